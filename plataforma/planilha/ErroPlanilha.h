@@ -1,0 +1,31 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+// Status of a failed engine operation. The engine raises every failure as ErroPlanilha carrying one of these and
+// the interface that failed, so a caller can report why without parsing the message.
+enum class StatusPlanilha {
+    Ok = 0,
+    PonteiroInvalido,   // an operation asked of an object the engine did not return (or already closed)
+    ArgumentoInvalido,  // row/column out of range, empty name, duplicate sheet name, unknown extension...
+    NaoEncontrado,      // no worksheet of that name or index
+    ArquivoInacessivel, // the file cannot be opened, created or renamed
+    FormatoInvalido,    // not a workbook: not a zip, missing parts, bad XML, absurd sizes
+    EscritaFalhou,      // writing the output failed (disk full, read-only folder); the old file is left intact
+    NaoSuportado,       // an output format the engine cannot write
+};
+
+const char* NomeStatusPlanilha(StatusPlanilha status);
+
+class ErroPlanilha : public std::runtime_error {
+public:
+    ErroPlanilha(StatusPlanilha status, std::string interface, const std::string& detalhe);
+
+    StatusPlanilha Status() const { return m_status; }
+    const std::string& Interface() const { return m_interface; }
+
+private:
+    StatusPlanilha m_status;
+    std::string m_interface;
+};
