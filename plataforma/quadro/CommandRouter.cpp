@@ -1,0 +1,99 @@
+#include "plataforma/quadro/CommandRouter.h"
+
+#include "plataforma/quadro/IMessageService.h"
+
+#include <QDebug>
+#include <exception>
+#include <new>
+#include <utility>
+
+namespace quadro {
+
+CommandRouter::CommandRouter(IMessageService& messages, QObject* parent) : QObject(parent), m_messages(messages) {}
+
+void CommandRouter::setRouteProvider(RouteProvider provider) { m_provider = std::move(provider); }
+
+std::vector<CommandTarget*> CommandRouter::route() const
+{
+    std::vector<CommandTarget*> out;
+    if (!m_provider)
+        return out;
+    for (CommandTarget* t : m_provider())
+        if (t)
+            out.push_back(t);
+    return out;
+}
+
+CommandTarget* CommandRouter::handlerOf(CommandId id) const
+{
+    for (CommandTarget* t : route())
+        if (t->hasCommandHandler(id))
+            return t;
+    return nullptr;
+}
+
+CommandState CommandRouter::query(CommandId id) const
+{
+    CommandState state(id);
+    const std::vector<CommandTarget*> targets = route();
+    try {
+        for (CommandTarget* t : targets) {
+            if (t->runUpdate(state)) {
+                state.setHandled(true);
+                return state;
+            }
+        }
+    } catch (const std::exception& e) {
+        // Shown once per command run, not per idle pass: an update rule that fails leaves the command disabled.
+        qWarning("quadro: update handler of command %d failed: %s", id, e.what());
+        CommandState off(id);
+        off.setHandled(true);
+        return off;
+    } catch (...) {
+        qWarning("quadro: update handler of command %d failed", id);
+        CommandState off(id);
+        off.setHandled(true);
+        return off;
+    }
+    for (CommandTarget* t : targets) {
+        if (t->hasCommandHandler(id)) {
+            state.enable(true);
+            state.setHandled(true);
+            break;
+        }
+    }
+    return state;
+}
+
+bool CommandRouter::execute(CommandId id)
+{
+    // A disabled command does not run, whether it came from a control, a key or code.
+    if (!query(id).enabled())
+        return false;
+    bool ran = false;
+    try {
+        for (CommandTarget* t : route()) {
+            if (t->runCommand(id)) {
+                ran = true;
+                break;
+            }
+        }
+    } catch (const std::bad_alloc&) {
+        ran = true;
+        m_messages.show(QStringLiteral("Memória insuficiente para concluir a operação."), IMessageService::Icon::Error);
+    } catch (const std::exception& e) {
+        ran = true;
+        const QString why = QString::fromUtf8(e.what());
+        m_messages.show(why.isEmpty() ? QStringLiteral("Não foi possível concluir a operação.")
+                                      : QStringLiteral("Não foi possível concluir a operação.\n%1").arg(why),
+                        IMessageService::Icon::Error);
+    } catch (...) {
+        ran = true;
+        m_messages.show(QStringLiteral("Não foi possível concluir a operação."), IMessageService::Icon::Error);
+    }
+    if (ran)
+        emit commandExecuted(id);
+    return ran;
+}
+
+}  // namespace quadro
