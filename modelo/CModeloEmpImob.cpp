@@ -1,0 +1,297 @@
+#include "modelo/CModeloEmpImob.h"
+
+#include "plataforma/planilha/ErroPlanilha.h"
+
+#include <array>
+#include <utility>
+
+namespace {
+
+constexpr const char* kNomeInfo = "Info";
+constexpr const char* kNomeDados = "MVL_DATA";
+constexpr const char* kNomeMC = "MVL_DATA_MC";
+constexpr const char* kNomeResultados = "MVL_DATA_RESULTADOS";
+constexpr const char* kExtensao = "mvlx";
+constexpr int kFormatoXlsx = 4;
+
+// Column 1 rows of the identification texts, in TextoModelo slot order.
+constexpr std::array<int, kQtdTextosModelo> kLinhasTextos = {14, 15, 13, 1, 2, 3, 7, 4, 5, 6};
+
+// Calculated state in "MVL_DATA" column 1.
+constexpr int kLinhaCalculado = 20;
+constexpr int kLinhaValorB = 21;
+constexpr int kLinhaValorA = 22;
+
+[[noreturn]] void PonteiroInvalido(const char* planilha)
+{
+    throw ErroPlanilha(StatusPlanilha::PonteiroInvalido, "IPlanilha", std::string("planilha não aberta: ") + planilha);
+}
+
+} // namespace
+
+CModeloEmpImob::CModeloEmpImob(IMotorPlanilha& motor, IInteracaoUsuario& interacao, std::string caminho,
+                               std::string versaoProduto)
+    : m_Motor(motor), m_Interacao(interacao), m_sVersaoProduto(std::move(versaoProduto)), m_Hoje(DataLocalHoje)
+{
+    DefinirCaminho(std::move(caminho));
+}
+
+// The workbook is not closed here: closing writes the file, which only the document decides.
+CModeloEmpImob::~CModeloEmpImob() = default;
+
+std::string CModeloEmpImob::NomeArquivoDoCaminho(const std::string& caminho)
+{
+    const auto pos = caminho.find_last_of("/\\");
+    return pos == std::string::npos ? caminho : caminho.substr(pos + 1);
+}
+
+void CModeloEmpImob::DefinirCaminho(std::string caminho)
+{
+    m_sCaminho = std::move(caminho);
+    m_sNomeArquivo = NomeArquivoDoCaminho(m_sCaminho);
+}
+
+IPlanilha& CModeloEmpImob::Dados() const
+{
+    if (!m_pDados) PonteiroInvalido(kNomeDados);
+    return *m_pDados;
+}
+
+IPlanilha& CModeloEmpImob::Resultados() const
+{
+    if (!m_pResultados) PonteiroInvalido(kNomeResultados);
+    return *m_pResultados;
+}
+
+IPlanilha& CModeloEmpImob::PlanilhaMC() const
+{
+    if (!m_pMC) PonteiroInvalido(kNomeMC);
+    return *m_pMC;
+}
+
+void CModeloEmpImob::RegistrarExtensao()
+{
+    m_Motor.Opcoes().RegistrarExtensao(kExtensao, kFormatoXlsx);
+}
+
+int CModeloEmpImob::NovoModelo()
+{
+    RegistrarExtensao();
+    m_pPasta = m_Motor.NovaPasta(m_sCaminho);
+    m_pPasta->DefinirConfiguracao(1);
+    m_pInfo = m_pPasta->AdicionarPlanilha(kNomeInfo);
+    m_pDados = m_pPasta->AdicionarPlanilha(kNomeDados);
+    m_pMC = m_pPasta->AdicionarPlanilha(kNomeMC);
+    m_pResultados = m_pPasta->AdicionarPlanilha(kNomeResultados);
+    m_pInfo->GravarTexto(1, 1, m_sVersaoProduto);
+    m_pInfo->GravarInteiro(2, 1, m_nVersaoFormato);
+
+    const DiaMesAno hoje = m_Hoje();
+    m_Propriedades.DataOrcamento = DataParaSerial(hoje.Dia, hoje.Mes, hoje.Ano);
+    m_pDados->GravarReal(8, 7, m_Propriedades.DataOrcamento);
+
+    ZerarEstadoCalculo();
+    m_ResultadoInvolutivo = {};
+    m_ResultadoViabilidade = {};
+    m_Impostos = p_Impostos::Padrao();
+    if (!GravarPropriedades()) return 0;
+    if (!GravarImpostos(0)) return 0;
+    return 1;
+}
+
+void CModeloEmpImob::ValidarCabecalhoArquivo() const
+{
+    const IPlanilha& dados = Dados();
+    const int etapas = dados.LerInteiro(12, 1);
+    if (etapas < 1 || etapas > kMaxEtapas) throw ErroModelo("quantidade de etapas fora de 1 a 10");
+    // 0 is a model whose loans page was never stored; the document makes it 1 before an edit.
+    const int emprestimos = dados.LerInteiro(1, 12);
+    if (emprestimos < 0 || emprestimos > kMaxEmprestimos)
+        throw ErroModelo("quantidade de empréstimos fora de 1 a 10");
+}
+
+int CModeloEmpImob::AbrirModelo()
+{
+    try {
+        RegistrarExtensao();
+        m_pPasta = m_Motor.AbrirPasta(m_sCaminho, m_sCaminho);
+        m_pInfo.reset();
+        m_pDados.reset();
+        m_pMC.reset();
+        m_pResultados.reset();
+
+        bool legado = false;
+        if (m_pPasta->QtdPlanilhas() == 3) {
+            legado = true;
+            m_pInfo = m_pPasta->AdicionarPlanilha(kNomeInfo);
+            m_pInfo->GravarTexto(1, 1, m_sVersaoProduto);
+            m_pInfo->GravarInteiro(2, 1, kVersaoFormato);
+        }
+        if (m_pPasta->QtdPlanilhas() != 4) throw ErroModelo("o modelo não tem as quatro planilhas");
+        if (!legado) m_pInfo = m_pPasta->PlanilhaPorNome(kNomeInfo);
+        m_pDados = m_pPasta->PlanilhaPorNome(kNomeDados);
+        m_pMC = m_pPasta->PlanilhaPorNome(kNomeMC);
+        m_pResultados = m_pPasta->PlanilhaPorNome(kNomeResultados);
+        if (!m_pInfo || !m_pDados || !m_pMC || !m_pResultados) PonteiroInvalido(kNomeDados);
+
+        m_Propriedades = {};
+        if (legado) ConverterVersao(0);
+
+        const int versao = m_pInfo->LerInteiro(2, 1);
+        if (versao != m_nVersaoFormato && !ConverterVersao(versao)) {
+            // Refused upgrade: drop the workbook unwritten, so the file stays exactly as it was.
+            m_pPasta.reset();
+            m_pInfo.reset();
+            m_pDados.reset();
+            m_pMC.reset();
+            m_pResultados.reset();
+            return 0;
+        }
+
+        ValidarCabecalhoArquivo();
+        LerCabecalho();
+        if (m_nCalculado != 0) {
+            LerResultados();
+        } else {
+            m_ResultadoInvolutivo = {};
+            m_ResultadoViabilidade = {};
+        }
+        return 1;
+    } catch (const ErroPlanilha&) {
+    } catch (const ErroModelo&) {
+    }
+    m_Interacao.MostrarMensagem(kMsgFalhaPlanilha);
+    // Nothing of a file that failed to open may be written back by a later close.
+    m_pPasta.reset();
+    m_pDados.reset();
+    m_pMC.reset();
+    m_pResultados.reset();
+    return 0;
+}
+
+int CModeloEmpImob::ConverterVersao(int versao)
+{
+    if (versao == 0) {
+        IPlanilha& dados = Dados();
+        // Old rows of column 2 and the rows they move to in the current layout of the discount-rate record.
+        struct Movimento {
+            int nova;
+            int antiga;
+        };
+        static constexpr std::array<Movimento, 20> kMovimentos = {{{6, 6},   {8, 7},   {11, 8},  {12, 28}, {14, 9},
+                                                                   {15, 10}, {16, 11}, {17, 12}, {18, 13}, {19, 14},
+                                                                   {20, 15}, {21, 16}, {22, 17}, {23, 18}, {25, 22},
+                                                                   {31, 19}, {32, 20}, {33, 21}, {34, 26}, {35, 27}}};
+        std::array<double, kMovimentos.size()> valores{};
+        for (std::size_t i = 0; i < kMovimentos.size(); ++i) valores[i] = dados.LerReal(kMovimentos[i].antiga, 2);
+        for (int linha = 6; linha <= 27; ++linha) dados.GravarReal(linha, 2, 0.0);
+        for (std::size_t i = 0; i < kMovimentos.size(); ++i) dados.GravarReal(kMovimentos[i].nova, 2, valores[i]);
+        // Mark the file as re-laid, or a four-sheet file of version 0 would be re-laid again at every open.
+        if (m_pInfo) m_pInfo->GravarInteiro(2, 1, m_nVersaoFormato);
+        return 1;
+    }
+    if (versao == 1) {
+        if (!m_Interacao.PerguntarSimNao(kPerguntaVersao1)) return 0;
+        IPlanilha& dados = Dados();
+        if (m_pInfo) m_pInfo->GravarInteiro(2, 1, m_nVersaoFormato);
+        dados.GravarInteiro(kLinhaCalculado, 1, 0);
+        m_ResultadoInvolutivo = {};
+        m_ResultadoViabilidade = {};
+        m_nCalculado = dados.LerInteiro(kLinhaCalculado, 1);
+        m_ValorB = dados.LerReal(kLinhaValorB, 1);
+        m_ValorA = dados.LerReal(kLinhaValorA, 1);
+        m_ValorVenal = dados.LerReal(13, 3);
+        return 1;
+    }
+    return 1;
+}
+
+int CModeloEmpImob::LerCabecalho()
+{
+    try {
+        m_Propriedades.ModeloEmUso = TextoLargo::DeUtf8(m_sCaminho);
+        LerPaginaPropriedades(PaginaPropriedades::Cabecalho);
+        m_nCalculado = Dados().LerInteiro(kLinhaCalculado, 1);
+        return 1;
+    } catch (const ErroPlanilha&) {
+        return 0;
+    }
+}
+
+void CModeloEmpImob::LerTextos()
+{
+    const IPlanilha& dados = Dados();
+    for (int i = 0; i < kQtdTextosModelo; ++i) m_Textos[i] = TextoLargo::DeUtf8(dados.LerTexto(kLinhasTextos[i], 1));
+}
+
+void CModeloEmpImob::GravarTextos()
+{
+    IPlanilha& dados = Dados();
+    for (int i = 0; i < kQtdTextosModelo; ++i) dados.GravarTexto(kLinhasTextos[i], 1, m_Textos[i].Utf8());
+}
+
+void CModeloEmpImob::AtualizarTextosPropriedades()
+{
+    m_Propriedades.TextosEntrada = m_Textos;
+    m_Propriedades.ModeloEmUso = TextoLargo::DeUtf8(m_sNomeArquivo);
+}
+
+void CModeloEmpImob::GravarEstadoCalculo()
+{
+    IPlanilha& dados = Dados();
+    dados.GravarInteiro(kLinhaCalculado, 1, m_nCalculado);
+    dados.GravarReal(kLinhaValorB, 1, m_ValorB);
+    dados.GravarReal(kLinhaValorA, 1, m_ValorA);
+}
+
+void CModeloEmpImob::ZerarEstadoCalculo()
+{
+    m_nCalculado = 0;
+    m_ValorA = 0;
+    m_ValorB = 0;
+    m_ValorVenal = 0;
+    m_ValorNaoGravado = 0;
+}
+
+int CModeloEmpImob::FecharPlanilha()
+{
+    try {
+        if (!m_pPasta) throw ErroPlanilha(StatusPlanilha::PonteiroInvalido, "IPastaTrabalho", "modelo não aberto");
+        m_pPasta->Fechar();
+    } catch (const ErroPlanilha&) {
+        // The handles stay: the engine left the old file intact and the data is still in memory to retry.
+        m_Interacao.MostrarMensagem(kMsgFalhaModelo);
+        return 0;
+    }
+    m_pPasta.reset();
+    m_pDados.reset();
+    m_pMC.reset();
+    m_pResultados.reset();
+    return 1;
+}
+
+int CModeloEmpImob::GravarArquivo()
+{
+    if (!FecharPlanilha()) return 0;
+    try {
+        RegistrarExtensao();
+        m_pPasta = m_Motor.AbrirPasta(m_sCaminho, m_sCaminho);
+        m_pDados = m_pPasta->PlanilhaPorNome(kNomeDados);
+        m_pMC = m_pPasta->PlanilhaPorNome(kNomeMC);
+        m_pResultados = m_pPasta->PlanilhaPorNome(kNomeResultados);
+        if (!m_pDados || !m_pMC || !m_pResultados) PonteiroInvalido(kNomeDados);
+        return 1;
+    } catch (const ErroPlanilha&) {
+        m_Interacao.MostrarMensagem(kMsgFalhaModelo);
+        return 0;
+    }
+}
+
+void CModeloEmpImob::LimparResultados()
+{
+    m_ResultadoInvolutivo = {};
+    m_ResultadoViabilidade = {};
+    ZerarEstadoCalculo();
+    // The data sheet's flag is what open trusts; leaving it at 1 would reload cleared results as valid.
+    GravarEstadoCalculo();
+}

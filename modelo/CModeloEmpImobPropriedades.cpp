@@ -1,0 +1,167 @@
+// The development data: load, page-wise store and its tail.
+
+#include "modelo/CModeloEmpImob.h"
+
+#include "modelo/CamposPropriedades.h"
+
+namespace {
+
+constexpr int kColunaObras = 7;
+constexpr int kLinhaFormaObraEtapa0 = 16;
+constexpr int kPassoObras = 5;
+
+bool Paginada(PaginaPropriedades pagina)
+{
+    return pagina != PaginaPropriedades::Textos && pagina != PaginaPropriedades::Cabecalho;
+}
+
+} // namespace
+
+int CModeloEmpImob::QtdEtapas() const
+{
+    const int n = m_Propriedades.QtdEtapas;
+    return n >= 1 && n <= kMaxEtapas ? n : 0;
+}
+
+double CModeloEmpImob::LerFormaObraEtapa(int etapa) const
+{
+    const IPlanilha& dados = Dados();
+    if (etapa == kMaxEtapas - 1 && dados.Tipo(kLinhaFormaObraUltimaEtapa, kColunaObras) != TipoCelula::Vazia)
+        return dados.LerReal(kLinhaFormaObraUltimaEtapa, kColunaObras);
+    return dados.LerReal(kLinhaFormaObraEtapa0 + kPassoObras * etapa, kColunaObras);
+}
+
+void CModeloEmpImob::GravarFormaObraEtapa(int etapa, double forma)
+{
+    // The last stage's band row is the first stage's CUB value: never write the shape over it.
+    const int linha = etapa == kMaxEtapas - 1 ? kLinhaFormaObraUltimaEtapa : kLinhaFormaObraEtapa0 + kPassoObras * etapa;
+    Dados().GravarReal(linha, kColunaObras, forma);
+}
+
+void CModeloEmpImob::LerPaginaPropriedades(PaginaPropriedades pagina)
+{
+    IPlanilha& dados = Dados();
+    p_Propriedades& p = m_Propriedades;
+    if (pagina == PaginaPropriedades::Emprestimos) {
+        // A count outside 0..10 reads as no loans rather than sizing anything from it.
+        p.NumeroEmprestimos = dados.LerInteiro(1, 12);
+        if (p.NumeroEmprestimos < 0 || p.NumeroEmprestimos > kMaxEmprestimos) p.NumeroEmprestimos = 0;
+    }
+    const int passo = PassoBandaPagina(pagina);
+    const int qtd = pagina == PaginaPropriedades::Emprestimos ? p.NumeroEmprestimos : QtdEtapas();
+    for (const CampoPropriedades& c : CamposPropriedades()) {
+        if (c.pagina != pagina) continue;
+        if (auto* ai = std::get_if<CampoPropriedades::AcessoInteiro>(&c.acesso)) {
+            *(*ai)(p) = dados.LerInteiro(c.linha, c.coluna);
+        } else if (auto* ar = std::get_if<CampoPropriedades::AcessoReal>(&c.acesso)) {
+            *(*ar)(p) = dados.LerReal(c.linha, c.coluna);
+        } else if (auto* ti = std::get_if<CampoPropriedades::AcessoTabelaInteiros>(&c.acesso)) {
+            std::vector<int>& v = *(*ti)(p);
+            v.assign(qtd, 0);
+            for (int s = 0; s < qtd; ++s) v[s] = dados.LerInteiro(c.linha + passo * s, c.coluna);
+        } else {
+            std::vector<double>& v = *std::get<CampoPropriedades::AcessoTabelaReais>(c.acesso)(p);
+            v.assign(qtd, 0.0);
+            for (int s = 0; s < qtd; ++s)
+                v[s] = c.gravacao == GravacaoCampo::FormaObra ? LerFormaObraEtapa(s)
+                                                              : dados.LerReal(c.linha + passo * s, c.coluna);
+        }
+    }
+}
+
+bool CModeloEmpImob::TabelasCobrem(PaginaPropriedades pagina) const
+{
+    const p_Propriedades& p = m_Propriedades;
+    int qtd = QtdEtapas();
+    if (pagina == PaginaPropriedades::Emprestimos) {
+        if (p.NumeroEmprestimos < 0 || p.NumeroEmprestimos > kMaxEmprestimos) return false;
+        qtd = p.NumeroEmprestimos;
+    } else if (PassoBandaPagina(pagina) != 0 && qtd == 0) {
+        return false;
+    }
+    auto& mutavel = const_cast<p_Propriedades&>(p); // the accessors take the record by reference; nothing is changed
+    for (const CampoPropriedades& c : CamposPropriedades()) {
+        if (c.pagina != pagina) continue;
+        if (auto* ti = std::get_if<CampoPropriedades::AcessoTabelaInteiros>(&c.acesso)) {
+            if ((*ti)(mutavel)->size() < static_cast<std::size_t>(qtd)) return false;
+        } else if (auto* tr = std::get_if<CampoPropriedades::AcessoTabelaReais>(&c.acesso)) {
+            if ((*tr)(mutavel)->size() < static_cast<std::size_t>(qtd)) return false;
+        }
+    }
+    return true;
+}
+
+void CModeloEmpImob::GravarPaginaPropriedades(PaginaPropriedades pagina)
+{
+    if (pagina == PaginaPropriedades::Textos) {
+        GravarTextos();
+        return;
+    }
+    IPlanilha& dados = Dados();
+    p_Propriedades& p = m_Propriedades;
+    if (pagina == PaginaPropriedades::Emprestimos) dados.GravarInteiro(1, 12, p.NumeroEmprestimos);
+    const int passo = PassoBandaPagina(pagina);
+    const int qtd = pagina == PaginaPropriedades::Emprestimos ? p.NumeroEmprestimos : QtdEtapas();
+    for (const CampoPropriedades& c : CamposPropriedades()) {
+        if (c.pagina != pagina) continue;
+        if (auto* ai = std::get_if<CampoPropriedades::AcessoInteiro>(&c.acesso)) {
+            if (c.gravacao == GravacaoCampo::InteiroComoReal)
+                dados.GravarReal(c.linha, c.coluna, *(*ai)(p));
+            else
+                dados.GravarInteiro(c.linha, c.coluna, *(*ai)(p));
+        } else if (auto* ar = std::get_if<CampoPropriedades::AcessoReal>(&c.acesso)) {
+            dados.GravarReal(c.linha, c.coluna, *(*ar)(p));
+        } else if (auto* ti = std::get_if<CampoPropriedades::AcessoTabelaInteiros>(&c.acesso)) {
+            const std::vector<int>& v = *(*ti)(p);
+            for (int s = 0; s < qtd; ++s) dados.GravarInteiro(c.linha + passo * s, c.coluna, v[s]);
+        } else {
+            const std::vector<double>& v = *std::get<CampoPropriedades::AcessoTabelaReais>(c.acesso)(p);
+            for (int s = 0; s < qtd; ++s) {
+                if (c.gravacao == GravacaoCampo::FormaObra)
+                    GravarFormaObraEtapa(s, v[s]);
+                else
+                    dados.GravarReal(c.linha + passo * s, c.coluna, v[s]);
+            }
+        }
+    }
+}
+
+int CModeloEmpImob::LerPropriedades()
+{
+    if (!m_pDados) return 0;
+    LerTextos();
+    for (int i = static_cast<int>(PaginaPropriedades::Terreno); i < kQtdPaginasPropriedades; ++i)
+        LerPaginaPropriedades(static_cast<PaginaPropriedades>(i));
+    return 1;
+}
+
+int CModeloEmpImob::GravarPropriedades()
+{
+    if (!m_pDados) return 0;
+    p_Propriedades& p = m_Propriedades;
+
+    // Check every flagged page before writing any, so a record that does not fit its counts changes nothing.
+    if (p.CabecalhoAlterado == 1 && (p.QtdEtapas < 1 || p.QtdEtapas > kMaxEtapas)) return 0;
+    for (int i = 0; i < kQtdPaginasPropriedades; ++i) {
+        const auto pagina = static_cast<PaginaPropriedades>(i);
+        if (p.FlagAlterada(pagina) == 1 && Paginada(pagina) && !TabelasCobrem(pagina)) return 0;
+    }
+
+    int ativo = p.TipoEstudo == 1 ? m_ResultadoInvolutivo.Presente : m_ResultadoViabilidade.Presente;
+    for (int i = 0; i < kQtdPaginasPropriedades; ++i) {
+        const auto pagina = static_cast<PaginaPropriedades>(i);
+        int& flag = p.FlagAlterada(pagina);
+        if (flag != 1) continue;
+        GravarPaginaPropriedades(pagina);
+        flag = 0;
+        ativo = 0;
+    }
+    if (ativo != 0) return 1;
+
+    LimparResultados();
+    GravarResultados();
+    // With no result present the market value of the land-fee rule is 0.
+    m_Impostos.RecalcularValoresTerreno(Dados().LerReal(13, 3), 0.0);
+    GravarImpostos(1);
+    return 1;
+}

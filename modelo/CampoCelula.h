@@ -1,0 +1,55 @@
+#pragma once
+
+// A record field and the cell that stores it, so a block of the model file is a table read and written by one
+// loop instead of a page of hand-written cell calls. The field's C++ type (int or double) picks the engine getter
+// and setter; a few integer fields are stored as real cells and read back with the integer getter.
+
+#include "plataforma/planilha/IMotorPlanilha.h"
+
+#include <span>
+#include <variant>
+
+enum class FormaCelula { Natural, InteiroComoReal };
+
+template <class R>
+struct CampoCelula {
+    using AcessoInteiro = int* (*)(R&);
+    using AcessoReal = double* (*)(R&);
+
+    int linha = 0;
+    int coluna = 0;
+    std::variant<AcessoInteiro, AcessoReal> acesso;
+    FormaCelula forma = FormaCelula::Natural;
+};
+
+// The accessor of a field: MONTIVEL_CAMPO(p_Impostos, Regime), also for array elements (Perc[2]).
+#define MONTIVEL_CAMPO(Registro, membro) +[](Registro& r) { return &r.membro; }
+
+template <class R>
+void LerCampos(const IPlanilha& planilha, std::span<const CampoCelula<R>> campos, R& registro, int deslocamento = 0)
+{
+    for (const CampoCelula<R>& c : campos) {
+        const int linha = c.linha + deslocamento;
+        if (auto* ai = std::get_if<typename CampoCelula<R>::AcessoInteiro>(&c.acesso))
+            *(*ai)(registro) = planilha.LerInteiro(linha, c.coluna);
+        else
+            *std::get<typename CampoCelula<R>::AcessoReal>(c.acesso)(registro) = planilha.LerReal(linha, c.coluna);
+    }
+}
+
+template <class R>
+void GravarCampos(IPlanilha& planilha, std::span<const CampoCelula<R>> campos, R& registro, int deslocamento = 0)
+{
+    for (const CampoCelula<R>& c : campos) {
+        const int linha = c.linha + deslocamento;
+        if (auto* ai = std::get_if<typename CampoCelula<R>::AcessoInteiro>(&c.acesso)) {
+            const int valor = *(*ai)(registro);
+            if (c.forma == FormaCelula::InteiroComoReal)
+                planilha.GravarReal(linha, c.coluna, valor);
+            else
+                planilha.GravarInteiro(linha, c.coluna, valor);
+        } else {
+            planilha.GravarReal(linha, c.coluna, *std::get<typename CampoCelula<R>::AcessoReal>(c.acesso)(registro));
+        }
+    }
+}
