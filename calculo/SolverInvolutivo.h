@@ -1,0 +1,68 @@
+#pragma once
+
+// The involutive land value: the initial investment at which the operating cash flow with land has a zero net
+// present value. Fixed-point iteration x <- x + NPV(x): the land payment enters column 26 with a negative sign, so
+// NPV falls roughly one for one with x and the step lands near the root (exactly on it when NPV is linear in x with
+// slope -1).
+//
+// The solver knows nothing of the model: it is handed one cash-flow run as a function of the trial land value. The
+// value it returns is always the last one evaluated, so the cash flow left in the model belongs to it, and the
+// residual it reports is that run's NPV. It never calls a value converged that was not.
+
+#include "calculo/EstadoSolver.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct ParametrosInvolutivo {
+    double valorInicial = 0.0; // first trial land value
+    int iteracoes = 15;        // cap on cash-flow runs, 0-1000; 0 still runs once
+    double tolerancia = 0.001; // |NPV| at or below this is converged
+};
+
+// One cash-flow run at a trial land value: its NPV, or nothing when the run failed.
+using ObjetivoInvolutivo = std::function<std::optional<double>(double valorTerreno)>;
+
+// After every run: runs left, the run's NPV and the land value it ran at.
+using ProgressoInvolutivo = std::function<void(int restantes, double residuo, double valorTerreno)>;
+
+struct SolucaoInvolutivo {
+    EstadoSolver estado = EstadoSolver::Falhou;
+    double valorTerreno = 0.0; // land value of the last run
+    double residuo = 0.0;      // NPV of that run
+    int execucoes = 0;         // cash-flow runs made
+    std::string mensagem;      // why, for Recusado
+};
+
+// The message of the first invalid parameter, or nothing when all are usable.
+std::optional<std::string> ValidarParametrosInvolutivo(const ParametrosInvolutivo& parametros);
+
+// Runs the iteration. The pump is called between two runs (never before the first); Cancel or quit stop there
+// with the last run's value and residual.
+SolucaoInvolutivo ResolverInvolutivo(const ParametrosInvolutivo& parametros, const ObjetivoInvolutivo& objetivo,
+                                     const BombaEventos& bomba = {}, const ProgressoInvolutivo& progresso = {});
+
+// Monte Carlo: the same iteration for every scenario, each from land value 0 with the full run count.
+
+// One cash-flow run of one scenario at a trial land value.
+using ObjetivoCenario = std::function<std::optional<double>(double valorTerreno, int cenario)>;
+
+// After every finished scenario: its index (from 0).
+using ProgressoCenarios = std::function<void(int cenario)>;
+
+struct SolucaoMonteCarloInvolutivo {
+    // Convergiu: every scenario converged. NaoConvergiu: every scenario ran, those listed did not converge (their
+    // value is the last one evaluated). Cancelado, Encerrado, Falhou: the run stopped; valores holds the scenarios
+    // finished before it and is not a result.
+    EstadoSolver estado = EstadoSolver::Falhou;
+    std::vector<double> valores;     // one land value per scenario, in scenario order
+    std::vector<int> naoConvergidos; // scenarios whose residual stayed above the tolerance
+    int cenarioFalho = -1;           // the scenario whose cash flow failed, for Falhou
+    std::string mensagem;            // why, for Recusado
+};
+
+SolucaoMonteCarloInvolutivo ResolverCenariosInvolutivo(int cenarios, int iteracoes, double tolerancia,
+                                                       const ObjetivoCenario& objetivo,
+                                                       const BombaEventos& bomba = {},
+                                                       const ProgressoCenarios& progresso = {});

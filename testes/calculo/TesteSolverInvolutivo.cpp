@@ -1,0 +1,187 @@
+// The involutive iteration over synthetic objectives whose root is known in closed form.
+
+#include "calculo/SolverInvolutivo.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// NPV(x) = a + b x: the cash flow of a development whose land is paid b per unit of land value in present-value
+// terms (b = -1: paid in month 0). Records every land value it was run at.
+struct ObjetivoLinear {
+    double a;
+    double b;
+    std::vector<double>* chamadas;
+    std::optional<double> operator()(double x) const
+    {
+        chamadas->push_back(x);
+        return a + b * x;
+    }
+};
+
+} // namespace
+
+TEST(SolverInvolutivo, LandPaidAtMonthZeroIsSolvedInOneStep)
+{
+    // NPV(x) = NPV(0) - x: the first correction lands on the root, the second run confirms it.
+    std::vector<double> chamadas;
+    ParametrosInvolutivo p;
+    const SolucaoInvolutivo s = ResolverInvolutivo(p, ObjetivoLinear{1'234'567.89, -1.0, &chamadas});
+    EXPECT_EQ(s.estado, EstadoSolver::Convergiu);
+    EXPECT_DOUBLE_EQ(s.valorTerreno, 1'234'567.89);
+    EXPECT_EQ(s.residuo, 0.0);
+    EXPECT_EQ(s.execucoes, 2);
+    ASSERT_EQ(chamadas.size(), 2u);
+    EXPECT_EQ(chamadas.back(), s.valorTerreno); // the model's last cash flow is the one at the stored value
+}
+
+TEST(SolverInvolutivo, OutcomesOverATableOfObjectives)
+{
+    struct Caso {
+        const char* nome;
+        double a, b;
+        ParametrosInvolutivo p;
+        EstadoSolver estado;
+        int execucoes;
+    };
+    // Slope -0.8 contracts by 0.2 a step: from a residual of 1e6 it needs 1 + ceil(log(1e6/1e-3)/log(5)) = 14 runs
+    // to get below 0.001.
+    const Caso casos[] = {
+        {"contracting slope", 1e6, -0.8, {0.0, 15, 0.001}, EstadoSolver::Convergiu, 14},
+        {"cap reached", 1e6, -0.8, {0.0, 5, 0.001}, EstadoSolver::NaoConvergiu, 5},
+        {"zero iterations: one run", 1e6, -1.0, {0.0, 0, 0.001}, EstadoSolver::NaoConvergiu, 1},
+        {"first run already within tolerance", 0.0005, -1.0, {0.0, 15, 0.001}, EstadoSolver::Convergiu, 1},
+        // With a fixed 0.001 step threshold a tolerance below it could never be met; every step moves now.
+        {"tolerance below 0.001", 1e3, -0.8, {0.0, 40, 1e-6}, EstadoSolver::Convergiu, 14},
+        {"diverging slope", 100.0, -2.5, {0.0, 15, 0.001}, EstadoSolver::NaoConvergiu, 15},
+        {"starting at the root", 500.0, -1.0, {500.0, 15, 0.001}, EstadoSolver::Convergiu, 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        std::vector<double> chamadas;
+        const ObjetivoLinear f{c.a, c.b, &chamadas};
+        const SolucaoInvolutivo s = ResolverInvolutivo(c.p, f);
+        EXPECT_EQ(s.estado, c.estado);
+        EXPECT_EQ(s.execucoes, c.execucoes);
+        ASSERT_FALSE(chamadas.empty());
+        // Whatever the outcome, value and residual are those of the last run: never an unevaluated iterate.
+        EXPECT_EQ(chamadas.back(), s.valorTerreno);
+        EXPECT_EQ(s.residuo, c.a + c.b * s.valorTerreno);
+        if (s.estado == EstadoSolver::Convergiu) EXPECT_LE(std::abs(s.residuo), c.p.tolerancia);
+        else EXPECT_GT(std::abs(s.residuo), c.p.tolerancia);
+    }
+}
+
+TEST(SolverInvolutivo, FailedOrNonFiniteRunIsAFailureNotARoot)
+{
+    int n = 0;
+    const SolucaoInvolutivo falha = ResolverInvolutivo({}, [&](double) -> std::optional<double> {
+        return ++n == 2 ? std::nullopt : std::optional<double>(10.0);
+    });
+    EXPECT_EQ(falha.estado, EstadoSolver::Falhou);
+
+    // NaN compares false with the tolerance: it must not pass for convergence.
+    const SolucaoInvolutivo nan = ResolverInvolutivo({}, [](double) -> std::optional<double> { return std::nan(""); });
+    EXPECT_EQ(nan.estado, EstadoSolver::Falhou);
+    EXPECT_EQ(nan.execucoes, 0);
+}
+
+TEST(SolverInvolutivo, CancelAndQuitStopBetweenRuns)
+{
+    for (const SinalBomba sinal : {SinalBomba::Cancelar, SinalBomba::Encerrar}) {
+        std::vector<double> chamadas;
+        int bombeadas = 0;
+        std::vector<int> restantes;
+        const SolucaoInvolutivo s = ResolverInvolutivo(
+            {0.0, 15, 0.001}, ObjetivoLinear{1e6, -0.8, &chamadas},
+            [&] { return ++bombeadas == 3 ? sinal : SinalBomba::Continuar; },
+            [&](int r, double, double) { restantes.push_back(r); });
+        EXPECT_EQ(s.estado, sinal == SinalBomba::Cancelar ? EstadoSolver::Cancelado : EstadoSolver::Encerrado);
+        // The pump runs between runs: three pumps, the third interrupting, means three runs.
+        EXPECT_EQ(s.execucoes, 3);
+        EXPECT_EQ(chamadas.size(), 3u);
+        EXPECT_EQ(chamadas.back(), s.valorTerreno);
+        EXPECT_EQ(restantes, (std::vector<int>{14, 13, 12}));
+    }
+}
+
+TEST(SolverInvolutivo, InvalidParametersAreRefusedWithoutARun)
+{
+    struct Caso {
+        ParametrosInvolutivo p;
+        const char* inicio;
+    };
+    const Caso casos[] = {
+        {{-1.0, 15, 0.001}, "O valor do investimento inicial não pode ser negativo."},
+        {{0.0, -1, 0.001}, "Número de iterações inválido."},
+        {{0.0, 1001, 0.001}, "Número de iterações inválido."},
+        {{0.0, 15, -0.1}, "O resíduo não pode ser negativo."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.inicio);
+        int n = 0;
+        const SolucaoInvolutivo s = ResolverInvolutivo(c.p, [&](double) { return std::optional<double>(++n); });
+        EXPECT_EQ(s.estado, EstadoSolver::Recusado);
+        EXPECT_EQ(s.mensagem.rfind(c.inicio, 0), 0u) << s.mensagem;
+        EXPECT_EQ(n, 0);
+    }
+    EXPECT_FALSE(ValidarParametrosInvolutivo({0.0, 0, 0.0}));
+    EXPECT_FALSE(ValidarParametrosInvolutivo({0.0, 1000, 0.0}));
+}
+
+TEST(SolverInvolutivoMonteCarlo, EveryScenarioFromZeroAndUnconvergedOnesCounted)
+{
+    // Scenario i: NPV = 1000 (i + 1) - x, except scenario 2, whose slope diverges.
+    std::vector<std::pair<int, double>> chamadas;
+    const auto objetivo = [&](double x, int i) -> std::optional<double> {
+        chamadas.emplace_back(i, x);
+        return i == 2 ? 100.0 - 2.5 * x : 1000.0 * (i + 1) - x;
+    };
+    std::vector<int> terminados;
+    const SolucaoMonteCarloInvolutivo s =
+        ResolverCenariosInvolutivo(5, 15, 0.001, objetivo, {}, [&](int i) { terminados.push_back(i); });
+    EXPECT_EQ(s.estado, EstadoSolver::NaoConvergiu);
+    EXPECT_EQ(s.naoConvergidos, std::vector<int>{2});
+    ASSERT_EQ(s.valores.size(), 5u);
+    for (int i : {0, 1, 3, 4}) EXPECT_DOUBLE_EQ(s.valores[i], 1000.0 * (i + 1));
+    EXPECT_EQ(terminados, (std::vector<int>{0, 1, 2, 3, 4}));
+    // Each scenario starts at land value 0.
+    int anterior = -1;
+    for (const auto& [i, x] : chamadas) {
+        if (i != anterior) {
+            EXPECT_EQ(x, 0.0) << "scenario " << i;
+        }
+        anterior = i;
+    }
+}
+
+TEST(SolverInvolutivoMonteCarlo, ZeroScenariosCancelQuitAndFailure)
+{
+    const auto linear = [](double x, int) -> std::optional<double> { return 10.0 - x; };
+    const SolucaoMonteCarloInvolutivo vazio = ResolverCenariosInvolutivo(0, 15, 0.001, linear);
+    EXPECT_EQ(vazio.estado, EstadoSolver::Convergiu);
+    EXPECT_TRUE(vazio.valores.empty());
+
+    for (const SinalBomba sinal : {SinalBomba::Cancelar, SinalBomba::Encerrar}) {
+        int bombeadas = 0;
+        const SolucaoMonteCarloInvolutivo s = ResolverCenariosInvolutivo(
+            100, 15, 0.001, linear, [&] { return ++bombeadas == 7 ? sinal : SinalBomba::Continuar; });
+        EXPECT_EQ(s.estado, sinal == SinalBomba::Cancelar ? EstadoSolver::Cancelado : EstadoSolver::Encerrado);
+        EXPECT_LT(s.valores.size(), 100u);
+    }
+
+    const SolucaoMonteCarloInvolutivo falha = ResolverCenariosInvolutivo(
+        10, 15, 0.001, [](double x, int i) -> std::optional<double> {
+            if (i == 4) return std::nullopt;
+            return 10.0 - x;
+        });
+    EXPECT_EQ(falha.estado, EstadoSolver::Falhou);
+    EXPECT_EQ(falha.cenarioFalho, 4);
+    EXPECT_EQ(falha.valores.size(), 4u);
+
+    const SolucaoMonteCarloInvolutivo recusa = ResolverCenariosInvolutivo(3, 2000, 0.001, linear);
+    EXPECT_EQ(recusa.estado, EstadoSolver::Recusado);
+}
