@@ -1,0 +1,118 @@
+#include "plataforma/planilha/ArquivoZip.h"
+
+#include "plataforma/planilha/ErroPlanilha.h"
+
+#include <zip.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const char* const Interface = "IMotorPlanilha";
+
+[[noreturn]] void Invalido(const std::string& detalhe)
+{
+    throw ErroPlanilha(StatusPlanilha::FormatoInvalido, Interface, detalhe);
+}
+
+} // namespace
+
+ArquivoZip ArquivoZip::DeArquivo(const std::string& caminho)
+{
+    // Check readability first so that a missing file and a foreign one give different statuses.
+    const int descritor = ::open(caminho.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descritor < 0)
+        throw ErroPlanilha(StatusPlanilha::ArquivoInacessivel, Interface,
+                           "não foi possível abrir \"" + caminho + "\": " + std::strerror(errno));
+    struct stat info;
+    const bool regular = ::fstat(descritor, &info) == 0 && S_ISREG(info.st_mode);
+    ::close(descritor);
+    if (!regular)
+        throw ErroPlanilha(StatusPlanilha::ArquivoInacessivel, Interface,
+                           "\"" + caminho + "\" não é um arquivo comum");
+
+    int erro = 0;
+    zip_t* zip = zip_open(caminho.c_str(), ZIP_RDONLY, &erro);
+    if (!zip) {
+        zip_error_t detalhe;
+        zip_error_init_with_code(&detalhe, erro);
+        std::string texto = zip_error_strerror(&detalhe);
+        zip_error_fini(&detalhe);
+        Invalido("\"" + caminho + "\" não é uma pasta de trabalho .xlsx (" + texto + ")");
+    }
+    return ArquivoZip(zip);
+}
+
+ArquivoZip ArquivoZip::DeMemoria(const void* dados, std::size_t tamanho)
+{
+    zip_error_t erro;
+    zip_error_init(&erro);
+    zip_source_t* fonte = zip_source_buffer_create(dados, tamanho, 0, &erro);
+    if (!fonte) Invalido("dados ilegíveis");
+    zip_t* zip = zip_open_from_source(fonte, ZIP_RDONLY, &erro);
+    if (!zip) {
+        zip_source_free(fonte);
+        std::string texto = zip_error_strerror(&erro);
+        zip_error_fini(&erro);
+        Invalido("não é uma pasta de trabalho .xlsx (" + texto + ")");
+    }
+    return ArquivoZip(zip);
+}
+
+ArquivoZip::ArquivoZip(ArquivoZip&& outro) noexcept
+    : m_zip(outro.m_zip), m_limiteMembro(outro.m_limiteMembro), m_limiteTotal(outro.m_limiteTotal),
+      m_lidos(outro.m_lidos)
+{
+    outro.m_zip = nullptr;
+}
+
+ArquivoZip::~ArquivoZip()
+{
+    if (m_zip) zip_discard(m_zip);
+}
+
+std::optional<std::string> ArquivoZip::Ler(std::string_view nome)
+{
+    const std::string nomeMembro(nome);
+    const zip_int64_t indice = zip_name_locate(m_zip, nomeMembro.c_str(), ZIP_FL_NOCASE);
+    if (indice < 0) return std::nullopt;
+
+    zip_stat_t info;
+    zip_stat_init(&info);
+    std::size_t previsto = 0;
+    if (zip_stat_index(m_zip, static_cast<zip_uint64_t>(indice), 0, &info) == 0 && (info.valid & ZIP_STAT_SIZE)) {
+        if (info.size > m_limiteMembro) Invalido("o membro " + nomeMembro + " é grande demais");
+        previsto = static_cast<std::size_t>(info.size);
+    }
+
+    zip_file_t* membro = zip_fopen_index(m_zip, static_cast<zip_uint64_t>(indice), 0);
+    if (!membro) Invalido("o membro " + nomeMembro + " não pode ser lido (" + zip_strerror(m_zip) + ")");
+
+    // The declared size is only a hint: the inflated stream is what gets counted.
+    std::string conteudo;
+    conteudo.reserve(std::min(previsto, std::size_t{64} << 20));
+    char bloco[65536];
+    for (;;) {
+        const zip_int64_t lidos = zip_fread(membro, bloco, sizeof bloco);
+        if (lidos < 0) {
+            std::string texto = zip_file_strerror(membro);
+            zip_fclose(membro);
+            Invalido("o membro " + nomeMembro + " está corrompido (" + texto + ")");
+        }
+        if (lidos == 0) break;
+        const auto n = static_cast<std::size_t>(lidos);
+        if (conteudo.size() + n > m_limiteMembro || m_lidos + n > m_limiteTotal) {
+            zip_fclose(membro);
+            Invalido("o membro " + nomeMembro + " descomprime além do tamanho permitido");
+        }
+        conteudo.append(bloco, n);
+        m_lidos += n;
+    }
+    zip_fclose(membro);
+    return conteudo;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+typedef struct zip zip_t;
+
+// A zip archive opened for reading, from a file or from bytes in memory, that never inflates more than it is
+// allowed to: each member is capped and so is the total, whatever sizes the archive claims, so a zip bomb ends
+// in ErroPlanilha(FormatoInvalido) instead of exhausting memory.
+class ArquivoZip {
+public:
+    static constexpr std::size_t LimiteMembroPadrao = std::size_t{256} << 20;
+    static constexpr std::size_t LimiteTotalPadrao = std::size_t{1} << 30;
+
+    // Raises ArquivoInacessivel when the file cannot be opened, FormatoInvalido when it is not a zip.
+    static ArquivoZip DeArquivo(const std::string& caminho);
+    // The bytes must outlive the object.
+    static ArquivoZip DeMemoria(const void* dados, std::size_t tamanho);
+
+    ArquivoZip(ArquivoZip&& outro) noexcept;
+    ArquivoZip& operator=(ArquivoZip&&) = delete;
+    ~ArquivoZip();
+
+    void DefinirLimites(std::size_t porMembro, std::size_t total)
+    {
+        m_limiteMembro = porMembro;
+        m_limiteTotal = total;
+    }
+
+    // The member's bytes (its name is matched ignoring case, as package part names are), or nothing when the
+    // archive has no such member.
+    std::optional<std::string> Ler(std::string_view nome);
+
+private:
+    explicit ArquivoZip(zip_t* zip) : m_zip(zip) {}
+
+    zip_t* m_zip;
+    std::size_t m_limiteMembro = LimiteMembroPadrao;
+    std::size_t m_limiteTotal = LimiteTotalPadrao;
+    std::size_t m_lidos = 0;
+};

@@ -1,0 +1,46 @@
+#include "plataforma/planilha/CMotorPlanilha.h"
+
+#include "plataforma/planilha/ArquivoZip.h"
+#include "plataforma/planilha/CPastaTrabalho.h"
+#include "plataforma/planilha/LeitorXlsx.h"
+#include "plataforma/planilha/SistemaArquivos.h"
+
+namespace {
+const char* const Interface = "IMotorPlanilha";
+
+void ExigirCaminho(const std::string& caminho)
+{
+    if (caminho.empty() || caminho.find('\0') != std::string::npos)
+        throw ErroPlanilha(StatusPlanilha::ArgumentoInvalido, Interface, "caminho de arquivo inválido");
+}
+} // namespace
+
+CMotorPlanilha::CMotorPlanilha() : CMotorPlanilha(std::make_shared<SistemaArquivos>()) {}
+
+CMotorPlanilha::CMotorPlanilha(std::shared_ptr<SistemaArquivos> sistema) : m_sistema(std::move(sistema)) {}
+
+std::shared_ptr<IPastaTrabalho> CMotorPlanilha::NovaPasta(const std::string& caminho)
+{
+    ExigirCaminho(caminho);
+    m_opcoes.FormatoDe(caminho, Interface);
+    return std::make_shared<CPastaTrabalho>(caminho, m_sistema);
+}
+
+std::shared_ptr<IPastaTrabalho> CMotorPlanilha::AbrirPasta(const std::string& entrada, const std::string& saida)
+{
+    ExigirCaminho(entrada);
+    ExigirCaminho(saida);
+    m_opcoes.FormatoDe(entrada, Interface);
+    m_opcoes.FormatoDe(saida, Interface);
+    ArquivoZip arquivo = ArquivoZip::DeArquivo(entrada);
+    return std::make_shared<CPastaTrabalho>(saida, m_sistema, LerXlsx(arquivo));
+}
+
+std::shared_ptr<IPastaTrabalho> CMotorPlanilha::AbrirPastaMemoria(const void* dados, std::size_t tamanho,
+                                                                  const std::string& saida)
+{
+    ExigirCaminho(saida);
+    m_opcoes.FormatoDe(saida, Interface);
+    ArquivoZip arquivo = ArquivoZip::DeMemoria(dados, tamanho);
+    return std::make_shared<CPastaTrabalho>(saida, m_sistema, LerXlsx(arquivo));
+}

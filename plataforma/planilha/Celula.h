@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+
+// One cell as the engine keeps it in memory: a typed value, never a text to be parsed on a read.
+enum class TipoValor : std::uint8_t {
+    Vazia,
+    Numero,             // finite double
+    Erro,               // NaN or an infinity (the double is kept, so the sign of an infinity survives)
+    Texto,              // index into the worksheet's own texts
+    TextoCompartilhado, // index into the shared strings the workbook was read with
+};
+
+struct Celula {
+    union {
+        double numero;
+        std::uint32_t texto;
+    };
+    // Index of the cell format; 0 is the default. Kept now so that a template's formats can survive later.
+    std::uint32_t estilo = 0;
+    TipoValor tipo = TipoValor::Vazia;
+
+    Celula() : numero(0.0) {}
+};
+
+// Sheet limits of the .xlsx format.
+inline constexpr int MaxLinhasPlanilha = 1048576;
+inline constexpr int MaxColunasPlanilha = 16384;
+
+// Row-major key: sorting keys sorts cells by row, then column. Never 0 for a valid cell (rows start at 1).
+inline constexpr std::uint64_t ChaveCelula(std::uint32_t linha, std::uint32_t coluna)
+{
+    return (std::uint64_t{linha} << 16) | coluna;
+}
+inline constexpr std::uint32_t LinhaDaChave(std::uint64_t chave) { return static_cast<std::uint32_t>(chave >> 16); }
+inline constexpr std::uint32_t ColunaDaChave(std::uint64_t chave)
+{
+    return static_cast<std::uint32_t>(chave & 0xFFFF);
+}

@@ -1,0 +1,47 @@
+#include "plataforma/planilha/EscritorXml.h"
+
+#include "plataforma/planilha/TextoXlsx.h"
+
+#include <charconv>
+
+void EscritorXml::Declaracao()
+{
+    m_saida.append("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n");
+}
+
+void EscritorXml::Atributo(std::string_view nome, std::string_view valor)
+{
+    m_saida.push_back(' ');
+    m_saida.append(nome);
+    m_saida.append("=\"");
+    TextoXlsx::AcrescentarAtributo(m_saida, valor);
+    m_saida.push_back('"');
+}
+
+void EscritorXml::Atributo(std::string_view nome, std::uint64_t valor)
+{
+    char buffer[24];
+    const auto resultado = std::to_chars(buffer, buffer + sizeof buffer, valor);
+    m_saida.push_back(' ');
+    m_saida.append(nome);
+    m_saida.append("=\"");
+    m_saida.append(buffer, resultado.ptr);
+    m_saida.push_back('"');
+}
+
+void EscritorXml::Texto(std::string_view texto) { TextoXlsx::AcrescentarConteudo(m_saida, texto); }
+
+void EscritorXml::Numero(double valor)
+{
+    char buffer[TextoXlsx::TamanhoNumero];
+    m_saida.append(TextoXlsx::FormatarNumero(buffer, valor));
+}
+
+void EscritorXml::ElementoTexto(std::string_view nome, std::string_view texto)
+{
+    Abrir(nome);
+    if (TextoXlsx::PrecisaPreservarEspacos(texto)) Atributo("xml:space", "preserve");
+    FecharAbertura();
+    Texto(texto);
+    Fechar(nome);
+}

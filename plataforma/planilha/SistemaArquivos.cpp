@@ -1,0 +1,22 @@
+#include "plataforma/planilha/SistemaArquivos.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+int SistemaArquivos::Criar(const char* caminho)
+{
+    return ::open(caminho, O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+}
+
+ssize_t SistemaArquivos::Escrever(int arquivo, const void* dados, std::size_t tamanho)
+{
+    return ::write(arquivo, dados, tamanho);
+}
+
+int SistemaArquivos::Sincronizar(int arquivo) { return ::fsync(arquivo); }
+
+int SistemaArquivos::Fechar(int arquivo) { return ::close(arquivo); }
+
+int SistemaArquivos::Renomear(const char* origem, const char* destino) { return std::rename(origem, destino); }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstddef>
+#include <sys/types.h>
+
+// The few file-system calls a save makes, behind virtuals so that a test can make one of them fail (a full disk,
+// a failed flush or rename) without needing a real broken disk. The base class makes the real POSIX calls.
+class SistemaArquivos {
+public:
+    virtual ~SistemaArquivos() = default;
+
+    virtual int Criar(const char* caminho);                             // open(O_CREAT|O_EXCL|O_WRONLY); -1 + errno
+    virtual ssize_t Escrever(int arquivo, const void* dados, std::size_t tamanho); // write(2)
+    virtual int Sincronizar(int arquivo);                               // fsync(2)
+    virtual int Fechar(int arquivo);                                    // close(2)
+    virtual int Renomear(const char* origem, const char* destino);      // rename(2)
+};

@@ -1,0 +1,12 @@
+#include "plataforma/planilha/CMotorPlanilha.h"
+
+#include <new>
+
+extern "C" IMotorPlanilha* Start()
+{
+    try {
+        return new CMotorPlanilha();
+    } catch (...) {
+        return nullptr;
+    }
+}

@@ -1,0 +1,60 @@
+#include "plataforma/planilha/TabelaCelulas.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace {
+constexpr std::size_t CapacidadeMinima = 64;
+
+// Capacity (a power of two) that keeps the table at most 70% full.
+std::size_t CapacidadePara(std::size_t quantidade)
+{
+    std::size_t necessaria = quantidade + quantidade * 3 / 7 + 1;
+    return std::max(CapacidadeMinima, std::bit_ceil(necessaria));
+}
+} // namespace
+
+void TabelaCelulas::Reservar(std::size_t quantidade)
+{
+    const std::size_t capacidade = CapacidadePara(quantidade);
+    if (capacidade > m_entradas.size()) Redimensionar(capacidade);
+}
+
+Celula& TabelaCelulas::Obter(std::uint32_t linha, std::uint32_t coluna)
+{
+    if ((m_quantidade + 1) * 10 > m_entradas.size() * 7) Redimensionar(CapacidadePara(m_quantidade + 1));
+    const std::uint64_t chave = ChaveCelula(linha, coluna);
+    for (std::size_t i = Posicao(chave);; i = (i + 1) & m_mascara) {
+        Entrada& e = m_entradas[i];
+        if (e.chave == chave) return e.celula;
+        if (e.chave == 0) {
+            e.chave = chave;
+            ++m_quantidade;
+            return e.celula;
+        }
+    }
+}
+
+void TabelaCelulas::Redimensionar(std::size_t capacidade)
+{
+    std::vector<Entrada> antigas(capacidade);
+    antigas.swap(m_entradas);
+    m_mascara = capacidade - 1;
+    m_deslocamento = 64 - static_cast<unsigned>(std::countr_zero(capacidade));
+    for (const Entrada& e : antigas) {
+        if (e.chave == 0) continue;
+        std::size_t i = Posicao(e.chave);
+        while (m_entradas[i].chave != 0) i = (i + 1) & m_mascara;
+        m_entradas[i] = e;
+    }
+}
+
+std::vector<std::uint64_t> TabelaCelulas::ChavesOrdenadas() const
+{
+    std::vector<std::uint64_t> chaves;
+    chaves.reserve(m_quantidade);
+    for (const Entrada& e : m_entradas)
+        if (e.chave != 0 && e.celula.tipo != TipoValor::Vazia) chaves.push_back(e.chave);
+    std::sort(chaves.begin(), chaves.end());
+    return chaves;
+}
