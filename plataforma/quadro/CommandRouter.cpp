@@ -1,10 +1,10 @@
 #include "plataforma/quadro/CommandRouter.h"
 
+#include "plataforma/quadro/Guarded.h"
 #include "plataforma/quadro/IMessageService.h"
 
 #include <QDebug>
 #include <exception>
-#include <new>
 #include <utility>
 
 namespace quadro {
@@ -71,26 +71,17 @@ bool CommandRouter::execute(CommandId id)
     if (!query(id).enabled())
         return false;
     bool ran = false;
-    try {
-        for (CommandTarget* t : route()) {
-            if (t->runCommand(id)) {
+    const std::vector<CommandTarget*> targets = route();
+    guarded(m_messages, [&] {
+        for (CommandTarget* t : targets) {
+            if (t->hasCommandHandler(id)) {
+                // Set first: a handler that throws has still run (and its message has been shown).
                 ran = true;
+                t->runCommand(id);
                 break;
             }
         }
-    } catch (const std::bad_alloc&) {
-        ran = true;
-        m_messages.show(QStringLiteral("Memória insuficiente para concluir a operação."), IMessageService::Icon::Error);
-    } catch (const std::exception& e) {
-        ran = true;
-        const QString why = QString::fromUtf8(e.what());
-        m_messages.show(why.isEmpty() ? QStringLiteral("Não foi possível concluir a operação.")
-                                      : QStringLiteral("Não foi possível concluir a operação.\n%1").arg(why),
-                        IMessageService::Icon::Error);
-    } catch (...) {
-        ran = true;
-        m_messages.show(QStringLiteral("Não foi possível concluir a operação."), IMessageService::Icon::Error);
-    }
+    });
     if (ran)
         emit commandExecuted(id);
     return ran;

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "plataforma/quadro/IShellService.h"
+
+#include <QFileInfo>
+#include <QList>
+#include <QUrl>
+
+namespace quadro {
+
+// Test double of the shell: records the URLs it would open (files as file URLs) and opens nothing.
+class RecordingShellService : public IShellService {
+public:
+    bool openFile(const QString& path) override
+    {
+        const QFileInfo info(path);
+        if (!info.exists() || !info.isFile())
+            return false;
+        m_opened.append(QUrl::fromLocalFile(info.absoluteFilePath()));
+        return true;
+    }
+    bool openUrl(const QUrl& url) override
+    {
+        if (!isOpenableUrl(url))
+            return false;
+        m_opened.append(url);
+        return true;
+    }
+    const QList<QUrl>& opened() const { return m_opened; }
+
+private:
+    QList<QUrl> m_opened;
+};
+
+}  // namespace quadro

@@ -1,0 +1,354 @@
+// The framework: command route, update pass, errors in handlers, documents through their templates.
+#include "plataforma/quadro/Application.h"
+#include "plataforma/quadro/ChildFrame.h"
+#include "plataforma/quadro/Document.h"
+#include "plataforma/quadro/DocumentTemplate.h"
+#include "plataforma/quadro/FixedClock.h"
+#include "plataforma/quadro/MainFrame.h"
+#include "plataforma/quadro/MemoryClipboard.h"
+#include "plataforma/quadro/MemorySettings.h"
+#include "plataforma/quadro/RecordingFileDialogService.h"
+#include "plataforma/quadro/RecordingMessageService.h"
+#include "plataforma/quadro/RecordingPrintService.h"
+#include "plataforma/quadro/RecordingShellService.h"
+#include "plataforma/quadro/View.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QMdiArea>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+using namespace quadro;
+
+namespace {
+
+class DocTeste : public Document {
+public:
+    using Document::Document;
+    bool flag = false;
+};
+
+class ViewTeste : public View {
+public:
+    using View::View;
+    int initialUpdates = 0;
+    void onInitialUpdate() override { ++initialUpdates; }
+};
+
+// A program in miniature: recording services, one template, a main frame.
+struct Programa {
+    RecordingMessageService messages;
+    RecordingFileDialogService files{&messages};
+    RecordingShellService shell;
+    MemorySettings settings;
+    MemoryClipboard clipboard;
+    RecordingPrintService printing;
+    FixedClock clock;
+    Application app{Services{&messages, &files, &shell, &settings, &clipboard, &printing, &clock}};
+    MainFrame* main = nullptr;
+    DocumentTemplate* modelo = nullptr;
+
+    Programa()
+    {
+        modelo = &app.addTemplate(std::make_unique<DocumentTemplate>(
+            app, QStringLiteral("\nMontivel\nMontivel\nModelos do Montivel (*.mvlx)\n.mvlx\nMontivel2.Document\nModelo"),
+            [](Application& a) -> Document* {
+                auto* d = new DocTeste(a);
+                return d;
+            },
+            [] { return new ChildFrame; }, [](Document& d) -> View* { return new ViewTeste(d); }));
+        main = new MainFrame(app);
+        app.setMainFrame(main);
+        main->resize(800, 600);
+        main->show();
+    }
+    ~Programa()
+    {
+        app.closeAllDocuments();
+        delete main;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    DocTeste* novo() { return static_cast<DocTeste*>(app.newDocument()); }
+};
+
+QStringList nomes(const std::vector<CommandTarget*>& route)
+{
+    QStringList out;
+    for (CommandTarget* t : route)
+        out << t->commandTargetName();
+    return out;
+}
+
+}  // namespace
+
+TEST(Roteamento, RotaVaiDaVisaoAteAAplicacao)
+{
+    Programa p;
+    EXPECT_EQ(nomes(p.app.router().route()), QStringList({"main frame", "application"}));
+    DocTeste* doc = p.novo();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(nomes(p.app.router().route()),
+              QStringList({"view", "document", "template", "frame", "main frame", "application"}));
+}
+
+TEST(Roteamento, OPrimeiroAlvoComTratadorExecuta)
+{
+    Programa p;
+    DocTeste* doc = p.novo();
+    ASSERT_NE(doc, nullptr);
+    std::vector<CommandTarget*> alvos = p.app.router().route();
+    ASSERT_EQ(alvos.size(), 6u);
+    // Command 2000 + k is handled by targets k..5; the one at position k must be the one that runs.
+    QStringList executados;
+    for (std::size_t k = 0; k < alvos.size(); ++k)
+        for (std::size_t t = k; t < alvos.size(); ++t)
+            alvos[t]->onCommand(CommandId(2000 + k), [&executados, t, &alvos] {
+                executados << alvos[t]->commandTargetName();
+            });
+    for (std::size_t k = 0; k < alvos.size(); ++k) {
+        SCOPED_TRACE(k);
+        executados.clear();
+        EXPECT_TRUE(p.app.router().execute(CommandId(2000 + k)));
+        EXPECT_EQ(executados, QStringList({alvos[k]->commandTargetName()}));
+    }
+}
+
+TEST(Roteamento, ComandoSemTratadorFicaDesabilitado)
+{
+    Programa p;
+    const CommandId docCmd = 12613;
+    p.app.onCommand(4242, [] {});
+    // No document: the document's command has nobody on the route.
+    EXPECT_FALSE(p.app.router().query(docCmd).enabled());
+    EXPECT_FALSE(p.app.router().execute(docCmd));
+    EXPECT_TRUE(p.app.router().query(ids::FileNew).enabled());
+    EXPECT_TRUE(p.app.router().query(4242).enabled());
+
+    DocTeste* doc = p.novo();
+    int runs = 0;
+    doc->onCommand(docCmd, [&runs] { ++runs; });
+    EXPECT_TRUE(p.app.router().query(docCmd).enabled());
+    EXPECT_TRUE(p.app.router().execute(docCmd));
+    EXPECT_EQ(runs, 1);
+
+    // An update handler that disables the command also keeps it from running (a key press would send it).
+    doc->onUpdate(docCmd, [](CommandState& st) { st.enable(false); });
+    EXPECT_FALSE(p.app.router().execute(docCmd));
+    EXPECT_EQ(runs, 1);
+
+    // A control marked always enabled shows enabled without a handler; others stay disabled.
+    QObject dono;
+    bool sempre = false, comum = true;
+    p.app.updatePass().subscribe(&dono, 31999, [&](const CommandState& st) { sempre = st.enabled(); }, true);
+    p.app.updatePass().subscribe(&dono, 31998, [&](const CommandState& st) { comum = st.enabled(); });
+    p.app.updatePass().runNow();
+    EXPECT_TRUE(sempre);
+    EXPECT_FALSE(comum);
+}
+
+TEST(Roteamento, TratadorDeAtualizacaoMaisAdianteNaRotaDecide)
+{
+    // The view handles the command, the application has its update rule: the rule decides (check and radio too).
+    Programa p;
+    p.novo();
+    View* view = p.app.activeView();
+    ASSERT_NE(view, nullptr);
+    view->onCommand(3001, [] {});
+    p.app.onUpdate(3001, [](CommandState& st) {
+        st.enable(false);
+        st.setRadio(true);
+    });
+    const CommandState st = p.app.router().query(3001);
+    EXPECT_FALSE(st.enabled());
+    EXPECT_TRUE(st.radio());
+    EXPECT_TRUE(st.handled());
+}
+
+TEST(PassagemOciosa, SegueAMudancaDoDocumentoEmUmaPassagem)
+{
+    Programa p;
+    DocTeste* doc = p.novo();
+    const CommandId cmd = 12614;
+    doc->onUpdate(cmd, [doc](CommandState& st) {
+        st.enable(doc->flag);
+        st.setCheck(doc->flag);
+    });
+    QAction acao(QStringLiteral("Fluxo de Caixa"));
+    acao.setObjectName(QStringLiteral("acaoFluxo"));
+    p.app.updatePass().bindAction(&acao, cmd);
+    p.app.updatePass().runNow();
+    EXPECT_FALSE(acao.isEnabled());
+
+    doc->flag = true;
+    const int antes = p.app.updatePass().passCount();
+    // A burst of requests and input events is coalesced into a single pass.
+    for (int i = 0; i < 200; ++i) {
+        p.app.updatePass().requestUpdate();
+        QMouseEvent ev(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::NoButton,
+                       Qt::NoModifier);
+        QApplication::sendEvent(p.main, &ev);
+    }
+    EXPECT_EQ(p.app.updatePass().passCount(), antes);
+    QSignalSpy spy(&p.app.updatePass(), &UpdatePass::passFinished);
+    ASSERT_TRUE(spy.wait(2000));
+    EXPECT_EQ(p.app.updatePass().passCount(), antes + 1);
+    EXPECT_TRUE(acao.isEnabled());
+    EXPECT_TRUE(acao.isCheckable());
+    EXPECT_TRUE(acao.isChecked());
+}
+
+TEST(PassagemOciosa, AcaoLigadaExecutaPeloRoteador)
+{
+    Programa p;
+    DocTeste* doc = p.novo();
+    int runs = 0;
+    doc->onCommand(12613, [&runs] { ++runs; });
+    QAction acao;
+    p.app.updatePass().bindAction(&acao, 12613);
+    p.app.updatePass().runNow();
+    acao.trigger();
+    EXPECT_EQ(runs, 1);
+}
+
+TEST(Erros, ExcecaoNoTratadorViraMensagemEOProgramaSegue)
+{
+    Programa p;
+    DocTeste* doc = p.novo();
+    doc->onCommand(12613, [] { throw std::runtime_error("planilha inacessível"); });
+    doc->onCommand(12614, [] { throw 42; });
+    int depois = 0;
+    doc->onCommand(12615, [&depois] { ++depois; });
+
+    QAction acao;
+    p.app.updatePass().bindAction(&acao, 12613);
+    p.app.updatePass().runNow();
+    acao.trigger();  // through Qt's signal, as a click would
+    EXPECT_TRUE(p.app.router().execute(12614));
+    ASSERT_EQ(p.messages.messages().size(), 2);
+    EXPECT_TRUE(p.messages.messages()[0].startsWith(QStringLiteral("Não foi possível concluir a operação.")));
+    EXPECT_TRUE(p.messages.messages()[0].contains(QStringLiteral("planilha inacessível")));
+    EXPECT_EQ(p.messages.messages()[1], QStringLiteral("Não foi possível concluir a operação."));
+    EXPECT_TRUE(p.app.router().execute(12615));
+    EXPECT_EQ(depois, 1);
+}
+
+TEST(Documentos, NovoAbrirEFechar)
+{
+    Programa p;
+    QTemporaryDir dir;
+    const QString arquivo = dir.filePath(QStringLiteral("estudo.mvlx"));
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    }
+    DocTeste* novo = p.novo();
+    ASSERT_NE(novo, nullptr);
+    EXPECT_EQ(novo->title(), QStringLiteral("Montivel1"));
+    EXPECT_EQ(static_cast<ViewTeste*>(novo->views().front())->initialUpdates, 1);
+
+    // A file that does not exist: a message, no document and no frame left behind.
+    EXPECT_EQ(p.app.openDocumentFile(dir.filePath(QStringLiteral("nada.mvlx"))), nullptr);
+    EXPECT_EQ(p.messages.messages().size(), 1);
+    EXPECT_EQ(p.main->mdiArea()->subWindowList().size(), 1);
+
+    Document* aberto = p.app.openDocumentFile(arquivo);
+    ASSERT_NE(aberto, nullptr);
+    EXPECT_EQ(aberto->title(), QStringLiteral("estudo.mvlx"));
+    EXPECT_EQ(p.app.recentFiles().path(0), QDir::cleanPath(arquivo));
+    // Opening it again brings the same document forward.
+    EXPECT_EQ(p.app.openDocumentFile(arquivo), aberto);
+    EXPECT_EQ(p.app.documents().size(), 2u);
+
+    // A modified document asks before closing: Cancelar keeps it, Não closes it.
+    aberto->setModified(true);
+    p.messages.scriptAnswers({IMessageService::Answer::Cancel, IMessageService::Answer::No});
+    p.app.router().execute(ids::FileClose);
+    EXPECT_EQ(p.app.documents().size(), 2u);
+    p.app.router().execute(ids::FileClose);
+    EXPECT_EQ(p.app.documents().size(), 1u);
+    EXPECT_EQ(p.messages.questions().size(), 2);
+    EXPECT_TRUE(p.messages.questions()[0].contains(QStringLiteral("estudo.mvlx")));
+}
+
+TEST(Documentos, NovoRecusadoNaoDeixaJanela)
+{
+    Programa p;
+    // A document whose onNewDocument fails is the same as the new-model dialog cancelled.
+    struct Recusa : DocTeste {
+        using DocTeste::DocTeste;
+        bool onNewDocument() override { return false; }
+    };
+    DocumentTemplate t(
+        p.app, QStringLiteral("\nMontivel\nMontivel\n\n\n\n"), [](Application& a) -> Document* { return new Recusa(a); },
+        [] { return new ChildFrame; }, [](Document& d) -> View* { return new ViewTeste(d); });
+    EXPECT_EQ(t.openDocumentFile({}), nullptr);
+    EXPECT_TRUE(p.main->mdiArea()->subWindowList().isEmpty());
+    EXPECT_TRUE(t.documents().empty());
+}
+
+TEST(Documentos, SalvarComoAcrescentaAExtensaoEPerguntaAntesDeSubstituir)
+{
+    Programa p;
+    QTemporaryDir dir;
+    const QString existente = dir.filePath(QStringLiteral("velho.mvlx"));
+    {
+        QFile f(existente);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    DocTeste* doc = p.novo();
+    // First the existing file (refused with Não), then a name without extension.
+    p.files.scriptAnswers({existente, dir.filePath(QStringLiteral("novo"))});
+    p.messages.scriptAnswers({IMessageService::Answer::No});
+    EXPECT_TRUE(p.app.router().execute(ids::FileSaveAs));
+    EXPECT_EQ(doc->pathName(), dir.filePath(QStringLiteral("novo.mvlx")));
+    EXPECT_EQ(doc->title(), QStringLiteral("novo.mvlx"));
+    ASSERT_EQ(p.files.requests().size(), 1u);
+    EXPECT_EQ(p.files.requests()[0].filter, QStringLiteral("Modelos do Montivel (*.mvlx)"));
+    EXPECT_EQ(p.files.requests()[0].defaultSuffix, QStringLiteral("mvlx"));
+    ASSERT_EQ(p.messages.questions().size(), 1);
+    EXPECT_TRUE(p.messages.questions()[0].contains(QStringLiteral("já existe")));
+}
+
+TEST(Documentos, ArquivosRecentesAbremPeloComando)
+{
+    Programa p;
+    QTemporaryDir dir;
+    const QString a = dir.filePath(QStringLiteral("a.mvlx"));
+    {
+        QFile f(a);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    p.app.recentFiles().add(dir.filePath(QStringLiteral("sumiu.mvlx")));
+    p.app.recentFiles().add(a);
+    EXPECT_TRUE(p.app.router().query(ids::FileMruFirst + 1).enabled());
+    EXPECT_FALSE(p.app.router().query(ids::FileMruFirst + 2).enabled());
+    EXPECT_FALSE(p.app.router().execute(ids::FileMruFirst + 2));
+
+    EXPECT_TRUE(p.app.router().execute(ids::FileMruFirst));
+    ASSERT_NE(p.app.activeDocument(), nullptr);
+    EXPECT_EQ(p.app.activeDocument()->pathName(), QDir::cleanPath(a));
+    // An entry whose file is gone shows the message and leaves the list.
+    EXPECT_TRUE(p.app.router().execute(ids::FileMruFirst + 1));
+    EXPECT_EQ(p.app.recentFiles().count(), 1);
+    EXPECT_EQ(p.messages.messages().size(), 1);
+}
+
+TEST(Documentos, FecharAJanelaPrincipalPerguntaPorDocumentoModificado)
+{
+    Programa p;
+    DocTeste* a = p.novo();
+    p.novo();
+    a->setModified(true);
+    p.messages.scriptAnswers({IMessageService::Answer::Cancel});
+    EXPECT_FALSE(p.main->close());
+    EXPECT_EQ(p.app.documents().size(), 2u);
+    p.messages.scriptAnswers({IMessageService::Answer::No});
+    EXPECT_TRUE(p.main->close());
+    EXPECT_TRUE(p.app.documents().empty());
+}
