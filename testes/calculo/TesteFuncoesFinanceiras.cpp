@@ -1,0 +1,221 @@
+// Present value, IRR and instalment against values computed independently in decimal arithmetic
+// (dados/gerar_financeiras.py, which says how each was made), plus the IRR's failure statuses and identities.
+
+#include "calculo/FuncoesFinanceiras.h"
+#include "modelo/p_TaxaDesconto.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Caso {
+    std::string tipo;
+    double taxa = 0;
+    int periodos = 0;
+    double valor = 0;
+    int momento = 0;
+    std::vector<double> fluxos;
+    double esperado = 0;
+    int linha = 0;
+};
+
+std::vector<Caso> LerCasos()
+{
+    std::ifstream arq(std::string(MONTIVEL_TESTES_DADOS) + "/calculo/dados/financeiras.csv");
+    std::vector<Caso> casos;
+    std::string linha;
+    int n = 0;
+    while (std::getline(arq, linha)) {
+        ++n;
+        if (linha.empty() || linha[0] == '#') continue;
+        std::vector<std::string> campos;
+        std::stringstream ss(linha);
+        std::string campo;
+        while (std::getline(ss, campo, ';')) campos.push_back(campo);
+        if (campos.size() != 7) {
+            ADD_FAILURE() << "linha " << n << " malformada";
+            continue;
+        }
+        Caso c;
+        c.linha = n;
+        c.tipo = campos[0];
+        if (!campos[1].empty()) c.taxa = std::stod(campos[1]);
+        if (!campos[2].empty()) c.periodos = std::stoi(campos[2]);
+        if (!campos[3].empty()) c.valor = std::stod(campos[3]);
+        if (!campos[4].empty()) c.momento = std::stoi(campos[4]);
+        std::stringstream fs(campos[5]);
+        for (double f; fs >> f;) c.fluxos.push_back(f);
+        c.esperado = std::stod(campos[6]);
+        casos.push_back(c);
+    }
+    return casos;
+}
+
+Eigen::VectorXd Vetor(const std::vector<double>& v)
+{
+    return Eigen::Map<const Eigen::VectorXd>(v.data(), static_cast<Eigen::Index>(v.size()));
+}
+
+// Relative tolerance 1e-12 for closed forms summed in double; 1e-10 for the IRR, a root found by iteration.
+TEST(FuncoesFinanceiras, ConfereComValoresDeReferencia)
+{
+    const std::vector<Caso> casos = LerCasos();
+    ASSERT_GE(casos.size(), 15u);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(::testing::Message() << "linha " << c.linha << " (" << c.tipo << ")");
+        if (c.tipo == "VPL") {
+            const Eigen::VectorXd v = Vetor(c.fluxos);
+            const double coluna = CalcVPL(v, c.taxa, 0, static_cast<int>(v.size()) - 1, 0, false);
+            const double linha = CalcVPL(v.transpose(), c.taxa, 0, static_cast<int>(v.size()) - 1, 0, true);
+            EXPECT_NEAR(coluna, c.esperado, 1e-12 * std::max(1.0, std::abs(c.esperado)));
+            EXPECT_NEAR(linha, c.esperado, 1e-12 * std::max(1.0, std::abs(c.esperado)));
+        } else if (c.tipo == "TIR") {
+            const Eigen::VectorXd v = Vetor(c.fluxos);
+            for (double palpite : {0.01, -0.5, 2.0, 0.0}) {
+                SCOPED_TRACE(::testing::Message() << "palpite " << palpite);
+                const ResultadoTIR r = CalcTIR(v, palpite);
+                ASSERT_EQ(r.status, StatusTIR::Convergiu);
+                EXPECT_NEAR(r.taxa, c.esperado, 1e-10 * std::max(1.0, std::abs(c.esperado)));
+            }
+        } else if (c.tipo == "PMT") {
+            EXPECT_NEAR(CalcPMT(c.taxa, c.periodos, c.valor, c.momento), c.esperado,
+                        1e-12 * std::max(1.0, std::abs(c.esperado)));
+        } else {
+            ADD_FAILURE() << "tipo desconhecido";
+        }
+    }
+}
+
+TEST(FuncoesFinanceiras, VPLTrechoELimites)
+{
+    Eigen::MatrixXd m(3, 2);
+    m << 1, 10, 2, 20, 3, 30;
+    // A single element is discounted one full period; the stretch starts its own discounting.
+    EXPECT_DOUBLE_EQ(CalcVPL(m, 0.1, 1, 1, 1, false), 20 / 1.1);
+    EXPECT_DOUBLE_EQ(CalcVPL(m, 0.1, 1, 2, 0, false), 2 / 1.1 + 3 / (1.1 * 1.1));
+    EXPECT_DOUBLE_EQ(CalcVPL(m, 0.0, 0, 1, 2, true), 33.0); // row 2 holds 3 and 30
+    EXPECT_EQ(CalcVPL(m, 0.1, 2, 1, 0, false), 0.0);
+    // Out-of-range stretches read nothing beyond the matrix.
+    EXPECT_DOUBLE_EQ(CalcVPL(m, 0.0, 0, 99, 0, false), 6.0);
+    EXPECT_EQ(CalcVPL(m, 0.0, 0, 2, 5, false), 0.0);
+}
+
+TEST(FuncoesFinanceiras, TIRFalhasTemStatus)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct CasoFalha {
+        const char* nome;
+        std::vector<double> fluxos;
+        StatusTIR status;
+    };
+    const CasoFalha casos[] = {
+        {"vazio", {}, StatusTIR::SemFluxos},
+        {"só entradas", {100, 50, 20}, StatusTIR::SemTrocaDeSinal},
+        {"só saídas", {-100, -50, 0}, StatusTIR::SemTrocaDeSinal},
+        {"zeros", {0, 0, 0}, StatusTIR::SemTrocaDeSinal},
+        {"NaN", {-100, nan, 120}, StatusTIR::FluxosInvalidos},
+        // 1 - 2v + 1.5v^2 > 0 for every discount factor v: sign changes in the flows, no rate at all.
+        {"sem raiz", {1, -2, 1.5}, StatusTIR::SemIntervalo},
+    };
+    for (const CasoFalha& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const ResultadoTIR r = CalcTIR(Vetor(c.fluxos), 0.01);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_FALSE(r.Convergiu());
+    }
+}
+
+TEST(FuncoesFinanceiras, IdentidadesDaTIR)
+{
+    // The present value at the returned rate is zero relative to the flows' size, and at rate 0 it is their sum.
+    const std::vector<std::vector<double>> series = {
+        {-1000, 300, 400, 500, 600}, {-5e8, 1e7, 2e7, 3e7, 4e7, 5e7, 6e8}, {1000, -300, -400, -500}};
+    for (const auto& s : series) {
+        const Eigen::VectorXd v = Vetor(s);
+        const ResultadoTIR r = CalcTIR(v, 0.01);
+        ASSERT_TRUE(r.Convergiu());
+        EXPECT_LT(std::abs(ValorPresenteFluxos(v, r.taxa)), 1e-9 * v.cwiseAbs().sum());
+        EXPECT_DOUBLE_EQ(ValorPresenteFluxos(v, 0.0), v.sum());
+    }
+}
+
+TEST(FuncoesFinanceiras, PMTCasosLimite)
+{
+    EXPECT_EQ(CalcPMT(0.01, 0, 1000, 0), 0.0);
+    EXPECT_EQ(CalcPMT(0.01, -3, 1000, 0), 0.0);
+    EXPECT_EQ(CalcPMT(-1.0, 12, 1000, 0), 0.0);
+    EXPECT_DOUBLE_EQ(CalcPMT(0.0, 4, 1000, 1), 250.0);
+    EXPECT_DOUBLE_EQ(CalcPMT(0.03, 10, 500, 1), CalcPMT(0.03, 10, 500, 0) / 1.03);
+}
+
+TEST(FuncoesFinanceiras, ConversaoDeTaxas)
+{
+    EXPECT_NEAR(TaxaMensalDeAnual(0.12), 0.009488792934583046, 1e-15); // 1.12^(1/12) - 1
+    EXPECT_NEAR(TaxaAnualDeMensal(TaxaMensalDeAnual(0.2)), 0.2, 1e-14);
+    EXPECT_EQ(TaxaMensalDeAnual(0.0), 0.0);
+}
+
+// Annual rate of every method, from hand-computed values.
+TEST(FuncoesFinanceiras, TaxaUtilizadaPorMetodo)
+{
+    p_TaxaDesconto t;
+    t.TaxaJustificada = 0.11;
+    t.TaxaArbitrada = 0.13;
+    t.TmaRemuneracao = 0.06;
+    t.TmaRisco = 0.04;
+    t.CapmLivreRisco = 0.05;
+    t.CapmRetornoMercado = 0.12;
+    t.CapmPremioInformado = 0.08;
+    t.CapmBeta = 1.2;
+    t.CapmRiscoPais = 0.02;
+    t.CapmInflacao = 0.04;
+    t.WaccCustoTerceiros = 0.10;
+    t.WaccCustoProprio = 0.15;
+    t.WaccPartTerceiros = 0.4;
+    t.WaccPartProprio = 0.6;
+    t.WaccAliquotaIR = 0.34;
+    t.TdarTaxa = 0.17;
+    t.CapmTdarTaxa = 0.19;
+    t.TdiTaxaCalculada = 0.09;
+    t.TdiRiscosExogenos = 0.03;
+
+    struct CasoMetodo {
+        int metodo;
+        int modoPremio;
+        double esperado;
+    };
+    const CasoMetodo casos[] = {
+        {0, 0, 0.11},
+        {1, 0, 0.13},
+        {2, 0, 1.04 * 1.06 - 1},
+        {3, 0, (0.08 * 1.2 + 0.05 + 0.02 + 1) / 1.04 - 1},
+        {3, 1, (0.07 * 1.2 + 0.05 + 0.02 + 1) / 1.04 - 1},
+        {3, 7, (0.07 * 1.2 + 0.05 + 0.02 + 1) / 1.04 - 1}, // any non-zero mode is "Calculado"
+        {4, 0, 0.66 * 0.10 * 0.4 + 0.15 * 0.6},
+        {5, 0, 0.17},
+        {6, 0, 0.19},
+        {7, 0, 1.09 * 1.03 - 1},
+        {8, 0, 0.0},
+        {-2, 0, 0.0},
+    };
+    for (const CasoMetodo& c : casos) {
+        SCOPED_TRACE(::testing::Message() << "método " << c.metodo << " modo " << c.modoPremio);
+        p_TaxaDesconto r = t;
+        r.CapmModoPremio = c.modoPremio;
+        EXPECT_NEAR(r.TaxaUtilizada(c.metodo), c.esperado, 1e-15);
+        // Only method 3 records Rm - Rf, whatever the premium mode.
+        EXPECT_EQ(r.CapmPremioCalculado, c.metodo == 3 ? 0.12 - 0.05 : 0.0);
+        r.Metodo = c.metodo;
+        r.CapmPremioCalculado = 0;
+        EXPECT_NEAR(r.TaxaUtilizada(-1), c.esperado, 1e-15);
+    }
+}
+
+} // namespace
