@@ -6,6 +6,7 @@
 //
 // Cells are (row, column), both from 1. Stages and loans are 0-based in every argument.
 
+#include "modelo/BlocosCalculo.h"
 #include "modelo/Datas.h"
 #include "modelo/IInteracaoUsuario.h"
 #include "modelo/ResultadosEstudo.h"
@@ -104,6 +105,131 @@ public:
     void LimparResultados();
 
     // ---- Blocos de cálculo, listas por etapa e Monte Carlo (início) ----
+    // Stages and loans are 0-based; a stage outside 0..9 (a loan outside 0..9) is refused with 0 and nothing is
+    // read or written. Readers fill a record the caller value-initialised; fields without a cell keep their value.
+    // Without the data worksheet they raise the engine's invalid-pointer failure, except the report readers
+    // (LerVendasEtapaRelatorio, LerObras, LerTerreno, LerAquisicaoTerreno, LerDespesas), which return 0.
+    // Block writers store what the matching reader reads (for the development-data editor that is GravarPropriedades);
+    // they leave the stored results alone.
+
+    // Sales (column 8), receivables (column 9), swaps (column 6). With cenario >= 0 and both lists given, the
+    // Monte Carlo samples of origins 2 and 3 replace the sales start and term (AplicarMCVendas).
+    int LerVendasEtapa(int etapa, p_VendasEtapa* saida, int cenario = -1, int qtdEtapas = 0,
+                       const std::vector<MCVariavel>* variaveis = nullptr, const Eigen::MatrixXd* amostras = nullptr);
+    int LerVendasEtapaRelatorio(int etapa, p_VendasEtapaRelatorio* saida);
+    int GravarVendasEtapa(int etapa, const p_VendasEtapaRelatorio& vendas);
+    int TipoDistribuicaoVendas(int etapa);
+    int InicioVendasEtapa(int etapa);
+    int DuracaoVendasEtapa(int etapa);
+    int PrecoVendaEtapa(int etapa); // price choice (12s + 12, 8)
+    int LerRecebimentosEtapa(int etapa, p_Recebimentos* saida);
+    int GravarRecebimentosEtapa(int etapa, const p_Recebimentos& recebimentos);
+    int RecebimentosConformeCronograma();
+    int LerPermuta(p_OpcoesPermuta* saida);
+    int GravarPermuta(const p_OpcoesPermuta& opcoes);
+    int LerListaPermuta(int etapa, p_PermutaEtapa* saida);
+    int GravarListaPermuta(int etapa, const p_PermutaEtapa& permuta);
+
+    // Works page, schedules and CUB (column 7). Origins 6 and 7 replace the works start and term.
+    int LerCronogramaEtapa(int etapa, p_CronogramaEtapa* saida, int cenario = -1, int qtdEtapas = 0,
+                           const std::vector<MCVariavel>* variaveis = nullptr,
+                           const Eigen::MatrixXd* amostras = nullptr);
+    static void CronogramaDeObras(const p_Obras& obras, p_CronogramaEtapa& cronograma);
+    int LerPrazosObra(p_PrazosObra* saida);
+    int LerObras(int etapa, p_Obras* saida); // etapa -1: the ten page fields
+    int GravarObras(int etapa, const p_Obras& obras);
+    int InicioObraEtapa(int etapa);
+    int DuracaoObraEtapa(int etapa);
+    int PrazoPreObras();
+    double ValorCUBEtapa(int etapa);
+    int LerCUBEtapas();    // m_CUBEtapa := one value and description per stage of the loaded header
+    int GravarCUBEtapas(); // 0 when m_CUBEtapa's arrays are shorter than the stage count
+    CUBETAPA m_CUBEtapa;
+
+    // Land (column 3), acquisition (column 4), land financing (column 5).
+    int LerTerreno(p_Terreno* saida);
+    int GravarTerreno(const p_Terreno& terreno);
+    int LerAquisicaoTerreno(p_AquisicaoTerreno* saida);
+    int GravarAquisicaoTerreno(const p_AquisicaoTerreno& aquisicao);
+    int LerValoresAquisicaoTerreno(p_ParcelasTerreno* saida);
+    int LerCondicoesAquisicaoTerreno(p_CondicoesAquisicaoTerreno* saida);
+    int LerFinanciamentoTerreno(p_FinanciamentoTerreno* saida);
+    int GravarFinanciamentoTerreno(const p_FinanciamentoTerreno& financiamento);
+    int GravarFormaPagamentoTerreno(int forma);
+    int GravarFormaAvaliacaoTerreno(int avaliacao);
+
+    // Expenses (column 11), production financing (column 10), loans (column 12).
+    int LerDespesas(p_Despesas* saida);
+    int GravarDespesas(const p_Despesas& despesas);
+    int CorretagemInclusa();
+    double TaxaCorretagemIncorporador();
+    int LerFinanciamentoProducao(p_FinanciamentoProducao* saida, int etapa);
+    int GravarFinanciamentoProducao(const p_FinanciamentoProducao& financiamento, int etapa);
+    int LerEmprestimos(p_Emprestimo* saida, int emprestimo);
+    int GravarEmprestimo(const p_Emprestimo& emprestimo, int indice);
+    int QtdEmprestimos(); // (1,12) limited to 0..10, also kept in m_Propriedades.NumeroEmprestimos
+    void GravarQtdEmprestimos(int qtd); // outside 1..10 stores 1
+
+    // Per-stage lists: item i (1..999) of stage s (0..9) in row 1000 s + i. Carregar... caches a stage's count
+    // (0 when the stage is invalid; a stored count outside 0..999 is cached as 0 and answered with 0). Readers
+    // return a copy, empty when the item is outside 1..cached count; writers and count writers refuse (0) an item
+    // or a count outside 1..999 / 0..999 or above the cached count.
+    int CarregarProdutosEtapa(int etapa);
+    int CarregarItensCUBEtapa(int etapa);
+    int CarregarItensForaCUBEtapa(int etapa);
+    int CarregarInsumosEtapa(int etapa);
+    int GravarQtdProdutos(int etapa);
+    int GravarQtdItensCUB(int etapa);
+    int GravarQtdItensForaCUB(int etapa);
+    int GravarQtdInsumos(int etapa);
+    CProdutoRecord LerProduto(int item, int etapa);
+    CItemCUBRecord LerItemCUB(int item, int etapa);
+    CItemForaCUBRecord LerItemForaCUB(int item, int etapa);
+    CInsumoRecord LerInsumo(int item, int etapa);
+    int GravarProduto(int item, int etapa, const CProdutoRecord& produto, int tipoEstudo, int tipoTabela);
+    int GravarItemCUB(int item, int etapa, const CItemCUBRecord& itemCUB);
+    int GravarItemForaCUB(int item, int etapa, const CItemForaCUBRecord& itemForaCUB);
+    int GravarInsumo(int item, int etapa, const CInsumoRecord& insumo);
+    // A whole stage list in one call (loads the count first); texts are skipped when comTextos is false.
+    std::vector<CProdutoRecord> LerProdutosEtapa(int etapa, bool comTextos = true);
+    std::vector<CItemCUBRecord> LerItensCUBEtapa(int etapa, bool comTextos = true);
+    std::vector<CItemForaCUBRecord> LerItensForaCUBEtapa(int etapa, bool comTextos = true);
+    std::vector<CInsumoRecord> LerInsumosEtapa(int etapa, bool comTextos = true);
+    TotaisInsumosEtapa TotalInsumosEtapa(int etapa);
+    TotaisOrcamentoEtapa TotalOrcamentoEtapa(int etapa, double cub);
+    TotaisProdutosEtapa TotalProdutosEtapa(int etapa);
+    // Item/value lists: "Obra Similar" (count (1,44), values col 45, items col 47) and "Cronograma Existente"
+    // (count (2,44), values col 46, items col 48). A stored count outside 0..100000 is refused (0, vectors untouched).
+    int QtdItensObraSimilar();
+    int QtdItensCronogramaExistente();
+    int LerObraSimilar(bool somenteValores, std::vector<double>& valores, std::vector<std::wstring>& itens);
+    int LerCronogramaExistente(bool somenteValores, std::vector<double>& valores, std::vector<std::wstring>& itens);
+    int GravarObraSimilar(bool somenteValores, const std::vector<double>& valores,
+                          const std::vector<std::wstring>& itens);
+    int GravarCronogramaExistente(bool somenteValores, const std::vector<double>& valores,
+                                  const std::vector<std::wstring>& itens);
+    int m_nQtdEtapasListas = 0;  // stage count cached by the list loaders
+    int m_nQtdProdutos = 0;      // counts of the stage last loaded, set by the caller before a count writer
+    int m_nQtdItensCUB = 0;
+    int m_nQtdItensForaCUB = 0;
+    int m_nQtdInsumos = 0;
+    int m_nPrecoVendaEtapa = 0;  // price choice of the stage whose products were last loaded
+
+    // Monte Carlo: variables in "MVL_DATA" column 50, samples and results in "MVL_DATA_MC".
+    int LerVariaveisMC(std::vector<MCVariavel>& variaveis);
+    int GravarVariaveisMC(const std::vector<MCVariavel>& variaveis);
+    int LerAmostrasMC(Eigen::MatrixXd& amostras, int& variaveis, int& cenarios, std::array<double, 4>& estatisticas);
+    int LerEstatisticasMC(int& variaveis, int& cenarios, std::array<double, 4>& estatisticas);
+    int GravarAmostrasMC(const Eigen::MatrixXd& amostras);
+    int GravarColunaAmostrasMC(int variavel, const std::vector<double>& amostras);
+    int GravarResultadoMC(const std::vector<double>& resultados, int somenteIndicador);
+    // SemAmostras: none stored, or made stale by a change of the variables; Incompletas: some column holds another
+    // number of samples than the scenario count (a stopped generation); Invalidas: dimensions out of range.
+    enum class SituacaoAmostrasMC { SemAmostras, Completas, Incompletas, Invalidas };
+    SituacaoAmostrasMC SituacaoAmostras();
+
+    // Every block a calculation run needs, for every stage and loan, in one read (modelo/InstantaneoModelo.h).
+    int LerInstantaneo(InstantaneoModelo& saida, bool comTextos = false);
     // ---- Blocos de cálculo, listas por etapa e Monte Carlo (fim) ----
 
 public:

@@ -1,0 +1,341 @@
+// Per-stage lists (products, CUB items, outside-CUB items, inputs), their counts and totals, and the two
+// item/value lists of the works schedule.
+
+#include "modelo/CModeloEmpImob.h"
+#include "modelo/CelulasBlocos.h"
+
+#include <algorithm>
+#include <variant>
+
+namespace {
+
+constexpr int kColunaQtdListas = 16;
+constexpr int kLinhaQtdProdutos = 1;
+constexpr int kLinhaQtdItensCUB = 21;
+constexpr int kLinhaQtdItensForaCUB = 41;
+constexpr int kLinhaQtdInsumos = 61;
+constexpr int kLinhasPorEtapa = 1000;
+constexpr int kColunaQtdListaValores = 44;
+
+// Table editor kind of the products swap table, the only one that stores the swapped units.
+constexpr int kTabelaPermutaProdutos = 3;
+constexpr int kEstudoViabilidade = 2;
+
+int LinhaItem(int item, int etapa) { return kLinhasPorEtapa * etapa + item; }
+bool ItemNoLimite(int item, int qtd) { return item >= 1 && item <= qtd && item <= kMaxItensEtapa; }
+
+// One field of a list record: text, integer or real. A few integers are kept in real cells.
+template <class R>
+struct CampoLista {
+    int coluna;
+    std::variant<std::wstring* (*)(R&), int* (*)(R&), double* (*)(R&)> acesso;
+    bool inteiroComoReal = false;
+};
+#define L(Registro, membro) +[](Registro& r) { return &r.membro; }
+
+const CampoLista<CProdutoRecord> kCamposProduto[] = {
+    {17, L(CProdutoRecord, tipo)},
+    {18, L(CProdutoRecord, subTipo)},
+    {19, L(CProdutoRecord, tipologia)},
+    {20, L(CProdutoRecord, quantidade)},
+    {21, L(CProdutoRecord, area)},
+    {22, L(CProdutoRecord, valorMinimo)},
+    {23, L(CProdutoRecord, valorMedio)},
+    {24, L(CProdutoRecord, valorMaximo)},
+    {25, L(CProdutoRecord, valorArbitrado)},
+    {26, L(CProdutoRecord, unidadesPermutadasTerreno), true},
+    {27, L(CProdutoRecord, unidadesPermutadasOrcamento), true},
+    {28, L(CProdutoRecord, unidadesPermutadasInsumos), true},
+};
+const CampoLista<CItemCUBRecord> kCamposItemCUB[] = {
+    {29, L(CItemCUBRecord, descricao)},
+    {30, L(CItemCUBRecord, areaConstruida)},
+    {31, L(CItemCUBRecord, noCoeficiente)},
+    {32, L(CItemCUBRecord, fatorAreaEquivalente)},
+    {33, L(CItemCUBRecord, bdi)},
+    {34, L(CItemCUBRecord, percentualPermutado)},
+};
+const CampoLista<CItemForaCUBRecord> kCamposItemForaCUB[] = {
+    {35, L(CItemForaCUBRecord, descricao)},
+    {36, L(CItemForaCUBRecord, areaConstruida)},
+    {37, L(CItemForaCUBRecord, unitario)},
+    {38, L(CItemForaCUBRecord, noCoeficiente)},
+    {39, L(CItemForaCUBRecord, percentualCUB)},
+    {40, L(CItemForaCUBRecord, valorAbsoluto)},
+    {41, L(CItemForaCUBRecord, bdi)},
+    {42, L(CItemForaCUBRecord, percentualPermutado)},
+};
+const CampoLista<CInsumoRecord> kCamposInsumo[] = {
+    {60, L(CInsumoRecord, descricao)},
+    {61, L(CInsumoRecord, unidade)},
+    {62, L(CInsumoRecord, quantidade)},
+    {63, L(CInsumoRecord, custoUnitario)},
+};
+#undef L
+
+template <class R, std::size_t N>
+R LerRegistro(const IPlanilha& dados, int linha, const CampoLista<R> (&campos)[N], bool comTextos)
+{
+    R registro;
+    for (const CampoLista<R>& c : campos) {
+        if (auto* texto = std::get_if<0>(&c.acesso)) {
+            if (comTextos) *(*texto)(registro) = Utf8ParaLargo(dados.LerTexto(linha, c.coluna));
+        } else if (auto* inteiro = std::get_if<1>(&c.acesso)) {
+            *(*inteiro)(registro) = dados.LerInteiro(linha, c.coluna);
+        } else {
+            *std::get<2>(c.acesso)(registro) = dados.LerReal(linha, c.coluna);
+        }
+    }
+    return registro;
+}
+
+// Writes the fields whose column is not above ultimaColuna.
+template <class R, std::size_t N>
+void GravarRegistro(IPlanilha& dados, int linha, const CampoLista<R> (&campos)[N], const R& origem,
+                    int ultimaColuna = 1 << 30)
+{
+    R registro = origem;
+    for (const CampoLista<R>& c : campos) {
+        if (c.coluna > ultimaColuna) continue;
+        if (auto* texto = std::get_if<0>(&c.acesso)) {
+            dados.GravarTexto(linha, c.coluna, LargoParaUtf8(*(*texto)(registro)));
+        } else if (auto* inteiro = std::get_if<1>(&c.acesso)) {
+            const int valor = *(*inteiro)(registro);
+            if (c.inteiroComoReal)
+                dados.GravarReal(linha, c.coluna, valor);
+            else
+                dados.GravarInteiro(linha, c.coluna, valor);
+        } else {
+            dados.GravarReal(linha, c.coluna, *std::get<2>(c.acesso)(registro));
+        }
+    }
+}
+
+// Caches a stage's count of one list kind. A count outside 0..999 would reach into the next stage's rows (or
+// size a vector from a damaged file): it is cached as 0 and reported with 0.
+int CarregarQtd(const IPlanilha& dados, int etapa, int linhaBase, int& qtdEtapas, int& qtd)
+{
+    qtdEtapas = std::clamp(dados.LerInteiro(12, 1), 0, kMaxEtapas);
+    qtd = 0;
+    if (!EtapaValida(etapa)) return 0;
+    const int lida = dados.LerInteiro(linhaBase + etapa, kColunaQtdListas);
+    if (lida < 0 || lida > kMaxItensEtapa) return 0;
+    qtd = lida;
+    return 1;
+}
+
+int GravarQtd(IPlanilha& dados, int etapa, int linhaBase, int qtd)
+{
+    if (!EtapaValida(etapa) || qtd < 0 || qtd > kMaxItensEtapa) return 0;
+    dados.GravarInteiro(linhaBase + etapa, kColunaQtdListas, qtd);
+    return 1;
+}
+
+template <class R, std::size_t N>
+std::vector<R> LerLista(const IPlanilha& dados, int etapa, int qtd, const CampoLista<R> (&campos)[N], bool comTextos)
+{
+    std::vector<R> lista;
+    lista.reserve(static_cast<std::size_t>(qtd));
+    for (int i = 1; i <= qtd; ++i) lista.push_back(LerRegistro(dados, LinhaItem(i, etapa), campos, comTextos));
+    return lista;
+}
+
+int QtdListaValores(const IPlanilha& dados, int linhaQtd)
+{
+    const int qtd = dados.LerInteiro(linhaQtd, kColunaQtdListaValores);
+    return qtd < 0 || qtd > kMaxItensListaValores ? 0 : qtd;
+}
+
+int LerListaValores(const IPlanilha& dados, int linhaQtd, int colunaValores, int colunaItens, bool somenteValores,
+                    std::vector<double>& valores, std::vector<std::wstring>& itens)
+{
+    const int qtd = dados.LerInteiro(linhaQtd, kColunaQtdListaValores);
+    if (qtd < 0 || qtd > kMaxItensListaValores) return 0;
+    valores.resize(static_cast<std::size_t>(qtd));
+    if (!somenteValores) itens.resize(static_cast<std::size_t>(qtd));
+    for (int i = 1; i <= qtd; ++i) {
+        valores[i - 1] = dados.LerReal(i, colunaValores);
+        if (!somenteValores) itens[i - 1] = Utf8ParaLargo(dados.LerTexto(i, colunaItens));
+    }
+    return 1;
+}
+
+int GravarListaValores(IPlanilha& dados, int linhaQtd, int colunaValores, int colunaItens, bool somenteValores,
+                       const std::vector<double>& valores, const std::vector<std::wstring>& itens)
+{
+    if (!somenteValores && valores.size() != itens.size()) return 0;
+    if (valores.size() > static_cast<std::size_t>(kMaxItensListaValores)) return 0;
+    const int qtd = static_cast<int>(valores.size());
+    dados.GravarInteiro(linhaQtd, kColunaQtdListaValores, qtd);
+    for (int i = 1; i <= qtd; ++i) {
+        dados.GravarReal(i, colunaValores, valores[i - 1]);
+        if (!somenteValores) dados.GravarTexto(i, colunaItens, LargoParaUtf8(itens[i - 1]));
+    }
+    return 1;
+}
+
+} // namespace
+
+int CModeloEmpImob::CarregarProdutosEtapa(int etapa)
+{
+    const IPlanilha& dados = Dados();
+    const int ok = CarregarQtd(dados, etapa, kLinhaQtdProdutos, m_nQtdEtapasListas, m_nQtdProdutos);
+    m_nPrecoVendaEtapa = EtapaValida(etapa) ? PrecoVendaEtapa(etapa) : 0;
+    return ok;
+}
+
+int CModeloEmpImob::CarregarItensCUBEtapa(int etapa)
+{
+    return CarregarQtd(Dados(), etapa, kLinhaQtdItensCUB, m_nQtdEtapasListas, m_nQtdItensCUB);
+}
+
+int CModeloEmpImob::CarregarItensForaCUBEtapa(int etapa)
+{
+    return CarregarQtd(Dados(), etapa, kLinhaQtdItensForaCUB, m_nQtdEtapasListas, m_nQtdItensForaCUB);
+}
+
+int CModeloEmpImob::CarregarInsumosEtapa(int etapa)
+{
+    return CarregarQtd(Dados(), etapa, kLinhaQtdInsumos, m_nQtdEtapasListas, m_nQtdInsumos);
+}
+
+int CModeloEmpImob::GravarQtdProdutos(int etapa) { return GravarQtd(Dados(), etapa, kLinhaQtdProdutos, m_nQtdProdutos); }
+int CModeloEmpImob::GravarQtdItensCUB(int etapa) { return GravarQtd(Dados(), etapa, kLinhaQtdItensCUB, m_nQtdItensCUB); }
+int CModeloEmpImob::GravarQtdItensForaCUB(int etapa)
+{
+    return GravarQtd(Dados(), etapa, kLinhaQtdItensForaCUB, m_nQtdItensForaCUB);
+}
+int CModeloEmpImob::GravarQtdInsumos(int etapa) { return GravarQtd(Dados(), etapa, kLinhaQtdInsumos, m_nQtdInsumos); }
+
+CProdutoRecord CModeloEmpImob::LerProduto(int item, int etapa)
+{
+    const IPlanilha& dados = Dados();
+    if (!EtapaValida(etapa) || !ItemNoLimite(item, m_nQtdProdutos)) return {};
+    return LerRegistro(dados, LinhaItem(item, etapa), kCamposProduto, true);
+}
+
+CItemCUBRecord CModeloEmpImob::LerItemCUB(int item, int etapa)
+{
+    const IPlanilha& dados = Dados();
+    if (!EtapaValida(etapa) || !ItemNoLimite(item, m_nQtdItensCUB)) return {};
+    return LerRegistro(dados, LinhaItem(item, etapa), kCamposItemCUB, true);
+}
+
+CItemForaCUBRecord CModeloEmpImob::LerItemForaCUB(int item, int etapa)
+{
+    const IPlanilha& dados = Dados();
+    if (!EtapaValida(etapa) || !ItemNoLimite(item, m_nQtdItensForaCUB)) return {};
+    return LerRegistro(dados, LinhaItem(item, etapa), kCamposItemForaCUB, true);
+}
+
+CInsumoRecord CModeloEmpImob::LerInsumo(int item, int etapa)
+{
+    const IPlanilha& dados = Dados();
+    if (!EtapaValida(etapa) || !ItemNoLimite(item, m_nQtdInsumos)) return {};
+    return LerRegistro(dados, LinhaItem(item, etapa), kCamposInsumo, true);
+}
+
+int CModeloEmpImob::GravarProduto(int item, int etapa, const CProdutoRecord& produto, int tipoEstudo, int tipoTabela)
+{
+    IPlanilha& dados = Dados();
+    if (!EtapaValida(etapa) || !ItemNoLimite(item, m_nQtdProdutos)) return 0;
+    // The swapped units belong to the swap table: column 26 from it, 27-28 only in a feasibility study.
+    int ultimaColuna = 25;
+    if (tipoTabela == kTabelaPermutaProdutos) ultimaColuna = tipoEstudo == kEstudoViabilidade ? 28 : 26;
+    GravarRegistro(dados, LinhaItem(item, etapa), kCamposProduto, produto, ultimaColuna);
+    return 1;
+}
+
+int CModeloEmpImob::GravarItemCUB(int item, int etapa, const CItemCUBRecord& itemCUB)
+{
+    IPlanilha& dados = Dados();
+    if (!EtapaValida(etapa) || !ItemNoLimite(item, m_nQtdItensCUB)) return 0;
+    GravarRegistro(dados, LinhaItem(item, etapa), kCamposItemCUB, itemCUB);
+    return 1;
+}
+
+int CModeloEmpImob::GravarItemForaCUB(int item, int etapa, const CItemForaCUBRecord& itemForaCUB)
+{
+    IPlanilha& dados = Dados();
+    if (!EtapaValida(etapa) || !ItemNoLimite(item, m_nQtdItensForaCUB)) return 0;
+    GravarRegistro(dados, LinhaItem(item, etapa), kCamposItemForaCUB, itemForaCUB);
+    return 1;
+}
+
+int CModeloEmpImob::GravarInsumo(int item, int etapa, const CInsumoRecord& insumo)
+{
+    IPlanilha& dados = Dados();
+    if (!EtapaValida(etapa) || !ItemNoLimite(item, m_nQtdInsumos)) return 0;
+    GravarRegistro(dados, LinhaItem(item, etapa), kCamposInsumo, insumo);
+    return 1;
+}
+
+std::vector<CProdutoRecord> CModeloEmpImob::LerProdutosEtapa(int etapa, bool comTextos)
+{
+    CarregarProdutosEtapa(etapa);
+    return LerLista(Dados(), etapa, m_nQtdProdutos, kCamposProduto, comTextos);
+}
+
+std::vector<CItemCUBRecord> CModeloEmpImob::LerItensCUBEtapa(int etapa, bool comTextos)
+{
+    CarregarItensCUBEtapa(etapa);
+    return LerLista(Dados(), etapa, m_nQtdItensCUB, kCamposItemCUB, comTextos);
+}
+
+std::vector<CItemForaCUBRecord> CModeloEmpImob::LerItensForaCUBEtapa(int etapa, bool comTextos)
+{
+    CarregarItensForaCUBEtapa(etapa);
+    return LerLista(Dados(), etapa, m_nQtdItensForaCUB, kCamposItemForaCUB, comTextos);
+}
+
+std::vector<CInsumoRecord> CModeloEmpImob::LerInsumosEtapa(int etapa, bool comTextos)
+{
+    CarregarInsumosEtapa(etapa);
+    return LerLista(Dados(), etapa, m_nQtdInsumos, kCamposInsumo, comTextos);
+}
+
+TotaisInsumosEtapa CModeloEmpImob::TotalInsumosEtapa(int etapa)
+{
+    if (!EtapaValida(etapa)) return {};
+    return CalcularTotaisInsumos(LerInsumosEtapa(etapa, false));
+}
+
+TotaisOrcamentoEtapa CModeloEmpImob::TotalOrcamentoEtapa(int etapa, double cub)
+{
+    if (!EtapaValida(etapa)) return {};
+    return CalcularTotaisOrcamento(LerItensCUBEtapa(etapa, false), LerItensForaCUBEtapa(etapa, false), cub);
+}
+
+TotaisProdutosEtapa CModeloEmpImob::TotalProdutosEtapa(int etapa)
+{
+    if (!EtapaValida(etapa)) return {};
+    const std::vector<CProdutoRecord> produtos = LerProdutosEtapa(etapa, false);
+    return CalcularTotaisProdutos(produtos, m_nPrecoVendaEtapa);
+}
+
+// A count the readers would refuse is answered as 0, so that nobody sizes a schedule from it.
+int CModeloEmpImob::QtdItensObraSimilar() { return QtdListaValores(Dados(), 1); }
+int CModeloEmpImob::QtdItensCronogramaExistente() { return QtdListaValores(Dados(), 2); }
+
+int CModeloEmpImob::LerObraSimilar(bool somenteValores, std::vector<double>& valores, std::vector<std::wstring>& itens)
+{
+    return LerListaValores(Dados(), 1, 45, 47, somenteValores, valores, itens);
+}
+
+int CModeloEmpImob::LerCronogramaExistente(bool somenteValores, std::vector<double>& valores,
+                                           std::vector<std::wstring>& itens)
+{
+    return LerListaValores(Dados(), 2, 46, 48, somenteValores, valores, itens);
+}
+
+int CModeloEmpImob::GravarObraSimilar(bool somenteValores, const std::vector<double>& valores,
+                                      const std::vector<std::wstring>& itens)
+{
+    return GravarListaValores(Dados(), 1, 45, 47, somenteValores, valores, itens);
+}
+
+int CModeloEmpImob::GravarCronogramaExistente(bool somenteValores, const std::vector<double>& valores,
+                                              const std::vector<std::wstring>& itens)
+{
+    return GravarListaValores(Dados(), 2, 46, 48, somenteValores, valores, itens);
+}
