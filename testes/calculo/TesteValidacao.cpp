@@ -1,0 +1,203 @@
+// Validation before a calculation: one row per rule, each breaking a valid two-stage model in one place and
+// expecting that rule's message (the first failing rule wins).
+#include "calculo/Validacao.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+EtapaValidacao EtapaValida() {
+  EtapaValidacao e;
+  e.qtdProdutos = 2;
+  e.qtdItensForaCub = 3;
+  e.prazoVendas = 24;
+  e.inicioVendas = 6;
+  e.distribuicaoVendas = 0;
+  e.periodosVendas = {6, 6, 6, 6};
+  e.percentuaisVendas = {0.4, 0.3, 0.2, 0.1};
+  e.inicioObras = 8;
+  e.prazoObras = 30;
+  e.tipoCronograma = CronogramaLinear;
+  e.inflexao = 0.5;
+  e.forma = 2.0;
+  return e;
+}
+
+DadosValidacao DadosValidos() {
+  DadosValidacao d;
+  d.tipoEstudo = 1;
+  d.dataEstudo = 45292.0;     // 1 Jan 2024
+  d.dataOrcamento = 45231.0;  // 1 Nov 2023
+  d.qtdItensObraSimilar = 12;
+  d.somaObraSimilar = 100.0;
+  d.qtdItensCronogramaExistente = 30;
+  d.somaCronogramaExistente = 1.0;
+  d.etapas = {EtapaValida(), EtapaValida()};
+  return d;
+}
+
+struct Caso {
+  const char* nome;
+  std::function<void(DadosValidacao&)> alterar;
+  RegraValidacao regra;
+  const char* mensagem;
+};
+
+}  // namespace
+
+TEST(Validacao, PrimeiraRegraQueFalhaComSuaMensagem) {
+  const Caso casos[] = {
+      {"válido", [](DadosValidacao&) {}, RegraValida, ""},
+      {"tipo 0", [](DadosValidacao& d) { d.tipoEstudo = 0; }, RegraTipoEstudo,
+       "Defina o tipo de estudo desejado. \nAcesse a Aba Empreendimento e a opção Propriedades."},
+      {"tipo 4", [](DadosValidacao& d) { d.tipoEstudo = 4; }, RegraTipoEstudo,
+       "Defina o tipo de estudo desejado. \nAcesse a Aba Empreendimento e a opção Propriedades."},
+      {"tipo -1", [](DadosValidacao& d) { d.tipoEstudo = -1; }, RegraTipoEstudo,
+       "Defina o tipo de estudo desejado. \nAcesse a Aba Empreendimento e a opção Propriedades."},
+      {"data do estudo", [](DadosValidacao& d) { d.dataEstudo = 0.0; }, RegraDataEstudo,
+       "A data de referência do estudo não é uma data válida. \nAcesse a Aba Empreendimento e a opção "
+       "Propriedades."},
+      {"data do orçamento", [](DadosValidacao& d) { d.dataOrcamento = -3.0; }, RegraDataOrcamento,
+       "A data-base do orçamento das obras não é uma data válida. \nReveja a data do orçamento na página de "
+       "Obras."},
+      {"sem produtos", [](DadosValidacao& d) { d.etapas[1].qtdProdutos = 0; }, RegraSemProdutos,
+       "Não existem produtos definidos para a etapa 2."},
+      {"prazo de vendas 0", [](DadosValidacao& d) { d.etapas[0].prazoVendas = 0; }, RegraPrazoVendas,
+       "Prazo de vendas dos produtos para a etapa 1 inconsistentes."},
+      {"prazo de vendas 1001", [](DadosValidacao& d) { d.etapas[0].prazoVendas = 1001; }, RegraPrazoVendas,
+       "Prazo de vendas dos produtos para a etapa 1 inconsistentes."},
+      {"início de vendas 0", [](DadosValidacao& d) { d.etapas[1].inicioVendas = 0; }, RegraInicioVendas,
+       "Reveja o mês de início de vendas dos produtos para a etapa 2."},
+      {"início 1000 prazo 1", [](DadosValidacao& d) { d.etapas[1].inicioVendas = 1000; d.etapas[1].prazoVendas = 1; },
+       RegraFimVendas,
+       "Mês de inicio das vendas e prazo de vendas dos produtos para a etapa 2 estão inconsistentes."},
+      {"períodos", [](DadosValidacao& d) { d.etapas[0].distribuicaoVendas = 1; d.etapas[0].periodosVendas[3] = 5; },
+       RegraPeriodosVendas,
+       "Para a distribuição das vendas de 2 a 4 períodos, a soma dos períodos deve ser igual ao prazo de vendas, "
+       "para a etapa 1."},
+      {"percentuais", [](DadosValidacao& d) { d.etapas[0].distribuicaoVendas = 1; d.etapas[0].percentuaisVendas[3] = 0.2; },
+       RegraPercentuaisVendas,
+       "Para a distribuição das vendas de 2 a 4 períodos, os percentuais dos períodos deve ser igual a 100% para a "
+       "etapa 1."},
+      {"percentuais arredondados passam",
+       [](DadosValidacao& d) { d.etapas[0].distribuicaoVendas = 1; d.etapas[0].percentuaisVendas = {0.3333, 0.3333, 0.3333, 0.0049}; },
+       RegraValida, ""},
+      {"início de obras 241", [](DadosValidacao& d) { d.etapas[1].inicioObras = 241; }, RegraInicioObras,
+       "Mês de início de obras não pode ser 0 ou superior a 20 anos (240 meses) para a etapa 2."},
+      {"prazo de obras 0", [](DadosValidacao& d) { d.etapas[1].prazoObras = 0; }, RegraPrazoObras,
+       "O prazo de obras não pode ser 0 ou superior a 100 anos (1.200 meses) para a etapa 2."},
+      {"curva S sem inflexão", [](DadosValidacao& d) { d.etapas[0].tipoCronograma = CronogramaCurvaS; d.etapas[0].inflexao = 0; },
+       RegraCurvaS,
+       "Para o cronograma em Curva S, o ponto de inflexão e o fator de forma devem ser maiores que zero para a "
+       "etapa 1."},
+      {"curva S sem forma", [](DadosValidacao& d) { d.etapas[1].tipoCronograma = CronogramaCurvaS; d.etapas[1].forma = 0; },
+       RegraCurvaS,
+       "Para o cronograma em Curva S, o ponto de inflexão e o fator de forma devem ser maiores que zero para a "
+       "etapa 2."},
+      {"linear ignora a curva S", [](DadosValidacao& d) { d.etapas[1].forma = 0; }, RegraValida, ""},
+      {"obra similar vazia",
+       [](DadosValidacao& d) { d.etapas[0].tipoCronograma = CronogramaObraSimilar; d.qtdItensObraSimilar = 0; },
+       RegraObraSimilarVazia, "O cronograma da obra similar não está definido para a etapa 1."},
+      {"obra similar soma 0",
+       [](DadosValidacao& d) { d.etapas[0].tipoCronograma = CronogramaObraSimilar; d.somaObraSimilar = 0; },
+       RegraObraSimilarSomaZero, "A soma dos valores do cronograma da obra similar é zero para a etapa 1."},
+      {"cronograma existente vazio",
+       [](DadosValidacao& d) { d.etapas[1].tipoCronograma = CronogramaExistente; d.qtdItensCronogramaExistente = 0; },
+       RegraCronogramaExistenteVazio, "O cronograma de obra equivalente não está definido para a etapa 2."},
+      {"cronograma existente de outro prazo",
+       [](DadosValidacao& d) { d.etapas[1].tipoCronograma = CronogramaExistente; d.etapas[1].prazoObras = 29; },
+       RegraCronogramaExistentePrazo,
+       "O número de meses do cronograma de obra equivalente deve ser igual ao prazo de obras para a etapa 2."},
+      {"cronograma existente soma 0",
+       [](DadosValidacao& d) { d.etapas[1].tipoCronograma = CronogramaExistente; d.somaCronogramaExistente = 0; },
+       RegraCronogramaExistenteSomaZero, "A soma dos valores do cronograma de obra equivalente é zero para a etapa 2."},
+      {"sem etapas passa", [](DadosValidacao& d) { d.etapas.clear(); d.dataEstudo = 0; }, RegraValida, ""},
+      {"a primeira etapa falha primeiro",
+       [](DadosValidacao& d) { d.etapas[0].inicioObras = 0; d.etapas[1].qtdProdutos = 0; }, RegraInicioObras,
+       "Mês de início de obras não pode ser 0 ou superior a 20 anos (240 meses) para a etapa 1."},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    DadosValidacao d = DadosValidos();
+    c.alterar(d);
+    const ResultadoValidacao r = ValidarDados(d);
+    EXPECT_EQ(r.regra, c.regra);
+    EXPECT_EQ(r.mensagem, c.mensagem);
+    EXPECT_EQ(r.Valido(), c.regra == RegraValida);
+  }
+}
+
+TEST(Validacao, VariaveisMonteCarlo) {
+  const std::vector<EtapaValidacao> etapas = {EtapaValida(), EtapaValida()};
+  auto var = [](int origem, double inf, double sup) {
+    VariavelValidacao v;
+    v.nome = "X1";
+    v.etapa = 2;
+    v.distribuicao = 1;
+    v.origem = origem;
+    v.limiteInferior = inf;
+    v.limiteSuperior = sup;
+    return v;
+  };
+  struct CasoMC {
+    const char* nome;
+    VariavelValidacao v;
+    RegraValidacao regra;
+    const char* mensagem;
+  };
+  VariavelValidacao etapa3 = var(OrigemCub, 1, 2);
+  etapa3.etapa = 3;
+  VariavelValidacao removida = etapa3;
+  removida.removida = true;
+  VariavelValidacao semDistribuicao = var(OrigemCub, 1, 2);
+  semDistribuicao.distribuicao = 0;
+  VariavelValidacao itemAlem = var(OrigemPrecoVenda, 1, 2);
+  itemAlem.item = 2;
+  VariavelValidacao foraCub = var(OrigemItensForaCub, 1, 2);
+  foraCub.item = 3;
+  std::vector<EtapaValidacao> periodos = etapas;
+  const CasoMC casos[] = {
+      {"CUB aceita", var(OrigemCub, 1, 2), RegraValida, ""},
+      {"etapa inexistente", etapa3, RegraMcEtapaInexistente, "A variável X1 foi configurada para a etapa 3, inexistente."},
+      {"removida em etapa inexistente passa", removida, RegraValida, ""},
+      {"sem distribuição", semDistribuicao, RegraMcSemDistribuicao,
+       "A variável X1 não está associada a uma distribuição de probabilidades. Reveja a definição para esta "
+       "variável."},
+      {"sem origem", var(OrigemNenhuma, 1, 2), RegraMcSemOrigem,
+       "A variável X1 não está atribuidada a uma variável do fluxo de caixa. Atribua uma origem para esta variável."},
+      {"produto além da lista", itemAlem, RegraMcSemProdutos,
+       "Variável X1. Não existem produtos definidos para a etapa 2."},
+      {"início de vendas até 1000", var(OrigemInicioVendas, 1, 1000), RegraValida, ""},
+      {"início de vendas 0", var(OrigemInicioVendas, 0, 10), RegraMcInicioVendas,
+       "Reveja o mês de início de vendas dos produtos para a variável X1."},
+      {"prazo de vendas 1000", var(OrigemPrazoVendas, 1, 1000), RegraMcPrazoVendas,
+       "Variável X1. Prazo de vendas dos produtos para a etapa 2 inconsistente."},
+      {"item fora do CUB", foraCub, RegraMcSemItensForaCub,
+       "Variável X1. Não existem itens fora do CUB definidos para a etapa 2."},
+      {"início de obras 241", var(OrigemInicioObras, 1, 241), RegraMcInicioObras,
+       "Variável X1. Mês de início de obras não pode ser 0 ou superior a 20 anos (240 meses)."},
+      {"prazo de obras 1201", var(OrigemPrazoObras, 1, 1201), RegraMcPrazoObras,
+       "Variável X1. O prazo de obras não pode ser 0 ou superior a 100 anos (1.200 meses)."},
+      {"origem 9", var(9, 1, 2), RegraMcOrigemDesconhecida, "Origem da variável desconhecida para X1."},
+  };
+  for (const CasoMC& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const ResultadoValidacao r = ValidarVariaveisMC({c.v}, etapas);
+    EXPECT_EQ(r.regra, c.regra);
+    EXPECT_EQ(r.mensagem, c.mensagem);
+  }
+  // stage-dependent rules
+  periodos[1].distribuicaoVendas = DistribuicaoVendasPeriodos;
+  EXPECT_EQ(ValidarVariaveisMC({var(OrigemPrazoVendas, 18, 30)}, periodos).regra, RegraMcPeriodosVendas);
+  EXPECT_EQ(ValidarVariaveisMC({var(OrigemPrazoVendas, 17, 30)}, periodos).regra, RegraValida);
+  periodos[1].tipoCronograma = CronogramaObraSimilar;
+  EXPECT_EQ(ValidarVariaveisMC({var(OrigemPrazoObras, 10, 20)}, periodos).mensagem,
+            "Variável X1. O cronograma de obra similar ou equivalente não permite ser atribuido a uma variável "
+            "aleatória.");
+  // the walk stops at the first failing variable; an empty list passes
+  EXPECT_EQ(ValidarVariaveisMC({var(OrigemCub, 1, 2), var(OrigemNenhuma, 1, 2), etapa3}, etapas).regra,
+            RegraMcSemOrigem);
+  EXPECT_TRUE(ValidarVariaveisMC({}, etapas).Valido());
+}
