@@ -1,5 +1,7 @@
 #include "calculo/Validacao.h"
 
+#include "modelo/InstantaneoModelo.h"
+
 #include <cmath>
 
 namespace {
@@ -107,12 +109,12 @@ RegraValidacao RegraEtapa(const EtapaValidacao& e, const DadosValidacao& d) {
   if (e.inicioObras <= 0 || e.inicioObras > 240) return RegraInicioObras;
   if (e.prazoObras <= 0 || e.prazoObras > 1200) return RegraPrazoObras;
   // The schedule kernels spread nothing when their inputs are refused; a stage without works cost must not pass.
-  if (e.tipoCronograma == CronogramaCurvaS && !(e.inflexao > 0.0 && e.forma > 0.0)) return RegraCurvaS;
-  if (e.tipoCronograma == CronogramaObraSimilar) {
+  if (e.tipoCronograma == TipoCronograma::CurvaS && !(e.inflexao > 0.0 && e.forma > 0.0)) return RegraCurvaS;
+  if (e.tipoCronograma == TipoCronograma::ObraSimilar) {
     if (d.qtdItensObraSimilar <= 0) return RegraObraSimilarVazia;
     if (d.somaObraSimilar == 0.0) return RegraObraSimilarSomaZero;
   }
-  if (e.tipoCronograma == CronogramaExistente) {
+  if (e.tipoCronograma == TipoCronograma::CronogramaExistente) {
     if (d.qtdItensCronogramaExistente <= 0) return RegraCronogramaExistenteVazio;
     if (d.qtdItensCronogramaExistente != e.prazoObras) return RegraCronogramaExistentePrazo;
     if (d.somaCronogramaExistente == 0.0) return RegraCronogramaExistenteSomaZero;
@@ -143,46 +145,77 @@ ResultadoValidacao ValidarDados(const DadosValidacao& d) {
   return {};
 }
 
-ResultadoValidacao ValidarVariaveisMC(const std::vector<VariavelValidacao>& variaveis,
+ResultadoValidacao ValidarVariaveisMC(const std::vector<MCVariavel>& variaveis,
                                       const std::vector<EtapaValidacao>& etapas) {
   const int qtdEtapas = static_cast<int>(etapas.size());
-  for (const VariavelValidacao& v : variaveis) {
-    const int t = v.etapa;
-    if (!v.removida && t > qtdEtapas) return Falha(RegraMcEtapaInexistente, t, v.nome);
-    if (v.distribuicao == 0) return Falha(RegraMcSemDistribuicao, t, v.nome);
+  for (const MCVariavel& variavel : variaveis) {
+    const std::string nome = variavel.Nome.Utf8();
+    const int t = variavel.Etapa;
+    if (!variavel.Removida && t > qtdEtapas) return Falha(RegraMcEtapaInexistente, t, nome);
+    if (variavel.Distribuicao == DistribuicaoMC::Desabilitada) return Falha(RegraMcSemDistribuicao, t, nome);
     // A removed variable may name a stage that no longer exists: it has no lists to check against.
     const EtapaValidacao* etapa = (t >= 1 && t <= qtdEtapas) ? &etapas[t - 1] : nullptr;
     const int qtdProdutos = etapa ? etapa->qtdProdutos : 0;
-    switch (v.origem) {
-      case OrigemNenhuma: return Falha(RegraMcSemOrigem, t, v.nome);
-      case OrigemPrecoVenda:
-      case OrigemInicioVendas:
-      case OrigemPrazoVendas:
-        if (qtdProdutos <= 0 || v.item >= qtdProdutos) return Falha(RegraMcSemProdutos, t, v.nome);
-        if (v.origem == OrigemInicioVendas && (v.limiteInferior <= 0.0 || v.limiteSuperior > 1000.0))
-          return Falha(RegraMcInicioVendas, t, v.nome);
-        if (v.origem == OrigemPrazoVendas) {
-          if (v.limiteInferior <= 0.0 || v.limiteSuperior >= 1000.0) return Falha(RegraMcPrazoVendas, t, v.nome);
+    switch (variavel.Origem) {
+      case OrigemMC::Nenhuma: return Falha(RegraMcSemOrigem, t, nome);
+      case OrigemMC::PrecoVenda:
+      case OrigemMC::InicioVendas:
+      case OrigemMC::PrazoVendas:
+        if (qtdProdutos <= 0 || variavel.Item >= qtdProdutos) return Falha(RegraMcSemProdutos, t, nome);
+        if (variavel.Origem == OrigemMC::InicioVendas && (variavel.LimiteInferior <= 0.0 || variavel.LimiteSuperior > 1000.0))
+          return Falha(RegraMcInicioVendas, t, nome);
+        if (variavel.Origem == OrigemMC::PrazoVendas) {
+          if (variavel.LimiteInferior <= 0.0 || variavel.LimiteSuperior >= 1000.0) return Falha(RegraMcPrazoVendas, t, nome);
           if (etapa && etapa->distribuicaoVendas == DistribuicaoVendasPeriodos &&
-              etapa->periodosVendas[0] + etapa->periodosVendas[1] + etapa->periodosVendas[2] <= v.limiteInferior)
-            return Falha(RegraMcPeriodosVendas, t, v.nome);
+              etapa->periodosVendas[0] + etapa->periodosVendas[1] + etapa->periodosVendas[2] <= variavel.LimiteInferior)
+            return Falha(RegraMcPeriodosVendas, t, nome);
         }
         break;
-      case OrigemCub: break;
-      case OrigemItensForaCub:
-        if (!etapa || etapa->qtdItensForaCub <= 0 || v.item >= etapa->qtdItensForaCub)
-          return Falha(RegraMcSemItensForaCub, t, v.nome);
+      case OrigemMC::CUB: break;
+      case OrigemMC::ItemForaCUB:
+        if (!etapa || etapa->qtdItensForaCub <= 0 || variavel.Item >= etapa->qtdItensForaCub)
+          return Falha(RegraMcSemItensForaCub, t, nome);
         break;
-      case OrigemInicioObras:
-        if (v.limiteInferior <= 0.0 || v.limiteSuperior > 240.0) return Falha(RegraMcInicioObras, t, v.nome);
+      case OrigemMC::InicioObras:
+        if (variavel.LimiteInferior <= 0.0 || variavel.LimiteSuperior > 240.0) return Falha(RegraMcInicioObras, t, nome);
         break;
-      case OrigemPrazoObras:
-        if (v.limiteInferior <= 0.0 || v.limiteSuperior > 1200.0) return Falha(RegraMcPrazoObras, t, v.nome);
-        if (etapa && (etapa->tipoCronograma == CronogramaObraSimilar || etapa->tipoCronograma == CronogramaExistente))
-          return Falha(RegraMcCronogramaFixo, t, v.nome);
+      case OrigemMC::PrazoObras:
+        if (variavel.LimiteInferior <= 0.0 || variavel.LimiteSuperior > 1200.0) return Falha(RegraMcPrazoObras, t, nome);
+        if (etapa && (etapa->tipoCronograma == TipoCronograma::ObraSimilar || etapa->tipoCronograma == TipoCronograma::CronogramaExistente))
+          return Falha(RegraMcCronogramaFixo, t, nome);
         break;
-      default: return Falha(RegraMcOrigemDesconhecida, t, v.nome);
+      default: return Falha(RegraMcOrigemDesconhecida, t, nome);
     }
   }
   return {};
+}
+
+DadosValidacao ColetarDadosValidacao(const InstantaneoModelo& m) {
+  DadosValidacao d;
+  d.tipoEstudo = m.TipoEstudo;
+  d.dataEstudo = m.DataEstudo;
+  d.dataOrcamento = m.PrazosObra.DataOrcamento;
+  d.qtdItensObraSimilar = static_cast<int>(m.ObraSimilar.size());
+  for (double v : m.ObraSimilar) d.somaObraSimilar += v;
+  d.qtdItensCronogramaExistente = static_cast<int>(m.CronogramaExistente.size());
+  for (double v : m.CronogramaExistente) d.somaCronogramaExistente += v;
+  d.etapas.reserve(m.Etapas.size());
+  for (const EtapaInstantaneo& e : m.Etapas) {
+    EtapaValidacao v;
+    v.qtdProdutos = static_cast<int>(e.Produtos.size());
+    v.qtdItensForaCub = static_cast<int>(e.ItensForaCUB.size());
+    v.prazoVendas = e.Vendas.Prazo;
+    v.inicioVendas = e.Vendas.Inicio;
+    v.distribuicaoVendas = e.DistribuicaoVendas;
+    v.periodosVendas = {e.Vendas.PrazoPeriodo1, e.Vendas.PrazoPeriodo2, e.Vendas.PrazoPeriodo3, e.Vendas.PrazoPeriodo4};
+    v.percentuaisVendas = {e.Vendas.PercentualPeriodo1, e.Vendas.PercentualPeriodo2, e.Vendas.PercentualPeriodo3,
+                           e.Vendas.PercentualPeriodo4};
+    v.inicioObras = e.Cronograma.Inicio;
+    v.prazoObras = e.Cronograma.Prazo;
+    v.tipoCronograma = e.Cronograma.TipoCronograma;
+    v.inflexao = e.Cronograma.Inflexao;
+    v.forma = e.Cronograma.Forma;
+    d.etapas.push_back(v);
+  }
+  return d;
 }

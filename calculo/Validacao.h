@@ -2,8 +2,11 @@
 // Checks of a model's inputs before a calculation. Each check stops at the first rule that fails and gives that
 // rule's message (Portuguese, the stage or the variable named in it); the document shows it and calculates nothing.
 //
-// The checks work on plain records that the document fills from the model (ColetarDadosValidacao does it from a
-// snapshot), so that every rule can be tested without a model file.
+// The checks work on plain records (ColetarDadosValidacao fills them from a model's snapshot), so that every rule
+// can be tested without a model file.
+
+#include "modelo/BlocosObras.h"  // TipoCronograma
+#include "modelo/MCVariavel.h"
 
 #include <array>
 #include <string>
@@ -53,14 +56,6 @@ struct ResultadoValidacao {
 // Sales distribution "2 a 4 períodos" (stored value of the distribution field).
 inline constexpr int DistribuicaoVendasPeriodos = 1;
 
-// Schedule kinds as the calculation sees them (stored + 1).
-enum TipoCronograma : int {
-  CronogramaLinear = 1,
-  CronogramaCurvaS = 2,
-  CronogramaObraSimilar = 3,
-  CronogramaExistente = 4,
-};
-
 struct EtapaValidacao {
   int qtdProdutos = 0;
   int qtdItensForaCub = 0;
@@ -71,7 +66,7 @@ struct EtapaValidacao {
   std::array<double, 4> percentuaisVendas{};
   int inicioObras = 0;
   int prazoObras = 0;
-  int tipoCronograma = CronogramaLinear;
+  int tipoCronograma = TipoCronograma::Linear;
   double inflexao = 0.0;
   double forma = 0.0;
 };
@@ -88,32 +83,13 @@ struct DadosValidacao {
   std::vector<EtapaValidacao> etapas;
 };
 
-// Origins of a Monte Carlo variable.
-enum OrigemVariavelMC : int {
-  OrigemNenhuma = 0,
-  OrigemPrecoVenda = 1,
-  OrigemInicioVendas = 2,
-  OrigemPrazoVendas = 3,
-  OrigemCub = 4,
-  OrigemItensForaCub = 5,
-  OrigemInicioObras = 6,
-  OrigemPrazoObras = 7,
-};
-
-struct VariavelValidacao {
-  std::string nome;  // UTF-8
-  bool removida = false;
-  int etapa = 0;  // 1-based
-  int distribuicao = 0;
-  int origem = OrigemNenhuma;
-  int item = 0;  // 0-based
-  double limiteInferior = 0.0;
-  double limiteSuperior = 0.0;
-};
-
 // A serial day that the date kernels accept (year 1900 or later).
 bool DataSerialValida(double serial);
 
 ResultadoValidacao ValidarDados(const DadosValidacao& dados);
-ResultadoValidacao ValidarVariaveisMC(const std::vector<VariavelValidacao>& variaveis,
+ResultadoValidacao ValidarVariaveisMC(const std::vector<MCVariavel>& variaveis,
                                       const std::vector<EtapaValidacao>& etapas);
+
+struct InstantaneoModelo;
+// The data of the checks, from a model's snapshot (stored values, no Monte Carlo).
+DadosValidacao ColetarDadosValidacao(const InstantaneoModelo& modelo);

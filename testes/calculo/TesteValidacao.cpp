@@ -19,7 +19,7 @@ EtapaValidacao EtapaValida() {
   e.percentuaisVendas = {0.4, 0.3, 0.2, 0.1};
   e.inicioObras = 8;
   e.prazoObras = 30;
-  e.tipoCronograma = CronogramaLinear;
+  e.tipoCronograma = TipoCronograma::Linear;
   e.inflexao = 0.5;
   e.forma = 2.0;
   return e;
@@ -88,30 +88,30 @@ TEST(Validacao, PrimeiraRegraQueFalhaComSuaMensagem) {
        "Mês de início de obras não pode ser 0 ou superior a 20 anos (240 meses) para a etapa 2."},
       {"prazo de obras 0", [](DadosValidacao& d) { d.etapas[1].prazoObras = 0; }, RegraPrazoObras,
        "O prazo de obras não pode ser 0 ou superior a 100 anos (1.200 meses) para a etapa 2."},
-      {"curva S sem inflexão", [](DadosValidacao& d) { d.etapas[0].tipoCronograma = CronogramaCurvaS; d.etapas[0].inflexao = 0; },
+      {"curva S sem inflexão", [](DadosValidacao& d) { d.etapas[0].tipoCronograma = TipoCronograma::CurvaS; d.etapas[0].inflexao = 0; },
        RegraCurvaS,
        "Para o cronograma em Curva S, o ponto de inflexão e o fator de forma devem ser maiores que zero para a "
        "etapa 1."},
-      {"curva S sem forma", [](DadosValidacao& d) { d.etapas[1].tipoCronograma = CronogramaCurvaS; d.etapas[1].forma = 0; },
+      {"curva S sem forma", [](DadosValidacao& d) { d.etapas[1].tipoCronograma = TipoCronograma::CurvaS; d.etapas[1].forma = 0; },
        RegraCurvaS,
        "Para o cronograma em Curva S, o ponto de inflexão e o fator de forma devem ser maiores que zero para a "
        "etapa 2."},
       {"linear ignora a curva S", [](DadosValidacao& d) { d.etapas[1].forma = 0; }, RegraValida, ""},
       {"obra similar vazia",
-       [](DadosValidacao& d) { d.etapas[0].tipoCronograma = CronogramaObraSimilar; d.qtdItensObraSimilar = 0; },
+       [](DadosValidacao& d) { d.etapas[0].tipoCronograma = TipoCronograma::ObraSimilar; d.qtdItensObraSimilar = 0; },
        RegraObraSimilarVazia, "O cronograma da obra similar não está definido para a etapa 1."},
       {"obra similar soma 0",
-       [](DadosValidacao& d) { d.etapas[0].tipoCronograma = CronogramaObraSimilar; d.somaObraSimilar = 0; },
+       [](DadosValidacao& d) { d.etapas[0].tipoCronograma = TipoCronograma::ObraSimilar; d.somaObraSimilar = 0; },
        RegraObraSimilarSomaZero, "A soma dos valores do cronograma da obra similar é zero para a etapa 1."},
       {"cronograma existente vazio",
-       [](DadosValidacao& d) { d.etapas[1].tipoCronograma = CronogramaExistente; d.qtdItensCronogramaExistente = 0; },
+       [](DadosValidacao& d) { d.etapas[1].tipoCronograma = TipoCronograma::CronogramaExistente; d.qtdItensCronogramaExistente = 0; },
        RegraCronogramaExistenteVazio, "O cronograma de obra equivalente não está definido para a etapa 2."},
       {"cronograma existente de outro prazo",
-       [](DadosValidacao& d) { d.etapas[1].tipoCronograma = CronogramaExistente; d.etapas[1].prazoObras = 29; },
+       [](DadosValidacao& d) { d.etapas[1].tipoCronograma = TipoCronograma::CronogramaExistente; d.etapas[1].prazoObras = 29; },
        RegraCronogramaExistentePrazo,
        "O número de meses do cronograma de obra equivalente deve ser igual ao prazo de obras para a etapa 2."},
       {"cronograma existente soma 0",
-       [](DadosValidacao& d) { d.etapas[1].tipoCronograma = CronogramaExistente; d.somaCronogramaExistente = 0; },
+       [](DadosValidacao& d) { d.etapas[1].tipoCronograma = TipoCronograma::CronogramaExistente; d.somaCronogramaExistente = 0; },
        RegraCronogramaExistenteSomaZero, "A soma dos valores do cronograma de obra equivalente é zero para a etapa 2."},
       {"sem etapas passa", [](DadosValidacao& d) { d.etapas.clear(); d.dataEstudo = 0; }, RegraValida, ""},
       {"a primeira etapa falha primeiro",
@@ -132,53 +132,53 @@ TEST(Validacao, PrimeiraRegraQueFalhaComSuaMensagem) {
 TEST(Validacao, VariaveisMonteCarlo) {
   const std::vector<EtapaValidacao> etapas = {EtapaValida(), EtapaValida()};
   auto var = [](int origem, double inf, double sup) {
-    VariavelValidacao v;
-    v.nome = "X1";
-    v.etapa = 2;
-    v.distribuicao = 1;
-    v.origem = origem;
-    v.limiteInferior = inf;
-    v.limiteSuperior = sup;
+    MCVariavel v;
+    v.Nome = TextoLargo::DeUtf8("X1");
+    v.Etapa = 2;
+    v.Distribuicao = DistribuicaoMC::Normal;
+    v.Origem = origem;
+    v.LimiteInferior = inf;
+    v.LimiteSuperior = sup;
     return v;
   };
   struct CasoMC {
     const char* nome;
-    VariavelValidacao v;
+    MCVariavel v;
     RegraValidacao regra;
     const char* mensagem;
   };
-  VariavelValidacao etapa3 = var(OrigemCub, 1, 2);
-  etapa3.etapa = 3;
-  VariavelValidacao removida = etapa3;
-  removida.removida = true;
-  VariavelValidacao semDistribuicao = var(OrigemCub, 1, 2);
-  semDistribuicao.distribuicao = 0;
-  VariavelValidacao itemAlem = var(OrigemPrecoVenda, 1, 2);
-  itemAlem.item = 2;
-  VariavelValidacao foraCub = var(OrigemItensForaCub, 1, 2);
-  foraCub.item = 3;
+  MCVariavel etapa3 = var(OrigemMC::CUB, 1, 2);
+  etapa3.Etapa = 3;
+  MCVariavel removida = etapa3;
+  removida.Removida = 1;
+  MCVariavel semDistribuicao = var(OrigemMC::CUB, 1, 2);
+  semDistribuicao.Distribuicao = DistribuicaoMC::Desabilitada;
+  MCVariavel itemAlem = var(OrigemMC::PrecoVenda, 1, 2);
+  itemAlem.Item = 2;
+  MCVariavel foraCub = var(OrigemMC::ItemForaCUB, 1, 2);
+  foraCub.Item = 3;
   std::vector<EtapaValidacao> periodos = etapas;
   const CasoMC casos[] = {
-      {"CUB aceita", var(OrigemCub, 1, 2), RegraValida, ""},
+      {"CUB aceita", var(OrigemMC::CUB, 1, 2), RegraValida, ""},
       {"etapa inexistente", etapa3, RegraMcEtapaInexistente, "A variável X1 foi configurada para a etapa 3, inexistente."},
       {"removida em etapa inexistente passa", removida, RegraValida, ""},
       {"sem distribuição", semDistribuicao, RegraMcSemDistribuicao,
        "A variável X1 não está associada a uma distribuição de probabilidades. Reveja a definição para esta "
        "variável."},
-      {"sem origem", var(OrigemNenhuma, 1, 2), RegraMcSemOrigem,
+      {"sem origem", var(OrigemMC::Nenhuma, 1, 2), RegraMcSemOrigem,
        "A variável X1 não está atribuidada a uma variável do fluxo de caixa. Atribua uma origem para esta variável."},
       {"produto além da lista", itemAlem, RegraMcSemProdutos,
        "Variável X1. Não existem produtos definidos para a etapa 2."},
-      {"início de vendas até 1000", var(OrigemInicioVendas, 1, 1000), RegraValida, ""},
-      {"início de vendas 0", var(OrigemInicioVendas, 0, 10), RegraMcInicioVendas,
+      {"início de vendas até 1000", var(OrigemMC::InicioVendas, 1, 1000), RegraValida, ""},
+      {"início de vendas 0", var(OrigemMC::InicioVendas, 0, 10), RegraMcInicioVendas,
        "Reveja o mês de início de vendas dos produtos para a variável X1."},
-      {"prazo de vendas 1000", var(OrigemPrazoVendas, 1, 1000), RegraMcPrazoVendas,
+      {"prazo de vendas 1000", var(OrigemMC::PrazoVendas, 1, 1000), RegraMcPrazoVendas,
        "Variável X1. Prazo de vendas dos produtos para a etapa 2 inconsistente."},
       {"item fora do CUB", foraCub, RegraMcSemItensForaCub,
        "Variável X1. Não existem itens fora do CUB definidos para a etapa 2."},
-      {"início de obras 241", var(OrigemInicioObras, 1, 241), RegraMcInicioObras,
+      {"início de obras 241", var(OrigemMC::InicioObras, 1, 241), RegraMcInicioObras,
        "Variável X1. Mês de início de obras não pode ser 0 ou superior a 20 anos (240 meses)."},
-      {"prazo de obras 1201", var(OrigemPrazoObras, 1, 1201), RegraMcPrazoObras,
+      {"prazo de obras 1201", var(OrigemMC::PrazoObras, 1, 1201), RegraMcPrazoObras,
        "Variável X1. O prazo de obras não pode ser 0 ou superior a 100 anos (1.200 meses)."},
       {"origem 9", var(9, 1, 2), RegraMcOrigemDesconhecida, "Origem da variável desconhecida para X1."},
   };
@@ -190,14 +190,14 @@ TEST(Validacao, VariaveisMonteCarlo) {
   }
   // stage-dependent rules
   periodos[1].distribuicaoVendas = DistribuicaoVendasPeriodos;
-  EXPECT_EQ(ValidarVariaveisMC({var(OrigemPrazoVendas, 18, 30)}, periodos).regra, RegraMcPeriodosVendas);
-  EXPECT_EQ(ValidarVariaveisMC({var(OrigemPrazoVendas, 17, 30)}, periodos).regra, RegraValida);
-  periodos[1].tipoCronograma = CronogramaObraSimilar;
-  EXPECT_EQ(ValidarVariaveisMC({var(OrigemPrazoObras, 10, 20)}, periodos).mensagem,
+  EXPECT_EQ(ValidarVariaveisMC({var(OrigemMC::PrazoVendas, 18, 30)}, periodos).regra, RegraMcPeriodosVendas);
+  EXPECT_EQ(ValidarVariaveisMC({var(OrigemMC::PrazoVendas, 17, 30)}, periodos).regra, RegraValida);
+  periodos[1].tipoCronograma = TipoCronograma::ObraSimilar;
+  EXPECT_EQ(ValidarVariaveisMC({var(OrigemMC::PrazoObras, 10, 20)}, periodos).mensagem,
             "Variável X1. O cronograma de obra similar ou equivalente não permite ser atribuido a uma variável "
             "aleatória.");
   // the walk stops at the first failing variable; an empty list passes
-  EXPECT_EQ(ValidarVariaveisMC({var(OrigemCub, 1, 2), var(OrigemNenhuma, 1, 2), etapa3}, etapas).regra,
+  EXPECT_EQ(ValidarVariaveisMC({var(OrigemMC::CUB, 1, 2), var(OrigemMC::Nenhuma, 1, 2), etapa3}, etapas).regra,
             RegraMcSemOrigem);
   EXPECT_TRUE(ValidarVariaveisMC({}, etapas).Valido());
 }
