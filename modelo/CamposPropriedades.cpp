@@ -5,7 +5,8 @@
 namespace {
 
 using Pg = PaginaPropriedades;
-#define C(membro) +[](p_Propriedades& p) { return &p.membro; }
+// The field's name (for diagnostics and for the tests' independent cell map) and its accessor.
+#define C(membro) #membro, +[](p_Propriedades& p) { return &p.membro; }
 
 // Fields of each page in the order the editor's record holds them; rows of tables are those of stage (loan) 0.
 const std::array kCampos = std::to_array<CampoPropriedades>({

@@ -24,6 +24,7 @@ struct CampoPropriedades {
     PaginaPropriedades pagina;
     int linha;  // row of the field, or of stage (loan) 0 for a table
     int coluna;
+    const char* nome;
     std::variant<AcessoInteiro, AcessoReal, AcessoTabelaInteiros, AcessoTabelaReais> acesso;
     GravacaoCampo gravacao = GravacaoCampo::Natural;
 };

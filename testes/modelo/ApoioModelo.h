@@ -1,0 +1,145 @@
+#pragma once
+
+// What the model tests share: the real engine, a scratch folder, a recorder in place of the message boxes and an
+// independent reading of a written file through openpyxl.
+
+#include "modelo/CModeloEmpImob.h"
+#include "plataforma/planilha/IMotorPlanilha.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <unistd.h>
+#include <vector>
+
+namespace apoio {
+
+class InteracaoGravada : public IInteracaoUsuario {
+public:
+    void MostrarMensagem(std::string_view texto) override { mensagens.emplace_back(texto); }
+    bool PerguntarSimNao(std::string_view texto) override
+    {
+        perguntas.emplace_back(texto);
+        return respostaSim;
+    }
+    std::vector<std::string> mensagens;
+    std::vector<std::string> perguntas;
+    bool respostaSim = false;
+};
+
+inline IMotorPlanilha& Motor()
+{
+    static std::unique_ptr<IMotorPlanilha> motor(Start());
+    return *motor;
+}
+
+class PastaTemporaria {
+public:
+    PastaTemporaria()
+    {
+        std::string modelo = (std::filesystem::temp_directory_path() / "montivel_modelo_XXXXXX").string();
+        m_caminho = mkdtemp(modelo.data());
+    }
+    ~PastaTemporaria() { std::filesystem::remove_all(m_caminho); }
+    std::string Arquivo(const std::string& nome) const { return (m_caminho / nome).string(); }
+
+private:
+    std::filesystem::path m_caminho;
+};
+
+// A cell as openpyxl sees it.
+struct CelulaLida {
+    bool texto = false;
+    double numero = 0;
+    std::string conteudo;
+};
+
+struct PastaLida {
+    std::vector<std::string> planilhas;
+    std::map<std::tuple<std::string, int, int>, CelulaLida> celulas;
+
+    const CelulaLida* Celula(const std::string& planilha, int linha, int coluna) const
+    {
+        auto it = celulas.find({planilha, linha, coluna});
+        return it == celulas.end() ? nullptr : &it->second;
+    }
+    // A number cell's value; an empty cell reads 0 like the engine reads it.
+    double Numero(const std::string& planilha, int linha, int coluna) const
+    {
+        const CelulaLida* c = Celula(planilha, linha, coluna);
+        if (!c) return 0.0;
+        EXPECT_FALSE(c->texto) << planilha << " (" << linha << "," << coluna << ") é texto";
+        return c->numero;
+    }
+    std::string Texto(const std::string& planilha, int linha, int coluna) const
+    {
+        const CelulaLida* c = Celula(planilha, linha, coluna);
+        return c ? c->conteudo : std::string();
+    }
+};
+
+inline std::string Desescapar(const std::string& s)
+{
+    std::string r;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '\\' && i + 1 < s.size()) {
+            const char c = s[++i];
+            r += c == 't' ? '\t' : c == 'n' ? '\n' : c;
+        } else {
+            r += s[i];
+        }
+    }
+    return r;
+}
+
+inline PastaLida LerComOpenpyxl(const std::string& arquivo)
+{
+    PastaLida pasta;
+    const std::string comando = std::string(MONTIVEL_PYTHON) + " " + MONTIVEL_TESTES_DADOS +
+                                "/modelo/dados/ler_celulas.py '" + arquivo + "'";
+    FILE* p = popen(comando.c_str(), "r");
+    if (!p) {
+        ADD_FAILURE() << "não foi possível executar " << comando;
+        return pasta;
+    }
+    std::string saida;
+    char buf[65536];
+    for (std::size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) saida.append(buf, n);
+    EXPECT_EQ(pclose(p), 0) << "openpyxl falhou ao ler " << arquivo;
+    std::istringstream linhas(saida);
+    std::string linha;
+    while (std::getline(linhas, linha)) {
+        std::vector<std::string> campos;
+        std::istringstream ss(linha);
+        for (std::string campo; std::getline(ss, campo, '\t');) campos.push_back(campo);
+        if (campos.empty()) continue;
+        if (campos[0] == "PLANILHAS") {
+            pasta.planilhas.assign(campos.begin() + 1, campos.end());
+            continue;
+        }
+        if (campos.size() < 4) continue;
+        CelulaLida c;
+        c.texto = campos[3] == "s";
+        c.conteudo = campos.size() > 4 ? Desescapar(campos[4]) : std::string();
+        if (!c.texto) c.numero = std::stod(c.conteudo);
+        pasta.celulas[{campos[0], std::stoi(campos[1]), std::stoi(campos[2])}] = c;
+    }
+    return pasta;
+}
+
+inline std::string ConteudoArquivo(const std::string& arquivo)
+{
+    std::ifstream f(arquivo, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+inline constexpr const char* kVersaoProduto = "2.0.0-teste";
+
+} // namespace apoio

@@ -1,0 +1,405 @@
+// The model file's lifecycle: a new model as written on its first close, the legacy and versioned layouts on
+// open, files that must be refused, close and commit. Files are read back with openpyxl where the contents matter.
+
+#include "ApoioModelo.h"
+
+#include <chrono>
+#include <functional>
+
+namespace {
+
+using namespace apoio;
+
+const std::vector<std::string> kPlanilhasModelo = {"Info", "MVL_DATA", "MVL_DATA_MC", "MVL_DATA_RESULTADOS"};
+
+// A workbook of the given sheets, filled by the caller, written to disk by the engine.
+void CriarPasta(const std::string& caminho, const std::vector<std::string>& nomes,
+                const std::function<void(std::map<std::string, std::shared_ptr<IPlanilha>>&)>& preencher)
+{
+    Motor().Opcoes().RegistrarExtensao("mvlx", 4);
+    auto pasta = Motor().NovaPasta(caminho);
+    std::map<std::string, std::shared_ptr<IPlanilha>> planilhas;
+    for (const std::string& n : nomes) planilhas[n] = pasta->AdicionarPlanilha(n);
+    preencher(planilhas);
+    pasta->Fechar();
+}
+
+// Column 2 of an old file: row r holds 100 + r, so every value says where it came from.
+void PreencherColuna2Antiga(IPlanilha& dados)
+{
+    for (int r = 1; r <= 35; ++r) dados.GravarReal(r, 2, 100 + r);
+    dados.GravarInteiro(10, 1, 1);
+    dados.GravarInteiro(12, 1, 2);
+}
+
+// Old row of column 2 that each row of the current layout takes (0: the row ends as 0; -1: left as it was).
+int OrigemLinhaColuna2(int nova)
+{
+    static const std::map<int, int> kOrigem = {
+        {6, 6},   {8, 7},   {11, 8},  {12, 28}, {14, 9},  {15, 10}, {16, 11}, {17, 12}, {18, 13}, {19, 14},
+        {20, 15}, {21, 16}, {22, 17}, {23, 18}, {25, 22}, {31, 19}, {32, 20}, {33, 21}, {34, 26}, {35, 27},
+        {7, 0},   {9, 0},   {10, 0},  {13, 0},  {24, 0},  {26, 0},  {27, 0}};
+    auto it = kOrigem.find(nova);
+    return it == kOrigem.end() ? -1 : it->second;
+}
+
+void ConferirColuna2Refeita(const PastaLida& p)
+{
+    for (int r = 1; r <= 35; ++r) {
+        SCOPED_TRACE(::testing::Message() << "linha " << r << " da coluna 2");
+        const int origem = OrigemLinhaColuna2(r);
+        const double esperado = origem == -1 ? 100 + r : origem == 0 ? 0.0 : 100 + origem;
+        EXPECT_EQ(p.Numero("MVL_DATA", r, 2), esperado);
+    }
+}
+
+TEST(ModeloArquivo, NovoModeloNoPrimeiroFechamento)
+{
+    PastaTemporaria pasta;
+    InteracaoGravada ui;
+    const std::string caminho = pasta.Arquivo("novo.mvlx");
+    {
+        CModeloEmpImob m(Motor(), ui, caminho, kVersaoProduto);
+        m.DefinirRelogio([] { return DiaMesAno{15, 3, 2026}; });
+        const wchar_t* textos[kQtdTextosModelo] = {L"Ana Autora",     L"Modelo Referência", L"Informação extra",
+                                                  L"Residencial Ipê", L"Rua das Flores",    L"120 ap. 3",
+                                                  L"01234-567",       L"Centro",            L"São Paulo",
+                                                  L"SP"};
+        for (int i = 0; i < kQtdTextosModelo; ++i) m.m_Textos[i] = TextoLargo(textos[i]);
+        p_Propriedades& p = m.m_Propriedades;
+        p.DataEstudo = 45900;
+        p.DataReferenciaObra = 45930;
+        p.TipoEstudo = 2;
+        p.Tipologia = 3;
+        p.QtdEtapas = 4;
+        p.TextosAlterados = 1;
+        p.CabecalhoAlterado = 1;
+        m.AtualizarTextosPropriedades();
+        ASSERT_EQ(m.NovoModelo(), 1);
+        ASSERT_EQ(m.FecharPlanilha(), 1);
+    }
+    EXPECT_TRUE(ui.mensagens.empty());
+
+    const PastaLida p = LerComOpenpyxl(caminho);
+    EXPECT_EQ(p.planilhas, kPlanilhasModelo);
+    EXPECT_EQ(p.Texto("Info", 1, 1), kVersaoProduto);
+    EXPECT_EQ(p.Numero("Info", 2, 1), 2.0);
+
+    struct CelulaTexto {
+        int linha;
+        const char* texto;
+    };
+    const CelulaTexto textos[] = {{1, "Residencial Ipê"}, {2, "Rua das Flores"}, {3, "120 ap. 3"},
+                                  {4, "Centro"},          {5, "São Paulo"},      {6, "SP"},
+                                  {7, "01234-567"},       {13, "Informação extra"}, {14, "Ana Autora"},
+                                  {15, "Modelo Referência"}};
+    for (const CelulaTexto& t : textos) EXPECT_EQ(p.Texto("MVL_DATA", t.linha, 1), t.texto) << "linha " << t.linha;
+    EXPECT_EQ(p.Numero("MVL_DATA", 8, 1), 45900);
+    EXPECT_EQ(p.Numero("MVL_DATA", 9, 1), 45930);
+    EXPECT_EQ(p.Numero("MVL_DATA", 10, 1), 2);
+    EXPECT_EQ(p.Numero("MVL_DATA", 11, 1), 3);
+    EXPECT_EQ(p.Numero("MVL_DATA", 12, 1), 4);
+    EXPECT_EQ(p.Numero("MVL_DATA", 20, 1), 0);
+
+    // The budget date is the clock's calendar day as a 1900-system serial (days since 30 Dec 1899 after Feb 1900).
+    using namespace std::chrono;
+    const auto serialHoje = (sys_days{2026y / March / 15} - sys_days{1899y / December / 30}).count();
+    EXPECT_EQ(p.Numero("MVL_DATA", 8, 7), serialHoje);
+
+    // The default tax settings, row by row of column 13, and their land-fee money values (all fees in money mode
+    // with value 0).
+    std::map<int, double> impostos = {{1, 1},      {2, 0.0126}, {3, 0.0066}, {4, 0.0037}, {5, 0.0171},
+                                      {6, 0.03},   {7, 0.0065}, {8, 0.15},   {9, 0.10},   {10, 0.09},
+                                      {11, 20000}, {12, 0.30},  {14, 6500000}, {15, 0.08}, {16, 0.12},
+                                      {40, 0.05},  {41, 0.5}};
+    for (int r = 1; r <= 41; ++r) {
+        const double esperado = impostos.count(r) ? impostos[r] : 0.0;
+        EXPECT_EQ(p.Numero("MVL_DATA", r, 13), esperado) << "linha " << r << " da coluna 13";
+        EXPECT_NE(p.Celula("MVL_DATA", r, 13), nullptr) << "linha " << r << " da coluna 13 não foi gravada";
+    }
+    // The discount rate is not written by creation.
+    for (int r = 1; r <= 35; ++r) EXPECT_EQ(p.Celula("MVL_DATA", r, 2), nullptr) << r;
+    EXPECT_EQ(p.Numero("MVL_DATA_RESULTADOS", 1, 1), 0);
+
+    // And it opens again as it was written.
+    CModeloEmpImob m(Motor(), ui, caminho, kVersaoProduto);
+    ASSERT_EQ(m.AbrirModelo(), 1);
+    m.LerTextos();
+    EXPECT_EQ(m.m_Textos[TextoCidade].Texto(), L"São Paulo");
+    EXPECT_EQ(m.m_Propriedades.QtdEtapas, 4);
+    EXPECT_EQ(m.TaxaDescontoAnual(1), 0.0);
+    EXPECT_TRUE(ui.mensagens.empty());
+}
+
+TEST(ModeloArquivo, LegadoDeTresPlanilhasGanhaInfoEColuna2Refeita)
+{
+    PastaTemporaria pasta;
+    InteracaoGravada ui;
+    const std::string caminho = pasta.Arquivo("legado.mvlx");
+    CriarPasta(caminho, {"MVL_DATA", "MVL_DATA_MC", "MVL_DATA_RESULTADOS"},
+               [](auto& pl) { PreencherColuna2Antiga(*pl["MVL_DATA"]); });
+    {
+        CModeloEmpImob m(Motor(), ui, caminho, kVersaoProduto);
+        ASSERT_EQ(m.AbrirModelo(), 1);
+        ASSERT_EQ(m.FecharPlanilha(), 1);
+    }
+    PastaLida p = LerComOpenpyxl(caminho);
+    EXPECT_EQ(p.planilhas, (std::vector<std::string>{"MVL_DATA", "MVL_DATA_MC", "MVL_DATA_RESULTADOS", "Info"}));
+    EXPECT_EQ(p.Texto("Info", 1, 1), kVersaoProduto);
+    EXPECT_EQ(p.Numero("Info", 2, 1), 2.0);
+    ConferirColuna2Refeita(p);
+
+    // A second open finds version 2 and changes nothing.
+    {
+        CModeloEmpImob m(Motor(), ui, caminho, kVersaoProduto);
+        ASSERT_EQ(m.AbrirModelo(), 1);
+        ASSERT_EQ(m.FecharPlanilha(), 1);
+    }
+    ConferirColuna2Refeita(LerComOpenpyxl(caminho));
+    EXPECT_TRUE(ui.mensagens.empty());
+    EXPECT_TRUE(ui.perguntas.empty());
+}
+
+// Version 0 in a four-sheet file is re-laid once and marked as version 2, not re-laid at every open.
+TEST(ModeloArquivo, Versao0ReorganizadaUmaVezSo)
+{
+    PastaTemporaria pasta;
+    InteracaoGravada ui;
+    const std::string caminho = pasta.Arquivo("v0.mvlx");
+    CriarPasta(caminho, kPlanilhasModelo, [](auto& pl) {
+        pl["Info"]->GravarInteiro(2, 1, 0);
+        PreencherColuna2Antiga(*pl["MVL_DATA"]);
+    });
+    for (int abertura = 1; abertura <= 3; ++abertura) {
+        SCOPED_TRACE(::testing::Message() << "abertura " << abertura);
+        {
+            CModeloEmpImob m(Motor(), ui, caminho, kVersaoProduto);
+            ASSERT_EQ(m.AbrirModelo(), 1);
+            ASSERT_EQ(m.FecharPlanilha(), 1);
+        }
+        const PastaLida p = LerComOpenpyxl(caminho);
+        EXPECT_EQ(p.planilhas, kPlanilhasModelo);
+        EXPECT_EQ(p.Numero("Info", 2, 1), 2.0);
+        ConferirColuna2Refeita(p);
+    }
+}
+
+void PreencherCalculado(std::map<std::string, std::shared_ptr<IPlanilha>>& pl, int versao)
+{
+    pl["Info"]->GravarInteiro(2, 1, versao);
+    IPlanilha& dados = *pl["MVL_DATA"];
+    dados.GravarInteiro(10, 1, 1);
+    dados.GravarInteiro(12, 1, 1);
+    dados.GravarInteiro(20, 1, 1);
+    dados.GravarReal(21, 1, 7.5);
+    dados.GravarReal(22, 1, 8.5);
+    dados.GravarReal(13, 3, 123456.0);
+    IPlanilha& res = *pl["MVL_DATA_RESULTADOS"];
+    res.GravarInteiro(1, 1, 1);
+    res.GravarInteiro(1, 2, 1);  // involutive result present
+    res.GravarReal(5, 2, 999.0); // its land value
+}
+
+TEST(ModeloArquivo, Versao1RecusadaNaoTocaOArquivo)
+{
+    PastaTemporaria pasta;
+    InteracaoGravada ui;
+    const std::string caminho = pasta.Arquivo("v1.mvlx");
+    CriarPasta(caminho, kPlanilhasModelo, [](auto& pl) { PreencherCalculado(pl, 1); });
+    const std::string antes = ConteudoArquivo(caminho);
+    {
+        CModeloEmpImob m(Motor(), ui, caminho, kVersaoProduto);
+        ui.respostaSim = false;
+        EXPECT_EQ(m.AbrirModelo(), 0);
+        // The document closes what it could not open; nothing of the refused file may be written back.
+        m.FecharPlanilha();
+    }
+    ASSERT_EQ(ui.perguntas.size(), 1u);
+    EXPECT_EQ(ui.perguntas[0], kPerguntaVersao1);
+    EXPECT_EQ(ConteudoArquivo(caminho), antes);
+}
+
+TEST(ModeloArquivo, Versao1AceitaLimpaOsResultados)
+{
+    PastaTemporaria pasta;
+    InteracaoGravada ui;
+    const std::string caminho = pasta.Arquivo("v1.mvlx");
+    CriarPasta(caminho, kPlanilhasModelo, [](auto& pl) { PreencherCalculado(pl, 1); });
+    {
+        CModeloEmpImob m(Motor(), ui, caminho, kVersaoProduto);
+        ui.respostaSim = true;
+        ASSERT_EQ(m.AbrirModelo(), 1);
+        EXPECT_EQ(m.m_nCalculado, 0);
+        EXPECT_EQ(m.m_ResultadoInvolutivo, ResultadoInvolutivo{});
+        EXPECT_EQ(m.m_ValorB, 7.5);
+        EXPECT_EQ(m.m_ValorA, 8.5);
+        EXPECT_EQ(m.m_ValorVenal, 123456.0);
+        ASSERT_EQ(m.FecharPlanilha(), 1);
+    }
+    EXPECT_EQ(ui.perguntas.size(), 1u);
+    const PastaLida p = LerComOpenpyxl(caminho);
+    EXPECT_EQ(p.Numero("Info", 2, 1), 2.0);
+    EXPECT_EQ(p.Numero("MVL_DATA", 20, 1), 0.0);
+    // Opened again: no question, no result.
+    CModeloEmpImob m(Motor(), ui, caminho, kVersaoProduto);
+    ASSERT_EQ(m.AbrirModelo(), 1);
+    EXPECT_EQ(ui.perguntas.size(), 1u);
+    EXPECT_EQ(m.m_ResultadoInvolutivo.Presente, 0);
+}
+
+TEST(ModeloArquivo, Versao3AbreSemMudar)
+{
+    PastaTemporaria pasta;
+    InteracaoGravada ui;
+    const std::string caminho = pasta.Arquivo("v3.mvlx");
+    CriarPasta(caminho, kPlanilhasModelo, [](auto& pl) {
+        pl["Info"]->GravarInteiro(2, 1, 3);
+        PreencherColuna2Antiga(*pl["MVL_DATA"]);
+    });
+    {
+        CModeloEmpImob m(Motor(), ui, caminho, kVersaoProduto);
+        ASSERT_EQ(m.AbrirModelo(), 1);
+        ASSERT_EQ(m.FecharPlanilha(), 1);
+    }
+    const PastaLida p = LerComOpenpyxl(caminho);
+    EXPECT_EQ(p.Numero("Info", 2, 1), 3.0);
+    for (int r = 1; r <= 35; ++r) EXPECT_EQ(p.Numero("MVL_DATA", r, 2), 100 + r) << r;
+    EXPECT_TRUE(ui.perguntas.empty());
+}
+
+// Files that cannot be a model fail to open with the message, whatever is wrong with them.
+TEST(ModeloArquivo, ArquivosRecusados)
+{
+    using Preencher = std::function<void(std::map<std::string, std::shared_ptr<IPlanilha>>&)>;
+    const Preencher valido = [](auto& pl) {
+        pl["Info"]->GravarInteiro(2, 1, 2);
+        pl["MVL_DATA"]->GravarInteiro(12, 1, 3);
+    };
+    struct Caso {
+        const char* nome;
+        std::vector<std::string> planilhas;
+        Preencher preencher;
+    };
+    const Caso casos[] = {
+        {"duas planilhas", {"MVL_DATA", "MVL_DATA_MC"}, [](auto&) {}},
+        {"cinco planilhas", {"Info", "MVL_DATA", "MVL_DATA_MC", "MVL_DATA_RESULTADOS", "Extra"}, valido},
+        {"planilha com outro nome", {"Info", "MVL_DATA", "MVL_DATA_MC", "OUTRA"}, valido},
+        {"zero etapas", kPlanilhasModelo, [](auto& pl) { pl["Info"]->GravarInteiro(2, 1, 2); }},
+        {"onze etapas", kPlanilhasModelo,
+         [](auto& pl) {
+             pl["Info"]->GravarInteiro(2, 1, 2);
+             pl["MVL_DATA"]->GravarInteiro(12, 1, 11);
+         }},
+        {"onze empréstimos", kPlanilhasModelo,
+         [&](auto& pl) {
+             valido(pl);
+             pl["MVL_DATA"]->GravarInteiro(1, 12, 11);
+         }},
+        {"fluxo de caixa com 26 colunas", kPlanilhasModelo,
+         [&](auto& pl) {
+             valido(pl);
+             pl["MVL_DATA"]->GravarInteiro(10, 1, 1);
+             pl["MVL_DATA"]->GravarInteiro(20, 1, 1);
+             pl["MVL_DATA_RESULTADOS"]->GravarInteiro(1, 3, 5);
+             pl["MVL_DATA_RESULTADOS"]->GravarInteiro(2, 3, 26);
+         }},
+        {"fluxo de caixa com linhas demais", kPlanilhasModelo,
+         [&](auto& pl) {
+             valido(pl);
+             pl["MVL_DATA"]->GravarInteiro(10, 1, 2);
+             pl["MVL_DATA"]->GravarInteiro(20, 1, 1);
+             pl["MVL_DATA_RESULTADOS"]->GravarInteiro(10, 3, 2000000000);
+             pl["MVL_DATA_RESULTADOS"]->GravarInteiro(11, 3, 27);
+         }},
+        {"financiamento com 8 colunas", kPlanilhasModelo,
+         [&](auto& pl) {
+             valido(pl);
+             pl["MVL_DATA"]->GravarInteiro(10, 1, 3);
+             pl["MVL_DATA"]->GravarInteiro(20, 1, 1);
+             pl["MVL_DATA_RESULTADOS"]->GravarInteiro(12, 3, 4);
+             pl["MVL_DATA_RESULTADOS"]->GravarInteiro(13, 3, 8);
+         }},
+        {"valores presentes demais", kPlanilhasModelo,
+         [&](auto& pl) {
+             valido(pl);
+             pl["MVL_DATA"]->GravarInteiro(10, 1, 1);
+             pl["MVL_DATA"]->GravarInteiro(20, 1, 1);
+             pl["MVL_DATA_RESULTADOS"]->GravarInteiro(3, 3, 1000000);
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        PastaTemporaria pasta;
+        InteracaoGravada ui;
+        const std::string caminho = pasta.Arquivo("ruim.mvlx");
+        CriarPasta(caminho, c.planilhas, c.preencher);
+        const std::string antes = ConteudoArquivo(caminho);
+        {
+            CModeloEmpImob m(Motor(), ui, caminho, kVersaoProduto);
+            EXPECT_EQ(m.AbrirModelo(), 0);
+            EXPECT_FALSE(m.PlanilhaAberta());
+        }
+        EXPECT_EQ(ui.mensagens, std::vector<std::string>{kMsgFalhaPlanilha});
+        EXPECT_EQ(ConteudoArquivo(caminho), antes);
+    }
+}
+
+TEST(ModeloArquivo, ArquivoInexistenteOuQueNaoEPlanilha)
+{
+    PastaTemporaria pasta;
+    const std::string lixo = pasta.Arquivo("lixo.mvlx");
+    std::ofstream(lixo) << "isto não é uma pasta de trabalho";
+    for (const std::string& caminho : {pasta.Arquivo("nao_existe.mvlx"), lixo}) {
+        SCOPED_TRACE(caminho);
+        InteracaoGravada ui;
+        CModeloEmpImob m(Motor(), ui, caminho, kVersaoProduto);
+        EXPECT_EQ(m.AbrirModelo(), 0);
+        EXPECT_EQ(ui.mensagens, std::vector<std::string>{kMsgFalhaPlanilha});
+    }
+}
+
+TEST(ModeloArquivo, FecharSemPastaEGravarArquivo)
+{
+    PastaTemporaria pasta;
+    InteracaoGravada ui;
+    const std::string caminho = pasta.Arquivo("commit.mvlx");
+    CModeloEmpImob m(Motor(), ui, caminho, kVersaoProduto);
+    EXPECT_EQ(m.FecharPlanilha(), 0);
+    EXPECT_EQ(m.GravarArquivo(), 0);
+    EXPECT_EQ(ui.mensagens, (std::vector<std::string>{kMsgFalhaModelo, kMsgFalhaModelo}));
+    ui.mensagens.clear();
+
+    m.m_Propriedades.QtdEtapas = 1;
+    m.m_Propriedades.CabecalhoAlterado = 1;
+    ASSERT_EQ(m.NovoModelo(), 1);
+    m.m_TaxaDesconto.Metodo = 1;
+    m.m_TaxaDesconto.TaxaArbitrada = 0.125;
+    ASSERT_EQ(m.GravarTaxaDesconto(), 1);
+    // Commit writes the file and keeps the model usable.
+    ASSERT_EQ(m.GravarArquivo(), 1);
+    EXPECT_EQ(LerComOpenpyxl(caminho).Numero("MVL_DATA", 3, 2), 0.125);
+    EXPECT_DOUBLE_EQ(m.TaxaDescontoAnual(1), 0.125);
+    ASSERT_EQ(m.FecharPlanilha(), 1);
+    EXPECT_TRUE(ui.mensagens.empty());
+}
+
+TEST(ModeloArquivo, NomeDoArquivo)
+{
+    struct Caso {
+        const char* caminho;
+        const char* nome;
+    };
+    const Caso casos[] = {{"/home/ana/estudos/torre.mvlx", "torre.mvlx"},
+                          {"C:\\Modelos\\casa.mvlx", "casa.mvlx"},
+                          {"C:\\Modelos/misto\\final.mvlx", "final.mvlx"},
+                          {"solto.mvlx", "solto.mvlx"},
+                          {"", ""}};
+    for (const Caso& c : casos) EXPECT_EQ(CModeloEmpImob::NomeArquivoDoCaminho(c.caminho), c.nome) << c.caminho;
+    InteracaoGravada ui;
+    CModeloEmpImob m(Motor(), ui, "/tmp/x/y.mvlx", kVersaoProduto);
+    EXPECT_EQ(m.NomeArquivo(), "y.mvlx");
+    m.AtualizarTextosPropriedades();
+    EXPECT_EQ(m.m_Propriedades.ModeloEmUso.Texto(), L"y.mvlx");
+}
+
+} // namespace
