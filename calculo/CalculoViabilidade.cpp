@@ -1,0 +1,250 @@
+#include "calculo/CalculoViabilidade.h"
+
+#include "calculo/CExecucaoFluxoCaixa.h"
+#include "calculo/FluxoCaixa.h"
+#include "calculo/SeriesVendas.h"
+
+#include <algorithm>
+
+using Eigen::Index;
+using Eigen::MatrixXd;
+
+std::string TituloColunaFinanciamento(int coluna) {
+  static const char* const titulos[QtdColunasFinanciamento] = {
+      "Aporte Empréstimo p / Aq.Terreno($)",
+      "Pagamentos  Emprétimo p / Aq.Terreno($)",
+      "Aporte Financiamento a Produção / Obras($)",
+      "Pagamentos Financiamento a Produção / Obras($)",
+      "Aporte Demais Empréstimos($)",
+      "Pagamentos  Demais Empréstimos($)",
+      "FCLE - Fluxo de Caixa Líquido do Empreendimento c / Terreno($)",
+  };
+  if (coluna < 0 || coluna >= QtdColunasFinanciamento) return {};
+  return titulos[coluna];
+}
+
+p_Viabilidade ObterParametrosViabilidade(const EntradaParametrosViabilidade& e) {
+  p_Viabilidade v;
+  v.TipoEstudo = e.tipoEstudo;
+  v.ValorTerreno = e.valorTerreno;
+  v.FormaPagamento = e.formaPagamento;
+  v.PermutaTerreno = e.permutaTerreno;
+  v.PermutaOrcamento = e.permutaOrcamento;
+  v.PermutaInsumos = e.permutaInsumos;
+  if (v.TipoEstudo == 3) {
+    // kind 3 is the land-swap study: the land swap is on, the cost swaps are off
+    if (v.PermutaTerreno == 0) v.PermutaTerreno = 1;
+    v.PermutaOrcamento = 0;
+    v.PermutaInsumos = 0;
+  }
+  if (v.FormaPagamento == FormaPagamentoTerreno::Dinheiro) {
+    v.ParteDinheiro = v.ValorTerreno;
+    v.PermutaTerreno = 0;
+    v.PermutaPresente = (v.PermutaOrcamento != 0 || v.PermutaInsumos != 0) ? 1 : 0;
+  } else {
+    v.ParteDinheiro = e.parteDinheiro;
+    v.PermutaPresente = (v.PermutaTerreno != 0 || v.PermutaOrcamento != 0 || v.PermutaInsumos != 0) ? 1 : 0;
+  }
+  switch (v.FormaPagamento) {
+    case FormaPagamentoTerreno::Dinheiro:
+      v.PercDinheiro = 1.0;
+      v.PercPermuta = 0.0;
+      break;
+    case FormaPagamentoTerreno::Permuta:
+      v.PercDinheiro = 0.0;
+      v.PercPermuta = 1.0;
+      break;
+    case FormaPagamentoTerreno::ParteDinheiro:
+      if (v.ValorTerreno > 0.0) {
+        v.PercPermuta = (v.ValorTerreno - v.ParteDinheiro) / v.ValorTerreno;
+        v.PercDinheiro = 1.0 - v.PercPermuta;
+      } else {
+        v.PercPermuta = 1.0;
+        v.PercDinheiro = 0.0;
+      }
+      break;
+    default: break;
+  }
+  return v;
+}
+
+void AplicarPermutaEtapas(p_Viabilidade& viab, const MatrixXd* permutas, int qtdEtapas) {
+  double c = 0.0;
+  if (viab.PermutaPresente != 0 && viab.PermutaTerreno != 0 && viab.PercPermuta > 0.0 && permutas != nullptr) {
+    const int linha = LinhaPermuta::Terreno + LinhaPermuta::Percentual;
+    const int etapas = std::min<int>(qtdEtapas, static_cast<int>(permutas->cols()));
+    if (linha < permutas->rows())
+      for (int s = 0; s < etapas; ++s) c += (*permutas)(linha, s);
+  }
+  viab.PercPermutaEtapas = c;
+  viab.PercDinheiroEfetivo = 1.0 - c;
+  viab.TerrenoEmDinheiro = viab.ValorTerreno * (1.0 - c);
+}
+
+namespace {
+
+template <class Registro>
+void CopiarTarifas(const Registro& percentuais, const Registro& valores, ParametrosCredito& p) {
+  for (int t = 0; t < QtdTarifas; ++t) {
+    p.tarifasPercentual[t] = percentuais[t];
+    p.tarifasValor[t] = valores[t];
+  }
+}
+
+// Places a table's six columns at column `inicio` of a matrix that grows, zero-filled, to the longest table.
+void ColocarTabela(MatrixXd& destino, const MatrixXd& tabela, Index inicio) {
+  if (tabela.rows() > destino.rows()) {
+    const Index antigas = destino.rows();
+    destino.conservativeResize(tabela.rows(), Eigen::NoChange);
+    destino.bottomRows(destino.rows() - antigas).setZero();
+  }
+  const Index colunas = std::min<Index>(tabela.cols(), QtdColunasTabelaCredito);
+  destino.block(0, inicio, tabela.rows(), colunas) = tabela.leftCols(colunas);
+}
+
+// Rows a matrix gets appended, zero, to reach `linhas`.
+void Alongar(MatrixXd& m, Index linhas) {
+  if (m.rows() >= linhas) return;
+  const Index antigas = m.rows();
+  m.conservativeResize(linhas, Eigen::NoChange);
+  m.bottomRows(linhas - antigas).setZero();
+}
+
+// Sum of column `coluna` of every table (6 columns each) over `qtd` tables into column `destino`.
+void SomarTabelas(MatrixXd& financiamento, int destino, const MatrixXd& tabelas, int qtd, int coluna) {
+  const Index linhas = std::min(tabelas.rows(), financiamento.rows());
+  for (int k = 0; k < qtd; ++k) {
+    const Index j = QtdColunasTabelaCredito * k + coluna;
+    if (j >= tabelas.cols()) break;
+    financiamento.col(destino).head(linhas) += tabelas.col(j).head(linhas);
+  }
+}
+
+}  // namespace
+
+ParametrosCredito ParametrosEmprestimo(const p_Emprestimo& e) {
+  ParametrosCredito p;
+  p.emUso = e.ConsiderarEmprestimo;
+  p.valor = e.Montante;
+  p.inicioLiberacao = e.MesLiberacao;
+  p.qtdLiberacoes = e.Parcelas;
+  p.fimLiberacao = e.MesLiberacao + e.Parcelas - 1;
+  p.inicioAmortizacao = e.MesInicioAmortizacao;
+  p.qtdAmortizacoes = e.PrazoAmortizacao;
+  p.fimAmortizacao = e.MesInicioAmortizacao + e.PrazoAmortizacao - 1;
+  p.sistema = e.SistemaAmortizacao + 1;
+  p.parcelas = {e.PercentualParcela[0], e.PercentualParcela[1], e.PercentualParcela[2]};
+  p.taxaCarencia = e.JurosCarencia;
+  p.taxaAmortizacao = e.JurosAmortizacao;
+  CopiarTarifas(e.PercentualDespesa, e.ValorDespesa, p);
+  return p;
+}
+
+ParametrosCredito ParametrosFinanciamentoTerreno(const p_FinanciamentoTerreno& f) {
+  ParametrosCredito p;
+  p.emUso = f.FinanciaTerreno;
+  p.valor = f.Montante;
+  p.inicioLiberacao = f.InicioLiberacao;
+  p.qtdLiberacoes = f.ParcelasLiberacao;
+  p.fimLiberacao = std::max(0, f.InicioLiberacao + f.ParcelasLiberacao - 1);
+  p.inicioAmortizacao = f.InicioAmortizacao;
+  p.qtdAmortizacoes = f.PrazoAmortizacao;
+  p.fimAmortizacao = f.InicioAmortizacao + f.PrazoAmortizacao - 1;
+  p.sistema = f.SistemaAmortizacao + 1;
+  p.parcelas = {f.PercParcela1, f.PercParcela2, f.PercParcela3};
+  p.taxaCarencia = f.JurosCarencia;
+  p.taxaAmortizacao = f.JurosAmortizacao;
+  CopiarTarifas(f.PercDespesas, f.ValorDespesas, p);
+  return p;
+}
+
+MatrixXd CalcularEmprestimos(const std::vector<p_Emprestimo>& emprestimos, int qtd) {
+  const int n = std::min({qtd, MaxEmprestimos, static_cast<int>(emprestimos.size())});
+  if (n <= 0) return MatrixXd(0, 0);
+  MatrixXd m = MatrixXd::Zero(1, QtdColunasTabelaCredito * n);
+  for (int j = 0; j < n; ++j)
+    ColocarTabela(m, CalcTabelaEmprestimo(ParametrosEmprestimo(emprestimos[j])), QtdColunasTabelaCredito * j);
+  return m;
+}
+
+MatrixXd CalcularFinanciamentoProducao(const std::vector<ObraEtapaFinanciamento>& etapas, int prazoPreObras,
+                                       int qtdCronogramaExistente, const MatrixXd& cronograma) {
+  const int qtd = static_cast<int>(etapas.size());
+  MatrixXd m = MatrixXd::Zero(1, QtdColunasTabelaCredito * qtd);
+  for (int s = 0; s < qtd; ++s) {
+    const ObraEtapaFinanciamento& e = etapas[s];
+    const p_FinanciamentoProducao& fp = e.financiamento;
+    // "Etapa com financiamento?" answered "Não" means no financing, whatever share the page still holds
+    if (fp.EtapaFinanciada == 0) continue;
+    const int inicioObras = e.cronograma.Inicio + prazoPreObras;
+    const int duracao = e.cronograma.TipoCronograma == TipoCronograma::CronogramaExistente ? qtdCronogramaExistente
+                                                                                            : e.cronograma.Prazo;
+    const int fimObras = inicioObras + duracao - 1;
+    ParametrosFinanciamentoProducao f;
+    ParametrosCredito& p = f.credito;
+    p.valor = fp.PercentualFinanciamento * e.custoObra;
+    const int formalizacao = inicioObras + fp.MesFormalizacao - 1;
+    f.inicio = formalizacao > 0 ? formalizacao : 0;
+    f.fimObras = fimObras;
+    f.modoLiberacao = fp.LiberacaoRecursos + 1;
+    p.inicioLiberacao = f.inicio;
+    p.inicioAmortizacao = fimObras + fp.Carencia;
+    p.qtdAmortizacoes = fp.PrazoAmortizacao;
+    p.fimAmortizacao = p.inicioAmortizacao + p.qtdAmortizacoes - 1;
+    p.sistema = fp.SistemaAmortizacao + 1;
+    p.parcelas = {fp.PercentualParcela[0], fp.PercentualParcela[1], fp.PercentualParcela[2]};
+    p.taxaCarencia = fp.JurosCarencia;
+    p.taxaAmortizacao = fp.JurosAmortizacao;
+    CopiarTarifas(fp.PercentualDespesa, fp.ValorDespesa, p);
+    const Index coluna = 3 * s + 1;
+    const MatrixXd parcelas = coluna < cronograma.cols() ? MatrixXd(cronograma.col(coluna)) : MatrixXd::Zero(1, 1);
+    const MatrixXd tabela = CalcTabelaFinanciamento(f, parcelas);
+    if (tabela.cols() == QtdColunasTabelaCredito) ColocarTabela(m, tabela, QtdColunasTabelaCredito * s);
+  }
+  return m;
+}
+
+MatrixXd CalcularFinanciamentoTerreno(const p_FinanciamentoTerreno& f, Index linhasCustoTerreno) {
+  return CalcTabelaAmortizacao(ParametrosFinanciamentoTerreno(f), linhasCustoTerreno);
+}
+
+void MontarFinanciamento(MatrixXd& fluxo, const MatrixXd& terreno, const MatrixXd& producao, int qtdEtapas,
+                         const MatrixXd& emprestimos, int qtdEmprestimos, MatrixXd& financiamento) {
+  // Without any financing rows the matrix still belongs to this cash flow: zero financing, FCLE = column 26.
+  const Index n = std::max({Index(0), terreno.rows(), producao.rows(), emprestimos.rows(), fluxo.rows()});
+  financiamento = MatrixXd::Zero(n, QtdColunasFinanciamento);
+  if (terreno.cols() >= QtdColunasTabelaCredito) {
+    financiamento.col(FinAporteTerreno).head(terreno.rows()) = terreno.col(TabAporte);
+    financiamento.col(FinPagamentoTerreno).head(terreno.rows()) = terreno.col(TabPagamento);
+  }
+  SomarTabelas(financiamento, FinAporteProducao, producao, qtdEtapas, TabAporte);
+  SomarTabelas(financiamento, FinPagamentoProducao, producao, qtdEtapas, TabPagamento);
+  const int emprestimosUsados = std::clamp(qtdEmprestimos, 0, MaxEmprestimos);
+  SomarTabelas(financiamento, FinAporteEmprestimos, emprestimos, emprestimosUsados, TabAporte);
+  SomarTabelas(financiamento, FinPagamentoEmprestimos, emprestimos, emprestimosUsados, TabPagamento);
+  Alongar(fluxo, n);
+  financiamento.col(FinFcle) = fluxo.col(FcFcoComTerreno) + financiamento.col(FinAporteTerreno) +
+                               financiamento.col(FinAporteProducao) + financiamento.col(FinAporteEmprestimos) -
+                               financiamento.col(FinPagamentoTerreno) - financiamento.col(FinPagamentoProducao) -
+                               financiamento.col(FinPagamentoEmprestimos);
+}
+
+bool CalcularViabilidade(CExecucaoFluxoCaixa& execucao, p_Viabilidade& viab, const MatrixXd* permutas, int cenario,
+                         double taxaAnual, const EntradasFinanciamento& entradas, MatrixXd& fluxo,
+                         MatrixXd& financiamento) {
+  const int qtdEtapas = execucao.Contexto().qtdEtapas;
+  p_Viabilidade proposto = viab;
+  AplicarPermutaEtapas(proposto, permutas, qtdEtapas);
+  const MatrixXd* permutasDoFluxo = proposto.PermutaPresente != 0 ? permutas : nullptr;
+  if (!execucao.Executar(0.0, &proposto, permutasDoFluxo, 1, cenario, taxaAnual)) return false;
+  viab = proposto;
+
+  const MatrixXd terreno = CalcularFinanciamentoTerreno(entradas.terreno, execucao.Terreno().rows());
+  const MatrixXd producao = CalcularFinanciamentoProducao(entradas.etapas, entradas.prazoPreObras,
+                                                          entradas.qtdCronogramaExistente, entradas.cronograma);
+  const MatrixXd emprestimos = CalcularEmprestimos(entradas.emprestimos, entradas.qtdEmprestimos);
+  fluxo = execucao.Fluxo();
+  MontarFinanciamento(fluxo, terreno, producao, static_cast<int>(entradas.etapas.size()), emprestimos,
+                      entradas.qtdEmprestimos, financiamento);
+  return true;
+}
