@@ -17,7 +17,23 @@ void ExigirCaminho(const std::string& caminho)
 
 CMotorPlanilha::CMotorPlanilha() : CMotorPlanilha(std::make_shared<SistemaArquivos>()) {}
 
-CMotorPlanilha::CMotorPlanilha(std::shared_ptr<SistemaArquivos> sistema) : m_sistema(std::move(sistema)) {}
+CMotorPlanilha::CMotorPlanilha(std::shared_ptr<SistemaArquivos> sistema)
+    : m_sistema(std::move(sistema)), m_limiteMembro(ArquivoZip::LimiteMembroPadrao),
+      m_limiteTotal(ArquivoZip::LimiteTotalPadrao)
+{
+}
+
+void CMotorPlanilha::DefinirLimitesLeitura(std::size_t porMembro, std::size_t total)
+{
+    m_limiteMembro = porMembro;
+    m_limiteTotal = total;
+}
+
+std::shared_ptr<IPastaTrabalho> CMotorPlanilha::Abrir(ArquivoZip& arquivo, const std::string& saida)
+{
+    arquivo.DefinirLimites(m_limiteMembro, m_limiteTotal);
+    return std::make_shared<CPastaTrabalho>(saida, m_sistema, LerXlsx(arquivo));
+}
 
 std::shared_ptr<IPastaTrabalho> CMotorPlanilha::NovaPasta(const std::string& caminho)
 {
@@ -33,7 +49,7 @@ std::shared_ptr<IPastaTrabalho> CMotorPlanilha::AbrirPasta(const std::string& en
     m_opcoes.FormatoDe(entrada, Interface);
     m_opcoes.FormatoDe(saida, Interface);
     ArquivoZip arquivo = ArquivoZip::DeArquivo(entrada);
-    return std::make_shared<CPastaTrabalho>(saida, m_sistema, LerXlsx(arquivo));
+    return Abrir(arquivo, saida);
 }
 
 std::shared_ptr<IPastaTrabalho> CMotorPlanilha::AbrirPastaMemoria(const void* dados, std::size_t tamanho,
@@ -42,5 +58,5 @@ std::shared_ptr<IPastaTrabalho> CMotorPlanilha::AbrirPastaMemoria(const void* da
     ExigirCaminho(saida);
     m_opcoes.FormatoDe(saida, Interface);
     ArquivoZip arquivo = ArquivoZip::DeMemoria(dados, tamanho);
-    return std::make_shared<CPastaTrabalho>(saida, m_sistema, LerXlsx(arquivo));
+    return Abrir(arquivo, saida);
 }

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class ArquivoZip;
 class SistemaArquivos;
 
 // The engine object that Start hands out. Tests build it directly, with a file system that can fail on demand.
@@ -21,7 +22,14 @@ public:
     std::shared_ptr<IPastaTrabalho> AbrirPastaMemoria(const void* dados, std::size_t tamanho,
                                                       const std::string& saida);
 
+    // Caps on what reading a file may inflate (per member and in all); the defaults suit real workbooks.
+    void DefinirLimitesLeitura(std::size_t porMembro, std::size_t total);
+
 private:
+    std::shared_ptr<IPastaTrabalho> Abrir(ArquivoZip& arquivo, const std::string& saida);
+
     COpcoesMotor m_opcoes;
     std::shared_ptr<SistemaArquivos> m_sistema;
+    std::size_t m_limiteMembro;
+    std::size_t m_limiteTotal;
 };

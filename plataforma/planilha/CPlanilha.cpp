@@ -35,19 +35,24 @@ std::string CPlanilha::Nome() const
     return m_nome;
 }
 
-const Celula* CPlanilha::Localizar(int linha, int coluna) const
+void CPlanilha::VerificarCelula(int linha, int coluna) const
 {
     Verificar();
     if (linha < 1 || linha > MaxLinhasPlanilha || coluna < 1 || coluna > MaxColunasPlanilha)
         throw ErroPlanilha(StatusPlanilha::ArgumentoInvalido, Interface,
                            "célula fora da planilha: linha " + std::to_string(linha) + ", coluna " +
                                std::to_string(coluna));
+}
+
+const Celula* CPlanilha::Localizar(int linha, int coluna) const
+{
+    VerificarCelula(linha, coluna);
     return m_celulas.Procurar(static_cast<std::uint32_t>(linha), static_cast<std::uint32_t>(coluna));
 }
 
 Celula& CPlanilha::Preparar(int linha, int coluna)
 {
-    Localizar(linha, coluna); // checks the handle and the range
+    VerificarCelula(linha, coluna);
     Celula& celula = m_celulas.Obter(static_cast<std::uint32_t>(linha), static_cast<std::uint32_t>(coluna));
     if (celula.tipo == TipoValor::Texto) {
         m_textos[celula.texto].clear();

@@ -38,6 +38,7 @@ public:
     bool Valida() const { return m_valida; }
 
 private:
+    void VerificarCelula(int linha, int coluna) const;
     const Celula* Localizar(int linha, int coluna) const;
     Celula& Preparar(int linha, int coluna); // the cell to overwrite, its old own text released
     void Verificar() const;

@@ -2,7 +2,6 @@
 
 #include "plataforma/planilha/TextoXlsx.h"
 
-#include <charconv>
 
 void EscritorXml::Declaracao()
 {
@@ -20,12 +19,11 @@ void EscritorXml::Atributo(std::string_view nome, std::string_view valor)
 
 void EscritorXml::Atributo(std::string_view nome, std::uint64_t valor)
 {
-    char buffer[24];
-    const auto resultado = std::to_chars(buffer, buffer + sizeof buffer, valor);
+    char buffer[TextoXlsx::TamanhoNumero];
     m_saida.push_back(' ');
     m_saida.append(nome);
     m_saida.append("=\"");
-    m_saida.append(buffer, resultado.ptr);
+    m_saida.append(TextoXlsx::FormatarInteiro(buffer, valor));
     m_saida.push_back('"');
 }
 

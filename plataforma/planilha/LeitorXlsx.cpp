@@ -28,7 +28,13 @@ const char* Local(const char* nome)
     return doisPontos ? doisPontos + 1 : nome;
 }
 
-bool E(const pugi::xml_node& no, const char* nome) { return std::strcmp(Local(no.name()), nome) == 0; }
+bool E(const pugi::xml_node& no, const char* nome)
+{
+    const char* nomeNo = no.name();
+    if (std::strcmp(nomeNo, nome) == 0) return true; // the usual, unprefixed spelling
+    const char* doisPontos = std::strchr(nomeNo, ':');
+    return doisPontos && std::strcmp(doisPontos + 1, nome) == 0;
+}
 
 pugi::xml_node Filho(const pugi::xml_node& pai, const char* nome)
 {

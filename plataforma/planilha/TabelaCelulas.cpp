@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <random>
 
 namespace {
 constexpr std::size_t CapacidadeMinima = 64;
@@ -12,7 +13,18 @@ std::size_t CapacidadePara(std::size_t quantidade)
     std::size_t necessaria = quantidade + quantidade * 3 / 7 + 1;
     return std::max(CapacidadeMinima, std::bit_ceil(necessaria));
 }
+std::uint64_t SalAleatorio()
+{
+    try {
+        std::random_device aleatorio;
+        return (std::uint64_t{aleatorio()} << 32 | aleatorio()) & 0x1FFFFF; // the bits a row number can have
+    } catch (...) {
+        return 0x15A3C; // no entropy source: a fixed salt still works, it only loses the protection
+    }
+}
 } // namespace
+
+const std::uint64_t TabelaCelulas::s_sal = SalAleatorio();
 
 void TabelaCelulas::Reservar(std::size_t quantidade)
 {
@@ -24,7 +36,7 @@ Celula& TabelaCelulas::Obter(std::uint32_t linha, std::uint32_t coluna)
 {
     if ((m_quantidade + 1) * 10 > m_entradas.size() * 7) Redimensionar(CapacidadePara(m_quantidade + 1));
     const std::uint64_t chave = ChaveCelula(linha, coluna);
-    for (std::size_t i = Posicao(chave);; i = (i + 1) & m_mascara) {
+    for (std::size_t i = Posicao(linha, coluna);; i = (i + 1) & m_mascara) {
         Entrada& e = m_entradas[i];
         if (e.chave == chave) return e.celula;
         if (e.chave == 0) {
@@ -43,7 +55,7 @@ void TabelaCelulas::Redimensionar(std::size_t capacidade)
     m_deslocamento = 64 - static_cast<unsigned>(std::countr_zero(capacidade));
     for (const Entrada& e : antigas) {
         if (e.chave == 0) continue;
-        std::size_t i = Posicao(e.chave);
+        std::size_t i = Posicao(LinhaDaChave(e.chave), ColunaDaChave(e.chave));
         while (m_entradas[i].chave != 0) i = (i + 1) & m_mascara;
         m_entradas[i] = e;
     }

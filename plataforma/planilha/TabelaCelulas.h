@@ -9,6 +9,11 @@
 // The cells of one worksheet: an open-addressing hash table keyed by (row, column). A lookup is one multiply and,
 // almost always, one probe, whatever the sheet's shape; memory follows the number of cells written, not the
 // sheet's extent, so a hostile file with cells in far corners cannot make it allocate the whole grid.
+//
+// The row is hashed and the column added to it, so the cells of a row sit side by side in the table: walking a
+// row, as the model's readers and the file writer do, touches consecutive slots instead of a cache miss per
+// cell. The row hash is salted per process, so that a file cannot be crafted to pile its cells onto one run of
+// slots.
 class TabelaCelulas {
 public:
     TabelaCelulas() = default;
@@ -17,7 +22,7 @@ public:
     {
         if (m_entradas.empty()) return nullptr;
         const std::uint64_t chave = ChaveCelula(linha, coluna);
-        for (std::size_t i = Posicao(chave);; i = (i + 1) & m_mascara) {
+        for (std::size_t i = Posicao(linha, coluna);; i = (i + 1) & m_mascara) {
             const Entrada& e = m_entradas[i];
             if (e.chave == chave) return &e.celula;
             if (e.chave == 0) return nullptr;
@@ -44,12 +49,15 @@ private:
         Celula celula;
     };
 
-    std::size_t Posicao(std::uint64_t chave) const
+    std::size_t Posicao(std::uint32_t linha, std::uint32_t coluna) const
     {
-        // Fibonacci hashing: the high bits of the product spread neighbouring cells over the table.
-        return static_cast<std::size_t>((chave * 0x9E3779B97F4A7C15ull) >> m_deslocamento);
+        // Fibonacci hashing of the row: the high bits of the product spread the rows over the table.
+        const auto base = static_cast<std::size_t>(((linha ^ s_sal) * 0x9E3779B97F4A7C15ull) >> m_deslocamento);
+        return (base + coluna) & m_mascara;
     }
     void Redimensionar(std::size_t capacidade);
+
+    static const std::uint64_t s_sal;
 
     std::vector<Entrada> m_entradas;
     std::size_t m_mascara = 0;
