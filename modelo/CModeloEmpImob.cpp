@@ -236,6 +236,16 @@ void CModeloEmpImob::AtualizarTextosPropriedades()
     m_Propriedades.ModeloEmUso = TextoLargo::DeUtf8(m_sNomeArquivo);
 }
 
+void CModeloEmpImob::AssumirTextosSaida()
+{
+    for (int i = 0; i < kQtdTextosModelo; ++i) {
+        TextoLargo& saida = m_Propriedades.TextosSaida[i];
+        if (!saida.Vazio()) m_Textos[i] = saida;
+        saida.Limpar();
+    }
+    AtualizarTextosPropriedades();
+}
+
 void CModeloEmpImob::GravarEstadoCalculo()
 {
     IPlanilha& dados = Dados();

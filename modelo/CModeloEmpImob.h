@@ -61,6 +61,9 @@ public:
     int LerCabecalho();
     void LerTextos();
     void AtualizarTextosPropriedades();
+    // Takes the editor's output texts: every non-empty output slot replaces the model's text and is cleared; then
+    // the record's input texts are refreshed.
+    void AssumirTextosSaida();
     void GravarEstadoCalculo();
     int FecharPlanilha();
     int GravarArquivo();

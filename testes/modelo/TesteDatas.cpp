@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <string>
 
 namespace {
 
@@ -94,6 +97,36 @@ TEST(Datas, NomeMesAbreviado)
     EXPECT_EQ(NomeMesAbreviado(0), "");
     EXPECT_EQ(NomeMesAbreviado(13), "");
     EXPECT_EQ(NomeMesAbreviado(-1), "");
+}
+
+// Today is the user's calendar day, not UTC's: in zones 14 hours ahead and 12 hours behind UTC the dates differ
+// from each other at every hour, so a UTC date would fail one of the two.
+TEST(Datas, HojeEhADataLocal)
+{
+    const char* antigo = std::getenv("TZ");
+    const std::string tzAntigo = antigo ? antigo : "";
+    struct Fuso {
+        const char* tz;
+        hours deslocamento;
+    };
+    for (const Fuso& f : {Fuso{"Etc/GMT-14", hours{14}}, Fuso{"Etc/GMT+12", hours{-12}}}) {
+        SCOPED_TRACE(f.tz);
+        setenv("TZ", f.tz, 1);
+        tzset();
+        const auto antes = year_month_day{floor<days>(system_clock::now() + f.deslocamento)};
+        const DiaMesAno hoje = DataLocalHoje();
+        const auto depois = year_month_day{floor<days>(system_clock::now() + f.deslocamento)};
+        const DiaMesAno a{static_cast<int>(static_cast<unsigned>(antes.day())),
+                          static_cast<int>(static_cast<unsigned>(antes.month())), static_cast<int>(antes.year())};
+        const DiaMesAno d{static_cast<int>(static_cast<unsigned>(depois.day())),
+                          static_cast<int>(static_cast<unsigned>(depois.month())), static_cast<int>(depois.year())};
+        EXPECT_TRUE(hoje == a || hoje == d) << hoje.Dia << "/" << hoje.Mes << "/" << hoje.Ano;
+    }
+    if (antigo)
+        setenv("TZ", tzAntigo.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
 }
 
 } // namespace

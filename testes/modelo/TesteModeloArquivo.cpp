@@ -4,6 +4,8 @@
 #include "ApoioModelo.h"
 
 #include <chrono>
+#include <cstdlib>
+#include <ctime>
 #include <functional>
 
 namespace {
@@ -400,6 +402,48 @@ TEST(ModeloArquivo, NomeDoArquivo)
     EXPECT_EQ(m.NomeArquivo(), "y.mvlx");
     m.AtualizarTextosPropriedades();
     EXPECT_EQ(m.m_Propriedades.ModeloEmUso.Texto(), L"y.mvlx");
+}
+
+TEST(ModeloArquivo, TextosDoEditor)
+{
+    InteracaoGravada ui;
+    CModeloEmpImob m(Motor(), ui, "/tmp/x/textos.mvlx", kVersaoProduto);
+    m.m_Textos[TextoAutor] = TextoLargo(L"Antigo");
+    m.m_Textos[TextoUF] = TextoLargo(L"RJ");
+    m.m_Propriedades.TextosSaida[TextoAutor] = TextoLargo(L"Novo Autor");
+    m.m_Propriedades.TextosSaida[TextoUF] = TextoLargo(L""); // empty: the model keeps its text
+    m.AssumirTextosSaida();
+    EXPECT_EQ(m.m_Textos[TextoAutor].Texto(), L"Novo Autor");
+    EXPECT_EQ(m.m_Textos[TextoUF].Texto(), L"RJ");
+    for (const TextoLargo& t : m.m_Propriedades.TextosSaida) EXPECT_TRUE(t.Nulo());
+    EXPECT_EQ(m.m_Propriedades.TextosEntrada[TextoAutor].Texto(), L"Novo Autor");
+    EXPECT_EQ(m.m_Propriedades.ModeloEmUso.Texto(), L"textos.mvlx");
+}
+
+// Without an injected clock a new model is dated with the user's local day (here 14 hours ahead of UTC).
+TEST(ModeloArquivo, NovoModeloDatadoPeloDiaLocal)
+{
+    const char* antigo = std::getenv("TZ");
+    const std::string tzAntigo = antigo ? antigo : "";
+    setenv("TZ", "Etc/GMT-14", 1);
+    tzset();
+    PastaTemporaria pasta;
+    InteracaoGravada ui;
+    using namespace std::chrono;
+    const auto antes = floor<days>(system_clock::now() + hours{14});
+    CModeloEmpImob m(Motor(), ui, pasta.Arquivo("hoje.mvlx"), kVersaoProduto);
+    m.m_Propriedades.QtdEtapas = 1;
+    m.m_Propriedades.CabecalhoAlterado = 1;
+    ASSERT_EQ(m.NovoModelo(), 1);
+    const auto depois = floor<days>(system_clock::now() + hours{14});
+    const auto serial = [](sys_days d) { return static_cast<double>((d - sys_days{1899y / December / 30}).count()); };
+    const double data = m.m_Propriedades.DataOrcamento;
+    EXPECT_TRUE(data == serial(antes) || data == serial(depois)) << data;
+    if (antigo)
+        setenv("TZ", tzAntigo.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
 }
 
 } // namespace
