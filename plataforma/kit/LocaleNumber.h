@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <optional>
+
+namespace kit {
+
+// Numbers as the user reads and types them: Brazilian separators ("1.234,56") by default, whatever the locale of
+// the process (Qt's own locale data, never the C library's). Non-finite values are shown as "Erro".
+class LocaleNumber {
+public:
+    explicit LocaleNumber(QLocale locale = brazil());
+
+    static QLocale brazil();
+
+    const QLocale& locale() const { return m_locale; }
+    QChar decimalPoint() const;
+    QChar groupSeparator() const;
+
+    // `decimals` fixed decimals, thousands grouped unless `grouping` is false; "Erro" for NaN and infinities.
+    QString format(double value, int decimals, bool grouping = true) const;
+
+    // Typed text to a number: spaces around are ignored; the locale's groups are accepted ("1.234,56", "1234,56").
+    // A text without the locale's decimal separator whose points do not group thousands is read with a decimal
+    // point ("12.5" is twelve and a half, "1.234" is one thousand two hundred and thirty-four). Nothing for text that
+    // is not a finite number.
+    std::optional<double> parse(const QString& text) const;
+
+    // Whether the text is an acceptable start of a number with at most `integerDigits` and `decimals` digits
+    // (`allowNegative` for a leading '-'); `complete` tells whether it is also a whole number already.
+    bool acceptsPartial(const QString& text, int integerDigits, int decimals, bool allowNegative, bool* complete) const;
+
+private:
+    QLocale m_locale;
+};
+
+}  // namespace kit

@@ -1,0 +1,270 @@
+#include "plataforma/kit/NumericGrid.h"
+
+#include "plataforma/kit/NumericEdit.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QStyledItemDelegate>
+
+namespace kit {
+
+namespace {
+enum Role { RoleValue = Qt::UserRole + 1, RoleLocked, RoleHidden };
+}  // namespace
+
+class NumericGridDelegate : public QStyledItemDelegate {
+public:
+    explicit NumericGridDelegate(NumericGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override
+    {
+        const int r = index.row(), c = index.column();
+        if (!m_grid->isCellEditable(r, c))
+            return nullptr;
+        const NumericGrid::Column& col = m_grid->columns()[std::size_t(c)];
+        if (col.kind == NumericGrid::ColumnKind::Choice) {
+            auto* e = new QComboBox(parent);
+            e->setObjectName(QStringLiteral("editorOpcoes"));
+            e->addItems(col.options);
+            auto* self = const_cast<NumericGridDelegate*>(this);
+            connect(e, &QComboBox::activated, self, [self, e] {
+                emit self->commitData(e);
+                emit self->closeEditor(e);
+            });
+            return e;
+        }
+        auto* e = new NumericEdit(parent);
+        e->setObjectName(QStringLiteral("editorNumero"));
+        e->setNumberLocale(m_grid->numbers().locale());
+        e->setIntegerDigits(13);
+        e->setDecimals(col.decimals);
+        return e;
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        if (auto* e = qobject_cast<NumericEdit*>(editor))
+            e->setValue(m_grid->number(index.row(), index.column()));
+        else if (auto* c = qobject_cast<QComboBox*>(editor))
+            c->setCurrentIndex(m_grid->choice(index.row(), index.column()));
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override
+    {
+        if (auto* e = qobject_cast<NumericEdit*>(editor))
+            m_grid->applyUserValue(index.row(), index.column(), e->value());
+        else if (auto* c = qobject_cast<QComboBox*>(editor))
+            m_grid->applyUserValue(index.row(), index.column(), c->currentIndex());
+    }
+
+private:
+    NumericGrid* m_grid;
+};
+
+NumericGrid::NumericGrid(QWidget* parent) : QTableWidget(parent)
+{
+    setObjectName(QStringLiteral("gradeNumerica"));
+    setItemDelegate(new NumericGridDelegate(this));
+    verticalHeader()->setVisible(false);
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setHighlightSections(false);
+    setSortingEnabled(false);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                    QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+}
+
+void NumericGrid::setColumns(const std::vector<Column>& columns)
+{
+    m_columns = columns;
+    setColumnCount(int(columns.size()));
+    QStringList captions;
+    for (const Column& c : columns)
+        captions << c.caption;
+    setHorizontalHeaderLabels(captions);
+    for (int c = 0; c < int(columns.size()); ++c)
+        setColumnWidth(c, columns[std::size_t(c)].width);
+    setRows(rowCount());
+}
+
+void NumericGrid::setRows(int count)
+{
+    const int old = rowCount();
+    setRowCount(count);
+    for (int r = old; r < count; ++r) {
+        for (int c = 0; c < columnCount(); ++c) {
+            auto* it = new QTableWidgetItem;
+            const ColumnKind kind = m_columns[std::size_t(c)].kind;
+            it->setData(RoleValue, kind == ColumnKind::Text ? QVariant(QString())
+                                   : kind == ColumnKind::Choice ? QVariant(0)
+                                                                : QVariant(0.0));
+            setItem(r, c, it);
+            refresh(it, c);
+        }
+    }
+}
+
+QTableWidgetItem* NumericGrid::cell(int row, int column) const
+{
+    if (row < 0 || column < 0 || row >= rowCount() || column >= columnCount())
+        return nullptr;
+    return item(row, column);
+}
+
+void NumericGrid::setText(int row, int column, const QString& text)
+{
+    if (QTableWidgetItem* it = cell(row, column)) {
+        it->setData(RoleValue, text);
+        refresh(it, column);
+    }
+}
+
+void NumericGrid::setNumber(int row, int column, double value)
+{
+    if (QTableWidgetItem* it = cell(row, column)) {
+        it->setData(RoleValue, value);
+        refresh(it, column);
+    }
+}
+
+void NumericGrid::setChoice(int row, int column, int index)
+{
+    if (QTableWidgetItem* it = cell(row, column)) {
+        it->setData(RoleValue, index);
+        refresh(it, column);
+    }
+}
+
+QString NumericGrid::text(int row, int column) const
+{
+    QTableWidgetItem* it = cell(row, column);
+    return it ? it->data(RoleValue).toString() : QString();
+}
+
+double NumericGrid::number(int row, int column) const
+{
+    QTableWidgetItem* it = cell(row, column);
+    return it ? it->data(RoleValue).toDouble() : 0.0;
+}
+
+int NumericGrid::choice(int row, int column) const
+{
+    QTableWidgetItem* it = cell(row, column);
+    return it ? it->data(RoleValue).toInt() : -1;
+}
+
+void NumericGrid::setCellLocked(int row, int column, bool locked)
+{
+    if (QTableWidgetItem* it = cell(row, column)) {
+        it->setData(RoleLocked, locked);
+        refresh(it, column);
+    }
+}
+
+bool NumericGrid::isCellLocked(int row, int column) const
+{
+    QTableWidgetItem* it = cell(row, column);
+    return it && it->data(RoleLocked).toBool();
+}
+
+void NumericGrid::setCellHidden(int row, int column, bool hidden)
+{
+    if (QTableWidgetItem* it = cell(row, column)) {
+        it->setData(RoleHidden, hidden);
+        refresh(it, column);
+    }
+}
+
+bool NumericGrid::isCellHidden(int row, int column) const
+{
+    QTableWidgetItem* it = cell(row, column);
+    return it && it->data(RoleHidden).toBool();
+}
+
+void NumericGrid::setEditable(bool editable)
+{
+    m_editable = editable;
+    setEditTriggers(editable ? QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                                   QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
+                             : QAbstractItemView::NoEditTriggers);
+    for (int r = 0; r < rowCount(); ++r)
+        for (int c = 0; c < columnCount(); ++c)
+            if (QTableWidgetItem* it = cell(r, c))
+                refresh(it, c);
+}
+
+bool NumericGrid::isCellEditable(int row, int column) const
+{
+    QTableWidgetItem* it = cell(row, column);
+    if (!it || !m_editable || column >= int(m_columns.size()))
+        return false;
+    const Column& col = m_columns[std::size_t(column)];
+    return col.kind != ColumnKind::Text && col.editable && !it->data(RoleLocked).toBool() &&
+           !it->data(RoleHidden).toBool();
+}
+
+bool NumericGrid::editFromText(int row, int column, const QString& typed)
+{
+    if (!isCellEditable(row, column))
+        return false;
+    const Column& col = m_columns[std::size_t(column)];
+    if (col.kind == ColumnKind::Choice) {
+        const int i = int(col.options.indexOf(typed.trimmed()));
+        if (i < 0)
+            return false;
+        applyUserValue(row, column, i);
+        return true;
+    }
+    const auto v = m_number.parse(typed);
+    if (!v)
+        return false;
+    applyUserValue(row, column, *v);
+    return true;
+}
+
+void NumericGrid::applyUserValue(int row, int column, const QVariant& value)
+{
+    QTableWidgetItem* it = cell(row, column);
+    if (!it)
+        return;
+    it->setData(RoleValue, value);
+    refresh(it, column);
+    // Always reported, even with the same value: the user confirmed the cell (dialogs check it again).
+    emit valueEdited(row, column);
+}
+
+void NumericGrid::refresh(QTableWidgetItem* it, int column)
+{
+    if (column >= int(m_columns.size()))
+        return;
+    const Column& col = m_columns[std::size_t(column)];
+    const QVariant v = it->data(RoleValue);
+    QString shown;
+    if (!it->data(RoleHidden).toBool()) {
+        switch (col.kind) {
+        case ColumnKind::Text:
+            shown = v.toString();
+            break;
+        case ColumnKind::Number:
+            shown = m_number.format(v.toDouble(), col.decimals);
+            break;
+        case ColumnKind::Choice: {
+            const int i = v.toInt();
+            shown = i >= 0 && i < col.options.size() ? col.options[i] : QString();
+            break;
+        }
+        }
+    }
+    it->setText(shown);
+    it->setTextAlignment(col.kind == ColumnKind::Number ? Qt::AlignRight | Qt::AlignVCenter
+                                                        : Qt::AlignLeft | Qt::AlignVCenter);
+    Qt::ItemFlags fl = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (isCellEditable(it->row(), column))
+        fl |= Qt::ItemIsEditable;
+    it->setFlags(fl);
+    const bool locked = it->data(RoleLocked).toBool() || it->data(RoleHidden).toBool();
+    it->setBackground(locked && m_editable && col.kind != ColumnKind::Text ? palette().brush(QPalette::Window)
+                                                                            : QBrush());
+}
+
+}  // namespace kit

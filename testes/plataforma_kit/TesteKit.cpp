@@ -1,0 +1,403 @@
+// The kit's widgets: numbers as Brazilian users read and type them, the property grid, the grids, the check list,
+// the progress window and the chart. Every test runs under a process locale that is not Brazilian.
+#include "plataforma/kit/ChartWidget.h"
+#include "plataforma/kit/CheckList.h"
+#include "plataforma/kit/LocaleNumber.h"
+#include "plataforma/kit/NumericEdit.h"
+#include "plataforma/kit/NumericGrid.h"
+#include "plataforma/kit/ProgressWindow.h"
+#include "plataforma/kit/PropertyGrid.h"
+#include "plataforma/kit/ReadOnlyGrid.h"
+#include "plataforma/quadro/EventPump.h"
+
+#include <QAbstractAxis>
+#include <QApplication>
+#include <QChart>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <clocale>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+
+using kit::LocaleNumber;
+
+namespace {
+
+// The process runs in the C locale (or in American English), as a server or a test machine may: the kit must
+// still read and show Brazilian numbers.
+class LocalidadeAlheia : public ::testing::TestWithParam<QLocale::Language> {
+protected:
+    void SetUp() override
+    {
+        m_antes = QLocale();
+        std::setlocale(LC_ALL, "C");
+        QLocale::setDefault(GetParam() == QLocale::C ? QLocale::c() : QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+    void TearDown() override { QLocale::setDefault(m_antes); }
+    QLocale m_antes;
+};
+
+// Types into the widget's line edit as a user would (select all, then keys).
+void digitar(QWidget* w, const QString& texto)
+{
+    QLineEdit* le = w->findChild<QLineEdit*>();
+    ASSERT_NE(le, nullptr);
+    le->setFocus();
+    le->selectAll();
+    QTest::keyClick(le, Qt::Key_Backspace);
+    QTest::keyClicks(le, texto);
+}
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+}  // namespace
+
+TEST_P(LocalidadeAlheia, FormataNumerosBrasileiros)
+{
+    struct Caso {
+        double valor;
+        int decimais;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {1234.56, 2, "1.234,56"},     {-1234.56, 2, "-1.234,56"}, {1e6, 0, "1.000.000"},
+        {0.001, 4, "0,0010"},         {-0.001, 2, "0,00"},        {15.6, 4, "15,6000"},
+        {kNaN, 2, "Erro"},            {kInf, 2, "Erro"},          {-kInf, 0, "Erro"},
+        {1234567.891, 3, "1.234.567,891"},
+    };
+    const LocaleNumber n;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.esperado);
+        EXPECT_EQ(n.format(c.valor, c.decimais), QString::fromLatin1(c.esperado));
+    }
+    EXPECT_EQ(n.format(1234.5, 1, false), QStringLiteral("1234,5"));
+}
+
+TEST_P(LocalidadeAlheia, LeNumerosDigitados)
+{
+    struct Caso {
+        const char* texto;
+        bool valido;
+        double valor;
+    };
+    // "1.234" groups thousands (one thousand...); "12.5" cannot be a group, so it reads as a decimal point.
+    const Caso casos[] = {
+        {"1.234,56", true, 1234.56}, {"1234,56", true, 1234.56}, {" -12,5 ", true, -12.5},
+        {"1.234", true, 1234.0},     {"1.234.567", true, 1234567.0}, {"12.5", true, 12.5},
+        {"0,0010", true, 0.001},     {"+3", true, 3.0},          {"", false, 0},
+        {"abc", false, 0},           {"nan", false, 0},          {"inf", false, 0},
+        {"1e5", false, 0},           {"1,2,3", false, 0},        {"1,234.56", false, 0},
+        {"-", false, 0},
+    };
+    const LocaleNumber n;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        const auto v = n.parse(QString::fromLatin1(c.texto));
+        ASSERT_EQ(v.has_value(), c.valido);
+        if (c.valido) {
+            EXPECT_DOUBLE_EQ(*v, c.valor);
+        }
+    }
+}
+
+TEST_P(LocalidadeAlheia, EditNumericoMostraELeEDistingueCargaDeEdicao)
+{
+    kit::NumericEdit e;
+    e.setIntegerDigits(11);
+    e.setDecimals(2);
+    e.show();
+    QSignalSpy editado(&e, &kit::NumericEdit::valueEdited);
+    QSignalSpy mudou(&e, &kit::NumericEdit::valueChanged);
+
+    e.setValue(1234.56);
+    EXPECT_EQ(e.text(), QStringLiteral("1.234,56"));
+    EXPECT_EQ(editado.count(), 0);
+    EXPECT_EQ(mudou.count(), 1);
+
+    digitar(&e, QStringLiteral("9.876,54"));
+    EXPECT_DOUBLE_EQ(e.value(), 9876.54);
+    ASSERT_GE(editado.count(), 1);
+    EXPECT_DOUBLE_EQ(editado.last().at(0).toDouble(), 9876.54);
+
+    // A load keeps full precision; only the display is rounded.
+    e.setValue(0.123456789);
+    EXPECT_EQ(e.text(), QStringLiteral("0,12"));
+    EXPECT_DOUBLE_EQ(e.value(), 0.123456789);
+}
+
+TEST_P(LocalidadeAlheia, EditNumericoEmPercentual)
+{
+    kit::NumericEdit e;
+    e.setDecimals(4);
+    e.setPercent(true);
+    e.show();
+    e.setValue(0.156);
+    EXPECT_EQ(e.text(), QStringLiteral("15,6000"));
+    digitar(&e, QStringLiteral("12,5"));
+    EXPECT_DOUBLE_EQ(e.value(), 0.125);
+    QTest::keyClick(e.findChild<QLineEdit*>(), Qt::Key_Return);
+    EXPECT_EQ(e.text(), QStringLiteral("12,5000"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kit, LocalidadeAlheia, ::testing::Values(QLocale::C, QLocale::English));
+
+TEST(EditNumerico, LimitesDeDigitosEIntervalo)
+{
+    kit::NumericEdit e;
+    e.setIntegerDigits(3);
+    e.setDecimals(0);
+    e.show();
+    QSignalSpy editado(&e, &kit::NumericEdit::valueEdited);
+    digitar(&e, QStringLiteral("12345"));  // the fourth and fifth digits are refused
+    EXPECT_DOUBLE_EQ(e.value(), 123.0);
+    digitar(&e, QStringLiteral("7,5"));  // no decimals: the comma is refused
+    EXPECT_DOUBLE_EQ(e.value(), 75.0);
+
+    kit::NumericEdit qtd;
+    qtd.setDecimals(0);
+    qtd.setIntegerDigits(2);
+    qtd.setRange(1, 10);
+    qtd.setSpinButtons(true);
+    qtd.show();
+    qtd.setValue(10);
+    digitar(&qtd, QStringLiteral("11"));
+    QTest::keyClick(qtd.findChild<QLineEdit*>(), Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(qtd.value(), 10.0);
+    // The range also refuses a minus sign when it has no negative numbers.
+    digitar(&qtd, QStringLiteral("-3"));
+    EXPECT_GE(qtd.value(), 1.0);
+    qtd.setValue(5);
+    QSignalSpy passo(&qtd, &kit::NumericEdit::valueEdited);
+    qtd.stepUp();
+    EXPECT_DOUBLE_EQ(qtd.value(), 6.0);
+    EXPECT_EQ(passo.count(), 1);
+    EXPECT_EQ(qtd.text(), QStringLiteral("6"));
+}
+
+TEST(GradePropriedades, MostraLeEAvisaComOId)
+{
+    std::setlocale(LC_ALL, "C");
+    const QLocale antes;
+    QLocale::setDefault(QLocale::c());
+    kit::PropertyGrid g;
+    const int capm = g.addGroup(QStringLiteral("CAPM"), QStringLiteral("Capital Asset Pricing Model"));
+    const int sub = g.addGroup(QStringLiteral("IPTU"), {}, capm);
+    g.addNumber(capm, 11, QStringLiteral("Valor"), 1234.56, 2, QStringLiteral("Informe o valor"));
+    g.addNumber(capm, 12, QStringLiteral("Taxa"), 0.156, 4, QStringLiteral("Taxa anual"), true);
+    g.addNumber(sub, 13, QStringLiteral("Falha"), kNaN, 2);
+    g.addNumber(sub, 14, QStringLiteral("Infinito"), kInf, 2);
+    g.addInteger(0, 15, QStringLiteral("Prazo"), 36);
+    g.addCombo(capm, 16, QStringLiteral("Prêmio"), {QStringLiteral("Informado"), QStringLiteral("Calculado")}, 0);
+    g.addText(0, 17, QStringLiteral("Nome"), QStringLiteral("x1"));
+    g.resize(400, 300);
+    g.show();
+
+    EXPECT_EQ(g.displayText(11), QStringLiteral("1.234,56"));
+    EXPECT_EQ(g.displayText(12), QStringLiteral("15,6000"));
+    EXPECT_EQ(g.displayText(13), QStringLiteral("Erro"));
+    EXPECT_EQ(g.displayText(14), QStringLiteral("Erro"));
+    EXPECT_EQ(g.displayText(15), QStringLiteral("36"));
+    EXPECT_EQ(g.displayText(16), QStringLiteral("Informado"));
+
+    QSignalSpy mudou(&g, &kit::PropertyGrid::propertyChanged);
+    g.setNumber(11, 10.0);  // from code: no signal
+    EXPECT_EQ(mudou.count(), 0);
+    EXPECT_FALSE(g.isModified(11));
+
+    struct Edicao {
+        int id;
+        const char* texto;
+        bool aceito;
+        const char* mostrado;
+    };
+    const Edicao edicoes[] = {
+        {11, "2.345,67", true, "2.345,67"}, {12, "12,5", true, "12,5000"}, {15, "12,7", true, "12"},
+        {16, "Calculado", true, "Calculado"}, {17, "x2", true, "x2"},     {11, "abc", false, "2.345,67"},
+        {16, "Outro", false, "Calculado"},  {13, "3", true, "3,00"},
+    };
+    for (const Edicao& e : edicoes) {
+        SCOPED_TRACE(e.texto);
+        const int antesSinal = int(mudou.count());
+        EXPECT_EQ(g.editFromText(e.id, QString::fromUtf8(e.texto)), e.aceito);
+        EXPECT_EQ(g.displayText(e.id), QString::fromUtf8(e.mostrado));
+        if (e.aceito) {
+            ASSERT_EQ(mudou.count(), antesSinal + 1);
+            EXPECT_EQ(mudou.last().at(0).toInt(), e.id);
+            EXPECT_TRUE(g.isModified(e.id));
+        } else {
+            EXPECT_EQ(mudou.count(), antesSinal);
+        }
+    }
+    EXPECT_DOUBLE_EQ(g.number(11), 2345.67);
+    EXPECT_DOUBLE_EQ(g.number(12), 0.125);
+    EXPECT_EQ(g.integer(15), 12);
+    EXPECT_EQ(g.comboIndex(16), 1);
+
+    // The description pane follows the current item.
+    g.setCurrentItem(12);
+    EXPECT_TRUE(g.descriptionText().contains(QStringLiteral("Taxa anual")));
+    // Groups hide and show.
+    g.setGroupVisible(capm, false);
+    EXPECT_FALSE(g.isGroupVisible(capm));
+    g.setGroupVisible(capm, true);
+    EXPECT_TRUE(g.isGroupVisible(capm));
+    QLocale::setDefault(antes);
+}
+
+TEST(GradePropriedades, EditorNoLugarGravaOValorDigitado)
+{
+    kit::PropertyGrid g;
+    const int grupo = g.addGroup(QStringLiteral("Juros"));
+    g.addNumber(grupo, 9, QStringLiteral("Até as chaves"), 0.12, 4, {}, true);
+    g.resize(400, 300);
+    g.show();
+    QSignalSpy mudou(&g, &kit::PropertyGrid::propertyChanged);
+    QTreeWidget* tree = g.tree();
+    QTreeWidgetItem* it = tree->topLevelItem(0)->child(0);
+    tree->setCurrentItem(it, 1);
+    tree->editItem(it, 1);
+    auto* editor = tree->findChild<kit::NumericEdit*>(QStringLiteral("editorNumero"));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), QStringLiteral("12,0000"));
+    digitar(editor, QStringLiteral("9,5"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();  // the view commits the editor's data on its next turn
+    ASSERT_EQ(mudou.count(), 1);
+    EXPECT_EQ(mudou.at(0).at(0).toInt(), 9);
+    EXPECT_DOUBLE_EQ(g.number(9), 0.095);
+    EXPECT_EQ(g.displayText(9), QStringLiteral("9,5000"));
+}
+
+TEST(GradeNumerica, CelulasTravadasOcultasEColunaDeOpcoes)
+{
+    kit::NumericGrid g;
+    g.setColumns({kit::NumericGrid::Column::text(QStringLiteral("Condições"), 200),
+                  kit::NumericGrid::Column::number(QStringLiteral("%"), 100, 4),
+                  kit::NumericGrid::Column::number(QStringLiteral("Parcelas"), 100, 0),
+                  kit::NumericGrid::Column::choice(QStringLiteral("Juros/Correção"), 100, {QStringLiteral("Sim"), QStringLiteral("Não")})});
+    g.setRows(3);
+    g.setText(0, 0, QStringLiteral("À vista"));
+    g.setNumber(0, 1, 1234.5);
+    g.setChoice(0, 3, 1);
+    g.setCellLocked(0, 2, true);
+    g.setCellHidden(1, 1, true);
+    g.setNumber(1, 1, 7);
+    g.show();
+
+    EXPECT_EQ(g.item(0, 1)->text(), QStringLiteral("1.234,5000"));
+    EXPECT_EQ(g.item(0, 3)->text(), QStringLiteral("Não"));
+    EXPECT_EQ(g.item(1, 1)->text(), QString());  // hidden: value kept, nothing shown
+    EXPECT_DOUBLE_EQ(g.number(1, 1), 7.0);
+
+    QSignalSpy editado(&g, &kit::NumericGrid::valueEdited);
+    EXPECT_FALSE(g.editFromText(0, 0, QStringLiteral("x")));     // caption
+    EXPECT_FALSE(g.editFromText(0, 2, QStringLiteral("3")));     // locked
+    EXPECT_FALSE(g.editFromText(1, 1, QStringLiteral("3")));     // hidden
+    EXPECT_FALSE(g.editFromText(0, 1, QStringLiteral("muito"))); // not a number
+    EXPECT_EQ(editado.count(), 0);
+    EXPECT_TRUE(g.editFromText(0, 1, QStringLiteral("50,25")));
+    EXPECT_TRUE(g.editFromText(2, 3, QStringLiteral("Não")));
+    ASSERT_EQ(editado.count(), 2);
+    EXPECT_EQ(editado.at(0).at(0).toInt(), 0);
+    EXPECT_EQ(editado.at(0).at(1).toInt(), 1);
+    EXPECT_DOUBLE_EQ(g.number(0, 1), 50.25);
+    EXPECT_EQ(g.choice(2, 3), 1);
+    EXPECT_FALSE(g.item(0, 2)->flags() & Qt::ItemIsEditable);
+    EXPECT_TRUE(g.item(0, 1)->flags() & Qt::ItemIsEditable);
+
+    // Through the cell's editor, as a user would.
+    g.setCurrentCell(2, 1);
+    g.editItem(g.item(2, 1));
+    auto* editor = g.findChild<kit::NumericEdit*>(QStringLiteral("editorNumero"));
+    ASSERT_NE(editor, nullptr);
+    digitar(editor, QStringLiteral("0,5"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(g.number(2, 1), 0.5);
+    EXPECT_EQ(editado.count(), 3);
+
+    kit::ReadOnlyGrid ro;
+    ro.setColumns({kit::NumericGrid::Column::text(QStringLiteral("Variável"), 100),
+                   kit::NumericGrid::Column::number(QStringLiteral("x1"), 80, 4)});
+    ro.setRows(1);
+    ro.setNumber(0, 1, 1.0);
+    EXPECT_FALSE(ro.editFromText(0, 1, QStringLiteral("2")));
+    EXPECT_EQ(ro.item(0, 1)->text(), QStringLiteral("1,0000"));
+}
+
+TEST(ListaMarcavel, MarcasDoUsuarioEDoCodigo)
+{
+    kit::CheckList l;
+    l.setEntries({QStringLiteral("x1 (preço)"), QStringLiteral("x2 (prazo)"), QStringLiteral("x3 (CUB)")});
+    QSignalSpy mudou(&l, &kit::CheckList::checksChanged);
+    l.setChecked(0, true);
+    l.setChecked(2, true);
+    EXPECT_EQ(mudou.count(), 0);
+    EXPECT_EQ(l.checkedIndices(), QList<int>({0, 2}));
+    l.item(1)->setCheckState(Qt::Checked);  // what a click on the box does
+    ASSERT_EQ(mudou.count(), 1);
+    EXPECT_EQ(mudou.at(0).at(0).toInt(), 1);
+    EXPECT_EQ(l.checkedIndices(), QList<int>({0, 1, 2}));
+}
+
+TEST(JanelaProgresso, CancelarParaOLacoPelaBomba)
+{
+    kit::ProgressWindow prog(QStringLiteral("Involutivo"));
+    prog.setLines(3);
+    prog.setRange(0, 100);
+    prog.show();
+    quadro::EventPump bomba;
+    QObject::connect(&prog, &kit::ProgressWindow::cancelled, &bomba, &quadro::EventPump::cancel);
+    QTimer::singleShot(0, prog.cancelButton(), &QPushButton::click);
+    int n = 0;
+    {
+        quadro::EventPump::Run run(bomba);
+        for (; n < 100000; ++n) {
+            prog.setValue(n % 100);
+            prog.setLine(1, QStringLiteral("Iterações restantes: %1").arg(n));
+            if (bomba.pump() != quadro::EventPump::Status::Continue)
+                break;
+        }
+    }
+    EXPECT_LT(n, 100000);
+    EXPECT_TRUE(prog.isCancelled());
+    EXPECT_FALSE(prog.isVisible());
+    EXPECT_TRUE(prog.line(1).startsWith(QStringLiteral("Iterações restantes")));
+}
+
+TEST(Grafico, TiposEEixoSecundario)
+{
+    kit::ChartWidget c;
+    const int disp = c.addSeries(kit::ChartWidget::Kind::Scatter, QStringLiteral("Dispersão"));
+    c.setMarkerSize(disp, 8);
+    c.setPoints(disp, {{1, 2}, {2, 3}, {3, 5}});
+    EXPECT_EQ(c.pointCount(disp), 3);
+    c.setPoints(disp, {{1, 2}});  // replaced, not appended
+    EXPECT_EQ(c.pointCount(disp), 1);
+    EXPECT_EQ(c.chart()->axes().size(), 2);
+
+    kit::ChartWidget misto;
+    misto.setCategories({QStringLiteral("jan-2024"), QStringLiteral("fev-2024"), QStringLiteral("mar-2024")});
+    const int receitas = misto.addSeries(kit::ChartWidget::Kind::Bar, QStringLiteral("Receitas"));
+    const int saldo =
+        misto.addSeries(kit::ChartWidget::Kind::Line, QStringLiteral("Saldo"), kit::ChartWidget::Axis::Secondary);
+    misto.setValues(receitas, {10, 20, 15});
+    misto.setValues(saldo, {-5, 3, 12});
+    EXPECT_EQ(misto.pointCount(receitas), 3);
+    EXPECT_EQ(misto.chart()->axes(Qt::Vertical).size(), 2);
+    EXPECT_EQ(misto.chart()->axes(Qt::Horizontal).size(), 1);
+
+    kit::ChartWidget pizza;
+    pizza.setCategories({QStringLiteral("Terreno"), QStringLiteral("Obras")});
+    const int p = pizza.addSeries(kit::ChartWidget::Kind::Pie, QStringLiteral("Custos"));
+    pizza.setValues(p, {30, 70});
+    EXPECT_EQ(pizza.pointCount(p), 2);
+    EXPECT_TRUE(pizza.chart()->axes().isEmpty());
+}
