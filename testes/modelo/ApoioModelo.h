@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -138,6 +139,20 @@ inline std::string ConteudoArquivo(const std::string& arquivo)
 {
     std::ifstream f(arquivo, std::ios::binary);
     return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+using PlanilhasCriadas = std::map<std::string, std::shared_ptr<IPlanilha>>;
+
+// A workbook of the given sheets, filled by the caller, written to disk by the engine.
+inline void CriarPasta(const std::string& caminho, const std::vector<std::string>& nomes,
+                const std::function<void(PlanilhasCriadas&)>& preencher)
+{
+    Motor().Opcoes().RegistrarExtensao("mvlx", 4);
+    auto pasta = Motor().NovaPasta(caminho);
+    PlanilhasCriadas planilhas;
+    for (const std::string& n : nomes) planilhas[n] = pasta->AdicionarPlanilha(n);
+    preencher(planilhas);
+    pasta->Fechar();
 }
 
 inline constexpr const char* kVersaoProduto = "2.0.0-teste";

@@ -4,12 +4,11 @@
 
 #include "modelo/Datas.h"
 
+#include "FusoTemporario.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <ctime>
-#include <string>
 
 namespace {
 
@@ -103,16 +102,14 @@ TEST(Datas, NomeMesAbreviado)
 // from each other at every hour, so a UTC date would fail one of the two.
 TEST(Datas, HojeEhADataLocal)
 {
-    const char* antigo = std::getenv("TZ");
-    const std::string tzAntigo = antigo ? antigo : "";
+    const FusoTemporario restaurar(std::getenv("TZ"));
     struct Fuso {
         const char* tz;
         hours deslocamento;
     };
     for (const Fuso& f : {Fuso{"Etc/GMT-14", hours{14}}, Fuso{"Etc/GMT+12", hours{-12}}}) {
         SCOPED_TRACE(f.tz);
-        setenv("TZ", f.tz, 1);
-        tzset();
+        FusoTemporario::Trocar(f.tz);
         const auto antes = year_month_day{floor<days>(system_clock::now() + f.deslocamento)};
         const DiaMesAno hoje = DataLocalHoje();
         const auto depois = year_month_day{floor<days>(system_clock::now() + f.deslocamento)};
@@ -122,11 +119,6 @@ TEST(Datas, HojeEhADataLocal)
                           static_cast<int>(static_cast<unsigned>(depois.month())), static_cast<int>(depois.year())};
         EXPECT_TRUE(hoje == a || hoje == d) << hoje.Dia << "/" << hoje.Mes << "/" << hoje.Ano;
     }
-    if (antigo)
-        setenv("TZ", tzAntigo.c_str(), 1);
-    else
-        unsetenv("TZ");
-    tzset();
 }
 
 } // namespace

@@ -2,10 +2,9 @@
 // open, files that must be refused, close and commit. Files are read back with openpyxl where the contents matter.
 
 #include "ApoioModelo.h"
+#include "FusoTemporario.h"
 
 #include <chrono>
-#include <cstdlib>
-#include <ctime>
 #include <functional>
 
 namespace {
@@ -13,18 +12,6 @@ namespace {
 using namespace apoio;
 
 const std::vector<std::string> kPlanilhasModelo = {"Info", "MVL_DATA", "MVL_DATA_MC", "MVL_DATA_RESULTADOS"};
-
-// A workbook of the given sheets, filled by the caller, written to disk by the engine.
-void CriarPasta(const std::string& caminho, const std::vector<std::string>& nomes,
-                const std::function<void(std::map<std::string, std::shared_ptr<IPlanilha>>&)>& preencher)
-{
-    Motor().Opcoes().RegistrarExtensao("mvlx", 4);
-    auto pasta = Motor().NovaPasta(caminho);
-    std::map<std::string, std::shared_ptr<IPlanilha>> planilhas;
-    for (const std::string& n : nomes) planilhas[n] = pasta->AdicionarPlanilha(n);
-    preencher(planilhas);
-    pasta->Fechar();
-}
 
 // Column 2 of an old file: row r holds 100 + r, so every value says where it came from.
 void PreencherColuna2Antiga(IPlanilha& dados)
@@ -423,10 +410,7 @@ TEST(ModeloArquivo, TextosDoEditor)
 // Without an injected clock a new model is dated with the user's local day (here 14 hours ahead of UTC).
 TEST(ModeloArquivo, NovoModeloDatadoPeloDiaLocal)
 {
-    const char* antigo = std::getenv("TZ");
-    const std::string tzAntigo = antigo ? antigo : "";
-    setenv("TZ", "Etc/GMT-14", 1);
-    tzset();
+    const FusoTemporario fuso("Etc/GMT-14");
     PastaTemporaria pasta;
     InteracaoGravada ui;
     using namespace std::chrono;
@@ -439,11 +423,6 @@ TEST(ModeloArquivo, NovoModeloDatadoPeloDiaLocal)
     const auto serial = [](sys_days d) { return static_cast<double>((d - sys_days{1899y / December / 30}).count()); };
     const double data = m.m_Propriedades.DataOrcamento;
     EXPECT_TRUE(data == serial(antes) || data == serial(depois)) << data;
-    if (antigo)
-        setenv("TZ", tzAntigo.c_str(), 1);
-    else
-        unsetenv("TZ");
-    tzset();
 }
 
 } // namespace

@@ -155,18 +155,12 @@ TEST(ModeloRegistros, FormaDaUltimaEtapaEmArquivoAntigo)
     PastaTemporaria pasta;
     InteracaoGravada ui;
     const std::string caminho = pasta.Arquivo("forma.mvlx");
-    {
-        Motor().Opcoes().RegistrarExtensao("mvlx", 4);
-        auto pt = Motor().NovaPasta(caminho);
-        pt->AdicionarPlanilha("Info")->GravarInteiro(2, 1, 2);
-        auto dados = pt->AdicionarPlanilha("MVL_DATA");
-        pt->AdicionarPlanilha("MVL_DATA_MC");
-        pt->AdicionarPlanilha("MVL_DATA_RESULTADOS");
-        dados->GravarInteiro(12, 1, kMaxEtapas);
-        dados->GravarReal(16, 7, 1.5);  // stage 1's shape
-        dados->GravarReal(61, 7, 2.5);  // stage 10's shape, also stage 1's CUB value in an older file
-        pt->Fechar();
-    }
+    CriarPasta(caminho, {"Info", "MVL_DATA", "MVL_DATA_MC", "MVL_DATA_RESULTADOS"}, [](PlanilhasCriadas& pl) {
+        pl["Info"]->GravarInteiro(2, 1, 2);
+        pl["MVL_DATA"]->GravarInteiro(12, 1, kMaxEtapas);
+        pl["MVL_DATA"]->GravarReal(16, 7, 1.5); // stage 1's shape
+        pl["MVL_DATA"]->GravarReal(61, 7, 2.5); // stage 10's shape, also stage 1's CUB value in an older file
+    });
     auto m = Reabrir(ui, caminho);
     ASSERT_EQ(m->LerPropriedades(), 1);
     EXPECT_EQ(m->m_Propriedades.FormasObra[0], 1.5);
