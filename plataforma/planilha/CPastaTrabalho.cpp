@@ -23,12 +23,6 @@ CPastaTrabalho::CPastaTrabalho(std::string saida, std::shared_ptr<SistemaArquivo
                                                           std::move(lida.textos), conteudo.strings));
 }
 
-CPastaTrabalho::~CPastaTrabalho()
-{
-    // Handles to the sheets may outlive the workbook; they must fail cleanly, not reach freed memory.
-    for (const auto& planilha : m_planilhas) planilha->Invalidar();
-}
-
 void CPastaTrabalho::Verificar() const
 {
     if (m_fechada) throw ErroPlanilha(StatusPlanilha::PonteiroInvalido, Interface, "a pasta de trabalho já foi fechada");

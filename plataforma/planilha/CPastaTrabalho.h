@@ -10,12 +10,13 @@ class CPlanilha;
 class SistemaArquivos;
 struct ConteudoPasta;
 
-// A workbook in memory, bound to the path Fechar writes. Nothing touches the disk before Fechar.
+// A workbook in memory, bound to the path Fechar writes. Nothing touches the disk before Fechar. Each worksheet
+// owns its cells, so a caller's worksheet handle stays usable after the workbook handle is dropped (as a
+// reference-counted sheet keeps its workbook alive); only Fechar ends the worksheets.
 class CPastaTrabalho final : public IPastaTrabalho {
 public:
     CPastaTrabalho(std::string saida, std::shared_ptr<SistemaArquivos> sistema);
     CPastaTrabalho(std::string saida, std::shared_ptr<SistemaArquivos> sistema, ConteudoPasta conteudo);
-    ~CPastaTrabalho() override;
 
     void DefinirConfiguracao(int valor) override;
     std::shared_ptr<IPlanilha> AdicionarPlanilha(std::string_view nome) override;

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-// One worksheet in memory. The workbook owns it; a caller's handle stays safe after the workbook closes and then
-// raises PonteiroInvalido.
+// One worksheet in memory, owning its cells and texts. After its workbook is closed every call raises
+// PonteiroInvalido.
 class CPlanilha final : public IPlanilha {
 public:
     using TextosCompartilhados = std::shared_ptr<const std::vector<std::string>>;

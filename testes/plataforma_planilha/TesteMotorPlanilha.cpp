@@ -294,7 +294,7 @@ TEST_F(MotorPlanilhaTeste, NomesDePlanilha)
         EXPECT_EQ(aberta->PlanilhaPorIndice(i)->Nome(), validos[i - 1]);
 }
 
-TEST_F(MotorPlanilhaTeste, PastaFechadaOuDescartadaInvalidaSuasPlanilhas)
+TEST_F(MotorPlanilhaTeste, PastaFechadaInvalidaSuasPlanilhas)
 {
     auto nova = motor.NovaPasta(pasta.Arquivo("fechada.xlsx"));
     auto planilha = nova->AdicionarPlanilha("Dados");
@@ -322,11 +322,13 @@ TEST_F(MotorPlanilhaTeste, PastaFechadaOuDescartadaInvalidaSuasPlanilhas)
         EXPECT_EQ(StatusDe(operacao), StatusPlanilha::PonteiroInvalido);
     }
 
-    // A workbook dropped without closing writes nothing, and the sheet handles it gave out fail cleanly.
+    // A workbook dropped without closing writes nothing; a sheet handle taken from it keeps its cells, as a
+    // reference-counted sheet keeps its workbook alive.
     auto descartada = motor.NovaPasta(pasta.Arquivo("descartada.xlsx"));
     auto orfa = descartada->AdicionarPlanilha("Dados");
+    orfa->GravarInteiro(1, 1, 8);
     descartada.reset();
-    EXPECT_EQ(StatusDe([&] { orfa->LerInteiro(1, 1); }), StatusPlanilha::PonteiroInvalido);
+    EXPECT_EQ(orfa->LerInteiro(1, 1), 8);
     EXPECT_FALSE(std::filesystem::exists(pasta.Arquivo("descartada.xlsx")));
 }
 

@@ -1,0 +1,326 @@
+// Reading workbooks the engine did not write: what other programs put in a package is read, and anything
+// damaged or hostile ends in FormatoInvalido (or ArquivoInacessivel for a file that cannot be opened), never in
+// a crash, a hang or a runaway allocation.
+
+#include "AuxiliarTeste.h"
+
+#include "plataforma/planilha/CMotorPlanilha.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+const std::string Ns = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
+const std::string NsR = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+const std::string TipoRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+
+std::string Planilha(const std::string& dados)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><worksheet xmlns=\"" + Ns + "\"><sheetData>" + dados +
+           "</sheetData></worksheet>";
+}
+
+std::string Strings(const std::string& itens) { return "<sst xmlns=\"" + Ns + "\">" + itens + "</sst>"; }
+
+// A small, valid package as another program would write it; tests replace or drop members.
+std::map<std::string, std::string> PacoteBase()
+{
+    return {
+        {"[Content_Types].xml", "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"/>"},
+        {"_rels/.rels", "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                        "<Relationship Id=\"rId1\" Type=\"" + TipoRel + "officeDocument\" Target=\"xl/workbook.xml\"/>"
+                        "</Relationships>"},
+        {"xl/workbook.xml", "<workbook xmlns=\"" + Ns + "\" xmlns:r=\"" + NsR + "\"><sheets>"
+                            "<sheet name=\"Folha\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"},
+        {"xl/_rels/workbook.xml.rels",
+         "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+         "<Relationship Id=\"rId1\" Type=\"" + TipoRel + "worksheet\" Target=\"worksheets/sheet1.xml\"/>"
+         "<Relationship Id=\"rId2\" Type=\"" + TipoRel + "sharedStrings\" Target=\"sharedStrings.xml\"/>"
+         "</Relationships>"},
+        {"xl/worksheets/sheet1.xml", Planilha("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>")},
+        {"xl/sharedStrings.xml", Strings("<si><t>zero</t></si><si><t>um</t></si>")},
+    };
+}
+
+class LeitorXlsxTeste : public ::testing::Test {
+protected:
+    CMotorPlanilha motor;
+    PastaTemporaria pasta;
+
+    std::shared_ptr<IPastaTrabalho> Abrir(const std::string& bytes)
+    {
+        return motor.AbrirPastaMemoria(bytes.data(), bytes.size(), pasta.Arquivo("saida.xlsx"));
+    }
+    std::shared_ptr<IPlanilha> AbrirPlanilha(const std::string& dados)
+    {
+        auto membros = PacoteBase();
+        membros["xl/worksheets/sheet1.xml"] = Planilha(dados);
+        m_pasta = Abrir(Pacote(membros));
+        return m_pasta->PlanilhaPorIndice(1);
+    }
+    std::shared_ptr<IPastaTrabalho> m_pasta;
+};
+
+TEST_F(LeitorXlsxTeste, PacoteBaseAbre)
+{
+    auto aberta = Abrir(Pacote(PacoteBase()));
+    ASSERT_EQ(aberta->QtdPlanilhas(), 1);
+    EXPECT_EQ(aberta->PlanilhaPorIndice(1)->Nome(), "Folha");
+    EXPECT_EQ(aberta->PlanilhaPorIndice(1)->LerInteiro(1, 1), 1);
+}
+
+TEST_F(LeitorXlsxTeste, CelulasComoOutrosProgramasAsEscrevem)
+{
+    const double NaN = std::numeric_limits<double>::quiet_NaN();
+    const double Inf = std::numeric_limits<double>::infinity();
+    struct Caso {
+        const char* nome;
+        std::string dados;
+        int linha, coluna;
+        TipoCelula tipo;
+        double real;
+        std::string texto;
+    };
+    const Caso casos[] = {
+        {"número", "<row r=\"2\"><c r=\"C2\"><v>2.5</v></c></row>", 2, 3, TipoCelula::Numero, 2.5, "2.5"},
+        {"número com expoente e espaços", "<row r=\"1\"><c r=\"A1\" t=\"n\"><v> 1.5E+2 </v></c></row>", 1, 1,
+         TipoCelula::Numero, 150, "150"},
+        {"texto compartilhado", "<row r=\"1\"><c r=\"B1\" t=\"s\"><v>1</v></c></row>", 1, 2, TipoCelula::Texto, 0,
+         "um"},
+        {"texto em linha com partes",
+         "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><r><t>Olá </t></r><r><rPr/><t>mundo</t></r></is></c></row>", 1,
+         1, TipoCelula::Texto, 0, "Olá mundo"},
+        {"resultado de fórmula em texto", "<row r=\"1\"><c r=\"A1\" t=\"str\"><f>A2&amp;\"x\"</f><v>abc</v></c></row>",
+         1, 1, TipoCelula::Texto, 0, "abc"},
+        {"resultado de fórmula numérico", "<row r=\"1\"><c r=\"D1\"><f>1+1</f><v>2</v></c></row>", 1, 4,
+         TipoCelula::Numero, 2, "2"},
+        {"fórmula sem valor guardado", "<row r=\"1\"><c r=\"D1\"><f>1+1</f></c></row>", 1, 4, TipoCelula::Vazia, 0,
+         ""},
+        {"lógico", "<row r=\"1\"><c r=\"A1\" t=\"b\"><v>1</v></c></row>", 1, 1, TipoCelula::Numero, 1, "1"},
+        {"erro #N/A", "<row r=\"1\"><c r=\"A1\" t=\"e\"><v>#N/A</v></c></row>", 1, 1, TipoCelula::Erro, NaN, "#NUM!"},
+        {"erro de divisão", "<row r=\"1\"><c r=\"A1\" t=\"e\"><f>=1/0</f><v>#DIV/0!</v></c></row>", 1, 1,
+         TipoCelula::Erro, Inf, "#DIV/0!"},
+        {"célula só com formato", "<row r=\"1\"><c r=\"A1\" s=\"3\"/></row>", 1, 1, TipoCelula::Vazia, 0, ""},
+        {"sem referências", "<row><c><v>1</v></c><c><v>2</v></c></row><row><c/><c/><c><v>7</v></c></row>", 2, 3,
+         TipoCelula::Numero, 7, "7"},
+        {"linha sem r depois de linha com r", "<row r=\"5\"><c><v>1</v></c></row><row><c><v>9</v></c></row>", 6, 1,
+         TipoCelula::Numero, 9, "9"},
+        {"prefixo no espaço de nomes", "<x:row r=\"1\"><x:c r=\"B1\"><x:v>3</x:v></x:c></x:row>", 1, 2,
+         TipoCelula::Numero, 3, "3"},
+        {"CDATA", "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t><![CDATA[<a&b>]]></t></is></c></row>", 1, 1,
+         TipoCelula::Texto, 0, "<a&b>"},
+        {"só espaços", "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t xml:space=\"preserve\">   </t></is></c></row>",
+         1, 1, TipoCelula::Texto, 0, "   "},
+        {"referência em minúsculas", "<row r=\"3\"><c r=\"b3\"><v>4</v></c></row>", 3, 2, TipoCelula::Numero, 4, "4"},
+        {"última célula da planilha", "<row r=\"1048576\"><c r=\"XFD1048576\"><v>8</v></c></row>", 1048576, 16384,
+         TipoCelula::Numero, 8, "8"},
+        {"entidades sem DTD não se expandem",
+         "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>&amp;lol9;</t></is></c></row>", 1, 1, TipoCelula::Texto, 0,
+         "&lol9;"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        std::string dados = caso.dados;
+        if (caso.dados.find("x:row") != std::string::npos) {
+            auto membros = PacoteBase();
+            membros["xl/worksheets/sheet1.xml"] = "<x:worksheet xmlns:x=\"" + Ns + "\"><x:sheetData>" + dados +
+                                                  "</x:sheetData></x:worksheet>";
+            m_pasta = Abrir(Pacote(membros));
+        } else {
+            AbrirPlanilha(dados);
+        }
+        auto p = m_pasta->PlanilhaPorIndice(1);
+        EXPECT_EQ(p->Tipo(caso.linha, caso.coluna), caso.tipo);
+        if (std::isnan(caso.real)) {
+            EXPECT_TRUE(std::isnan(p->LerReal(caso.linha, caso.coluna)));
+        } else {
+            EXPECT_EQ(p->LerReal(caso.linha, caso.coluna), caso.real);
+        }
+        EXPECT_EQ(p->LerTexto(caso.linha, caso.coluna), caso.texto);
+    }
+}
+
+TEST_F(LeitorXlsxTeste, PartesComoOutrosProgramasAsOrganizam)
+{
+    // Rich shared strings with phonetic hints, absolute targets, a chart sheet among the worksheets, member
+    // names in another letter case, a DOCTYPE with entity definitions that must not be expanded.
+    auto membros = PacoteBase();
+    membros["xl/sharedStrings.xml"] =
+        Strings("<si><r><t>ri</t></r><r><t>co</t></r><rPh sb=\"0\" eb=\"1\"><t>X</t></rPh></si>");
+    membros["xl/workbook.xml"] = "<workbook xmlns=\"" + Ns + "\" xmlns:rel=\"" + NsR + "\"><sheets>"
+                                 "<sheet name=\"Gráfico\" sheetId=\"2\" rel:id=\"rId9\"/>"
+                                 "<sheet name=\"Folha\" sheetId=\"1\" rel:id=\"rId1\"/></sheets></workbook>";
+    membros["xl/_rels/workbook.xml.rels"] =
+        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+        "<Relationship Id=\"rId1\" Type=\"" + TipoRel + "worksheet\" Target=\"/XL/Worksheets/Sheet1.xml\"/>"
+        "<Relationship Id=\"rId9\" Type=\"" + TipoRel + "chartsheet\" Target=\"chartsheets/sheet1.xml\"/>"
+        "<Relationship Id=\"rId2\" Type=\"" + TipoRel + "sharedStrings\" Target=\"./sharedStrings.xml\"/>"
+        "<Relationship Id=\"rId3\" Type=\"" + TipoRel + "hyperlink\" Target=\"http://exemplo\" TargetMode=\"External\"/>"
+        "</Relationships>";
+    membros["xl/worksheets/sheet1.xml"] =
+        "<!DOCTYPE x [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">]>" +
+        Planilha("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>");
+    auto aberta = Abrir(Pacote(membros));
+    ASSERT_EQ(aberta->QtdPlanilhas(), 1);
+    EXPECT_EQ(aberta->PlanilhaPorIndice(1)->Nome(), "Folha");
+    EXPECT_EQ(aberta->PlanilhaPorIndice(1)->LerTexto(1, 1), "rico");
+}
+
+TEST_F(LeitorXlsxTeste, PacotesDanificadosSaoFormatoInvalido)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(std::map<std::string, std::string>&)> estragar;
+    };
+    auto trocar = [](const std::string& membro, const std::string& conteudo) {
+        return [=](std::map<std::string, std::string>& m) { m[membro] = conteudo; };
+    };
+    auto tirar = [](const std::string& membro) {
+        return [=](std::map<std::string, std::string>& m) { m.erase(membro); };
+    };
+    auto celulas = [&](const std::string& dados) { return trocar("xl/worksheets/sheet1.xml", Planilha(dados)); };
+    auto pasta = [&](const std::string& folhas) {
+        return trocar("xl/workbook.xml",
+                      "<workbook xmlns=\"" + Ns + "\" xmlns:r=\"" + NsR + "\"><sheets>" + folhas + "</sheets></workbook>");
+    };
+    const Caso casos[] = {
+        {"sem relações do pacote", tirar("_rels/.rels")},
+        {"sem pasta de trabalho", tirar("xl/workbook.xml")},
+        {"sem relações da pasta", tirar("xl/_rels/workbook.xml.rels")},
+        {"sem a planilha", tirar("xl/worksheets/sheet1.xml")},
+        {"sem a tabela de textos", tirar("xl/sharedStrings.xml")},
+        {"relações sem documento", trocar("_rels/.rels", "<Relationships/>")},
+        {"XML quebrado na pasta", trocar("xl/workbook.xml", "<workbook><sheets>")},
+        {"XML quebrado na planilha", trocar("xl/worksheets/sheet1.xml", "<worksheet><sheetData><row></sheetData>")},
+        {"XML quebrado nos textos", trocar("xl/sharedStrings.xml", "<sst><si><t>a</si></sst>")},
+        {"XML quebrado nas relações", trocar("xl/_rels/workbook.xml.rels", "<Relationships")},
+        {"membro vazio", trocar("xl/worksheets/sheet1.xml", "")},
+        {"raiz errada na planilha", trocar("xl/worksheets/sheet1.xml", "<chartsheet/>")},
+        {"raiz errada na pasta", trocar("xl/workbook.xml", "<worksheet/>")},
+        {"relação para fora do pacote",
+         trocar("xl/_rels/workbook.xml.rels",
+                "<Relationships><Relationship Id=\"rId1\" Type=\"" + TipoRel +
+                    "worksheet\" Target=\"../../../etc/passwd\"/></Relationships>")},
+        {"folha sem relação", pasta("<sheet name=\"A\" sheetId=\"1\" r:id=\"rId7\"/>")},
+        {"folhas com o mesmo nome",
+         pasta("<sheet name=\"A\" sheetId=\"1\" r:id=\"rId1\"/><sheet name=\"a\" sheetId=\"2\" r:id=\"rId1\"/>")},
+        {"folha sem nome", pasta("<sheet sheetId=\"1\" r:id=\"rId1\"/>")},
+        {"nome de folha inválido", pasta("<sheet name=\"a/b\" sheetId=\"1\" r:id=\"rId1\"/>")},
+        {"coluna além de XFD", celulas("<row r=\"1\"><c r=\"XFE1\"><v>1</v></c></row>")},
+        {"linha além do limite na célula", celulas("<row r=\"1\"><c r=\"A1048577\"><v>1</v></c></row>")},
+        {"linha além do limite", celulas("<row r=\"1048577\"><c><v>1</v></c></row>")},
+        {"linha zero", celulas("<row r=\"0\"><c><v>1</v></c></row>")},
+        {"linha negativa", celulas("<row r=\"-3\"><c><v>1</v></c></row>")},
+        {"linha não numérica", celulas("<row r=\"x\"><c><v>1</v></c></row>")},
+        {"linha gigante", celulas("<row r=\"99999999999999999999\"><c><v>1</v></c></row>")},
+        {"referência absurda", celulas("<row r=\"1\"><c r=\"A99999999999999999999\"><v>1</v></c></row>")},
+        {"linha sem r depois da última", celulas("<row r=\"1048576\"/><row><c><v>1</v></c></row>")},
+        {"referência com $", celulas("<row r=\"1\"><c r=\"$A$1\"><v>1</v></c></row>")},
+        {"índice de texto fora da tabela", celulas("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>2</v></c></row>")},
+        {"índice de texto enorme", celulas("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>4294967295</v></c></row>")},
+        {"índice de texto negativo", celulas("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>-1</v></c></row>")},
+        {"índice de texto não numérico", celulas("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>um</v></c></row>")},
+        {"número inválido", celulas("<row r=\"1\"><c r=\"A1\"><v>1,5</v></c></row>")},
+        {"número fora do alcance", celulas("<row r=\"1\"><c r=\"A1\"><v>1e999</v></c></row>")},
+        {"lógico inválido", celulas("<row r=\"1\"><c r=\"A1\" t=\"b\"><v>2</v></c></row>")},
+        {"tipo de célula desconhecido", celulas("<row r=\"1\"><c r=\"A1\" t=\"zz\"><v>1</v></c></row>")},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        auto membros = PacoteBase();
+        caso.estragar(membros);
+        EXPECT_EQ(StatusDe([&] { Abrir(Pacote(membros)); }), StatusPlanilha::FormatoInvalido);
+    }
+}
+
+TEST_F(LeitorXlsxTeste, ColunasDemaisSemReferencia)
+{
+    std::string linha = "<row r=\"1\">";
+    for (int i = 0; i < 16385; ++i) linha += "<c><v>1</v></c>";
+    linha += "</row>";
+    EXPECT_EQ(StatusDe([&] { AbrirPlanilha(linha); }), StatusPlanilha::FormatoInvalido);
+}
+
+TEST_F(LeitorXlsxTeste, AninhamentoProfundoNaoDerruba)
+{
+    std::string fundo;
+    for (int i = 0; i < 200000; ++i) fundo += "<a>";
+    for (int i = 0; i < 200000; ++i) fundo += "</a>";
+    auto p = AbrirPlanilha("<row r=\"1\"><c r=\"A1\"><v>5</v>" + fundo + "</c></row>");
+    EXPECT_EQ(p->LerInteiro(1, 1), 5);
+}
+
+TEST_F(LeitorXlsxTeste, BombaDeDescompressaoEhBarrada)
+{
+    // Small limits stand in for the real ones (hundreds of MB), so that the test inflates little.
+    motor.DefinirLimitesLeitura(64 * 1024, 256 * 1024);
+    auto membros = PacoteBase();
+    membros["xl/worksheets/sheet1.xml"] = Planilha("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>") +
+                                          std::string(100 * 1024, ' '); // compresses to almost nothing
+    const std::string bomba = Pacote(membros);
+    EXPECT_LT(bomba.size(), 4096u);
+    EXPECT_EQ(StatusDe([&] { Abrir(bomba); }), StatusPlanilha::FormatoInvalido);
+
+    // Each member under the cap, the package over the total.
+    membros = PacoteBase();
+    const std::string item = "<si><t>" + std::string(60 * 1024, 'a') + "</t></si>";
+    membros["xl/sharedStrings.xml"] = Strings(item);
+    for (int i = 2; i <= 5; ++i) {
+        const std::string n = std::to_string(i);
+        membros["xl/worksheets/sheet" + n + ".xml"] = Planilha("<!--" + std::string(60 * 1024, 'b') + "-->");
+        membros["xl/workbook.xml"].insert(membros["xl/workbook.xml"].find("</sheets>"),
+                                          "<sheet name=\"F" + n + "\" sheetId=\"" + n + "\" r:id=\"rId1" + n + "\"/>");
+        membros["xl/_rels/workbook.xml.rels"].insert(
+            membros["xl/_rels/workbook.xml.rels"].find("</Relationships>"),
+            "<Relationship Id=\"rId1" + n + "\" Type=\"" + TipoRel + "worksheet\" Target=\"worksheets/sheet" + n +
+                ".xml\"/>");
+    }
+    EXPECT_EQ(StatusDe([&] { Abrir(Pacote(membros)); }), StatusPlanilha::FormatoInvalido);
+    motor.DefinirLimitesLeitura(1 << 20, 4 << 20);
+    EXPECT_EQ(Abrir(Pacote(membros))->QtdPlanilhas(), 5);
+}
+
+TEST_F(LeitorXlsxTeste, ArquivosQueNaoSaoPastas)
+{
+    struct Caso {
+        const char* nome;
+        std::string bytes;
+        StatusPlanilha status;
+    };
+    const std::string valido = Pacote(PacoteBase());
+    const Caso casos[] = {
+        {"arquivo vazio", "", StatusPlanilha::FormatoInvalido},
+        {"texto", "isto não é uma pasta de trabalho", StatusPlanilha::FormatoInvalido},
+        {"só o cabeçalho de zip", "PK\x03\x04", StatusPlanilha::FormatoInvalido},
+        {"zip cortado ao meio", valido.substr(0, valido.size() / 2), StatusPlanilha::FormatoInvalido},
+        {"zip sem o último byte", valido.substr(0, valido.size() - 1), StatusPlanilha::FormatoInvalido},
+        {"zip vazio", std::string("PK\x05\x06", 4) + std::string(18, '\0'), StatusPlanilha::FormatoInvalido},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const std::string caminho = pasta.Arquivo("entrada.xlsx");
+        GravarArquivo(caminho, caso.bytes);
+        EXPECT_EQ(StatusDe([&] { motor.AbrirPasta(caminho, caminho); }), caso.status);
+        EXPECT_EQ(StatusDe([&] { Abrir(caso.bytes); }), caso.status);
+    }
+    // A byte flipped inside the worksheet's compressed data: inflate or the checksum catches it.
+    const std::string membro = "xl/worksheets/sheet1.xml";
+    const std::size_t dados = valido.find(membro) + membro.size() + 3;
+    for (int bit = 0; bit < 8; ++bit) {
+        SCOPED_TRACE(bit);
+        std::string corrompido = valido;
+        corrompido[dados] = static_cast<char>(corrompido[dados] ^ (1 << bit));
+        EXPECT_EQ(StatusDe([&] { Abrir(corrompido); }), StatusPlanilha::FormatoInvalido);
+    }
+
+    EXPECT_EQ(StatusDe([&] { motor.AbrirPasta(pasta.Arquivo("nao_existe.xlsx"), pasta.Arquivo("x.xlsx")); }),
+              StatusPlanilha::ArquivoInacessivel);
+    std::filesystem::create_directory(pasta.Arquivo("diretorio.xlsx"));
+    EXPECT_EQ(StatusDe([&] { motor.AbrirPasta(pasta.Arquivo("diretorio.xlsx"), pasta.Arquivo("x.xlsx")); }),
+              StatusPlanilha::ArquivoInacessivel);
+}
+
+} // namespace
