@@ -16,6 +16,7 @@ bool EventPump::begin(const QList<QWidget*>& inputs)
     m_running = true;
     m_cancel = false;
     m_quit = false;
+    m_quitHeld = false;
     m_disabled.clear();
     for (QWidget* w : inputs) {
         if (!w)
@@ -39,6 +40,10 @@ void EventPump::end()
             w->setEnabled(wasEnabled);
     m_disabled.clear();
     m_running = false;
+    // The quit held back during the run now takes its course, with the calculation finished.
+    if (m_quitHeld && QCoreApplication::instance())
+        QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::Quit));
+    m_quitHeld = false;
 }
 
 EventPump::Status EventPump::status() const
@@ -54,13 +59,7 @@ EventPump::Status EventPump::pump()
 {
     if (!m_inPump && status() == Status::Continue) {
         m_inPump = true;
-        // Without a run the application's quit event is not watched; watch it for this call at least.
-        const bool watch = !m_running && QCoreApplication::instance();
-        if (watch)
-            QCoreApplication::instance()->installEventFilter(this);
         QCoreApplication::processEvents(QEventLoop::AllEvents);
-        if (watch)
-            QCoreApplication::instance()->removeEventFilter(this);
         m_inPump = false;
     }
     return status();
@@ -72,9 +71,13 @@ void EventPump::requestQuit() { m_quit = true; }
 
 bool EventPump::eventFilter(QObject* watched, QEvent* event)
 {
-    // Only observed: the quit still reaches the application, which ends its event loops once the run has stopped.
-    if (event->type() == QEvent::Quit && watched == QCoreApplication::instance())
+    // Held back, not lost: handled now, the quit would close the windows and documents the calculation is still
+    // using. The run stops at its next pump() and end() posts the quit again.
+    if (m_running && event->type() == QEvent::Quit && watched == QCoreApplication::instance()) {
         m_quit = true;
+        m_quitHeld = true;
+        return true;
+    }
     return QObject::eventFilter(watched, event);
 }
 

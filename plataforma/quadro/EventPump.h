@@ -22,7 +22,8 @@ namespace quadro {
 //     }
 //
 // pump() processes the waiting events (so windows repaint and Cancel can be clicked) and reports a cancel request
-// or a request to quit the application. The Run disables the given inputs for its lifetime and gives them back their
+// or a request to quit the application. A quit that arrives during the run is held until the run ends (so the
+// windows and documents the calculation uses are not closed under it) and then delivered. The Run disables the given inputs for its lifetime and gives them back their
 // previous state, so a click on "Calcular" cannot start a second run from inside the first.
 class EventPump : public QObject {
     Q_OBJECT
@@ -39,8 +40,8 @@ public:
     void end();
     bool running() const { return m_running; }
 
-    // Between two runs of the calculation. Continue, or why to stop. Reentrant calls (from an event processed
-    // inside pump) do not process events again.
+    // Between two runs of the calculation (inside a Run). Continue, or why to stop. Reentrant calls (from an event
+    // processed inside pump) do not process events again.
     Status pump();
     Status status() const;
 
@@ -67,7 +68,7 @@ public:
 
 public slots:
     void cancel();
-    // Also set when the application receives its quit event during a run.
+    // Stops the run as a quit would (the application's own quit event during a run also sets it).
     void requestQuit();
 
 protected:
@@ -78,6 +79,7 @@ private:
     bool m_inPump = false;
     bool m_cancel = false;
     bool m_quit = false;
+    bool m_quitHeld = false;
     std::vector<std::pair<QPointer<QWidget>, bool>> m_disabled;
 };
 

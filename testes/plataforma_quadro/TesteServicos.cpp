@@ -131,11 +131,19 @@ TEST(Shell, SoAbreArquivosExistentesEEnderecosWebOuEmail)
 
 namespace {
 
-// Swallows the application's quit event in the test process (the pump must have seen it first), so the test run
-// is not ended by it.
+// Swallows (and counts) the application's quit events that reach it, so the test run is not ended by them.
 class EngoleQuit : public QObject {
+public:
+    int engolidos = 0;
+
 protected:
-    bool eventFilter(QObject*, QEvent* e) override { return e->type() == QEvent::Quit; }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::Quit)
+            return false;
+        ++engolidos;
+        return true;
+    }
 };
 
 }  // namespace
@@ -191,9 +199,13 @@ TEST(BombaEventos, ParaQuandoOProgramaPedeParaSair)
                 break;
         }
     }
-    qApp->removeEventFilter(&engole);
     EXPECT_EQ(fim, EventPump::Status::Quit);
     EXPECT_LT(execucoes, 1'000'000);
+    // Held during the run (the pump saw it first), then posted again when the run ended: the quit is not lost.
+    EXPECT_EQ(engole.engolidos, 0);
+    QCoreApplication::sendPostedEvents(qApp, QEvent::Quit);
+    EXPECT_EQ(engole.engolidos, 1);
+    qApp->removeEventFilter(&engole);
 
     // A new run starts clean.
     EventPump::Run outra(bomba);
