@@ -1,5 +1,6 @@
-// Present value, IRR and instalment against values computed independently in decimal arithmetic
-// (dados/gerar_financeiras.py, which says how each was made), plus the IRR's failure statuses and identities.
+// Present value, IRR and instalment against two independent computations of the same cases: decimal arithmetic at
+// 60 digits (dados/financeiras.csv, from gerar_financeiras.py) and LibreOffice Calc's NPV, IRR and PMT
+// (dados/financeiras_planilha.csv, from planilha_financeiras.py); plus the IRR's failure statuses and identities.
 
 #include "calculo/FuncoesFinanceiras.h"
 #include "modelo/p_TaxaDesconto.h"
@@ -26,9 +27,9 @@ struct Caso {
     int linha = 0;
 };
 
-std::vector<Caso> LerCasos()
+std::vector<Caso> LerCasos(const std::string& arquivo)
 {
-    std::ifstream arq(std::string(MONTIVEL_TESTES_DADOS) + "/calculo/dados/financeiras.csv");
+    std::ifstream arq(std::string(MONTIVEL_TESTES_DADOS) + "/calculo/dados/" + arquivo);
     std::vector<Caso> casos;
     std::string linha;
     int n = 0;
@@ -63,11 +64,9 @@ Eigen::VectorXd Vetor(const std::vector<double>& v)
     return Eigen::Map<const Eigen::VectorXd>(v.data(), static_cast<Eigen::Index>(v.size()));
 }
 
-// Relative tolerance 1e-12 for closed forms summed in double; 1e-10 for the IRR, a root found by iteration.
-TEST(FuncoesFinanceiras, ConfereComValoresDeReferencia)
+void ConferirCasos(const std::vector<Caso>& casos, double tolTIR)
 {
-    const std::vector<Caso> casos = LerCasos();
-    ASSERT_GE(casos.size(), 15u);
+    ASSERT_GE(casos.size(), 20u);
     for (const Caso& c : casos) {
         SCOPED_TRACE(::testing::Message() << "linha " << c.linha << " (" << c.tipo << ")");
         if (c.tipo == "VPL") {
@@ -82,7 +81,7 @@ TEST(FuncoesFinanceiras, ConfereComValoresDeReferencia)
                 SCOPED_TRACE(::testing::Message() << "palpite " << palpite);
                 const ResultadoTIR r = CalcTIR(v, palpite);
                 ASSERT_EQ(r.status, StatusTIR::Convergiu);
-                EXPECT_NEAR(r.taxa, c.esperado, 1e-10 * std::max(1.0, std::abs(c.esperado)));
+                EXPECT_NEAR(r.taxa, c.esperado, tolTIR * std::max(1.0, std::abs(c.esperado)));
             }
         } else if (c.tipo == "PMT") {
             EXPECT_NEAR(CalcPMT(c.taxa, c.periodos, c.valor, c.momento), c.esperado,
@@ -91,6 +90,18 @@ TEST(FuncoesFinanceiras, ConfereComValoresDeReferencia)
             ADD_FAILURE() << "tipo desconhecido";
         }
     }
+}
+
+// Relative tolerance 1e-12 for sums and closed forms (the spreadsheet's export keeps 15 digits); the IRR to 1e-10
+// of the decimal root, and to 1e-8 of the spreadsheet's, whose own iteration stops near 1e-9 on the longest case.
+TEST(FuncoesFinanceiras, ConfereComCalculoDecimal)
+{
+    ConferirCasos(LerCasos("financeiras.csv"), 1e-10);
+}
+
+TEST(FuncoesFinanceiras, ConfereComPlanilhaEletronica)
+{
+    ConferirCasos(LerCasos("financeiras_planilha.csv"), 1e-8);
 }
 
 TEST(FuncoesFinanceiras, VPLTrechoELimites)
