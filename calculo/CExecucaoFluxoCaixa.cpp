@@ -80,6 +80,7 @@ std::optional<double> CExecucaoFluxoCaixa::Executar(double valorTerreno, const p
 }
 
 void CExecucaoFluxoCaixa::GravarNoModelo(CModeloEmpImob& modelo) const {
+  m_Fontes.GravarTotais(modelo);
   modelo.m_FluxoCaixa = m_Fluxo;
   modelo.m_ResultadoViabilidade.VGVLiquidoPermutas = m_VgvTotal - m_VgvPermutado;
   modelo.m_ResultadoViabilidade.VGVTotal = m_VgvPermutado;

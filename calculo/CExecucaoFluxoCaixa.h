@@ -31,6 +31,8 @@ public:
   // units).
   virtual Eigen::MatrixXd SerieDespesas(const Eigen::MatrixXd* permutas, int liquidoPermutas, int cenario,
                                         const p_Impostos& impostos) = 0;
+  // Writes into the model the figures the builders hand back for storing (totals, land-fee money values).
+  virtual void GravarTotais(CModeloEmpImob& /*modelo*/) const {}
 };
 
 struct ContextoFluxoCaixa {
@@ -63,8 +65,8 @@ public:
   // Forgets every kept series (the next run rebuilds them all).
   void Invalidar();
 
-  // Writes the last run into the model as the document's cash flow does: the matrix, the VGV figures of the
-  // feasibility record, and the NPV and monthly rate by study kind.
+  // Writes the last run into the model as the document's cash flow does: the builders' figures, the matrix, the
+  // VGV figures of the feasibility record, and the NPV and monthly rate by study kind.
   void GravarNoModelo(CModeloEmpImob& modelo) const;
 
   // Series builds made so far (for tests of the cache).

@@ -1,6 +1,7 @@
 #include "calculo/Tributos.h"
 
 #include "calculo/FuncoesFinanceiras.h"
+#include "calculo/SeriesObras.h"  // DataSerialValida
 #include "modelo/Datas.h"
 
 #include <cmath>
@@ -24,10 +25,10 @@ int ProximoMes(int mes) { return mes == 12 ? 1 : mes + 1; }
 
 // The month (1-12) of a tax date, a serial day truncated to a whole day; false for a date the kernels refuse.
 bool MesDaDataTributos(double dataSerial, int& mes) {
-  if (!std::isfinite(dataSerial) || std::abs(dataSerial) > 1.0e8) return false;
+  if (!DataSerialValida(dataSerial)) return false;
   int dia = 0, ano = 0;
   SerialParaData(static_cast<int>(std::trunc(dataSerial)), dia, mes, ano);
-  return dia <= 31 && mes >= 1 && mes <= 12 && ano >= 1900;
+  return true;
 }
 
 }  // namespace

@@ -12,12 +12,6 @@ const char* TextoRegra(RegraValidacao regra) {
     case RegraValida: return "";
     case RegraTipoEstudo:
       return "Defina o tipo de estudo desejado. \nAcesse a Aba Empreendimento e a opção Propriedades.";
-    case RegraDataEstudo:
-      return "A data de referência do estudo não é uma data válida. \nAcesse a Aba Empreendimento e a opção "
-             "Propriedades.";
-    case RegraDataOrcamento:
-      return "A data-base do orçamento das obras não é uma data válida. \nReveja a data do orçamento na página de "
-             "Obras.";
     case RegraSemProdutos: return "Não existem produtos definidos para a etapa %i.";
     case RegraPrazoVendas: return "Prazo de vendas dos produtos para a etapa %i inconsistentes.";
     case RegraInicioVendas: return "Reveja o mês de início de vendas dos produtos para a etapa %i.";
@@ -33,16 +27,9 @@ const char* TextoRegra(RegraValidacao regra) {
       return "Mês de início de obras não pode ser 0 ou superior a 20 anos (240 meses) para a etapa %i.";
     case RegraPrazoObras:
       return "O prazo de obras não pode ser 0 ou superior a 100 anos (1.200 meses) para a etapa %i.";
-    case RegraCurvaS:
-      return "Para o cronograma em Curva S, o ponto de inflexão e o fator de forma devem ser maiores que zero para "
-             "a etapa %i.";
     case RegraObraSimilarVazia: return "O cronograma da obra similar não está definido para a etapa %i.";
-    case RegraObraSimilarSomaZero: return "A soma dos valores do cronograma da obra similar é zero para a etapa %i.";
     case RegraCronogramaExistenteVazio: return "O cronograma de obra equivalente não está definido para a etapa %i.";
-    case RegraCronogramaExistentePrazo:
-      return "O número de meses do cronograma de obra equivalente deve ser igual ao prazo de obras para a etapa %i.";
-    case RegraCronogramaExistenteSomaZero:
-      return "A soma dos valores do cronograma de obra equivalente é zero para a etapa %i.";
+    case RegraSeries: return "";  // the diagnosis carries its own message
     case RegraMcEtapaInexistente: return "A variável %s foi configurada para a etapa %i, inexistente.";
     case RegraMcSemDistribuicao:
       return "A variável %s não está associada a uma distribuição de probabilidades. Reveja a definição para esta "
@@ -108,40 +95,23 @@ RegraValidacao RegraEtapa(const EtapaValidacao& e, const DadosValidacao& d) {
   }
   if (e.inicioObras <= 0 || e.inicioObras > 240) return RegraInicioObras;
   if (e.prazoObras <= 0 || e.prazoObras > 1200) return RegraPrazoObras;
-  // The schedule kernels spread nothing when their inputs are refused; a stage without works cost must not pass.
-  if (e.tipoCronograma == TipoCronograma::CurvaS && !(e.inflexao > 0.0 && e.forma > 0.0)) return RegraCurvaS;
-  if (e.tipoCronograma == TipoCronograma::ObraSimilar) {
-    if (d.qtdItensObraSimilar <= 0) return RegraObraSimilarVazia;
-    if (d.somaObraSimilar == 0.0) return RegraObraSimilarSomaZero;
-  }
-  if (e.tipoCronograma == TipoCronograma::CronogramaExistente) {
-    if (d.qtdItensCronogramaExistente <= 0) return RegraCronogramaExistenteVazio;
-    if (d.qtdItensCronogramaExistente != e.prazoObras) return RegraCronogramaExistentePrazo;
-    if (d.somaCronogramaExistente == 0.0) return RegraCronogramaExistenteSomaZero;
-  }
+  if (e.tipoCronograma == TipoCronograma::ObraSimilar && d.qtdItensObraSimilar <= 0) return RegraObraSimilarVazia;
+  if (e.tipoCronograma == TipoCronograma::CronogramaExistente && d.qtdItensCronogramaExistente <= 0)
+    return RegraCronogramaExistenteVazio;
   return RegraValida;
 }
 
 }  // namespace
 
-bool DataSerialValida(double serial) {
-  // 1 = 1 January 1900; 2958465 = 31 December 9999
-  if (!std::isfinite(serial)) return false;
-  const double dia = std::trunc(serial);
-  return dia >= 1.0 && dia <= 2958465.0;
-}
-
 ResultadoValidacao ValidarDados(const DadosValidacao& d) {
+  // a kind outside 1..3 would run as none of the three studies
   if (d.tipoEstudo < 1 || d.tipoEstudo > 3) return Falha(RegraTipoEstudo);
-  if (!d.etapas.empty()) {
-    // the taxes and every works schedule are dated from these two
-    if (!DataSerialValida(d.dataEstudo)) return Falha(RegraDataEstudo);
-    if (!DataSerialValida(d.dataOrcamento)) return Falha(RegraDataOrcamento);
-  }
   for (std::size_t s = 0; s < d.etapas.size(); ++s) {
     const RegraValidacao regra = RegraEtapa(d.etapas[s], d);
     if (regra != RegraValida) return Falha(regra, static_cast<int>(s) + 1);
   }
+  // A works cost or a tax that would vanish must not let the study pass as profitable.
+  if (!d.series.Ok()) return {RegraSeries, MensagemProblemaSeries(d.series)};
   return {};
 }
 
@@ -193,12 +163,9 @@ ResultadoValidacao ValidarVariaveisMC(const std::vector<MCVariavel>& variaveis,
 DadosValidacao ColetarDadosValidacao(const InstantaneoModelo& m) {
   DadosValidacao d;
   d.tipoEstudo = m.TipoEstudo;
-  d.dataEstudo = m.DataEstudo;
-  d.dataOrcamento = m.PrazosObra.DataOrcamento;
   d.qtdItensObraSimilar = static_cast<int>(m.ObraSimilar.size());
-  for (double v : m.ObraSimilar) d.somaObraSimilar += v;
   d.qtdItensCronogramaExistente = static_cast<int>(m.CronogramaExistente.size());
-  for (double v : m.CronogramaExistente) d.somaCronogramaExistente += v;
+  d.series = VerificarSeries(m);
   d.etapas.reserve(m.Etapas.size());
   for (const EtapaInstantaneo& e : m.Etapas) {
     EtapaValidacao v;
@@ -213,8 +180,6 @@ DadosValidacao ColetarDadosValidacao(const InstantaneoModelo& m) {
     v.inicioObras = e.Cronograma.Inicio;
     v.prazoObras = e.Cronograma.Prazo;
     v.tipoCronograma = e.Cronograma.TipoCronograma;
-    v.inflexao = e.Cronograma.Inflexao;
-    v.forma = e.Cronograma.Forma;
     d.etapas.push_back(v);
   }
   return d;

@@ -5,6 +5,7 @@
 // The checks work on plain records (ColetarDadosValidacao fills them from a model's snapshot), so that every rule
 // can be tested without a model file.
 
+#include "calculo/ProblemaSeries.h"
 #include "modelo/BlocosObras.h"  // TipoCronograma
 #include "modelo/MCVariavel.h"
 
@@ -16,8 +17,6 @@
 enum RegraValidacao : int {
   RegraValida = 0,
   RegraTipoEstudo,
-  RegraDataEstudo,
-  RegraDataOrcamento,
   RegraSemProdutos,
   RegraPrazoVendas,
   RegraInicioVendas,
@@ -26,12 +25,10 @@ enum RegraValidacao : int {
   RegraPercentuaisVendas,
   RegraInicioObras,
   RegraPrazoObras,
-  RegraCurvaS,
   RegraObraSimilarVazia,
-  RegraObraSimilarSomaZero,
   RegraCronogramaExistenteVazio,
-  RegraCronogramaExistentePrazo,
-  RegraCronogramaExistenteSomaZero,
+  // inputs under which a series would silently lose money (dates, schedules, payment conditions): ProblemaSeries
+  RegraSeries,
   // Monte Carlo variables
   RegraMcEtapaInexistente,
   RegraMcSemDistribuicao,
@@ -67,24 +64,17 @@ struct EtapaValidacao {
   int inicioObras = 0;
   int prazoObras = 0;
   int tipoCronograma = TipoCronograma::Linear;
-  double inflexao = 0.0;
-  double forma = 0.0;
 };
 
 struct DadosValidacao {
   int tipoEstudo = 0;
-  double dataEstudo = 0.0;     // serial day
-  double dataOrcamento = 0.0;  // serial day of the works budget
   // the model keeps one similar-works list and one existing-schedule list, used for every stage
   int qtdItensObraSimilar = 0;
-  double somaObraSimilar = 0.0;
   int qtdItensCronogramaExistente = 0;
-  double somaCronogramaExistente = 0.0;
   std::vector<EtapaValidacao> etapas;
+  // the first input under which a series would silently lose money (VerificarSeries)
+  DiagnosticoSeries series;
 };
-
-// A serial day that the date kernels accept (year 1900 or later).
-bool DataSerialValida(double serial);
 
 ResultadoValidacao ValidarDados(const DadosValidacao& dados);
 ResultadoValidacao ValidarVariaveisMC(const std::vector<MCVariavel>& variaveis,

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "modelo/InstantaneoModelo.h"
+
 #include <functional>
 
 namespace {
@@ -20,20 +22,14 @@ EtapaValidacao EtapaValida() {
   e.inicioObras = 8;
   e.prazoObras = 30;
   e.tipoCronograma = TipoCronograma::Linear;
-  e.inflexao = 0.5;
-  e.forma = 2.0;
   return e;
 }
 
 DadosValidacao DadosValidos() {
   DadosValidacao d;
   d.tipoEstudo = 1;
-  d.dataEstudo = 45292.0;     // 1 Jan 2024
-  d.dataOrcamento = 45231.0;  // 1 Nov 2023
   d.qtdItensObraSimilar = 12;
-  d.somaObraSimilar = 100.0;
   d.qtdItensCronogramaExistente = 30;
-  d.somaCronogramaExistente = 1.0;
   d.etapas = {EtapaValida(), EtapaValida()};
   return d;
 }
@@ -56,12 +52,6 @@ TEST(Validacao, PrimeiraRegraQueFalhaComSuaMensagem) {
        "Defina o tipo de estudo desejado. \nAcesse a Aba Empreendimento e a opção Propriedades."},
       {"tipo -1", [](DadosValidacao& d) { d.tipoEstudo = -1; }, RegraTipoEstudo,
        "Defina o tipo de estudo desejado. \nAcesse a Aba Empreendimento e a opção Propriedades."},
-      {"data do estudo", [](DadosValidacao& d) { d.dataEstudo = 0.0; }, RegraDataEstudo,
-       "A data de referência do estudo não é uma data válida. \nAcesse a Aba Empreendimento e a opção "
-       "Propriedades."},
-      {"data do orçamento", [](DadosValidacao& d) { d.dataOrcamento = -3.0; }, RegraDataOrcamento,
-       "A data-base do orçamento das obras não é uma data válida. \nReveja a data do orçamento na página de "
-       "Obras."},
       {"sem produtos", [](DadosValidacao& d) { d.etapas[1].qtdProdutos = 0; }, RegraSemProdutos,
        "Não existem produtos definidos para a etapa 2."},
       {"prazo de vendas 0", [](DadosValidacao& d) { d.etapas[0].prazoVendas = 0; }, RegraPrazoVendas,
@@ -88,32 +78,27 @@ TEST(Validacao, PrimeiraRegraQueFalhaComSuaMensagem) {
        "Mês de início de obras não pode ser 0 ou superior a 20 anos (240 meses) para a etapa 2."},
       {"prazo de obras 0", [](DadosValidacao& d) { d.etapas[1].prazoObras = 0; }, RegraPrazoObras,
        "O prazo de obras não pode ser 0 ou superior a 100 anos (1.200 meses) para a etapa 2."},
-      {"curva S sem inflexão", [](DadosValidacao& d) { d.etapas[0].tipoCronograma = TipoCronograma::CurvaS; d.etapas[0].inflexao = 0; },
-       RegraCurvaS,
-       "Para o cronograma em Curva S, o ponto de inflexão e o fator de forma devem ser maiores que zero para a "
-       "etapa 1."},
-      {"curva S sem forma", [](DadosValidacao& d) { d.etapas[1].tipoCronograma = TipoCronograma::CurvaS; d.etapas[1].forma = 0; },
-       RegraCurvaS,
-       "Para o cronograma em Curva S, o ponto de inflexão e o fator de forma devem ser maiores que zero para a "
-       "etapa 2."},
-      {"linear ignora a curva S", [](DadosValidacao& d) { d.etapas[1].forma = 0; }, RegraValida, ""},
       {"obra similar vazia",
        [](DadosValidacao& d) { d.etapas[0].tipoCronograma = TipoCronograma::ObraSimilar; d.qtdItensObraSimilar = 0; },
        RegraObraSimilarVazia, "O cronograma da obra similar não está definido para a etapa 1."},
-      {"obra similar soma 0",
-       [](DadosValidacao& d) { d.etapas[0].tipoCronograma = TipoCronograma::ObraSimilar; d.somaObraSimilar = 0; },
-       RegraObraSimilarSomaZero, "A soma dos valores do cronograma da obra similar é zero para a etapa 1."},
       {"cronograma existente vazio",
        [](DadosValidacao& d) { d.etapas[1].tipoCronograma = TipoCronograma::CronogramaExistente; d.qtdItensCronogramaExistente = 0; },
        RegraCronogramaExistenteVazio, "O cronograma de obra equivalente não está definido para a etapa 2."},
-      {"cronograma existente de outro prazo",
-       [](DadosValidacao& d) { d.etapas[1].tipoCronograma = TipoCronograma::CronogramaExistente; d.etapas[1].prazoObras = 29; },
-       RegraCronogramaExistentePrazo,
-       "O número de meses do cronograma de obra equivalente deve ser igual ao prazo de obras para a etapa 2."},
-      {"cronograma existente soma 0",
-       [](DadosValidacao& d) { d.etapas[1].tipoCronograma = TipoCronograma::CronogramaExistente; d.somaCronogramaExistente = 0; },
-       RegraCronogramaExistenteSomaZero, "A soma dos valores do cronograma de obra equivalente é zero para a etapa 2."},
-      {"sem etapas passa", [](DadosValidacao& d) { d.etapas.clear(); d.dataEstudo = 0; }, RegraValida, ""},
+      {"sem etapas passa", [](DadosValidacao& d) { d.etapas.clear(); }, RegraValida, ""},
+      {"problema das séries depois das regras das etapas",
+       [](DadosValidacao& d) {
+         d.series.Problema = ProblemaSeries::CurvaSInvalida;
+         d.series.Etapa = 0;
+       },
+       RegraSeries,
+       "Os parâmetros da Curva S da etapa 1 estão inconsistentes: a inflexão deve ser maior que 1 e a forma maior "
+       "que 0."},
+      {"etapa inválida antes do problema das séries",
+       [](DadosValidacao& d) {
+         d.series.Problema = ProblemaSeries::CurvaSInvalida;
+         d.etapas[1].qtdProdutos = 0;
+       },
+       RegraSemProdutos, "Não existem produtos definidos para a etapa 2."},
       {"a primeira etapa falha primeiro",
        [](DadosValidacao& d) { d.etapas[0].inicioObras = 0; d.etapas[1].qtdProdutos = 0; }, RegraInicioObras,
        "Mês de início de obras não pode ser 0 ou superior a 20 anos (240 meses) para a etapa 1."},
@@ -200,4 +185,92 @@ TEST(Validacao, VariaveisMonteCarlo) {
   EXPECT_EQ(ValidarVariaveisMC({var(OrigemMC::CUB, 1, 2), var(OrigemMC::Nenhuma, 1, 2), etapa3}, etapas).regra,
             RegraMcSemOrigem);
   EXPECT_TRUE(ValidarVariaveisMC({}, etapas).Valido());
+}
+
+namespace {
+
+// A valid two-stage snapshot as the model store would read it.
+InstantaneoModelo InstantaneoValido() {
+  InstantaneoModelo m;
+  m.QtdEtapas = 2;
+  m.TipoEstudo = 2;
+  m.DataEstudo = 45292.0;                // 1 Jan 2024
+  m.PrazosObra = {};
+  m.PrazosObra.DataOrcamento = 45231;    // 1 Nov 2023
+  m.CronogramaExistente = {0.2, 0.3, 0.5};
+  m.ObraSimilar = {1.0, 2.0, 1.0};
+  m.Etapas.resize(2);
+  for (EtapaInstantaneo& e : m.Etapas) {
+    e.Produtos.resize(2);
+    e.ItensForaCUB.resize(1);
+    e.Vendas = {};
+    e.Vendas.Inicio = 4;
+    e.Vendas.Prazo = 12;
+    e.Recebimentos = {};
+    e.Cronograma = {};
+    e.Cronograma.TipoCronograma = TipoCronograma::Linear;
+    e.Cronograma.Inicio = 2;
+    e.Cronograma.Prazo = 3;
+  }
+  return m;
+}
+
+}  // namespace
+
+TEST(Validacao, EntradasQueZerariamObrasOuTributos) {
+  // Through the snapshot: each row breaks the valid model where a works cost or a tax would silently vanish.
+  struct CasoSerie {
+    const char* nome;
+    std::function<void(InstantaneoModelo&)> alterar;
+    RegraValidacao regra;
+    const char* mensagem;
+  } casos[] = {
+      {"válido", [](InstantaneoModelo&) {}, RegraValida, ""},
+      {"tipo de estudo 5", [](InstantaneoModelo& m) { m.TipoEstudo = 5; }, RegraTipoEstudo,
+       "Defina o tipo de estudo desejado. \nAcesse a Aba Empreendimento e a opção Propriedades."},
+      {"data do estudo", [](InstantaneoModelo& m) { m.DataEstudo = 0.0; }, RegraSeries,
+       "A data de referência do estudo não é uma data válida. \nAcesse a Aba Empreendimento e a opção "
+       "Propriedades."},
+      {"data do orçamento", [](InstantaneoModelo& m) { m.PrazosObra.DataOrcamento = 0; }, RegraSeries,
+       "A data de referência do orçamento das obras não é uma data válida. Reveja o cronograma de obras."},
+      {"curva S sem inflexão",
+       [](InstantaneoModelo& m) {
+         m.Etapas[1].Cronograma.TipoCronograma = TipoCronograma::CurvaS;
+         m.Etapas[1].Cronograma.Forma = 2.0;
+       },
+       RegraSeries,
+       "Os parâmetros da Curva S da etapa 2 estão inconsistentes: a inflexão deve ser maior que 1 e a forma maior "
+       "que 0."},
+      {"obra similar de soma 0",
+       [](InstantaneoModelo& m) {
+         m.Etapas[0].Cronograma.TipoCronograma = TipoCronograma::ObraSimilar;
+         m.ObraSimilar = {0.0, 0.0};
+       },
+       RegraSeries, "O cronograma da obra similar usado pela etapa 1 não tem valores a distribuir."},
+      {"obra similar vazia",
+       [](InstantaneoModelo& m) {
+         m.Etapas[0].Cronograma.TipoCronograma = TipoCronograma::ObraSimilar;
+         m.ObraSimilar.clear();
+       },
+       RegraObraSimilarVazia, "O cronograma da obra similar não está definido para a etapa 1."},
+      {"cronograma existente de outro prazo",
+       [](InstantaneoModelo& m) {
+         m.Etapas[1].Cronograma.TipoCronograma = TipoCronograma::CronogramaExistente;
+         m.Etapas[1].Cronograma.Prazo = 4;
+       },
+       RegraSeries,
+       "O cronograma de obra equivalente tem 3 meses com valores a distribuir, mas o prazo de obras da etapa 2 é "
+       "de 4 meses."},
+      {"cronograma existente do prazo certo",
+       [](InstantaneoModelo& m) { m.Etapas[1].Cronograma.TipoCronograma = TipoCronograma::CronogramaExistente; },
+       RegraValida, ""},
+  };
+  for (const CasoSerie& c : casos) {
+    SCOPED_TRACE(c.nome);
+    InstantaneoModelo m = InstantaneoValido();
+    c.alterar(m);
+    const ResultadoValidacao r = ValidarDados(ColetarDadosValidacao(m));
+    EXPECT_EQ(r.regra, c.regra);
+    EXPECT_EQ(r.mensagem, c.mensagem);
+  }
 }

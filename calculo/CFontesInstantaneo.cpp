@@ -1,0 +1,95 @@
+#include "calculo/CFontesInstantaneo.h"
+
+#include "calculo/SeriesVendas.h"
+#include "modelo/CModeloEmpImob.h"
+
+using Eigen::MatrixXd;
+
+CFontesInstantaneo::CFontesInstantaneo(InstantaneoModelo modelo, const std::vector<MCVariavel>* variaveis,
+                                       const MatrixXd* amostras)
+    : m_Modelo(std::move(modelo)), m_Construtor(m_Modelo, variaveis, amostras) {}
+
+ContextoFluxoCaixa CFontesInstantaneo::Contexto() const {
+  ContextoFluxoCaixa c;
+  c.tipoEstudo = m_Modelo.TipoEstudo;
+  c.qtdEtapas = m_Construtor.QtdEtapas();
+  c.dataEstudo = m_Modelo.DataEstudo;
+  c.impostos = m_Modelo.Impostos;
+  return c;
+}
+
+p_Viabilidade CFontesInstantaneo::ParametrosViabilidade(double valorInvolutivo) const {
+  EntradaParametrosViabilidade e;
+  e.tipoEstudo = m_Modelo.TipoEstudo;
+  e.valorTerreno = m_Construtor.CalcularValorTerreno(m_Modelo.Terreno, valorInvolutivo);
+  e.formaPagamento = m_Modelo.AquisicaoTerreno.FormaPagamentoTerreno;
+  e.permutaTerreno = m_Modelo.Permuta.PermutaAreaComercializavel;
+  e.permutaOrcamento = m_Modelo.Permuta.PermutaItensOrcamento;
+  e.permutaInsumos = m_Modelo.Permuta.PermutaItensInsumos;
+  e.parteDinheiro = m_Modelo.Permuta.Torna;
+  return ObterParametrosViabilidade(e);
+}
+
+EntradasFinanciamento CFontesInstantaneo::Financiamento() const {
+  EntradasFinanciamento f;
+  f.terreno = m_Modelo.FinanciamentoTerreno;
+  f.prazoPreObras = m_Modelo.PrazoPreObras;
+  f.qtdCronogramaExistente = static_cast<int>(m_Modelo.CronogramaExistente.size());
+  // the production financing follows the works as budgeted, without swaps and without Monte Carlo samples
+  const Eigen::VectorXd custos = m_Construtor.CalcularCustoObrasEtapas(nullptr, true, -1);
+  f.cronograma = m_Construtor.CalcularCronogramaObras(nullptr, true, nullptr, -1);
+  const int etapas = m_Construtor.QtdEtapas();
+  f.etapas.resize(static_cast<std::size_t>(etapas));
+  for (int s = 0; s < etapas; ++s) {
+    ObraEtapaFinanciamento& e = f.etapas[static_cast<std::size_t>(s)];
+    e.financiamento = m_Modelo.Etapas[static_cast<std::size_t>(s)].FinanciamentoProducao;
+    e.cronograma = m_Construtor.CronogramaEtapa(s, -1);
+    e.custoObra = s < custos.size() ? custos(s) : 0.0;
+  }
+  f.emprestimos = m_Modelo.Emprestimos;
+  f.qtdEmprestimos = m_Modelo.QtdEmprestimos;
+  return f;
+}
+
+void CFontesInstantaneo::SeriesVendasObras(const MatrixXd* permutas, int liquidoPermutas, int cenario,
+                                           MatrixXd& recebimentos, MatrixXd& cronograma, double& vgvTotal) {
+  const bool liquido = liquidoPermutas != 0;
+  m_TotaisObras = {};
+  m_TotaisRecebimentos = {};
+  m_TotaisVgv = {};
+  cronograma = m_Construtor.CalcularCronogramaObras(permutas, liquido, &m_TotaisObras, cenario);
+  const bool deduzirCorretagem = m_Modelo.CorretagemInclusa == 0;
+  recebimentos =
+      m_Construtor.CalcularRecebimentos(deduzirCorretagem, permutas, liquido, &m_TotaisRecebimentos, cenario);
+  // the revenue taxes gross up to the VGV before any swap
+  const MatrixXd vgv = m_Construtor.CalcularVgv(nullptr, false, &m_TotaisVgv, cenario);
+  vgvTotal = vgv.rows() > LinhaVgv::Vgv ? vgv.row(LinhaVgv::Vgv).sum() : 0.0;
+}
+
+MatrixXd CFontesInstantaneo::SerieTerreno(double valorTerreno, const p_Viabilidade* viab, int cenario,
+                                          p_Impostos& impostos) {
+  m_TotaisTerreno = {};
+  MatrixXd terreno = m_Construtor.CalcularPagamentosTerreno(valorTerreno, viab, cenario, &m_TotaisTerreno);
+  if (m_TotaisTerreno.TemTaxasTerreno) {
+    // the expenses of this run read the fee values from the snapshot's tax record
+    for (p_Impostos* x : {&impostos, &m_Modelo.Impostos}) {
+      x->IptuCalculado = m_TotaisTerreno.Iptu;
+      x->ForoCalculado = m_TotaisTerreno.Foro;
+      x->ItbiCalculado = m_TotaisTerreno.Itbi;
+      x->LaudemioCalculado = m_TotaisTerreno.Laudemio;
+    }
+  }
+  return terreno;
+}
+
+MatrixXd CFontesInstantaneo::SerieDespesas(const MatrixXd* permutas, int liquidoPermutas, int cenario,
+                                           const p_Impostos& /*impostos*/) {
+  m_TotaisDespesas = {};
+  return m_Construtor.CalcularDespesas(permutas, liquidoPermutas != 0, &m_TotaisDespesas, cenario);
+}
+
+void CFontesInstantaneo::GravarTotais(CModeloEmpImob& modelo) const {
+  for (const TotaisSeries* t : {&m_TotaisObras, &m_TotaisTerreno, &m_TotaisDespesas, &m_TotaisRecebimentos, &m_TotaisVgv})
+    AplicarTotaisSeries(*t, m_Modelo.TipoEstudo, modelo.m_ResultadoInvolutivo, modelo.m_ResultadoViabilidade,
+                        modelo.m_Impostos);
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The series of a calculation run, built from the model's snapshot by the series builders. It owns the snapshot
+// for the run (the land series of each trial sets the run's land-fee money values in it, which the expenses then
+// read) and collects the figures the builders hand back for the model to store.
+
+#include "calculo/CConstrutorSeries.h"
+#include "calculo/CExecucaoFluxoCaixa.h"
+#include "calculo/CalculoViabilidade.h"
+#include "modelo/InstantaneoModelo.h"
+
+#include <vector>
+
+class CFontesInstantaneo : public IFontesFluxoCaixa {
+public:
+  // The Monte Carlo variables and samples (or none) must outlive the object.
+  explicit CFontesInstantaneo(InstantaneoModelo modelo, const std::vector<MCVariavel>* variaveis = nullptr,
+                              const Eigen::MatrixXd* amostras = nullptr);
+  CFontesInstantaneo(const CFontesInstantaneo&) = delete;
+  CFontesInstantaneo& operator=(const CFontesInstantaneo&) = delete;
+
+  const InstantaneoModelo& Modelo() const { return m_Modelo; }
+  const CConstrutorSeries& Construtor() const { return m_Construtor; }
+
+  // Study kind, stages, study date and the tax record of the snapshot.
+  ContextoFluxoCaixa Contexto() const;
+  // The feasibility parameters from the snapshot's inputs (land value by the acquisition mode; the involutive
+  // appraisal the land record may refer to is `valorInvolutivo`).
+  p_Viabilidade ParametrosViabilidade(double valorInvolutivo) const;
+  // What the financing tables of a feasibility run read: the stored blocks and the works without swaps.
+  EntradasFinanciamento Financiamento() const;
+
+  void SeriesVendasObras(const Eigen::MatrixXd* permutas, int liquidoPermutas, int cenario,
+                         Eigen::MatrixXd& recebimentos, Eigen::MatrixXd& cronograma, double& vgvTotal) override;
+  Eigen::MatrixXd SerieTerreno(double valorTerreno, const p_Viabilidade* viab, int cenario,
+                               p_Impostos& impostos) override;
+  Eigen::MatrixXd SerieDespesas(const Eigen::MatrixXd* permutas, int liquidoPermutas, int cenario,
+                                const p_Impostos& impostos) override;
+
+  // Writes the figures of the last series into the model's result records and tax record, in the order the cash
+  // flow builds them (works, land, expenses, receipts, VGV).
+  void GravarTotais(CModeloEmpImob& modelo) const override;
+
+private:
+  InstantaneoModelo m_Modelo;
+  CConstrutorSeries m_Construtor;
+  TotaisSeries m_TotaisObras;
+  TotaisSeries m_TotaisTerreno;
+  TotaisSeries m_TotaisDespesas;
+  TotaisSeries m_TotaisRecebimentos;
+  TotaisSeries m_TotaisVgv;
+};

@@ -1,0 +1,152 @@
+// The example study end to end: written through the model store, read back into a snapshot, valid under the
+// checks, its cash flow and financing computed, and both matrices stored in the results worksheet and read back
+// bit for bit.
+#include "calculo/CExecucaoFluxoCaixa.h"
+#include "calculo/CFontesInstantaneo.h"
+#include "calculo/CalculoViabilidade.h"
+#include "calculo/FluxoCaixa.h"
+#include "calculo/Validacao.h"
+#include "exemplos/ExemploResidencial.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <unistd.h>
+
+using Eigen::Index;
+using Eigen::MatrixXd;
+
+namespace {
+
+IMotorPlanilha& Motor() {
+  static std::unique_ptr<IMotorPlanilha> motor(Start());
+  return *motor;
+}
+
+class Exemplo : public ::testing::Test {
+protected:
+  void SetUp() override {
+    std::string modelo = (std::filesystem::temp_directory_path() / "montivel_exemplo_XXXXXX").string();
+    m_pasta = mkdtemp(modelo.data());
+    m_caminho = (m_pasta / "Exemplo.mvlx").string();
+    ASSERT_TRUE(exemplo::GerarExemploResidencial(Motor(), m_caminho));
+    m_modelo = std::make_unique<CModeloEmpImob>(Motor(), m_interacao, m_caminho, "2.0.0");
+    ASSERT_EQ(m_modelo->AbrirModelo(), 1);
+    ASSERT_EQ(m_modelo->LerInstantaneo(m_instantaneo), 1);
+  }
+  void TearDown() override {
+    if (m_modelo && m_modelo->PlanilhaAberta()) m_modelo->FecharPlanilha();
+    m_modelo.reset();
+    std::filesystem::remove_all(m_pasta);
+  }
+
+  std::filesystem::path m_pasta;
+  std::string m_caminho;
+  exemplo::InteracaoSilenciosa m_interacao;
+  std::unique_ptr<CModeloEmpImob> m_modelo;
+  InstantaneoModelo m_instantaneo;
+};
+
+double TaxaAnual(const InstantaneoModelo& m) {
+  p_TaxaDesconto taxa = m.TaxaDesconto;
+  return taxa.TaxaUtilizada(-1);
+}
+
+}  // namespace
+
+TEST_F(Exemplo, ValidoESemMensagens) {
+  EXPECT_EQ(m_instantaneo.QtdEtapas, 2);
+  EXPECT_EQ(m_instantaneo.TipoEstudo, 2);
+  EXPECT_EQ(m_instantaneo.Impostos.Regime, 2);
+  const ResultadoValidacao r = ValidarDados(ColetarDadosValidacao(m_instantaneo));
+  EXPECT_TRUE(r.Valido()) << r.mensagem;
+  EXPECT_TRUE(m_interacao.mensagens.empty());
+  EXPECT_DOUBLE_EQ(TaxaAnual(m_instantaneo), 0.12);
+}
+
+TEST_F(Exemplo, FluxoDeCaixaEFinanciamento) {
+  CFontesInstantaneo fontes(m_instantaneo);
+  CExecucaoFluxoCaixa execucao(fontes, fontes.Contexto());
+  p_Viabilidade viab = fontes.ParametrosViabilidade(0.0);
+  EXPECT_DOUBLE_EQ(viab.ValorTerreno, 6000.0 * 1300.0);
+  EXPECT_EQ(viab.PermutaPresente, 0);
+  const EntradasFinanciamento entradas = fontes.Financiamento();
+  MatrixXd fluxo, financiamento;
+  ASSERT_TRUE(CalcularViabilidade(execucao, viab, nullptr, -1, TaxaAnual(m_instantaneo), entradas, fluxo,
+                                  financiamento));
+  ASSERT_EQ(fluxo.cols(), QtdColunasFluxoCaixa);
+  ASSERT_EQ(financiamento.cols(), QtdColunasFinanciamento);
+  ASSERT_EQ(fluxo.rows(), financiamento.rows());
+
+  // the identities of the 27 columns, month by month
+  const MatrixXd& f = execucao.Fluxo();
+  const double tol = 1e-6;
+  for (Index i = 0; i < f.rows(); ++i) {
+    SCOPED_TRACE(testing::Message() << "mês " << i);
+    double custos = 0.0;
+    for (int c = FcPagamentoTerreno; c <= FcLegalizacao; ++c) custos += f(i, c);
+    ASSERT_NEAR(f(i, FcReceitaEfetiva), f(i, FcReceitaVendas) - f(i, FcInadimplencia), tol);
+    ASSERT_NEAR(f(i, FcReceitaLiquida), f(i, FcReceitaEfetiva) - f(i, FcCorretagem) - f(i, FcPisCofins), tol);
+    ASSERT_NEAR(f(i, FcEbitda), f(i, FcReceitaLiquida) - custos, tol);
+    ASSERT_NEAR(f(i, FcFcoSemTerreno),
+                f(i, FcEbitda) - f(i, FcTotalTributos) + f(i, FcPagamentoTerreno) + f(i, FcPisCofins), tol);
+    ASSERT_NEAR(f(i, FcFcoComTerreno), f(i, FcFcoSemTerreno) - f(i, FcPagamentoTerreno), tol);
+    // Lucro Presumido is the chosen regime
+    if (i > 0) {
+      ASSERT_NEAR(f(i, FcTotalTributos), f(i, FcPisCofins) + f(i, FcLucroPresumido), tol);
+    }
+  }
+  // a realistic study: money comes in, the works and the land are paid, and it is taxed
+  EXPECT_GT(f.col(FcReceitaVendas).sum(), 50e6);
+  EXPECT_NEAR(f.col(FcPagamentoTerreno).sum(), 7.8e6, 1e-3);
+  EXPECT_GT(f.col(FcObras).sum(), 20e6);
+  EXPECT_GT(f.col(FcLucroPresumido).sum(), 0.0);
+  EXPECT_GT(f.col(FcPisCofins).sum(), 0.0);
+  // every tax falls after its revenue
+  for (int c : {FcPisCofins, FcLucroReal, FcLucroPresumido, FcRet, FcTotalTributos}) EXPECT_EQ(f(0, c), 0.0);
+  // NPV: first value plus a spreadsheet's NPV(r; rows 1 .. n-2) of column 26, each term discounted on its own
+  const double r = std::pow(1.12, 1.0 / 12.0) - 1.0;
+  double vpl = f(0, FcFcoComTerreno);
+  for (Index i = 1; i <= f.rows() - 2; ++i) vpl += f(i, FcFcoComTerreno) / std::pow(1.0 + r, double(i));
+  EXPECT_NEAR(execucao.Vpl(), vpl, 1e-6 * std::abs(vpl));
+
+  // financing: 60 % of the works of both stages, released and repaid; the loan's 2,000,000
+  double custoObras = 0.0;
+  for (const ObraEtapaFinanciamento& e : entradas.etapas) custoObras += e.custoObra;
+  EXPECT_NEAR(financiamento.col(FinAporteProducao).sum(), 0.6 * custoObras, 1e-6 * custoObras);
+  EXPECT_GT(financiamento.col(FinPagamentoProducao).sum(), 0.6 * custoObras);
+  EXPECT_NEAR(financiamento.col(FinAporteEmprestimos).sum(), 2.0e6, 1e-6);
+  EXPECT_EQ(financiamento.col(FinAporteTerreno).norm(), 0.0);
+  for (Index i = 0; i < financiamento.rows(); ++i) {
+    const MatrixXd& g = financiamento;
+    ASSERT_NEAR(g(i, FinFcle),
+                fluxo(i, FcFcoComTerreno) + g(i, 0) + g(i, 2) + g(i, 4) - g(i, 1) - g(i, 3) - g(i, 5), tol);
+  }
+}
+
+TEST_F(Exemplo, ResultadosVoltamIdenticos) {
+  CFontesInstantaneo fontes(m_instantaneo);
+  CExecucaoFluxoCaixa execucao(fontes, fontes.Contexto());
+  p_Viabilidade viab = fontes.ParametrosViabilidade(0.0);
+  MatrixXd fluxo, financiamento;
+  ASSERT_TRUE(CalcularViabilidade(execucao, viab, nullptr, -1, TaxaAnual(m_instantaneo), fontes.Financiamento(),
+                                  fluxo, financiamento));
+  execucao.GravarNoModelo(*m_modelo);
+  m_modelo->m_FluxoCaixa = fluxo;
+  m_modelo->m_Financiamento = financiamento;
+  m_modelo->m_ResultadoViabilidade.Presente = 1;
+  m_modelo->m_ResultadoViabilidade.Parametros = viab;
+  m_modelo->m_nCalculado = 1;
+  ASSERT_EQ(m_modelo->GravarResultados(), 1);
+  ASSERT_EQ(m_modelo->FecharPlanilha(), 1);
+
+  CModeloEmpImob relido(Motor(), m_interacao, m_caminho, "2.0.0");
+  ASSERT_EQ(relido.AbrirModelo(), 1);
+  ASSERT_EQ(relido.LerResultados(), 1);
+  EXPECT_TRUE(relido.m_FluxoCaixa == fluxo);  // bit for bit
+  EXPECT_TRUE(relido.m_Financiamento == financiamento);
+  EXPECT_EQ(relido.m_ResultadoViabilidade.TaxaMensal, execucao.TaxaMensal());
+  relido.FecharPlanilha();
+}
