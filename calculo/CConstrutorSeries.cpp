@@ -1,0 +1,559 @@
+#include "calculo/CConstrutorSeries.h"
+
+#include "calculo/Recebiveis.h"
+#include "calculo/SeriesDespesas.h"
+#include "calculo/SeriesObras.h"
+#include "calculo/SeriesVendas.h"
+#include "modelo/AmostrasMC.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+constexpr int kCols = ColunaSerieEtapa::PorEtapa;
+
+// Grows a matrix to at least `linhas` rows, zero-filling the new rows.
+void Crescer(Eigen::MatrixXd& m, Eigen::Index linhas)
+{
+    if (linhas <= m.rows())
+        return;
+    const Eigen::Index antigas = m.rows();
+    m.conservativeResize(linhas, Eigen::NoChange);
+    m.bottomRows(linhas - antigas).setZero();
+}
+
+// Sum of the value columns (3s + 2) of a stage series.
+Eigen::VectorXd SomaValores(const Eigen::MatrixXd& serie, int etapas)
+{
+    Eigen::VectorXd soma = Eigen::VectorXd::Zero(serie.rows());
+    for (int s = 0; s < etapas && kCols * s + ColunaSerieEtapa::Valor < serie.cols(); ++s)
+        soma += serie.col(kCols * s + ColunaSerieEtapa::Valor);
+    return soma;
+}
+
+bool PermutasValidas(const Eigen::MatrixXd* permutas, int etapas)
+{
+    return permutas != nullptr && permutas->rows() == LinhaPermuta::Quantidade && permutas->cols() >= etapas;
+}
+
+} // namespace
+
+void AplicarTotaisSeries(const TotaisSeries& t, int tipoEstudo, ResultadoInvolutivo& inv, ResultadoViabilidade& viab,
+                         p_Impostos& impostos)
+{
+    const bool involutivo = tipoEstudo == 1;
+    if (t.TemTotaisVgv) {
+        viab.VGVTotal = t.Vgv;
+        viab.TotalUnidades = t.Unidades;
+        viab.TotalArea = t.Area;
+        viab.VGVPorArea = t.VgvPorArea;
+        viab.VGVPorUnidade = t.VgvPorUnidade;
+    }
+    if (t.TemVgvLiquidoCorretagem)
+        (involutivo ? inv.VGVLiquidoCorretagem : viab.VGVLiquidoCorretagem) = t.VgvLiquidoCorretagem;
+    if (t.TemObras) {
+        (involutivo ? inv.TotalObras : viab.TotalObras) = t.TotalObras;
+        (involutivo ? inv.MesesAntesObras : viab.MesesAntesObras) = t.MesesAntesObras;
+    }
+    if (t.TemResumoDespesas) {
+        const double* r = t.ResumoDespesas;
+        if (involutivo) {
+            inv.ResumoDespesas1 = r[0];
+            const double unidades = r[1];
+            inv.ResumoDespesas2 = unidades >= std::numeric_limits<int>::max()   ? std::numeric_limits<int>::max()
+                                  : unidades <= std::numeric_limits<int>::min() ? std::numeric_limits<int>::min()
+                                                                                : static_cast<int>(unidades);
+            inv.ResumoDespesas3 = r[2];
+            inv.ResumoDespesas4 = r[3];
+            inv.ResumoDespesas5 = r[4];
+        } else {
+            viab.ResumoDespesas1 = r[0];
+            viab.ResumoDespesas2 = r[1];
+            viab.ResumoDespesas3 = r[2];
+            viab.ResumoDespesas4 = r[3];
+            viab.ResumoDespesas5 = r[4];
+        }
+    }
+    if (t.TemTaxasTerreno) {
+        impostos.IptuCalculado = t.Iptu;
+        impostos.ForoCalculado = t.Foro;
+        impostos.ItbiCalculado = t.Itbi;
+        impostos.LaudemioCalculado = t.Laudemio;
+    }
+}
+
+CConstrutorSeries::CConstrutorSeries(const InstantaneoModelo& modelo, const std::vector<MCVariavel>* variaveis,
+                                     const Eigen::MatrixXd* amostras)
+    : m_modelo(modelo), m_variaveis(variaveis), m_amostras(amostras),
+      m_nEtapas(std::clamp(std::min(modelo.QtdEtapas, static_cast<int>(modelo.Etapas.size())), 0, 10)),
+      m_nTipoEstudo(modelo.TipoEstudo)
+{
+}
+
+bool CConstrutorSeries::Liquido(const Eigen::MatrixXd* permutas, bool liquidoPermutas) const
+{
+    return (m_nTipoEstudo == 2 || m_nTipoEstudo == 3) && liquidoPermutas && PermutasValidas(permutas, m_nEtapas);
+}
+
+bool CConstrutorSeries::Amostra(const MCVariavel& v, int origem, int etapa, int cenario, int k, double& valor) const
+{
+    return cenario >= 0 && m_amostras != nullptr && VariavelAplicaMC(v, origem, etapa, m_nEtapas) &&
+           AmostraCenarioMC(*m_amostras, cenario, k, valor);
+}
+
+p_VendasEtapa CConstrutorSeries::VendasEtapa(int etapa, int cenario) const
+{
+    p_VendasEtapa v = m_modelo.Etapas[static_cast<size_t>(etapa)].Vendas;
+    AplicarMCVendas(v, etapa, cenario, m_nEtapas, m_variaveis, m_amostras);
+    return v;
+}
+
+p_CronogramaEtapa CConstrutorSeries::CronogramaEtapa(int etapa, int cenario) const
+{
+    p_CronogramaEtapa c = m_modelo.Etapas[static_cast<size_t>(etapa)].Cronograma;
+    AplicarMCCronograma(c, etapa, cenario, m_nEtapas, m_variaveis, m_amostras);
+    return c;
+}
+
+int CConstrutorSeries::DuracaoObra(const p_CronogramaEtapa& c) const
+{
+    return c.TipoCronograma == TipoCronograma::CronogramaExistente
+               ? static_cast<int>(m_modelo.CronogramaExistente.size())
+               : c.Prazo;
+}
+
+Eigen::MatrixXd CConstrutorSeries::CalcularVgv(const Eigen::MatrixXd* permutas, bool liquidoPermutas,
+                                               TotaisSeries* totais, int cenario) const
+{
+    Eigen::MatrixXd vgv = Eigen::MatrixXd::Zero(LinhaVgv::Quantidade, m_nEtapas);
+    for (int s = 0; s < m_nEtapas; ++s) {
+        const EtapaInstantaneo& e = m_modelo.Etapas[static_cast<size_t>(s)];
+        const Eigen::Index n = static_cast<Eigen::Index>(e.Produtos.size());
+        Eigen::MatrixXd produtos(n, ColunaProduto::Colunas);
+        for (Eigen::Index i = 0; i < n; ++i) {
+            const CProdutoRecord& p = e.Produtos[static_cast<size_t>(i)];
+            produtos.row(i) << p.quantidade, p.area, p.valorMinimo, p.valorMedio, p.valorMaximo, p.valorArbitrado;
+        }
+        if (cenario >= 0 && m_variaveis != nullptr) {
+            for (size_t k = 0; k < m_variaveis->size(); ++k) {
+                const MCVariavel& v = (*m_variaveis)[k];
+                double valor = 0.0;
+                if (v.Item >= 0 && v.Item < n && v.EscolhaValor >= 0 && v.EscolhaValor <= 3 &&
+                    Amostra(v, OrigemMC::PrecoVenda, s, cenario, static_cast<int>(k), valor))
+                    produtos(v.Item, ColunaProduto::PrecoMinimo + v.EscolhaValor) = valor;
+            }
+        }
+        vgv.col(s) = CalcTotaisPonderados(e.PrecoVendas + 1, produtos);
+    }
+
+    if (!Liquido(permutas, liquidoPermutas))
+        return vgv;
+    for (int s = 0; s < m_nEtapas; ++s) {
+        for (int linha = LinhaVgv::Vgv; linha <= LinhaVgv::Area; ++linha)
+            vgv(linha, s) -= (*permutas)(LinhaPermuta::Terreno + linha, s) + (*permutas)(LinhaPermuta::Orcamento + linha, s) +
+                             (*permutas)(LinhaPermuta::Insumos + linha, s);
+        if (vgv(LinhaVgv::Area, s) > 0.0)
+            vgv(LinhaVgv::VgvPorArea, s) = vgv(LinhaVgv::Vgv, s) / vgv(LinhaVgv::Area, s);
+        if (vgv(LinhaVgv::Unidades, s) > 0.0)
+            vgv(LinhaVgv::VgvPorUnidade, s) = vgv(LinhaVgv::Vgv, s) / vgv(LinhaVgv::Unidades, s);
+    }
+    if (totais != nullptr) {
+        // The averages of the whole development, not sums of the stages' averages.
+        totais->TemTotaisVgv = true;
+        totais->Vgv = vgv.row(LinhaVgv::Vgv).sum();
+        totais->Unidades = vgv.row(LinhaVgv::Unidades).sum();
+        totais->Area = vgv.row(LinhaVgv::Area).sum();
+        totais->VgvPorArea = totais->Area != 0.0 ? totais->Vgv / totais->Area : 0.0;
+        totais->VgvPorUnidade = totais->Unidades != 0.0 ? totais->Vgv / totais->Unidades : 0.0;
+    }
+    return vgv;
+}
+
+Eigen::MatrixXd CConstrutorSeries::CalcularVelocidadeVendas(bool deduzirCorretagem, const Eigen::MatrixXd* permutas,
+                                                            bool liquidoPermutas, TotaisSeries* totais,
+                                                            int cenario) const
+{
+    Eigen::MatrixXd vgv = CalcularVgv(permutas, liquidoPermutas, totais, cenario);
+    if (deduzirCorretagem) {
+        const double r = m_modelo.TaxaCorretagemIncorporador;
+        if (r > 0.0)
+            vgv.row(LinhaVgv::Vgv) -= vgv.row(LinhaVgv::Vgv) * r;
+        if (totais != nullptr) {
+            totais->TemVgvLiquidoCorretagem = true;
+            totais->VgvLiquidoCorretagem = vgv.row(LinhaVgv::Vgv).sum();
+        }
+    }
+
+    int linhas = 0;
+    std::vector<p_VendasEtapa> vendas(static_cast<size_t>(m_nEtapas));
+    for (int s = 0; s < m_nEtapas; ++s) {
+        vendas[static_cast<size_t>(s)] = VendasEtapa(s, cenario);
+        linhas = std::max(linhas, vendas[static_cast<size_t>(s)].Inicio + vendas[static_cast<size_t>(s)].Prazo);
+    }
+    if (linhas <= 0)
+        return Eigen::MatrixXd::Zero(1, kCols * m_nEtapas);
+
+    Eigen::MatrixXd serie = Eigen::MatrixXd::Zero(linhas, kCols * m_nEtapas);
+    for (int s = 0; s < m_nEtapas; ++s) {
+        const int tipo = m_modelo.Etapas[static_cast<size_t>(s)].DistribuicaoVendas + 1;
+        const Eigen::MatrixXd d = CalcDistribuicaoPorFases(tipo, vgv(LinhaVgv::Vgv, s), vendas[static_cast<size_t>(s)]);
+        if (d.cols() == kCols)
+            serie.block(0, kCols * s, std::min<Eigen::Index>(d.rows(), linhas), kCols) =
+                d.topRows(std::min<Eigen::Index>(d.rows(), linhas));
+    }
+    return serie;
+}
+
+Eigen::MatrixXd CConstrutorSeries::CalcularRecebimentos(bool deduzirCorretagem, const Eigen::MatrixXd* permutas,
+                                                        bool liquidoPermutas, TotaisSeries* totais, int cenario) const
+{
+    const Eigen::MatrixXd vendas = CalcularVelocidadeVendas(deduzirCorretagem, permutas, liquidoPermutas, totais, cenario);
+    if (m_modelo.RecebimentosConformeCronograma)
+        return vendas;
+
+    Eigen::MatrixXd rec = Eigen::MatrixXd::Zero(1, kCols * m_nEtapas);
+    for (int s = 0; s < m_nEtapas; ++s) {
+        const EtapaInstantaneo& e = m_modelo.Etapas[static_cast<size_t>(s)];
+        const int colValor = kCols * s + ColunaSerieEtapa::Valor;
+        if (e.Recebimentos.ModoRecebimento == 0) {
+            Crescer(rec, vendas.rows());
+            rec.col(colValor).head(vendas.rows()) = vendas.col(colValor);
+        } else {
+            const p_CronogramaEtapa c = CronogramaEtapa(s, cenario);
+            const int chaves = c.Inicio + DuracaoObra(c) + m_modelo.PrazoPreObras;
+            const p_VendasEtapa v = VendasEtapa(s, cenario);
+            // The sales of months 0..end, month 0 included, so that no sale goes unreceived.
+            const Eigen::Index meses = std::min<Eigen::Index>(v.MesFinal + 1, vendas.rows());
+            if (meses >= 1) {
+                const Eigen::MatrixXd linha = vendas.col(colValor).head(meses).transpose();
+                p_Recebimentos termos = e.Recebimentos;
+                termos.UltimoMesObra = chaves - 1;
+                const Eigen::MatrixXd R = CalcMatrizRecebimentosDesde(linha, chaves, 0, termos);
+                Crescer(rec, R.rows());
+                rec.col(colValor).head(R.rows()) = R.rowwise().sum();
+            }
+        }
+    }
+    // Shares and cumulative shares of each stage's receipts.
+    for (int s = 0; s < m_nEtapas; ++s) {
+        const auto valor = rec.col(kCols * s + ColunaSerieEtapa::Valor);
+        auto parte = rec.col(kCols * s + ColunaSerieEtapa::Percentual);
+        auto acumulado = rec.col(kCols * s + ColunaSerieEtapa::Acumulado);
+        const double total = valor.sum();
+        double soma = 0.0;
+        bool encerrado = false;
+        for (Eigen::Index i = 0; i < rec.rows(); ++i) {
+            parte(i) = total != 0.0 ? valor(i) / total : 0.0;
+            if (!encerrado && parte(i) == 0.0 && soma >= 0.99999999)
+                encerrado = true;
+            soma += parte(i);
+            acumulado(i) = encerrado ? 0.0 : soma;
+        }
+    }
+    return rec;
+}
+
+Eigen::MatrixXd CConstrutorSeries::CalcularPermutas(const p_Viabilidade& viab, int cenario) const
+{
+    Eigen::MatrixXd p = Eigen::MatrixXd::Zero(LinhaPermuta::Quantidade, m_nEtapas);
+    if (viab.PermutaPresente == 0)
+        return p;
+    const p_OpcoesPermuta& opcoes = m_modelo.Permuta;
+    const Eigen::MatrixXd vgv = CalcularVgv(nullptr, false, nullptr, -1);
+    const Eigen::VectorXd custos = CalcularCustoObrasEtapas(nullptr, false, cenario);
+    const double W = viab.ValorTerreno * viab.PercPermuta;
+    for (int s = 0; s < m_nEtapas; ++s) {
+        const EtapaInstantaneo& e = m_modelo.Etapas[static_cast<size_t>(s)];
+        const TotaisProdutosEtapa& tp = e.TotaisProdutos;
+
+        p_EntradaPermutaTerreno t;
+        t.TipoEstudo = m_nTipoEstudo;
+        t.TipoPermuta = viab.FormaPagamento == FormaPagamentoTerreno::Dinheiro ? TipoPermuta::SemPermuta
+                                                                               : e.Permuta.TipoPermutaTerreno;
+        t.PercPermutaTotal = opcoes.PercPermutaTerreno;
+        t.PercPermutaEtapa = e.Permuta.PercPermutaEtapa;
+        t.ValorUnidades = tp.ValorPermutadoTerreno;
+        t.QtdUnidades = tp.UnidadesPermutadasTerreno;
+        t.AreaUnidades = tp.AreaPermutadaTerreno;
+        t.IndiceViabilidade = viab.Indice;
+        t.ValorTerrenoPermutado = W;
+        const Eigen::MatrixXd terreno = CalcPermutaTerreno(t, vgv.col(s));
+        p.block(LinhaPermuta::Terreno, s, 4, 1) = terreno;
+        p(LinhaPermuta::Terreno + LinhaPermuta::Percentual, s) =
+            viab.ValorTerreno != 0.0 ? terreno(LinhaPermuta::Valor, 0) / viab.ValorTerreno : 0.0;
+
+        p_EntradaPermutaCustos o;
+        o.TipoEstudo = m_nTipoEstudo;
+        o.PermutaAtiva = viab.PermutaOrcamento;
+        o.TipoPermuta = e.Permuta.TipoPermutaOrcamento;
+        o.ValorUnidades = tp.ValorPermutadoOrcamento;
+        o.QtdUnidades = tp.UnidadesPermutadasOrcamento;
+        o.AreaUnidades = tp.AreaPermutadaOrcamento;
+        o.ValorPermutado = e.TotaisOrcamento.ValorPermutadoCUB + e.TotaisOrcamento.ValorPermutadoForaCUB;
+        o.IndiceViabilidade = viab.Indice;
+        o.CustoObraEtapa = custos(s);
+        p.block(LinhaPermuta::Orcamento, s, 5, 1) = CalcPermutaCustos(o, vgv.col(s));
+
+        p_EntradaPermutaCustos i = o;
+        i.PermutaAtiva = viab.PermutaInsumos;
+        i.TipoPermuta = e.Permuta.TipoPermutaInsumos;
+        i.ValorUnidades = tp.ValorPermutadoInsumos;
+        i.QtdUnidades = tp.UnidadesPermutadasInsumos;
+        i.AreaUnidades = tp.AreaPermutadaInsumos;
+        i.ValorPermutado = e.TotaisInsumos.CustoTotal;
+        p.block(LinhaPermuta::Insumos, s, 5, 1) = CalcPermutaCustos(i, vgv.col(s));
+    }
+    return p;
+}
+
+Eigen::VectorXd CConstrutorSeries::CalcularCustoObrasEtapas(const Eigen::MatrixXd* permutas, bool liquidoPermutas,
+                                                            int cenario) const
+{
+    Eigen::VectorXd custos = Eigen::VectorXd::Zero(m_nEtapas);
+    const bool mc = cenario >= 0 && m_variaveis != nullptr && m_amostras != nullptr;
+    for (int s = 0; s < m_nEtapas; ++s) {
+        const EtapaInstantaneo& e = m_modelo.Etapas[static_cast<size_t>(s)];
+        double cub = e.ValorCUB;
+        if (mc)
+            for (size_t k = 0; k < m_variaveis->size(); ++k) {
+                double valor = 0.0;
+                if (Amostra((*m_variaveis)[k], OrigemMC::CUB, s, cenario, static_cast<int>(k), valor))
+                    cub = valor;
+            }
+        const CustoCUBEtapa c = CalcCustoCUB(cub, e.ItensCUB);
+        double fora = 0.0;
+        for (size_t i = 0; i < e.ItensForaCUB.size(); ++i) {
+            const CItemForaCUBRecord& item = e.ItensForaCUB[i];
+            double percentualCUB = item.percentualCUB;
+            double valorAbsoluto = item.valorAbsoluto;
+            if (mc)
+                for (size_t k = 0; k < m_variaveis->size(); ++k) {
+                    const MCVariavel& v = (*m_variaveis)[k];
+                    double valor = 0.0;
+                    if (v.Item == static_cast<int>(i) &&
+                        Amostra(v, OrigemMC::ItemForaCUB, s, cenario, static_cast<int>(k), valor))
+                        (v.EscolhaValor != 0 ? valorAbsoluto : percentualCUB) = valor;
+                }
+            fora += CalcCustoItemForaCUB(item.bdi, item.unitario, item.areaConstruida, percentualCUB, valorAbsoluto,
+                                         c.Orcamento);
+        }
+        custos(s) = c.Precificado + fora;
+    }
+    if (Liquido(permutas, liquidoPermutas))
+        for (int s = 0; s < m_nEtapas; ++s)
+            custos(s) -= (*permutas)(LinhaPermuta::Orcamento + LinhaPermuta::Valor, s) +
+                         (*permutas)(LinhaPermuta::Insumos + LinhaPermuta::Valor, s);
+    return custos;
+}
+
+Eigen::MatrixXd CConstrutorSeries::CalcularCronogramaObras(const Eigen::MatrixXd* permutas, bool liquidoPermutas,
+                                                           TotaisSeries* totais, int cenario) const
+{
+    const Eigen::VectorXd custos = CalcularCustoObrasEtapas(permutas, liquidoPermutas, cenario);
+    const int p = m_modelo.PrazoPreObras;
+    if (totais != nullptr) {
+        totais->TemObras = true;
+        totais->TotalObras = custos.sum();
+        totais->MesesAntesObras = p;
+    }
+    int linhas = 0;
+    std::vector<p_CronogramaEtapa> cronogramas(static_cast<size_t>(m_nEtapas));
+    for (int s = 0; s < m_nEtapas; ++s) {
+        const p_CronogramaEtapa c = cronogramas[static_cast<size_t>(s)] = CronogramaEtapa(s, cenario);
+        linhas = std::max(linhas, c.Inicio + DuracaoObra(c) + p);
+    }
+    if (linhas <= 0)
+        return Eigen::MatrixXd::Zero(1, kCols * m_nEtapas);
+
+    const Eigen::Map<const Eigen::MatrixXd> similar(m_modelo.ObraSimilar.data(),
+                                                    static_cast<Eigen::Index>(m_modelo.ObraSimilar.size()), 1);
+    const Eigen::Map<const Eigen::MatrixXd> existente(m_modelo.CronogramaExistente.data(),
+                                                      static_cast<Eigen::Index>(m_modelo.CronogramaExistente.size()), 1);
+    p_PrazosObra prazos = m_modelo.PrazosObra;
+    prazos.IndicadorCronograma = 1;
+    prazos.FatorCronograma = 0.415;
+
+    Eigen::MatrixXd serie = Eigen::MatrixXd::Zero(linhas, kCols * m_nEtapas);
+    for (int s = 0; s < m_nEtapas; ++s) {
+        p_CronogramaEtapa c = cronogramas[static_cast<size_t>(s)];
+        c.CustoDistribuir = custos(s);
+        c.Inicio += p;
+        const Eigen::MatrixXd k = CalcCronogramaEntreDatas(c, prazos, similar, existente, 30, m_modelo.DataEstudo);
+        if (k.cols() != kCols)
+            continue;
+        const Eigen::Index n = std::min<Eigen::Index>(k.rows(), linhas);
+        serie.block(0, kCols * s, n, kCols) = k.topRows(n);
+    }
+    return serie;
+}
+
+double CConstrutorSeries::CalcularValorTerreno(const p_Terreno& terreno, double valorInvolutivo) const
+{
+    const double vgvTotal =
+        terreno.ReferenciaValorMercado == 1 ? CalcularVgv(nullptr, false, nullptr, -1).row(LinhaVgv::Vgv).sum() : 0.0;
+    return CalcValorTerreno(terreno, vgvTotal, valorInvolutivo);
+}
+
+Eigen::MatrixXd CConstrutorSeries::CalcularPagamentosTerreno(double valorTerreno, const p_Viabilidade* viab,
+                                                             int cenario, TotaisSeries* totais) const
+{
+    p_TabelaTerreno b;
+    b.TipoEstudo = m_nTipoEstudo;
+    b.DataEstudo = m_modelo.DataEstudo;
+    b.ValorTerreno = valorTerreno;
+    b.ParteDinheiro = valorTerreno;
+    if (m_nTipoEstudo != 1 && viab != nullptr) {
+        b.ValorTerreno = viab->ValorTerreno;
+        b.ParteDinheiro = viab->TerrenoEmDinheiro;
+    }
+    b.ValorVenal = m_modelo.Terreno.ValorVenal;
+    b.Condicoes = m_modelo.CondicoesTerreno;
+    b.Parcelas = m_modelo.ParcelasTerreno;
+
+    const p_Impostos& x = m_modelo.Impostos;
+    p_TaxasTerreno& t = b.Taxas;
+    t.ModoIptu = x.ModoIptu;
+    t.ValorIptu = x.ValorIptu;
+    t.IptuReservado = x.IptuReservado;
+    t.PercIptu = x.PercIptu;
+    t.IptuCalculado = x.IptuCalculado;
+    t.InicioIptu = x.InicioIptu;
+    t.ParcelasIptu = x.ParcelasIptu;
+    t.PercIptuNaoVendidas = x.PercIptuNaoVendidas;
+    t.ModoItbi = x.ModoItbi;
+    t.ValorItbi = x.ValorItbi;
+    t.PercItbi = x.PercItbi;
+    t.ItbiCalculado = x.ItbiCalculado;
+    t.ModoForo = x.ModoForo;
+    t.ValorForo = x.ValorForo;
+    t.PercForo = x.PercForo;
+    t.ForoCalculado = x.ForoCalculado;
+    t.InicioForo = x.InicioForo;
+    t.ParcelasForo = x.ParcelasForo;
+    t.ModoLaudemio = x.ModoLaudemio;
+    t.ValorLaudemio = x.ValorLaudemio;
+    t.PercLaudemio = x.PercLaudemio;
+    t.LaudemioCalculado = x.LaudemioCalculado;
+    CalcValoresTaxasTerreno(t, b.ValorVenal, b.ValorTerreno);
+    if (totais != nullptr) {
+        totais->TemTaxasTerreno = true;
+        totais->Iptu = t.ValorIptuExecucao;
+        totais->Foro = t.ValorForoExecucao;
+        totais->Itbi = t.ValorItbiExecucao;
+        totais->Laudemio = t.ValorLaudemioExecucao;
+    }
+
+    const Eigen::VectorXd custos = CalcularCustoObrasEtapas(nullptr, false, cenario);
+    Eigen::MatrixXd obras(m_nEtapas, 2);
+    for (int s = 0; s < m_nEtapas; ++s) {
+        const p_CronogramaEtapa c = CronogramaEtapa(s, cenario);
+        obras(s, 0) = custos(s);
+        obras(s, 1) = c.Inicio + c.Prazo - 1 + m_modelo.PrazoPreObras;
+    }
+    return CalcTabelaTerreno(b, obras);
+}
+
+Eigen::MatrixXd CConstrutorSeries::CalcularDespesas(const Eigen::MatrixXd* permutas, bool liquidoPermutas,
+                                                    TotaisSeries* totais, int cenario) const
+{
+    const int S = m_nEtapas;
+    const int p = m_modelo.PrazoPreObras;
+    const Eigen::VectorXd custos = CalcularCustoObrasEtapas(permutas, false, cenario);
+    EntradaParametrosDespesas e;
+    e.CustoObras = custos.sum();
+    Eigen::MatrixXd eventos(S, 1);
+    std::vector<p_VendasEtapa> vendasEtapa(static_cast<size_t>(S));
+    for (int s = 0; s < S; ++s) {
+        const p_CronogramaEtapa c = CronogramaEtapa(s, cenario);
+        const p_VendasEtapa v = vendasEtapa[static_cast<size_t>(s)] = VendasEtapa(s, cenario);
+        const int inicioObra = c.Inicio + p;
+        const int fimObra = c.Inicio + c.Prazo - 1 + p;
+        e.InicioObras = s == 0 ? inicioObra : std::min(e.InicioObras, inicioObra);
+        e.FimObras = s == 0 ? fimObra : std::max(e.FimObras, fimObra);
+        e.InicioVendas = s == 0 ? v.Inicio : std::min(e.InicioVendas, v.Inicio);
+        e.FimVendas = s == 0 ? v.MesFinal : std::max(e.FimVendas, v.MesFinal);
+        eventos(s, 0) = fimObra;
+    }
+
+    const bool deduzir = m_modelo.CorretagemInclusa == 0;
+    const Eigen::MatrixXd vgv = CalcularVgv(nullptr, false, nullptr, cenario);
+    const Eigen::MatrixXd vendas = CalcularVelocidadeVendas(deduzir, permutas, liquidoPermutas, totais, cenario);
+    const double V = vgv.row(LinhaVgv::Vgv).sum();
+    const double U = vgv.row(LinhaVgv::Unidades).sum();
+    const double A = vgv.row(LinhaVgv::Area).sum();
+    e.Vgv = V;
+    e.PrecoMedioUnidade = U != 0.0 ? V / U : 0.0;
+    if (totais != nullptr) {
+        totais->TemResumoDespesas = true;
+        totais->ResumoDespesas[0] = V;
+        totais->ResumoDespesas[1] = U;
+        totais->ResumoDespesas[2] = A;
+        totais->ResumoDespesas[3] = A != 0.0 ? V / A : 0.0;
+        totais->ResumoDespesas[4] = e.PrecoMedioUnidade;
+    }
+    if (Liquido(permutas, liquidoPermutas))
+        for (int s = 0; s < S; ++s)
+            e.VgvPermutado += (*permutas)(LinhaPermuta::Terreno, s) + (*permutas)(LinhaPermuta::Orcamento, s) +
+                              (*permutas)(LinhaPermuta::Insumos, s);
+    e.ValorVenal = m_modelo.Terreno.ValorVenal;
+    e.TaxaIptuNaoVendidas = m_modelo.Impostos.PercIptuNaoVendidas;
+
+    p_ParametrosDespesas pd;
+    p_ParametrosLegalizacao pl;
+    CalcularParametrosDespesas(m_modelo.Despesas, e, pd, pl);
+    const Eigen::MatrixXd vendasTotal = SomaValores(vendas, S);
+
+    Eigen::MatrixXd d = Eigen::MatrixXd::Zero(std::max(1, LinhasDespesas(pd, static_cast<int>(vendasTotal.rows()))),
+                                              ColunaDespesa::Quantidade);
+    const auto colocar = [&d](int coluna, const Eigen::MatrixXd& serie, bool somar) {
+        if (serie.cols() < 1)
+            return;
+        Crescer(d, serie.rows());
+        if (somar)
+            d.col(coluna).head(serie.rows()) += serie.col(0);
+        else
+            d.col(coluna).head(serie.rows()) = serie.col(0);
+    };
+    for (int tipo = 1; tipo <= 6; ++tipo)
+        colocar(tipo - 1, CalcDistribuicaoPorTipo(tipo, pd, vendasTotal), false);
+
+    // Unsold stock: stage VGVs net of swaps where asked.
+    const Eigen::MatrixXd vgvLiquido = CalcularVgv(permutas, true, totais, cenario);
+    const p_Impostos& x = m_modelo.Impostos;
+    const double r = m_modelo.TaxaCorretagemIncorporador;
+    for (int s = 0; s < S; ++s) {
+        p_EncargosEstoque q;
+        q.DataEstudo = m_modelo.DataEstudo;
+        q.InicioIptu = x.InicioIptu;
+        q.ParcelasIptu = x.ParcelasIptu;
+        q.ValorForo = x.ForoCalculado;
+        q.InicioForo = x.InicioForo;
+        q.ParcelasForo = x.ParcelasForo;
+        q.UltimoMesObra = static_cast<int>(eventos(s, 0));
+        q.FimVendas = vendasEtapa[static_cast<size_t>(s)].MesFinal;
+        q.TaxaIptuNaoVendidas = pd.TaxaIptuNaoVendidas;
+        q.CustoObrasTotal = e.CustoObras;
+        q.CustoObraEtapa = custos(s);
+        q.TaxaCondominio = pd.TaxaCondominio;
+        q.VgvEtapa = vgvLiquido(LinhaVgv::Vgv, s);
+        q.BaseIptu = q.VgvEtapa - r * custos(s);
+        const Eigen::MatrixXd m = CalcEncargosMensaisEstoque(q, vendas.col(kCols * s + ColunaSerieEtapa::Valor));
+        if (m.cols() != 3)
+            continue;
+        Crescer(d, m.rows());
+        d.col(ColunaDespesa::IptuForoEstoque).head(m.rows()) += m.col(0) + m.col(1);
+        d.col(ColunaDespesa::CondominioEstoque).head(m.rows()) += m.col(2);
+    }
+
+    colocar(ColunaDespesa::Legalizacao, CalcCustoMensalComEventos(pl, vendasTotal, eventos), false);
+
+    const Eigen::MatrixXd recebimentos = CalcularRecebimentos(deduzir, permutas, liquidoPermutas, totais, cenario);
+    colocar(ColunaDespesa::Inadimplencia,
+            CalcPercentualNoIntervalo(pd.TaxaInadimplencia, pd.InicioVendas, SomaValores(recebimentos, S)), false);
+
+    p_ISSQN iss{x.FormaIssqn + 1, x.AliquotaIssqn, x.PercMaoObra};
+    const Eigen::MatrixXd obras = CalcularCronogramaObras(permutas, liquidoPermutas, totais, cenario);
+    colocar(ColunaDespesa::Issqn, CalcPercentualSobreVetor(iss, SomaValores(obras, S)), false);
+    return d;
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+// The document's monthly series, built from the model read once (InstantaneoModelo) for one scenario: VGV, sales,
+// receipts, swaps, works cost and schedule, land value and land costs, expenses. CMontivelDoc's calculation methods
+// of the same names delegate here; the cash flow calls the same methods for every run and scenario.
+//
+// Arguments shared by the builders, in this order where they apply:
+//   permutas          the swap matrix (15 x stages) or null;
+//   liquidoPermutas   net of swaps (study kinds 2 and 3, and only with a swap matrix);
+//   totais            where the figures that the model stores go (VGV totals, VGV net of brokerage, works total,
+//                     expense summaries, land-fee money values), or null when nothing is to be stored; the caller
+//                     applies them with AplicarTotaisSeries (and stores the fee values into p_Impostos);
+//   cenario           -1 for the model's own inputs, k >= 0 for Monte Carlo scenario k (samples of the list and
+//                     matrix given at construction replace prices, sales and works months, CUB and outside-CUB
+//                     items).
+// The builder holds references: the snapshot, the variables and the samples must outlive it. It keeps no state
+// between calls and never reads cells. Series matrices have one row per month from the study start (month 0).
+
+#include "calculo/SeriesTerreno.h"
+#include "modelo/InstantaneoModelo.h"
+#include "modelo/ResultadosEstudo.h"
+
+#include <Eigen/Dense>
+
+#include <vector>
+
+// Figures a series run hands back for the model to store.
+struct TotaisSeries {
+    // VGV over the stages after swap netting (stored in the feasibility result): total VGV, units and area, and
+    // the averages total VGV / total area and total VGV / total units (0 when the divisor is 0).
+    bool TemTotaisVgv = false;
+    double Vgv = 0.0, Unidades = 0.0, Area = 0.0, VgvPorArea = 0.0, VgvPorUnidade = 0.0;
+    // Sum of the stage VGVs net of the developer's brokerage.
+    bool TemVgvLiquidoCorretagem = false;
+    double VgvLiquidoCorretagem = 0.0;
+    // Works total and the months before the works.
+    bool TemObras = false;
+    double TotalObras = 0.0;
+    int MesesAntesObras = 0;
+    // Expense summaries: total VGV, units, area, VGV per area, average price per unit.
+    bool TemResumoDespesas = false;
+    double ResumoDespesas[5] = {0.0, 0.0, 0.0, 0.0, 0.0};
+    // Land-fee money values of the run (IPTU, FORO, ITBI/ITIV, Laudêmio), stored into p_Impostos.
+    bool TemTaxasTerreno = false;
+    double Iptu = 0.0, Foro = 0.0, Itbi = 0.0, Laudemio = 0.0;
+};
+
+// Writes the figures into the result record of the study kind (1 involutive, else feasibility) and the land-fee
+// money values into the tax record; figures not present leave their fields alone.
+void AplicarTotaisSeries(const TotaisSeries& t, int tipoEstudo, ResultadoInvolutivo& involutivo,
+                         ResultadoViabilidade& viabilidade, p_Impostos& impostos);
+
+class CConstrutorSeries {
+public:
+    explicit CConstrutorSeries(const InstantaneoModelo& modelo, const std::vector<MCVariavel>* variaveis = nullptr,
+                               const Eigen::MatrixXd* amostras = nullptr);
+
+    int QtdEtapas() const { return m_nEtapas; }
+
+    // 5 x stages: VGV, units, area, VGV per area, VGV per unit (LinhaVgv).
+    Eigen::MatrixXd CalcularVgv(const Eigen::MatrixXd* permutas, bool liquidoPermutas, TotaisSeries* totais,
+                                int cenario) const;
+    // months x 3·stages (ColunaSerieEtapa): cumulative share, share and value sold. A model whose sales start and
+    // last nothing gives one zero row.
+    Eigen::MatrixXd CalcularVelocidadeVendas(bool deduzirCorretagem, const Eigen::MatrixXd* permutas,
+                                             bool liquidoPermutas, TotaisSeries* totais, int cenario) const;
+    // months x 3·stages: cumulative share, share and money received. Sales of every month are received, month 0
+    // included, and every payment of every sale has its row.
+    Eigen::MatrixXd CalcularRecebimentos(bool deduzirCorretagem, const Eigen::MatrixXd* permutas,
+                                         bool liquidoPermutas, TotaisSeries* totais, int cenario) const;
+    // 15 x stages (LinhaPermuta); zeros unless the record's swap flag is set.
+    Eigen::MatrixXd CalcularPermutas(const p_Viabilidade& viabilidade, int cenario) const;
+    // One works cost per stage.
+    Eigen::VectorXd CalcularCustoObrasEtapas(const Eigen::MatrixXd* permutas, bool liquidoPermutas, int cenario) const;
+    // months x 3·stages: cumulative share, share and cost of the works; one zero row of 3·stages columns when no
+    // stage starts or lasts anything.
+    Eigen::MatrixXd CalcularCronogramaObras(const Eigen::MatrixXd* permutas, bool liquidoPermutas, TotaisSeries* totais,
+                                            int cenario) const;
+    // Land value by the land record's acquisition mode; `valorInvolutivo` is the stored involutive appraisal (the
+    // feasibility result's NPV).
+    double CalcularValorTerreno(const p_Terreno& terreno, double valorInvolutivo) const;
+    // months x 4 (ColunaTerreno). Study kind 1 pays `valorTerreno`; kinds 2 and 3 take the land value and the part
+    // paid in money from `viabilidade` (or `valorTerreno` for both when it is null). The run's land-fee money values
+    // always go into `totais` when it is given.
+    Eigen::MatrixXd CalcularPagamentosTerreno(double valorTerreno, const p_Viabilidade* viabilidade, int cenario,
+                                              TotaisSeries* totais) const;
+    // months x 11 (ColunaDespesa).
+    Eigen::MatrixXd CalcularDespesas(const Eigen::MatrixXd* permutas, bool liquidoPermutas, TotaisSeries* totais,
+                                     int cenario) const;
+
+    // A stage's sales and works schedule with the scenario's samples applied.
+    p_VendasEtapa VendasEtapa(int etapa, int cenario) const;
+    p_CronogramaEtapa CronogramaEtapa(int etapa, int cenario) const;
+    // Works months of a stage: the existing schedule's count for kind 4, else its term.
+    int DuracaoObra(const p_CronogramaEtapa& cronograma) const;
+
+private:
+    bool Liquido(const Eigen::MatrixXd* permutas, bool liquidoPermutas) const;
+    bool Amostra(const MCVariavel& v, int origem, int etapa, int cenario, int k, double& valor) const;
+
+    const InstantaneoModelo& m_modelo;
+    const std::vector<MCVariavel>* m_variaveis;
+    const Eigen::MatrixXd* m_amostras;
+    int m_nEtapas;
+    int m_nTipoEstudo;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+// Inputs under which the series would silently lose money: a works schedule that spreads nothing, taxes that
+// depend on a date that is not one, a payment condition with a share and no instalments. The calculation itself
+// keeps running on such inputs (its kernels refuse them with zero series); the validation before a calculation
+// asks VerificarSeries and stops with MensagemProblemaSeries, so that no study looks profitable only because a
+// cost vanished.
+
+#include "modelo/InstantaneoModelo.h"
+
+#include <string>
+
+enum class ProblemaSeries {
+    Nenhum,
+    DataEstudoInvalida,            // the study date is not a date: every works schedule and the dated taxes vanish
+    DataOrcamentoInvalida,         // the budget reference date is not a date: every works schedule vanishes
+    CurvaSInvalida,                // "Curva S" with an inflection not above 1 or a shape not above 0
+    ObraSimilarInvalida,           // "Obra Similar" with an empty list or one that sums to 0
+    CronogramaExistenteDivergente, // "Cronograma Existente" empty, summing to 0, or with a count other than the term
+    CondicaoSemParcelas,           // a payment condition with a share but no instalments
+};
+
+struct DiagnosticoSeries {
+    ProblemaSeries Problema = ProblemaSeries::Nenhum;
+    int Etapa = -1;    // 0-based stage, -1 when the problem is not a stage's
+    int Condicao = -1; // CondicaoRecebimento, for CondicaoSemParcelas
+    int Valor = 0;     // CronogramaExistenteDivergente: the list's count
+    int Esperado = 0;  // CronogramaExistenteDivergente: the stage's works term
+
+    bool Ok() const { return Problema == ProblemaSeries::Nenhum; }
+};
+
+// The first problem, in this order: study date, budget date, then stage by stage the schedule and the payment
+// conditions (only for a stage whose receipts are "Parcelado").
+DiagnosticoSeries VerificarSeries(const InstantaneoModelo& modelo);
+
+// The message for the user (UTF-8, Portuguese, stage numbers from 1); empty for Nenhum.
+std::string MensagemProblemaSeries(const DiagnosticoSeries& d);

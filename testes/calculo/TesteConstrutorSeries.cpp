@@ -1,0 +1,445 @@
+// The series builder over a two-stage fixture model. The expected matrices are the CSV files beside this test,
+// written by dados/duas_etapas.py, an independent re-computation from the calculation rules (month by month and
+// term by term, in Python); the fixture's inputs there and here must be the same. Tolerance: 1e-9 relative to the
+// magnitude of the values (millions), i.e. rounding only.
+
+#include "calculo/CConstrutorSeries.h"
+#include "calculo/ProblemaSeries.h"
+#include "calculo/SeriesDespesas.h"
+#include "calculo/SeriesVendas.h"
+#include "modelo/Datas.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+Eigen::MatrixXd LerCsv(const std::string& nome)
+{
+    std::ifstream f(std::string(MONTIVEL_TESTES_DADOS) + "/calculo/dados/duas_etapas_" + nome + ".csv");
+    std::vector<std::vector<double>> linhas;
+    std::string linha;
+    while (std::getline(f, linha)) {
+        std::vector<double> v;
+        std::stringstream ss(linha);
+        std::string campo;
+        while (std::getline(ss, campo, ','))
+            v.push_back(std::stod(campo));
+        linhas.push_back(v);
+    }
+    Eigen::MatrixXd m = Eigen::MatrixXd::Zero(static_cast<Eigen::Index>(linhas.size()),
+                                              linhas.empty() ? 0 : static_cast<Eigen::Index>(linhas[0].size()));
+    for (size_t i = 0; i < linhas.size(); ++i)
+        for (size_t j = 0; j < linhas[i].size(); ++j)
+            m(static_cast<Eigen::Index>(i), static_cast<Eigen::Index>(j)) = linhas[i][j];
+    return m;
+}
+
+void Comparar(const Eigen::MatrixXd& obtido, const std::string& nome)
+{
+    SCOPED_TRACE(nome);
+    const Eigen::MatrixXd esperado = LerCsv(nome);
+    ASSERT_GT(esperado.size(), 0) << "fixture ausente";
+    ASSERT_EQ(obtido.rows(), esperado.rows());
+    ASSERT_EQ(obtido.cols(), esperado.cols());
+    const double escala = std::max(1.0, esperado.cwiseAbs().maxCoeff());
+    for (Eigen::Index i = 0; i < esperado.rows(); ++i)
+        for (Eigen::Index j = 0; j < esperado.cols(); ++j)
+            EXPECT_NEAR(obtido(i, j), esperado(i, j), 1e-9 * escala) << "linha " << i << ", coluna " << j;
+}
+
+CProdutoRecord Produto(int q, double area, double p1, double p2, double p3, double p4, int permutadasOrcamento)
+{
+    CProdutoRecord p;
+    p.quantidade = q;
+    p.area = area;
+    p.valorMinimo = p1;
+    p.valorMedio = p2;
+    p.valorMaximo = p3;
+    p.valorArbitrado = p4;
+    p.unidadesPermutadasOrcamento = permutadasOrcamento;
+    return p;
+}
+
+p_VendasEtapa Vendas(int inicio, int prazo)
+{
+    p_VendasEtapa v{};
+    v.Inicio = inicio;
+    v.Prazo = prazo;
+    v.MesFinal = inicio + prazo - 1;
+    return v;
+}
+
+p_CronogramaEtapa Cronograma(int tipo, int inicio, int prazo, double inflexao, double forma)
+{
+    p_CronogramaEtapa c{};
+    c.TipoCronograma = tipo;
+    c.Inicio = inicio;
+    c.Prazo = prazo;
+    c.MesFinal = inicio + prazo - 1;
+    c.Inflexao = inflexao;
+    c.Forma = forma;
+    return c;
+}
+
+// The fixture: see dados/duas_etapas.py for the same inputs.
+InstantaneoModelo DuasEtapas()
+{
+    InstantaneoModelo m;
+    m.QtdEtapas = 2;
+    m.TipoEstudo = 2;
+    m.DataEstudo = DataParaSerial(1, 3, 2024);
+    m.PrazoPreObras = 1;
+    m.PrazosObra.DataOrcamento = DataParaSerial(15, 1, 2024);
+    m.RecebimentosConformeCronograma = 0;
+    m.Etapas.resize(2);
+
+    EtapaInstantaneo& e0 = m.Etapas[0];
+    e0.Produtos = {Produto(10, 60, 5000, 5500, 6000, 5800, 0), Produto(4, 90, 4800, 5200, 5600, 5400, 0)};
+    e0.PrecoVendas = 1;
+    e0.DistribuicaoVendas = 0;
+    e0.Vendas = Vendas(2, 6);
+    e0.Recebimentos.ModoRecebimento = 1;
+    e0.Recebimentos.PeriodoSemestral = 6;
+    e0.Recebimentos.PeriodoAnual = 12;
+    e0.Recebimentos.PercentualCondicao[CondicaoRecebimento::AVista] = 0.2;
+    e0.Recebimentos.MesesAVista = 1;
+    e0.Recebimentos.PercentualCondicao[CondicaoRecebimento::Mensais] = 0.3;
+    e0.Recebimentos.ParcelasMensais = 6;
+    e0.Recebimentos.PercentualCondicao[CondicaoRecebimento::Financiamento] = 0.5;
+    e0.Recebimentos.ParcelasFinanciamento = 1;
+    e0.Cronograma = Cronograma(TipoCronograma::Linear, 1, 6, 0, 0);
+    e0.ValorCUB = 2000;
+    CItemCUBRecord cub0;
+    cub0.areaConstruida = 800;
+    cub0.fatorAreaEquivalente = 1.0;
+    cub0.bdi = 0.10;
+    e0.ItensCUB = {cub0};
+    CItemForaCUBRecord fora0;
+    fora0.unitario = 50;
+    fora0.areaConstruida = 100;
+    fora0.percentualCUB = 0.02;
+    fora0.valorAbsoluto = 1000;
+    fora0.bdi = 0.05;
+    e0.ItensForaCUB = {fora0};
+    e0.Permuta = {1, 0, 0, 0.3};
+
+    EtapaInstantaneo& e1 = m.Etapas[1];
+    e1.Produtos = {Produto(8, 70, 6000, 6500, 7000, 6800, 1)};
+    e1.PrecoVendas = 3;
+    e1.DistribuicaoVendas = 1;
+    e1.Vendas = Vendas(4, 5);
+    e1.Vendas.PrazoPeriodo1 = 2;
+    e1.Vendas.PercentualPeriodo1 = 0.6;
+    e1.Vendas.PrazoPeriodo2 = 3;
+    e1.Vendas.PercentualPeriodo2 = 0.4;
+    e1.Recebimentos.ModoRecebimento = 0;
+    e1.Cronograma = Cronograma(TipoCronograma::CurvaS, 3, 4, 50.0, 2.0);
+    e1.ValorCUB = 2200;
+    CItemCUBRecord cub1;
+    cub1.areaConstruida = 600;
+    cub1.fatorAreaEquivalente = 0.9;
+    e1.ItensCUB = {cub1};
+    e1.Permuta = {0, 3, 0, 0.0};
+
+    for (EtapaInstantaneo& e : m.Etapas) {
+        e.TotaisProdutos = CalcularTotaisProdutos(e.Produtos, e.PrecoVendas);
+        e.TotaisOrcamento = CalcularTotaisOrcamento(e.ItensCUB, e.ItensForaCUB, e.ValorCUB);
+        e.TotaisInsumos = CalcularTotaisInsumos(e.Insumos);
+    }
+
+    m.Permuta.PercPermutaTerreno = 0.3;
+    m.Terreno.ValorVenal = 200000;
+    m.CondicoesTerreno = {1, 3, 0.5, false, 0.0, 0.0};
+    m.ParcelasTerreno.DespesasCartoriais = 2000;
+    m.ParcelasTerreno.ValorOutorgaOnerosa = 10000;
+    m.ParcelasTerreno.Valores = {100, 0, 0, 0, 0, 0};
+    m.ParcelasTerreno.Percentuais = {0.01, 0, 0, 0, 0, 0};
+
+    p_Impostos& x = m.Impostos;
+    x.ModoIptu = 0;
+    x.ValorIptu = 6000;
+    x.InicioIptu = 11;
+    x.ParcelasIptu = 4;
+    x.ModoForo = 0;
+    x.ValorForo = 1200;
+    x.ForoCalculado = 1200;
+    x.InicioForo = 1;
+    x.ParcelasForo = 12;
+    x.ModoItbi = 2;
+    x.PercItbi = 0.02;
+    x.ModoLaudemio = 1;
+    x.PercLaudemio = 0.05;
+    x.PercIptuNaoVendidas = 0.01;
+    x.FormaIssqn = 1;
+    x.AliquotaIssqn = 0.05;
+    x.PercMaoObra = 0.5;
+
+    p_Despesas& d = m.Despesas;
+    d.InicioDespesasEstande = -1;
+    d.PrazoEstande = 3;
+    d.PercRegistros = 0.001;
+    d.ValorRegistros = 500;
+    d.PercManutencaoEstande = 0.0002;
+    d.ValorManutencaoEstande = 100;
+    d.ProjetosForaOrcamento = 1;
+    d.InicioPagamentoProjetos = 0;
+    d.ParcelasProjetos = 5;
+    d.PercParcelaProjetos = {0.3, 0.2, 0.1, 0.4};
+    d.PercArquitetura = 0.02;
+    d.ValorEstrutura = 5000;
+    d.InicioDespesasAdm = 0;
+    d.TerminoDespesasAdm = 1;
+    d.ValorAdmCentral = 24000;
+    d.PercAdmIncorporacao = 0.002;
+    d.ModoCorretagem = ModoCorretagem::Inclusa;
+    d.PercComissaoVendas = 0.04;
+    d.OnusComissao = 1;
+    d.PercGerencia = 0.01;
+    d.OnusGerencia = 0;
+    d.PercPremios = 0.005;
+    d.PrazoPagamentoCorretor = 1;
+    d.CorretagemParcelada = 1;
+    d.ParcelasCorretagem = 2;
+    d.ModoPPM = 0;
+    d.InicioDespesasPPM = -1;
+    d.TerminoDespesasPPM = 0;
+    d.PercVerbaTotalPPM = 0.01;
+    d.PercLancamento = 0.2;
+    d.PercLancamento30 = 0.1;
+    d.Perc30a60 = 0.1;
+    d.Perc60a90 = 0.1;
+    d.PrazoPagamentoMaterial = 3;
+    d.PercMaterialEstande = 0.001;
+    d.ValorMaquetes = 3000;
+    d.InicioSeguros = 0;
+    d.ParcelasSeguros = 6;
+    d.PercRiscoEngenharia = 0.01;
+    d.PercPTTS = 0.001;
+    d.CondominioUnidade = 400;
+    d.PercCondominioNaoVendidas = 1.0;
+    d.ValorContratoUnidade = 1500;
+    d.ValorIndividualizacaoUnidade = 500;
+    d.ValorConvencaoCondominio = 2000;
+    d.ValorHabiteSe = 3000;
+    d.ValorOutrosLegalizacao = 1000;
+    d.PrazoPagamentoLegalizacao = 2;
+    d.PercInadimplencia = 0.01;
+    m.CorretagemInclusa = 1;
+    m.TaxaCorretagemIncorporador = 0.0;
+    return m;
+}
+
+p_Viabilidade Viabilidade()
+{
+    p_Viabilidade v;
+    v.Indice = 1.1;
+    v.ValorTerreno = 500000;
+    v.PermutaPresente = 1;
+    v.PermutaTerreno = 1;
+    v.PermutaOrcamento = 1;
+    v.PermutaInsumos = 0;
+    v.PercPermuta = 0.3;
+    v.TerrenoEmDinheiro = 350000;
+    v.FormaPagamento = FormaPagamentoTerreno::ParteDinheiro;
+    v.TipoEstudo = 2;
+    return v;
+}
+
+} // namespace
+
+TEST(ConstrutorSeries, DuasEtapasContraRecalculoIndependente)
+{
+    const InstantaneoModelo m = DuasEtapas();
+    const CConstrutorSeries c(m);
+    const Eigen::MatrixXd permutas = c.CalcularPermutas(Viabilidade(), -1);
+    Comparar(permutas, "permutas");
+    Comparar(c.CalcularVgv(nullptr, false, nullptr, -1), "vgv");
+    TotaisSeries totais;
+    Comparar(c.CalcularVgv(&permutas, true, &totais, -1), "vgv_liquido");
+    Comparar(c.CalcularCustoObrasEtapas(&permutas, true, -1), "custos");
+    const Eigen::MatrixXd vendas = c.CalcularVelocidadeVendas(false, &permutas, true, nullptr, -1);
+    Comparar(vendas, "vendas");
+    const Eigen::MatrixXd recebimentos = c.CalcularRecebimentos(false, &permutas, true, nullptr, -1);
+    Comparar(recebimentos, "recebimentos");
+    Comparar(c.CalcularCronogramaObras(&permutas, true, nullptr, -1), "cronograma");
+    const p_Viabilidade viab = Viabilidade();
+    Comparar(c.CalcularPagamentosTerreno(0.0, &viab, -1, nullptr), "terreno");
+    TotaisSeries totaisDespesas;
+    Comparar(c.CalcularDespesas(&permutas, true, &totaisDespesas, -1), "despesas");
+    Eigen::MatrixXd resumo(1, 5);
+    for (int k = 0; k < 5; ++k)
+        resumo(0, k) = totaisDespesas.ResumoDespesas[k];
+    Comparar(resumo, "resumo_despesas");
+
+    // Conservation through the builder: every stage receives what it sold (no correction in the fixture).
+    for (int s = 0; s < 2; ++s)
+        EXPECT_NEAR(recebimentos.col(3 * s + 2).sum(), vendas.col(3 * s + 2).sum(), 1e-6) << s;
+    // Stored averages are those of the whole development.
+    EXPECT_NEAR(totais.VgvPorArea, totais.Vgv / totais.Area, 1e-9);
+    EXPECT_NEAR(totais.VgvPorUnidade, totais.Vgv / totais.Unidades, 1e-9);
+}
+
+TEST(ConstrutorSeries, TotaisGuardadosPorTipoDeEstudo)
+{
+    const InstantaneoModelo m = DuasEtapas();
+    const CConstrutorSeries c(m);
+    const Eigen::MatrixXd permutas = c.CalcularPermutas(Viabilidade(), -1);
+    TotaisSeries t;
+    c.CalcularDespesas(&permutas, true, &t, -1);
+    const p_Viabilidade viab = Viabilidade();
+    c.CalcularPagamentosTerreno(0.0, &viab, -1, &t);
+    EXPECT_TRUE(t.TemTotaisVgv && t.TemObras && t.TemResumoDespesas && t.TemTaxasTerreno);
+    // VGV net of swaps: 5,172,000 - 45,000 + 3,808,000 - 476,000.
+    EXPECT_NEAR(t.Vgv, 8459000.0, 1e-6);
+    EXPECT_EQ(t.MesesAntesObras, 1);
+    // Land fees of the run: IPTU 6,000 (money), FORO 1,200, ITBI 2 % of 500,000, Laudêmio 5 % of 200,000.
+    EXPECT_DOUBLE_EQ(t.Iptu, 6000.0);
+    EXPECT_DOUBLE_EQ(t.Itbi, 10000.0);
+    EXPECT_DOUBLE_EQ(t.Laudemio, 10000.0);
+
+    ResultadoInvolutivo inv;
+    ResultadoViabilidade res;
+    p_Impostos impostos;
+    AplicarTotaisSeries(t, 2, inv, res, impostos);
+    EXPECT_EQ(res.VGVTotal, t.Vgv);
+    EXPECT_EQ(res.TotalObras, t.TotalObras);
+    EXPECT_EQ(res.ResumoDespesas5, t.ResumoDespesas[4]);
+    EXPECT_EQ(inv.TotalObras, 0.0);
+    EXPECT_EQ(impostos.ItbiCalculado, 10000.0);
+    AplicarTotaisSeries(t, 1, inv, res, impostos);
+    EXPECT_EQ(inv.TotalObras, t.TotalObras);
+    EXPECT_EQ(inv.ResumoDespesas2, 22);
+}
+
+TEST(ConstrutorSeries, CenarioMonteCarloIgualAoModeloComOsValoresSorteados)
+{
+    // A scenario that samples a price, a sales start, a CUB value, an outside-CUB item's absolute value and a works
+    // term gives the same series as the model with those values typed in.
+    const InstantaneoModelo base = DuasEtapas();
+    std::vector<MCVariavel> vars(6);
+    vars[0].Origem = OrigemMC::PrecoVenda; vars[0].Etapa = 2; vars[0].Item = 0; vars[0].EscolhaValor = 3;
+    vars[1].Origem = OrigemMC::InicioVendas; vars[1].Etapa = 1;
+    vars[2].Origem = OrigemMC::CUB; vars[2].Etapa = 1;
+    vars[3].Origem = OrigemMC::ItemForaCUB; vars[3].Etapa = 1; vars[3].Item = 0; vars[3].EscolhaValor = 1;
+    vars[4].Origem = OrigemMC::PrazoObras; vars[4].Etapa = 2;
+    vars[5].Origem = OrigemMC::CUB; vars[5].Etapa = 3; // a stage the model does not have: ignored
+    for (MCVariavel& v : vars)
+        v.Distribuicao = DistribuicaoMC::Normal;
+    Eigen::MatrixXd amostras(2, 6);
+    amostras << 1, 1, 1, 1, 1, 1, //
+        7100.0, 3.4, 2100.0, 2500.0, 5.5, 9999.0;
+
+    InstantaneoModelo esperado = base;
+    esperado.Etapas[1].Produtos[0].valorArbitrado = 7100.0;
+    esperado.Etapas[0].Vendas = Vendas(3, 6);
+    esperado.Etapas[0].ValorCUB = 2100.0;
+    esperado.Etapas[0].ItensForaCUB[0].valorAbsoluto = 2500.0;
+    esperado.Etapas[1].Cronograma.Prazo = 6;
+    esperado.Etapas[1].Cronograma.MesFinal = 8;
+
+    const CConstrutorSeries mc(base, &vars, &amostras);
+    const CConstrutorSeries direto(esperado);
+    const auto iguais = [](const Eigen::MatrixXd& a, const Eigen::MatrixXd& b) {
+        return a.rows() == b.rows() && a.cols() == b.cols() && (a - b).cwiseAbs().maxCoeff() <= 1e-9;
+    };
+    EXPECT_TRUE(iguais(mc.CalcularVgv(nullptr, false, nullptr, 1), direto.CalcularVgv(nullptr, false, nullptr, -1)));
+    EXPECT_TRUE(iguais(mc.CalcularRecebimentos(false, nullptr, false, nullptr, 1),
+                       direto.CalcularRecebimentos(false, nullptr, false, nullptr, -1)));
+    EXPECT_TRUE(iguais(mc.CalcularCronogramaObras(nullptr, false, nullptr, 1),
+                       direto.CalcularCronogramaObras(nullptr, false, nullptr, -1)));
+    EXPECT_TRUE(iguais(mc.CalcularDespesas(nullptr, false, nullptr, 1), direto.CalcularDespesas(nullptr, false, nullptr, -1)));
+    // Scenario -1 ignores the samples; a removed variable drives nothing.
+    EXPECT_TRUE(iguais(mc.CalcularVgv(nullptr, false, nullptr, -1), CConstrutorSeries(base).CalcularVgv(nullptr, false, nullptr, -1)));
+    vars[0].Removida = 1;
+    EXPECT_TRUE(iguais(mc.CalcularVgv(nullptr, false, nullptr, 1).col(1),
+                       CConstrutorSeries(base).CalcularVgv(nullptr, false, nullptr, -1).col(1)));
+}
+
+TEST(ConstrutorSeries, SeriesDegeneradas)
+{
+    InstantaneoModelo m = DuasEtapas();
+    for (EtapaInstantaneo& e : m.Etapas) {
+        e.Vendas = Vendas(0, 0);
+        e.Cronograma = Cronograma(TipoCronograma::Linear, 0, 0, 0, 0);
+    }
+    m.PrazoPreObras = 0;
+    const CConstrutorSeries c(m);
+    const Eigen::MatrixXd vendas = c.CalcularVelocidadeVendas(false, nullptr, false, nullptr, -1);
+    EXPECT_EQ(vendas.rows(), 1);
+    EXPECT_EQ(vendas.cols(), 6);
+    // No stage starts or lasts anything: one zero row of three columns per stage.
+    const Eigen::MatrixXd obras = c.CalcularCronogramaObras(nullptr, false, nullptr, -1);
+    EXPECT_EQ(obras.rows(), 1);
+    EXPECT_EQ(obras.cols(), 6);
+    EXPECT_EQ(obras.cwiseAbs().sum(), 0.0);
+    const Eigen::MatrixXd despesas = c.CalcularDespesas(nullptr, false, nullptr, -1);
+    EXPECT_EQ(despesas.cols(), 11);
+    EXPECT_TRUE(despesas.allFinite());
+}
+
+TEST(ConstrutorSeries, ProblemasQueFariamDinheiroSumir)
+{
+    struct Caso {
+        const char* nome;
+        void (*ajuste)(InstantaneoModelo&);
+        ProblemaSeries problema;
+        int etapa;
+    };
+    const Caso casos[] = {
+        {"modelo valido", [](InstantaneoModelo&) {}, ProblemaSeries::Nenhum, -1},
+        {"data do estudo", [](InstantaneoModelo& m) { m.DataEstudo = 0; }, ProblemaSeries::DataEstudoInvalida, -1},
+        {"data do orcamento", [](InstantaneoModelo& m) { m.PrazosObra.DataOrcamento = -3; },
+         ProblemaSeries::DataOrcamentoInvalida, -1},
+        {"curva S com inflexao 0", [](InstantaneoModelo& m) { m.Etapas[1].Cronograma.Inflexao = 0; },
+         ProblemaSeries::CurvaSInvalida, 1},
+        {"curva S com forma 0", [](InstantaneoModelo& m) { m.Etapas[1].Cronograma.Forma = 0; },
+         ProblemaSeries::CurvaSInvalida, 1},
+        {"obra similar vazia",
+         [](InstantaneoModelo& m) { m.Etapas[0].Cronograma.TipoCronograma = TipoCronograma::ObraSimilar; },
+         ProblemaSeries::ObraSimilarInvalida, 0},
+        {"obra similar com soma 0",
+         [](InstantaneoModelo& m) {
+             m.Etapas[0].Cronograma.TipoCronograma = TipoCronograma::ObraSimilar;
+             m.ObraSimilar = {0.0, 0.0};
+         },
+         ProblemaSeries::ObraSimilarInvalida, 0},
+        {"cronograma existente com outro prazo",
+         [](InstantaneoModelo& m) {
+             m.Etapas[1].Cronograma.TipoCronograma = TipoCronograma::CronogramaExistente;
+             m.CronogramaExistente = {1, 2, 3};
+         },
+         ProblemaSeries::CronogramaExistenteDivergente, 1},
+        {"mensais sem parcelas", [](InstantaneoModelo& m) { m.Etapas[0].Recebimentos.ParcelasMensais = 0; },
+         ProblemaSeries::CondicaoSemParcelas, 0},
+        {"condicao sem parcelas numa etapa conforme cronograma",
+         [](InstantaneoModelo& m) {
+             m.Etapas[1].Recebimentos.PercentualCondicao[CondicaoRecebimento::Repasse] = 0.5;
+         },
+         ProblemaSeries::Nenhum, -1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        InstantaneoModelo m = DuasEtapas();
+        c.ajuste(m);
+        const DiagnosticoSeries d = VerificarSeries(m);
+        EXPECT_EQ(d.Problema, c.problema);
+        EXPECT_EQ(d.Etapa, c.etapa);
+        EXPECT_EQ(d.Ok(), c.problema == ProblemaSeries::Nenhum);
+        EXPECT_EQ(MensagemProblemaSeries(d).empty(), d.Ok());
+    }
+    InstantaneoModelo m = DuasEtapas();
+    m.Etapas[1].Cronograma.TipoCronograma = TipoCronograma::CronogramaExistente;
+    m.CronogramaExistente = {1, 2, 3};
+    EXPECT_EQ(MensagemProblemaSeries(VerificarSeries(m)),
+              "O cronograma de obra equivalente tem 3 meses com valores a distribuir, mas o prazo de obras da etapa 2 "
+              "é de 4 meses.");
+    m = DuasEtapas();
+    m.Etapas[0].Recebimentos.ParcelasFinanciamento = 0;
+    EXPECT_EQ(MensagemProblemaSeries(VerificarSeries(m)),
+              "A condição de pagamento \"Financiamento\" da etapa 1 tem percentual, mas nenhuma parcela.");
+}
