@@ -11,11 +11,11 @@ double CalcVPL(const Eigen::Ref<const Eigen::MatrixXd>& m, double taxa, int prim
     const Eigen::Index linhas = aoLongoDaLinha ? m.rows() : m.cols();
     if (indice < 0 || indice >= linhas || primeiro < 0) return 0.0;
     const Eigen::Index fim = std::min<Eigen::Index>(ultimo, comprimento - 1);
+    // Horner in the discount factor, from the last element back: one multiply-add per month, no pow, which
+    // matters when every Monte Carlo scenario discounts every column.
+    const double v = 1.0 / (1.0 + taxa);
     double soma = 0.0;
-    for (Eigen::Index i = primeiro; i <= fim; ++i) {
-        const double v = aoLongoDaLinha ? m(indice, i) : m(i, indice);
-        soma += v / std::pow(1.0 + taxa, static_cast<double>(i - primeiro + 1));
-    }
+    for (Eigen::Index i = fim; i >= primeiro; --i) soma = (soma + (aoLongoDaLinha ? m(indice, i) : m(i, indice))) * v;
     return soma;
 }
 
