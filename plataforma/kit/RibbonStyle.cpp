@@ -1,0 +1,193 @@
+#include "plataforma/kit/RibbonStyle.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QHash>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+namespace kit {
+
+QFont RibbonStyle::font()
+{
+    QFont f = QApplication::font();
+    f.setPixelSize(12);
+    return f;
+}
+
+QFont RibbonStyle::captionFont()
+{
+    QFont f = QApplication::font();
+    f.setPixelSize(11);
+    return f;
+}
+
+QFont RibbonStyle::tabFont()
+{
+    QFont f = QApplication::font();
+    f.setPixelSize(13);
+    return f;
+}
+
+void RibbonStyle::paintButtonFrame(QPainter& p, const QRect& r, bool hovered, bool pressed, bool checked)
+{
+    if (!hovered && !pressed && !checked) return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    QColor fill = pressed ? RibbonStyle::pressed() : checked ? RibbonStyle::checked() : RibbonStyle::hover();
+    p.setPen(checked ? QPen(checkedBorder(), 1) : Qt::NoPen);
+    p.setBrush(fill);
+    p.drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+    p.restore();
+}
+
+void RibbonStyle::paintArrow(QPainter& p, int x, int y, const QColor& color)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(color);
+    const QPointF pts[3] = {QPointF(x - 3.5, y - 1.5), QPointF(x + 3.5, y - 1.5), QPointF(x, y + 2.5)};
+    p.drawPolygon(pts, 3);
+    p.restore();
+}
+
+void RibbonStyle::ensureIconTheme()
+{
+    static bool feito = false;
+    if (feito) return;
+    feito = true;
+    // Some platform plugins (the offscreen one, minimal desktops) search only Qt's resources for themes: add the
+    // system's icon folders, so the installed freedesktop themes are found.
+    QStringList caminhos = QIcon::themeSearchPaths();
+    QStringList dados = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+    dados << QStringLiteral("/usr/local/share") << QStringLiteral("/usr/share");
+    for (const QString& d : dados) {
+        const QString icones = d + QStringLiteral("/icons");
+        if (!caminhos.contains(icones) && QDir(icones).exists()) caminhos << icones;
+    }
+    QIcon::setThemeSearchPaths(caminhos);
+
+    auto existe = [&caminhos](const QString& tema) {
+        for (const QString& pasta : caminhos)
+            if (QFileInfo::exists(pasta + QLatin1Char('/') + tema + QStringLiteral("/index.theme"))) return true;
+        return false;
+    };
+    // The user's theme stays; Breeze fills in what it lacks, and stands in when there is none.
+    if (existe(QStringLiteral("breeze"))) {
+        if (QIcon::fallbackThemeName().isEmpty()) QIcon::setFallbackThemeName(QStringLiteral("breeze"));
+        const QString atual = QIcon::themeName();
+        if (atual.isEmpty() || atual == QLatin1String("hicolor") || !existe(atual))
+            QIcon::setThemeName(QStringLiteral("breeze"));
+    }
+}
+
+namespace {
+
+// Where each icon of the current and fallback themes lies, the largest drawing of it first. A theme keeps many
+// icons only at 16 and 22 pixels; loaded through the theme they would be drawn small on a large button, while
+// the file itself is a vector drawing that scales cleanly.
+const QHash<QString, QString>& IndiceIcones()
+{
+    static const QHash<QString, QString> indice = [] {
+        QHash<QString, QString> mapa;
+        QHash<QString, int> tamanhos;
+        QStringList temas;
+        if (!QIcon::themeName().isEmpty()) temas << QIcon::themeName();
+        if (!QIcon::fallbackThemeName().isEmpty() && !temas.contains(QIcon::fallbackThemeName()))
+            temas << QIcon::fallbackThemeName();
+        for (const QString& tema : temas) {
+            QHash<QString, QString> doTema;
+            for (const QString& pasta : QIcon::themeSearchPaths()) {
+                const QString raiz = pasta + QLatin1Char('/') + tema;
+                if (!QDir(raiz).exists()) continue;
+                QDirIterator it(raiz, {QStringLiteral("*.svg")}, QDir::Files, QDirIterator::Subdirectories);
+                while (it.hasNext()) {
+                    const QString arquivo = it.next();
+                    const QString nome = it.fileInfo().completeBaseName();
+                    if (mapa.contains(nome)) continue; // the user's theme wins over the fallback
+                    // Size from the folder names ("actions/32", "32/actions", "16@2x"); symbolic drawings last.
+                    int tamanho = 0;
+                    for (const QString& parte : arquivo.mid(raiz.size()).split(QLatin1Char('/'))) {
+                        bool ok = false;
+                        const int n = parte.section(QLatin1Char('@'), 0, 0).section(QLatin1Char('x'), 0, 0).toInt(&ok);
+                        if (ok) tamanho = qMax(tamanho, n);
+                    }
+                    if (arquivo.contains(QLatin1String("symbolic"))) tamanho = 1;
+                    if (!doTema.contains(nome) || tamanho > tamanhos.value(nome)) {
+                        doTema.insert(nome, arquivo);
+                        tamanhos.insert(nome, tamanho);
+                    }
+                }
+            }
+            for (auto i = doTema.cbegin(); i != doTema.cend(); ++i)
+                if (!mapa.contains(i.key())) mapa.insert(i.key(), i.value());
+        }
+        return mapa;
+    }();
+    return indice;
+}
+
+}  // namespace
+
+QIcon RibbonStyle::icon(const QString& names, const QString& caption)
+{
+    const QIcon i = themeIcon(names);
+    return i.isNull() ? letterIcon(caption) : i;
+}
+
+QIcon RibbonStyle::themeIcon(const QString& names)
+{
+    ensureIconTheme();
+    // Several names may be given, the first the theme has wins ("document-save;media-floppy").
+    for (const QString& nome : names.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString n = nome.trimmed();
+        if (!QIcon::hasThemeIcon(n)) continue;
+        const QString arquivo = IndiceIcones().value(n);
+        if (!arquivo.isEmpty()) {
+            QIcon vetorial(arquivo);
+            if (!vetorial.isNull()) return vetorial;
+        }
+        return QIcon::fromTheme(n);
+    }
+    return {};
+}
+
+QIcon RibbonStyle::letterIcon(const QString& caption)
+{
+    QString letra;
+    for (const QChar c : caption) {
+        if (c.isLetterOrNumber()) {
+            letra = c.toUpper();
+            break;
+        }
+    }
+    QIcon icone;
+    for (int lado : {16, 32}) {
+        QPixmap pm(lado, lado);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(accentLight());
+        const qreal m = lado / 8.0;
+        p.drawRoundedRect(QRectF(m, m, lado - 2 * m, lado - 2 * m), lado / 6.0, lado / 6.0);
+        if (!letra.isEmpty()) {
+            QFont f = QApplication::font();
+            f.setBold(true);
+            f.setPixelSize(lado * 9 / 16);
+            p.setFont(f);
+            p.setPen(Qt::white);
+            p.drawText(QRect(0, 0, lado, lado), Qt::AlignCenter, letra);
+        }
+        p.end();
+        icone.addPixmap(pm);
+    }
+    return icone;
+}
+
+}  // namespace kit

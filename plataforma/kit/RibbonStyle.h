@@ -1,0 +1,66 @@
+#pragma once
+
+// Colours, sizes and icons shared by the ribbon, the quick access bar and the backstage, so the three read as one
+// product. Sizes are at 96 dpi; Qt scales them on high-density screens.
+
+#include "plataforma/quadro/CommandId.h"
+
+#include <QColor>
+#include <QFont>
+#include <QIcon>
+#include <QString>
+
+class QPainter;
+class QRect;
+class QWidget;
+
+namespace kit {
+
+struct RibbonStyle {
+    // Palette: a sober blue accent on white, greys for structure.
+    static QColor accent() { return QColor(0x1f, 0x5f, 0xa9); }
+    static QColor accentDark() { return QColor(0x17, 0x4a, 0x85); }
+    static QColor accentLight() { return QColor(0x2f, 0x72, 0xbf); }
+    static QColor panel() { return QColor(0xff, 0xff, 0xff); }
+    static QColor tabRow() { return QColor(0xf4, 0xf6, 0xf9); }
+    static QColor border() { return QColor(0xd9, 0xdd, 0xe3); }
+    static QColor groupSeparator() { return QColor(0xe3, 0xe6, 0xea); }
+    static QColor text() { return QColor(0x26, 0x2b, 0x33); }
+    static QColor textMuted() { return QColor(0x6b, 0x72, 0x7c); }
+    static QColor textDisabled() { return QColor(0xa9, 0xae, 0xb5); }
+    static QColor hover() { return QColor(0xe6, 0xf0, 0xfb); }
+    static QColor pressed() { return QColor(0xc9, 0xdf, 0xf7); }
+    static QColor checked() { return QColor(0xd6, 0xe7, 0xf9); }
+    static QColor checkedBorder() { return QColor(0x8f, 0xb8, 0xe6); }
+    static QColor keyTip() { return QColor(0x33, 0x38, 0x40); }
+
+    static constexpr int kTabRowHeight = 30;
+    static constexpr int kQuickAccessHeight = 28;
+    static constexpr int kRowHeight = 24;            // one small control
+    static constexpr int kRows = 3;                  // small controls per column
+    static constexpr int kContentHeight = kRowHeight * kRows;
+    static constexpr int kGroupCaptionHeight = 20;
+    static constexpr int kLargeIcon = 32;
+    static constexpr int kSmallIcon = 16;
+    static constexpr int kLargeButtonMinWidth = 46;
+
+    static QFont font();        // body text of controls
+    static QFont captionFont(); // group captions
+    static QFont tabFont();
+
+    // Draws the hover / pressed / checked background of a flat control.
+    static void paintButtonFrame(QPainter& p, const QRect& r, bool hovered, bool pressed, bool checked);
+    // A small down arrow centred on (x, y).
+    static void paintArrow(QPainter& p, int x, int y, const QColor& color);
+
+    // Icons come from the freedesktop theme (Breeze when the platform names none). When the theme lacks every name
+    // given, a plain generated glyph stands in: a rounded tile with the caption's first letter, so a control never
+    // shows a hole.
+    static void ensureIconTheme();
+    static QIcon icon(const QString& names, const QString& caption = QString());
+    // The theme's icon of the first name it has, or a null icon (menus then show none).
+    static QIcon themeIcon(const QString& names);
+    static QIcon letterIcon(const QString& caption);
+};
+
+}  // namespace kit

@@ -1,0 +1,596 @@
+// The ribbon kit offscreen: a data table builds the tabs, groups and controls; their state follows the update
+// passes; clicks, shortcuts and key tips send the command through the router; minimise and expand; the quick
+// access bar; the backstage and its recent-file page. The last test renders the demo to PNGs for a look.
+
+#include "DemoFita.h"
+
+#include "plataforma/kit/BackstagePageRecent.h"
+#include "plataforma/kit/BackstageView.h"
+#include "plataforma/kit/BarraAcessoRapido.h"
+#include "plataforma/kit/RibbonActionRegistry.h"
+#include "plataforma/kit/RibbonBar.h"
+#include "plataforma/kit/RibbonButton.h"
+#include "plataforma/kit/RibbonGallery.h"
+#include "plataforma/kit/RibbonGroup.h"
+#include "plataforma/kit/RibbonKeyTips.h"
+#include "plataforma/kit/RibbonShortcutManager.h"
+#include "plataforma/kit/RibbonTooltip.h"
+#include "plataforma/quadro/CommandRouter.h"
+#include "plataforma/quadro/RecordingMessageService.h"
+#include "plataforma/quadro/UpdatePass.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTest>
+
+#include <memory>
+
+using quadro::CommandId;
+
+namespace {
+
+class Fita : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        router.setRouteProvider([this] { return std::vector<quadro::CommandTarget*>{&alvo}; });
+        pass = std::make_unique<quadro::UpdatePass>(router);
+        pass->setWatchApplicationEvents(false); // passes run when a test says so
+        janela = std::make_unique<QMainWindow>();
+        janela->setObjectName(QStringLiteral("janelaDemo"));
+        registro = new kit::RibbonActionRegistry(*pass, textos, janela.get());
+        demo::Icones(*registro);
+        fita = new kit::RibbonBar(*registro);
+        janela->setMenuWidget(fita);
+        auto* mdi = new QMdiArea;
+        mdi->setBackground(QColor(0xe9, 0xec, 0xf0));
+        janela->setCentralWidget(mdi);
+        fita->build(demo::Fita());
+        janela->resize(1280, 720);
+        janela->show();
+        pass->runNow();
+    }
+
+    template <typename T = QWidget>
+    T* achar(const QString& nome) const
+    {
+        return janela->findChild<T*>(nome);
+    }
+
+    quadro::RecordingMessageService mensagens;
+    quadro::CommandRouter router{mensagens};
+    demo::Alvo alvo;
+    quadro::StringTable textos = demo::Textos();
+    std::unique_ptr<quadro::UpdatePass> pass;
+    std::unique_ptr<QMainWindow> janela;
+    kit::RibbonActionRegistry* registro = nullptr;
+    kit::RibbonBar* fita = nullptr;
+};
+
+}  // namespace
+
+// The table's tabs, groups and controls exist under their stable names, in the table's order, with the captions
+// of their strings (a string that starts with a line break shows what follows it).
+TEST_F(Fita, TabelaConstroiAbasGruposEControles)
+{
+    ASSERT_EQ(fita->tabCount(), 4);
+    const CommandId abas[] = {10000, 10017, 10019, 10025};
+    const char* legendas[] = {"&Página Inicial", "Empreendimento", "Taxas, Impostos e Despesas", "Resultados"};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(fita->tabId(i), abas[i]);
+        ASSERT_NE(achar(QStringLiteral("ribbonTab_%1").arg(abas[i])), nullptr);
+        EXPECT_EQ(fita->tabButton(i)->text().toStdString(), legendas[i]);
+        EXPECT_EQ(fita->page(i)->objectName(), QStringLiteral("ribbonPage_%1").arg(abas[i]));
+    }
+
+    struct Grupo {
+        const char* nome;
+        const char* legenda;
+        std::vector<const char*> controles;
+    };
+    const Grupo grupos[] = {
+        {"ribbonGroup_10000_10100", "Modelo",
+         {"ribbonControl_10000_10100_57600", "ribbonControl_10000_10100_57601", "ribbonControl_10000_10100_57603",
+          "ribbonControl_10000_10100_57604"}},
+        {"ribbonGroup_10000_10101", "Área de Transferência",
+         {"ribbonControl_10000_10101_57637", "ribbonControl_10000_10101_57635", "ribbonControl_10000_10101_57634",
+          "ribbonControl_10000_10101_12001"}},
+        {"ribbonGroup_10017_10211", "Editar",
+         {"ribbonControl_10017_10211_10027", "ribbonControl_10017_10211_12571", "ribbonControl_10017_10211_n2",
+          "ribbonControl_10017_10211_25054", "ribbonControl_10017_10211_25059"}},
+        {"ribbonGroup_10019_1023", "Taxas e Impostos",
+         {"ribbonControl_10019_1023_12587", "ribbonControl_10019_1023_12594"}},
+        {"ribbonGroup_10025_11026", "Sobre o Fluxo de Caixa",
+         {"ribbonControl_10025_11026_12613", "ribbonControl_10025_11026_12614", "ribbonControl_10025_11026_12615",
+          "ribbonControl_10025_11026_12617"}},
+    };
+    for (const Grupo& g : grupos) {
+        SCOPED_TRACE(g.nome);
+        auto* grupo = achar<kit::RibbonGroup>(QString::fromLatin1(g.nome));
+        ASSERT_NE(grupo, nullptr);
+        EXPECT_EQ(grupo->caption().toStdString(), g.legenda);
+        for (const char* c : g.controles) EXPECT_NE(grupo->findChild<QWidget*>(QString::fromLatin1(c)), nullptr) << c;
+    }
+    // Groups stand in table order across their page.
+    auto* g1 = achar(QStringLiteral("ribbonGroup_10000_10100"));
+    auto* g2 = achar(QStringLiteral("ribbonGroup_10000_10101"));
+    EXPECT_LT(g1->x(), g2->x());
+
+    // Kinds and captions of a few controls.
+    auto* colar = achar<kit::RibbonButton>(QStringLiteral("ribbonControl_10000_10101_57637"));
+    ASSERT_NE(colar, nullptr);
+    EXPECT_EQ(colar->kind(), kit::RibbonControlKind::SplitButton);
+    ASSERT_NE(colar->menu(), nullptr);
+    ASSERT_EQ(colar->menu()->actions().size(), 2);
+    EXPECT_EQ(colar->menu()->actions()[1]->text().toStdString(), "Colar E&special");
+    EXPECT_EQ(achar<kit::RibbonButton>(QStringLiteral("ribbonControl_10000_10100_57604"))->caption().toStdString(),
+              "Salvar Como");
+    EXPECT_EQ(achar<QLabel>(QStringLiteral("ribbonControl_10017_10211_10027"))->text().toStdString(), "Selecione a Etapa");
+    EXPECT_EQ(fita->comboBox(12571)->width(), 100);
+    EXPECT_NE(achar(QStringLiteral("ribbonLauncher_10000_10101")), nullptr);
+    EXPECT_EQ(achar(QStringLiteral("ribbonLauncher_10000_10100")), nullptr);
+
+    // Tab row and quick access bar.
+    for (const char* n : {"ribbonTabRow_1029", "ribbonTabRow_1030", "ribbonTabRow_n2", "ribbonTabRow_57664",
+                          "ribbonApplicationButton", "quickAccess_57603", "quickAccess_57643", "quickAccess_12613"})
+        EXPECT_NE(achar(QString::fromLatin1(n)), nullptr) << n;
+    EXPECT_EQ(fita->applicationButton()->text().toStdString(), "&Modelo");
+
+    // Rebuilding gives the same ribbon, not a second copy.
+    fita->build(demo::Fita());
+    EXPECT_EQ(janela->findChildren<QWidget*>(QStringLiteral("ribbonControl_10000_10100_57600")).size(), 1);
+    EXPECT_EQ(fita->tabCount(), 4);
+}
+
+// Controls show what the update pass says: disabled without a handler, enabled with one, checked or hidden by an
+// update handler, hidden or disabled by the program on top of that; always-enabled controls are enabled unhandled.
+TEST_F(Fita, EstadoSegueORegistroNaPassagem)
+{
+    auto* novo = achar(QStringLiteral("ribbonControl_10000_10100_57600"));
+    auto* salvar = achar(QStringLiteral("ribbonControl_10000_10100_57603"));
+    auto* salvarRapido = achar(QStringLiteral("quickAccess_57603"));
+    auto* sobre = achar(QStringLiteral("ribbonTabRow_57664"));
+    auto* combo = fita->comboBox(12571);
+    EXPECT_FALSE(novo->isEnabled());
+    EXPECT_FALSE(salvar->isEnabled());
+    EXPECT_FALSE(salvarRapido->isEnabled());
+    EXPECT_FALSE(combo->isEnabled());
+    EXPECT_TRUE(sobre->isEnabled()); // always enabled, no handler
+
+    alvo.tratados = {57600, 57603, 12571};
+    EXPECT_FALSE(salvar->isEnabled()); // nothing changes before a pass
+    pass->runNow();
+    EXPECT_TRUE(novo->isEnabled());
+    EXPECT_TRUE(salvar->isEnabled());
+    EXPECT_TRUE(salvarRapido->isEnabled());
+    EXPECT_TRUE(combo->isEnabled());
+    EXPECT_TRUE(registro->isEnabled(57603));
+
+    // Update handlers decide check, visibility and enabled state.
+    bool minimizada = false;
+    alvo.onCommand(1029, [] {});
+    alvo.onCommand(1030, [] {});
+    alvo.onUpdate(1029, [&](quadro::CommandState& s) { s.enable(); s.setVisible(minimizada); });
+    alvo.onUpdate(1030, [&](quadro::CommandState& s) { s.enable(); s.setVisible(!minimizada); });
+    alvo.onCommand(32819, [] {});
+    alvo.onUpdate(32819, [](quadro::CommandState& s) { s.enable(); s.setCheck(true); });
+    alvo.onUpdate(57603, [](quadro::CommandState& s) { s.enable(false); });
+    pass->runNow();
+    EXPECT_FALSE(achar(QStringLiteral("ribbonTabRow_1029"))->isVisible());
+    EXPECT_TRUE(achar(QStringLiteral("ribbonTabRow_1030"))->isVisible());
+    EXPECT_TRUE(registro->isChecked(32819));
+    EXPECT_FALSE(salvar->isEnabled());
+    EXPECT_FALSE(salvarRapido->isEnabled());
+    minimizada = true;
+    pass->runNow();
+    EXPECT_TRUE(achar(QStringLiteral("ribbonTabRow_1029"))->isVisible());
+    EXPECT_FALSE(achar(QStringLiteral("ribbonTabRow_1030"))->isVisible());
+
+    // The program's own say survives the passes.
+    registro->setVisibleByProgram(57600, false);
+    registro->setEnabledByProgram(57601, false);
+    alvo.tratados.insert(57601);
+    pass->runNow();
+    EXPECT_FALSE(novo->isVisible());
+    EXPECT_FALSE(achar(QStringLiteral("ribbonControl_10000_10100_57601"))->isEnabled());
+    registro->setVisibleByProgram(57600, true);
+    EXPECT_TRUE(novo->isVisible());
+}
+
+// A click on any kind of control runs its command through the router, and only an enabled one does.
+TEST_F(Fita, CliqueEnviaOComandoAoRoteador)
+{
+    alvo.tratados = {57600, 57637, 57639, 12571, 12000, 57603, 32856, 12613};
+    pass->runNow();
+
+    QTest::mouseClick(achar(QStringLiteral("ribbonControl_10000_10100_57600")), Qt::LeftButton);
+    QTest::mouseClick(achar(QStringLiteral("ribbonControl_10000_10100_57601")), Qt::LeftButton); // disabled
+    QTest::mouseClick(achar(QStringLiteral("ribbonLauncher_10000_10101")), Qt::LeftButton);
+    QTest::mouseClick(achar(QStringLiteral("quickAccess_57603")), Qt::LeftButton);
+    // Split button: the upper part runs the command.
+    auto* colar = achar<kit::RibbonButton>(QStringLiteral("ribbonControl_10000_10101_57637"));
+    QTest::mouseClick(colar, Qt::LeftButton, {}, QPoint(colar->width() / 2, 10));
+    // A list item runs its own command.
+    colar->menu()->actions()[1]->trigger();
+    // Combo: choosing an entry.
+    QComboBox* combo = fita->comboBox(12571);
+    combo->addItems({QStringLiteral("Etapa 1"), QStringLiteral("Etapa 2")});
+    combo->setCurrentIndex(1);
+    emit combo->activated(1);
+    // A radio item of a tab-row pop-up's submenu.
+    registro->find(32856)->trigger();
+
+    const std::vector<CommandId> esperado = {57600, 12000, 57603, 57637, 57639, 12571, 32856};
+    EXPECT_EQ(alvo.executados, esperado);
+    EXPECT_EQ(combo->currentIndex(), 1);
+}
+
+// Minimised, only the tab row shows; clicking a tab opens its page over the window until a command runs; the
+// state toggles back, also by double-clicking a tab.
+TEST_F(Fita, MinimizarEExpandir)
+{
+    QSignalSpy sinais(fita, &kit::RibbonBar::minimisedChanged);
+    auto* paginas = achar<QStackedWidget>(QStringLiteral("ribbonPages"));
+    const int alturaExpandida = fita->height();
+    EXPECT_TRUE(paginas->isVisible());
+
+    fita->setMinimised(true);
+    EXPECT_TRUE(fita->isMinimised());
+    EXPECT_FALSE(paginas->isVisible());
+    EXPECT_EQ(sinais.count(), 1);
+    QApplication::processEvents();
+    EXPECT_LT(fita->sizeHint().height(), alturaExpandida);
+
+    // A click on a tab pops its page up; a command run from it closes it again.
+    alvo.tratados = {12613};
+    pass->runNow();
+    QTest::mouseClick(fita->tabButton(3), Qt::LeftButton);
+    EXPECT_TRUE(fita->isPagePoppedUp());
+    EXPECT_EQ(fita->currentTab(), 3);
+    EXPECT_TRUE(paginas->isVisible());
+    QTest::mouseClick(achar(QStringLiteral("ribbonControl_10025_11026_12613")), Qt::LeftButton);
+    EXPECT_EQ(alvo.executados, std::vector<CommandId>{12613});
+    EXPECT_FALSE(fita->isPagePoppedUp());
+    EXPECT_FALSE(paginas->isVisible());
+    EXPECT_TRUE(fita->isMinimised());
+
+    fita->setMinimised(false);
+    EXPECT_TRUE(paginas->isVisible());
+    EXPECT_TRUE(fita->tabButton(3)->isChecked());
+    EXPECT_EQ(sinais.count(), 2);
+
+    QTest::mouseDClick(fita->tabButton(0), Qt::LeftButton);
+    EXPECT_TRUE(fita->isMinimised());
+    QTest::mouseDClick(fita->tabButton(0), Qt::LeftButton);
+    EXPECT_FALSE(fita->isMinimised());
+}
+
+// A screen tip: caption with the command's shortcut as title, the string's description, a bounded width.
+TEST_F(Fita, DicaDeTelaRica)
+{
+    kit::RibbonShortcutManager atalhos(janela.get(), *registro);
+    atalhos.setTable({{QKeySequence(QStringLiteral("Ctrl+N")), 57600}});
+    fita->setShortcutManager(&atalhos);
+    fita->tooltips().setMaximumWidth(180);
+    fita->tooltips().setDelay(900);
+    EXPECT_EQ(fita->tooltips().delay(), 900);
+
+    auto* novo = achar(QStringLiteral("ribbonControl_10000_10100_57600"));
+    ASSERT_TRUE(fita->tooltips().showFor(novo));
+    kit::RibbonTooltip* dica = fita->tooltips().visibleTip();
+    ASSERT_NE(dica, nullptr);
+    EXPECT_EQ(dica->title().toStdString(), "Novo (Ctrl+N)");
+    EXPECT_EQ(dica->description().toStdString(), "Criar um novo modelo");
+
+    auto* taxas = achar(QStringLiteral("ribbonControl_10019_1023_12587"));
+    ASSERT_TRUE(fita->tooltips().showFor(taxas));
+    EXPECT_EQ(dica->title().toStdString(), "Taxas e Impostos");
+    // The long description wraps inside the width asked for (plus the frame's margins and the icon).
+    EXPECT_LE(dica->width(), 180 + 32 + 40);
+    EXPECT_GT(dica->height(), 50);
+
+    fita->tooltips().hideTip();
+    EXPECT_EQ(fita->tooltips().visibleTip(), nullptr);
+}
+
+// Alt shows the first level of key tips; a tab's letter opens the tab and shows its controls' tips; a control's
+// letters run it.
+TEST_F(Fita, DicasDeTeclado)
+{
+    alvo.tratados = {57637, 12613};
+    pass->runNow();
+    kit::RibbonKeyTips& dicas = fita->keyTips();
+
+    QTest::keyPress(janela.get(), Qt::Key_Alt);
+    QTest::keyRelease(janela.get(), Qt::Key_Alt);
+    ASSERT_EQ(dicas.level(), 1);
+    std::map<QString, QString> nivel1;
+    for (const auto& [dica, w] : dicas.shownTips()) nivel1[dica] = w->objectName();
+    EXPECT_EQ(nivel1[QStringLiteral("M")], QStringLiteral("ribbonApplicationButton"));
+    EXPECT_EQ(nivel1[QStringLiteral("P")], QStringLiteral("ribbonTab_10000"));
+    EXPECT_EQ(nivel1[QStringLiteral("E")], QStringLiteral("ribbonTab_10017"));
+    EXPECT_EQ(nivel1[QStringLiteral("T")], QStringLiteral("ribbonTab_10019"));
+    EXPECT_EQ(nivel1[QStringLiteral("R")], QStringLiteral("ribbonTab_10025"));
+    EXPECT_EQ(nivel1[QStringLiteral("1")], QStringLiteral("quickAccess_57603"));
+    EXPECT_EQ(janela->findChildren<QLabel*>(QStringLiteral("ribbonKeyTip_R")).size(), 1);
+
+    QTest::keyClick(janela.get(), Qt::Key_R);
+    EXPECT_EQ(fita->currentTab(), 3);
+    ASSERT_EQ(dicas.level(), 2);
+    QString dicaCalcular;
+    for (const auto& [dica, w] : dicas.shownTips())
+        if (w->objectName() == QStringLiteral("ribbonControl_10025_11026_12613")) dicaCalcular = dica;
+    ASSERT_FALSE(dicaCalcular.isEmpty());
+    EXPECT_EQ(dicaCalcular.toStdString(), "C");
+    QTest::keyClick(janela.get(), Qt::Key_C);
+    EXPECT_EQ(dicas.level(), 0);
+    EXPECT_EQ(alvo.executados, std::vector<CommandId>{12613});
+
+    // Esc steps back a level, then out.
+    dicas.showTopLevel();
+    EXPECT_TRUE(dicas.type(QStringLiteral("p")));
+    EXPECT_EQ(dicas.level(), 2);
+    EXPECT_TRUE(dicas.type(QStringLiteral("v"))); // the table's own tip for "Colar"
+    EXPECT_EQ(alvo.executados, (std::vector<CommandId>{12613, 57637}));
+    dicas.showTab(0);
+    QTest::keyClick(janela.get(), Qt::Key_Escape);
+    EXPECT_EQ(dicas.level(), 1);
+    QTest::keyClick(janela.get(), Qt::Key_Escape);
+    EXPECT_EQ(dicas.level(), 0);
+}
+
+// One key may name several commands: the first enabled one runs; none enabled, nothing runs.
+TEST_F(Fita, AtalhosEmOrdemDaTabela)
+{
+    kit::RibbonShortcutManager atalhos(janela.get(), *registro);
+    const QKeySequence ctrlF1(QStringLiteral("Ctrl+F1"));
+    atalhos.setTable({{QKeySequence(QStringLiteral("Ctrl+S")), 57603},
+                      {ctrlF1, 1030},
+                      {ctrlF1, 32822},
+                      {ctrlF1, 1029},
+                      {QKeySequence(QStringLiteral("Ctrl+Ins")), 57634},
+                      {QKeySequence(QStringLiteral("Ctrl+C")), 57634}});
+    EXPECT_EQ(atalhos.press(ctrlF1), 0);
+    alvo.tratados = {1029};
+    EXPECT_EQ(atalhos.press(ctrlF1), 1029);
+    alvo.tratados = {32822, 1029};
+    EXPECT_EQ(atalhos.press(ctrlF1), 32822);
+    EXPECT_EQ(alvo.executados, (std::vector<CommandId>{1029, 32822}));
+    EXPECT_EQ(atalhos.shortcutFor(57634), QKeySequence(QStringLiteral("Ctrl+Ins")));
+    EXPECT_TRUE(atalhos.shortcutFor(57600).isEmpty());
+
+    // Through the window's real shortcut (one per key, so a repeated key is not ambiguous).
+    alvo.tratados = {57603};
+    QApplication::setActiveWindow(janela.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    QTest::keyClick(janela.get(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(alvo.executados.back(), 57603);
+}
+
+// The quick access bar: its default set with two items hidden, ticking items in and out, reset, and the move
+// below the ribbon.
+TEST_F(Fita, BarraDeAcessoRapido)
+{
+    kit::BarraAcessoRapido* barra = fita->quickAccessBar();
+    EXPECT_EQ(barra->items(), (std::vector<CommandId>{57600, 57601, 57603, 57643, 57607, 12613}));
+    EXPECT_EQ(barra->visibleItems(), (std::vector<CommandId>{57603, 57643, 57607, 12613}));
+    EXPECT_FALSE(barra->button(57600)->isVisible());
+    EXPECT_TRUE(barra->button(57603)->isVisible());
+
+    QMenu* menu = barra->customiseMenu();
+    auto* itemNovo = menu->findChild<QAction*>(QStringLiteral("quickAccessMenu_57600"));
+    ASSERT_NE(itemNovo, nullptr);
+    EXPECT_FALSE(itemNovo->isChecked());
+    EXPECT_EQ(itemNovo->text().toStdString(), "Novo");
+    itemNovo->trigger();
+    EXPECT_TRUE(barra->isItemVisible(57600));
+    EXPECT_TRUE(barra->button(57600)->isVisible());
+    barra->setItemVisible(57607, false);
+    EXPECT_FALSE(barra->button(57607)->isVisible());
+
+    barra->resetToDefault();
+    EXPECT_EQ(barra->visibleItems(), (std::vector<CommandId>{57603, 57643, 57607, 12613}));
+
+    // A command hidden by its update handler leaves the bar too.
+    alvo.onUpdate(57603, [](quadro::CommandState& s) { s.setVisible(false); });
+    pass->runNow();
+    EXPECT_FALSE(barra->button(57603)->isVisible());
+
+    QSignalSpy lugar(fita, &kit::RibbonBar::quickAccessPlacementChanged);
+    barra->customiseMenu()->findChild<QAction*>(QStringLiteral("quickAccessMenu_placement"))->trigger();
+    EXPECT_TRUE(fita->quickAccessBelow());
+    EXPECT_EQ(lugar.count(), 1);
+    EXPECT_TRUE(achar(QStringLiteral("ribbonQuickAccessBelow"))->isVisible());
+    EXPECT_FALSE(achar(QStringLiteral("ribbonQuickAccessAbove"))->isVisible());
+    EXPECT_EQ(barra->customiseMenu()->findChild<QAction*>(QStringLiteral("quickAccessMenu_placement"))->text().toStdString(),
+              "Mostrar Acima da Faixa de Opções");
+}
+
+namespace {
+
+// The backstage the way a program sets it up: commands, tabs with pages, a separator, more commands.
+struct Bastidores {
+    kit::BackstageView* vista;
+    kit::BackstagePageRecent* recente;
+    QWidget* imprimir;
+};
+
+Bastidores MontarBastidores(kit::RibbonActionRegistry& registro, kit::RibbonBar* fita)
+{
+    auto* vista = new kit::BackstageView(registro);
+    kit::BackstagePageRecent::Texts t;
+    t.unpin = QStringLiteral("&Unpin");
+    auto* recente = new kit::BackstagePageRecent(t);
+    auto* imprimir = new QWidget;
+    imprimir->setObjectName(QStringLiteral("paginaImprimir"));
+    for (CommandId id : {57600, 57601, 1010, 1011, 57602}) vista->addCommand(id);
+    vista->addTab(1009, recente);
+    vista->addTab(1008, imprimir);
+    vista->addTab(1012, nullptr);
+    vista->addSeparator();
+    for (CommandId id : {12313, 32853, 57665}) vista->addCommand(id);
+    fita->setBackstage(vista);
+    recente->setEntries({{QStringLiteral("/home/ana/Estudos/Residencial Jardim das Flores.mvlx"), false},
+                         {QStringLiteral("/home/ana/Estudos/Loteamento Vale Verde.mvlx"), false},
+                         {QStringLiteral("/home/ana/Clientes/Edifício Aurora - viabilidade.mvlx"), true},
+                         {QStringLiteral("/home/ana/Estudos/Torre Comercial Centro.mvlx"), false}});
+    return {vista, recente, imprimir};
+}
+
+}  // namespace
+
+// The application button opens the full-window backstage with its column in order and "Exibir Notas" disabled;
+// a command runs through the router and closes it; tabs switch pages; Esc closes.
+TEST_F(Fita, BackstageColunaEPaginas)
+{
+    const Bastidores b = MontarBastidores(*registro, fita);
+    alvo.tratados = {57600, 57601, 1010, 1011, 57602, 32853, 57665};
+    QTest::mouseClick(fita->applicationButton(), Qt::LeftButton);
+    ASSERT_TRUE(b.vista->isOpen());
+    EXPECT_EQ(b.vista->geometry(), janela->rect());
+    EXPECT_EQ(b.vista->entries(),
+              (std::vector<CommandId>{57600, 57601, 1010, 1011, 57602, 1009, 1008, 1012, 0, 12313, 32853, 57665}));
+    EXPECT_FALSE(b.vista->commandButton(12313)->isEnabled());
+    EXPECT_EQ(b.vista->commandButton(12313)->text().toStdString(), "Exibir Notas");
+    EXPECT_TRUE(b.vista->commandButton(57600)->isEnabled());
+    EXPECT_EQ(b.vista->currentTab(), 1009);
+    EXPECT_EQ(b.vista->currentPage(), b.recente);
+
+    QTest::mouseClick(b.vista->tabButton(1008), Qt::LeftButton);
+    EXPECT_EQ(b.vista->currentPage(), b.imprimir);
+    EXPECT_TRUE(b.vista->isOpen());
+
+    QTest::mouseClick(b.vista->commandButton(12313), Qt::LeftButton); // disabled: nothing
+    EXPECT_TRUE(b.vista->isOpen());
+    QTest::mouseClick(b.vista->commandButton(1010), Qt::LeftButton);
+    EXPECT_FALSE(b.vista->isOpen());
+    EXPECT_EQ(alvo.executados, std::vector<CommandId>{1010});
+
+    // It follows the window's size while open.
+    b.vista->showOver(janela.get());
+    janela->resize(1000, 640);
+    QApplication::processEvents();
+    EXPECT_EQ(b.vista->size(), janela->size());
+    QTest::keyClick(b.vista, Qt::Key_Escape);
+    EXPECT_FALSE(b.vista->isOpen());
+
+    // A rebuilt column takes the same pages again.
+    b.vista->clear();
+    EXPECT_EQ(b.recente->parent(), nullptr);
+    b.vista->addTab(1009, b.recente);
+    b.vista->showOver(janela.get());
+    EXPECT_EQ(b.vista->currentPage(), b.recente);
+    b.vista->closeBackstage();
+    delete b.imprimir;
+}
+
+// The recent-file page: pinned files first; pinning turns the row's first menu item into "&Unpin"; remove and
+// open.
+TEST_F(Fita, RecentesFixarDesafixarRemover)
+{
+    const Bastidores b = MontarBastidores(*registro, fita);
+    kit::BackstagePageRecent* r = b.recente;
+    ASSERT_EQ(r->entries().size(), 4);
+    EXPECT_TRUE(r->entries()[0].pinned);
+    EXPECT_TRUE(r->entries()[0].path.endsWith(QStringLiteral("Aurora - viabilidade.mvlx")));
+
+    std::unique_ptr<QMenu> menu(r->createContextMenu(2));
+    ASSERT_EQ(menu->actions().size(), 2);
+    EXPECT_EQ(menu->actions()[0]->text().toStdString(), "&Fixar");
+    EXPECT_EQ(menu->actions()[1]->text().toStdString(), "&Remover");
+    QSignalSpy mudou(r, &kit::BackstagePageRecent::entriesChanged);
+    const QString vale = r->entries()[2].path;
+    menu->actions()[0]->trigger();
+    EXPECT_EQ(mudou.count(), 1);
+    EXPECT_EQ(r->entries()[1].path, vale); // joins the pinned ones, after the first
+    EXPECT_TRUE(r->entries()[1].pinned);
+
+    menu.reset(r->createContextMenu(1));
+    EXPECT_EQ(menu->actions()[0]->text().toStdString(), "&Unpin");
+    menu->actions()[0]->trigger();
+    EXPECT_FALSE(r->entries()[1].pinned);
+    EXPECT_EQ(r->entries()[1].path, vale); // heads the unpinned ones
+
+    menu.reset(r->createContextMenu(3));
+    const QString ultimo = r->entries()[3].path;
+    menu->actions()[1]->trigger();
+    ASSERT_EQ(r->entries().size(), 3);
+    for (const auto& e : r->entries()) EXPECT_NE(e.path, ultimo);
+    EXPECT_EQ(r->list()->count(), 3);
+
+    QSignalSpy abriu(r, &kit::BackstagePageRecent::entryOpened);
+    r->openEntry(0);
+    ASSERT_EQ(abriu.count(), 1);
+    EXPECT_TRUE(abriu[0][0].toString().endsWith(QStringLiteral("Aurora - viabilidade.mvlx")));
+    r->openEntry(7); // out of range: nothing
+    EXPECT_EQ(abriu.count(), 1);
+}
+
+// Not a check: pictures of the demo for a human look (ribbon tabs, minimised, menus, tip, key tips, backstage).
+TEST_F(Fita, RenderizaImagens)
+{
+    const QString pasta = QStringLiteral(FITA_SAIDA);
+    alvo.tratados = {57600, 57601, 57603, 57604, 57607, 57637, 57639, 57635, 57634, 12588, 12052, 12587, 12594, 12613,
+                     12614, 12617, 1030, 57643, 32855, 32856, 32857, 32819};
+    alvo.onUpdate(32856, [](quadro::CommandState& s) { s.enable(); s.setRadio(true); });
+    alvo.onUpdate(32855, [](quadro::CommandState& s) { s.enable(); s.setRadio(false); });
+    alvo.onUpdate(32819, [](quadro::CommandState& s) { s.enable(); s.setCheck(true); });
+    alvo.onUpdate(1029, [](quadro::CommandState& s) { s.setVisible(false); });
+    pass->runNow();
+    auto salvar = [&](QWidget* w, const QString& nome) {
+        QApplication::processEvents();
+        EXPECT_TRUE(w->grab().save(pasta + QLatin1Char('/') + nome)) << nome.toStdString();
+    };
+    for (int i = 0; i < fita->tabCount(); ++i) {
+        fita->setCurrentTab(i);
+        salvar(janela.get(), QStringLiteral("fita_aba_%1.png").arg(fita->tabId(i)));
+    }
+    fita->setCurrentTab(0);
+    auto* colar = achar<kit::RibbonButton>(QStringLiteral("ribbonControl_10000_10101_57637"));
+    colar->menu()->popup(colar->mapToGlobal(QPoint(0, colar->height())));
+    salvar(colar->menu(), QStringLiteral("fita_menu_colar.png"));
+    colar->menu()->hide();
+    auto* opcoes = achar<kit::RibbonButton>(QStringLiteral("ribbonTabRow_n2"));
+    QMenu* fonte = opcoes->menu()->actions()[0]->menu();
+    fonte->popup(QPoint(0, 0));
+    salvar(fonte, QStringLiteral("fita_menu_fonte.png"));
+    fonte->hide();
+    fita->tooltips().showFor(achar(QStringLiteral("ribbonControl_10000_10100_57604")));
+    salvar(fita->tooltips().visibleTip(), QStringLiteral("fita_dica.png"));
+    fita->tooltips().hideTip();
+    fita->keyTips().showTopLevel();
+    salvar(janela.get(), QStringLiteral("fita_dicas_teclado.png"));
+    fita->keyTips().showTab(0);
+    salvar(janela.get(), QStringLiteral("fita_dicas_teclado_aba.png"));
+    fita->keyTips().hideTips();
+    fita->setMinimised(true);
+    salvar(janela.get(), QStringLiteral("fita_minimizada.png"));
+    fita->setMinimised(false);
+    fita->setQuickAccessBelow(true);
+    salvar(janela.get(), QStringLiteral("fita_acesso_rapido_abaixo.png"));
+    fita->setQuickAccessBelow(false);
+
+    const Bastidores b = MontarBastidores(*registro, fita);
+    b.vista->showOver(janela.get());
+    salvar(janela.get(), QStringLiteral("backstage_recente.png"));
+    b.vista->closeBackstage();
+}
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
