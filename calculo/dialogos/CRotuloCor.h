@@ -10,7 +10,7 @@
 
 #include <optional>
 
-class QLabel;
+#include <QLabel>
 
 class CRotuloCor {
 public:

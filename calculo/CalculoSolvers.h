@@ -1,0 +1,77 @@
+#pragma once
+
+// The solvers on the open model: what each solve runs, what it leaves in the model and what it stores. The dialogs
+// call these; the cash-flow runs come through IExecucaoSolvers, so the same code serves the model's real cash flow
+// and a test's synthetic one.
+//
+// A solve never leaves a half-done result: the model is changed only by the Gravar... functions, called for a
+// result the user is to keep. Until then (cancel, quit, failure, a result not accepted) the model's results stay as
+// they were, whatever the runs in between wrote.
+
+#include "calculo/SolverInvolutivo.h"
+#include "calculo/SolverTaxaRisco.h"
+#include "calculo/SolverViabilidade.h"
+#include "modelo/ResultadosEstudo.h"
+
+class CModeloEmpImob;
+
+// Cash-flow runs of one model, read once.
+class IExecucaoSolvers {
+public:
+    virtual ~IExecucaoSolvers() = default;
+    // One cash flow at a trial land value for a scenario (-1: the model's own inputs) at an annual discount rate:
+    // its NPV, or nothing when the run cannot be made.
+    virtual std::optional<double> FluxoCaixa(double valorTerreno, int cenario, double taxaAnual) = 0;
+    // One feasibility run for the record (its index as set): updates the record's swap shares and gives the
+    // present values of the cash flow it built at the run's monthly rate.
+    virtual std::optional<ValoresPresentesViabilidade> Viabilidade(p_Viabilidade& viab, double taxaAnual) = 0;
+    // Writes the last run into the model's memory: the cash-flow matrix (and the financing matrix after a
+    // feasibility run), the figures the series store, the land-fee money values, the NPV and the monthly rate.
+    virtual void GravarUltimaExecucao(CModeloEmpImob& modelo) = 0;
+};
+
+// ---- Involutive study ----
+
+// The involutive iteration at the model's discount rate. Leaves the model as it was.
+SolucaoInvolutivo CalcularInvolutivo(CModeloEmpImob& modelo, IExecucaoSolvers& execucao,
+                                     const ParametrosInvolutivo& parametros, const BombaEventos& bomba = {},
+                                     const ProgressoInvolutivo& progresso = {});
+
+// Keeps a solve's result in the model's memory: the last run (made at the solved value), the calculated state, and
+// the involutive record (present, land value, runs made). The Monte Carlo results flag keeps its value.
+void GravarInvolutivo(CModeloEmpImob& modelo, IExecucaoSolvers& execucao, const SolucaoInvolutivo& solucao);
+
+// Every Monte Carlo scenario from land value 0. The model's deterministic results are the same afterwards, whole.
+SolucaoMonteCarloInvolutivo CalcularCenariosInvolutivo(CModeloEmpImob& modelo, IExecucaoSolvers& execucao,
+                                                       int cenarios, int iteracoes, double tolerancia,
+                                                       const BombaEventos& bomba = {},
+                                                       const ProgressoCenarios& progresso = {});
+
+// ---- Risk-adjusted rate ----
+
+enum class VarianteTaxaRisco { Tdar = 0, TdarCapm = 1 };
+
+// Number of deviations stored in the variant's block.
+double DesviosTaxaRisco(const CModeloEmpImob& modelo, VarianteTaxaRisco variante);
+
+// The rate at which the economic value without risk has a zero NPV. Leaves the model as it was.
+SolucaoTaxaRisco CalcularTaxaRisco(CModeloEmpImob& modelo, IExecucaoSolvers& execucao,
+                                   const ParametrosTaxaRisco& parametros);
+
+// Stores the variant's block: the rate, the standard deviation, the economic value and the number of deviations
+// the rate was solved with. 0 when the block could not be written.
+int GravarTaxaRisco(CModeloEmpImob& modelo, VarianteTaxaRisco variante, const ParametrosTaxaRisco& parametros,
+                    const SolucaoTaxaRisco& solucao);
+
+// ---- Feasibility ----
+
+// The index of the record, at the model's discount rate; `viab` comes back as the final run left it. Leaves the
+// model's results as they were.
+SolucaoViabilidade CalcularViabilidadeModelo(CModeloEmpImob& modelo, IExecucaoSolvers& execucao,
+                                             p_Viabilidade& viab);
+
+// Keeps a solve's result in memory: the final run's matrices and figures, the calculated state, and the feasibility
+// result record with the record's copy (index, land value, swap fields and shares, payment mode) and the minimiser's
+// iteration count.
+void GravarViabilidade(CModeloEmpImob& modelo, IExecucaoSolvers& execucao, const p_Viabilidade& viab,
+                       const SolucaoViabilidade& solucao);

@@ -1,0 +1,65 @@
+#pragma once
+
+// What the solver-dialog tests share: a new model file in a scratch folder (real engine, real model store) and a
+// synthetic cash flow whose NPV is linear in the land value, recording every run.
+
+#include "calculo/CalculoSolvers.h"
+#include "modelo/CModeloEmpImob.h"
+#include "testes/modelo/ApoioModelo.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace apoio {
+
+inline std::unique_ptr<CModeloEmpImob> ModeloNovo(InteracaoGravada& ui, const std::string& caminho, int tipoEstudo)
+{
+    auto m = std::make_unique<CModeloEmpImob>(Motor(), ui, caminho, kVersaoProduto);
+    m->m_Propriedades.TipoEstudo = tipoEstudo;
+    m->m_Propriedades.QtdEtapas = 1;
+    m->m_Propriedades.CabecalhoAlterado = 1;
+    EXPECT_EQ(m->NovoModelo(), 1);
+    return m;
+}
+
+// NPV(x) = a + b x for every scenario s shifted by 1000 s; a feasibility run gives fixed present values. Every run
+// may call `aoExecutar` (to click, close or check the dialog from inside the run).
+class ExecucaoSintetica : public IExecucaoSolvers {
+public:
+    double a = 1'000'000.0;
+    double b = -1.0;
+    ValoresPresentesViabilidade valores{12e6, 8e6};
+    std::function<void(int execucao)> aoExecutar;
+
+    std::vector<double> valoresTerreno; // every run's land value
+    std::vector<double> taxas;          // and annual rate
+    std::optional<double> ultimoValor;  // land value of the last run
+
+    std::optional<double> FluxoCaixa(double valorTerreno, int cenario, double taxaAnual) override
+    {
+        valoresTerreno.push_back(valorTerreno);
+        taxas.push_back(taxaAnual);
+        ultimoValor = valorTerreno;
+        if (aoExecutar) aoExecutar(static_cast<int>(valoresTerreno.size()));
+        return a + 1000.0 * std::max(0, cenario) + b * valorTerreno;
+    }
+    std::optional<ValoresPresentesViabilidade> Viabilidade(p_Viabilidade& viab, double) override
+    {
+        ultimoIndice = viab.Indice;
+        if (aoExecutar) aoExecutar(++execucoesViabilidade);
+        return valores;
+    }
+    void GravarUltimaExecucao(CModeloEmpImob& modelo) override
+    {
+        ++gravacoes;
+        // A matrix that names the run it came from.
+        modelo.m_FluxoCaixa = Eigen::MatrixXd::Constant(3, 27, ultimoValor.value_or(ultimoIndice));
+    }
+
+    double ultimoIndice = 0.0;
+    int execucoesViabilidade = 0;
+    int gravacoes = 0;
+};
+
+} // namespace apoio
