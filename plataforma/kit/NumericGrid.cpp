@@ -111,15 +111,7 @@ QTableWidgetItem* NumericGrid::cell(int row, int column) const
     return item(row, column);
 }
 
-void NumericGrid::setText(int row, int column, const QString& text)
-{
-    if (QTableWidgetItem* it = cell(row, column)) {
-        it->setData(RoleValue, text);
-        refresh(it, column);
-    }
-}
-
-void NumericGrid::setNumber(int row, int column, double value)
+void NumericGrid::storeValue(int row, int column, const QVariant& value)
 {
     if (QTableWidgetItem* it = cell(row, column)) {
         it->setData(RoleValue, value);
@@ -127,13 +119,19 @@ void NumericGrid::setNumber(int row, int column, double value)
     }
 }
 
-void NumericGrid::setChoice(int row, int column, int index)
+void NumericGrid::storeFlag(int row, int column, int role, bool on)
 {
     if (QTableWidgetItem* it = cell(row, column)) {
-        it->setData(RoleValue, index);
+        it->setData(role, on);
         refresh(it, column);
     }
 }
+
+void NumericGrid::setText(int row, int column, const QString& text) { storeValue(row, column, text); }
+
+void NumericGrid::setNumber(int row, int column, double value) { storeValue(row, column, value); }
+
+void NumericGrid::setChoice(int row, int column, int index) { storeValue(row, column, index); }
 
 QString NumericGrid::text(int row, int column) const
 {
@@ -153,13 +151,7 @@ int NumericGrid::choice(int row, int column) const
     return it ? it->data(RoleValue).toInt() : -1;
 }
 
-void NumericGrid::setCellLocked(int row, int column, bool locked)
-{
-    if (QTableWidgetItem* it = cell(row, column)) {
-        it->setData(RoleLocked, locked);
-        refresh(it, column);
-    }
-}
+void NumericGrid::setCellLocked(int row, int column, bool locked) { storeFlag(row, column, RoleLocked, locked); }
 
 bool NumericGrid::isCellLocked(int row, int column) const
 {
@@ -167,13 +159,7 @@ bool NumericGrid::isCellLocked(int row, int column) const
     return it && it->data(RoleLocked).toBool();
 }
 
-void NumericGrid::setCellHidden(int row, int column, bool hidden)
-{
-    if (QTableWidgetItem* it = cell(row, column)) {
-        it->setData(RoleHidden, hidden);
-        refresh(it, column);
-    }
-}
+void NumericGrid::setCellHidden(int row, int column, bool hidden) { storeFlag(row, column, RoleHidden, hidden); }
 
 bool NumericGrid::isCellHidden(int row, int column) const
 {
@@ -224,11 +210,9 @@ bool NumericGrid::editFromText(int row, int column, const QString& typed)
 
 void NumericGrid::applyUserValue(int row, int column, const QVariant& value)
 {
-    QTableWidgetItem* it = cell(row, column);
-    if (!it)
+    if (!cell(row, column))
         return;
-    it->setData(RoleValue, value);
-    refresh(it, column);
+    storeValue(row, column, value);
     // Always reported, even with the same value: the user confirmed the cell (dialogs check it again).
     emit valueEdited(row, column);
 }

@@ -79,6 +79,8 @@ signals:
 private:
     friend class NumericGridDelegate;
     QTableWidgetItem* cell(int row, int column) const;
+    void storeValue(int row, int column, const QVariant& value);
+    void storeFlag(int row, int column, int role, bool on);
     void applyUserValue(int row, int column, const QVariant& value);
     void refresh(QTableWidgetItem* it, int column);
 

@@ -57,14 +57,19 @@ ChildFrame* DocumentTemplate::buildFrame(Document& document)
     return frame;
 }
 
-ChildFrame* DocumentTemplate::createFrame(Document& document, bool makeVisible)
+void DocumentTemplate::initialUpdateFrame(ChildFrame* frame, bool makeVisible)
 {
-    ChildFrame* frame = buildFrame(document);
     if (View* v = frame->activeView())
         v->onInitialUpdate();
     if (makeVisible)
         frame->activateFrame();
     m_app.updatePass().requestUpdate();
+}
+
+ChildFrame* DocumentTemplate::createFrame(Document& document, bool makeVisible)
+{
+    ChildFrame* frame = buildFrame(document);
+    initialUpdateFrame(frame, makeVisible);
     return frame;
 }
 
@@ -90,11 +95,7 @@ Document* DocumentTemplate::openDocumentFile(const QString& path, bool makeVisib
     }
     if (!path.isEmpty())
         doc->setPathName(path, true);
-    if (View* v = frame->activeView())
-        v->onInitialUpdate();
-    if (makeVisible)
-        frame->activateFrame();
-    m_app.updatePass().requestUpdate();
+    initialUpdateFrame(frame, makeVisible);
     return doc;
 }
 

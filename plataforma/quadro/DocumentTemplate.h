@@ -52,6 +52,7 @@ public:
 
 private:
     ChildFrame* buildFrame(Document& document);
+    void initialUpdateFrame(ChildFrame* frame, bool makeVisible);
     Application& m_app;
     DocumentStrings m_strings;
     DocumentFactory m_makeDocument;

@@ -76,6 +76,12 @@ struct Programa {
     DocTeste* novo() { return static_cast<DocTeste*>(app.newDocument()); }
 };
 
+bool criarArquivo(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::WriteOnly) && f.write("x") == 1;
+}
+
 QStringList nomes(const std::vector<CommandTarget*>& route)
 {
     QStringList out;
@@ -242,11 +248,7 @@ TEST(Documentos, NovoAbrirEFechar)
     Programa p;
     QTemporaryDir dir;
     const QString arquivo = dir.filePath(QStringLiteral("estudo.mvlx"));
-    {
-        QFile f(arquivo);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("x");
-    }
+    ASSERT_TRUE(criarArquivo(arquivo));
     DocTeste* novo = p.novo();
     ASSERT_NE(novo, nullptr);
     EXPECT_EQ(novo->title(), QStringLiteral("Montivel1"));
@@ -297,10 +299,7 @@ TEST(Documentos, SalvarComoAcrescentaAExtensaoEPerguntaAntesDeSubstituir)
     Programa p;
     QTemporaryDir dir;
     const QString existente = dir.filePath(QStringLiteral("velho.mvlx"));
-    {
-        QFile f(existente);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    }
+    ASSERT_TRUE(criarArquivo(existente));
     DocTeste* doc = p.novo();
     // First the existing file (refused with Não), then a name without extension.
     p.files.scriptAnswers({existente, dir.filePath(QStringLiteral("novo"))});
@@ -320,10 +319,7 @@ TEST(Documentos, ArquivosRecentesAbremPeloComando)
     Programa p;
     QTemporaryDir dir;
     const QString a = dir.filePath(QStringLiteral("a.mvlx"));
-    {
-        QFile f(a);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    }
+    ASSERT_TRUE(criarArquivo(a));
     p.app.recentFiles().add(dir.filePath(QStringLiteral("sumiu.mvlx")));
     p.app.recentFiles().add(a);
     EXPECT_TRUE(p.app.router().query(ids::FileMruFirst + 1).enabled());
@@ -350,5 +346,69 @@ TEST(Documentos, FecharAJanelaPrincipalPerguntaPorDocumentoModificado)
     EXPECT_EQ(p.app.documents().size(), 2u);
     p.messages.scriptAnswers({IMessageService::Answer::No});
     EXPECT_TRUE(p.main->close());
+    EXPECT_TRUE(p.app.documents().empty());
+}
+
+namespace {
+
+// A second kind of window onto the document (as a table editor is): its view clears the document's reference
+// to it when it goes, and the close may be refused or fail.
+struct DocComEditor : DocTeste {
+    using DocTeste::DocTeste;
+    ChildFrame* editor = nullptr;
+    bool recusar = false;
+    bool falhar = false;
+    bool canCloseFrame(ChildFrame* f) override
+    {
+        if (falhar && f == editor)
+            throw std::runtime_error("tabela ilegível");
+        if (recusar && f == editor)
+            return false;
+        return DocTeste::canCloseFrame(f);
+    }
+};
+
+struct ViewEditor : ViewTeste {
+    ViewEditor(DocComEditor& d) : ViewTeste(d), doc(&d) {}
+    ~ViewEditor() override { doc->editor = nullptr; }
+    DocComEditor* doc;
+};
+
+}  // namespace
+
+TEST(Documentos, JanelaExtraFechaDeImediatoENaoFechaODocumento)
+{
+    Programa p;
+    DocumentTemplate tabelas(
+        p.app, QStringLiteral("\nMontivel\nMontivel\n\n\n\n"), [](Application& a) -> Document* { return new DocTeste(a); },
+        [] { return new ChildFrame; }, [](Document& d) -> View* { return new ViewEditor(static_cast<DocComEditor&>(d)); });
+    auto& modelo = p.app.addTemplate(std::make_unique<DocumentTemplate>(
+        p.app, QStringLiteral("\nMontivel\nMontivel\n\n\n\n"), [](Application& a) -> Document* { return new DocComEditor(a); },
+        [] { return new ChildFrame; }, [](Document& d) -> View* { return new ViewTeste(d); }));
+    auto* doc = static_cast<DocComEditor*>(modelo.openDocumentFile({}));
+    ASSERT_NE(doc, nullptr);
+    doc->editor = tabelas.createFrame(*doc);
+    ASSERT_EQ(doc->frames().size(), 2u);
+    EXPECT_EQ(p.app.activeChildFrame(), doc->editor);
+    EXPECT_EQ(p.app.activeDocument(), doc);
+
+    // Refused: stays. Failing: the message, and it stays.
+    doc->recusar = true;
+    EXPECT_FALSE(doc->editor->close());
+    doc->recusar = false;
+    doc->falhar = true;
+    EXPECT_FALSE(doc->editor->close());
+    ASSERT_EQ(p.messages.messages().size(), 1);
+    EXPECT_TRUE(p.messages.messages()[0].contains(QStringLiteral("tabela ilegível")));
+    doc->falhar = false;
+
+    // Closed: the reference is gone as soon as close() returns, and the document stays open with its first window.
+    EXPECT_TRUE(doc->editor->close());
+    EXPECT_EQ(doc->editor, nullptr);
+    EXPECT_EQ(doc->frames().size(), 1u);
+    EXPECT_EQ(p.app.documents().size(), 1u);
+
+    // The last window takes the document with it.
+    EXPECT_TRUE(doc->frames().front()->close());
     EXPECT_TRUE(p.app.documents().empty());
 }

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <tuple>
 
 using namespace quadro;
 
@@ -146,6 +147,19 @@ protected:
     }
 };
 
+// A long loop driven through the pump: at most a million runs, stopping when the pump says so.
+std::pair<EventPump::Status, int> lacoLongo(EventPump& bomba)
+{
+    int execucoes = 0;
+    EventPump::Status fim = EventPump::Status::Continue;
+    for (; execucoes < 1'000'000; ++execucoes) {
+        fim = bomba.pump();
+        if (fim != EventPump::Status::Continue)
+            break;
+    }
+    return {fim, execucoes};
+}
+
 }  // namespace
 
 TEST(BombaEventos, ParaNoCancelar)
@@ -170,11 +184,7 @@ TEST(BombaEventos, ParaNoCancelar)
         EXPECT_FALSE(bomba.begin({}));
         // The user clicks Cancelar while the loop runs (the click is an event the pump delivers).
         QTimer::singleShot(0, cancelar, &QPushButton::click);
-        for (; execucoes < 1'000'000; ++execucoes) {
-            fim = bomba.pump();
-            if (fim != EventPump::Status::Continue)
-                break;
-        }
+        std::tie(fim, execucoes) = lacoLongo(bomba);
     }
     EXPECT_EQ(fim, EventPump::Status::Cancelled);
     EXPECT_LT(execucoes, 1'000'000);
@@ -193,11 +203,7 @@ TEST(BombaEventos, ParaQuandoOProgramaPedeParaSair)
     {
         EventPump::Run run(bomba);
         QTimer::singleShot(0, qApp, [] { QCoreApplication::postEvent(qApp, new QEvent(QEvent::Quit)); });
-        for (; execucoes < 1'000'000; ++execucoes) {
-            fim = bomba.pump();
-            if (fim != EventPump::Status::Continue)
-                break;
-        }
+        std::tie(fim, execucoes) = lacoLongo(bomba);
     }
     EXPECT_EQ(fim, EventPump::Status::Quit);
     EXPECT_LT(execucoes, 1'000'000);
