@@ -5,6 +5,7 @@
 #include "calculo/SeriesVendas.h"
 
 #include <algorithm>
+#include <limits>
 
 using Eigen::Index;
 using Eigen::MatrixXd;
@@ -120,6 +121,12 @@ void SomarTabelas(MatrixXd& financiamento, int destino, const MatrixXd& tabelas,
   }
 }
 
+// Last month of a run of `qtd` months from `inicio`, held to the int range (a damaged cell must not overflow).
+int MesFinal(long long inicio, long long qtd) {
+  const long long fim = inicio + qtd - 1;
+  return static_cast<int>(std::clamp<long long>(fim, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 }  // namespace
 
 ParametrosCredito ParametrosEmprestimo(const p_Emprestimo& e) {
@@ -128,10 +135,10 @@ ParametrosCredito ParametrosEmprestimo(const p_Emprestimo& e) {
   p.valor = e.Montante;
   p.inicioLiberacao = e.MesLiberacao;
   p.qtdLiberacoes = e.Parcelas;
-  p.fimLiberacao = e.MesLiberacao + e.Parcelas - 1;
+  p.fimLiberacao = MesFinal(e.MesLiberacao, e.Parcelas);
   p.inicioAmortizacao = e.MesInicioAmortizacao;
   p.qtdAmortizacoes = e.PrazoAmortizacao;
-  p.fimAmortizacao = e.MesInicioAmortizacao + e.PrazoAmortizacao - 1;
+  p.fimAmortizacao = MesFinal(e.MesInicioAmortizacao, e.PrazoAmortizacao);
   p.sistema = e.SistemaAmortizacao + 1;
   p.parcelas = {e.PercentualParcela[0], e.PercentualParcela[1], e.PercentualParcela[2]};
   p.taxaCarencia = e.JurosCarencia;
@@ -146,10 +153,10 @@ ParametrosCredito ParametrosFinanciamentoTerreno(const p_FinanciamentoTerreno& f
   p.valor = f.Montante;
   p.inicioLiberacao = f.InicioLiberacao;
   p.qtdLiberacoes = f.ParcelasLiberacao;
-  p.fimLiberacao = std::max(0, f.InicioLiberacao + f.ParcelasLiberacao - 1);
+  p.fimLiberacao = std::max(0, MesFinal(f.InicioLiberacao, f.ParcelasLiberacao));
   p.inicioAmortizacao = f.InicioAmortizacao;
   p.qtdAmortizacoes = f.PrazoAmortizacao;
-  p.fimAmortizacao = f.InicioAmortizacao + f.PrazoAmortizacao - 1;
+  p.fimAmortizacao = MesFinal(f.InicioAmortizacao, f.PrazoAmortizacao);
   p.sistema = f.SistemaAmortizacao + 1;
   p.parcelas = {f.PercParcela1, f.PercParcela2, f.PercParcela3};
   p.taxaCarencia = f.JurosCarencia;
@@ -176,21 +183,21 @@ MatrixXd CalcularFinanciamentoProducao(const std::vector<ObraEtapaFinanciamento>
     const p_FinanciamentoProducao& fp = e.financiamento;
     // "Etapa com financiamento?" answered "Não" means no financing, whatever share the page still holds
     if (fp.EtapaFinanciada == 0) continue;
-    const int inicioObras = e.cronograma.Inicio + prazoPreObras;
+    const int inicioObras = MesFinal(e.cronograma.Inicio, prazoPreObras + 1LL);
     const int duracao = e.cronograma.TipoCronograma == TipoCronograma::CronogramaExistente ? qtdCronogramaExistente
                                                                                             : e.cronograma.Prazo;
-    const int fimObras = inicioObras + duracao - 1;
+    const int fimObras = MesFinal(inicioObras, duracao);
     ParametrosFinanciamentoProducao f;
     ParametrosCredito& p = f.credito;
     p.valor = fp.PercentualFinanciamento * e.custoObra;
-    const int formalizacao = inicioObras + fp.MesFormalizacao - 1;
+    const int formalizacao = MesFinal(inicioObras, fp.MesFormalizacao);
     f.inicio = formalizacao > 0 ? formalizacao : 0;
     f.fimObras = fimObras;
     f.modoLiberacao = fp.LiberacaoRecursos + 1;
     p.inicioLiberacao = f.inicio;
-    p.inicioAmortizacao = fimObras + fp.Carencia;
+    p.inicioAmortizacao = MesFinal(fimObras, fp.Carencia + 1LL);
     p.qtdAmortizacoes = fp.PrazoAmortizacao;
-    p.fimAmortizacao = p.inicioAmortizacao + p.qtdAmortizacoes - 1;
+    p.fimAmortizacao = MesFinal(p.inicioAmortizacao, p.qtdAmortizacoes);
     p.sistema = fp.SistemaAmortizacao + 1;
     p.parcelas = {fp.PercentualParcela[0], fp.PercentualParcela[1], fp.PercentualParcela[2]};
     p.taxaCarencia = fp.JurosCarencia;

@@ -135,6 +135,7 @@ MatrixXd CalcTabelaEmprestimo(const ParametrosCredito& p) {
   if (!p.emUso) return MatrixXd::Zero(1, QtdColunasTabelaCredito);
   // Every release and every repayment is kept, however late: the table reaches the last of both.
   const Index linhas = std::max<Index>({p.fimAmortizacao, p.fimLiberacao, 0}) + 1;
+  if (linhas > MaxMesesTabelaCredito) return MatrixXd::Zero(1, QtdColunasTabelaCredito);
   MatrixXd t = MatrixXd::Zero(linhas, QtdColunasTabelaCredito);
   LiberarEmParcelasIguais(p, t);
   PreencherTabela(p, t, p.fimAmortizacao - 1, {p.inicioLiberacao, p.inicioAmortizacao});
@@ -147,6 +148,7 @@ MatrixXd CalcTabelaFinanciamento(const ParametrosFinanciamentoProducao& f,
   const ParametrosCredito& p = f.credito;
   const Index n = p.fimAmortizacao;
   const Index linhas = std::max<Index>(n, 0) + 1;
+  if (linhas > MaxMesesTabelaCredito) return MatrixXd::Zero(1, 1);
   MatrixXd t = MatrixXd::Zero(linhas, QtdColunasTabelaCredito);
   const Index u = parcelasObra.rows();
   auto w = [&](Index j) { return j >= 0 && j < u ? parcelasObra(j, 0) : 0.0; };
@@ -175,6 +177,7 @@ MatrixXd CalcTabelaAmortizacao(const ParametrosCredito& p, Index linhasCustoTerr
                                         static_cast<Index>(p.qtdLiberacoes), linhasCustoTerreno,
                                         static_cast<Index>(p.fimLiberacao), 0}) +
                        1;
+  if (linhas > MaxMesesTabelaCredito) return MatrixXd::Zero(1, QtdColunasTabelaCredito);
   MatrixXd t = MatrixXd::Zero(linhas, QtdColunasTabelaCredito);
   if (!p.emUso) return t;
   LiberarEmParcelasIguais(p, t);

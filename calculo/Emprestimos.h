@@ -58,6 +58,10 @@ struct ParametrosFinanciamentoProducao {
   int fimObras = 0; // e: end of the works; the monthly fee runs in s <= i < e
 };
 
+// Longest table built (months). A stored month beyond it is not a schedule but a damaged value: the table is
+// refused (zero) rather than sized to it.
+inline constexpr Eigen::Index MaxMesesTabelaCredito = 100000;
+
 // Fees of one table, in money.
 double TarifaLiberacao(const ParametrosCredito& p);
 double TarifaMensal(const ParametrosCredito& p);

@@ -90,6 +90,12 @@ TEST(CalculoViabilidade, Emprestimos) {
   const MatrixXd dez = CalcularEmprestimos(doze, 12);
   EXPECT_EQ(dez.cols(), 60);
   EXPECT_EQ(dez.block(0, 6, dez.rows(), 6).norm(), 0.0);
+  // a damaged month (no schedule reaches it) gives a zero table, never a huge allocation or an overflow
+  std::vector<p_Emprestimo> danificado = {Emprestimo(0, 5), Emprestimo(2000000000, 2000000000)};
+  const MatrixXd d = CalcularEmprestimos(danificado, 2);
+  ASSERT_EQ(d.cols(), 12);
+  EXPECT_EQ(d.rows(), 7);
+  EXPECT_EQ(d.rightCols(6).norm(), 0.0);
 }
 
 TEST(CalculoViabilidade, FinanciamentoDaProducao) {
