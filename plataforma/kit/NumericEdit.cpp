@@ -92,7 +92,10 @@ void NumericEdit::onTextEdited(const QString& text)
     const auto shown = m_number.parse(text);
     if (!shown)
         return;
-    const double v = *shown / m_scale;
+    // What the user typed holds no more decimals than the field shows ("12.5" read with a point in a whole-number
+    // field is 13, as it will be displayed).
+    const double p = std::pow(10.0, m_decimals);
+    const double v = std::round(*shown * p) / p / m_scale;
     if (v == m_value)
         return;
     m_value = v;

@@ -159,6 +159,9 @@ TEST(EditNumerico, LimitesDeDigitosEIntervalo)
     EXPECT_DOUBLE_EQ(e.value(), 123.0);
     digitar(&e, QStringLiteral("7,5"));  // no decimals: the comma is refused
     EXPECT_DOUBLE_EQ(e.value(), 75.0);
+    // A point that cannot group thousands reads as a decimal point, rounded to the decimals the field shows.
+    digitar(&e, QStringLiteral("12.5"));
+    EXPECT_DOUBLE_EQ(e.value(), 13.0);
 
     kit::NumericEdit qtd;
     qtd.setDecimals(0);
