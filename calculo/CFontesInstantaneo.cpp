@@ -51,6 +51,18 @@ EntradasFinanciamento CFontesInstantaneo::Financiamento() const {
   return f;
 }
 
+bool CFontesInstantaneo::ExecutarViabilidade(CExecucaoFluxoCaixa& execucao, p_Viabilidade& viab, int cenario,
+                                             double taxaAnual, MatrixXd& fluxo, MatrixXd& financiamento) {
+  if (!m_Financiamento) m_Financiamento = Financiamento();
+  const bool comPermutas = viab.PermutaPresente != 0;
+  if (comPermutas)
+    m_Permutas = m_Construtor.CalcularPermutas(viab, -1);
+  else
+    m_Permutas.resize(0, 0);
+  return CalcularViabilidade(execucao, viab, comPermutas ? &m_Permutas : nullptr, cenario, taxaAnual,
+                             *m_Financiamento, fluxo, financiamento);
+}
+
 void CFontesInstantaneo::SeriesVendasObras(const MatrixXd* permutas, int liquidoPermutas, int cenario,
                                            MatrixXd& recebimentos, MatrixXd& cronograma, double& vgvTotal) {
   const bool liquido = liquidoPermutas != 0;

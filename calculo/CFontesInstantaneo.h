@@ -8,6 +8,7 @@
 #include "calculo/CalculoViabilidade.h"
 #include "modelo/InstantaneoModelo.h"
 
+#include <optional>
 #include <vector>
 
 class CFontesInstantaneo : public IFontesFluxoCaixa {
@@ -29,6 +30,13 @@ public:
   // What the financing tables of a feasibility run read: the stored blocks and the works without swaps.
   EntradasFinanciamento Financiamento() const;
 
+  // One feasibility run of `execucao` (built over this object): the swap matrix for `viab` when it swaps, then
+  // CalcularViabilidade. The financing inputs are read once and kept.
+  bool ExecutarViabilidade(CExecucaoFluxoCaixa& execucao, p_Viabilidade& viab, int cenario, double taxaAnual,
+                           Eigen::MatrixXd& fluxo, Eigen::MatrixXd& financiamento);
+  // The swap matrix of the last feasibility run (empty without swaps).
+  const Eigen::MatrixXd& Permutas() const { return m_Permutas; }
+
   void SeriesVendasObras(const Eigen::MatrixXd* permutas, int liquidoPermutas, int cenario,
                          Eigen::MatrixXd& recebimentos, Eigen::MatrixXd& cronograma, double& vgvTotal) override;
   Eigen::MatrixXd SerieTerreno(double valorTerreno, const p_Viabilidade* viab, int cenario,
@@ -48,4 +56,6 @@ private:
   TotaisSeries m_TotaisDespesas;
   TotaisSeries m_TotaisRecebimentos;
   TotaisSeries m_TotaisVgv;
+  std::optional<EntradasFinanciamento> m_Financiamento;
+  Eigen::MatrixXd m_Permutas;
 };

@@ -3,6 +3,7 @@
 #include "calculo/CExecucaoFluxoCaixa.h"
 #include "calculo/FluxoCaixa.h"
 #include "calculo/SeriesVendas.h"
+#include "modelo/CModeloEmpImob.h"
 
 #include <algorithm>
 #include <limits>
@@ -254,4 +255,14 @@ bool CalcularViabilidade(CExecucaoFluxoCaixa& execucao, p_Viabilidade& viab, con
   MontarFinanciamento(fluxo, terreno, producao, static_cast<int>(entradas.etapas.size()), emprestimos,
                       entradas.qtdEmprestimos, financiamento);
   return true;
+}
+
+void GravarViabilidadeNoModelo(CModeloEmpImob& modelo, const p_Viabilidade& viab, const MatrixXd& fluxo,
+                               const MatrixXd& financiamento) {
+  modelo.m_FluxoCaixa = fluxo;
+  modelo.m_Financiamento = financiamento;
+  p_Viabilidade& copia = modelo.m_ResultadoViabilidade.Parametros;
+  copia.ValorTerreno = viab.ValorTerreno;
+  copia.PercDinheiroEfetivo = viab.PercDinheiroEfetivo;
+  copia.PercPermutaEtapas = viab.PercPermutaEtapas;
 }

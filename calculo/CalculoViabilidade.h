@@ -16,6 +16,7 @@
 #include <vector>
 
 class CExecucaoFluxoCaixa;
+class CModeloEmpImob;
 
 enum ColunaFinanciamento : int {
   FinAporteTerreno = 0,
@@ -98,3 +99,8 @@ struct EntradasFinanciamento {
 bool CalcularViabilidade(CExecucaoFluxoCaixa& execucao, p_Viabilidade& viab, const Eigen::MatrixXd* permutas,
                          int cenario, double taxaAnual, const EntradasFinanciamento& entradas,
                          Eigen::MatrixXd& fluxo, Eigen::MatrixXd& financiamento);
+
+// The feasibility run's own results into the model: both matrices, and the land value, effective cash share and
+// stage swap share of the stored copy of the parameters (the cash flow's figures: CExecucaoFluxoCaixa::GravarNoModelo).
+void GravarViabilidadeNoModelo(CModeloEmpImob& modelo, const p_Viabilidade& viab, const Eigen::MatrixXd& fluxo,
+                               const Eigen::MatrixXd& financiamento);

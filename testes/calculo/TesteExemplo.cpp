@@ -6,6 +6,7 @@
 #include "calculo/CalculoViabilidade.h"
 #include "calculo/FluxoCaixa.h"
 #include "calculo/Validacao.h"
+#include "calculo/SeriesVendas.h"
 #include "exemplos/ExemploResidencial.h"
 
 #include <gtest/gtest.h>
@@ -134,8 +135,7 @@ TEST_F(Exemplo, ResultadosVoltamIdenticos) {
   ASSERT_TRUE(CalcularViabilidade(execucao, viab, nullptr, -1, TaxaAnual(m_instantaneo), fontes.Financiamento(),
                                   fluxo, financiamento));
   execucao.GravarNoModelo(*m_modelo);
-  m_modelo->m_FluxoCaixa = fluxo;
-  m_modelo->m_Financiamento = financiamento;
+  GravarViabilidadeNoModelo(*m_modelo, viab, fluxo, financiamento);
   m_modelo->m_ResultadoViabilidade.Presente = 1;
   m_modelo->m_ResultadoViabilidade.Parametros = viab;
   m_modelo->m_nCalculado = 1;
@@ -149,4 +149,41 @@ TEST_F(Exemplo, ResultadosVoltamIdenticos) {
   EXPECT_TRUE(relido.m_Financiamento == financiamento);
   EXPECT_EQ(relido.m_ResultadoViabilidade.TaxaMensal, execucao.TaxaMensal());
   relido.FecharPlanilha();
+}
+
+TEST_F(Exemplo, ViabilidadeComPermutaDoTerreno) {
+  // Half the land paid by swapping units of both stages: the swapped VGV grosses up the revenue taxes and the
+  // stage swap shares reduce the land paid in money.
+  InstantaneoModelo m = m_instantaneo;
+  m.AquisicaoTerreno.FormaPagamentoTerreno = FormaPagamentoTerreno::ParteDinheiro;
+  m.Permuta.PermutaAreaComercializavel = 1;
+  m.Permuta.Torna = 3.9e6;
+  m.Permuta.PercPermutaTerreno = 0.5;
+  for (EtapaInstantaneo& e : m.Etapas) {
+    e.Permuta.TipoPermutaTerreno = TipoPermuta::AreaPrecoVenda;
+    e.Permuta.PercPermutaEtapa = 0.25;
+  }
+  CFontesInstantaneo fontes(m);
+  CExecucaoFluxoCaixa execucao(fontes, fontes.Contexto());
+  p_Viabilidade viab = fontes.ParametrosViabilidade(0.0);
+  viab.Indice = 1.0;
+  EXPECT_EQ(viab.PermutaPresente, 1);
+  EXPECT_DOUBLE_EQ(viab.PercPermuta, 0.5);
+  MatrixXd fluxo, financiamento;
+  ASSERT_TRUE(fontes.ExecutarViabilidade(execucao, viab, -1, 0.12, fluxo, financiamento));
+  const MatrixXd& p = fontes.Permutas();
+  ASSERT_EQ(p.cols(), 2);
+  const double c = p(LinhaPermuta::Terreno + LinhaPermuta::Percentual, 0) +
+                   p(LinhaPermuta::Terreno + LinhaPermuta::Percentual, 1);
+  EXPECT_NEAR(viab.PercPermutaEtapas, c, 1e-12);
+  EXPECT_NEAR(viab.TerrenoEmDinheiro, viab.ValorTerreno * (1.0 - c), 1e-6);
+  EXPECT_GT(execucao.VgvPermutado(), 0.0);
+  EXPECT_NEAR(execucao.VgvPermutado(),
+              p.row(LinhaPermuta::Terreno).sum() + p.row(LinhaPermuta::Orcamento).sum() +
+                  p.row(LinhaPermuta::Insumos).sum(),
+              1e-6);
+  // the RET column of a grossed-up revenue: total VGV / (total VGV - swapped VGV) times the plain 1.92 %
+  const MatrixXd& f = execucao.Fluxo();
+  const double g = execucao.VgvTotal() / (execucao.VgvTotal() - execucao.VgvPermutado());
+  for (Index i = 1; i < f.rows(); ++i) ASSERT_NEAR(f(i, FcRet), 0.0192 * g * f(i - 1, FcReceitaEfetiva), 1e-6);
 }
