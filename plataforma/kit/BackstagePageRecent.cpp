@@ -46,7 +46,7 @@ public:
             p->setPen(RibbonStyle::groupSeparator());
             p->drawLine(r.left() + 8, r.top(), r.right() - 8, r.top());
         }
-        m_documento.paint(p, QRect(r.left() + 10, r.top() + (r.height() - 32) / 2, 32, 32));
+        RibbonStyle::paintIcon(*p, m_documento, QRect(r.left() + 10, r.top() + (r.height() - 32) / 2, 32, 32));
 
         const QString caminho = index.data(Qt::DisplayRole).toString();
         const QFileInfo info(caminho);
@@ -72,7 +72,7 @@ public:
                 p->setBrush(RibbonStyle::checked());
                 p->drawEllipse(icone.adjusted(-5, -5, 5, 5));
             }
-            m_pino.paint(p, icone, Qt::AlignCenter, fixado ? QIcon::Normal : QIcon::Disabled);
+            RibbonStyle::paintIcon(*p, m_pino, icone, fixado ? QIcon::Normal : QIcon::Disabled);
         }
         p->restore();
     }

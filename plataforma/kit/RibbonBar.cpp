@@ -226,7 +226,9 @@ RibbonBar::RibbonBar(RibbonActionRegistry& registry, QWidget* parent) : QWidget(
     m_quickAccessRowAbove->setObjectName(QStringLiteral("ribbonQuickAccessAbove"));
     auto* acima = new QHBoxLayout(m_quickAccessRowAbove);
     acima->setContentsMargins(4, 2, 4, 0);
+    m_quickAccessRowAbove->setFixedHeight(RibbonStyle::kQuickAccessHeight);
     m_quickAccessRowBelow = new Surface(RibbonStyle::tabRow(), true, this);
+    m_quickAccessRowBelow->setFixedHeight(RibbonStyle::kQuickAccessHeight);
     m_quickAccessRowBelow->setObjectName(QStringLiteral("ribbonQuickAccessBelow"));
     auto* abaixo = new QHBoxLayout(m_quickAccessRowBelow);
     abaixo->setContentsMargins(4, 1, 4, 1);
@@ -604,9 +606,9 @@ void RibbonBar::onTabClicked(int index)
 QWidget* RibbonBar::control(CommandId id) const
 {
     for (const auto& [cid, w] : m_controls)
-        if (cid == id) return w;
+        if (cid == id && w) return w;
     for (const auto& [cid, w] : m_tabRowWidgets)
-        if (cid == id) return w;
+        if (cid == id && w) return w;
     return nullptr;
 }
 
@@ -614,7 +616,7 @@ QComboBox* RibbonBar::comboBox(CommandId id) const
 {
     for (const auto& [cid, w] : m_controls)
         if (cid == id)
-            if (auto* cb = qobject_cast<QComboBox*>(w)) return cb;
+            if (auto* cb = qobject_cast<QComboBox*>(w.data())) return cb;
     return nullptr;
 }
 
@@ -622,7 +624,7 @@ RibbonGallery* RibbonBar::gallery(CommandId id) const
 {
     for (const auto& [cid, w] : m_controls)
         if (cid == id)
-            if (auto* g = qobject_cast<RibbonGallery*>(w)) return g;
+            if (auto* g = qobject_cast<RibbonGallery*>(w.data())) return g;
     return nullptr;
 }
 
@@ -698,6 +700,7 @@ void RibbonBar::placeQuickAccess()
     destino->show();
     outro->hide();
     m_quickAccess->setBelowRibbon(m_quickAccessBelow);
+    updateGeometry();
 }
 
 void RibbonBar::setBackstage(BackstageView* backstage) { m_backstage = backstage; }

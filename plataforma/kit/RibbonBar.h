@@ -142,8 +142,9 @@ private:
     RibbonShortcutManager* m_shortcuts = nullptr;
     QPointer<BackstageView> m_backstage;
     std::vector<TabEntry> m_tabs;
-    std::vector<std::pair<CommandId, QWidget*>> m_controls;
-    std::vector<std::pair<CommandId, QWidget*>> m_tabRowWidgets;
+    // Guarded: a list's gallery goes with its menu when the quick access bar is reset.
+    std::vector<std::pair<CommandId, QPointer<QWidget>>> m_controls;
+    std::vector<std::pair<CommandId, QPointer<QWidget>>> m_tabRowWidgets;
     int m_current = -1;
     bool m_minimised = false;
     bool m_quickAccessBelow = false;

@@ -225,7 +225,7 @@ void RibbonButton::paintEvent(QPaintEvent*)
     if (m_size == RibbonControlSize::Large) {
         const int ic = RibbonStyle::kLargeIcon;
         const QRect rIcone((r.width() - ic) / 2, 5, ic, ic);
-        iconToPaint().paint(&p, rIcone, Qt::AlignCenter, modo);
+        RibbonStyle::paintIcon(p, iconToPaint(), rIcone, modo);
         const QStringList linhas = captionLines();
         p.setPen(corTexto);
         int y = rIcone.bottom() + 4;
@@ -244,7 +244,7 @@ void RibbonButton::paintEvent(QPaintEvent*)
 
     const int ic = RibbonStyle::kSmallIcon;
     int x = m_size == RibbonControlSize::IconOnly ? 4 : 5;
-    iconToPaint().paint(&p, QRect(x, (r.height() - ic) / 2, ic, ic), Qt::AlignCenter, modo);
+    RibbonStyle::paintIcon(p, iconToPaint(), QRect(x, (r.height() - ic) / 2, ic, ic), modo);
     x += ic + 5;
     if (m_size == RibbonControlSize::Small) {
         p.setPen(corTexto);

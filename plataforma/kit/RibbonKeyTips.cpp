@@ -77,7 +77,7 @@ void RibbonKeyTips::showTargets(std::vector<RibbonBar::KeyTipTarget> targets)
         const QWidget* w = t.widget;
         // Centred under a tab or a large control, at the left of a small one.
         const bool pequeno = w->height() < RibbonStyle::kContentHeight / 2;
-        QPoint p = pequeno ? w->mapTo(janela, QPoint(4, w->height() - badge->height() / 2))
+        QPoint p = pequeno ? w->mapTo(janela, QPoint(12, w->height() / 2))
                            : w->mapTo(janela, QPoint((w->width() - badge->width()) / 2, w->height() - badge->height() / 2 + 3));
         badge->move(p);
         badge->show();

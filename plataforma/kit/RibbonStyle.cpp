@@ -146,15 +146,38 @@ QIcon RibbonStyle::themeIcon(const QString& names)
     // Several names may be given, the first the theme has wins ("document-save;media-floppy").
     for (const QString& nome : names.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const QString n = nome.trimmed();
-        if (!QIcon::hasThemeIcon(n)) continue;
-        const QString arquivo = IndiceIcones().value(n);
-        if (!arquivo.isEmpty()) {
-            QIcon vetorial(arquivo);
-            if (!vetorial.isNull()) return vetorial;
-        }
-        return QIcon::fromTheme(n);
+        if (QIcon::hasThemeIcon(n)) return QIcon::fromTheme(n);
     }
     return {};
+}
+
+void RibbonStyle::paintIcon(QPainter& p, const QIcon& icon, const QRect& r, QIcon::Mode mode)
+{
+    // Small sizes keep the theme's own pixel-aligned drawings; a size the theme lacks comes from its vector file.
+    if (!icon.name().isEmpty() && icon.actualSize(r.size(), mode).width() < r.width()) {
+        static QHash<QString, QIcon> vetoriais;
+        auto it = vetoriais.find(icon.name());
+        if (it == vetoriais.end()) {
+            const QString arquivo = IndiceIcones().value(icon.name());
+            it = vetoriais.insert(icon.name(), arquivo.isEmpty() ? QIcon() : QIcon(arquivo));
+        }
+        if (!it->isNull()) {
+            it->paint(&p, r, Qt::AlignCenter, mode);
+            return;
+        }
+    }
+    icon.paint(&p, r, Qt::AlignCenter, mode);
+}
+
+QPixmap RibbonStyle::pixmap(const QIcon& icon, int size)
+{
+    const qreal dpr = qApp ? qApp->devicePixelRatio() : 1.0;
+    QPixmap pm(qRound(size * dpr), qRound(size * dpr));
+    pm.setDevicePixelRatio(dpr);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    paintIcon(p, icon, QRect(0, 0, size, size), QIcon::Normal);
+    return pm;
 }
 
 QIcon RibbonStyle::letterIcon(const QString& caption)

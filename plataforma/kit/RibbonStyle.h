@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QFont>
 #include <QIcon>
+#include <QPixmap>
 #include <QString>
 
 class QPainter;
@@ -61,6 +62,10 @@ struct RibbonStyle {
     // The theme's icon of the first name it has, or a null icon (menus then show none).
     static QIcon themeIcon(const QString& names);
     static QIcon letterIcon(const QString& caption);
+    // Paints a theme icon at any size, sharp: sizes the theme draws are taken as drawn, larger ones from its
+    // vector drawing rather than blown up from a small one.
+    static void paintIcon(QPainter& p, const QIcon& icon, const QRect& r, QIcon::Mode mode = QIcon::Normal);
+    static QPixmap pixmap(const QIcon& icon, int size);
 };
 
 }  // namespace kit

@@ -46,7 +46,7 @@ void RibbonTooltip::setContent(const QString& title, const QString& description,
     m_description->setText(description);
     m_description->setVisible(!description.isEmpty());
     m_icon->setVisible(!icon.isNull());
-    if (!icon.isNull()) m_icon->setPixmap(icon.pixmap(RibbonStyle::kLargeIcon, RibbonStyle::kLargeIcon));
+    if (!icon.isNull()) m_icon->setPixmap(RibbonStyle::pixmap(icon, RibbonStyle::kLargeIcon));
     // A wrapped label picks a narrow width of its own; give it the whole width allowed when the text needs it.
     const int natural = m_description->fontMetrics().horizontalAdvance(description) + 2;
     m_description->setFixedWidth(qMin(natural, m_maxWidth));
