@@ -256,6 +256,12 @@ private:
             return;
         }
         if (!v) return; // a formatted cell with no value
+        if (std::strcmp(tipo, "str") == 0 || std::strcmp(tipo, "d") == 0) {
+            Texto(linha, coluna, TextoElemento(v));
+            return;
+        }
+        // An empty <v/> (a formula some writers store without its result) holds no value either.
+        if (ValorDe(v).find_first_not_of(" \t\r\n") == std::string_view::npos) return;
         if (*tipo == 0 || std::strcmp(tipo, "n") == 0) {
             double valor = 0;
             if (!TextoXlsx::LerNumero(ValorDe(v), valor)) Falhar("número inválido");
@@ -272,8 +278,6 @@ private:
             Celula& celula = m_destino.celulas.Obter(linha, coluna);
             celula.tipo = TipoValor::TextoCompartilhado;
             celula.texto = indice;
-        } else if (std::strcmp(tipo, "str") == 0 || std::strcmp(tipo, "d") == 0) {
-            Texto(linha, coluna, TextoElemento(v));
         } else if (std::strcmp(tipo, "b") == 0) {
             const std::string_view texto = ValorDe(v);
             if (texto == "1" || texto == "true") Numero(linha, coluna, 1.0);
