@@ -229,9 +229,9 @@ Eigen::MatrixXd CConstrutorSeries::CalcularRecebimentos(bool deduzirCorretagem, 
                 const Eigen::MatrixXd linha = vendas.col(colValor).head(meses).transpose();
                 p_Recebimentos termos = e.Recebimentos;
                 termos.UltimoMesObra = chaves - 1;
-                const Eigen::MatrixXd R = CalcMatrizRecebimentosDesde(linha, chaves, 0, termos);
+                const Eigen::VectorXd R = CalcRecebimentosMensais(linha, chaves, 0, termos);
                 Crescer(rec, R.rows());
-                rec.col(colValor).head(R.rows()) = R.rowwise().sum();
+                rec.col(colValor).head(R.rows()) = R;
             }
         }
     }

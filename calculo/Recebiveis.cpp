@@ -35,6 +35,9 @@ struct Venda {
     // Monthly instalments, split at the keys.
     int F = 0, N1 = 0, N2 = 0, T = 0;
     double P1 = 0.0, P2 = 0.0;
+    double Pmt1 = 0.0, Pmt2 = 0.0; // level instalments of the two parts
+    // Financing: the principal grown until the keys and its level instalment.
+    double Gfin = 1.0, PmtFin = 0.0;
 
     Venda(const p_Recebimentos& termos, int mesChaves, int mesVenda, double valor)
         : r(termos), K(mesChaves), s(mesVenda)
@@ -55,7 +58,12 @@ struct Venda {
         if (n > 0) {
             P1 = std::pow(1.0 + iu, d) * base * sigma * N1 / n;
             P2 = std::pow(1.0 + R, T - s) * base * sigma * N2 / n;
+            Pmt1 = CalcPMT(iu, N1, P1, 1);
+            Pmt2 = CalcPMT(termos.TaxaMensalAposChaves, N2, P2, 1);
         }
+        const double ia = termos.TaxaMensalAposChaves;
+        Gfin = s < K ? std::pow(1.0 + iu, K - s) : 1.0;
+        PmtFin = CalcPMT(ia, termos.ParcelasFinanciamento, Gfin * base * termos.PercentualCondicao[C::Financiamento], 1);
     }
 
     double TaxaMes(int m) const { return m <= K ? r.TaxaMensalAteChaves : r.TaxaMensalAposChaves; }
@@ -114,8 +122,8 @@ double ValorMensais(const Venda& v, int m)
     const double ia = r.TaxaMensalAposChaves;
     const bool price = r.AmortizacaoMensais == SistemaAmortizacaoRecebimento::Price;
     if (m < v.T) // first part, months F..F+N1-1, all before or at the keys
-        return price ? CalcPMT(iu, v.N1, v.P1, 1) : PrestacaoSac(iu, v.N1, m - v.F, v.P1);
-    return price ? CalcPMT(ia, v.N2, v.P2, 1) : PrestacaoSac(ia, v.N2, m - v.T, v.P2);
+        return price ? v.Pmt1 : PrestacaoSac(iu, v.N1, m - v.F, v.P1);
+    return price ? v.Pmt2 : PrestacaoSac(ia, v.N2, m - v.T, v.P2);
 }
 
 double ValorFinanciamento(const Venda& v, int m)
@@ -125,12 +133,9 @@ double ValorFinanciamento(const Venda& v, int m)
     const double principal = v.base * r.PercentualCondicao[C::Financiamento];
     if (r.JurosCondicao[C::Financiamento] != 1 || v.s <= r.CarenciaJuros)
         return principal / q;
-    const double iu = r.TaxaMensalAteChaves;
-    const double ia = r.TaxaMensalAposChaves;
-    const double G = v.s < v.K ? std::pow(1.0 + iu, v.K - v.s) : 1.0;
     if (r.AmortizacaoFinanciamento == SistemaAmortizacaoRecebimento::Price)
-        return CalcPMT(ia, q, G * principal, 1);
-    return PrestacaoSac(ia, q, m - v.InicioFinanciamento(), G * principal);
+        return v.PmtFin;
+    return PrestacaoSac(r.TaxaMensalAposChaves, q, m - v.InicioFinanciamento(), v.Gfin * principal);
 }
 
 // The term's money in month m, which must lie inside its window.
@@ -216,21 +221,22 @@ int UltimoMesRecebimento(const p_Recebimentos& termos, int mesChaves, int mesVen
     return ultimo;
 }
 
-Eigen::MatrixXd CalcMatrizRecebimentosDesde(const Eigen::Ref<const Eigen::MatrixXd>& vendas, int mesChaves,
-                                            int primeiroMes, p_Recebimentos termos)
+namespace {
+
+// Rows of the receivables from `primeiroMes` on: every term's last month grows with the sale month, so the last
+// sale month bounds the horizon.
+int LinhasRecebimentos(const p_Recebimentos& termos, int mesChaves, int primeiroMes, int colunas)
 {
-    if (vendas.rows() != 1 || vendas.cols() < 1)
-        return Eigen::MatrixXd::Zero(1, 1);
-    const int colunas = static_cast<int>(vendas.cols());
-    termos.UltimoMesObra = mesChaves - 1;
+    const int ultimoMes = UltimoMesRecebimento(termos, mesChaves, primeiroMes + colunas - 1);
+    return std::max(colunas, ultimoMes - primeiroMes + 1);
+}
 
-    // Every term's last month grows with the sale month, so the last sale month bounds the horizon.
-    const int ultimaVenda = primeiroMes + colunas - 1;
-    const int ultimoMes = UltimoMesRecebimento(termos, mesChaves, ultimaVenda);
-    const int linhas = std::max(colunas, ultimoMes - primeiroMes + 1);
-
-    Eigen::MatrixXd R = Eigen::MatrixXd::Zero(linhas, colunas);
-    for (int j = 0; j < colunas; ++j) {
+// Hands every payment of every sale to `receber(row, column, money)`.
+template <class Receber>
+void PercorrerRecebimentos(const Eigen::Ref<const Eigen::MatrixXd>& vendas, int mesChaves, int primeiroMes,
+                           const p_Recebimentos& termos, int linhas, Receber&& receber)
+{
+    for (int j = 0; j < static_cast<int>(vendas.cols()); ++j) {
         const double valor = vendas(0, j);
         if (valor == 0.0)
             continue;
@@ -242,10 +248,37 @@ Eigen::MatrixXd CalcMatrizRecebimentosDesde(const Eigen::Ref<const Eigen::Matrix
             const int de = std::max(jan.primeiro, primeiroMes);
             const int ate = std::min(jan.ultimo, primeiroMes + linhas - 1);
             for (int m = de; m <= ate; ++m)
-                R(m - primeiroMes, j) += ValorNaJanela(c, v, m);
+                receber(m - primeiroMes, j, ValorNaJanela(c, v, m));
         }
     }
+}
+
+} // namespace
+
+Eigen::MatrixXd CalcMatrizRecebimentosDesde(const Eigen::Ref<const Eigen::MatrixXd>& vendas, int mesChaves,
+                                            int primeiroMes, p_Recebimentos termos)
+{
+    if (vendas.rows() != 1 || vendas.cols() < 1)
+        return Eigen::MatrixXd::Zero(1, 1);
+    termos.UltimoMesObra = mesChaves - 1;
+    const int linhas = LinhasRecebimentos(termos, mesChaves, primeiroMes, static_cast<int>(vendas.cols()));
+    Eigen::MatrixXd R = Eigen::MatrixXd::Zero(linhas, vendas.cols());
+    PercorrerRecebimentos(vendas, mesChaves, primeiroMes, termos, linhas,
+                          [&R](int i, int j, double valor) { R(i, j) += valor; });
     return R;
+}
+
+Eigen::VectorXd CalcRecebimentosMensais(const Eigen::Ref<const Eigen::MatrixXd>& vendas, int mesChaves,
+                                        int primeiroMes, p_Recebimentos termos)
+{
+    if (vendas.rows() != 1 || vendas.cols() < 1)
+        return Eigen::VectorXd::Zero(1);
+    termos.UltimoMesObra = mesChaves - 1;
+    const int linhas = LinhasRecebimentos(termos, mesChaves, primeiroMes, static_cast<int>(vendas.cols()));
+    Eigen::VectorXd r = Eigen::VectorXd::Zero(linhas);
+    PercorrerRecebimentos(vendas, mesChaves, primeiroMes, termos, linhas,
+                          [&r](int i, int, double valor) { r(i) += valor; });
+    return r;
 }
 
 Eigen::MatrixXd CalcMatrizRecebimentos(const Eigen::Ref<const Eigen::MatrixXd>& vendas, int mesChaves,

@@ -47,3 +47,8 @@ Eigen::MatrixXd CalcMatrizRecebimentos(const Eigen::Ref<const Eigen::MatrixXd>& 
 // study's first month are received as well.
 Eigen::MatrixXd CalcMatrizRecebimentosDesde(const Eigen::Ref<const Eigen::MatrixXd>& vendas, int mesChaves,
                                             int primeiroMes, p_Recebimentos termos);
+
+// The row sums of CalcMatrizRecebimentosDesde (money received per month from all the sales), without building the
+// matrix; a malformed sales row gives a single zero.
+Eigen::VectorXd CalcRecebimentosMensais(const Eigen::Ref<const Eigen::MatrixXd>& vendas, int mesChaves,
+                                        int primeiroMes, p_Recebimentos termos);

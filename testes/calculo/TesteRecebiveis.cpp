@@ -175,6 +175,10 @@ TEST(Recebiveis, ConservacaoSemCorrecao)
         // And from month 0 on, as the receipts series builds it.
         const Eigen::MatrixXd R0 = CalcMatrizRecebimentosDesde(Linha(c.vendas), c.mesChaves, 0, r);
         EXPECT_NEAR(R0.sum(), vendido, 1e-7);
+        // The monthly sums without the matrix are its row sums.
+        const Eigen::VectorXd mensal = CalcRecebimentosMensais(Linha(c.vendas), c.mesChaves, 0, r);
+        ASSERT_EQ(mensal.size(), R0.rows());
+        EXPECT_LE((mensal - R0.rowwise().sum()).cwiseAbs().maxCoeff(), 1e-9);
     }
 }
 
