@@ -93,6 +93,16 @@ void CopiarTarifas(const Registro& percentuais, const Registro& valores, Paramet
   }
 }
 
+// System, instalment shares, rates and fees: fields a loan and a stage's production financing share by name.
+template <class Registro>
+void CopiarCondicoes(const Registro& r, ParametrosCredito& p) {
+  p.sistema = r.SistemaAmortizacao + 1;
+  p.parcelas = {r.PercentualParcela[0], r.PercentualParcela[1], r.PercentualParcela[2]};
+  p.taxaCarencia = r.JurosCarencia;
+  p.taxaAmortizacao = r.JurosAmortizacao;
+  CopiarTarifas(r.PercentualDespesa, r.ValorDespesa, p);
+}
+
 // Places a table's six columns at column `inicio` of a matrix that grows, zero-filled, to the longest table.
 void ColocarTabela(MatrixXd& destino, const MatrixXd& tabela, Index inicio) {
   if (tabela.rows() > destino.rows()) {
@@ -140,11 +150,7 @@ ParametrosCredito ParametrosEmprestimo(const p_Emprestimo& e) {
   p.inicioAmortizacao = e.MesInicioAmortizacao;
   p.qtdAmortizacoes = e.PrazoAmortizacao;
   p.fimAmortizacao = MesFinal(e.MesInicioAmortizacao, e.PrazoAmortizacao);
-  p.sistema = e.SistemaAmortizacao + 1;
-  p.parcelas = {e.PercentualParcela[0], e.PercentualParcela[1], e.PercentualParcela[2]};
-  p.taxaCarencia = e.JurosCarencia;
-  p.taxaAmortizacao = e.JurosAmortizacao;
-  CopiarTarifas(e.PercentualDespesa, e.ValorDespesa, p);
+  CopiarCondicoes(e, p);
   return p;
 }
 
@@ -199,11 +205,7 @@ MatrixXd CalcularFinanciamentoProducao(const std::vector<ObraEtapaFinanciamento>
     p.inicioAmortizacao = MesFinal(fimObras, fp.Carencia + 1LL);
     p.qtdAmortizacoes = fp.PrazoAmortizacao;
     p.fimAmortizacao = MesFinal(p.inicioAmortizacao, p.qtdAmortizacoes);
-    p.sistema = fp.SistemaAmortizacao + 1;
-    p.parcelas = {fp.PercentualParcela[0], fp.PercentualParcela[1], fp.PercentualParcela[2]};
-    p.taxaCarencia = fp.JurosCarencia;
-    p.taxaAmortizacao = fp.JurosAmortizacao;
-    CopiarTarifas(fp.PercentualDespesa, fp.ValorDespesa, p);
+    CopiarCondicoes(fp, p);
     const Index coluna = 3 * s + 1;
     const MatrixXd parcelas = coluna < cronograma.cols() ? MatrixXd(cronograma.col(coluna)) : MatrixXd::Zero(1, 1);
     const MatrixXd tabela = CalcTabelaFinanciamento(f, parcelas);

@@ -8,6 +8,7 @@
 #include "calculo/Validacao.h"
 #include "calculo/SeriesVendas.h"
 #include "exemplos/ExemploResidencial.h"
+#include "testes/calculo/IdentidadesFluxoCaixa.h"
 
 #include <gtest/gtest.h>
 
@@ -84,21 +85,10 @@ TEST_F(Exemplo, FluxoDeCaixaEFinanciamento) {
   // the identities of the 27 columns, month by month
   const MatrixXd& f = execucao.Fluxo();
   const double tol = 1e-6;
-  for (Index i = 0; i < f.rows(); ++i) {
-    SCOPED_TRACE(testing::Message() << "mês " << i);
-    double custos = 0.0;
-    for (int c = FcPagamentoTerreno; c <= FcLegalizacao; ++c) custos += f(i, c);
-    ASSERT_NEAR(f(i, FcReceitaEfetiva), f(i, FcReceitaVendas) - f(i, FcInadimplencia), tol);
-    ASSERT_NEAR(f(i, FcReceitaLiquida), f(i, FcReceitaEfetiva) - f(i, FcCorretagem) - f(i, FcPisCofins), tol);
-    ASSERT_NEAR(f(i, FcEbitda), f(i, FcReceitaLiquida) - custos, tol);
-    ASSERT_NEAR(f(i, FcFcoSemTerreno),
-                f(i, FcEbitda) - f(i, FcTotalTributos) + f(i, FcPagamentoTerreno) + f(i, FcPisCofins), tol);
-    ASSERT_NEAR(f(i, FcFcoComTerreno), f(i, FcFcoSemTerreno) - f(i, FcPagamentoTerreno), tol);
-    // Lucro Presumido is the chosen regime
-    if (i > 0) {
-      ASSERT_NEAR(f(i, FcTotalTributos), f(i, FcPisCofins) + f(i, FcLucroPresumido), tol);
-    }
-  }
+  ConferirIdentidadesFluxoCaixa(f, tol);
+  // Lucro Presumido is the chosen regime
+  for (Index i = 1; i < f.rows(); ++i)
+    ASSERT_NEAR(f(i, FcTotalTributos), f(i, FcPisCofins) + f(i, FcLucroPresumido), tol) << "mês " << i;
   // a realistic study: money comes in, the works and the land are paid, and it is taxed
   EXPECT_GT(f.col(FcReceitaVendas).sum(), 50e6);
   EXPECT_NEAR(f.col(FcPagamentoTerreno).sum(), 7.8e6, 1e-3);

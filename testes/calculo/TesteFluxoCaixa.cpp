@@ -6,6 +6,7 @@
 #include "calculo/SeriesDespesas.h"
 #include "calculo/SeriesTerreno.h"
 #include "calculo/Tributos.h"
+#include "testes/calculo/IdentidadesFluxoCaixa.h"
 
 #include <gtest/gtest.h>
 
@@ -99,17 +100,7 @@ TEST(FluxoCaixa, IdentidadesDasColunasEVpl) {
     ASSERT_EQ(f.cols(), QtdColunasFluxoCaixa);
     ASSERT_EQ(f.rows(), 45 + MesesAposSeries);  // the expenses are the longest series
     const double tol = 1e-6;
-    for (Index i = 0; i < f.rows(); ++i) {
-      SCOPED_TRACE(testing::Message() << "linha " << i);
-      double custos = 0.0;
-      for (int c = FcPagamentoTerreno; c <= FcLegalizacao; ++c) custos += f(i, c);
-      ASSERT_NEAR(f(i, FcReceitaEfetiva), f(i, FcReceitaVendas) - f(i, FcInadimplencia), tol);
-      ASSERT_NEAR(f(i, FcReceitaLiquida), f(i, FcReceitaEfetiva) - f(i, FcCorretagem) - f(i, FcPisCofins), tol);
-      ASSERT_NEAR(f(i, FcEbitda), f(i, FcReceitaLiquida) - custos, tol);
-      ASSERT_NEAR(f(i, FcFcoSemTerreno),
-                  f(i, FcEbitda) - f(i, FcTotalTributos) + f(i, FcPagamentoTerreno) + f(i, FcPisCofins), tol);
-      ASSERT_NEAR(f(i, FcFcoComTerreno), f(i, FcFcoSemTerreno) - f(i, FcPagamentoTerreno), tol);
-    }
+    ConferirIdentidadesFluxoCaixa(f, tol);
     // the receipts and works of the stages are the value columns 3s + 2 only
     EXPECT_NEAR(f(20, FcReceitaVendas), 50000.0 + 20000.0 + 30000.0, tol);
     EXPECT_NEAR(f(20, FcObras), 55000.0, tol);
