@@ -1,6 +1,7 @@
 #include "aplicacao/RegrasHabilitacao.h"
 
 #include "aplicacao/IdsComando.h"
+#include "plataforma/quadro/CommandId.h"
 
 #include <algorithm>
 #include <array>
@@ -23,7 +24,7 @@ constexpr auto kComandosDocumento = [] {
         ID_DESPESA_ADMINISTRATIVAS, ID_DESPESA_CORRETAGEM, ID_DESPESA_MARKETING, ID_DESPESA_SEGUROS,
         ID_DESPESA_CONCLUSAO_OBRA, ID_DESPESA_INADIMPLENCIA, ID_DESPESA_UNIDADES_NAO_VENDIDAS,
         // save and save as, from the ribbon and from the backstage
-        57603, 57604, ID_BACKSTAGE_SALVAR, ID_BACKSTAGE_SALVAR_COMO};
+        quadro::ids::FileSave, quadro::ids::FileSaveAs, ID_BACKSTAGE_SALVAR, ID_BACKSTAGE_SALVAR_COMO};
     std::sort(ids.begin(), ids.end());
     return ids;
 }();

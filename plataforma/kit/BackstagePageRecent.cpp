@@ -198,9 +198,7 @@ QMenu* BackstagePageRecent::createContextMenu(int row, QWidget* parent)
 {
     auto* menu = new QMenu(parent);
     menu->setObjectName(QStringLiteral("backstageRecentMenu"));
-    menu->setStyleSheet(QStringLiteral(
-        "QMenu { background: #ffffff; border: 1px solid #c5cad2; padding: 4px 0px; }"
-        "QMenu::item { padding: 6px 28px 6px 20px; color: #262b33; } QMenu::item:selected { background: #e6f0fb; }"));
+    menu->setStyleSheet(RibbonStyle::menuStyleSheet());
     if (row < 0 || row >= m_entries.size()) return menu;
     const QString caminho = m_entries[row].path;
     const bool fixado = m_entries[row].pinned;

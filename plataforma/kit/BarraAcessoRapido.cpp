@@ -159,11 +159,7 @@ void BarraAcessoRapido::setBelowRibbon(bool below) { m_below = below; }
 QMenu* BarraAcessoRapido::customiseMenu()
 {
     m_menu->clear();
-    m_menu->setStyleSheet(QStringLiteral(
-        "QMenu { background: #ffffff; border: 1px solid #c5cad2; padding: 4px 0px; }"
-        "QMenu::item { padding: 6px 28px 6px 30px; color: #262b33; }"
-        "QMenu::item:selected { background: #e6f0fb; } QMenu::item:disabled { color: #a9aeb5; }"
-        "QMenu::separator { height: 1px; background: #e3e6ea; margin: 4px 10px; }"));
+    m_menu->setStyleSheet(RibbonStyle::menuStyleSheet());
     m_menu->addSection(QStringLiteral("Personalizar Barra de Ferramentas de Acesso Rápido"));
     for (const Item& i : m_items) {
         const CommandId id = i.spec.control.id;

@@ -36,13 +36,6 @@ namespace {
 
 using quadro::StringTable;
 
-const char* const kMenuStyle =
-    "QMenu { background: #ffffff; border: 1px solid #c5cad2; padding: 4px 0px; }"
-    "QMenu::item { padding: 6px 28px 6px 30px; color: #262b33; background: transparent; }"
-    "QMenu::item:selected { background: #e6f0fb; }"
-    "QMenu::item:disabled { color: #a9aeb5; }"
-    "QMenu::separator { height: 1px; background: #e3e6ea; margin: 4px 10px; }"
-    "QMenu::icon { padding-left: 8px; }";
 
 // A tab of the tab row: its caption, an accent bar under the chosen one.
 class TabButton : public QAbstractButton {
@@ -505,7 +498,7 @@ void RibbonBar::attachTooltip(QWidget* w, CommandId id, const QString& fallbackC
 
 void RibbonBar::fillMenu(QMenu* menu, const std::vector<RibbonControlSpec>& items, const QString& namePrefix)
 {
-    menu->setStyleSheet(QString::fromLatin1(kMenuStyle));
+    menu->setStyleSheet(RibbonStyle::menuStyleSheet());
     menu->setFont(RibbonStyle::font());
     QActionGroup* radios = nullptr;
     int posicao = 0;

@@ -12,6 +12,17 @@
 
 namespace kit {
 
+QString RibbonStyle::menuStyleSheet()
+{
+    return QStringLiteral(
+        "QMenu { background: #ffffff; border: 1px solid #c5cad2; padding: 4px 0px; }"
+        "QMenu::item { padding: 6px 28px 6px 30px; color: #262b33; background: transparent; }"
+        "QMenu::item:selected { background: #e6f0fb; }"
+        "QMenu::item:disabled { color: #a9aeb5; }"
+        "QMenu::separator { height: 1px; background: #e3e6ea; margin: 4px 10px; }"
+        "QMenu::icon { padding-left: 8px; }");
+}
+
 QFont RibbonStyle::font()
 {
     QFont f = QApplication::font();

@@ -45,6 +45,7 @@ struct RibbonStyle {
     static constexpr int kSmallIcon = 16;
     static constexpr int kLargeButtonMinWidth = 46;
 
+    static QString menuStyleSheet(); // drop-down lists of the ribbon, the quick access bar and the backstage
     static QFont font();        // body text of controls
     static QFont captionFont(); // group captions
     static QFont tabFont();

@@ -2,6 +2,7 @@
 
 #include "aplicacao/IdsComando.h"
 #include "aplicacao/RegrasHabilitacao.h"
+#include "plataforma/quadro/CommandId.h"
 
 #include <gtest/gtest.h>
 
@@ -76,8 +77,8 @@ const Regra kRegras[] = {
     {ID_RES_TAXAS_DESCONTO, "SSSSS"},
     {ID_EXPORTAR_EXCEL, "SSSSS"},
     {ID_EXPORTAR_PDF, "SSSSS"},
-    {57603, "SSSSS"}, // save
-    {57604, "SSSSS"}, // save as
+    {quadro::ids::FileSave, "SSSSS"},
+    {quadro::ids::FileSaveAs, "SSSSS"},
     {ID_BACKSTAGE_SALVAR, "SSSSS"},
     {ID_BACKSTAGE_SALVAR_COMO, "SSSSS"},
 };
@@ -121,7 +122,9 @@ TEST(RegrasHabilitacao, TabelaTiposResultadosMonteCarloComandos)
 // are enabled or not by whoever handles them.
 TEST(RegrasHabilitacao, ComandosDeOutrosNaoSaoDoDocumento)
 {
-    const int outros[] = {57600, 57601, 57602, 57606, 57607, 57612, 57664, 57665, ID_COMBO_ETAPA,
+    using namespace quadro::ids;
+    const int outros[] = {FileNew, FileOpen, FileClose, FilePrintSetup, FilePrint, FileSendMail, AppAbout, AppExit,
+                          ID_COMBO_ETAPA,
                           ID_COMBO_ETAPA_PERMUTA, ID_INCLUIR_DADOS, ID_EXCLUIR_DADOS_PERMUTA, ID_RIBBON_MINIMIZAR,
                           ID_OPCOES, ID_EXIBIR_NOTAS, 0, -1};
     const EstadoHabilitacao todos{1, true, true, 1};

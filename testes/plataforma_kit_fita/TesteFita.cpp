@@ -208,6 +208,26 @@ TEST_F(Fita, EstadoSegueORegistroNaPassagem)
     EXPECT_TRUE(novo->isVisible());
 }
 
+// A pop-up marked always enabled opens with no handler on the route, while its items, unhandled, stay disabled.
+TEST_F(Fita, PopupSempreHabilitadoComItensDesabilitados)
+{
+    auto* selecionar = achar<kit::RibbonButton>(QStringLiteral("ribbonControl_10000_10105_12061"));
+    ASSERT_NE(selecionar, nullptr);
+    EXPECT_EQ(selecionar->kind(), kit::RibbonControlKind::PopupButton);
+    EXPECT_TRUE(selecionar->isEnabled());
+    ASSERT_NE(selecionar->menu(), nullptr);
+    for (QAction* a : selecionar->menu()->actions()) EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+    EXPECT_FALSE(achar(QStringLiteral("ribbonControl_10000_10105_57636"))->isEnabled());
+
+    // Its items follow their own handlers.
+    alvo.tratados = {57642};
+    pass->runNow();
+    EXPECT_TRUE(selecionar->menu()->actions()[0]->isEnabled());
+    EXPECT_FALSE(selecionar->menu()->actions()[1]->isEnabled());
+    selecionar->menu()->actions()[0]->trigger();
+    EXPECT_EQ(alvo.executados, std::vector<CommandId>{57642});
+}
+
 // A click on any kind of control runs its command through the router, and only an enabled one does.
 TEST_F(Fita, CliqueEnviaOComandoAoRoteador)
 {
