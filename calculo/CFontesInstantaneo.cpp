@@ -51,6 +51,21 @@ EntradasFinanciamento CFontesInstantaneo::Financiamento() const {
   return f;
 }
 
+MatrixXd CFontesInstantaneo::TabelasEmprestimos() const {
+  return CalcularEmprestimos(m_Modelo.Emprestimos, m_Modelo.QtdEmprestimos);
+}
+
+MatrixXd CFontesInstantaneo::TabelasFinanciamentoProducao() const {
+  const EntradasFinanciamento f = Financiamento();
+  return CalcularFinanciamentoProducao(f.etapas, f.prazoPreObras, f.qtdCronogramaExistente, f.cronograma);
+}
+
+MatrixXd CFontesInstantaneo::TabelaFinanciamentoTerreno(const p_Viabilidade* viab) {
+  p_Impostos impostos = m_Modelo.Impostos;
+  const MatrixXd terreno = SerieTerreno(0.0, viab, -1, impostos);
+  return CalcularFinanciamentoTerreno(m_Modelo.FinanciamentoTerreno, terreno.rows());
+}
+
 bool CFontesInstantaneo::ExecutarViabilidade(CExecucaoFluxoCaixa& execucao, p_Viabilidade& viab, int cenario,
                                              double taxaAnual, MatrixXd& fluxo, MatrixXd& financiamento) {
   if (!m_Financiamento) m_Financiamento = Financiamento();

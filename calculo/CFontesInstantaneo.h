@@ -34,6 +34,12 @@ public:
   // CalcularViabilidade. The financing inputs are read once and kept.
   bool ExecutarViabilidade(CExecucaoFluxoCaixa& execucao, p_Viabilidade& viab, int cenario, double taxaAnual,
                            Eigen::MatrixXd& fluxo, Eigen::MatrixXd& financiamento);
+  // The six-column tables the result sheets show: loans (months x 6 loans, empty without loans), production
+  // financing (months x 6 stages) and land financing at the land series of `viab` (months x 6).
+  Eigen::MatrixXd TabelasEmprestimos() const;
+  Eigen::MatrixXd TabelasFinanciamentoProducao() const;
+  Eigen::MatrixXd TabelaFinanciamentoTerreno(const p_Viabilidade* viab);
+
   // The swap matrix of the last feasibility run (empty without swaps).
   const Eigen::MatrixXd& Permutas() const { return m_Permutas; }
 

@@ -70,6 +70,14 @@ p_Viabilidade ObterParametrosViabilidade(const EntradaParametrosViabilidade& e) 
   return v;
 }
 
+int ObterResultadosViabilidade(const ResultadoViabilidade& resultado, p_Viabilidade* saida) {
+  if (saida == nullptr || resultado.Presente == 0) return 0;
+  const int tipo = saida->TipoEstudo;
+  *saida = resultado.Parametros;
+  saida->TipoEstudo = tipo;
+  return 1;
+}
+
 void AplicarPermutaEtapas(p_Viabilidade& viab, const MatrixXd* permutas, int qtdEtapas) {
   double c = 0.0;
   if (viab.PermutaPresente != 0 && viab.PermutaTerreno != 0 && viab.PercPermuta > 0.0 && permutas != nullptr) {

@@ -44,6 +44,10 @@ struct EntradaParametrosViabilidade {
 
 p_Viabilidade ObterParametrosViabilidade(const EntradaParametrosViabilidade& e);
 
+// The parameters of the stored feasibility result into `saida` (its study type is left as it was): 0 when there is
+// no result or no record to fill, else 1.
+int ObterResultadosViabilidade(const ResultadoViabilidade& resultado, p_Viabilidade* saida);
+
 // The share of the land paid by the stages' swaps (row 4 of each stage's land block of the swap matrix) when the
 // study swaps land, and what is left to pay in money.
 void AplicarPermutaEtapas(p_Viabilidade& viab, const Eigen::MatrixXd* permutas, int qtdEtapas);

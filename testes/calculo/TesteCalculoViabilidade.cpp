@@ -38,6 +38,21 @@ TEST(CalculoViabilidade, ParametrosPorFormaDePagamento) {
   }
 }
 
+TEST(CalculoViabilidade, ResultadoGuardado) {
+  ResultadoViabilidade r;
+  r.Parametros = ObterParametrosViabilidade({2, 1000.0, FormaPagamentoTerreno::ParteDinheiro, 1, 0, 0, 400.0});
+  r.Parametros.Indice = 1.25;
+  p_Viabilidade saida;
+  saida.TipoEstudo = 3;
+  EXPECT_EQ(ObterResultadosViabilidade(r, &saida), 0);  // no result yet
+  r.Presente = 1;
+  EXPECT_EQ(ObterResultadosViabilidade(r, nullptr), 0);
+  ASSERT_EQ(ObterResultadosViabilidade(r, &saida), 1);
+  EXPECT_EQ(saida.Indice, 1.25);
+  EXPECT_EQ(saida.PercPermuta, 0.6);
+  EXPECT_EQ(saida.TipoEstudo, 3);  // kept
+}
+
 TEST(CalculoViabilidade, PermutaDasEtapas) {
   p_Viabilidade v = ObterParametrosViabilidade({2, 1000.0, FormaPagamentoTerreno::ParteDinheiro, 1, 0, 0, 400.0});
   MatrixXd permutas = MatrixXd::Zero(15, 3);

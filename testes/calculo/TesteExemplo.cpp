@@ -177,3 +177,37 @@ TEST_F(Exemplo, ViabilidadeComPermutaDoTerreno) {
   const double g = execucao.VgvTotal() / (execucao.VgvTotal() - execucao.VgvPermutado());
   for (Index i = 1; i < f.rows(); ++i) ASSERT_NEAR(f(i, FcRet), 0.0192 * g * f(i - 1, FcReceitaEfetiva), 1e-6);
 }
+
+TEST_F(Exemplo, CenarioDeMonteCarloETabelas) {
+  // One variable: the CUB of stage 1, sampled at 3,000 in scenario 0 (2,450 in the model).
+  MCVariavel cub;
+  cub.Distribuicao = DistribuicaoMC::Normal;
+  cub.Etapa = 1;
+  cub.Origem = OrigemMC::CUB;
+  const std::vector<MCVariavel> variaveis = {cub};
+  const MatrixXd amostras = MatrixXd::Constant(1, 1, 3000.0);
+  CFontesInstantaneo fontes(m_instantaneo, &variaveis, &amostras);
+  CExecucaoFluxoCaixa execucao(fontes, fontes.Contexto());
+  p_Viabilidade viab = fontes.ParametrosViabilidade(0.0);
+  ASSERT_TRUE(execucao.Executar(0.0, &viab, nullptr, 1, -1, 0.12));
+  const double obras = execucao.Fluxo().col(FcObras).sum();
+  const double vpl = execucao.Vpl();
+  ASSERT_TRUE(execucao.Executar(0.0, &viab, nullptr, 1, 0, 0.12));
+  EXPECT_GT(execucao.Fluxo().col(FcObras).sum(), obras + 1.0e6);
+  EXPECT_LT(execucao.Vpl(), vpl);
+  ASSERT_TRUE(execucao.Executar(0.0, &viab, nullptr, 1, -1, 0.12));  // back to the model's own inputs
+  EXPECT_EQ(execucao.Fluxo().col(FcObras).sum(), obras);
+  EXPECT_EQ(execucao.Vpl(), vpl);
+
+  // the tables of the result sheets
+  const MatrixXd emprestimos = fontes.TabelasEmprestimos();
+  ASSERT_EQ(emprestimos.cols(), 6);
+  EXPECT_NEAR(emprestimos.col(TabAporte).sum(), 2.0e6, 1e-6);
+  EXPECT_NEAR(emprestimos(emprestimos.rows() - 1, TabSaldo), 0.0, 1e-6);
+  const MatrixXd producao = fontes.TabelasFinanciamentoProducao();
+  ASSERT_EQ(producao.cols(), 12);
+  for (int s = 0; s < 2; ++s) EXPECT_NEAR(producao(producao.rows() - 1, 6 * s + TabSaldo), 0.0, 1e-6);
+  const MatrixXd terreno = fontes.TabelaFinanciamentoTerreno(&viab);
+  EXPECT_EQ(terreno.cols(), 6);
+  EXPECT_EQ(terreno.norm(), 0.0);  // the land is bought with own money
+}
