@@ -41,6 +41,8 @@ public:
         valoresTerreno.push_back(valorTerreno);
         taxas.push_back(taxaAnual);
         ultimoValor = valorTerreno;
+        cenarios.push_back(cenario);
+        if (modeloSujo) Sujar(*modeloSujo, valorTerreno);
         if (aoExecutar) aoExecutar(static_cast<int>(valoresTerreno.size()));
         return a + 1000.0 * std::max(0, cenario) + b * valorTerreno;
     }
@@ -57,6 +59,23 @@ public:
         modelo.m_FluxoCaixa = Eigen::MatrixXd::Constant(3, 27, ultimoValor.value_or(ultimoIndice));
     }
 
+    // What a run of the real builders may leave in the model's memory: its matrix, totals and land fees.
+    static void Sujar(CModeloEmpImob& m, double x)
+    {
+        m.m_FluxoCaixa = Eigen::MatrixXd::Constant(4, 27, x);
+        m.m_Financiamento = Eigen::MatrixXd::Constant(4, 7, x);
+        m.m_ResultadoInvolutivo.TotalObras = x;
+        m.m_ResultadoInvolutivo.VPL = x;
+        m.m_Impostos.IptuCalculado = x;
+        m.m_Impostos.ForoCalculado = x;
+        m.m_Impostos.ItbiCalculado = x;
+        m.m_Impostos.LaudemioCalculado = x;
+        m.m_nCalculado = 0;
+        m.m_ValorA = x;
+    }
+
+    CModeloEmpImob* modeloSujo = nullptr;
+    std::vector<int> cenarios;
     double ultimoIndice = 0.0;
     int execucoesViabilidade = 0;
     int gravacoes = 0;

@@ -1,0 +1,171 @@
+// The Monte Carlo involutive dialog offscreen: one value per scenario, unconverged scenarios reported, the model's
+// deterministic results restored whole however the run ends.
+
+#include "ApoioDialogos.h"
+
+#include "calculo/dialogos/CDlgCalcularInvolutivoMC.h"
+#include "plataforma/kit/NumericEdit.h"
+#include "plataforma/quadro/RecordingMessageService.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+using namespace apoio;
+using Answer = quadro::IMessageService::Answer;
+
+class DlgInvolutivoMC : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        modelo = ModeloNovo(ui, pasta.Arquivo("mc.mvlx"), 1);
+        modelo->m_nCalculado = 1;
+        modelo->m_ValorA = 55.0;
+        modelo->m_ResultadoInvolutivo.Presente = 1;
+        modelo->m_ResultadoInvolutivo.ValorTerreno = 123.0;
+        modelo->m_ResultadoInvolutivo.TotalObras = 456.0;
+        modelo->m_Impostos.IptuCalculado = 11.0;
+        modelo->m_Impostos.LaudemioCalculado = 44.0;
+        modelo->m_FluxoCaixa = Eigen::MatrixXd::Constant(2, 27, 7.0);
+        modelo->m_Financiamento = Eigen::MatrixXd::Constant(2, 7, 8.0);
+        antes = *modelo; // no copy of the model exists; keep the parts
+        exec.modeloSujo = modelo.get();
+    }
+
+    // The deterministic study is the one the run started from, whole (the Monte Carlo flag aside).
+    void ExpectDeterministicoIntacto()
+    {
+        ResultadoInvolutivo r = modelo->m_ResultadoInvolutivo;
+        r.ResultadoMC = antes.involutivo.ResultadoMC;
+        EXPECT_EQ(r, antes.involutivo);
+        EXPECT_EQ(modelo->m_nCalculado, antes.calculado);
+        EXPECT_EQ(modelo->m_ValorA, antes.valorA);
+        EXPECT_EQ(modelo->m_Impostos, antes.impostos);
+        EXPECT_EQ(modelo->m_FluxoCaixa, antes.fluxo);
+        EXPECT_EQ(modelo->m_Financiamento, antes.financiamento);
+    }
+
+    struct Partes {
+        ResultadoInvolutivo involutivo;
+        int calculado;
+        double valorA;
+        p_Impostos impostos;
+        Eigen::MatrixXd fluxo, financiamento;
+        Partes& operator=(const CModeloEmpImob& m)
+        {
+            involutivo = m.m_ResultadoInvolutivo;
+            calculado = m.m_nCalculado;
+            valorA = m.m_ValorA;
+            impostos = m.m_Impostos;
+            fluxo = m.m_FluxoCaixa;
+            financiamento = m.m_Financiamento;
+            return *this;
+        }
+    } antes;
+
+    PastaTemporaria pasta;
+    InteracaoGravada ui;
+    std::unique_ptr<CModeloEmpImob> modelo;
+    ExecucaoSintetica exec;
+    quadro::RecordingMessageService mensagens;
+};
+
+TEST_F(DlgInvolutivoMC, EveryScenarioSolvedFromZeroAndTheModelRestored)
+{
+    CDlgCalcularInvolutivoMC dlg(*modelo, exec, 3, 5, mensagens);
+    dlg.show();
+    auto* cancelar = dlg.findChild<QPushButton*>("botaoCancelar");
+    auto* calcular = dlg.findChild<QPushButton*>("botaoCalcular");
+    EXPECT_FALSE(cancelar->isVisible());
+    bool cancelarVisivel = true, calcularOculto = true;
+    exec.aoExecutar = [&](int) {
+        cancelarVisivel = cancelarVisivel && cancelar->isVisible();
+        calcularOculto = calcularOculto && !calcular->isVisible();
+    };
+    calcular->click();
+    EXPECT_TRUE(cancelarVisivel);
+    EXPECT_TRUE(calcularOculto);
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(dlg.Resultados(), (std::vector<double>{1e6, 1.001e6, 1.002e6, 1.003e6, 1.004e6}));
+    EXPECT_EQ(mensagens.messages(), QStringList{"Cálculos Finalizados!"});
+    EXPECT_EQ(modelo->m_ResultadoInvolutivo.ResultadoMC, 1);
+    ExpectDeterministicoIntacto();
+    // Two runs per scenario (start at 0, then the root), scenarios in order.
+    EXPECT_EQ(exec.cenarios, (std::vector<int>{0, 0, 1, 1, 2, 2, 3, 3, 4, 4}));
+}
+
+TEST_F(DlgInvolutivoMC, NoScenariosFinishesWithAnEmptyList)
+{
+    CDlgCalcularInvolutivoMC dlg(*modelo, exec, 1, 0, mensagens);
+    dlg.Calcular();
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_TRUE(dlg.Resultados().empty());
+    EXPECT_TRUE(exec.valoresTerreno.empty());
+    EXPECT_EQ(modelo->m_ResultadoInvolutivo.ResultadoMC, 1);
+}
+
+TEST_F(DlgInvolutivoMC, UnconvergedScenariosAreCountedAndStoredOnlyWhenAccepted)
+{
+    for (const Answer resposta : {Answer::No, Answer::Yes}) {
+        SCOPED_TRACE(resposta == Answer::Yes ? "accepted" : "refused");
+        SetUp();
+        exec.b = -0.5;
+        mensagens.clear();
+        mensagens.scriptAnswers({resposta});
+        CDlgCalcularInvolutivoMC dlg(*modelo, exec, 2, 4, mensagens);
+        dlg.show();
+        dlg.findChild<kit::NumericEdit*>("editIteracoes")->setValue(3);
+        dlg.Calcular();
+        ASSERT_EQ(mensagens.questions().size(), 1);
+        EXPECT_TRUE(mensagens.questions()[0].startsWith("4 de 4 cenários não convergiram em 3 iterações"));
+        ExpectDeterministicoIntacto();
+        if (resposta == Answer::No) {
+            EXPECT_TRUE(dlg.isVisible());
+            EXPECT_TRUE(dlg.Resultados().empty());
+            EXPECT_EQ(modelo->m_ResultadoInvolutivo.ResultadoMC, 0);
+        } else {
+            EXPECT_EQ(dlg.result(), QDialog::Accepted);
+            ASSERT_EQ(dlg.Resultados().size(), 4u);
+            // Scenario 0 after three runs: 0, 1e6, 1.5e6 (the last one evaluated).
+            EXPECT_EQ(dlg.Resultados()[0], 1.5e6);
+        }
+    }
+}
+
+TEST_F(DlgInvolutivoMC, CancelAndQuitKeepNothingAndRestoreTheModel)
+{
+    const struct {
+        const char* nome;
+        std::function<void(CDlgCalcularInvolutivoMC&)> interromper;
+        QStringList mensagens;
+    } casos[] = {
+        {"Cancelar", [](CDlgCalcularInvolutivoMC& d) { d.findChild<QPushButton*>("botaoCancelar")->click(); },
+         {"Cálculos Cancelados."}},
+        {"Esc", [](CDlgCalcularInvolutivoMC& d) { d.reject(); }, {"Cálculos Cancelados."}},
+        {"quit", [](CDlgCalcularInvolutivoMC&) { QCoreApplication::postEvent(qApp, new QEvent(QEvent::Quit)); },
+         {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        SetUp();
+        exec = ExecucaoSintetica{};
+        exec.modeloSujo = modelo.get();
+        mensagens.clear();
+        CDlgCalcularInvolutivoMC dlg(*modelo, exec, 2, 100, mensagens);
+        dlg.show();
+        exec.aoExecutar = [&](int n) {
+            if (n == 5) c.interromper(dlg);
+        };
+        dlg.Calcular();
+        EXPECT_EQ(dlg.result(), QDialog::Rejected);
+        EXPECT_TRUE(dlg.Resultados().empty());
+        EXPECT_LT(exec.valoresTerreno.size(), 10u);
+        EXPECT_EQ(mensagens.messages(), c.mensagens);
+        EXPECT_EQ(modelo->m_ResultadoInvolutivo.ResultadoMC, 0);
+        ExpectDeterministicoIntacto();
+    }
+}
+
+} // namespace
