@@ -2,6 +2,8 @@
 
 #include "calculo/SeriesObras.h"
 
+#include <algorithm>
+#include <iterator>
 #include <numeric>
 
 namespace {
@@ -75,9 +77,35 @@ DiagnosticoSeries VerificarSeries(const InstantaneoModelo& m)
                     d.Condicao = k;
                     return d;
                 }
+            for (int k = 0; k < 3; ++k)
+                if (e.Recebimentos.PercentualCondicao[static_cast<size_t>(CondicaoRecebimento::Extra1 + k)] != 0.0 &&
+                    e.Recebimentos.MesExtra[static_cast<size_t>(k)] < 0) {
+                    d.Problema = ProblemaSeries::ExtraAntesDaVenda;
+                    d.Condicao = CondicaoRecebimento::Extra1 + k;
+                    return d;
+                }
         }
     }
-    return DiagnosticoSeries{};
+    d = DiagnosticoSeries{};
+    const p_Despesas& x = m.Despesas;
+    const double projetos[] = {x.PercArquitetura, x.ValorArquitetura, x.PercEstrutura, x.ValorEstrutura,
+                               x.PercInstalacoes, x.ValorInstalacoes, x.PercPaisagismo, x.ValorPaisagismo,
+                               x.PercEspeciais, x.ValorEspeciais, x.PercArCondicionado, x.ValorArCondicionado,
+                               x.PercOutrosProjetos, x.ValorOutrosProjetos};
+    const auto algum = [](std::initializer_list<double> v) {
+        return std::any_of(v.begin(), v.end(), [](double y) { return y != 0.0; });
+    };
+    if (x.ProjetosForaOrcamento == 1 && x.ParcelasProjetos < 1 &&
+        std::any_of(std::begin(projetos), std::end(projetos), [](double y) { return y != 0.0; })) {
+        d.Problema = ProblemaSeries::ProjetosSemParcelas;
+        return d;
+    }
+    if (x.ParcelasSeguros < 1 && algum({x.PercRiscoEngenharia, x.PercConclusaoObra, x.PercResponsabilidadeCivil,
+                                        x.PercGOC, x.PercPTTS, x.PercOutrosSeguros})) {
+        d.Problema = ProblemaSeries::SegurosSemParcelas;
+        return d;
+    }
+    return d;
 }
 
 std::string MensagemProblemaSeries(const DiagnosticoSeries& d)
@@ -99,6 +127,14 @@ std::string MensagemProblemaSeries(const DiagnosticoSeries& d)
         return "O cronograma de obra equivalente tem " + std::to_string(d.Valor) +
                " meses com valores a distribuir, mas o prazo de obras da etapa " + etapa + " é de " +
                std::to_string(d.Esperado) + " meses.";
+    case ProblemaSeries::ExtraAntesDaVenda:
+        return std::string("O mês da condição de pagamento \"") +
+               (d.Condicao >= 0 && d.Condicao < CondicaoRecebimento::Quantidade ? kNomesCondicoes[d.Condicao] : "") +
+               "\" da etapa " + etapa + " é anterior à venda; informe um mês a partir da venda (0).";
+    case ProblemaSeries::ProjetosSemParcelas:
+        return "As despesas de projetos fora do orçamento das obras não têm parcelas. Informe o número de parcelas.";
+    case ProblemaSeries::SegurosSemParcelas:
+        return "As despesas de seguros não têm parcelas. Informe o número de parcelas dos seguros.";
     case ProblemaSeries::CondicaoSemParcelas:
         return std::string("A condição de pagamento \"") +
                (d.Condicao >= 0 && d.Condicao < CondicaoRecebimento::Quantidade ? kNomesCondicoes[d.Condicao] : "") +

@@ -18,12 +18,15 @@ enum class ProblemaSeries {
     ObraSimilarInvalida,           // "Obra Similar" with an empty list or one that sums to 0
     CronogramaExistenteDivergente, // "Cronograma Existente" empty, summing to 0, or with a count other than the term
     CondicaoSemParcelas,           // a payment condition with a share but no instalments
+    ExtraAntesDaVenda,             // an extra payment with a share, set before the sale month (never paid)
+    ProjetosSemParcelas,           // projects outside the budget with a cost but no instalments
+    SegurosSemParcelas,            // insurance with a rate but no instalments
 };
 
 struct DiagnosticoSeries {
     ProblemaSeries Problema = ProblemaSeries::Nenhum;
     int Etapa = -1;    // 0-based stage, -1 when the problem is not a stage's
-    int Condicao = -1; // CondicaoRecebimento, for CondicaoSemParcelas
+    int Condicao = -1; // CondicaoRecebimento, for CondicaoSemParcelas and ExtraAntesDaVenda
     int Valor = 0;     // CronogramaExistenteDivergente: the list's count
     int Esperado = 0;  // CronogramaExistenteDivergente: the stage's works term
 
@@ -31,7 +34,7 @@ struct DiagnosticoSeries {
 };
 
 // The first problem, in this order: study date, budget date, then stage by stage the schedule and the payment
-// conditions (only for a stage whose receipts are "Parcelado").
+// conditions (only for a stage whose receipts are "Parcelado"), then the projects and the insurance.
 DiagnosticoSeries VerificarSeries(const InstantaneoModelo& modelo);
 
 // The message for the user (UTF-8, Portuguese, stage numbers from 1); empty for Nenhum.

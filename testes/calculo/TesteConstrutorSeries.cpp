@@ -416,6 +416,24 @@ TEST(ConstrutorSeries, ProblemasQueFariamDinheiroSumir)
          ProblemaSeries::CronogramaExistenteDivergente, 1},
         {"mensais sem parcelas", [](InstantaneoModelo& m) { m.Etapas[0].Recebimentos.ParcelasMensais = 0; },
          ProblemaSeries::CondicaoSemParcelas, 0},
+        {"extra antes da venda",
+         [](InstantaneoModelo& m) {
+             m.Etapas[0].Recebimentos.PercentualCondicao[CondicaoRecebimento::Extra2] = 0.1;
+             m.Etapas[0].Recebimentos.MesExtra[1] = -2;
+         },
+         ProblemaSeries::ExtraAntesDaVenda, 0},
+        {"extra sem percentual antes da venda", [](InstantaneoModelo& m) { m.Etapas[0].Recebimentos.MesExtra[1] = -2; },
+         ProblemaSeries::Nenhum, -1},
+        {"projetos sem parcelas", [](InstantaneoModelo& m) { m.Despesas.ParcelasProjetos = 0; },
+         ProblemaSeries::ProjetosSemParcelas, -1},
+        {"projetos fora de uso sem parcelas",
+         [](InstantaneoModelo& m) {
+             m.Despesas.ParcelasProjetos = 0;
+             m.Despesas.ProjetosForaOrcamento = 0;
+         },
+         ProblemaSeries::Nenhum, -1},
+        {"seguros sem parcelas", [](InstantaneoModelo& m) { m.Despesas.ParcelasSeguros = 0; },
+         ProblemaSeries::SegurosSemParcelas, -1},
         {"condicao sem parcelas numa etapa conforme cronograma",
          [](InstantaneoModelo& m) {
              m.Etapas[1].Recebimentos.PercentualCondicao[CondicaoRecebimento::Repasse] = 0.5;

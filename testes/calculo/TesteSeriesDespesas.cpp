@@ -210,6 +210,20 @@ TEST(SeriesDespesas, EstoqueNaoVendido)
     EXPECT_EQ(z.col(1).sum(), 0.0);
     p.VgvEtapa = 0;
     EXPECT_TRUE(CalcEncargosMensaisEstoque(p, vendas).allFinite());
+    // IPTU from November in 4 payments runs into the next year: study in October, rows 1..6 are Nov..Apr, so rows
+    // 1..4 (Nov, Dec, Jan, Feb) are charged, a quarter of the annual rate each.
+    p_EncargosEstoque q;
+    q.DataEstudo = DataParaSerial(1, 10, 2024);
+    q.InicioIptu = 11;
+    q.ParcelasIptu = 4;
+    q.UltimoMesObra = -5;
+    q.FimVendas = 6;
+    q.TaxaIptuNaoVendidas = 0.04;
+    q.VgvEtapa = 1000;
+    q.BaseIptu = 1000;
+    const Eigen::MatrixXd w = CalcEncargosMensaisEstoque(q, Eigen::MatrixXd::Zero(7, 1));
+    for (int u = 0; u < 8; ++u)
+        EXPECT_NEAR(w(u, 0), (u >= 1 && u <= 4) ? 10.0 : 0.0, 1e-12) << u;
     const Eigen::MatrixXd recusa = CalcEncargosMensaisEstoque(p, Eigen::MatrixXd::Ones(3, 2));
     EXPECT_EQ(recusa.rows(), 1);
     EXPECT_EQ(recusa.cols(), 3);
