@@ -3,6 +3,7 @@
 // term by term, in Python); the fixture's inputs there and here must be the same. Tolerance: 1e-9 relative to the
 // magnitude of the values (millions), i.e. rounding only.
 
+#include "AuxiliaresSeries.h"
 #include "calculo/CConstrutorSeries.h"
 #include "calculo/ProblemaSeries.h"
 #include "calculo/SeriesDespesas.h"
@@ -65,27 +66,6 @@ CProdutoRecord Produto(int q, double area, double p1, double p2, double p3, doub
     return p;
 }
 
-p_VendasEtapa Vendas(int inicio, int prazo)
-{
-    p_VendasEtapa v{};
-    v.Inicio = inicio;
-    v.Prazo = prazo;
-    v.MesFinal = inicio + prazo - 1;
-    return v;
-}
-
-p_CronogramaEtapa Cronograma(int tipo, int inicio, int prazo, double inflexao, double forma)
-{
-    p_CronogramaEtapa c{};
-    c.TipoCronograma = tipo;
-    c.Inicio = inicio;
-    c.Prazo = prazo;
-    c.MesFinal = inicio + prazo - 1;
-    c.Inflexao = inflexao;
-    c.Forma = forma;
-    return c;
-}
-
 // The fixture: see dados/duas_etapas.py for the same inputs.
 InstantaneoModelo DuasEtapas()
 {
@@ -102,7 +82,7 @@ InstantaneoModelo DuasEtapas()
     e0.Produtos = {Produto(10, 60, 5000, 5500, 6000, 5800, 0), Produto(4, 90, 4800, 5200, 5600, 5400, 0)};
     e0.PrecoVendas = 1;
     e0.DistribuicaoVendas = 0;
-    e0.Vendas = Vendas(2, 6);
+    e0.Vendas = VendasTeste(2, 6);
     e0.Recebimentos.ModoRecebimento = 1;
     e0.Recebimentos.PeriodoSemestral = 6;
     e0.Recebimentos.PeriodoAnual = 12;
@@ -112,7 +92,7 @@ InstantaneoModelo DuasEtapas()
     e0.Recebimentos.ParcelasMensais = 6;
     e0.Recebimentos.PercentualCondicao[CondicaoRecebimento::Financiamento] = 0.5;
     e0.Recebimentos.ParcelasFinanciamento = 1;
-    e0.Cronograma = Cronograma(TipoCronograma::Linear, 1, 6, 0, 0);
+    e0.Cronograma = CronogramaTeste(TipoCronograma::Linear, 1, 6, 0, 0);
     e0.ValorCUB = 2000;
     CItemCUBRecord cub0;
     cub0.areaConstruida = 800;
@@ -132,13 +112,13 @@ InstantaneoModelo DuasEtapas()
     e1.Produtos = {Produto(8, 70, 6000, 6500, 7000, 6800, 1)};
     e1.PrecoVendas = 3;
     e1.DistribuicaoVendas = 1;
-    e1.Vendas = Vendas(4, 5);
+    e1.Vendas = VendasTeste(4, 5);
     e1.Vendas.PrazoPeriodo1 = 2;
     e1.Vendas.PercentualPeriodo1 = 0.6;
     e1.Vendas.PrazoPeriodo2 = 3;
     e1.Vendas.PercentualPeriodo2 = 0.4;
     e1.Recebimentos.ModoRecebimento = 0;
-    e1.Cronograma = Cronograma(TipoCronograma::CurvaS, 3, 4, 50.0, 2.0);
+    e1.Cronograma = CronogramaTeste(TipoCronograma::CurvaS, 3, 4, 50.0, 2.0);
     e1.ValorCUB = 2200;
     CItemCUBRecord cub1;
     cub1.areaConstruida = 600;
@@ -336,7 +316,7 @@ TEST(ConstrutorSeries, CenarioMonteCarloIgualAoModeloComOsValoresSorteados)
 
     InstantaneoModelo esperado = base;
     esperado.Etapas[1].Produtos[0].valorArbitrado = 7100.0;
-    esperado.Etapas[0].Vendas = Vendas(3, 6);
+    esperado.Etapas[0].Vendas = VendasTeste(3, 6);
     esperado.Etapas[0].ValorCUB = 2100.0;
     esperado.Etapas[0].ItensForaCUB[0].valorAbsoluto = 2500.0;
     esperado.Etapas[1].Cronograma.Prazo = 6;
@@ -364,8 +344,8 @@ TEST(ConstrutorSeries, SeriesDegeneradas)
 {
     InstantaneoModelo m = DuasEtapas();
     for (EtapaInstantaneo& e : m.Etapas) {
-        e.Vendas = Vendas(0, 0);
-        e.Cronograma = Cronograma(TipoCronograma::Linear, 0, 0, 0, 0);
+        e.Vendas = VendasTeste(0, 0);
+        e.Cronograma = CronogramaTeste(TipoCronograma::Linear, 0, 0, 0, 0);
     }
     m.PrazoPreObras = 0;
     const CConstrutorSeries c(m);

@@ -1,5 +1,6 @@
 // Expense parameters and kernels. Expected numbers are hand calculations stated per case.
 
+#include "AuxiliaresSeries.h"
 #include "calculo/SeriesDespesas.h"
 
 #include "modelo/Datas.h"
@@ -9,23 +10,11 @@
 #include <string>
 #include <vector>
 
-namespace {
-
-Eigen::MatrixXd Coluna(const std::vector<double>& v)
-{
-    Eigen::MatrixXd m(static_cast<Eigen::Index>(v.size()), 1);
-    for (size_t i = 0; i < v.size(); ++i)
-        m(static_cast<Eigen::Index>(i), 0) = v[i];
-    return m;
-}
-
-} // namespace
-
 TEST(SeriesDespesas, CorretagemTotalIgualTaxaVezesVendas)
 {
     // Rate 5 % + 1 % + 0.2 % = 6.2 % of every sale, whether paid at once or in R instalments, with or without an
     // offset, and with sales in month 0 and in the last sales month (tolerance 1e-9).
-    const Eigen::MatrixXd vendas = Coluna({1000, 0, 2000, 3000, 500, 0, 7000});
+    const Eigen::MatrixXd vendas = ColunaTeste({1000, 0, 2000, 3000, 500, 0, 7000});
     struct Caso {
         int parcelada, parcelas, deslocamento;
     };
@@ -185,7 +174,7 @@ TEST(SeriesDespesas, EstoqueNaoVendido)
     p.ValorForo = 120;
     p.InicioForo = 11;
     p.ParcelasForo = 4; // Nov, Dec, Jan, Feb
-    const Eigen::MatrixXd vendas = Coluna({0, 100, 100, 100, 100, 100, 100});
+    const Eigen::MatrixXd vendas = ColunaTeste({0, 100, 100, 100, 100, 100, 100});
     const Eigen::MatrixXd m = CalcEncargosMensaisEstoque(p, vendas);
     ASSERT_EQ(m.rows(), 8);
     ASSERT_EQ(m.cols(), 3);
@@ -244,7 +233,7 @@ TEST(SeriesDespesas, LegalizacaoComEventosDepoisDasVendas)
     p.ValoresAposObras[0] = 100;
     p.ValoresAposObras[1] = 200;
     p.ValoresAposObras[2] = 300;
-    const Eigen::MatrixXd c = CalcCustoMensalComEventos(p, Coluna({0, 1000, 1000, 1000}), Coluna({9, 20}));
+    const Eigen::MatrixXd c = CalcCustoMensalComEventos(p, ColunaTeste({0, 1000, 1000, 1000}), ColunaTeste({9, 20}));
     ASSERT_EQ(c.rows(), 27);
     EXPECT_NEAR(c(1, 0), 1.25 * 0.015 * 1000, 1e-12);
     EXPECT_NEAR(c(15, 0), 600, 1e-12);
@@ -252,20 +241,20 @@ TEST(SeriesDespesas, LegalizacaoComEventosDepoisDasVendas)
     EXPECT_NEAR(c.sum(), 3 * 18.75 + 1200, 1e-9);
     // Without swaps the factor is 1.
     p.VgvLiquido[0] = 10000;
-    EXPECT_NEAR(CalcCustoMensalComEventos(p, Coluna({0, 1000, 1000, 1000}), Coluna({9}))(2, 0), 15.0, 1e-12);
-    EXPECT_EQ(CalcCustoMensalComEventos(p, Coluna({}), Coluna({9})).size(), 1);
-    EXPECT_EQ(CalcCustoMensalComEventos(p, Coluna({1}), Eigen::MatrixXd::Zero(20, 1)).size(), 1);
+    EXPECT_NEAR(CalcCustoMensalComEventos(p, ColunaTeste({0, 1000, 1000, 1000}), ColunaTeste({9}))(2, 0), 15.0, 1e-12);
+    EXPECT_EQ(CalcCustoMensalComEventos(p, ColunaTeste({}), ColunaTeste({9})).size(), 1);
+    EXPECT_EQ(CalcCustoMensalComEventos(p, ColunaTeste({1}), Eigen::MatrixXd::Zero(20, 1)).size(), 1);
 }
 
 TEST(SeriesDespesas, InadimplenciaEIssqn)
 {
-    const Eigen::MatrixXd receitas = Coluna({0, 100, 200, 300});
+    const Eigen::MatrixXd receitas = ColunaTeste({0, 100, 200, 300});
     const Eigen::MatrixXd d = CalcPercentualNoIntervalo(0.02, 2, receitas);
     ASSERT_EQ(d.rows(), 5);
     EXPECT_DOUBLE_EQ(d(1, 0), 0.0);
     EXPECT_DOUBLE_EQ(d(2, 0), 4.0);
     EXPECT_DOUBLE_EQ(d(3, 0), 6.0);
-    EXPECT_EQ(CalcPercentualNoIntervalo(0.02, 0, Coluna({5})).size(), 1);
+    EXPECT_EQ(CalcPercentualNoIntervalo(0.02, 0, ColunaTeste({5})).size(), 1);
 
     p_ISSQN iss{};
     iss.AliquotaIssqn = 0.05;

@@ -1,5 +1,6 @@
 // Works schedule kernel and the works cost pieces. Expected numbers are hand calculations stated per case.
 
+#include "AuxiliaresSeries.h"
 #include "calculo/SeriesObras.h"
 
 #include "modelo/Datas.h"
@@ -21,26 +22,6 @@ p_PrazosObra Prazos()
     return p;
 }
 
-p_CronogramaEtapa Etapa(int tipo, int inicio, int prazo, double custo)
-{
-    p_CronogramaEtapa e{};
-    e.TipoCronograma = tipo;
-    e.Inicio = inicio;
-    e.Prazo = prazo;
-    e.MesFinal = inicio + prazo - 1;
-    e.CustoDistribuir = custo;
-    return e;
-}
-
-Eigen::MatrixXd ColunaDe(std::initializer_list<double> v)
-{
-    Eigen::MatrixXd m(static_cast<Eigen::Index>(v.size()), 1);
-    Eigen::Index i = 0;
-    for (double x : v)
-        m(i++, 0) = x;
-    return m;
-}
-
 const Eigen::MatrixXd kVazia = Eigen::MatrixXd::Zero(0, 1);
 
 } // namespace
@@ -49,7 +30,7 @@ TEST(SeriesObras, LinearDezMesesAPartirDoMes3)
 {
     // Shares 0.1 in months 3..12, cumulative 1.0 in month 12 (tolerance 1e-12: differences of tenths).
     const Eigen::MatrixXd m =
-        CalcCronogramaEntreDatas(Etapa(TipoCronograma::Linear, 3, 10, 1000.0), Prazos(), kVazia, kVazia, 30, kDataEstudo);
+        CalcCronogramaEntreDatas(CronogramaTeste(TipoCronograma::Linear, 3, 10, 0.0, 0.0, 1000.0), Prazos(), kVazia, kVazia, 30, kDataEstudo);
     ASSERT_EQ(m.rows(), 13);
     ASSERT_EQ(m.cols(), 3);
     for (int i = 0; i < 13; ++i) {
@@ -68,21 +49,21 @@ TEST(SeriesObras, ParticipacoesSomamUmEmCadaTipo)
         Eigen::MatrixXd similar;
         Eigen::MatrixXd existente;
     };
-    p_CronogramaEtapa curva = Etapa(TipoCronograma::CurvaS, 5, 24, 2.0e6);
+    p_CronogramaEtapa curva = CronogramaTeste(TipoCronograma::CurvaS, 5, 24, 0.0, 0.0, 2.0e6);
     curva.Inflexao = 50.0;
     curva.Forma = 2.5;
     const Caso casos[] = {
-        {"linear", Etapa(TipoCronograma::Linear, 2, 17, 2.0e6), kVazia, kVazia},
+        {"linear", CronogramaTeste(TipoCronograma::Linear, 2, 17, 0.0, 0.0, 2.0e6), kVazia, kVazia},
         {"curva S", curva, kVazia, kVazia},
-        {"obra similar 5 meses sobre 10", Etapa(TipoCronograma::ObraSimilar, 1, 10, 2.0e6),
-         ColunaDe({10, 20, 40, 20, 10}), kVazia},
+        {"obra similar 5 meses sobre 10", CronogramaTeste(TipoCronograma::ObraSimilar, 1, 10, 0.0, 0.0, 2.0e6),
+         ColunaTeste({10, 20, 40, 20, 10}), kVazia},
         // 7 reference months over 9: steps of 23.33... days, which summed one by one fall short of 210.
-        {"obra similar 7 meses sobre 9", Etapa(TipoCronograma::ObraSimilar, 4, 9, 2.0e6),
-         ColunaDe({1, 3, 5, 7, 5, 3, 1}), kVazia},
-        {"obra similar 12 meses sobre 7", Etapa(TipoCronograma::ObraSimilar, 0, 7, 2.0e6),
-         ColunaDe({1, 2, 3, 4, 5, 6, 6, 5, 4, 3, 2, 1}), kVazia},
-        {"cronograma existente", Etapa(TipoCronograma::CronogramaExistente, 3, 4, 2.0e6), kVazia,
-         ColunaDe({0.1, 0.4, 0.3, 0.2})},
+        {"obra similar 7 meses sobre 9", CronogramaTeste(TipoCronograma::ObraSimilar, 4, 9, 0.0, 0.0, 2.0e6),
+         ColunaTeste({1, 3, 5, 7, 5, 3, 1}), kVazia},
+        {"obra similar 12 meses sobre 7", CronogramaTeste(TipoCronograma::ObraSimilar, 0, 7, 0.0, 0.0, 2.0e6),
+         ColunaTeste({1, 2, 3, 4, 5, 6, 6, 5, 4, 3, 2, 1}), kVazia},
+        {"cronograma existente", CronogramaTeste(TipoCronograma::CronogramaExistente, 3, 4, 0.0, 0.0, 2.0e6), kVazia,
+         ColunaTeste({0.1, 0.4, 0.3, 0.2})},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -100,8 +81,8 @@ TEST(SeriesObras, ObraSimilarAvancaQuinzeDiasPorMes)
 {
     // 5 reference months over 10 stage months: 15 reference days a month. Month 1 reaches 15 days: half of
     // reference month 1 (share 0.1 -> 0.05); month 2 reaches 30 days: the whole of it (0.1).
-    const Eigen::MatrixXd m = CalcCronogramaEntreDatas(Etapa(TipoCronograma::ObraSimilar, 0, 10, 100.0), Prazos(),
-                                                       ColunaDe({10, 20, 40, 20, 10}), kVazia, 30, kDataEstudo);
+    const Eigen::MatrixXd m = CalcCronogramaEntreDatas(CronogramaTeste(TipoCronograma::ObraSimilar, 0, 10, 0.0, 0.0, 100.0), Prazos(),
+                                                       ColunaTeste({10, 20, 40, 20, 10}), kVazia, 30, kDataEstudo);
     EXPECT_NEAR(m(0, 0), 0.05, 1e-12);
     EXPECT_NEAR(m(1, 0), 0.10, 1e-12);
     EXPECT_NEAR(m(2, 0), 0.20, 1e-12);
@@ -110,7 +91,7 @@ TEST(SeriesObras, ObraSimilarAvancaQuinzeDiasPorMes)
 
 TEST(SeriesObras, CurvaSComParametroZeroNaoDistribuiNada)
 {
-    p_CronogramaEtapa e = Etapa(TipoCronograma::CurvaS, 2, 10, 1000.0);
+    p_CronogramaEtapa e = CronogramaTeste(TipoCronograma::CurvaS, 2, 10, 0.0, 0.0, 1000.0);
     e.Inflexao = 0.0;
     e.Forma = 2.0;
     const Eigen::MatrixXd m = CalcCronogramaEntreDatas(e, Prazos(), kVazia, kVazia, 30, kDataEstudo);
@@ -137,14 +118,14 @@ TEST(SeriesObras, Recusas)
     p_PrazosObra semData = Prazos();
     semData.DataOrcamento = 0; // 31 Dec 1899
     const Caso casos[] = {
-        {"data do orcamento invalida", Etapa(1, 0, 5, 1.0), semData, kVazia, kVazia, kDataEstudo},
-        {"data do estudo invalida", Etapa(1, 0, 5, 1.0), Prazos(), kVazia, kVazia, 0.0},
-        {"obra similar vazia", Etapa(3, 0, 5, 1.0), Prazos(), kVazia, kVazia, kDataEstudo},
-        {"obra similar soma zero", Etapa(3, 0, 5, 1.0), Prazos(), ColunaDe({1, -1}), kVazia, kDataEstudo},
-        {"obra similar em duas colunas", Etapa(3, 0, 5, 1.0), Prazos(), Eigen::MatrixXd::Ones(3, 2), kVazia, kDataEstudo},
-        {"cronograma existente com outra contagem", Etapa(4, 0, 5, 1.0), Prazos(), kVazia, ColunaDe({1, 1, 1}), kDataEstudo},
-        {"tipo desconhecido", Etapa(7, 0, 5, 1.0), Prazos(), kVazia, kVazia, kDataEstudo},
-        {"sem linhas", Etapa(1, 0, 0, 1.0), Prazos(), kVazia, kVazia, kDataEstudo},
+        {"data do orcamento invalida", CronogramaTeste(1, 0, 5, 0.0, 0.0, 1.0), semData, kVazia, kVazia, kDataEstudo},
+        {"data do estudo invalida", CronogramaTeste(1, 0, 5, 0.0, 0.0, 1.0), Prazos(), kVazia, kVazia, 0.0},
+        {"obra similar vazia", CronogramaTeste(3, 0, 5, 0.0, 0.0, 1.0), Prazos(), kVazia, kVazia, kDataEstudo},
+        {"obra similar soma zero", CronogramaTeste(3, 0, 5, 0.0, 0.0, 1.0), Prazos(), ColunaTeste({1, -1}), kVazia, kDataEstudo},
+        {"obra similar em duas colunas", CronogramaTeste(3, 0, 5, 0.0, 0.0, 1.0), Prazos(), Eigen::MatrixXd::Ones(3, 2), kVazia, kDataEstudo},
+        {"cronograma existente com outra contagem", CronogramaTeste(4, 0, 5, 0.0, 0.0, 1.0), Prazos(), kVazia, ColunaTeste({1, 1, 1}), kDataEstudo},
+        {"tipo desconhecido", CronogramaTeste(7, 0, 5, 0.0, 0.0, 1.0), Prazos(), kVazia, kVazia, kDataEstudo},
+        {"sem linhas", CronogramaTeste(1, 0, 0, 0.0, 0.0, 1.0), Prazos(), kVazia, kVazia, kDataEstudo},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

@@ -1,6 +1,7 @@
 // Sales kernels: weighted VGV totals, the spread of a stage's VGV over its sales months, and the swap kernels.
 // Expected numbers are hand calculations stated per case.
 
+#include "AuxiliaresSeries.h"
 #include "calculo/SeriesVendas.h"
 
 #include <gtest/gtest.h>
@@ -13,15 +14,6 @@ Eigen::MatrixXd Produtos()
     p << 10, 60, 5000, 5500, 6000, 5800, //
         4, 90, 4800, 5200, 5600, 5400;
     return p;
-}
-
-p_VendasEtapa Vendas(int inicio, int prazo)
-{
-    p_VendasEtapa v{};
-    v.Inicio = inicio;
-    v.Prazo = prazo;
-    v.MesFinal = inicio + prazo - 1;
-    return v;
 }
 
 Eigen::MatrixXd ColunaVgv(double vgv, double unidades, double area)
@@ -63,14 +55,14 @@ TEST(SeriesVendas, TotaisPonderados)
 TEST(SeriesVendas, DistribuicaoPorFases)
 {
     // Uniform: 6 months from month 2 at 1/6 each.
-    Eigen::MatrixXd d = CalcDistribuicaoPorFases(1, 600.0, Vendas(2, 6));
+    Eigen::MatrixXd d = CalcDistribuicaoPorFases(1, 600.0, VendasTeste(2, 6));
     ASSERT_EQ(d.rows(), 8);
     EXPECT_EQ(d(1, 2), 0.0);
     EXPECT_NEAR(d(2, 2), 100.0, 1e-12);
     EXPECT_NEAR(d.col(2).sum(), 600.0, 1e-9);
     EXPECT_NEAR(d(7, 0), 1.0, 1e-12);
     // Periods of 2 (60 %) and 3 (40 %) months from month 4: 0.3, 0.3, then 0.4/3 three times.
-    p_VendasEtapa v = Vendas(4, 5);
+    p_VendasEtapa v = VendasTeste(4, 5);
     v.PrazoPeriodo1 = 2;
     v.PercentualPeriodo1 = 0.6;
     v.PrazoPeriodo2 = 3;
@@ -82,7 +74,7 @@ TEST(SeriesVendas, DistribuicaoPorFases)
     EXPECT_NEAR(d(6, 2), 400.0 / 3, 1e-9);
     EXPECT_NEAR(d(8, 0), 1.0, 1e-12);
     // Periods shorter than the term: the fourth period's share goes on until the end of the term.
-    v = Vendas(0, 6);
+    v = VendasTeste(0, 6);
     v.PrazoPeriodo1 = 1;
     v.PercentualPeriodo1 = 0.5;
     v.PrazoPeriodo4 = 2;
@@ -90,8 +82,8 @@ TEST(SeriesVendas, DistribuicaoPorFases)
     d = CalcDistribuicaoPorFases(2, 100.0, v);
     EXPECT_NEAR(d(5, 2), 25.0, 1e-12);
     // Refusals.
-    EXPECT_EQ(CalcDistribuicaoPorFases(3, 100.0, Vendas(0, 6)).size(), 1);
-    EXPECT_EQ(CalcDistribuicaoPorFases(1, 100.0, Vendas(0, 0)).size(), 1);
+    EXPECT_EQ(CalcDistribuicaoPorFases(3, 100.0, VendasTeste(0, 6)).size(), 1);
+    EXPECT_EQ(CalcDistribuicaoPorFases(1, 100.0, VendasTeste(0, 0)).size(), 1);
 }
 
 TEST(SeriesVendas, PermutaTerreno)
