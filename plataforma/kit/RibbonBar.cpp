@@ -287,9 +287,10 @@ void RibbonBar::clear()
     delete m_appButton;
     m_appButton = nullptr;
     while (QLayoutItem* it = m_tabLayout->takeAt(0)) {
-        if (it->layout() == m_tabRowControls) continue; // kept, refilled
+        if (it->layout() == m_tabRowControls) continue; // kept, refilled below
         delete it;
     }
+    while (QLayoutItem* it = m_tabRowControls->takeAt(0)) delete it; // its widgets are gone already
     m_current = -1;
 }
 

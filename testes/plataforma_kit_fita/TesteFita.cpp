@@ -148,7 +148,12 @@ TEST_F(Fita, TabelaConstroiAbasGruposEControles)
     EXPECT_EQ(fita->applicationButton()->text().toStdString(), "&Modelo");
 
     // Rebuilding gives the same ribbon, not a second copy.
+    const QSize antes = fita->sizeHint();
+    const QPoint sobre = achar(QStringLiteral("ribbonTabRow_57664"))->pos();
     fita->build(demo::Fita());
+    QApplication::processEvents();
+    EXPECT_EQ(fita->sizeHint(), antes);
+    EXPECT_EQ(achar(QStringLiteral("ribbonTabRow_57664"))->pos(), sobre);
     EXPECT_EQ(janela->findChildren<QWidget*>(QStringLiteral("ribbonControl_10000_10100_57600")).size(), 1);
     EXPECT_EQ(fita->tabCount(), 4);
 }
@@ -206,6 +211,46 @@ TEST_F(Fita, EstadoSegueORegistroNaPassagem)
     EXPECT_FALSE(achar(QStringLiteral("ribbonControl_10000_10100_57601"))->isEnabled());
     registro->setVisibleByProgram(57600, true);
     EXPECT_TRUE(novo->isVisible());
+}
+
+// Hovering a control shows its tip after the manager's own delay; leaving hides it.
+TEST_F(Fita, DicaApareceAoPassarOMouse)
+{
+    fita->tooltips().setDelay(5);
+    auto* abrir = achar(QStringLiteral("ribbonControl_10000_10100_57601"));
+    QTest::mouseMove(abrir, QPoint(10, 10));
+    for (int i = 0; i < 100 && !fita->tooltips().visibleTip(); ++i) QTest::qWait(5);
+    ASSERT_NE(fita->tooltips().visibleTip(), nullptr);
+    EXPECT_EQ(fita->tooltips().tipOwner(), abrir);
+    EXPECT_EQ(fita->tooltips().visibleTip()->title().toStdString(), "Abrir");
+    // Leaving hides it (sent directly: the offscreen platform does not always report leaving once a tip window
+    // has appeared).
+    QEvent saida(QEvent::Leave);
+    QApplication::sendEvent(abrir, &saida);
+    EXPECT_EQ(fita->tooltips().visibleTip(), nullptr);
+}
+
+// A gallery slot: choosing an item records it and runs the gallery's command; without a handler nothing runs.
+TEST_F(Fita, GaleriaEscolheERoteia)
+{
+    kit::RibbonGallery galeria(janela.get());
+    galeria.setCommandAction(registro->action(12028));
+    galeria.setItems({{QStringLiteral("Azul"), QIcon(), 1}, {QStringLiteral("Verde"), QIcon(), 2}});
+    pass->runNow();
+    galeria.choose(1);
+    EXPECT_EQ(galeria.chosenIndex(), -1);
+    EXPECT_TRUE(alvo.executados.empty());
+
+    alvo.tratados = {12028};
+    pass->runNow();
+    QSignalSpy escolhido(&galeria, &kit::RibbonGallery::itemChosen);
+    galeria.choose(1);
+    EXPECT_EQ(galeria.chosenIndex(), 1);
+    EXPECT_EQ(galeria.item(1).data.toInt(), 2);
+    EXPECT_EQ(escolhido.count(), 1);
+    EXPECT_EQ(alvo.executados, std::vector<CommandId>{12028});
+    galeria.choose(5); // out of range: nothing
+    EXPECT_EQ(alvo.executados.size(), 1u);
 }
 
 // A pop-up marked always enabled opens with no handler on the route, while its items, unhandled, stay disabled.
