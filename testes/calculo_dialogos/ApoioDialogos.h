@@ -31,6 +31,8 @@ public:
     double b = -1.0;
     ValoresPresentesViabilidade valores{12e6, 8e6};
     std::function<void(int execucao)> aoExecutar;
+    // In place of a + b x, when given.
+    std::function<std::optional<double>(double valorTerreno, int cenario, double taxaAnual)> funcao;
 
     std::vector<double> valoresTerreno; // every run's land value
     std::vector<double> taxas;          // and annual rate
@@ -44,6 +46,7 @@ public:
         cenarios.push_back(cenario);
         if (modeloSujo) Sujar(*modeloSujo, valorTerreno);
         if (aoExecutar) aoExecutar(static_cast<int>(valoresTerreno.size()));
+        if (funcao) return funcao(valorTerreno, cenario, taxaAnual);
         return a + 1000.0 * std::max(0, cenario) + b * valorTerreno;
     }
     std::optional<ValoresPresentesViabilidade> Viabilidade(p_Viabilidade& viab, double) override
