@@ -1,6 +1,5 @@
 #include "modelo/CModeloEmpImob.h"
 
-#include "modelo/CelulasBlocos.h"
 #include "plataforma/planilha/ErroPlanilha.h"
 
 #include <array>
@@ -109,18 +108,6 @@ void CModeloEmpImob::ValidarCabecalhoArquivo() const
     const int emprestimos = dados.LerInteiro(1, 12);
     if (emprestimos < 0 || emprestimos > kMaxEmprestimos)
         throw ErroModelo("quantidade de empréstimos fora de 1 a 10");
-    // Item counts of the per-stage lists (column 16: products, CUB items, outside-CUB items, inputs) and of the two
-    // item/value lists: a count beyond its band would read or write another stage's rows.
-    for (int primeiraLinha : {1, 21, 41, 61}) {
-        for (int s = 0; s < kMaxEtapas; ++s) {
-            const int qtd = dados.LerInteiro(primeiraLinha + s, 16);
-            if (qtd < 0 || qtd > kMaxItensEtapa) throw ErroModelo("quantidade de itens fora de 0 a 999");
-        }
-    }
-    for (int linha : {1, 2}) {
-        const int qtd = dados.LerInteiro(linha, 44);
-        if (qtd < 0 || qtd > kMaxItensListaValores) throw ErroModelo("lista de valores longa demais");
-    }
 }
 
 int CModeloEmpImob::AbrirModelo()

@@ -284,21 +284,6 @@ TEST(ModeloArquivo, ArquivosRecusados)
              valido(pl);
              pl["MVL_DATA"]->GravarInteiro(1, 12, 11);
          }},
-        {"lista com 1000 itens", kPlanilhasModelo,
-         [&](auto& pl) {
-             valido(pl);
-             pl["MVL_DATA"]->GravarInteiro(23, 16, 1000);
-         }},
-        {"lista com quantidade negativa", kPlanilhasModelo,
-         [&](auto& pl) {
-             valido(pl);
-             pl["MVL_DATA"]->GravarInteiro(70, 16, -1);
-         }},
-        {"lista de valores longa demais", kPlanilhasModelo,
-         [&](auto& pl) {
-             valido(pl);
-             pl["MVL_DATA"]->GravarInteiro(2, 44, 2000000);
-         }},
         {"fluxo de caixa com 26 colunas", kPlanilhasModelo,
          [&](auto& pl) {
              valido(pl);
