@@ -15,6 +15,28 @@ MainFrame::MainFrame(Application& app, QWidget* parent) : QMainWindow(parent), m
     m_mdi->setObjectName(QStringLiteral("areaMdi"));
     setCentralWidget(m_mdi);
     connect(m_mdi, &QMdiArea::subWindowActivated, &app.updatePass(), &UpdatePass::requestUpdate);
+    connect(m_mdi, &QMdiArea::subWindowActivated, this, &MainFrame::followActiveTitle);
+}
+
+void MainFrame::setBaseTitle(const QString& title)
+{
+    m_baseTitle = title;
+    refreshTitle();
+}
+
+void MainFrame::followActiveTitle()
+{
+    disconnect(m_titleLink);
+    if (QMdiSubWindow* w = m_mdi->currentSubWindow())
+        m_titleLink = connect(w, &QWidget::windowTitleChanged, this, &MainFrame::refreshTitle);
+    refreshTitle();
+}
+
+void MainFrame::refreshTitle()
+{
+    const ChildFrame* child = activeChildFrame();
+    const QString doc = child ? child->windowTitle() : QString();
+    setWindowTitle(doc.isEmpty() ? m_baseTitle : m_baseTitle + QStringLiteral(" - ") + doc);
 }
 
 MainFrame::~MainFrame() = default;

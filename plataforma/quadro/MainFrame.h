@@ -25,14 +25,23 @@ public:
     // The frame that commands go to: the MDI area's current child frame (also while a dialog has the focus).
     ChildFrame* activeChildFrame() const;
 
+    // The caption is this title followed by " - " and the active document's title ("Montivel v2 - estudo.mvlx").
+    void setBaseTitle(const QString& title);
+    QString baseTitle() const { return m_baseTitle; }
+
     QString commandTargetName() const override { return QStringLiteral("main frame"); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void refreshTitle();
+    void followActiveTitle();
+
     Application& m_app;
     QMdiArea* m_mdi;
+    QString m_baseTitle;
+    QMetaObject::Connection m_titleLink;
 };
 
 }  // namespace quadro

@@ -147,7 +147,12 @@ TEST(Roteamento, ComandoSemTratadorFicaDesabilitado)
     EXPECT_FALSE(p.app.router().execute(docCmd));
     EXPECT_EQ(runs, 1);
 
-    // A control marked always enabled shows enabled without a handler; others stay disabled.
+    // A control marked always enabled shows enabled without a handler; others stay disabled. Subscriptions end
+    // with their owner.
+    {
+        QObject passageiro;
+        p.app.updatePass().subscribe(&passageiro, docCmd, [](const CommandState&) { FAIL() << "owner is gone"; });
+    }
     QObject dono;
     bool sempre = false, comum = true;
     p.app.updatePass().subscribe(&dono, 31999, [&](const CommandState& st) { sempre = st.enabled(); }, true);
@@ -254,6 +259,9 @@ TEST(Documentos, NovoAbrirEFechar)
     EXPECT_EQ(novo->title(), QStringLiteral("Montivel1"));
     EXPECT_EQ(static_cast<ViewTeste*>(novo->views().front())->initialUpdates, 1);
 
+    p.main->setBaseTitle(QStringLiteral("Montivel v2"));
+    EXPECT_EQ(p.main->windowTitle(), QStringLiteral("Montivel v2 - Montivel1"));
+
     // A file that does not exist: a message, no document and no frame left behind.
     EXPECT_EQ(p.app.openDocumentFile(dir.filePath(QStringLiteral("nada.mvlx"))), nullptr);
     EXPECT_EQ(p.messages.messages().size(), 1);
@@ -262,6 +270,7 @@ TEST(Documentos, NovoAbrirEFechar)
     Document* aberto = p.app.openDocumentFile(arquivo);
     ASSERT_NE(aberto, nullptr);
     EXPECT_EQ(aberto->title(), QStringLiteral("estudo.mvlx"));
+    EXPECT_EQ(p.main->windowTitle(), QStringLiteral("Montivel v2 - estudo.mvlx"));
     EXPECT_EQ(p.app.recentFiles().path(0), QDir::cleanPath(arquivo));
     // Opening it again brings the same document forward.
     EXPECT_EQ(p.app.openDocumentFile(arquivo), aberto);

@@ -3,12 +3,16 @@
 #include "plataforma/quadro/IFileDialogService.h"
 #include "plataforma/quadro/QtSettings.h"
 #include "plataforma/quadro/RecentFileList.h"
+#include "plataforma/quadro/RecordingPrintService.h"
 #include "plataforma/quadro/RecordingShellService.h"
 #include "plataforma/quadro/StringTable.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPrinter>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -229,4 +233,27 @@ TEST(BombaEventos, ChamadaAninhadaNaoReprocessaEventos)
     });
     bomba.pump();
     EXPECT_EQ(aninhadas, 1);
+}
+
+TEST(Impressao, DubleDeTestePintaPaginasEmPdf)
+{
+    QTemporaryDir dir;
+    RecordingPrintService impressao;
+    impressao.setOutputFile(dir.filePath(QStringLiteral("saida.pdf")));
+    int paginas = 0;
+    const auto pintar = [&paginas](QPrinter& printer) {
+        QPainter painter(&printer);
+        painter.drawText(100, 100, QStringLiteral("Fluxo de Caixa"));
+        printer.newPage();
+        painter.drawText(100, 100, QStringLiteral("Resultados"));
+        paginas = 2;
+    };
+    EXPECT_TRUE(impressao.print(nullptr, pintar));
+    EXPECT_EQ(paginas, 2);
+    EXPECT_GT(QFileInfo(dir.filePath(QStringLiteral("saida.pdf"))).size(), 0);
+    impressao.setAccept(false);
+    EXPECT_FALSE(impressao.print(nullptr, pintar));
+    EXPECT_FALSE(impressao.setup(nullptr));
+    EXPECT_EQ(impressao.prints(), 2);
+    EXPECT_EQ(impressao.setups(), 1);
 }
