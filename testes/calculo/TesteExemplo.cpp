@@ -2,6 +2,7 @@
 // checks, its cash flow and financing computed, and both matrices stored in the results worksheet and read back
 // bit for bit.
 #include "calculo/CExecucaoFluxoCaixa.h"
+#include "calculo/CExecucaoModelo.h"
 #include "calculo/CFontesInstantaneo.h"
 #include "calculo/CalculoViabilidade.h"
 #include "calculo/FluxoCaixa.h"
@@ -210,4 +211,38 @@ TEST_F(Exemplo, CenarioDeMonteCarloETabelas) {
   const MatrixXd terreno = fontes.TabelaFinanciamentoTerreno(&viab);
   EXPECT_EQ(terreno.cols(), 6);
   EXPECT_EQ(terreno.norm(), 0.0);  // the land is bought with own money
+}
+
+TEST_F(Exemplo, ExecucaoDoModeloGravaOsResultados) {
+  CExecucaoModelo execucao(*m_modelo);
+  ASSERT_TRUE(execucao.Valido());
+  EXPECT_TRUE(execucao.ValidarDados().Valido());
+  p_Viabilidade viab;
+  execucao.ObterParametrosViabilidade(&viab);
+  EXPECT_EQ(viab.TipoEstudo, 2);
+  ASSERT_EQ(execucao.CalcularViabilidade(&viab, -1, 1), 1);
+  const CModeloEmpImob& m = *m_modelo;
+  ASSERT_EQ(m.m_FluxoCaixa.cols(), QtdColunasFluxoCaixa);
+  ASSERT_EQ(m.m_Financiamento.cols(), QtdColunasFinanciamento);
+  EXPECT_EQ(m.m_FluxoCaixa.rows(), m.m_Financiamento.rows());
+  EXPECT_DOUBLE_EQ(m.m_ResultadoViabilidade.TaxaMensal, std::pow(1.12, 1.0 / 12.0) - 1.0);
+  EXPECT_GT(m.m_ResultadoViabilidade.VGVLiquidoPermutas, 50e6);
+  EXPECT_EQ(m.m_ResultadoViabilidade.VGVTotal, 0.0);  // the swapped VGV: none
+  EXPECT_GT(m.m_ResultadoViabilidade.TotalObras, 20e6);  // the builders' figures are stored too
+  EXPECT_EQ(m.m_ResultadoViabilidade.Parametros.ValorTerreno, 7.8e6);
+  EXPECT_EQ(m.m_ResultadoViabilidade.Parametros.PercDinheiroEfetivo, 1.0);
+
+  // recarregarTaxa 0 takes the record in memory, where the rate solver puts its trial rate
+  m_modelo->m_TaxaDesconto.TaxaArbitrada = 0.20;
+  ASSERT_EQ(execucao.CalcularFluxoCaixa(0.0, &viab, nullptr, 1, -1, 0), 1);
+  EXPECT_DOUBLE_EQ(m.m_ResultadoViabilidade.TaxaMensal, std::pow(1.20, 1.0 / 12.0) - 1.0);
+  ASSERT_EQ(execucao.CalcularFluxoCaixa(0.0, &viab, nullptr, 1, -1, 1), 1);
+  EXPECT_DOUBLE_EQ(m.m_ResultadoViabilidade.TaxaMensal, std::pow(1.12, 1.0 / 12.0) - 1.0);
+
+  // a closed model gives no run
+  ASSERT_EQ(m_modelo->FecharPlanilha(), 1);
+  CExecucaoModelo fechado(*m_modelo);
+  EXPECT_FALSE(fechado.Valido());
+  EXPECT_EQ(fechado.CalcularFluxoCaixa(0.0, nullptr, nullptr, 0, -1, 1), 0);
+  EXPECT_EQ(fechado.CalcularViabilidade(&viab, -1, 1), 0);
 }

@@ -1,0 +1,50 @@
+#include "calculo/CExecucaoModelo.h"
+
+#include "calculo/CalculoViabilidade.h"
+#include "modelo/CModeloEmpImob.h"
+
+CExecucaoModelo::CExecucaoModelo(CModeloEmpImob& modelo, const std::vector<MCVariavel>* variaveis,
+                                 const Eigen::MatrixXd* amostras)
+    : m_Modelo(modelo) {
+  InstantaneoModelo instantaneo;
+  if (!modelo.PlanilhaAberta() || modelo.LerInstantaneo(instantaneo) != 1) return;
+  m_Fontes = std::make_unique<CFontesInstantaneo>(std::move(instantaneo), variaveis, amostras);
+  m_Execucao = std::make_unique<CExecucaoFluxoCaixa>(*m_Fontes, m_Fontes->Contexto());
+}
+
+double CExecucaoModelo::TaxaAnual(int recarregarTaxa) const {
+  // The stored record was read with the snapshot; reading it again per run would only read the same cells.
+  p_TaxaDesconto taxa = recarregarTaxa ? m_Fontes->Modelo().TaxaDesconto : m_Modelo.m_TaxaDesconto;
+  return taxa.TaxaUtilizada(-1);
+}
+
+int CExecucaoModelo::CalcularFluxoCaixa(double valorTerreno, const p_Viabilidade* viab,
+                                        const Eigen::MatrixXd* permutas, int modo, int cenario, int recarregarTaxa) {
+  if (!Valido()) return 0;
+  if (!m_Execucao->Executar(valorTerreno, viab, permutas, modo, cenario, TaxaAnual(recarregarTaxa))) return 0;
+  m_Execucao->GravarNoModelo(m_Modelo);
+  return 1;
+}
+
+int CExecucaoModelo::CalcularViabilidade(p_Viabilidade* viab, int cenario, int recarregarTaxa) {
+  if (!Valido() || viab == nullptr) return 0;
+  if (!m_Fontes->ExecutarViabilidade(*m_Execucao, *viab, cenario, TaxaAnual(recarregarTaxa), m_Fluxo,
+                                     m_Financiamento))
+    return 0;
+  m_Execucao->GravarNoModelo(m_Modelo);
+  GravarViabilidadeNoModelo(m_Modelo, *viab, m_Fluxo, m_Financiamento);
+  return 1;
+}
+
+void CExecucaoModelo::ObterParametrosViabilidade(p_Viabilidade* saida) const {
+  if (saida == nullptr || !Valido()) return;
+  *saida = m_Fontes->ParametrosViabilidade(m_Modelo.m_ResultadoViabilidade.VPL);
+}
+
+ResultadoValidacao CExecucaoModelo::ValidarDados() const {
+  if (Valido()) return ::ValidarDados(ColetarDadosValidacao(m_Fontes->Modelo()));
+  // Without stages there is nothing but the study kind to check.
+  DadosValidacao d;
+  d.tipoEstudo = m_Modelo.m_Propriedades.TipoEstudo;
+  return ::ValidarDados(d);
+}
