@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <unistd.h>
@@ -132,6 +133,23 @@ TEST_F(Exemplo, ResultadosVoltamIdenticos) {
   m_modelo->m_nCalculado = 1;
   ASSERT_EQ(m_modelo->GravarResultados(), 1);
   ASSERT_EQ(m_modelo->FecharPlanilha(), 1);
+
+  // A second reader and a second arithmetic: openpyxl reads column 26 back from the file and Python discounts it.
+  // The cash flow of a feasibility study starts at column 45, its row count is in (10, 3).
+  char taxa[64];
+  std::snprintf(taxa, sizeof taxa, "%.17g", execucao.TaxaMensal());
+  const std::string comando = std::string(MONTIVEL_PYTHON) + " " + MONTIVEL_TESTES_DADOS +
+                              "/calculo/dados/vpl_fluxo.py '" + m_caminho + "' " + taxa + " 45 10";
+  FILE* saida = popen(comando.c_str(), "r");
+  ASSERT_NE(saida, nullptr);
+  long linhas = 0;
+  double vplPython = 0.0;
+  const int lidos = std::fscanf(saida, "%ld %lf", &linhas, &vplPython);
+  ASSERT_EQ(pclose(saida), 0) << comando;
+  ASSERT_EQ(lidos, 2);
+  EXPECT_EQ(linhas, fluxo.rows());
+  // the same sum in another order and with powers instead of running products: agreement to 1e-9 relative
+  EXPECT_NEAR(vplPython, execucao.Vpl(), 1e-9 * std::abs(execucao.Vpl()));
 
   CModeloEmpImob relido(Motor(), m_interacao, m_caminho, "2.0.0");
   ASSERT_EQ(relido.AbrirModelo(), 1);
