@@ -52,29 +52,25 @@ pugi::xml_attribute AtributoLocal(const pugi::xml_node& no, const char* nome, bo
     return {};
 }
 
-// The character data of an element, its CDATA sections included.
-std::string_view Conteudo(const pugi::xml_node& no)
+// The character data of an element, CDATA sections included. The parser embeds an element's leading text in the
+// element itself (one node less per cell); anything after a comment or a CDATA section stays in child nodes.
+// Usually the whole text is one piece and comes back without a copy; otherwise it is joined in apoio.
+std::string_view Conteudo(const pugi::xml_node& no, std::string& apoio)
 {
-    pugi::xml_node primeiro = no.first_child();
-    if (!primeiro) return {};
-    if (!primeiro.next_sibling() && (primeiro.type() == pugi::node_pcdata || primeiro.type() == pugi::node_cdata))
-        return primeiro.value();
-    return {}; // see ConteudoCompleto
-}
-
-std::string ConteudoCompleto(const pugi::xml_node& no)
-{
-    std::string texto;
-    for (pugi::xml_node f = no.first_child(); f; f = f.next_sibling())
-        if (f.type() == pugi::node_pcdata || f.type() == pugi::node_cdata) texto += f.value();
-    return texto;
+    const char* proprio = no.value();
+    pugi::xml_node filho = no.first_child();
+    while (filho && filho.type() != pugi::node_pcdata && filho.type() != pugi::node_cdata) filho = filho.next_sibling();
+    if (!filho) return proprio;
+    apoio = proprio;
+    for (; filho; filho = filho.next_sibling())
+        if (filho.type() == pugi::node_pcdata || filho.type() == pugi::node_cdata) apoio += filho.value();
+    return apoio;
 }
 
 std::string TextoElemento(const pugi::xml_node& no)
 {
-    pugi::xml_node primeiro = no.first_child();
-    if (primeiro && !primeiro.next_sibling()) return TextoXlsx::DecodificarConteudo(Conteudo(no));
-    return TextoXlsx::DecodificarConteudo(ConteudoCompleto(no));
+    std::string apoio;
+    return TextoXlsx::DecodificarConteudo(Conteudo(no, apoio));
 }
 
 // A rich or plain string item (<si> or <is>): its runs' texts joined, phonetic hints left out.
@@ -100,7 +96,8 @@ struct Xml {
 void Analisar(Xml& xml, const std::string& nome)
 {
     const pugi::xml_parse_result r = xml.documento.load_buffer_inplace(
-        xml.buffer.data(), xml.buffer.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
+        xml.buffer.data(), xml.buffer.size(),
+        pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_embed_pcdata);
     if (!r) Invalido("XML inválido em " + nome + ": " + r.description());
 }
 
@@ -285,19 +282,14 @@ private:
             else Falhar("valor lógico inválido");
         } else if (std::strcmp(tipo, "e") == 0) {
             const pugi::xml_node f = Filho(c, "f");
-            Numero(linha, coluna, TextoXlsx::ValorErro(ValorDe(v), f ? std::string_view(f.child_value()) : ""));
+            std::string apoioFormula;
+            Numero(linha, coluna, TextoXlsx::ValorErro(ValorDe(v), f ? Conteudo(f, apoioFormula) : ""));
         } else {
             Falhar(std::string("tipo de célula desconhecido \"") + tipo + "\"");
         }
     }
 
-    std::string_view ValorDe(const pugi::xml_node& v)
-    {
-        pugi::xml_node primeiro = v.first_child();
-        if (primeiro && !primeiro.next_sibling()) return Conteudo(v);
-        m_temporario = ConteudoCompleto(v);
-        return m_temporario;
-    }
+    std::string_view ValorDe(const pugi::xml_node& v) { return Conteudo(v, m_temporario); }
 
     void Numero(std::uint32_t linha, std::uint32_t coluna, double valor)
     {
