@@ -1,0 +1,35 @@
+#pragma once
+
+// The solvers' cash-flow runs on an open model: the model is read once into a snapshot, every run (each solver
+// step, each Monte Carlo scenario) works on it without touching the model, and only GravarUltimaExecucao writes the
+// last run into the model's memory.
+
+#include "calculo/CFontesInstantaneo.h"
+#include "calculo/CalculoSolvers.h"
+
+#include <memory>
+#include <vector>
+
+class CExecucaoSolversModelo : public IExecucaoSolvers {
+public:
+    // The Monte Carlo variables and samples, when given, must outlive the object.
+    explicit CExecucaoSolversModelo(CModeloEmpImob& modelo, const std::vector<MCVariavel>* variaveis = nullptr,
+                                    const Eigen::MatrixXd* amostras = nullptr);
+
+    // False when the snapshot could not be read (no open model, no stages, no tax or rate record).
+    bool Valido() const { return m_Execucao != nullptr; }
+    // The feasibility parameters from the inputs, the land of acquisition mode 2 being worth `valorInvolutivo`.
+    p_Viabilidade ParametrosViabilidade(double valorInvolutivo) const;
+
+    std::optional<double> FluxoCaixa(double valorTerreno, int cenario, double taxaAnual) override;
+    std::optional<ValoresPresentesViabilidade> Viabilidade(p_Viabilidade& viab, double taxaAnual) override;
+    void GravarUltimaExecucao(CModeloEmpImob& modelo) override;
+
+private:
+    std::unique_ptr<CFontesInstantaneo> m_Fontes;
+    std::unique_ptr<CExecucaoFluxoCaixa> m_Execucao;
+    bool m_UltimaViabilidade = false;
+    p_Viabilidade m_Viabilidade;
+    Eigen::MatrixXd m_Fluxo;
+    Eigen::MatrixXd m_Financiamento;
+};
