@@ -493,7 +493,7 @@ struct Bastidores {
 
 Bastidores MontarBastidores(kit::RibbonActionRegistry& registro, kit::RibbonBar* fita)
 {
-    auto* vista = new kit::BackstageView(registro);
+    auto* vista = new kit::BackstageView(registro, fita->window());
     kit::BackstagePageRecent::Texts t;
     t.unpin = QStringLiteral("&Unpin");
     auto* recente = new kit::BackstagePageRecent(t);
@@ -606,8 +606,9 @@ TEST_F(Fita, RecentesFixarDesafixarRemover)
 TEST_F(Fita, RenderizaImagens)
 {
     const QString pasta = QStringLiteral(FITA_SAIDA);
+    QTest::mouseMove(janela.get(), QPoint(janela->width() - 5, janela->height() - 5)); // no control hovered
     alvo.tratados = {57600, 57601, 57603, 57604, 57607, 57637, 57639, 57635, 57634, 12588, 12052, 12587, 12594, 12613,
-                     12614, 12617, 1030, 57643, 32855, 32856, 32857, 32819};
+                     12614, 12617, 1030, 57643, 32855, 32856, 32857, 32819, 1010, 1011, 57602, 32853, 57665};
     alvo.onUpdate(32856, [](quadro::CommandState& s) { s.enable(); s.setRadio(true); });
     alvo.onUpdate(32855, [](quadro::CommandState& s) { s.enable(); s.setRadio(false); });
     alvo.onUpdate(32819, [](quadro::CommandState& s) { s.enable(); s.setCheck(true); });
