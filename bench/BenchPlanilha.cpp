@@ -117,12 +117,18 @@ BENCHMARK(BM_AbrirMilhaoDeCelulas)->Unit(benchmark::kMillisecond)->UseRealTime()
 
 // One typed read from a sheet holding a million cells, at addresses spread over the sheet so that the cache
 // does not hide the lookup.
+// A sheet of the round trip's million cells, in memory only.
+std::shared_ptr<IPlanilha> PlanilhaCheia(IMotorPlanilha& motor)
+{
+    auto planilha = motor.NovaPasta(CaminhoTemporario())->AdicionarPlanilha("Dados");
+    Preencher(*planilha);
+    return planilha;
+}
+
 void BM_LerRealUmaCelula(benchmark::State& estado)
 {
     auto motor = NovoMotor();
-    auto pasta = motor->NovaPasta(CaminhoTemporario());
-    auto planilha = pasta->AdicionarPlanilha("Dados");
-    Preencher(*planilha);
+    auto planilha = PlanilhaCheia(*motor);
     std::mt19937 gerador(12345);
     std::vector<std::pair<int, int>> enderecos(4096);
     for (auto& [linha, coluna] : enderecos) {
@@ -140,9 +146,7 @@ BENCHMARK(BM_LerRealUmaCelula);
 void BM_LerInteiroMesmaCelula(benchmark::State& estado)
 {
     auto motor = NovoMotor();
-    auto pasta = motor->NovaPasta(CaminhoTemporario());
-    auto planilha = pasta->AdicionarPlanilha("Dados");
-    Preencher(*planilha);
+    auto planilha = PlanilhaCheia(*motor);
     for (auto _ : estado) benchmark::DoNotOptimize(planilha->LerInteiro(500, 3));
 }
 BENCHMARK(BM_LerInteiroMesmaCelula);

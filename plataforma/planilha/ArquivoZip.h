@@ -13,10 +13,11 @@ typedef struct zip zip_t;
 // in ErroPlanilha(FormatoInvalido) instead of exhausting memory.
 class ArquivoZip {
 public:
-    // A sheet of a million cells is some 40 MB of XML; the parsed document of a member costs several times its
-    // size, so these bound what a hostile file can make the reader hold.
-    static constexpr std::size_t LimiteMembroPadrao = std::size_t{128} << 20;
-    static constexpr std::size_t LimiteTotalPadrao = std::size_t{512} << 20;
+    // A sheet of a million mixed cells is some 35 MB of XML, and the model's workbooks are far smaller. The
+    // parsed document of a member can cost up to about 16 times its size (a node per few bytes of markup), so
+    // these caps are what bound the memory a hostile file can make the reader take.
+    static constexpr std::size_t LimiteMembroPadrao = std::size_t{64} << 20;
+    static constexpr std::size_t LimiteTotalPadrao = std::size_t{256} << 20;
 
     // Raises ArquivoInacessivel when the file cannot be opened, FormatoInvalido when it is not a zip.
     static ArquivoZip DeArquivo(const std::string& caminho);

@@ -54,14 +54,19 @@ std::string TiposConteudo(std::size_t planilhas, bool comStrings)
     return s;
 }
 
-std::string RelacoesRaiz()
+void AbrirRelacoes(EscritorXml& xml)
 {
-    std::string s;
-    EscritorXml xml(s);
     xml.Declaracao();
     xml.Abrir("Relationships");
     xml.Atributo("xmlns", NsRelPacote);
     xml.FecharAbertura();
+}
+
+std::string RelacoesRaiz()
+{
+    std::string s;
+    EscritorXml xml(s);
+    AbrirRelacoes(xml);
     Relacao(xml, "rId1", "officeDocument", "xl/workbook.xml");
     xml.Fechar("Relationships");
     return s;
@@ -98,10 +103,7 @@ std::string RelacoesPasta(std::size_t planilhas, bool comStrings)
 {
     std::string s;
     EscritorXml xml(s);
-    xml.Declaracao();
-    xml.Abrir("Relationships");
-    xml.Atributo("xmlns", NsRelPacote);
-    xml.FecharAbertura();
+    AbrirRelacoes(xml);
     for (std::size_t i = 0; i < planilhas; ++i)
         Relacao(xml, "rId" + std::to_string(i + 1), "worksheet", NomeMembroPlanilha(i));
     Relacao(xml, "rId" + std::to_string(planilhas + 1), "styles", "styles.xml");

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -333,13 +334,14 @@ ConteudoPasta LerXlsx(ArquivoZip& arquivo)
         if (TipoTermina(relacao.tipo.c_str(), "/sharedStrings")) *strings = LerStrings(arquivo, relacao.alvo);
     conteudo.strings = strings;
 
+    std::unordered_set<std::u32string> nomes;
     for (pugi::xml_node folha = Filho(workbook, "sheets").first_child(); folha; folha = folha.next_sibling()) {
         if (folha.type() != pugi::node_element || !E(folha, "sheet")) continue;
         const std::string nome = folha.attribute("name").value();
         if (const std::string problema = NomePlanilha::Problema(nome); !problema.empty())
             Invalido("planilha \"" + nome + "\": " + problema);
-        for (const PlanilhaLida& outra : conteudo.planilhas)
-            if (NomePlanilha::Iguais(outra.nome, nome)) Invalido("planilha repetida: \"" + nome + "\"");
+        // A set, not a scan of the names so far: a hostile workbook may list a great many sheets.
+        if (!nomes.insert(NomePlanilha::Chave(nome)).second) Invalido("planilha repetida: \"" + nome + "\"");
 
         const pugi::xml_attribute id = AtributoLocal(folha, "id", true);
         const auto relacao = relacoes.find(id.value());

@@ -57,16 +57,21 @@ std::string Problema(std::string_view nome)
     return {};
 }
 
-bool Iguais(std::string_view a, std::string_view b)
+std::u32string Chave(std::string_view nome)
 {
-    std::size_t i = 0, j = 0;
-    while (i < a.size() && j < b.size()) {
-        const long pa = Proximo(a, i);
-        const long pb = Proximo(b, j);
-        if (pa < 0 || pb < 0) return a == b;
-        if (Minuscula(pa) != Minuscula(pb)) return false;
+    std::u32string chave;
+    chave.reserve(nome.size());
+    for (std::size_t i = 0; i < nome.size();) {
+        const std::size_t inicio = i;
+        const long ponto = Proximo(nome, i);
+        if (ponto < 0) {
+            chave.push_back(static_cast<char32_t>(0x110000 + static_cast<unsigned char>(nome[inicio])));
+            i = inicio + 1;
+        } else {
+            chave.push_back(static_cast<char32_t>(Minuscula(ponto)));
+        }
     }
-    return i == a.size() && j == b.size();
+    return chave;
 }
 
 } // namespace NomePlanilha

@@ -247,6 +247,25 @@ TEST_F(LeitorXlsxTeste, ColunasDemaisSemReferencia)
     EXPECT_EQ(StatusDe([&] { AbrirPlanilha(linha); }), StatusPlanilha::FormatoInvalido);
 }
 
+TEST_F(LeitorXlsxTeste, MuitasFolhasSobreAMesmaParte)
+{
+    // Tens of thousands of sheets sharing one tiny member: read in linear time, and a repeated name at the very
+    // end still caught.
+    auto membros = PacoteBase();
+    std::string folhas;
+    for (int i = 1; i <= 30000; ++i)
+        folhas += "<sheet name=\"F" + std::to_string(i) + "\" sheetId=\"" + std::to_string(i) + "\" r:id=\"rId1\"/>";
+    membros["xl/workbook.xml"] =
+        "<workbook xmlns=\"" + Ns + "\" xmlns:r=\"" + NsR + "\"><sheets>" + folhas + "</sheets></workbook>";
+    auto aberta = Abrir(Pacote(membros));
+    ASSERT_EQ(aberta->QtdPlanilhas(), 30000);
+    EXPECT_EQ(aberta->PlanilhaPorIndice(30000)->LerInteiro(1, 1), 1);
+
+    membros["xl/workbook.xml"].insert(membros["xl/workbook.xml"].find("</sheets>"),
+                                      "<sheet name=\"f17\" sheetId=\"30001\" r:id=\"rId1\"/>");
+    EXPECT_EQ(StatusDe([&] { Abrir(Pacote(membros)); }), StatusPlanilha::FormatoInvalido);
+}
+
 TEST_F(LeitorXlsxTeste, AninhamentoProfundoNaoDerruba)
 {
     std::string fundo;
