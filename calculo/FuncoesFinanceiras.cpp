@@ -133,8 +133,9 @@ ResultadoTIR CalcTIR(const Eigen::Ref<const Eigen::VectorXd>& fluxos, double pal
         r.avaliacoes = avaliacoes;
         return r;
     }
-    // Walk outward from the guess on both sides: upward by doubling steps, downward halving the distance to
-    // -100 %, and take the first interval across which the present value changes sign.
+    // Walk outward from the guess on both sides by doubling steps (downward never more than half the way left to
+    // -100 %), and take the first interval across which the present value changes sign: with several rates of
+    // return, one near the guess.
     double dir = x0, fdir = f0, esq = x0, fesq = f0;
     double passo = std::max(0.01, 0.5 * std::abs(x0));
     for (int k = 0; k < kMaxExpansoes; ++k) {
@@ -145,15 +146,15 @@ ResultadoTIR CalcTIR(const Eigen::Ref<const Eigen::VectorXd>& fluxos, double pal
             return Refinar(fluxos, dir, fdir, novoDir, fNovoDir, avaliacoes);
         dir = novoDir;
         fdir = fNovoDir;
-        passo *= 2.0;
 
-        const double novoEsq = -1.0 + 0.5 * (esq + 1.0);
+        const double novoEsq = std::max(esq - passo, -1.0 + 0.5 * (esq + 1.0));
         const double fNovoEsq = ValorPresenteFluxos(fluxos, novoEsq);
         ++avaliacoes;
         if (Sinal(fNovoEsq) != Sinal(fesq) && !std::isnan(fNovoEsq))
             return Refinar(fluxos, novoEsq, fNovoEsq, esq, fesq, avaliacoes);
         esq = novoEsq;
         fesq = fNovoEsq;
+        passo *= 2.0;
     }
     r.status = StatusTIR::SemIntervalo;
     r.avaliacoes = avaliacoes;

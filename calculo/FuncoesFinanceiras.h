@@ -34,8 +34,8 @@ struct ResultadoTIR {
 };
 
 // Internal rate of return per period of flows[0..n-1], flows[0] at time 0. Brackets a sign change of the present
-// value outward from the guess (the root nearest to it is preferred), then refines it with Brent's method to a
-// relative tolerance; a root of either sign is accepted.
+// value searching outward from the guess on both sides, then refines it with Brent's method to a relative
+// tolerance; a root of either sign is accepted.
 ResultadoTIR CalcTIR(const Eigen::Ref<const Eigen::VectorXd>& fluxos, double palpite);
 
 // Level instalment that pays off valorPresente in `periodos` periods: taxa * VP / (1 - (1 + taxa)^-periodos);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -155,6 +156,25 @@ TEST(FuncoesFinanceiras, IdentidadesDaTIR)
         EXPECT_LT(std::abs(ValorPresenteFluxos(v, r.taxa)), 1e-9 * v.cwiseAbs().sum());
         EXPECT_DOUBLE_EQ(ValorPresenteFluxos(v, 0.0), v.sum());
     }
+}
+
+// Flows with three rates of return (10 %, 20 % and 30 %: (x - 1.1)(x - 1.2)(x - 1.3) with x = 1 + r): a guess
+// near a root returns that root; a guess far from all of them returns one of them.
+TEST(FuncoesFinanceiras, TIRComVariasRaizesPrefereAMaisProxima)
+{
+    const Eigen::VectorXd v = Vetor({-1.0, 3.6, -4.31, 1.716});
+    const struct {
+        double palpite, raiz;
+    } casos[] = {{0.01, 0.1}, {0.11, 0.1}, {0.19, 0.2}, {0.29, 0.3}};
+    for (const auto& c : casos) {
+        const ResultadoTIR r = CalcTIR(v, c.palpite);
+        ASSERT_TRUE(r.Convergiu()) << c.palpite;
+        EXPECT_NEAR(r.taxa, c.raiz, 1e-10) << "palpite " << c.palpite;
+    }
+    const ResultadoTIR longe = CalcTIR(v, 5.0);
+    ASSERT_TRUE(longe.Convergiu());
+    EXPECT_NEAR(std::min({std::abs(longe.taxa - 0.1), std::abs(longe.taxa - 0.2), std::abs(longe.taxa - 0.3)}), 0.0,
+                1e-10);
 }
 
 TEST(FuncoesFinanceiras, PMTCasosLimite)
