@@ -75,8 +75,8 @@ void RibbonKeyTips::showTargets(std::vector<RibbonBar::KeyTipTarget> targets)
         badge->adjustSize();
         badge->setMinimumWidth(16);
         const QWidget* w = t.widget;
-        // Centred under a tab or a large control, at the left of a small one.
-        const bool pequeno = w->height() < RibbonStyle::kContentHeight / 2;
+        // Centred under a tab, a quick access item or a large control; beside the icon of a small one.
+        const bool pequeno = m_level == 2 && w->height() < RibbonStyle::kContentHeight / 2;
         QPoint p = pequeno ? w->mapTo(janela, QPoint(12, w->height() / 2))
                            : w->mapTo(janela, QPoint((w->width() - badge->width()) / 2, w->height() - badge->height() / 2 + 3));
         badge->move(p);
