@@ -67,6 +67,30 @@ std::vector<std::uint64_t> TabelaCelulas::ChavesOrdenadas() const
     chaves.reserve(m_quantidade);
     for (const Entrada& e : m_entradas)
         if (e.chave != 0 && e.celula.tipo != TipoValor::Vazia) chaves.push_back(e.chave);
-    std::sort(chaves.begin(), chaves.end());
+
+    // Keys have at most 37 bits (21 of row, 16 of column): three stable counting passes of 13 bits sort them
+    // in linear time, several times faster than a comparison sort on a large sheet.
+    constexpr int Bits = 13;
+    constexpr std::size_t Baldes = std::size_t{1} << Bits;
+    static_assert(3 * Bits >= 37);
+    if (chaves.size() < 256) {
+        std::sort(chaves.begin(), chaves.end());
+        return chaves;
+    }
+    std::vector<std::uint64_t> apoio(chaves.size());
+    std::vector<std::size_t> contagem(Baldes);
+    for (int passo = 0; passo < 3; ++passo) {
+        const int deslocamento = passo * Bits;
+        std::fill(contagem.begin(), contagem.end(), 0);
+        for (std::uint64_t chave : chaves) ++contagem[(chave >> deslocamento) & (Baldes - 1)];
+        std::size_t soma = 0;
+        for (std::size_t& c : contagem) {
+            const std::size_t n = c;
+            c = soma;
+            soma += n;
+        }
+        for (std::uint64_t chave : chaves) apoio[contagem[(chave >> deslocamento) & (Baldes - 1)]++] = chave;
+        chaves.swap(apoio);
+    }
     return chaves;
 }
