@@ -1,14 +1,127 @@
-// Solver benchmarks. The objective here is a synthetic cash flow (a 27-column matrix of 150 months built and
-// discounted per run, land paid in month 0 and its fees in proportion), standing in for the example model's run.
+// Solver benchmarks on the example study (turned into an involutive study, as the involutive solve needs), read once
+// into its snapshot: the involutive solve, and a 1,000-scenario Monte Carlo involutive run with two variables (the
+// CUB of each stage, Normal with a 5 % deviation, fixed seed). A synthetic objective of the same shape (a 27-column
+// matrix of 150 months rebuilt and discounted per run) is kept beside them to separate the solver's own cost.
 
-#include "calculo/SolverInvolutivo.h"
+#include "calculo/CExecucaoSolversModelo.h"
+#include "calculo/CalculoSolvers.h"
+#include "exemplos/ExemploResidencial.h"
 
 #include <Eigen/Dense>
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <unistd.h>
 
 namespace {
+
+IMotorPlanilha& Motor()
+{
+    static std::unique_ptr<IMotorPlanilha> motor(Start());
+    return *motor;
+}
+
+// The example in a scratch folder, as an involutive study.
+class ExemploInvolutivo {
+public:
+    ExemploInvolutivo()
+    {
+        std::string modelo = (std::filesystem::temp_directory_path() / "montivel_bench_XXXXXX").string();
+        m_pasta = mkdtemp(modelo.data());
+        const std::string caminho = (m_pasta / "Exemplo.mvlx").string();
+        if (!exemplo::GerarExemploResidencial(Motor(), caminho)) return;
+        m_modelo = std::make_unique<CModeloEmpImob>(Motor(), m_interacao, caminho, "2.0.0");
+        if (m_modelo->AbrirModelo() != 1 || m_modelo->LerPropriedades() != 1) return;
+        m_modelo->m_Propriedades.TipoEstudo = 1;
+        m_modelo->m_Propriedades.CabecalhoAlterado = 1;
+        m_ok = m_modelo->GravarPropriedades() == 1;
+    }
+    ~ExemploInvolutivo()
+    {
+        m_modelo.reset();
+        std::filesystem::remove_all(m_pasta);
+    }
+    bool Ok() const { return m_ok; }
+    CModeloEmpImob& Modelo() { return *m_modelo; }
+
+private:
+    std::filesystem::path m_pasta;
+    exemplo::InteracaoSilenciosa m_interacao;
+    std::unique_ptr<CModeloEmpImob> m_modelo;
+    bool m_ok = false;
+};
+
+void BM_InvolutivoExemplo(benchmark::State& estado)
+{
+    ExemploInvolutivo exemplo;
+    if (!exemplo.Ok()) {
+        estado.SkipWithError("example model not built");
+        return;
+    }
+    CExecucaoSolversModelo execucao(exemplo.Modelo());
+    int execucoes = 0;
+    for (auto _ : estado) {
+        const SolucaoInvolutivo s = CalcularInvolutivo(exemplo.Modelo(), execucao, {0.0, 15, 0.001});
+        execucoes = s.execucoes;
+        benchmark::DoNotOptimize(s.valorTerreno);
+    }
+    estado.counters["execucoes"] = execucoes;
+}
+BENCHMARK(BM_InvolutivoExemplo)->Unit(benchmark::kMicrosecond);
+
+void BM_InvolutivoExemploComLeitura(benchmark::State& estado)
+{
+    // The same solve with the snapshot read from the model each time, as one "Calcular" does.
+    ExemploInvolutivo exemplo;
+    if (!exemplo.Ok()) {
+        estado.SkipWithError("example model not built");
+        return;
+    }
+    for (auto _ : estado) {
+        CExecucaoSolversModelo execucao(exemplo.Modelo());
+        const SolucaoInvolutivo s = CalcularInvolutivo(exemplo.Modelo(), execucao, {0.0, 15, 0.001});
+        benchmark::DoNotOptimize(s.valorTerreno);
+    }
+}
+BENCHMARK(BM_InvolutivoExemploComLeitura)->Unit(benchmark::kMicrosecond);
+
+void BM_MonteCarloExemplo(benchmark::State& estado)
+{
+    ExemploInvolutivo exemplo;
+    if (!exemplo.Ok()) {
+        estado.SkipWithError("example model not built");
+        return;
+    }
+    const int cenarios = static_cast<int>(estado.range(0));
+    InstantaneoModelo instantaneo;
+    exemplo.Modelo().LerInstantaneo(instantaneo);
+    std::vector<MCVariavel> variaveis(2);
+    Eigen::MatrixXd amostras(cenarios, 2);
+    std::mt19937_64 gerador(20261214);
+    for (int k = 0; k < 2; ++k) {
+        MCVariavel& v = variaveis[static_cast<std::size_t>(k)];
+        v.Distribuicao = DistribuicaoMC::Normal;
+        v.Origem = OrigemMC::CUB;
+        v.Etapa = k + 1;
+        v.Media = instantaneo.Etapas[static_cast<std::size_t>(k)].ValorCUB;
+        v.DesvioPadrao = 0.05 * v.Media;
+        std::normal_distribution<double> normal(v.Media, v.DesvioPadrao);
+        for (int i = 0; i < cenarios; ++i) amostras(i, k) = normal(gerador);
+    }
+    CExecucaoSolversModelo execucao(exemplo.Modelo(), &variaveis, &amostras);
+    std::size_t naoConvergidos = 0;
+    for (auto _ : estado) {
+        const SolucaoMonteCarloInvolutivo s =
+            CalcularCenariosInvolutivo(exemplo.Modelo(), execucao, cenarios, 15, 0.001);
+        naoConvergidos = s.naoConvergidos.size();
+        benchmark::DoNotOptimize(s.valores.data());
+    }
+    estado.counters["nao_convergidos"] = static_cast<double>(naoConvergidos);
+}
+BENCHMARK(BM_MonteCarloExemplo)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 struct FluxoSintetico {
     Eigen::MatrixXd base;
@@ -29,11 +142,10 @@ struct FluxoSintetico {
         desconto[desconto.size() - 1] = 0.0; // the last row never enters the NPV
     }
 
-    // One run: land value x paid in month 0, fees of 3 % of it the month after; the net column 26 and its NPV.
-    double operator()(double x, double escalaReceita = 1.0)
+    // Land value x paid in month 0, fees of 3 % of it the month after; the net column 26 and its NPV.
+    double operator()(double x)
     {
         fluxo = base;
-        fluxo.col(2) *= escalaReceita;
         fluxo(0, 6) = x;
         fluxo(1, 8) = 0.03 * x;
         fluxo.col(20) = fluxo.col(2) - fluxo.middleCols(6, 14).rowwise().sum();
@@ -52,18 +164,5 @@ void BM_InvolutivoSintetico(benchmark::State& estado)
     }
 }
 BENCHMARK(BM_InvolutivoSintetico)->Unit(benchmark::kMicrosecond);
-
-void BM_MonteCarloInvolutivoSintetico(benchmark::State& estado)
-{
-    FluxoSintetico f;
-    const int cenarios = static_cast<int>(estado.range(0));
-    for (auto _ : estado) {
-        const SolucaoMonteCarloInvolutivo s = ResolverCenariosInvolutivo(
-            cenarios, 15, 0.001,
-            [&](double x, int i) { return std::optional<double>(f(x, 0.9 + 0.0002 * i)); });
-        benchmark::DoNotOptimize(s.valores.data());
-    }
-}
-BENCHMARK(BM_MonteCarloInvolutivoSintetico)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 } // namespace
