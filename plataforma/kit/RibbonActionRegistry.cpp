@@ -6,6 +6,7 @@
 #include "plataforma/quadro/UpdatePass.h"
 
 #include <QAction>
+#include <QWidget>
 
 namespace kit {
 
@@ -136,6 +137,16 @@ QString RibbonActionRegistry::caption(CommandId id) const { return m_strings.cap
 QString RibbonActionRegistry::description(CommandId id) const { return m_strings.description(id); }
 
 bool RibbonActionRegistry::hasText(CommandId id) const { return m_strings.contains(id); }
+
+void RibbonActionRegistry::followState(QWidget* widget, QAction* action)
+{
+    auto sincronizar = [widget, action] {
+        widget->setEnabled(action->isEnabled());
+        widget->setVisible(action->isVisible());
+    };
+    connect(action, &QAction::changed, widget, sincronizar);
+    sincronizar();
+}
 
 bool RibbonActionRegistry::execute(CommandId id)
 {

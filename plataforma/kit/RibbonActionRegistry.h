@@ -14,6 +14,7 @@
 #include <QString>
 
 class QAction;
+class QWidget;
 
 namespace quadro {
 class CommandRouter;
@@ -55,6 +56,9 @@ public:
     QString caption(CommandId id) const;
     QString description(CommandId id) const;
     bool hasText(CommandId id) const;
+
+    // Makes `widget` show `action`'s enabled and visible state from now on (controls that are not buttons).
+    static void followState(QWidget* widget, QAction* action);
 
     // Runs the command through the router (what a click does).
     bool execute(CommandId id);

@@ -352,9 +352,7 @@ void RibbonBar::build(const RibbonSpec& spec)
                 auto* lanc = new Lancador(grupo);
                 lanc->setObjectName(QStringLiteral("ribbonLauncher_") + prefixo);
                 QAction* a = m_registry.action(g.launcher);
-                auto sincronizar = [lanc, a] { lanc->setEnabled(a->isEnabled()); };
-                connect(a, &QAction::changed, lanc, sincronizar);
-                sincronizar();
+                RibbonActionRegistry::followState(lanc, a);
                 connect(lanc, &QToolButton::clicked, a, [a] {
                     if (a->isEnabled()) a->trigger();
                 });

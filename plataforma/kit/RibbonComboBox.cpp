@@ -1,5 +1,6 @@
 #include "plataforma/kit/RibbonComboBox.h"
 
+#include "plataforma/kit/RibbonActionRegistry.h"
 #include "plataforma/kit/RibbonStyle.h"
 
 #include <QAction>
@@ -64,19 +65,8 @@ RibbonComboBox::RibbonComboBox(QWidget* parent) : QComboBox(parent)
 
 void RibbonComboBox::setCommandAction(QAction* action)
 {
-    if (m_action) disconnect(m_action, nullptr, this, nullptr);
     m_action = action;
-    if (!action) return;
-    connect(action, &QAction::changed, this, &RibbonComboBox::syncFromAction);
-    connect(action, &QObject::destroyed, this, [this] { m_action = nullptr; });
-    syncFromAction();
-}
-
-void RibbonComboBox::syncFromAction()
-{
-    if (!m_action) return;
-    setEnabled(m_action->isEnabled());
-    setVisible(m_action->isVisible());
+    if (action) RibbonActionRegistry::followState(this, action);
 }
 
 }  // namespace kit

@@ -4,6 +4,7 @@
 // command's state. Choosing an entry runs the command; its handler reads the chosen entry from the combo.
 
 #include <QComboBox>
+#include <QPointer>
 
 class QAction;
 
@@ -15,11 +16,10 @@ public:
     explicit RibbonComboBox(QWidget* parent = nullptr);
 
     void setCommandAction(QAction* action);
-    QAction* commandAction() const { return m_action; }
+    QAction* commandAction() const { return m_action.data(); }
 
 private:
-    void syncFromAction();
-    QAction* m_action = nullptr;
+    QPointer<QAction> m_action;
 };
 
 }  // namespace kit

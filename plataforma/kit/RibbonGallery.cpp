@@ -1,5 +1,6 @@
 #include "plataforma/kit/RibbonGallery.h"
 
+#include "plataforma/kit/RibbonActionRegistry.h"
 #include "plataforma/kit/RibbonStyle.h"
 
 #include <QAction>
@@ -30,17 +31,7 @@ RibbonGallery::RibbonGallery(QWidget* parent) : QWidget(parent)
 void RibbonGallery::setCommandAction(QAction* action)
 {
     m_action = action;
-    if (!action) return;
-    connect(action, &QAction::changed, this, &RibbonGallery::syncFromAction);
-    connect(action, &QObject::destroyed, this, [this] { m_action = nullptr; });
-    syncFromAction();
-}
-
-void RibbonGallery::syncFromAction()
-{
-    if (!m_action) return;
-    setEnabled(m_action->isEnabled());
-    setVisible(m_action->isVisible());
+    if (action) RibbonActionRegistry::followState(this, action);
 }
 
 void RibbonGallery::setItems(const QList<Item>& items)

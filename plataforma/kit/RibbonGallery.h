@@ -5,6 +5,7 @@
 // handler reads the choice.
 
 #include <QIcon>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <QWidget>
@@ -26,7 +27,7 @@ public:
     explicit RibbonGallery(QWidget* parent = nullptr);
 
     void setCommandAction(QAction* action);
-    QAction* commandAction() const { return m_action; }
+    QAction* commandAction() const { return m_action.data(); }
 
     void setItems(const QList<Item>& items);
     void setItemSize(const QSize& size);
@@ -42,10 +43,9 @@ signals:
     void itemChosen(int index);
 
 private:
-    void syncFromAction();
     QListWidget* m_list;
     QList<Item> m_items;
-    QAction* m_action = nullptr;
+    QPointer<QAction> m_action;
     int m_chosen = -1;
     bool m_labels = true;
 };
