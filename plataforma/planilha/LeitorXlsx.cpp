@@ -258,15 +258,15 @@ private:
             Texto(linha, coluna, TextoElemento(v));
             return;
         }
+        const std::string_view texto = TextoXlsx::Aparar(Conteudo(v, m_temporario));
         // An empty <v/> (a formula some writers store without its result) holds no value either.
-        if (ValorDe(v).find_first_not_of(" \t\r\n") == std::string_view::npos) return;
+        if (texto.empty()) return;
         if (*tipo == 0 || std::strcmp(tipo, "n") == 0) {
             double valor = 0;
-            if (!TextoXlsx::LerNumero(ValorDe(v), valor)) Falhar("número inválido");
+            if (!TextoXlsx::LerNumero(texto, valor)) Falhar("número inválido");
             Numero(linha, coluna, valor);
         } else if (std::strcmp(tipo, "s") == 0) {
             std::uint32_t indice = 0;
-            const std::string_view texto = ValorDe(v);
             if (texto == "0") {
                 indice = 0;
             } else if (!TextoXlsx::LerInteiroPositivo(texto, 0xFFFFFFFEu, indice)) {
@@ -277,20 +277,17 @@ private:
             celula.tipo = TipoValor::TextoCompartilhado;
             celula.texto = indice;
         } else if (std::strcmp(tipo, "b") == 0) {
-            const std::string_view texto = ValorDe(v);
             if (texto == "1" || texto == "true") Numero(linha, coluna, 1.0);
             else if (texto == "0" || texto == "false") Numero(linha, coluna, 0.0);
             else Falhar("valor lógico inválido");
         } else if (std::strcmp(tipo, "e") == 0) {
             const pugi::xml_node f = Filho(c, "f");
             std::string apoioFormula;
-            Numero(linha, coluna, TextoXlsx::ValorErro(ValorDe(v), f ? Conteudo(f, apoioFormula) : ""));
+            Numero(linha, coluna, TextoXlsx::ValorErro(texto, f ? Conteudo(f, apoioFormula) : ""));
         } else {
             Falhar(std::string("tipo de célula desconhecido \"") + tipo + "\"");
         }
     }
-
-    std::string_view ValorDe(const pugi::xml_node& v) { return Conteudo(v, m_temporario); }
 
     void Numero(std::uint32_t linha, std::uint32_t coluna, double valor)
     {

@@ -196,12 +196,7 @@ std::string DecodificarConteudo(std::string_view texto)
     return saida;
 }
 
-bool PrecisaPreservarEspacos(std::string_view texto)
-{
-    if (texto.empty()) return false;
-    auto espaco = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-    return espaco(texto.front()) || espaco(texto.back());
-}
+bool PrecisaPreservarEspacos(std::string_view texto) { return Aparar(texto).size() != texto.size(); }
 
 std::string_view FormatarNumero(char* buffer, double valor)
 {
@@ -215,11 +210,17 @@ std::string_view FormatarInteiro(char* buffer, std::uint64_t valor)
     return {buffer, static_cast<std::size_t>(resultado.ptr - buffer)};
 }
 
-bool LerNumero(std::string_view texto, double& valor)
+std::string_view Aparar(std::string_view texto)
 {
     auto espaco = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
     while (!texto.empty() && espaco(texto.front())) texto.remove_prefix(1);
     while (!texto.empty() && espaco(texto.back())) texto.remove_suffix(1);
+    return texto;
+}
+
+bool LerNumero(std::string_view texto, double& valor)
+{
+    texto = Aparar(texto);
     if (!texto.empty() && texto.front() == '+') texto.remove_prefix(1);
     if (texto.empty()) return false;
     const auto resultado = std::from_chars(texto.data(), texto.data() + texto.size(), valor);

@@ -37,6 +37,9 @@ std::string_view FormatarNumero(char* buffer, double valor);
 // An unsigned integer in decimal. buffer must hold at least TamanhoNumero chars.
 std::string_view FormatarInteiro(char* buffer, std::uint64_t valor);
 
+// The text without the XML white space around it.
+std::string_view Aparar(std::string_view texto);
+
 // Reads an xsd:double text (surrounding white space and a leading '+' allowed). False when it is not a number.
 bool LerNumero(std::string_view texto, double& valor);
 
