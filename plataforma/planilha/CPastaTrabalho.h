@@ -13,6 +13,11 @@ struct ConteudoPasta;
 // A workbook in memory, bound to the path Fechar writes. Nothing touches the disk before Fechar. Each worksheet
 // owns its cells, so a caller's worksheet handle stays usable after the workbook handle is dropped (as a
 // reference-counted sheet keeps its workbook alive); only Fechar ends the worksheets.
+//
+// What a reopened workbook keeps is its worksheets' names, order and cell values; formats, column widths,
+// drawings and charts of a file written elsewhere are not carried over yet. The pieces that will carry them
+// stay apart for that: each cell already has a format index, the reader resolves every part through the
+// package relationships, and the writer numbers texts (and will number formats) before zipping the members.
 class CPastaTrabalho final : public IPastaTrabalho {
 public:
     CPastaTrabalho(std::string saida, std::shared_ptr<SistemaArquivos> sistema);
