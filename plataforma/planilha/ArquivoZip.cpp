@@ -65,8 +65,8 @@ ArquivoZip ArquivoZip::DeMemoria(const void* dados, std::size_t tamanho)
 }
 
 ArquivoZip::ArquivoZip(ArquivoZip&& outro) noexcept
-    : m_zip(outro.m_zip), m_limiteMembro(outro.m_limiteMembro), m_limiteTotal(outro.m_limiteTotal),
-      m_lidos(outro.m_lidos)
+    : m_zip(outro.m_zip), m_indice(std::move(outro.m_indice)), m_indexado(outro.m_indexado),
+      m_limiteMembro(outro.m_limiteMembro), m_limiteTotal(outro.m_limiteTotal), m_lidos(outro.m_lidos)
 {
     outro.m_zip = nullptr;
 }
@@ -76,11 +76,38 @@ ArquivoZip::~ArquivoZip()
     if (m_zip) zip_discard(m_zip);
 }
 
+namespace {
+std::string Minusculas(std::string_view nome)
+{
+    std::string s(nome);
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+} // namespace
+
+std::optional<std::uint64_t> ArquivoZip::Localizar(std::string_view nome)
+{
+    if (!m_indexado) {
+        const zip_int64_t quantidade = zip_get_num_entries(m_zip, 0);
+        for (zip_int64_t i = 0; i < quantidade; ++i) {
+            const char* membro = zip_get_name(m_zip, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
+            // The first of two members whose names differ only in case wins, as with libzip's own lookup.
+            if (membro) m_indice.try_emplace(Minusculas(membro), static_cast<std::uint64_t>(i));
+        }
+        m_indexado = true;
+    }
+    const auto achado = m_indice.find(Minusculas(nome));
+    if (achado == m_indice.end()) return std::nullopt;
+    return achado->second;
+}
+
 std::optional<std::string> ArquivoZip::Ler(std::string_view nome)
 {
     const std::string nomeMembro(nome);
-    const zip_int64_t indice = zip_name_locate(m_zip, nomeMembro.c_str(), ZIP_FL_NOCASE);
-    if (indice < 0) return std::nullopt;
+    const std::optional<std::uint64_t> posicao = Localizar(nome);
+    if (!posicao) return std::nullopt;
+    const auto indice = static_cast<zip_int64_t>(*posicao);
 
     zip_stat_t info;
     zip_stat_init(&info);

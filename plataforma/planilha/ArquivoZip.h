@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 typedef struct zip zip_t;
 
@@ -40,8 +41,13 @@ public:
 
 private:
     explicit ArquivoZip(zip_t* zip) : m_zip(zip) {}
+    std::optional<std::uint64_t> Localizar(std::string_view nome);
 
     zip_t* m_zip;
+    // Member names folded to lower case, built on first use: libzip's own case-blind lookup scans every entry,
+    // which a package with many members and many sheets would turn into a quadratic wait.
+    std::unordered_map<std::string, std::uint64_t> m_indice;
+    bool m_indexado = false;
     std::size_t m_limiteMembro = LimiteMembroPadrao;
     std::size_t m_limiteTotal = LimiteTotalPadrao;
     std::size_t m_lidos = 0;
