@@ -120,6 +120,8 @@ struct p_Despesas {
     double CondominioUnidade;              // row 97: money per unit per month
     double PercCondominioNaoVendidas;      // row 98: fraction
     double PercInadimplencia;              // row 99: fraction of the VGV
+
+    bool operator==(const p_Despesas&) const = default;
 };
 
 // One stage's production financing: column 10, band rows 30s+1..30s+25 ("r" = row within the band).
@@ -136,6 +138,8 @@ struct p_FinanciamentoProducao {
     double JurosCarencia;                     // r13: monthly
     std::array<double, 6> PercentualDespesa;  // r14-19: fraction of the credit (DespesaCredito)
     std::array<double, 6> ValorDespesa;       // r20-25: money (DespesaCredito)
+
+    bool operator==(const p_FinanciamentoProducao&) const = default;
 };
 
 // One loan: column 12, band rows 30a+2..30a+26 ("r" = row - 30a). (1, 12) holds the number of loans.
@@ -154,4 +158,6 @@ struct p_Emprestimo {
     int MesInicioAmortizacao;                 // r25: month index
     int PrazoAmortizacao;                     // r26: months
     int UltimaAmortizacao;                    // no cell: month index, set by the loans series
+
+    bool operator==(const p_Emprestimo&) const = default;
 };

@@ -25,6 +25,8 @@ struct p_CronogramaEtapa {
     int MesFinal;       // month index: Inicio + Prazo - 1 (no cell)
     // No cell: set by the schedule operation, left untouched by the reader.
     double CustoDistribuir; // money: the stage's works cost to spread over the schedule
+
+    bool operator==(const p_CronogramaEtapa&) const = default;
 };
 
 // Works terms for the schedule kernel: column 7. The reader fills the five fields that have a row.
@@ -38,6 +40,8 @@ struct p_PrazosObra {
     double FatorCronograma;      // no cell: the schedule operation sets 0.415 before the call
     int Reservado2;              // no cell: left 0
     int CarenciaCorrecao;        // row 10: months of grace before the cost correction
+
+    bool operator==(const p_PrazosObra&) const = default;
 };
 
 // The works page for the report: stage -1 fills the ten page fields, a stage fills the five stage fields.
@@ -57,6 +61,8 @@ struct p_Obras {
     int DistribuicaoObra;        // (5s+14, 7): as stored, 0 "Linear" .. 3 "Cronograma Existente"
     double InflexaoObra;         // (5s+15, 7)
     double FormaObra;            // (5s+16, 7) (stage 10: see CModeloEmpImob)
+
+    bool operator==(const p_Obras&) const = default;
 };
 
 // CUB per stage, as it crosses to the editor library: one element per stage (index 0 = stage 1).
@@ -66,4 +72,6 @@ struct CUBETAPA {
     int Reservado = 0;
     Arranjo<double> Valores;
     Arranjo<TextoLargo> Descricoes;
+
+    bool operator==(const CUBETAPA&) const = default;
 };

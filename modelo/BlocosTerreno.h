@@ -20,6 +20,8 @@ struct p_Terreno {
     int ReferenciaValorMercado;      // row 11: 0 unit value, 1 share of the VGV, 2 involutive value
     double PercentualVGVTerreno;     // row 12: fraction of the VGV taken as the land's market value
     double ValorVenal;               // row 13: money, declared value for taxation
+
+    bool operator==(const p_Terreno&) const = default;
 };
 
 // Land payment modes (NomesPagamentoTerreno).
@@ -52,6 +54,8 @@ struct p_AquisicaoTerreno {
     double PercTaxasTerreno;          // row 19: fraction
     double OutrasDespesasTerreno;     // row 20: money
     double PercOutrasDespesasTerreno; // row 21: fraction
+
+    bool operator==(const p_AquisicaoTerreno&) const = default;
 };
 
 // Order of the six acquisition costs in p_ParcelasTerreno's arrays.
@@ -70,6 +74,8 @@ struct p_ParcelasTerreno {
     double ValorOutorgaOnerosa;         // row 9: money
     std::array<double, 6> Valores;      // rows 10, 12, 14, 16, 18, 20: money (CustoAquisicaoTerreno order)
     std::array<double, 6> Percentuais;  // rows 11, 13, 15, 17, 19, 21: fraction of the reference value
+
+    bool operator==(const p_ParcelasTerreno&) const = default;
 };
 
 // Payment conditions of the land: column 4 rows 3-7.
@@ -80,6 +86,8 @@ struct p_CondicoesAquisicaoTerreno {
     bool JurosParcelas;     // row 6: true only when the cell holds exactly 1
     double TaxaJurosAnual;  // row 7: annual
     double TaxaJurosMensal; // no cell: (1 + TaxaJurosAnual)^(1/12) - 1, monthly
+
+    bool operator==(const p_CondicoesAquisicaoTerreno&) const = default;
 };
 
 // Order of the six credit expenses (TAC, TAO, EVT, AJUR, AOPER, other) in the financing and loan blocks.
@@ -119,4 +127,6 @@ struct p_FinanciamentoTerreno {
     int SistemaAmortizacao;                // row 7: SistemaAmortizacaoFinanciamento, as stored
     int UltimaLiberacao;                   // no cell: month index, set by the land-financing series
     int UltimaAmortizacao;                 // no cell: month index, set by the land-financing series
+
+    bool operator==(const p_FinanciamentoTerreno&) const = default;
 };

@@ -48,6 +48,8 @@ struct p_VendasEtapa {
     double PercentualPeriodo3; // fraction, (12s+9, 8)
     int PrazoPeriodo4;         // months, (12s+10, 8); a term sample makes it Prazo - Prazo1 - Prazo2 - Prazo3
     double PercentualPeriodo4; // fraction, (12s+11, 8)
+
+    bool operator==(const p_VendasEtapa&) const = default;
 };
 
 // The same band for the report, without Monte Carlo, with the distribution and price choice.
@@ -64,6 +66,8 @@ struct p_VendasEtapaRelatorio {
     double PercentualPeriodo3; // fraction, (12s+9, 8)
     int PrazoPeriodo4;         // months, (12s+10, 8)
     double PercentualPeriodo4; // fraction, (12s+11, 8)
+
+    bool operator==(const p_VendasEtapaRelatorio&) const = default;
 };
 
 // One stage's payment conditions: column 9, band rows 70s+1..70s+70 ("r" below is the row within the band).
@@ -108,6 +112,8 @@ struct p_Recebimentos {
     int MesAvaliado;    // month index being evaluated (receivables kernels)
     int MesVenda;       // month index of the sale (receivables kernels)
     double ValorVenda;  // money (receivables kernels)
+
+    bool operator==(const p_Recebimentos&) const = default;
 };
 
 // Land-swap options: column 6 rows 1-5.
@@ -117,6 +123,8 @@ struct p_OpcoesPermuta {
     int PermutaItensInsumos;        // row 3: 0/1
     double Torna;                   // row 4: money paid on the land acquisition
     double PercPermutaTerreno;      // row 5: fraction of the land paid by swap
+
+    bool operator==(const p_OpcoesPermuta&) const = default;
 };
 
 // Swap kinds of a stage.
@@ -134,4 +142,6 @@ struct p_PermutaEtapa {
     int TipoPermutaOrcamento; // 4s+11: TipoPermuta
     int TipoPermutaInsumos;   // 4s+12: TipoPermuta
     double PercPermutaEtapa;  // 4s+13: fraction of the land swapped in this stage
+
+    bool operator==(const p_PermutaEtapa&) const = default;
 };

@@ -14,6 +14,8 @@
 struct TotaisInsumosEtapa {
     int QtdInsumos = 0;      // count of the stage's inputs
     double CustoTotal = 0.0; // money: sum of quantity × unit cost
+
+    bool operator==(const TotaisInsumosEtapa&) const = default;
 };
 
 struct TotaisOrcamentoEtapa {
@@ -21,6 +23,8 @@ struct TotaisOrcamentoEtapa {
     int QtdItensForaCUB = 0;            // count of items outside the CUB
     double ValorPermutadoCUB = 0.0;     // money: sum of (1 + BDI) × swapped share × cost of the CUB items
     double ValorPermutadoForaCUB = 0.0; // money: the same for the items outside the CUB
+
+    bool operator==(const TotaisOrcamentoEtapa&) const = default;
 };
 
 struct TotaisProdutosEtapa {
@@ -35,6 +39,8 @@ struct TotaisProdutosEtapa {
     double AreaPermutadaOrcamento = 0.0;  // m²
     double AreaPermutadaInsumos = 0.0;    // m²
     double AreaPermutadaTotal = 0.0;      // m², all three kinds
+
+    bool operator==(const TotaisProdutosEtapa&) const = default;
 };
 
 // Sum over the inputs of quantity × unit cost.

@@ -1,0 +1,170 @@
+// The read-once snapshot holds what the single readers give, for every stage and loan, so a calculation run can
+// work from it without touching cells.
+
+#include "testes/modelo/ApoioBlocos.h"
+
+#include "modelo/InstantaneoModelo.h"
+
+#include <gtest/gtest.h>
+
+
+namespace {
+
+using apoio::ModeloNovo;
+
+template <class R>
+bool Iguais(const R& a, const R& b)
+{
+    return a == b;
+}
+
+void Preencher(ModeloNovo& m)
+{
+    CModeloEmpImob& mod = *m.modelo;
+    for (int s = 0; s < 3; ++s) {
+        p_VendasEtapaRelatorio v{};
+        v.Inicio = 2 + s, v.Prazo = 24, v.Distribuicao = s % 2, v.PrecoVendas = s, v.PrazoPeriodo1 = 6;
+        v.PercentualPeriodo1 = 0.4;
+        mod.GravarVendasEtapa(s, v);
+        p_Recebimentos r{};
+        r.ModoRecebimento = s == 2;
+        r.PercentualCondicao[CondicaoRecebimento::Mensais] = 0.3 + s / 100.0;
+        r.ParcelasMensais = 36;
+        r.AmortizacaoFinanciamento = SistemaAmortizacaoRecebimento::Gradiente;
+        mod.GravarRecebimentosEtapa(s, r);
+        mod.GravarListaPermuta(s, p_PermutaEtapa{1, 2, 3, 0.1 * s});
+        p_Obras o{};
+        o.InicioObra = 3 * s, o.PrazoObra = 18, o.DistribuicaoObra = 1, o.InflexaoObra = 50, o.FormaObra = 2.5;
+        mod.GravarObras(s, o);
+        p_FinanciamentoProducao f{};
+        f.EtapaFinanciada = 1, f.PercentualFinanciamento = 0.7, f.PrazoAmortizacao = 12 + s;
+        mod.GravarFinanciamentoProducao(f, s);
+
+        mod.m_nQtdProdutos = 2 + s;
+        mod.GravarQtdProdutos(s);
+        for (int i = 1; i <= 2 + s; ++i) {
+            CProdutoRecord p;
+            p.tipo = L"Apto";
+            p.quantidade = 10, p.area = 60 + i, p.valorMedio = 5000, p.valorMaximo = 6000 + s;
+            p.unidadesPermutadasTerreno = i;
+            mod.GravarProduto(i, s, p, 2, 3);
+        }
+        mod.m_nQtdItensCUB = 1;
+        mod.GravarQtdItensCUB(s);
+        mod.GravarItemCUB(1, s, {L"Torre", 1000, 1, 1.2, 0.2, 0.1});
+        mod.m_nQtdItensForaCUB = 1;
+        mod.GravarQtdItensForaCUB(s);
+        mod.GravarItemForaCUB(1, s, {L"Muro", 10, 100, 0, 0.05, 500, 0.1, 0.2});
+        mod.m_nQtdInsumos = 1;
+        mod.GravarQtdInsumos(s);
+        mod.GravarInsumo(1, s, {L"Aço", L"t", 4, 8000});
+    }
+    mod.m_CUBEtapa.Valores = Arranjo<double>(std::vector<double>{2000, 2100, 2200});
+    mod.m_CUBEtapa.Descricoes = Arranjo<TextoLargo>(std::vector<TextoLargo>(3));
+    mod.GravarCUBEtapas();
+    mod.GravarPermuta({1, 1, 0, 150000, 0.3});
+    p_Terreno t{};
+    t.AreaTerreno = 1500, t.PrecoMedio = 900, t.ValorVenal = 800000;
+    mod.GravarTerreno(t);
+    p_AquisicaoTerreno a{};
+    a.FormaPagamentoTerreno = 2, a.InicioPagamentoTerreno = 1, a.PrazoPagamentoTerreno = 12, a.JurosParcelasTerreno = 1;
+    a.TaxaJurosTerreno = 0.12, a.DespesasCartoriais = 4000;
+    mod.GravarAquisicaoTerreno(a);
+    p_FinanciamentoTerreno ft{};
+    ft.FinanciaTerreno = true, ft.Montante = 250000, ft.SistemaAmortizacao = 3;
+    mod.GravarFinanciamentoTerreno(ft);
+    p_Despesas d{};
+    d.ModoCorretagem = 0, d.OnusComissao = 1, d.PercComissaoVendas = 0.04, d.PercPremios = 0.001;
+    mod.GravarDespesas(d);
+    mod.GravarQtdEmprestimos(2);
+    for (int e = 0; e < 2; ++e) {
+        p_Emprestimo emp{};
+        emp.ConsiderarEmprestimo = true, emp.Montante = 100000.0 * (e + 1), emp.PrazoAmortizacao = 24;
+        mod.GravarEmprestimo(emp, e);
+    }
+    mod.GravarObraSimilar(false, {0.2, 0.3, 0.5}, {L"1", L"2", L"3"});
+    mod.GravarCronogramaExistente(true, {0.5, 0.5}, {});
+    m.Reabrir();
+}
+
+TEST(InstantaneoModelo, ContemOQueOsLeitoresDaoParaCadaEtapaEEmprestimo)
+{
+    ModeloNovo m(3);
+    Preencher(m);
+    CModeloEmpImob& mod = *m.modelo;
+    InstantaneoModelo inst;
+    ASSERT_EQ(mod.LerInstantaneo(inst), 1);
+    EXPECT_EQ(inst.QtdEtapas, 3);
+    EXPECT_EQ(inst.TipoEstudo, 2);
+    ASSERT_EQ(inst.Etapas.size(), 3u);
+    for (int s = 0; s < 3; ++s) {
+        SCOPED_TRACE(s);
+        const EtapaInstantaneo& e = inst.Etapas[s];
+        p_VendasEtapa v{};
+        mod.LerVendasEtapa(s, &v);
+        EXPECT_TRUE(Iguais(e.Vendas, v));
+        EXPECT_EQ(e.DistribuicaoVendas, s % 2);
+        EXPECT_EQ(e.PrecoVendas, s);
+        p_Recebimentos r{};
+        mod.LerRecebimentosEtapa(s, &r);
+        EXPECT_TRUE(Iguais(e.Recebimentos, r));
+        p_PermutaEtapa p{};
+        mod.LerListaPermuta(s, &p);
+        EXPECT_TRUE(Iguais(e.Permuta, p));
+        p_CronogramaEtapa c{};
+        mod.LerCronogramaEtapa(s, &c);
+        EXPECT_TRUE(Iguais(e.Cronograma, c));
+        EXPECT_EQ(e.ValorCUB, 2000.0 + 100 * s);
+        p_FinanciamentoProducao f{};
+        mod.LerFinanciamentoProducao(&f, s);
+        EXPECT_TRUE(Iguais(e.FinanciamentoProducao, f));
+        ASSERT_EQ(e.Produtos.size(), static_cast<std::size_t>(2 + s));
+        EXPECT_TRUE(e.Produtos[0].tipo.empty()); // texts are not read for a calculation
+        EXPECT_EQ(e.Produtos[1].area, 62.0);
+        EXPECT_EQ(e.ItensCUB.size(), 1u);
+        EXPECT_EQ(e.ItensForaCUB.size(), 1u);
+        EXPECT_EQ(e.Insumos.size(), 1u);
+        const TotaisProdutosEtapa tp = mod.TotalProdutosEtapa(s);
+        EXPECT_TRUE(Iguais(e.TotaisProdutos, tp));
+        const TotaisOrcamentoEtapa to = mod.TotalOrcamentoEtapa(s, mod.ValorCUBEtapa(s));
+        EXPECT_TRUE(Iguais(e.TotaisOrcamento, to));
+        EXPECT_EQ(e.TotaisInsumos.CustoTotal, 32000.0);
+    }
+    p_OpcoesPermuta op{};
+    mod.LerPermuta(&op);
+    EXPECT_TRUE(Iguais(inst.Permuta, op));
+    EXPECT_EQ(inst.RecebimentosConformeCronograma, 0);
+    p_Terreno t{};
+    mod.LerTerreno(&t);
+    EXPECT_TRUE(Iguais(inst.Terreno, t));
+    p_CondicoesAquisicaoTerreno ct{};
+    mod.LerCondicoesAquisicaoTerreno(&ct);
+    EXPECT_TRUE(Iguais(inst.CondicoesTerreno, ct));
+    EXPECT_TRUE(inst.FinanciamentoTerreno.FinanciaTerreno);
+    EXPECT_EQ(inst.FinanciamentoTerreno.Montante, 250000.0);
+    EXPECT_EQ(inst.Despesas.PercComissaoVendas, 0.04);
+    EXPECT_NEAR(inst.TaxaCorretagemIncorporador, 0.041, 1e-15);
+    ASSERT_EQ(inst.QtdEmprestimos, 2);
+    ASSERT_EQ(inst.Emprestimos.size(), 2u);
+    EXPECT_EQ(inst.Emprestimos[1].Montante, 200000.0);
+    EXPECT_EQ(inst.ObraSimilar, (std::vector<double>{0.2, 0.3, 0.5}));
+    EXPECT_EQ(inst.CronogramaExistente, (std::vector<double>{0.5, 0.5}));
+    EXPECT_EQ(inst.Impostos, mod.m_Impostos);
+
+    InstantaneoModelo comTextos;
+    ASSERT_EQ(mod.LerInstantaneo(comTextos, true), 1);
+    EXPECT_EQ(comTextos.Etapas[2].Produtos[3].tipo, L"Apto");
+    EXPECT_EQ(comTextos.Etapas[0].Insumos[0].unidade, L"t");
+}
+
+TEST(InstantaneoModelo, SemEtapasValidasNaoLe)
+{
+    ModeloNovo m(2);
+    InstantaneoModelo inst;
+    inst.QtdEtapas = 42;
+    m.Dados().GravarInteiro(12, 1, 11);
+    EXPECT_EQ(m.modelo->LerInstantaneo(inst), 0);
+    EXPECT_EQ(inst.QtdEtapas, 42);
+}
+
+} // namespace
