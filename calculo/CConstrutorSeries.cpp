@@ -1,5 +1,6 @@
 #include "calculo/CConstrutorSeries.h"
 
+#include "calculo/LimitesMeses.h"
 #include "calculo/Recebiveis.h"
 #include "calculo/SeriesDespesas.h"
 #include "calculo/SeriesObras.h"
@@ -91,6 +92,8 @@ CConstrutorSeries::CConstrutorSeries(const InstantaneoModelo& modelo, const std:
 {
 }
 
+int CConstrutorSeries::PrazoPreObras() const { return LimitarMeses(m_modelo.PrazoPreObras); }
+
 bool CConstrutorSeries::Liquido(const Eigen::MatrixXd* permutas, bool liquidoPermutas) const
 {
     return (m_nTipoEstudo == 2 || m_nTipoEstudo == 3) && liquidoPermutas && PermutasValidas(permutas, m_nEtapas);
@@ -106,6 +109,9 @@ p_VendasEtapa CConstrutorSeries::VendasEtapa(int etapa, int cenario) const
 {
     p_VendasEtapa v = m_modelo.Etapas[static_cast<size_t>(etapa)].Vendas;
     AplicarMCVendas(v, etapa, cenario, m_nEtapas, m_variaveis, m_amostras);
+    for (int* meses : {&v.Inicio, &v.Prazo, &v.PrazoPeriodo1, &v.PrazoPeriodo2, &v.PrazoPeriodo3, &v.PrazoPeriodo4})
+        *meses = LimitarMeses(*meses);
+    v.MesFinal = v.Inicio + v.Prazo - 1;
     return v;
 }
 
@@ -113,13 +119,16 @@ p_CronogramaEtapa CConstrutorSeries::CronogramaEtapa(int etapa, int cenario) con
 {
     p_CronogramaEtapa c = m_modelo.Etapas[static_cast<size_t>(etapa)].Cronograma;
     AplicarMCCronograma(c, etapa, cenario, m_nEtapas, m_variaveis, m_amostras);
+    c.Inicio = LimitarMeses(c.Inicio);
+    c.Prazo = LimitarMeses(c.Prazo);
+    c.MesFinal = c.Inicio + c.Prazo - 1;
     return c;
 }
 
 int CConstrutorSeries::DuracaoObra(const p_CronogramaEtapa& c) const
 {
     return c.TipoCronograma == TipoCronograma::CronogramaExistente
-               ? static_cast<int>(m_modelo.CronogramaExistente.size())
+               ? LimitarMeses(static_cast<int>(std::min<size_t>(m_modelo.CronogramaExistente.size(), kLimiteMeses)))
                : c.Prazo;
 }
 
@@ -221,7 +230,7 @@ Eigen::MatrixXd CConstrutorSeries::CalcularRecebimentos(bool deduzirCorretagem, 
             rec.col(colValor).head(vendas.rows()) = vendas.col(colValor);
         } else {
             const p_CronogramaEtapa c = CronogramaEtapa(s, cenario);
-            const int chaves = c.Inicio + DuracaoObra(c) + m_modelo.PrazoPreObras;
+            const int chaves = c.Inicio + DuracaoObra(c) + PrazoPreObras();
             const p_VendasEtapa v = VendasEtapa(s, cenario);
             // The sales of months 0..end, month 0 included, so that no sale goes unreceived.
             const Eigen::Index meses = std::min<Eigen::Index>(v.MesFinal + 1, vendas.rows());
@@ -351,7 +360,7 @@ Eigen::MatrixXd CConstrutorSeries::CalcularCronogramaObras(const Eigen::MatrixXd
                                                            TotaisSeries* totais, int cenario) const
 {
     const Eigen::VectorXd custos = CalcularCustoObrasEtapas(permutas, liquidoPermutas, cenario);
-    const int p = m_modelo.PrazoPreObras;
+    const int p = PrazoPreObras();
     if (totais != nullptr) {
         totais->TemObras = true;
         totais->TotalObras = custos.sum();
@@ -449,7 +458,7 @@ Eigen::MatrixXd CConstrutorSeries::CalcularPagamentosTerreno(double valorTerreno
     for (int s = 0; s < m_nEtapas; ++s) {
         const p_CronogramaEtapa c = CronogramaEtapa(s, cenario);
         obras(s, 0) = custos(s);
-        obras(s, 1) = c.Inicio + c.Prazo - 1 + m_modelo.PrazoPreObras;
+        obras(s, 1) = c.Inicio + c.Prazo - 1 + PrazoPreObras();
     }
     return CalcTabelaTerreno(b, obras);
 }
@@ -458,7 +467,7 @@ Eigen::MatrixXd CConstrutorSeries::CalcularDespesas(const Eigen::MatrixXd* permu
                                                     TotaisSeries* totais, int cenario) const
 {
     const int S = m_nEtapas;
-    const int p = m_modelo.PrazoPreObras;
+    const int p = PrazoPreObras();
     const Eigen::VectorXd custos = CalcularCustoObrasEtapas(permutas, false, cenario);
     EntradaParametrosDespesas e;
     e.CustoObras = custos.sum();

@@ -95,6 +95,7 @@ public:
     int DuracaoObra(const p_CronogramaEtapa& cronograma) const;
 
 private:
+    int PrazoPreObras() const;
     bool Liquido(const Eigen::MatrixXd* permutas, bool liquidoPermutas) const;
     bool Amostra(const MCVariavel& v, int origem, int etapa, int cenario, int k, double& valor) const;
 

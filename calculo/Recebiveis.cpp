@@ -1,6 +1,7 @@
 #include "calculo/Recebiveis.h"
 
 #include "calculo/FuncoesFinanceiras.h"
+#include "calculo/LimitesMeses.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +17,18 @@ double PrestacaoSac(double taxa, int periodos, int j, double principal)
     if (periodos <= 0)
         return 0.0;
     return principal * (1.0 / periodos + taxa - j * taxa / periodos) / (1.0 + taxa);
+}
+
+int Limitar(int meses) { return LimitarMeses(meses); }
+
+p_Recebimentos Limitados(p_Recebimentos r)
+{
+    for (int* campo : {&r.ParcelasMensais, &r.ParcelasSemestrais, &r.ParcelasAnuais, &r.ParcelasFinanciamento,
+                       &r.MesExtra[0], &r.MesExtra[1], &r.MesExtra[2], &r.MesesAVista, &r.PeriodoSemestral,
+                       &r.PeriodoAnual, &r.ParcelasRepasse, &r.InicioRepasse, &r.CarenciaJuros, &r.UltimoMesObra,
+                       &r.MesAvaliado, &r.MesVenda})
+        *campo = Limitar(*campo);
+    return r;
 }
 
 // Inclusive month window of a term; empty when ultimo < primeiro.
@@ -177,10 +190,11 @@ double ValorNaJanela(int c, const Venda& v, int m)
     }
 }
 
-double ValorTermo(int c, const p_Recebimentos& termos)
+double ValorTermo(int c, const p_Recebimentos& original)
 {
-    if (c < 0 || c >= C::Quantidade || termos.ValorVenda == 0.0)
+    if (c < 0 || c >= C::Quantidade || original.ValorVenda == 0.0)
         return 0.0;
+    const p_Recebimentos termos = Limitados(original);
     const Venda v(termos, termos.UltimoMesObra + 1, termos.MesVenda, termos.ValorVenda);
     const Janela j = JanelaTermo(c, v);
     const int m = termos.MesAvaliado;
@@ -207,9 +221,10 @@ double CalcRecebimentoMes(p_Recebimentos termos)
     return soma;
 }
 
-int UltimoMesRecebimento(const p_Recebimentos& termos, int mesChaves, int mesVenda)
+int UltimoMesRecebimento(const p_Recebimentos& original, int mesChaves, int mesVenda)
 {
-    const Venda v(termos, mesChaves, mesVenda, 1.0);
+    const p_Recebimentos termos = Limitados(original);
+    const Venda v(termos, Limitar(mesChaves), Limitar(mesVenda), 1.0);
     int ultimo = mesVenda;
     for (int c = 0; c < C::Quantidade; ++c) {
         if (termos.PercentualCondicao[c] == 0.0)
@@ -258,8 +273,11 @@ void PercorrerRecebimentos(const Eigen::Ref<const Eigen::MatrixXd>& vendas, int 
 Eigen::MatrixXd CalcMatrizRecebimentosDesde(const Eigen::Ref<const Eigen::MatrixXd>& vendas, int mesChaves,
                                             int primeiroMes, p_Recebimentos termos)
 {
-    if (vendas.rows() != 1 || vendas.cols() < 1)
+    if (vendas.rows() != 1 || vendas.cols() < 1 || vendas.cols() > kLimiteMeses)
         return Eigen::MatrixXd::Zero(1, 1);
+    mesChaves = Limitar(mesChaves);
+    primeiroMes = Limitar(primeiroMes);
+    termos = Limitados(termos);
     termos.UltimoMesObra = mesChaves - 1;
     const int linhas = LinhasRecebimentos(termos, mesChaves, primeiroMes, static_cast<int>(vendas.cols()));
     Eigen::MatrixXd R = Eigen::MatrixXd::Zero(linhas, vendas.cols());
@@ -271,8 +289,11 @@ Eigen::MatrixXd CalcMatrizRecebimentosDesde(const Eigen::Ref<const Eigen::Matrix
 Eigen::VectorXd CalcRecebimentosMensais(const Eigen::Ref<const Eigen::MatrixXd>& vendas, int mesChaves,
                                         int primeiroMes, p_Recebimentos termos)
 {
-    if (vendas.rows() != 1 || vendas.cols() < 1)
+    if (vendas.rows() != 1 || vendas.cols() < 1 || vendas.cols() > kLimiteMeses)
         return Eigen::VectorXd::Zero(1);
+    mesChaves = Limitar(mesChaves);
+    primeiroMes = Limitar(primeiroMes);
+    termos = Limitados(termos);
     termos.UltimoMesObra = mesChaves - 1;
     const int linhas = LinhasRecebimentos(termos, mesChaves, primeiroMes, static_cast<int>(vendas.cols()));
     Eigen::VectorXd r = Eigen::VectorXd::Zero(linhas);

@@ -1,17 +1,29 @@
 #include "calculo/SeriesDespesas.h"
 
+#include "calculo/LimitesMeses.h"
 #include "calculo/MesDoAno.h"
 
 #include <algorithm>
+#include <vector>
 
-void CalcularParametrosDespesas(const p_Despesas& d, const EntradaParametrosDespesas& e, p_ParametrosDespesas& pd,
-                                p_ParametrosLegalizacao& pl)
+void CalcularParametrosDespesas(const p_Despesas& pagina, const EntradaParametrosDespesas& entrada,
+                                p_ParametrosDespesas& pd, p_ParametrosLegalizacao& pl)
 {
-    const double V = e.Vgv;
-    const double C = e.CustoObras;
-    const double P = e.PrecoMedioUnidade;
+    const double V = entrada.Vgv;
+    const double C = entrada.CustoObras;
+    const double P = entrada.PrecoMedioUnidade;
     pd = p_ParametrosDespesas{};
     pl = p_ParametrosLegalizacao{};
+    // Every month count of the page within bounds, so that no window sum overflows.
+    p_Despesas d = pagina;
+    for (int* meses : {&d.InicioDespesasEstande, &d.PrazoEstande, &d.InicioPagamentoProjetos, &d.ParcelasProjetos,
+                       &d.InicioDespesasAdm, &d.TerminoDespesasAdm, &d.PrazoPagamentoCorretor, &d.ParcelasCorretagem,
+                       &d.InicioDespesasPPM, &d.TerminoDespesasPPM, &d.PrazoPagamentoMaterial, &d.InicioSeguros,
+                       &d.ParcelasSeguros, &d.PrazoPagamentoLegalizacao})
+        *meses = LimitarMeses(*meses);
+    EntradaParametrosDespesas e = entrada;
+    for (int* meses : {&e.InicioVendas, &e.FimVendas, &e.InicioObras, &e.FimObras})
+        *meses = LimitarMeses(*meses);
 
     pd.InicioVendas = e.InicioVendas;
     pd.DeslocamentoEstande = d.InicioDespesasEstande;
@@ -267,13 +279,19 @@ Eigen::MatrixXd CalcEncargosMensaisEstoque(p_EncargosEstoque p, const Eigen::Ref
 Eigen::MatrixXd CalcCustoMensalComEventos(p_ParametrosLegalizacao p, const Eigen::Ref<const Eigen::MatrixXd>& vendas,
                                           const Eigen::Ref<const Eigen::MatrixXd>& eventos)
 {
-    if (vendas.cols() != 1 || vendas.rows() < 1 || eventos.cols() != 1 || eventos.rows() >= 20)
+    if (vendas.cols() != 1 || vendas.rows() < 1 || eventos.cols() != 1 || eventos.rows() >= 20 || !eventos.allFinite())
         return Eigen::MatrixXd::Zero(1, 1);
     const int linhasVendas = static_cast<int>(vendas.rows());
     const double aposObras = p.ValoresAposObras[0] + p.ValoresAposObras[1] + p.ValoresAposObras[2];
+    // Month of each stage's after-works costs; a month before the study start is charged in month 0.
+    std::vector<int> meses;
+    for (Eigen::Index k = 0; k < eventos.rows(); ++k) {
+        const int e = static_cast<int>(std::clamp(eventos(k, 0), -1.0 * kLimiteMeses, 1.0 * kLimiteMeses));
+        meses.push_back(std::max(0, LimitarMeses(p.DeslocamentoAposObras) + e));
+    }
     int linhas = linhasVendas + 1;
-    for (Eigen::Index k = 0; k < eventos.rows(); ++k)
-        linhas = std::max(linhas, p.DeslocamentoAposObras + static_cast<int>(eventos(k, 0)) + 1);
+    for (int m : meses)
+        linhas = std::max(linhas, m + 1);
 
     Eigen::MatrixXd c = Eigen::MatrixXd::Zero(linhas, 1);
     const double liquido = p.VgvLiquido[0];
@@ -282,10 +300,9 @@ Eigen::MatrixXd CalcCustoMensalComEventos(p_ParametrosLegalizacao p, const Eigen
         for (int m = std::max(0, p.InicioVendas); m <= p.FimVendas && m < linhasVendas; ++m)
             c(m, 0) += fator * vendas(m, 0);
     }
-    // Each stage's after-works costs fall in their month, also after the last sales month; a month before the
-    // study start is charged in month 0.
-    for (Eigen::Index k = 0; k < eventos.rows(); ++k)
-        c(std::max(0, p.DeslocamentoAposObras + static_cast<int>(eventos(k, 0))), 0) += aposObras;
+    // Each stage's after-works costs fall in their month, also after the last sales month.
+    for (int m : meses)
+        c(m, 0) += aposObras;
     return c;
 }
 

@@ -1,5 +1,6 @@
 #include "calculo/SeriesObras.h"
 
+#include "calculo/LimitesMeses.h"
 #include "modelo/Datas.h"
 
 #include <algorithm>
@@ -60,6 +61,8 @@ Eigen::MatrixXd CalcCronogramaEntreDatas(p_CronogramaEtapa e, p_PrazosObra prazo
                                          int diasPorMes, double dataEstudo)
 {
     const Eigen::MatrixXd recusa = Eigen::MatrixXd::Zero(1, 1);
+    e.Inicio = LimitarMeses(e.Inicio);
+    e.Prazo = LimitarMeses(e.Prazo);
     const int linhas = e.Inicio + e.Prazo;
     if (!DataSerialValida(prazos.DataOrcamento) || !DataSerialValida(dataEstudo) || linhas < 1 || diasPorMes < 1)
         return recusa;

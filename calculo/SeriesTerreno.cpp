@@ -1,5 +1,6 @@
 #include "calculo/SeriesTerreno.h"
 
+#include "calculo/LimitesMeses.h"
 #include "calculo/MesDoAno.h"
 
 #include <algorithm>
@@ -41,12 +42,15 @@ Eigen::MatrixXd CalcTabelaTerreno(p_TabelaTerreno b, const Eigen::Ref<const Eige
 
     const p_CondicoesAquisicaoTerreno& c = b.Condicoes;
     const bool involutivo = b.TipoEstudo == 1;
-    const int s0 = c.InicioPagamento;
-    const int n = std::max(1, c.PrazoPagamento); // a term of 0 or 1 pays everything in the first month
+    const int s0 = LimitarMeses(c.InicioPagamento);
+    const int n = std::max(1, LimitarMeses(c.PrazoPagamento)); // a term of 0 or 1 pays everything in the first month
     double T = obras.col(0).sum();
     if (T == 0.0)
         T = 1.0;
-    const int ultimaObra = static_cast<int>(obras.col(1).maxCoeff());
+    const double ultimaObraLida = obras.col(1).maxCoeff();
+    if (!std::isfinite(ultimaObraLida))
+        return Eigen::MatrixXd::Zero(1, ColunaTerreno::Quantidade);
+    const int ultimaObra = static_cast<int>(std::clamp(ultimaObraLida, -1.0 * kLimiteMeses, 1.0 * kLimiteMeses));
     const int linhas = std::max({s0 + n, ultimaObra + 2, 1});
 
     const p_TaxasTerreno& x = b.Taxas;

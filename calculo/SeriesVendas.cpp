@@ -1,5 +1,7 @@
 #include "calculo/SeriesVendas.h"
 
+#include "calculo/LimitesMeses.h"
+
 #include <algorithm>
 
 Eigen::MatrixXd CalcTotaisPonderados(int escolhaPreco, const Eigen::Ref<const Eigen::MatrixXd>& produtos)
@@ -23,6 +25,8 @@ Eigen::MatrixXd CalcTotaisPonderados(int escolhaPreco, const Eigen::Ref<const Ei
 
 Eigen::MatrixXd CalcDistribuicaoPorFases(int tipo, double vgvEtapa, p_VendasEtapa v)
 {
+    for (int* meses : {&v.Inicio, &v.Prazo, &v.PrazoPeriodo1, &v.PrazoPeriodo2, &v.PrazoPeriodo3, &v.PrazoPeriodo4})
+        *meses = LimitarMeses(*meses);
     const int linhas = v.Inicio + v.Prazo;
     if ((tipo != 1 && tipo != 2) || linhas < 1)
         return Eigen::MatrixXd::Zero(1, 1);

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -360,6 +361,33 @@ TEST(ConstrutorSeries, SeriesDegeneradas)
     const Eigen::MatrixXd despesas = c.CalcularDespesas(nullptr, false, nullptr, -1);
     EXPECT_EQ(despesas.cols(), 11);
     EXPECT_TRUE(despesas.allFinite());
+}
+
+TEST(ConstrutorSeries, MesesAbsurdosDeUmArquivoDanificado)
+{
+    // Month counts at the int limits (a damaged file, a sample saturated to the int range): every builder returns
+    // finite series of bounded size, without overflow (the sanitizer build checks the arithmetic).
+    const int grande = std::numeric_limits<int>::max();
+    InstantaneoModelo m = DuasEtapas();
+    m.PrazoPreObras = grande;
+    m.Etapas[0].Vendas.Prazo = grande;
+    m.Etapas[0].Cronograma.Inicio = grande;
+    m.Etapas[1].Vendas.Inicio = -grande;
+    m.Etapas[0].Recebimentos.ParcelasMensais = grande;
+    m.CondicoesTerreno.InicioPagamento = grande;
+    m.CondicoesTerreno.PrazoPagamento = grande;
+    m.Despesas.ParcelasProjetos = grande;
+    m.Despesas.PrazoPagamentoCorretor = grande;
+    m.Despesas.PrazoPagamentoLegalizacao = -grande;
+    const CConstrutorSeries c(m);
+    const p_Viabilidade viab = Viabilidade();
+    const Eigen::MatrixXd permutas = c.CalcularPermutas(viab, -1);
+    for (const Eigen::MatrixXd& serie :
+         {c.CalcularRecebimentos(true, &permutas, true, nullptr, -1), c.CalcularCronogramaObras(&permutas, true, nullptr, -1),
+          c.CalcularPagamentosTerreno(1.0e6, &viab, -1, nullptr), c.CalcularDespesas(&permutas, true, nullptr, -1)}) {
+        EXPECT_TRUE(serie.allFinite());
+        EXPECT_LT(serie.rows(), 200000);
+    }
 }
 
 TEST(ConstrutorSeries, ProblemasQueFariamDinheiroSumir)

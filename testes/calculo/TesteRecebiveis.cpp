@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -368,4 +369,26 @@ TEST(Recebiveis, FormasErradasDaoZero1x1)
         EXPECT_EQ(R(0, 0), 0.0);
     }
     EXPECT_EQ(CalcParcelaCondicao(99, r), 0.0);
+}
+
+TEST(Recebiveis, ContagensAbsurdasNaoEstouram)
+{
+    // Counts and offsets a damaged file could hold: no overflow, no crash, a bounded horizon, finite money.
+    const int grande = std::numeric_limits<int>::max();
+    p_Recebimentos r = Termos();
+    r.PercentualCondicao[C::Financiamento] = 0.5;
+    r.ParcelasFinanciamento = grande;
+    r.PercentualCondicao[C::Extra1] = 0.25;
+    r.MesExtra[0] = grande;
+    r.PercentualCondicao[C::Semestrais] = 0.25;
+    r.ParcelasSemestrais = grande;
+    r.InicioRepasse = std::numeric_limits<int>::min();
+    const Eigen::VectorXd mensal = CalcRecebimentosMensais(Linha({100.0, 100.0}), grande, 0, r);
+    EXPECT_TRUE(mensal.allFinite());
+    EXPECT_LE(mensal.size(), 200000);
+    r.MesVenda = grande;
+    r.MesAvaliado = grande;
+    r.ValorVenda = 1.0;
+    r.UltimoMesObra = grande;
+    EXPECT_TRUE(std::isfinite(CalcRecebimentoMes(r)));
 }
