@@ -84,7 +84,9 @@ public:
     // always go into `totais` when it is given.
     Eigen::MatrixXd CalcularPagamentosTerreno(double valorTerreno, const p_Viabilidade* viabilidade, int cenario,
                                               TotaisSeries* totais) const;
-    // months x 11 (ColunaDespesa).
+    // months x 11 (ColunaDespesa). The FORO of the unsold units is the snapshot's tax record's FORO money value
+    // (p_Impostos::ForoCalculado): a run that recomputes the land fees stores them there first, as the document
+    // does with the record in memory.
     Eigen::MatrixXd CalcularDespesas(const Eigen::MatrixXd* permutas, bool liquidoPermutas, TotaisSeries* totais,
                                      int cenario) const;
 
