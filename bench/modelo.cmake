@@ -1,0 +1,2 @@
+# The model store: the read-once snapshot of a large model (ten stages, every list full) and one stage's blocks.
+montivel_bench(bench_modelo ${CMAKE_CURRENT_LIST_DIR}/BenchModelo.cpp LIBS modelo)
