@@ -47,6 +47,17 @@ Eigen::Index SortearAte(std::mt19937_64& gerador, Eigen::Index limite)
 
 } // namespace
 
+std::optional<std::string> ValidarMatrizCorrelacao(const Eigen::Ref<const Eigen::MatrixXd>& C)
+{
+    if (C.rows() != C.cols()) return "A matriz de correlação precisa ser quadrada.";
+    if (!C.allFinite() || !C.isApprox(C.transpose(), 1e-12))
+        return "A matriz de correlação precisa ser simétrica e a diagonal com valores iguais a 1.";
+    if (C.rows() > 0 && !FatorSuperior(C))
+        return "A matriz de correlação informada não é positiva definida: as correlações entre as variáveis são "
+               "incompatíveis entre si.\nReveja os valores informados.";
+    return std::nullopt;
+}
+
 std::optional<std::string> InduzirCorrelacaoImanConover(const Eigen::Ref<const Eigen::MatrixXd>& X,
                                                        const Eigen::Ref<const Eigen::MatrixXd>& C,
                                                        Eigen::MatrixXd& Y, int passes, std::uint64_t semente)
@@ -62,12 +73,8 @@ std::optional<std::string> InduzirCorrelacaoImanConover(const Eigen::Ref<const E
         Y = ordenadas;
         return std::nullopt;
     }
-    if (!C.allFinite() || !C.isApprox(C.transpose(), 1e-12))
-        return "A matriz de correlação precisa ser simétrica e a diagonal com valores iguais a 1.";
+    if (auto erro = ValidarMatrizCorrelacao(C)) return erro;
     const std::optional<Eigen::MatrixXd> P = FatorSuperior(C);
-    if (!P)
-        return "A matriz de correlação informada não é positiva definida: as correlações entre as variáveis são "
-               "incompatíveis entre si.\nReveja os valores informados.";
     if (N <= K)
         return "O número de cenários deve ser maior que o número de variáveis a correlacionar.";
 

@@ -14,6 +14,10 @@
 // Normal quantiles of i / (N + 1), i = 1..N, ascending (not yet scaled to unit variance).
 Eigen::VectorXd EscoresVanDerWaerden(Eigen::Index n);
 
+// The message for a target correlation matrix the procedure cannot use (not square, not finite, not symmetric, not
+// positive definite), or nothing.
+std::optional<std::string> ValidarMatrizCorrelacao(const Eigen::Ref<const Eigen::MatrixXd>& C);
+
 // Reorders the N x K samples X (the caller's columns, sorted here ascending first) towards the K x K target rank
 // correlation C and writes the result into Y. passes 1-3 (anything else is 2) is how many extra shuffle sweeps
 // are made. All shuffling draws from one generator seeded with `semente`, so a seed reproduces the result.
