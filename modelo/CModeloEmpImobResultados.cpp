@@ -130,6 +130,8 @@ int CModeloEmpImob::GravarResultados()
         m_VPL.resize(0);
         m_FluxoCaixa.resize(0, 0);
         if (!involutivo) m_Financiamento.resize(0, 0);
+        // The data sheet's flag is what open and the header reload trust: it must not outlive the results.
+        if (m_pDados) GravarEstadoCalculo();
     }
     // Refuse series that would spill over the neighbouring bands before writing anything.
     ChecarMatriz(m_FluxoCaixa, kColunasFluxoCaixa, "fluxo de caixa");

@@ -805,6 +805,7 @@ TEST(ModeloRegistros, GravarSemResultadoZeraContagens)
     {
         auto m = NovoModelo(ui, caminho, 1, 1);
         m->m_nCalculado = 1;
+        m->GravarEstadoCalculo();
         m->m_ValorA = 3;
         m->m_FluxoCaixa = MatrizDistinta(2, 27, 0);
         m->m_VPL = Eigen::VectorXd::Ones(27);
@@ -816,6 +817,7 @@ TEST(ModeloRegistros, GravarSemResultadoZeraContagens)
     const PastaLida arq = LerComOpenpyxl(caminho);
     for (int r = 1; r <= 4; ++r) EXPECT_EQ(arq.Numero("MVL_DATA_RESULTADOS", r, 1), 0.0) << r;
     for (int r = 1; r <= 3; ++r) EXPECT_EQ(arq.Numero("MVL_DATA_RESULTADOS", r, 3), 0.0) << r;
+    EXPECT_EQ(arq.Numero("MVL_DATA", 20, 1), 0.0);
 
     // A stored count of 0 leaves the series in memory as they were.
     auto m = Reabrir(ui, caminho);
