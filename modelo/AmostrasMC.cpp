@@ -1,4 +1,5 @@
 #include "modelo/AmostrasMC.h"
+#include "modelo/Saturacao.h"
 
 #include <cmath>
 #include <limits>
@@ -50,15 +51,6 @@ void ParaCadaMesMC(int origem, int etapa, int cenario, int qtdEtapas, const std:
     }
 }
 
-// Month arithmetic on values that may come from a hostile file or a saturated sample: done in 64 bits and
-// saturated, never overflowing an int.
-int SomaSaturada(long long valor)
-{
-    if (valor > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-    if (valor < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-    return static_cast<int>(valor);
-}
-
 } // namespace
 
 void AplicarMCVendas(p_VendasEtapa& vendas, int etapa, int cenario, int qtdEtapas,
@@ -68,10 +60,10 @@ void AplicarMCVendas(p_VendasEtapa& vendas, int etapa, int cenario, int qtdEtapa
                   [&](int meses) { vendas.Inicio = meses; });
     ParaCadaMesMC(OrigemMC::PrazoVendas, etapa, cenario, qtdEtapas, variaveis, amostras, [&](int meses) {
         vendas.Prazo = meses;
-        vendas.PrazoPeriodo4 = SomaSaturada(static_cast<long long>(meses) - vendas.PrazoPeriodo3 -
+        vendas.PrazoPeriodo4 = SaturarInteiro(static_cast<long long>(meses) - vendas.PrazoPeriodo3 -
                                             vendas.PrazoPeriodo2 - vendas.PrazoPeriodo1);
     });
-    vendas.MesFinal = SomaSaturada(static_cast<long long>(vendas.Inicio) + vendas.Prazo - 1);
+    vendas.MesFinal = SaturarInteiro(static_cast<long long>(vendas.Inicio) + vendas.Prazo - 1);
 }
 
 void AplicarMCCronograma(p_CronogramaEtapa& cronograma, int etapa, int cenario, int qtdEtapas,
@@ -81,7 +73,7 @@ void AplicarMCCronograma(p_CronogramaEtapa& cronograma, int etapa, int cenario, 
                   [&](int meses) { cronograma.Inicio = meses; });
     ParaCadaMesMC(OrigemMC::PrazoObras, etapa, cenario, qtdEtapas, variaveis, amostras,
                   [&](int meses) { cronograma.Prazo = meses; });
-    cronograma.MesFinal = SomaSaturada(static_cast<long long>(cronograma.Inicio) + cronograma.Prazo - 1);
+    cronograma.MesFinal = SaturarInteiro(static_cast<long long>(cronograma.Inicio) + cronograma.Prazo - 1);
 }
 
 std::array<double, 4> CalcularEstatisticasMC(std::span<const double> resultados)

@@ -3,9 +3,7 @@
 #include "modelo/AmostrasMC.h"
 #include "modelo/CModeloEmpImob.h"
 #include "modelo/CelulasBlocos.h"
-
-#include <algorithm>
-#include <limits>
+#include "modelo/Saturacao.h"
 
 namespace {
 
@@ -69,9 +67,7 @@ void CModeloEmpImob::CronogramaDeObras(const p_Obras& obras, p_CronogramaEtapa& 
     cronograma.Forma = obras.FormaObra;
     cronograma.Inicio = obras.InicioObra;
     cronograma.Prazo = obras.PrazoObra;
-    cronograma.MesFinal = static_cast<int>(
-        std::clamp<long long>(static_cast<long long>(obras.InicioObra) + obras.PrazoObra - 1,
-                              std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    cronograma.MesFinal = SaturarInteiro(static_cast<long long>(obras.InicioObra) + obras.PrazoObra - 1);
 }
 
 int CModeloEmpImob::LerPrazosObra(p_PrazosObra* saida)
@@ -126,8 +122,7 @@ int CModeloEmpImob::PrazoPreObras()
     const IPlanilha& dados = Dados();
     long long soma = 0;
     for (int linha = 1; linha <= 4; ++linha) soma += dados.LerInteiro(linha, kColunaObras);
-    return static_cast<int>(
-        std::clamp<long long>(soma, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return SaturarInteiro(soma);
 }
 
 double CModeloEmpImob::ValorCUBEtapa(int etapa)

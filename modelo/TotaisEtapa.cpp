@@ -1,17 +1,6 @@
 #include "modelo/TotaisEtapa.h"
+#include "modelo/Saturacao.h"
 
-#include <limits>
-
-namespace {
-
-int Saturar(long long valor)
-{
-    if (valor > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-    if (valor < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-    return static_cast<int>(valor);
-}
-
-} // namespace
 
 double PrecoProduto(const CProdutoRecord& produto, int escolhaPreco)
 {
@@ -26,7 +15,7 @@ double PrecoProduto(const CProdutoRecord& produto, int escolhaPreco)
 TotaisInsumosEtapa CalcularTotaisInsumos(std::span<const CInsumoRecord> insumos)
 {
     TotaisInsumosEtapa totais;
-    totais.QtdInsumos = Saturar(static_cast<long long>(insumos.size()));
+    totais.QtdInsumos = SaturarInteiro(static_cast<long long>(insumos.size()));
     for (const CInsumoRecord& insumo : insumos) totais.CustoTotal += insumo.quantidade * insumo.custoUnitario;
     return totais;
 }
@@ -35,8 +24,8 @@ TotaisOrcamentoEtapa CalcularTotaisOrcamento(std::span<const CItemCUBRecord> ite
                                              std::span<const CItemForaCUBRecord> itensForaCUB, double cub)
 {
     TotaisOrcamentoEtapa totais;
-    totais.QtdItensCUB = Saturar(static_cast<long long>(itensCUB.size()));
-    totais.QtdItensForaCUB = Saturar(static_cast<long long>(itensForaCUB.size()));
+    totais.QtdItensCUB = SaturarInteiro(static_cast<long long>(itensCUB.size()));
+    totais.QtdItensForaCUB = SaturarInteiro(static_cast<long long>(itensForaCUB.size()));
     double custoCUB = 0.0;
     for (const CItemCUBRecord& item : itensCUB) {
         const double custo = item.fatorAreaEquivalente * item.areaConstruida * cub;
@@ -72,9 +61,9 @@ TotaisProdutosEtapa CalcularTotaisProdutos(std::span<const CProdutoRecord> produ
             totais.AreaPermutadaTotal += u * produto.area;
         }
     }
-    totais.UnidadesPermutadasTerreno = Saturar(unidades[0]);
-    totais.UnidadesPermutadasOrcamento = Saturar(unidades[1]);
-    totais.UnidadesPermutadasInsumos = Saturar(unidades[2]);
-    totais.TotalUnidadesPermutadas = Saturar(todas);
+    totais.UnidadesPermutadasTerreno = SaturarInteiro(unidades[0]);
+    totais.UnidadesPermutadasOrcamento = SaturarInteiro(unidades[1]);
+    totais.UnidadesPermutadasInsumos = SaturarInteiro(unidades[2]);
+    totais.TotalUnidadesPermutadas = SaturarInteiro(todas);
     return totais;
 }

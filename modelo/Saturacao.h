@@ -1,0 +1,13 @@
+#pragma once
+
+// Month and unit arithmetic on values that may come from a damaged file or a saturated sample: done in 64 bits and
+// brought back into the int range, never overflowing.
+
+#include <limits>
+
+inline int SaturarInteiro(long long valor)
+{
+    if (valor > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    if (valor < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    return static_cast<int>(valor);
+}
