@@ -22,6 +22,7 @@ int CExecucaoModelo::CalcularFluxoCaixa(double valorTerreno, const p_Viabilidade
                                         const Eigen::MatrixXd* permutas, int modo, int cenario, int recarregarTaxa) {
   if (!Valido()) return 0;
   if (!m_Execucao->Executar(valorTerreno, viab, permutas, modo, cenario, TaxaAnual(recarregarTaxa))) return 0;
+  m_UltimaFoiViabilidade = false;
   m_Execucao->GravarNoModelo(m_Modelo);
   return 1;
 }
@@ -31,8 +32,9 @@ int CExecucaoModelo::CalcularViabilidade(p_Viabilidade* viab, int cenario, int r
   if (!m_Fontes->ExecutarViabilidade(*m_Execucao, *viab, cenario, TaxaAnual(recarregarTaxa), m_Fluxo,
                                      m_Financiamento))
     return 0;
-  m_Execucao->GravarNoModelo(m_Modelo);
-  GravarViabilidadeNoModelo(m_Modelo, *viab, m_Fluxo, m_Financiamento);
+  m_UltimaFoiViabilidade = true;
+  m_UltimaViabilidade = *viab;
+  GravarUltimaExecucao(m_Modelo);
   return 1;
 }
 
@@ -47,4 +49,26 @@ ResultadoValidacao CExecucaoModelo::ValidarDados() const {
   DadosValidacao d;
   d.tipoEstudo = m_Modelo.m_Propriedades.TipoEstudo;
   return ::ValidarDados(d);
+}
+
+std::optional<double> CExecucaoModelo::FluxoCaixa(double valorTerreno, int cenario, double taxaAnual) {
+  if (!Valido()) return std::nullopt;
+  const std::optional<double> vpl = m_Execucao->Executar(valorTerreno, nullptr, nullptr, 0, cenario, taxaAnual);
+  if (vpl) m_UltimaFoiViabilidade = false;
+  return vpl;
+}
+
+std::optional<ValoresPresentesViabilidade> CExecucaoModelo::Viabilidade(p_Viabilidade& viab, double taxaAnual) {
+  if (!Valido()) return std::nullopt;
+  if (!m_Fontes->ExecutarViabilidade(*m_Execucao, viab, -1, taxaAnual, m_Fluxo, m_Financiamento))
+    return std::nullopt;
+  m_UltimaFoiViabilidade = true;
+  m_UltimaViabilidade = viab;
+  return CalcularValoresPresentesViabilidade(m_Fluxo, m_Execucao->TaxaMensal());
+}
+
+void CExecucaoModelo::GravarUltimaExecucao(CModeloEmpImob& modelo) {
+  if (!Valido()) return;
+  m_Execucao->GravarNoModelo(modelo);
+  if (m_UltimaFoiViabilidade) GravarViabilidadeNoModelo(modelo, m_UltimaViabilidade, m_Fluxo, m_Financiamento);
 }

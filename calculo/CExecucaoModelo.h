@@ -2,10 +2,12 @@
 // One calculation command on an open model: the model is read once into a snapshot when the object is built, and
 // every cash-flow or feasibility run of the command (each solver step, each Monte Carlo scenario) works on it and
 // writes its results into the model as the document's calculation does. The document's CalcularFluxoCaixa,
-// CalcularViabilidade, ObterParametrosViabilidade and ValidarDados delegate here.
+// CalcularViabilidade, ObterParametrosViabilidade and ValidarDados delegate here, and the solvers take it as their
+// runs (IExecucaoSolvers: runs that leave the model alone until the result is kept).
 
 #include "calculo/CExecucaoFluxoCaixa.h"
 #include "calculo/CFontesInstantaneo.h"
+#include "calculo/CalculoSolvers.h"
 #include "calculo/Validacao.h"
 #include "modelo/InstantaneoModelo.h"
 
@@ -16,7 +18,7 @@
 
 class CModeloEmpImob;
 
-class CExecucaoModelo {
+class CExecucaoModelo : public IExecucaoSolvers {
 public:
   // Reads the snapshot (Valido() tells whether it could be read: an open model with 1 to 10 stages and its tax and
   // rate records). The Monte Carlo variables and samples, when given, must outlive the object.
@@ -47,6 +49,11 @@ public:
   // The checks before a calculation. A model without a readable snapshot (no stages) is checked on its study kind.
   ResultadoValidacao ValidarDados() const;
 
+  // The solvers' runs: nothing is written into the model until GravarUltimaExecucao.
+  std::optional<double> FluxoCaixa(double valorTerreno, int cenario, double taxaAnual) override;
+  std::optional<ValoresPresentesViabilidade> Viabilidade(p_Viabilidade& viab, double taxaAnual) override;
+  void GravarUltimaExecucao(CModeloEmpImob& modelo) override;
+
 private:
   double TaxaAnual(int recarregarTaxa) const;
 
@@ -55,4 +62,6 @@ private:
   std::unique_ptr<CExecucaoFluxoCaixa> m_Execucao;
   Eigen::MatrixXd m_Fluxo;
   Eigen::MatrixXd m_Financiamento;
+  bool m_UltimaFoiViabilidade = false;
+  p_Viabilidade m_UltimaViabilidade;
 };

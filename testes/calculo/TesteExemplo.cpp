@@ -264,3 +264,39 @@ TEST_F(Exemplo, ExecucaoDoModeloGravaOsResultados) {
   EXPECT_EQ(fechado.CalcularFluxoCaixa(0.0, nullptr, nullptr, 0, -1, 1), 0);
   EXPECT_EQ(fechado.CalcularViabilidade(&viab, -1, 1), 0);
 }
+
+TEST_F(Exemplo, SolucoesDosSolversComOFluxoReal) {
+  // Feasibility: the index is the ratio of the present values of the run it was solved at.
+  {
+    CExecucaoModelo execucao(*m_modelo);
+    ASSERT_TRUE(execucao.Valido());
+    p_Viabilidade viab;
+    execucao.ObterParametrosViabilidade(&viab);
+    const SolucaoViabilidade s = CalcularViabilidadeModelo(*m_modelo, execucao, viab);
+    ASSERT_EQ(s.estado, EstadoSolver::Convergiu) << s.mensagem;
+    EXPECT_GT(s.indice, 1.0);  // a profitable study: revenue pays more than its costs
+    EXPECT_NEAR(s.indice, s.valores.receitas / s.valores.custos, 1e-8);
+    EXPECT_EQ(m_modelo->m_FluxoCaixa.size(), 0);  // nothing written before the result is kept
+    GravarViabilidade(*m_modelo, execucao, viab, s);
+    EXPECT_EQ(m_modelo->m_FluxoCaixa.rows(), m_modelo->m_Financiamento.rows());
+    EXPECT_EQ(m_modelo->m_ResultadoViabilidade.Parametros.Indice, s.indice);
+  }
+  // Involutive: the same development studied for its land value; the land paid at the solution leaves a zero NPV.
+  m_modelo->m_Propriedades.TipoEstudo = 1;
+  m_modelo->m_Propriedades.CabecalhoAlterado = 1;
+  ASSERT_EQ(m_modelo->GravarPropriedades(), 1);
+  CExecucaoModelo execucao(*m_modelo);
+  ASSERT_TRUE(execucao.Valido());
+  ParametrosInvolutivo p;
+  p.iteracoes = 50;
+  p.tolerancia = 0.01;
+  const SolucaoInvolutivo s = CalcularInvolutivo(*m_modelo, execucao, p);
+  ASSERT_EQ(s.estado, EstadoSolver::Convergiu);
+  EXPECT_LE(std::abs(s.residuo), 0.01);
+  EXPECT_GT(s.valorTerreno, 7.8e6);  // worth more than the 7.8 million the feasibility study paid
+  GravarInvolutivo(*m_modelo, execucao, s);
+  const MatrixXd& f = m_modelo->m_FluxoCaixa;
+  EXPECT_NEAR(f.col(FcPagamentoTerreno).sum(), s.valorTerreno, 1e-6 * s.valorTerreno);
+  EXPECT_NEAR(m_modelo->m_ResultadoInvolutivo.VPL, s.residuo, 1e-9);
+  EXPECT_EQ(m_modelo->m_ResultadoInvolutivo.VPL, m_modelo->m_ResultadoViabilidade.VPL);
+}
