@@ -4,13 +4,16 @@
 
 #include "testes/modelo/ApoioBlocos.h"
 
+#include "modelo/CamposPropriedades.h"
 #include "modelo/InstantaneoModelo.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <variant>
@@ -500,6 +503,86 @@ TEST(BlocosCelulas, CadaCampoNaCelulaDaTabelaIdaEVolta)
                 ConferirCelula(m.Dados(), linha(celulas[j]), celulas[j], valores[j].gravado);
         }
     }
+}
+
+// The development-data editor stores the same pages through its own cell map. What it stores must be what the
+// calculation's readers read: every editor field gets a distinct value, the record is stored, and each block field
+// of the layout must come back with the value of the editor field in its cell.
+TEST(BlocosCelulas, OQueOEditorGravaEOQueOsLeitoresLeem)
+{
+    const auto fixture = LerFixture();
+    ModeloNovo m(10);
+    p_Propriedades& p = m.modelo->m_Propriedades;
+    p.NumeroEmprestimos = 10;
+    std::map<std::pair<int, int>, double> valorNaCelula;
+    int j = 0;
+    for (const CampoPropriedades& c : CamposPropriedades()) {
+        ++j;
+        const int passo = PassoBandaPagina(c.pagina);
+        const int qtd = 10; // ten stages, ten loans
+        auto inteiro = [&](int s) { return 16 * j + s + 1; };
+        auto real = [&](int s) { return j + s / 16.0 + 0.5; };
+        if (auto* ai = std::get_if<CampoPropriedades::AcessoInteiro>(&c.acesso)) {
+            if (c.pagina == PaginaPropriedades::Cabecalho || c.pagina == PaginaPropriedades::Emprestimos) continue;
+            *(*ai)(p) = inteiro(0);
+            valorNaCelula[{c.linha, c.coluna}] = inteiro(0);
+        } else if (auto* ar = std::get_if<CampoPropriedades::AcessoReal>(&c.acesso)) {
+            if (c.pagina == PaginaPropriedades::Cabecalho) continue;
+            *(*ar)(p) = real(0);
+            valorNaCelula[{c.linha, c.coluna}] = real(0);
+        } else if (auto* ti = std::get_if<CampoPropriedades::AcessoTabelaInteiros>(&c.acesso)) {
+            std::vector<int>& v = *(*ti)(p);
+            v.resize(qtd);
+            for (int s = 0; s < qtd; ++s) {
+                v[s] = inteiro(s);
+                valorNaCelula[{c.linha + passo * s, c.coluna}] = inteiro(s);
+            }
+        } else {
+            std::vector<double>& v = *std::get<CampoPropriedades::AcessoTabelaReais>(c.acesso)(p);
+            v.resize(qtd);
+            for (int s = 0; s < qtd; ++s) {
+                v[s] = real(s);
+                valorNaCelula[{c.linha + passo * s, c.coluna}] = real(s);
+            }
+        }
+    }
+    for (int i = 0; i < kQtdPaginasPropriedades; ++i) p.FlagAlterada(static_cast<PaginaPropriedades>(i)) = 1;
+    p.TextosAlterados = 0;
+    p.CabecalhoAlterado = 0;
+    ASSERT_EQ(m.modelo->GravarPropriedades(), 1);
+    m.Reabrir();
+
+    // Band rows the editor page does not edit: read by the calculation's record, never written by the editor.
+    const std::set<std::pair<int, int>> semCampoNoEditor{{14, 9}, {22, 9}, {40, 9}};
+    std::set<std::string> blocosConferidos;
+    for (const CasoBloco& caso : Casos()) {
+        if (caso.linhaQtd > 0 || caso.bloco == "MCVariavel") continue; // lists and Monte Carlo: not editor pages
+        const std::vector<CelulaFixture>& celulas = fixture.at(caso.bloco);
+        blocosConferidos.insert(caso.bloco);
+        for (int i : caso.indices) {
+            SCOPED_TRACE(caso.bloco + " índice " + std::to_string(i));
+            const Valores lidos = caso.ler(*m.modelo, i);
+            for (std::size_t k = 0; k < celulas.size(); ++k) {
+                const CelulaFixture& c = celulas[k];
+                const std::pair<int, int> celula{c.linha, c.coluna};
+                const auto it = valorNaCelula.find({c.linha + c.faixa * i, c.coluna});
+                if (it == valorNaCelula.end()) {
+                    EXPECT_TRUE(semCampoNoEditor.count(celula)) << "o editor não grava a célula (" << c.linha << "+"
+                                                                 << c.faixa << "s," << c.coluna << ")";
+                    continue;
+                }
+                double esperado = it->second;
+                // The editor keeps the budget date as a real serial day; the works terms take its whole day.
+                if (caso.bloco == "p_PrazosObra" && c.linha == 8) esperado = std::trunc(esperado);
+                if (c.tipo == "i1") esperado += 1;
+                if (c.tipo == "b") esperado = esperado != 0;
+                if (c.tipo == "b1") esperado = esperado == 1;
+                EXPECT_EQ(lidos[k], Valor(esperado)) << "campo " << k << " célula (" << c.linha << "+" << c.faixa
+                                                     << "s," << c.coluna << ")";
+            }
+        }
+    }
+    EXPECT_EQ(blocosConferidos.size(), 17u);
 }
 
 } // namespace
