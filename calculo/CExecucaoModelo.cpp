@@ -51,6 +51,12 @@ ResultadoValidacao CExecucaoModelo::ValidarDados() const {
   return ::ValidarDados(d);
 }
 
+ResultadoValidacao CExecucaoModelo::ValidarVariaveisMC(const std::vector<MCVariavel>& variaveis) const {
+  const std::vector<EtapaValidacao> etapas =
+      Valido() ? ColetarDadosValidacao(m_Fontes->Modelo()).etapas : std::vector<EtapaValidacao>{};
+  return ::ValidarVariaveisMC(variaveis, etapas);
+}
+
 std::optional<double> CExecucaoModelo::FluxoCaixa(double valorTerreno, int cenario, double taxaAnual) {
   if (!Valido()) return std::nullopt;
   const std::optional<double> vpl = m_Execucao->Executar(valorTerreno, nullptr, nullptr, 0, cenario, taxaAnual);

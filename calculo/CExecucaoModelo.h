@@ -48,6 +48,8 @@ public:
 
   // The checks before a calculation. A model without a readable snapshot (no stages) is checked on its study kind.
   ResultadoValidacao ValidarDados() const;
+  // The checks of the Monte Carlo variables against the model's stages (none without a readable snapshot).
+  ResultadoValidacao ValidarVariaveisMC(const std::vector<MCVariavel>& variaveis) const;
 
   // The solvers' runs: nothing is written into the model until GravarUltimaExecucao.
   std::optional<double> FluxoCaixa(double valorTerreno, int cenario, double taxaAnual) override;

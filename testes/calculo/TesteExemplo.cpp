@@ -235,6 +235,16 @@ TEST_F(Exemplo, ExecucaoDoModeloGravaOsResultados) {
   CExecucaoModelo execucao(*m_modelo);
   ASSERT_TRUE(execucao.Valido());
   EXPECT_TRUE(execucao.ValidarDados().Valido());
+  MCVariavel preco;
+  preco.Nome = TextoLargo::DeUtf8("Preço 3");
+  preco.Distribuicao = DistribuicaoMC::Normal;
+  preco.Etapa = 2;
+  preco.Origem = OrigemMC::PrecoVenda;
+  preco.Item = 1;  // the second product of stage 2
+  EXPECT_TRUE(execucao.ValidarVariaveisMC({preco}).Valido());
+  preco.Item = 2;  // stage 2 has two products
+  EXPECT_EQ(execucao.ValidarVariaveisMC({preco}).mensagem,
+            "Variável Preço 3. Não existem produtos definidos para a etapa 2.");
   p_Viabilidade viab;
   execucao.ObterParametrosViabilidade(&viab);
   EXPECT_EQ(viab.TipoEstudo, 2);
