@@ -1,6 +1,7 @@
 #include "calculo/dialogos/CDlgCalcularInvolutivo.h"
 
 #include "calculo/dialogos/CSeletorTaxaRegime.h"
+#include "calculo/dialogos/EdicaoNumerica.h"
 #include "modelo/CModeloEmpImob.h"
 #include "plataforma/kit/LocaleNumber.h"
 #include "plataforma/kit/NumericEdit.h"
@@ -8,27 +9,11 @@
 #include "plataforma/quadro/IMessageService.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include <cmath>
-
-namespace {
-
-kit::NumericEdit* NovaEdicao(QWidget* pai, const char* nome, int digitos, int decimais, double valor)
-{
-    auto* e = new kit::NumericEdit(pai);
-    e->setObjectName(nome);
-    e->setIntegerDigits(digitos);
-    e->setDecimals(decimais);
-    e->setRange(0.0, std::pow(10.0, digitos) - std::pow(10.0, -decimais));
-    e->setValue(valor);
-    return e;
-}
-
-} // namespace
 
 CDlgCalcularInvolutivo::CDlgCalcularInvolutivo(CModeloEmpImob& modelo, IExecucaoSolvers& execucao,
                                                quadro::IMessageService& mensagens, QWidget* parent)
@@ -38,10 +23,10 @@ CDlgCalcularInvolutivo::CDlgCalcularInvolutivo(CModeloEmpImob& modelo, IExecucao
     setWindowTitle("Opções de Cálculo - Método Involutivo");
     m_seletor = new CSeletorTaxaRegime(
         modelo, {"Menor Imposto: IRPJ, CSLL, PIS e COFINS", "SPE", "Lucro Presumido", "Lucro Real"}, this);
-    m_editResiduo = NovaEdicao(this, "editResiduo", 7, 4, 0.001);
-    m_editIteracoes = NovaEdicao(this, "editIteracoes", 3, 0, 15);
+    m_editResiduo = NovaEdicaoNumerica(this, "editResiduo", 7, 4, 0.001);
+    m_editIteracoes = NovaEdicaoNumerica(this, "editIteracoes", 3, 0, 15);
     m_editIteracoes->setSpinButtons(true);
-    m_editValorInicial = NovaEdicao(this, "editValorInicial", 11, 2, 0.0);
+    m_editValorInicial = NovaEdicaoNumerica(this, "editValorInicial", 11, 2, 0.0);
 
     auto* formulario = new QFormLayout;
     m_seletor->AdicionarAo(formulario);
@@ -49,18 +34,9 @@ CDlgCalcularInvolutivo::CDlgCalcularInvolutivo(CModeloEmpImob& modelo, IExecucao
     formulario->addRow("Iterações:", m_editIteracoes);
     formulario->addRow("Valor Inicial:", m_editValorInicial);
 
-    auto* botoes = new QDialogButtonBox(this);
-    m_botaoCalcular = botoes->addButton("Calcular", QDialogButtonBox::AcceptRole);
-    m_botaoCalcular->setObjectName("botaoCalcular");
-    m_botaoCalcular->setDefault(true);
-    m_botaoFechar = botoes->addButton("Fechar", QDialogButtonBox::RejectRole);
-    m_botaoFechar->setObjectName("botaoFechar");
-    connect(m_botaoCalcular, &QPushButton::clicked, this, &CDlgCalcularInvolutivo::Calcular);
-    connect(m_botaoFechar, &QPushButton::clicked, this, &CDlgCalcularInvolutivo::reject);
-
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(formulario);
-    layout->addWidget(botoes);
+    layout->addWidget(CriarBotoes());
 }
 
 void CDlgCalcularInvolutivo::Calcular()
@@ -105,6 +81,7 @@ void CDlgCalcularInvolutivo::Calcular()
     }
 
     using Icone = quadro::IMessageService::Icon;
+    if (EncerrarSeInterrompido(m_solucao.estado)) return;
     switch (m_solucao.estado) {
     case EstadoSolver::NaoConvergiu: {
         const kit::LocaleNumber numero;
@@ -121,13 +98,6 @@ void CDlgCalcularInvolutivo::Calcular()
         GravarInvolutivo(m_Modelo, m_Execucao, m_solucao);
         m_mensagens.show("Cálculos Finalizados!", Icone::Information);
         accept();
-        return;
-    case EstadoSolver::Cancelado:
-        m_mensagens.show("Cálculos Cancelados.", Icone::Information);
-        QDialog::reject();
-        return;
-    case EstadoSolver::Encerrado:
-        QDialog::reject();
         return;
     case EstadoSolver::Falhou:
         m_mensagens.show("Não foi possível calcular o fluxo de caixa do modelo. Os resultados anteriores foram "

@@ -23,7 +23,7 @@ public:
     const SolucaoInvolutivo& Solucao() const { return m_solucao; }
 
 public slots:
-    void Calcular();
+    void Calcular() override;
 
 private:
     CModeloEmpImob& m_Modelo;
@@ -32,7 +32,5 @@ private:
     kit::NumericEdit* m_editResiduo;
     kit::NumericEdit* m_editIteracoes;
     kit::NumericEdit* m_editValorInicial;
-    QPushButton* m_botaoCalcular;
-    QPushButton* m_botaoFechar;
     SolucaoInvolutivo m_solucao;
 };

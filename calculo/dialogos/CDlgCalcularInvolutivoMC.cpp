@@ -1,12 +1,13 @@
 #include "calculo/dialogos/CDlgCalcularInvolutivoMC.h"
 
+#include "calculo/dialogos/EdicaoNumerica.h"
 #include "modelo/CModeloEmpImob.h"
 #include "plataforma/kit/LocaleNumber.h"
 #include "plataforma/kit/NumericEdit.h"
 #include "plataforma/quadro/IMessageService.h"
 
+#include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -31,34 +32,19 @@ CDlgCalcularInvolutivoMC::CDlgCalcularInvolutivoMC(CModeloEmpImob& modelo, IExec
     m_corVariaveis.ConfigurarValor(rotuloVariaveis);
     m_corStatus.ConfigurarStatus(m_rotuloStatus);
 
-    m_editResiduo = new kit::NumericEdit(this);
-    m_editResiduo->setObjectName("editResiduo");
-    m_editResiduo->setIntegerDigits(7);
-    m_editResiduo->setDecimals(4);
-    m_editResiduo->setRange(0.0, 9'999'999.9999);
-    m_editResiduo->setValue(0.001);
-    m_editIteracoes = new kit::NumericEdit(this);
-    m_editIteracoes->setObjectName("editIteracoes");
-    m_editIteracoes->setIntegerDigits(3);
-    m_editIteracoes->setDecimals(0);
-    m_editIteracoes->setRange(0.0, 999.0);
+    m_editResiduo = NovaEdicaoNumerica(this, "editResiduo", 7, 4, 0.001);
+    m_editIteracoes = NovaEdicaoNumerica(this, "editIteracoes", 3, 0, 15);
     m_editIteracoes->setSpinButtons(true);
-    m_editIteracoes->setValue(15);
 
     m_barra = new QProgressBar(this);
     m_barra->setObjectName("barraProgresso");
     m_barra->setRange(0, std::max(1, m_cenarios));
     m_barra->setValue(0);
 
-    m_botaoCalcular = new QPushButton("Calcular", this);
-    m_botaoCalcular->setObjectName("botaoCalcular");
-    m_botaoCalcular->setDefault(true);
-    m_botaoFechar = new QPushButton("Fechar", this);
-    m_botaoFechar->setObjectName("botaoFechar");
-    m_botaoCancelar = new QPushButton("Cancelar", this);
+    QDialogButtonBox* botoes = CriarBotoes();
+    // "Cancelar" takes the place of the other two while the scenarios run.
+    m_botaoCancelar = botoes->addButton("Cancelar", QDialogButtonBox::ActionRole);
     m_botaoCancelar->setObjectName("botaoCancelar");
-    connect(m_botaoCalcular, &QPushButton::clicked, this, &CDlgCalcularInvolutivoMC::Calcular);
-    connect(m_botaoFechar, &QPushButton::clicked, this, &CDlgCalcularInvolutivoMC::reject);
     connect(m_botaoCancelar, &QPushButton::clicked, this, &CDlgCalcularInvolutivoMC::CancelarCalculo);
 
     auto* formulario = new QFormLayout;
@@ -66,22 +52,16 @@ CDlgCalcularInvolutivoMC::CDlgCalcularInvolutivoMC(CModeloEmpImob& modelo, IExec
     formulario->addRow("Variáveis:", rotuloVariaveis);
     formulario->addRow("Residuo:", m_editResiduo);
     formulario->addRow("Iterações:", m_editIteracoes);
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch();
-    botoes->addWidget(m_botaoCalcular);
-    botoes->addWidget(m_botaoFechar);
-    botoes->addWidget(m_botaoCancelar);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(formulario);
     layout->addWidget(m_rotuloStatus);
     layout->addWidget(m_barra);
-    layout->addLayout(botoes);
+    layout->addWidget(botoes);
     MostrarBotoesExecucao(false);
 }
 
 void CDlgCalcularInvolutivoMC::MostrarBotoesExecucao(bool executando)
 {
-    // "Cancelar" takes the place of "Calcular" and "Fechar" while the scenarios run.
     m_botaoCancelar->setVisible(executando);
     m_botaoCalcular->setVisible(!executando);
     m_botaoFechar->setVisible(!executando);
@@ -106,6 +86,7 @@ void CDlgCalcularInvolutivoMC::Calcular()
     }
 
     using Icone = quadro::IMessageService::Icon;
+    if (EncerrarSeInterrompido(m_solucao.estado)) return;
     switch (m_solucao.estado) {
     case EstadoSolver::NaoConvergiu: {
         const QString pergunta =
@@ -127,13 +108,6 @@ void CDlgCalcularInvolutivoMC::Calcular()
         m_rotuloStatus->setText("Simulações concluídas.");
         m_mensagens.show("Cálculos Finalizados!", Icone::Information);
         accept();
-        return;
-    case EstadoSolver::Cancelado:
-        m_mensagens.show("Cálculos Cancelados.", Icone::Information);
-        QDialog::reject();
-        return;
-    case EstadoSolver::Encerrado:
-        QDialog::reject();
         return;
     case EstadoSolver::Falhou:
         m_mensagens.show(QString("Não foi possível calcular o fluxo de caixa do cenário %1. Nenhum resultado foi "

@@ -28,7 +28,7 @@ public:
     const SolucaoMonteCarloInvolutivo& Solucao() const { return m_solucao; }
 
 public slots:
-    void Calcular();
+    void Calcular() override;
 
 private:
     void MostrarBotoesExecucao(bool executando);
@@ -43,8 +43,6 @@ private:
     QProgressBar* m_barra;
     kit::NumericEdit* m_editResiduo;
     kit::NumericEdit* m_editIteracoes;
-    QPushButton* m_botaoCalcular;
-    QPushButton* m_botaoFechar;
     QPushButton* m_botaoCancelar;
     std::vector<double> m_resultados;
     SolucaoMonteCarloInvolutivo m_solucao;

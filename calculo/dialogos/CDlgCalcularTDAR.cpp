@@ -1,34 +1,17 @@
 #include "calculo/dialogos/CDlgCalcularTDAR.h"
 
 #include "calculo/dialogos/CDlgExibirTaxaCalculada.h"
+#include "calculo/dialogos/EdicaoNumerica.h"
 #include "modelo/CModeloEmpImob.h"
 #include "plataforma/kit/LocaleNumber.h"
 #include "plataforma/kit/NumericEdit.h"
 #include "plataforma/quadro/IMessageService.h"
 
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include <cmath>
-
-namespace {
-
-kit::NumericEdit* Edicao(QWidget* pai, const char* nome, int digitos, int decimais, double valor, bool leitura,
-                         double minimo = 0.0)
-{
-    auto* e = new kit::NumericEdit(pai);
-    e->setObjectName(nome);
-    e->setIntegerDigits(digitos);
-    e->setDecimals(decimais);
-    if (!leitura) e->setRange(minimo, std::pow(10.0, digitos) - std::pow(10.0, -decimais));
-    e->setValue(valor);
-    e->setReadOnly(leitura);
-    return e;
-}
-
-} // namespace
 
 CDlgCalcularTDAR::CDlgCalcularTDAR(CModeloEmpImob& modelo, IExecucaoSolvers& execucao, VarianteTaxaRisco variante,
                                    const QString& titulo, const std::array<double, 4>& estatisticas,
@@ -51,13 +34,14 @@ CDlgCalcularTDAR::CDlgCalcularTDAR(CModeloEmpImob& modelo, IExecucaoSolvers& exe
                                                           : modelo.m_TaxaDesconto.CapmTdarQtdDesvios;
     if (ValidarDesviosTaxaRisco(desvios)) desvios = 1.0;
 
-    auto* editMedia = Edicao(this, "editMedia", 11, 2, m_media, true);
-    auto* editDesvio = Edicao(this, "editDesvioPadrao", 11, 2, m_desvioPadrao, true);
-    m_editDesvios = Edicao(this, "editDesvios", 7, 4, desvios, false);
-    m_editMeta = Edicao(this, "editMeta", 11, 2, 0.0, true);
-    m_editTaxaInicial = Edicao(this, "editTaxaInicial", 11, 4, 10.0, false, -99.9999);
-    m_editResiduo = Edicao(this, "editResiduo", 7, 4, 0.001, false);
-    m_editIteracoes = Edicao(this, "editIteracoes", 4, 0, 1000, false);
+    auto* editMedia = NovaEdicaoNumerica(this, "editMedia", 11, 2, m_media, true);
+    auto* editDesvio = NovaEdicaoNumerica(this, "editDesvioPadrao", 11, 2, m_desvioPadrao, true);
+    m_editDesvios = NovaEdicaoNumerica(this, "editDesvios", 7, 4, desvios);
+    m_editMeta = NovaEdicaoNumerica(this, "editMeta", 11, 2, 0.0, true);
+    m_editTaxaInicial = NovaEdicaoNumerica(this, "editTaxaInicial", 11, 4, 10.0);
+    m_editTaxaInicial->setRange(-99.9999, 99'999'999'999.9999); // a rate above -100 % a year
+    m_editResiduo = NovaEdicaoNumerica(this, "editResiduo", 7, 4, 0.001);
+    m_editIteracoes = NovaEdicaoNumerica(this, "editIteracoes", 4, 0, 1000);
     m_editIteracoes->setRange(1.0, 9999.0);
     m_editIteracoes->setSpinButtons(true);
     connect(m_editDesvios, &kit::NumericEdit::valueChanged, this, &CDlgCalcularTDAR::AtualizarMeta);
@@ -70,17 +54,9 @@ CDlgCalcularTDAR::CDlgCalcularTDAR(CModeloEmpImob& modelo, IExecucaoSolvers& exe
     formulario->addRow("Taxa Inicial", m_editTaxaInicial);
     formulario->addRow("Residuo:", m_editResiduo);
     formulario->addRow("Iterações:", m_editIteracoes);
-    auto* botoes = new QDialogButtonBox(this);
-    m_botaoCalcular = botoes->addButton("Calcular", QDialogButtonBox::AcceptRole);
-    m_botaoCalcular->setObjectName("botaoCalcular");
-    m_botaoCalcular->setDefault(true);
-    auto* fechar = botoes->addButton("Fechar", QDialogButtonBox::RejectRole);
-    fechar->setObjectName("botaoFechar");
-    connect(m_botaoCalcular, &QPushButton::clicked, this, &CDlgCalcularTDAR::Calcular);
-    connect(fechar, &QPushButton::clicked, this, &CDlgCalcularTDAR::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(formulario);
-    layout->addWidget(botoes);
+    layout->addWidget(CriarBotoes());
     AtualizarMeta();
 }
 

@@ -33,7 +33,7 @@ public:
     const SolucaoTaxaRisco& Solucao() const { return m_solucao; }
 
 public slots:
-    void Calcular();
+    void Calcular() override;
 
 private:
     void AtualizarMeta();
@@ -48,7 +48,6 @@ private:
     kit::NumericEdit* m_editTaxaInicial;
     kit::NumericEdit* m_editResiduo;
     kit::NumericEdit* m_editIteracoes;
-    QPushButton* m_botaoCalcular;
     ExibicaoTaxa m_exibir;
     SolucaoTaxaRisco m_solucao;
 };

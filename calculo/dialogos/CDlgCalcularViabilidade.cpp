@@ -1,12 +1,12 @@
 #include "calculo/dialogos/CDlgCalcularViabilidade.h"
 
 #include "calculo/dialogos/CSeletorTaxaRegime.h"
+#include "calculo/dialogos/EdicaoNumerica.h"
 #include "modelo/CModeloEmpImob.h"
 #include "plataforma/kit/NumericEdit.h"
 #include "plataforma/quadro/IMessageService.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -40,12 +40,7 @@ CDlgCalcularViabilidade::CDlgCalcularViabilidade(CModeloEmpImob& modelo, IExecuc
     // The involutive appraisal value is kept with the feasibility result; a negative one is no value at all.
     double& valorInvolutivo = modelo.m_ResultadoViabilidade.VPL;
     if (valorInvolutivo < 0.0) valorInvolutivo = 0.0;
-    m_editValorInvolutivo = new kit::NumericEdit(this);
-    m_editValorInvolutivo->setObjectName("editValorInvolutivo");
-    m_editValorInvolutivo->setIntegerDigits(13);
-    m_editValorInvolutivo->setDecimals(2);
-    m_editValorInvolutivo->setRange(0.0, 9'999'999'999'999.99);
-    m_editValorInvolutivo->setValue(valorInvolutivo);
+    m_editValorInvolutivo = NovaEdicaoNumerica(this, "editValorInvolutivo", 13, 2, valorInvolutivo);
     m_editValorInvolutivo->setEnabled(m_aquisicao == kAquisicaoInvolutivo);
 
     m_comboPagamento = new QComboBox(this);
@@ -62,17 +57,9 @@ CDlgCalcularViabilidade::CDlgCalcularViabilidade(CModeloEmpImob& modelo, IExecuc
     formulario->addRow("Aquisição do terreno (imóvel)", m_comboAquisicao);
     formulario->addRow("Valor de avaliação Involutivo", m_editValorInvolutivo);
     formulario->addRow("Pagamento do terreno", m_comboPagamento);
-    auto* botoes = new QDialogButtonBox(this);
-    m_botaoCalcular = botoes->addButton("Calcular", QDialogButtonBox::AcceptRole);
-    m_botaoCalcular->setObjectName("botaoCalcular");
-    m_botaoCalcular->setDefault(true);
-    m_botaoFechar = botoes->addButton("Fechar", QDialogButtonBox::RejectRole);
-    m_botaoFechar->setObjectName("botaoFechar");
-    connect(m_botaoCalcular, &QPushButton::clicked, this, &CDlgCalcularViabilidade::Calcular);
-    connect(m_botaoFechar, &QPushButton::clicked, this, &CDlgCalcularViabilidade::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(formulario);
-    layout->addWidget(botoes);
+    layout->addWidget(CriarBotoes());
 }
 
 void CDlgCalcularViabilidade::Preencher()

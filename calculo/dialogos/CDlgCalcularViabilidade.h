@@ -33,7 +33,7 @@ public:
     const SolucaoViabilidade& Solucao() const { return m_solucao; }
 
 public slots:
-    void Calcular();
+    void Calcular() override;
 
 private:
     void AoMudarAquisicao(int indice);
@@ -48,8 +48,6 @@ private:
     QComboBox* m_comboAquisicao;
     QComboBox* m_comboPagamento;
     kit::NumericEdit* m_editValorInvolutivo;
-    QPushButton* m_botaoCalcular;
-    QPushButton* m_botaoFechar;
     int m_aquisicao = 0;
     int m_pagamento = -1;
     SolucaoViabilidade m_solucao;

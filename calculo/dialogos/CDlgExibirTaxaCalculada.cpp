@@ -1,5 +1,6 @@
 #include "calculo/dialogos/CDlgExibirTaxaCalculada.h"
 
+#include "calculo/dialogos/EdicaoNumerica.h"
 #include "plataforma/kit/NumericEdit.h"
 
 #include <QDialogButtonBox>
@@ -7,21 +8,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-kit::NumericEdit* Mostrador(QWidget* pai, const char* nome, int digitos, int decimais, double valor)
-{
-    auto* e = new kit::NumericEdit(pai);
-    e->setObjectName(nome);
-    e->setIntegerDigits(digitos);
-    e->setDecimals(decimais);
-    e->setValue(valor);
-    e->setReadOnly(true);
-    return e;
-}
-
-} // namespace
 
 CDlgExibirTaxaCalculada::CDlgExibirTaxaCalculada(double taxaPercentual, int iteracoes, double erroQuadratico,
                                                  const QString& motivo, QWidget* parent)
@@ -35,9 +21,9 @@ CDlgExibirTaxaCalculada::CDlgExibirTaxaCalculada(double taxaPercentual, int iter
     rotuloMotivo->setObjectName("rotuloMotivo");
 
     auto* formulario = new QFormLayout;
-    formulario->addRow(titulo, Mostrador(this, "editTaxa", 7, 4, taxaPercentual));
-    formulario->addRow("Iterações:", Mostrador(this, "editIteracoes", 4, 0, iteracoes));
-    formulario->addRow("Erro quadrático:", Mostrador(this, "editErro", 7, 4, erroQuadratico));
+    formulario->addRow(titulo, NovaEdicaoNumerica(this, "editTaxa", 7, 4, taxaPercentual, true));
+    formulario->addRow("Iterações:", NovaEdicaoNumerica(this, "editIteracoes", 4, 0, iteracoes, true));
+    formulario->addRow("Erro quadrático:", NovaEdicaoNumerica(this, "editErro", 7, 4, erroQuadratico, true));
     formulario->addRow("Motivo da parada:", rotuloMotivo);
     auto* botoes = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(botoes, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -1,6 +1,10 @@
 #include "calculo/dialogos/CDlgSolver.h"
 
+#include "plataforma/quadro/IMessageService.h"
+
 #include <QCloseEvent>
+#include <QDialogButtonBox>
+#include <QPushButton>
 
 CDlgSolver::CDlgSolver(quadro::IMessageService& mensagens, QWidget* parent)
     : QDialog(parent), m_mensagens(mensagens)
@@ -41,4 +45,27 @@ BombaEventos CDlgSolver::Bomba()
         }
         return SinalBomba::Encerrar;
     };
+}
+
+QDialogButtonBox* CDlgSolver::CriarBotoes()
+{
+    auto* botoes = new QDialogButtonBox(this);
+    m_botaoCalcular = botoes->addButton("Calcular", QDialogButtonBox::AcceptRole);
+    m_botaoCalcular->setObjectName("botaoCalcular");
+    m_botaoCalcular->setDefault(true);
+    m_botaoFechar = botoes->addButton("Fechar", QDialogButtonBox::RejectRole);
+    m_botaoFechar->setObjectName("botaoFechar");
+    connect(m_botaoCalcular, &QPushButton::clicked, this, &CDlgSolver::Calcular);
+    connect(m_botaoFechar, &QPushButton::clicked, this, &CDlgSolver::reject);
+    return botoes;
+}
+
+bool CDlgSolver::EncerrarSeInterrompido(EstadoSolver estado)
+{
+    if (estado == EstadoSolver::Cancelado)
+        m_mensagens.show("Cálculos Cancelados.", quadro::IMessageService::Icon::Information);
+    else if (estado != EstadoSolver::Encerrado)
+        return false;
+    QDialog::reject();
+    return true;
 }

@@ -14,6 +14,9 @@ namespace quadro {
 class IMessageService;
 }
 
+class QDialogButtonBox;
+class QPushButton;
+
 class CDlgSolver : public QDialog {
     Q_OBJECT
 public:
@@ -23,6 +26,8 @@ public:
     quadro::EventPump& Pump() { return m_bomba; }
 
 public slots:
+    // "Calcular": runs the solve.
+    virtual void Calcular() = 0;
     void reject() override;
     // Requests a stop of the run going on (the solver sees it after its current cash-flow run).
     void CancelarCalculo();
@@ -31,6 +36,14 @@ protected:
     void closeEvent(QCloseEvent* evento) override;
     // The pump as the solvers take it.
     BombaEventos Bomba();
+    // "Calcular" (default, runs Calcular) and "Fechar" (Cancel), kept in m_botaoCalcular and m_botaoFechar.
+    QDialogButtonBox* CriarBotoes();
+    // Ends the dialog after a run the user or the application stopped ("Cálculos Cancelados." for a cancel, nothing
+    // for a quit) and says true; false for any other outcome.
+    bool EncerrarSeInterrompido(EstadoSolver estado);
+
+    QPushButton* m_botaoCalcular = nullptr;
+    QPushButton* m_botaoFechar = nullptr;
 
     quadro::IMessageService& m_mensagens;
     quadro::EventPump m_bomba;
