@@ -7,6 +7,7 @@
 #include "plataforma/quadro/IMessageService.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
