@@ -7,6 +7,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <unordered_map>
@@ -102,7 +103,10 @@ void Analisar(Xml& xml, const std::string& nome)
     if (!r) Invalido("XML inválido em " + nome + ": " + r.description());
 }
 
-std::unique_ptr<Xml> LerXml(ArquivoZip& arquivo, const std::string& nome, bool obrigatorio)
+// Reads and parses a member; estimativaCelulas, when given, receives a count of the "<c" start tags in the raw
+// text (taken before the parser rewrites it in place).
+std::unique_ptr<Xml> LerXml(ArquivoZip& arquivo, const std::string& nome, bool obrigatorio,
+                            std::size_t* estimativaCelulas = nullptr)
 {
     std::optional<std::string> bytes = arquivo.Ler(nome);
     if (!bytes) {
@@ -111,6 +115,20 @@ std::unique_ptr<Xml> LerXml(ArquivoZip& arquivo, const std::string& nome, bool o
     }
     auto xml = std::make_unique<Xml>();
     xml->buffer = std::move(*bytes);
+    if (estimativaCelulas) {
+        // A sequential scan of the text costs far less than growing the cell table step by step as a large
+        // sheet is read. Prefixed tags are not counted: the table then simply grows as it would anyway.
+        std::size_t celulas = 0;
+        const std::string_view texto = xml->buffer;
+        for (std::size_t i = texto.find('<'); i != std::string_view::npos && i + 2 < texto.size();
+             i = texto.find('<', i + 1)) {
+            const char seguinte = texto[i + 2];
+            if (texto[i + 1] == 'c' && (seguinte == ' ' || seguinte == '>' || seguinte == '/')) ++celulas;
+        }
+        // "<c" inside a CDATA section counts too; a real cell with a value takes at least 15 bytes
+        // ("<c><v>1</v></c>"), which bounds what a crafted text can make the table reserve.
+        *estimativaCelulas = std::min(celulas, texto.size() / 15);
+    }
     Analisar(*xml, nome);
     return xml;
 }
@@ -348,7 +366,9 @@ ConteudoPasta LerXlsx(ArquivoZip& arquivo)
 
         PlanilhaLida& lida = conteudo.planilhas.emplace_back();
         lida.nome = nome;
-        const std::unique_ptr<Xml> xml = LerXml(arquivo, relacao->second.alvo, true);
+        std::size_t celulas = 0;
+        const std::unique_ptr<Xml> xml = LerXml(arquivo, relacao->second.alvo, true, &celulas);
+        lida.celulas.Reservar(celulas);
         LeitorPlanilha(lida, strings->size(), relacao->second.alvo).Ler(xml->documento.document_element());
     }
     return conteudo;
