@@ -1,0 +1,157 @@
+#include "aplicacao/CBackstagePagePrint.h"
+
+#include "plataforma/quadro/IPrintService.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QFrame* Separador(Qt::Orientation orientacao, QWidget* pai)
+{
+    auto* s = new QFrame(pai);
+    s->setFrameShape(orientacao == Qt::Horizontal ? QFrame::HLine : QFrame::VLine);
+    s->setStyleSheet(QStringLiteral("color: #d5d9de;"));
+    return s;
+}
+
+}  // namespace
+
+CBackstagePagePrint::CBackstagePagePrint(quadro::IPrintService& impressao, std::function<QWidget*()> vistaAtiva,
+                                         QWidget* parent)
+    : QWidget(parent),
+      m_impressao(impressao),
+      m_vistaAtiva(std::move(vistaAtiva)),
+      m_impressoraVisualizacao(std::make_unique<QPrinter>(QPrinter::ScreenResolution))
+{
+    setObjectName(QStringLiteral("paginaImprimir"));
+    auto* linha = new QHBoxLayout(this);
+    linha->setContentsMargins(32, 24, 16, 16);
+    linha->setSpacing(16);
+
+    auto* coluna = new QWidget(this);
+    coluna->setFixedWidth(240);
+    auto* c = new QVBoxLayout(coluna);
+    c->setContentsMargins(0, 0, 0, 0);
+    c->setSpacing(10);
+    auto* titulo = new QLabel(QStringLiteral("Imprimir"), coluna);
+    QFont f = titulo->font();
+    f.setPointSizeF(f.pointSizeF() * 1.5);
+    titulo->setFont(f);
+    titulo->setStyleSheet(QStringLiteral("color: #5e5e5e;"));
+    c->addWidget(titulo);
+    c->addWidget(Separador(Qt::Horizontal, coluna));
+
+    auto* acoes = new QHBoxLayout;
+    m_botao = new QToolButton(coluna);
+    m_botao->setObjectName(QStringLiteral("botaoImprimirBackstage"));
+    m_botao->setText(QStringLiteral("Imprimir"));
+    m_botao->setIcon(QIcon::fromTheme(QStringLiteral("document-print"), QIcon::fromTheme(QStringLiteral("printer"))));
+    m_botao->setIconSize(QSize(32, 32));
+    m_botao->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    m_botao->setFixedSize(76, 70);
+    connect(m_botao, &QToolButton::clicked, this, [this] { Imprimir(); });
+    acoes->addWidget(m_botao, 0, Qt::AlignTop);
+    auto* copias = new QHBoxLayout;
+    copias->addWidget(new QLabel(QStringLiteral("Cópias:"), coluna));
+    m_copias = new QSpinBox(coluna);
+    m_copias->setObjectName(QStringLiteral("copiasImpressao"));
+    m_copias->setRange(1, 999);
+    copias->addWidget(m_copias);
+    acoes->addLayout(copias);
+    acoes->addStretch();
+    c->addLayout(acoes);
+    c->addStretch();
+    linha->addWidget(coluna);
+    linha->addWidget(Separador(Qt::Vertical, this));
+
+    auto* area = new QWidget(this);
+    auto* a = new QVBoxLayout(area);
+    a->setContentsMargins(0, 0, 0, 0);
+    m_visualizacao = new QPrintPreviewWidget(m_impressoraVisualizacao.get(), area);
+    m_visualizacao->setObjectName(QStringLiteral("visualizacaoImpressao"));
+    m_visualizacao->setZoomMode(QPrintPreviewWidget::FitInView);
+    connect(m_visualizacao, &QPrintPreviewWidget::paintRequested, this,
+            [this](QPrinter* p) { PintarVista(*p, m_vistaAtiva ? m_vistaAtiva() : nullptr); });
+    m_vazio = new QLabel(QStringLiteral("Nenhum modelo aberto para imprimir."), area);
+    m_vazio->setObjectName(QStringLiteral("semVistaImpressao"));
+    m_vazio->setAlignment(Qt::AlignCenter);
+    m_vazio->setStyleSheet(QStringLiteral("color: #6b7280;"));
+    a->addWidget(m_visualizacao, 1);
+    a->addWidget(m_vazio, 1);
+    linha->addWidget(area, 1);
+    Atualizar();
+}
+
+CBackstagePagePrint::~CBackstagePagePrint() = default;
+
+int CBackstagePagePrint::Copias() const { return m_copias->value(); }
+
+void CBackstagePagePrint::DefinirCopias(int copias) { m_copias->setValue(copias); }
+
+void CBackstagePagePrint::showEvent(QShowEvent* evento)
+{
+    QWidget::showEvent(evento);
+    Atualizar();
+}
+
+void CBackstagePagePrint::Atualizar()
+{
+    const bool temVista = m_vistaAtiva && m_vistaAtiva();
+    m_botao->setEnabled(temVista);
+    m_copias->setEnabled(temVista);
+    m_visualizacao->setVisible(temVista);
+    m_vazio->setVisible(!temVista);
+    if (temVista)
+        m_visualizacao->updatePreview();
+}
+
+bool CBackstagePagePrint::Imprimir()
+{
+    QWidget* vista = m_vistaAtiva ? m_vistaAtiva() : nullptr;
+    if (!vista)
+        return false;
+    const int copias = Copias();
+    return m_impressao.print(window(), [copias, vista](QPrinter& p) {
+        p.setCopyCount(copias);
+        PintarVista(p, vista);
+    });
+}
+
+void CBackstagePagePrint::PintarVista(QPrinter& impressora, QWidget* vista)
+{
+    QPainter pintor;
+    if (!pintor.begin(&impressora))
+        return;
+    if (!vista)
+        return;
+    const QRectF pagina = impressora.pageLayout().paintRectPixels(impressora.resolution());
+    // The nearest titled window: the child frame's title names the model.
+    QString titulo;
+    for (QWidget* w = vista; w && titulo.isEmpty(); w = w->parentWidget())
+        titulo = w->windowTitle();
+    qreal topo = 0;
+    if (!titulo.isEmpty()) {
+        QFont f = pintor.font();
+        f.setPointSizeF(12);
+        f.setBold(true);
+        pintor.setFont(f);
+        const qreal altura = QFontMetricsF(f, &impressora).height() * 1.6;
+        pintor.drawText(QRectF(0, 0, pagina.width(), altura), Qt::AlignLeft | Qt::AlignVCenter, titulo);
+        topo = altura;
+    }
+    const QSize tamanho = vista->size();
+    if (tamanho.isEmpty())
+        return;
+    const qreal escala = std::min(pagina.width() / tamanho.width(), (pagina.height() - topo) / tamanho.height());
+    pintor.translate(0, topo);
+    pintor.scale(escala, escala);
+    vista->render(&pintor, QPoint(), QRegion(), QWidget::DrawChildren | QWidget::DrawWindowBackground);
+}
