@@ -1,0 +1,79 @@
+#include "aplicacao/CInstanciaUnica.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <unistd.h>
+
+CInstanciaUnica::CInstanciaUnica(QString nomeServidor, QObject* parent) : QObject(parent), m_nome(std::move(nomeServidor))
+{
+}
+
+CInstanciaUnica::~CInstanciaUnica() = default;
+
+QString CInstanciaUnica::NomePadrao() { return QStringLiteral("montivel-v2-%1").arg(getuid()); }
+
+bool CInstanciaUnica::EncaminharParaPrimeira(const QString& caminho, int esperaMs) const
+{
+    QLocalSocket socket;
+    socket.connectToServer(m_nome);
+    if (!socket.waitForConnected(esperaMs))
+        return false;
+    // The first program runs in another folder: the path goes absolute.
+    const QByteArray dados = QDir::cleanPath(QFileInfo(caminho).absoluteFilePath()).toUtf8() + '\n';
+    socket.write(dados);
+    const bool enviado = socket.waitForBytesWritten(esperaMs);
+    socket.disconnectFromServer();
+    if (socket.state() != QLocalSocket::UnconnectedState)
+        socket.waitForDisconnected(esperaMs);
+    return enviado;
+}
+
+bool CInstanciaUnica::Escutar()
+{
+    if (m_servidor)
+        return m_servidor->isListening();
+    m_servidor = new QLocalServer(this);
+    m_servidor->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!m_servidor->listen(m_nome)) {
+        // A socket left by a program that ended abruptly: nobody answers it, so it is taken over.
+        QLocalSocket sonda;
+        sonda.connectToServer(m_nome);
+        if (sonda.waitForConnected(200))
+            return false;
+        QLocalServer::removeServer(m_nome);
+        if (!m_servidor->listen(m_nome))
+            return false;
+    }
+    connect(m_servidor, &QLocalServer::newConnection, this, &CInstanciaUnica::NovaConexao);
+    return true;
+}
+
+bool CInstanciaUnica::Escutando() const { return m_servidor && m_servidor->isListening(); }
+
+void CInstanciaUnica::NovaConexao()
+{
+    while (QLocalSocket* socket = m_servidor->nextPendingConnection()) {
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        auto buffer = std::make_shared<QByteArray>();
+        const auto ler = [this, socket, buffer] {
+            buffer->append(socket->readAll());
+            if (buffer->size() > kMaxBytes) {
+                socket->abort();
+                return;
+            }
+            const qsizetype fim = buffer->indexOf('\n');
+            if (fim < 0)
+                return;
+            const QString caminho = QString::fromUtf8(buffer->left(fim));
+            buffer->clear();
+            socket->disconnectFromServer();
+            if (!caminho.isEmpty() && !QDir::isRelativePath(caminho))
+                emit caminhoRecebido(caminho);
+        };
+        connect(socket, &QLocalSocket::readyRead, this, ler);
+        if (socket->bytesAvailable() > 0)
+            ler();
+    }
+}

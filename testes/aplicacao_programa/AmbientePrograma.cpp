@@ -1,0 +1,27 @@
+#include "AmbientePrograma.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+bool CopiarExemplo(const QString& destino)
+{
+    QDir().mkpath(QFileInfo(destino).absolutePath());
+    QFile::remove(destino);
+    return QFile::copy(QStringLiteral(MONTIVEL_EXEMPLO), destino);
+}
+
+QString Openpyxl(const QString& caminho, const QString& codigo)
+{
+    QProcess python;
+    const QString script = QStringLiteral("import sys, openpyxl\nwb = openpyxl.load_workbook(open(sys.argv[1], 'rb'))\n") + codigo;
+    python.start(QStringLiteral(MONTIVEL_PYTHON), {QStringLiteral("-c"), script, caminho});
+    if (!python.waitForFinished(60000))
+        return QStringLiteral("ERRO: python não terminou");
+    if (python.exitCode() != 0)
+        return QStringLiteral("ERRO: ") + QString::fromUtf8(python.readAllStandardError());
+    return QString::fromUtf8(python.readAllStandardOutput()).trimmed();
+}
+
+QString Utf8(const char* texto) { return QString::fromUtf8(texto); }

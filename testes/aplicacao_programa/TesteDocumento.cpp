@@ -1,0 +1,450 @@
+// The document's life: new, open, save, Save As, close, and its extra windows, over the real engine and the
+// example model, with the message and file-dialog services recorded.
+#include "AmbientePrograma.h"
+#include "DuplasPrograma.h"
+
+#include "aplicacao/CInteracaoMensagens.h"
+#include "aplicacao/CMainFrame.h"
+#include "aplicacao/CMontivelApp.h"
+#include "aplicacao/CMontivelDoc.h"
+#include "aplicacao/CServicosIndisponiveis.h"
+#include "aplicacao/IdsComando.h"
+#include "aplicacao/TextosPrograma.h"
+#include "plataforma/planilha/IMotorPlanilha.h"
+#include "plataforma/quadro/Application.h"
+#include "plataforma/quadro/ChildFrame.h"
+#include "plataforma/quadro/IFileDialogService.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using Answer = quadro::IMessageService::Answer;
+
+class Documento : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(motor);
+        ASSERT_TRUE(tmp.isValid());
+        ctx.motor = motor.get();
+        ctx.editor = &editor;
+        ctx.interacao = &interacao;
+        ctx.tabelas = &tabelas;
+        ctx.resultados = &resultados;
+        ctx.versaoProduto = "2.0.0";
+        ctx.hoje = [] { return DiaMesAno{15, 1, 2024}; };
+        CMontivelApp::RegistrarModelos(app, ctx);
+        janela = new CMainFrame(app);
+        app.setMainFrame(janela);
+        janela->show();
+    }
+
+    void TearDown() override
+    {
+        delete janela;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QString Caminho(const QString& nome) const { return QDir::cleanPath(tmp.filePath(nome)); }
+
+    CMontivelDoc* Abrir(const QString& caminho)
+    {
+        return static_cast<CMontivelDoc*>(app.openDocumentFile(caminho));
+    }
+
+    // A copy of the example opened as a document.
+    CMontivelDoc* AbrirExemplo(const QString& nome)
+    {
+        const QString caminho = Caminho(nome);
+        if (!CopiarExemplo(caminho))
+            return nullptr;
+        return Abrir(caminho);
+    }
+
+    static QString Celula(const QString& arquivo, int linha, int coluna)
+    {
+        return Openpyxl(arquivo, QStringLiteral("print(wb['MVL_DATA'].cell(%1, %2).value)").arg(linha).arg(coluna));
+    }
+
+    static QByteArray Bytes(const QString& arquivo)
+    {
+        QFile f(arquivo);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    int Documentos() const { return int(app.documents().size()); }
+
+    ServicosGravados s;
+    std::unique_ptr<IMotorPlanilha> motor{Start()};
+    CInteracaoMensagens interacao{s.mensagens};
+    EditorDuplo editor{s.arquivos, s.mensagens};
+    TabelasDuplas tabelas;
+    ResultadosDuplos resultados;
+    CServicosIndisponiveis indisponiveis;
+    ContextoDocumento ctx;
+    quadro::Application app{s.servicos()};
+    CMainFrame* janela = nullptr;
+    QTemporaryDir tmp;
+};
+
+TEST_F(Documento, NovoCriaOArquivoEscolhidoComQuatroPlanilhasEOAssumeComoCaminho)
+{
+    s.arquivos.scriptAnswers({Caminho(QStringLiteral("estudo"))});
+    auto* doc = static_cast<CMontivelDoc*>(app.newDocument());
+    ASSERT_NE(doc, nullptr) << s.mensagens.lastText().toStdString();
+    const QString esperado = Caminho(QStringLiteral("estudo.mvlx"));
+    EXPECT_EQ(doc->pathName(), esperado);
+    EXPECT_EQ(doc->title(), QStringLiteral("estudo.mvlx"));
+    EXPECT_EQ(QString::fromStdString(doc->Modelo()->Caminho()), esperado);
+    EXPECT_TRUE(app.recentFiles().paths().contains(esperado));
+    EXPECT_TRUE(s.mensagens.entries().empty()) << s.mensagens.lastText().toStdString();
+    ASSERT_EQ(s.arquivos.requests().size(), 1u);
+    EXPECT_TRUE(s.arquivos.requests()[0].save);
+
+    // Read by openpyxl: the four worksheets in order, the format version, one involutive stage.
+    EXPECT_EQ(Openpyxl(esperado, QStringLiteral("print(wb.sheetnames)\n"
+                                                "print(wb['Info'].cell(2, 1).value)\n"
+                                                "print(wb['MVL_DATA'].cell(10, 1).value, wb['MVL_DATA'].cell(12, 1).value)")),
+              QStringLiteral("['Info', 'MVL_DATA', 'MVL_DATA_MC', 'MVL_DATA_RESULTADOS']\n2\n1 1"));
+
+    // Save writes what is in memory, and says so only when it did.
+    doc->Modelo()->GravarQtdEmprestimos(4);
+    EXPECT_TRUE(doc->Salvar());
+    EXPECT_EQ(Celula(esperado, 1, 12), QStringLiteral("4"));
+    EXPECT_TRUE(doc->Modelo()->PlanilhaAberta());
+}
+
+TEST_F(Documento, NovoQueNaoSeCompletaNaoDeixaDocumentoNemArquivo)
+{
+    const QString outro = Caminho(QStringLiteral("aberto.mvlx"));
+    ASSERT_TRUE(AbrirExemplo(QStringLiteral("aberto.mvlx")));
+    s.mensagens.clear();
+
+    struct Caso {
+        const char* nome;
+        std::optional<QString> escolhido; // from the library's dialog
+        std::optional<QString> imposto;   // handed back by the library without its checks
+        QStringList mensagens;
+        QString semArquivo;
+    };
+    const QString pastaAusente = Caminho(QStringLiteral("nao-existe/novo.mvlx"));
+    const Caso casos[] = {
+        {"dialogo cancelado", std::nullopt, std::nullopt, {}, {}},
+        {"pasta inexistente no dialogo", pastaAusente, std::nullopt, {Utf8(kMsgFalhaCriar)}, pastaAusente},
+        {"gravacao que falha", std::nullopt, pastaAusente, {Utf8(kMsgFalhaModelo), Utf8(kMsgFalhaCriar)}, pastaAusente},
+        {"modelo de outro documento", std::nullopt, outro, {Utf8(kMsgModeloDeOutroDocumento)}, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        s.mensagens.clear();
+        editor.caminhoImposto = c.imposto;
+        if (!c.imposto)
+            s.arquivos.scriptAnswers({c.escolhido});
+        const QByteArray antes = Bytes(outro);
+        EXPECT_EQ(app.newDocument(), nullptr);
+        EXPECT_EQ(Documentos(), 1);
+        EXPECT_EQ(s.mensagens.messages(), c.mensagens);
+        if (!c.semArquivo.isEmpty()) {
+            EXPECT_FALSE(QFileInfo::exists(c.semArquivo));
+        }
+        EXPECT_EQ(Bytes(outro), antes);
+    }
+}
+
+TEST_F(Documento, SalvarComoParaUmNovoCaminhoMudaODocumentoParaLa)
+{
+    CMontivelDoc* doc = AbrirExemplo(QStringLiteral("a.mvlx"));
+    ASSERT_TRUE(doc);
+    doc->Modelo()->GravarQtdEmprestimos(5);
+    QDir().mkpath(Caminho(QStringLiteral("b")));
+    const QString destino = Caminho(QStringLiteral("b/c.mvlx"));
+    s.arquivos.scriptAnswers({Caminho(QStringLiteral("b/c"))});
+
+    ASSERT_TRUE(doc->OnFileSaveAs());
+    EXPECT_EQ(doc->pathName(), destino);
+    EXPECT_EQ(doc->title(), QStringLiteral("c.mvlx"));
+    EXPECT_EQ(QString::fromStdString(doc->Modelo()->Caminho()), destino);
+    EXPECT_TRUE(doc->Modelo()->PlanilhaAberta());
+    EXPECT_EQ(app.recentFiles().path(0), destino);
+    EXPECT_EQ(Celula(destino, 1, 12), QStringLiteral("5"));
+    EXPECT_TRUE(s.mensagens.entries().empty()) << s.mensagens.lastText().toStdString();
+
+    // From now on the document writes the new file.
+    doc->Modelo()->GravarQtdEmprestimos(6);
+    ASSERT_TRUE(doc->Salvar());
+    EXPECT_EQ(Celula(destino, 1, 12), QStringLiteral("6"));
+    EXPECT_EQ(Celula(Caminho(QStringLiteral("a.mvlx")), 1, 12), QStringLiteral("5"));
+}
+
+TEST_F(Documento, SalvarComoSobreUmArquivoExistentePerguntaAntes)
+{
+    CMontivelDoc* doc = AbrirExemplo(QStringLiteral("a.mvlx"));
+    ASSERT_TRUE(doc);
+    const QString destino = Caminho(QStringLiteral("existente.mvlx"));
+    {
+        QFile f(destino);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("conteudo anterior");
+    }
+
+    // "Não": the dialog asks for another name; none comes, so nothing is saved and the file stays as it was.
+    s.arquivos.scriptAnswers({destino});
+    s.mensagens.scriptAnswers({Answer::No});
+    EXPECT_FALSE(doc->OnFileSaveAs());
+    EXPECT_EQ(s.mensagens.questions(), QStringList{quadro::overwriteQuestion(destino)});
+    EXPECT_EQ(Bytes(destino), QByteArray("conteudo anterior"));
+    EXPECT_EQ(doc->pathName(), Caminho(QStringLiteral("a.mvlx")));
+
+    // "Sim": the file is replaced by the model.
+    s.mensagens.clear();
+    doc->Modelo()->GravarQtdEmprestimos(7);
+    s.arquivos.scriptAnswers({destino});
+    s.mensagens.scriptAnswers({Answer::Yes});
+    ASSERT_TRUE(doc->OnFileSaveAs());
+    EXPECT_EQ(s.mensagens.questions().size(), 1);
+    EXPECT_EQ(doc->pathName(), destino);
+    EXPECT_EQ(Celula(destino, 1, 12), QStringLiteral("7"));
+
+    // Without the dialog the document asks itself.
+    s.mensagens.clear();
+    const QString outro = Caminho(QStringLiteral("outro.mvlx"));
+    ASSERT_TRUE(CopiarExemplo(outro));
+    const QByteArray antes = Bytes(outro);
+    s.mensagens.scriptAnswers({Answer::No});
+    EXPECT_FALSE(doc->SalvarComo(outro, true));
+    EXPECT_EQ(s.mensagens.questions(), QStringList{quadro::overwriteQuestion(outro)});
+    EXPECT_EQ(Bytes(outro), antes);
+}
+
+TEST_F(Documento, SalvarComoNoProprioCaminhoApenasGrava)
+{
+    CMontivelDoc* doc = AbrirExemplo(QStringLiteral("a.mvlx"));
+    ASSERT_TRUE(doc);
+    doc->Modelo()->GravarQtdEmprestimos(3);
+    const QString proprio = doc->pathName();
+    s.arquivos.scriptAnswers({proprio});
+    s.mensagens.setDefaultAnswer(Answer::Yes); // the dialog's own overwrite question
+    ASSERT_TRUE(doc->OnFileSaveAs());
+    ASSERT_TRUE(doc->SalvarComo(proprio, true));
+    // Only the dialog asked: onto its own file the document just commits.
+    EXPECT_EQ(s.mensagens.questions().size(), 1);
+    EXPECT_EQ(doc->pathName(), proprio);
+    EXPECT_TRUE(doc->Modelo()->PlanilhaAberta());
+    EXPECT_EQ(Celula(proprio, 1, 12), QStringLiteral("3"));
+}
+
+TEST_F(Documento, SalvarComoRecusaOModeloDeOutroDocumentoAberto)
+{
+    CMontivelDoc* a = AbrirExemplo(QStringLiteral("a.mvlx"));
+    CMontivelDoc* b = AbrirExemplo(QStringLiteral("b.mvlx"));
+    ASSERT_TRUE(a && b);
+    const QByteArray antes = Bytes(b->pathName());
+    EXPECT_FALSE(a->SalvarComo(b->pathName(), false));
+    EXPECT_EQ(s.mensagens.messages(), QStringList{Utf8(kMsgModeloDeOutroDocumento)});
+    EXPECT_EQ(Bytes(b->pathName()), antes);
+    EXPECT_EQ(a->pathName(), Caminho(QStringLiteral("a.mvlx")));
+}
+
+TEST_F(Documento, SalvarComoQueFalhaReabreOOriginalEDeixaODestinoIntacto)
+{
+    CMontivelDoc* doc = AbrirExemplo(QStringLiteral("a.mvlx"));
+    ASSERT_TRUE(doc);
+    doc->Modelo()->GravarQtdEmprestimos(2);
+    const QString destino = Caminho(QStringLiteral("sem-pasta/x.mvlx"));
+    EXPECT_FALSE(doc->SalvarComo(destino, false));
+    ASSERT_EQ(s.mensagens.messages().size(), 1);
+    EXPECT_TRUE(s.mensagens.messages()[0].startsWith(Utf8(kMsgFalhaSalvar)));
+    EXPECT_FALSE(QFileInfo::exists(destino));
+    EXPECT_EQ(doc->pathName(), Caminho(QStringLiteral("a.mvlx")));
+    ASSERT_TRUE(doc->Modelo()->PlanilhaAberta());
+    EXPECT_EQ(doc->Modelo()->QtdEmprestimos(), 2);
+
+    // A cancelled dialog is reported as the program always did.
+    s.mensagens.clear();
+    s.arquivos.scriptAnswers({std::nullopt});
+    EXPECT_FALSE(doc->OnFileSaveAs());
+    EXPECT_EQ(s.mensagens.messages(), QStringList{Utf8(kMsgFalhaSalvar)});
+}
+
+TEST_F(Documento, FecharComGravacaoQueFalhaMantemODocumentoAbertoEDizPorque)
+{
+    const QString pasta = Caminho(QStringLiteral("pasta"));
+    const QString arquivo = pasta + QStringLiteral("/m.mvlx");
+    ASSERT_TRUE(CopiarExemplo(arquivo));
+    CMontivelDoc* doc = Abrir(arquivo);
+    ASSERT_TRUE(doc);
+    doc->Modelo()->GravarQtdEmprestimos(8);
+    QPointer<quadro::ChildFrame> frame = doc->frames().front();
+
+    // The folder vanishes under the open model (a removed drive, a moved folder): the write must fail.
+    ASSERT_TRUE(QDir().rename(pasta, Caminho(QStringLiteral("guardada"))));
+    const QString pergunta = Utf8(kPerguntaFalhaFechar).arg(arquivo);
+    EXPECT_FALSE(frame->close());
+    EXPECT_FALSE(janela->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(Documentos(), 1);
+    EXPECT_EQ(s.mensagens.messages(), (QStringList{Utf8(kMsgFalhaModelo), Utf8(kMsgFalhaModelo)}));
+    EXPECT_EQ(s.mensagens.questions(), (QStringList{pergunta, pergunta}));
+    ASSERT_TRUE(doc->Modelo());
+    EXPECT_EQ(doc->Modelo()->QtdEmprestimos(), 8);
+
+    // Back in place, the close goes through and the file holds what was in memory.
+    ASSERT_TRUE(QDir().rename(Caminho(QStringLiteral("guardada")), pasta));
+    EXPECT_TRUE(frame->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Documentos(), 0);
+    EXPECT_EQ(Celula(arquivo, 1, 12), QStringLiteral("8"));
+}
+
+TEST_F(Documento, SalvarQueFalhaNaoRelataSucesso)
+{
+    const QString pasta = Caminho(QStringLiteral("p"));
+    ASSERT_TRUE(CopiarExemplo(pasta + QStringLiteral("/m.mvlx")));
+    CMontivelDoc* doc = Abrir(pasta + QStringLiteral("/m.mvlx"));
+    ASSERT_TRUE(doc);
+    ASSERT_TRUE(QDir(pasta).removeRecursively());
+    EXPECT_FALSE(doc->Salvar());
+    EXPECT_EQ(s.mensagens.messages(), QStringList{Utf8(kMsgFalhaModelo)});
+    EXPECT_TRUE(doc->Modelo()->PlanilhaAberta());
+}
+
+TEST_F(Documento, ArquivoSomenteLeituraEAvisadoAoAbrir)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "como root toda pasta é gravável";
+    const QString pasta = Caminho(QStringLiteral("protegida"));
+    const QString arquivo = pasta + QStringLiteral("/m.mvlx");
+    ASSERT_TRUE(CopiarExemplo(arquivo));
+    ::chmod(QFile::encodeName(pasta).constData(), 0555);
+    CMontivelDoc* doc = Abrir(arquivo);
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(s.mensagens.messages(), QStringList{Utf8(kMsgSomenteLeitura).arg(arquivo)});
+    ::chmod(QFile::encodeName(pasta).constData(), 0755);
+}
+
+TEST_F(Documento, UmEditorDeTabelaEUmaJanelaDeResultadosNoMaximo)
+{
+    CMontivelDoc* doc = AbrirExemplo(QStringLiteral("a.mvlx"));
+    ASSERT_TRUE(doc);
+    doc->runCommand(ID_TABELA_PRODUTOS);
+    ASSERT_TRUE(doc->FrameTabela());
+    EXPECT_EQ(tabelas.criadas, 1);
+
+    // A results window does not close the table editor.
+    doc->runCommand(ID_RES_VGV);
+    ASSERT_TRUE(doc->FrameResultados());
+    EXPECT_EQ(doc->m_nTipoResultado, ResultadoVGV);
+    EXPECT_TRUE(doc->FrameTabela());
+    doc->runCommand(ID_RES_VGV);
+    EXPECT_EQ(resultados.criadas, 1);
+    doc->runCommand(ID_RES_OBRAS);
+    EXPECT_EQ(resultados.criadas, 2);
+    EXPECT_EQ(doc->m_nTipoResultado, ResultadoObras);
+    EXPECT_EQ(doc->frames().size(), 3u);
+
+    // The table already shown comes to the front, and still closes the results window.
+    doc->runCommand(ID_TABELA_PRODUTOS);
+    EXPECT_EQ(tabelas.criadas, 1);
+    EXPECT_FALSE(doc->FrameResultados());
+
+    // Another kind with unsaved edits: asked first, "Sim" saves the old table, then the new one opens.
+    static_cast<VistaDupla*>(doc->FrameTabela()->activeView())->alterada = true;
+    s.mensagens.scriptAnswers({Answer::Yes});
+    doc->runCommand(ID_TABELA_ITENS_FORA_CUB);
+    EXPECT_EQ(s.mensagens.questions(), QStringList{Utf8(kPerguntaAlteracoesTabela)});
+    EXPECT_EQ(tabelas.salvamentos, 1);
+    EXPECT_EQ(tabelas.criadas, 2);
+    ASSERT_TRUE(doc->FrameTabela());
+    EXPECT_EQ(tabelas.TipoTabela(*doc->FrameTabela()->activeView()), TabelaItensForaCUB);
+    EXPECT_EQ(doc->frames().size(), 2u);
+
+    // A closed window leaves no reference behind.
+    doc->FrameTabela()->close();
+    EXPECT_FALSE(doc->FrameTabela());
+}
+
+TEST_F(Documento, EntradasAlteradasNaoDeixamResultadosVelhosNaTela)
+{
+    CMontivelDoc* doc = AbrirExemplo(QStringLiteral("a.mvlx"));
+    ASSERT_TRUE(doc);
+    doc->runCommand(ID_TABELA_PRODUTOS);
+    doc->runCommand(ID_RES_FLUXO_CAIXA);
+    ASSERT_TRUE(doc->FrameTabela() && doc->FrameResultados());
+    // The table editor stores its list into the model.
+    doc->FrameTabela()->activeView()->runCommand(quadro::ids::FileSave);
+    EXPECT_EQ(tabelas.salvamentos, 1);
+    EXPECT_FALSE(doc->FrameResultados());
+    EXPECT_TRUE(doc->FrameTabela());
+
+    // Every editing command passes the guard, which closes both.
+    doc->runCommand(ID_RES_FLUXO_CAIXA);
+    EXPECT_TRUE(doc->PrepararEdicao());
+    EXPECT_FALSE(doc->FrameResultados());
+    EXPECT_FALSE(doc->FrameTabela());
+}
+
+TEST_F(Documento, JanelasQueAindaNaoExistemDizemQueNaoEstaoDisponiveis)
+{
+    ctx.tabelas = &indisponiveis;
+    ctx.resultados = &indisponiveis;
+    CMontivelDoc* doc = AbrirExemplo(QStringLiteral("a.mvlx"));
+    ASSERT_TRUE(doc);
+    doc->runCommand(ID_TABELA_PRODUTOS);
+    doc->runCommand(ID_RES_FLUXO_CAIXA);
+    EXPECT_EQ(s.mensagens.messages(), (QStringList{Utf8(kMsgIndisponivel), Utf8(kMsgIndisponivel)}));
+    EXPECT_FALSE(doc->FrameTabela());
+    EXPECT_FALSE(doc->FrameResultados());
+    EXPECT_EQ(doc->frames().size(), 1u);
+}
+
+TEST_F(Documento, TabelaDePermutaSemItensAvisaENaoAbre)
+{
+    s.arquivos.scriptAnswers({Caminho(QStringLiteral("novo.mvlx"))});
+    auto* doc = static_cast<CMontivelDoc*>(app.newDocument());
+    ASSERT_TRUE(doc);
+    const std::pair<int, const char*> casos[] = {
+        {ID_TABELA_PERMUTA_PRODUTOS, kMsgSemProdutosPermuta},
+        {ID_TABELA_PERMUTA_ITENS_CUB, kMsgSemItensCUBPermuta},
+        {ID_TABELA_PERMUTA_ITENS_FORA_CUB, kMsgSemItensForaCUBPermuta},
+    };
+    for (const auto& [comando, mensagem] : casos) {
+        SCOPED_TRACE(comando);
+        s.mensagens.clear();
+        doc->runCommand(comando);
+        EXPECT_EQ(s.mensagens.messages(), QStringList{Utf8(mensagem)});
+    }
+    EXPECT_EQ(tabelas.criadas, 0);
+}
+
+TEST_F(Documento, EnvioPorEmailGravaAntesDeAnexarEAvisaSemCliente)
+{
+    CMontivelDoc* doc = AbrirExemplo(QStringLiteral("a.mvlx"));
+    ASSERT_TRUE(doc);
+    doc->Modelo()->GravarQtdEmprestimos(9);
+    QString anexado;
+    QString noDisco;
+    ctx.enviarEmail = [&](const QString& anexo) {
+        anexado = anexo;
+        noDisco = Celula(anexo, 1, 12);
+        return ContextoDocumento::ResultadoEmail::Iniciado;
+    };
+    doc->runCommand(quadro::ids::FileSendMail);
+    EXPECT_EQ(anexado, doc->pathName());
+    EXPECT_EQ(noDisco, QStringLiteral("9"));
+    EXPECT_TRUE(s.mensagens.entries().empty());
+
+    ctx.enviarEmail = [](const QString&) { return ContextoDocumento::ResultadoEmail::SemCliente; };
+    doc->runCommand(quadro::ids::FileSendMail);
+    EXPECT_EQ(s.mensagens.messages(), QStringList{Utf8(kMsgSemClienteEmail)});
+}
+
+}  // namespace
