@@ -3,10 +3,4 @@
 set -euo pipefail
 raiz=$(cd "$(dirname "$0")/.." && pwd)
 bash "$raiz/scripts/construir.sh" "$raiz/build"
-programa=$raiz/build/bin/montivel
-exemplo=$raiz/build/exemplos/Exemplo.mvlx
-if [ ! -x "$programa" ]; then
-  echo "Montivel: o programa ainda não está disponível nesta versão; a biblioteca e os testes foram construídos."
-  exit 0
-fi
-exec "$programa" "$exemplo"
+exec "$raiz/build/bin/montivel" "$raiz/build/exemplos/Exemplo.mvlx"
