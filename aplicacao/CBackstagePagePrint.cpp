@@ -1,5 +1,6 @@
 #include "aplicacao/CBackstagePagePrint.h"
 
+#include "aplicacao/EstiloBackstage.h"
 #include "plataforma/quadro/IPrintService.h"
 
 #include <QFrame>
@@ -12,18 +13,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QFrame* Separador(Qt::Orientation orientacao, QWidget* pai)
-{
-    auto* s = new QFrame(pai);
-    s->setFrameShape(orientacao == Qt::Horizontal ? QFrame::HLine : QFrame::VLine);
-    s->setStyleSheet(QStringLiteral("color: #d5d9de;"));
-    return s;
-}
-
-}  // namespace
-
 CBackstagePagePrint::CBackstagePagePrint(quadro::IPrintService& impressao, std::function<QWidget*()> vistaAtiva,
                                          QWidget* parent)
     : QWidget(parent),
@@ -33,7 +22,7 @@ CBackstagePagePrint::CBackstagePagePrint(quadro::IPrintService& impressao, std::
 {
     setObjectName(QStringLiteral("paginaImprimir"));
     auto* linha = new QHBoxLayout(this);
-    linha->setContentsMargins(32, 24, 16, 16);
+    linha->setContentsMargins(EstiloBackstage::kMargemEsquerda, EstiloBackstage::kMargemTopo, 16, 16);
     linha->setSpacing(16);
 
     auto* coluna = new QWidget(this);
@@ -41,13 +30,8 @@ CBackstagePagePrint::CBackstagePagePrint(quadro::IPrintService& impressao, std::
     auto* c = new QVBoxLayout(coluna);
     c->setContentsMargins(0, 0, 0, 0);
     c->setSpacing(10);
-    auto* titulo = new QLabel(QStringLiteral("Imprimir"), coluna);
-    QFont f = titulo->font();
-    f.setPointSizeF(f.pointSizeF() * 1.5);
-    titulo->setFont(f);
-    titulo->setStyleSheet(QStringLiteral("color: #5e5e5e;"));
-    c->addWidget(titulo);
-    c->addWidget(Separador(Qt::Horizontal, coluna));
+    c->addWidget(EstiloBackstage::Titulo(QStringLiteral("Imprimir"), coluna));
+    c->addWidget(EstiloBackstage::Separador(Qt::Horizontal, coluna));
 
     auto* acoes = new QHBoxLayout;
     m_botao = new QToolButton(coluna);
@@ -70,7 +54,7 @@ CBackstagePagePrint::CBackstagePagePrint(quadro::IPrintService& impressao, std::
     c->addLayout(acoes);
     c->addStretch();
     linha->addWidget(coluna);
-    linha->addWidget(Separador(Qt::Vertical, this));
+    linha->addWidget(EstiloBackstage::Separador(Qt::Vertical, this));
 
     auto* area = new QWidget(this);
     auto* a = new QVBoxLayout(area);

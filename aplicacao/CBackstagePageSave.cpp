@@ -1,6 +1,7 @@
 #include "aplicacao/CBackstagePageSave.h"
 
 #include "aplicacao/CBackstagePageSaveEmail.h"
+#include "aplicacao/EstiloBackstage.h"
 #include "aplicacao/IdsComando.h"
 #include "plataforma/quadro/StringTable.h"
 
@@ -12,35 +13,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QLabel* Titulo(const QString& texto, QWidget* pai)
-{
-    auto* l = new QLabel(texto, pai);
-    QFont f = l->font();
-    f.setPointSizeF(f.pointSizeF() * 1.35);
-    l->setFont(f);
-    l->setStyleSheet(QStringLiteral("color: rgb(94, 94, 94);"));
-    return l;
-}
-
-QFrame* Separador(Qt::Orientation orientacao, QWidget* pai)
-{
-    auto* s = new QFrame(pai);
-    s->setFrameShape(orientacao == Qt::Horizontal ? QFrame::HLine : QFrame::VLine);
-    s->setStyleSheet(QStringLiteral("color: #d5d9de;"));
-    return s;
-}
-
-}  // namespace
-
 CBackstagePageSave::CBackstagePageSave(const quadro::StringTable& textos, std::function<void()> enviarEmail,
                                        QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("paginaSalvarEnviar"));
     auto* linha = new QHBoxLayout(this);
-    linha->setContentsMargins(32, 24, 16, 16);
+    linha->setContentsMargins(EstiloBackstage::kMargemEsquerda, EstiloBackstage::kMargemTopo, 16, 16);
     linha->setSpacing(16);
 
     auto* coluna = new QWidget(this);
@@ -74,18 +53,18 @@ CBackstagePageSave::CBackstagePageSave(const quadro::StringTable& textos, std::f
         c->addWidget(b);
     };
 
-    c->addWidget(Titulo(QStringLiteral("Salvar & Enviar"), coluna));
-    c->addWidget(Separador(Qt::Horizontal, coluna));
+    c->addWidget(EstiloBackstage::Titulo(QStringLiteral("Salvar & Enviar"), coluna));
+    c->addWidget(EstiloBackstage::Separador(Qt::Horizontal, coluna));
     botao(ID_BOTAO_ENVIAR_EMAIL, "mail-send", "mail-message-new", m_email);
     c->addSpacing(18);
-    c->addWidget(Titulo(QStringLiteral("Tipos de Arquivos"), coluna));
-    c->addWidget(Separador(Qt::Horizontal, coluna));
+    c->addWidget(EstiloBackstage::Titulo(QStringLiteral("Tipos de Arquivos"), coluna, 18));
+    c->addWidget(EstiloBackstage::Separador(Qt::Horizontal, coluna));
     botao(ID_BOTAO_CRIAR_EXCEL, "x-office-spreadsheet", "application-vnd.ms-excel", nullptr);
     botao(ID_BOTAO_CRIAR_PDF, "application-pdf", "document-export", nullptr);
     c->addStretch();
 
     linha->addWidget(coluna);
-    linha->addWidget(Separador(Qt::Vertical, this));
+    linha->addWidget(EstiloBackstage::Separador(Qt::Vertical, this));
     linha->addWidget(m_email, 1);
 }
 

@@ -1,5 +1,6 @@
 #include "aplicacao/CBackstagePageSaveEmail.h"
 
+#include "aplicacao/EstiloBackstage.h"
 #include "aplicacao/IdsComando.h"
 
 #include <QFrame>
@@ -15,18 +16,10 @@ CBackstagePageSaveEmail::CBackstagePageSaveEmail(const QString& legendaBotao, co
 {
     setObjectName(QStringLiteral("paginaEnviarEmail"));
     auto* c = new QVBoxLayout(this);
-    c->setContentsMargins(16, 16, 16, 16);
+    c->setContentsMargins(16, 6, 16, 16);
     c->setSpacing(10);
-    auto* titulo = new QLabel(QStringLiteral("Enviar por e-mail"), this);
-    QFont f = titulo->font();
-    f.setPointSizeF(f.pointSizeF() * 1.35);
-    titulo->setFont(f);
-    titulo->setStyleSheet(QStringLiteral("color: #5e5e5e;"));
-    c->addWidget(titulo);
-    auto* sep = new QFrame(this);
-    sep->setFrameShape(QFrame::HLine);
-    sep->setStyleSheet(QStringLiteral("color: #d5d9de;"));
-    c->addWidget(sep);
+    c->addWidget(EstiloBackstage::Titulo(QStringLiteral("Enviar por e-mail"), this, 18));
+    c->addWidget(EstiloBackstage::Separador(Qt::Horizontal, this));
 
     auto* linha = new QHBoxLayout;
     linha->setSpacing(14);
@@ -36,7 +29,7 @@ CBackstagePageSaveEmail::CBackstagePageSaveEmail(const QString& legendaBotao, co
     m_botao->setIcon(QIcon::fromTheme(QStringLiteral("mail-attachment"), QIcon::fromTheme(QStringLiteral("mail-send"))));
     m_botao->setIconSize(QSize(32, 32));
     m_botao->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    m_botao->setFixedSize(92, 72);
+    m_botao->setFixedSize(132, 76);
     connect(m_botao, &QToolButton::clicked, this, [this, enviar = std::move(enviar)] {
         if (enviar) QTimer::singleShot(0, this, enviar);
     });

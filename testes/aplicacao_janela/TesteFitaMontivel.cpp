@@ -386,6 +386,31 @@ TEST_F(Janela, PaginaSalvarEnviarSelecao)
     Bastidores().Vista()->closeBackstage();
 }
 
+// Not a check: the ribbon's tabs with no model open and the backstage's three pages, as PNGs for a look.
+TEST_F(Janela, RenderizaImagensSemDocumento)
+{
+    const QString saida = QStringLiteral(JANELA_SAIDA);
+    app.recentFiles().add(QStringLiteral("/home/ana/Estudos/Loteamento Vale Verde.mvlx"));
+    app.recentFiles().add(QStringLiteral("/home/ana/Estudos/Residencial Aurora.mvlx"));
+    QTest::mouseMove(frame, QPoint(frame->width() - 5, frame->height() - 5));
+    auto salvar = [&](const QString& nome) {
+        QApplication::processEvents();
+        EXPECT_TRUE(frame->grab().save(saida + QLatin1Char('/') + nome)) << nome.toStdString();
+    };
+    for (int i = 0; i < fita->tabCount(); ++i) {
+        fita->setCurrentTab(i);
+        salvar(QStringLiteral("fita_sem_documento_%1.png").arg(fita->tabId(i)));
+    }
+    kit::BackstageView* vista = Bastidores().Vista();
+    vista->showOver(frame);
+    app.updatePass().runNow();
+    for (CommandId aba : {ID_BACKSTAGE_RECENTE, ID_BACKSTAGE_IMPRIMIR, ID_BACKSTAGE_SALVAR_ENVIAR}) {
+        vista->setCurrentTab(aba);
+        salvar(QStringLiteral("backstage_sem_documento_%1.png").arg(aba));
+    }
+    vista->closeBackstage();
+}
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
