@@ -2,16 +2,19 @@
 
 // The program shell's own texts (UTF-8), in one place.
 
+#include "editor/TextosEditor.h"
+
 inline constexpr const char* kTituloAplicacao = "Montivel v2";
 inline constexpr const char* kMsgFalhaMotor =
     "Não foi possível inicializar a biblioteca de acesso aos arquivos. Favor reinstalar o Montivel.";
 inline constexpr const char* kMsgFalhaEditor = "Não foi possível carregar a DLL Corvimed.dll. Favor reinstalar o Montivel.";
 inline constexpr const char* kMsgFalhaAbrirSelecionado = "Não foi possível abrir o arquivo selecionado!";
-inline constexpr const char* kMsgIndisponivel = "Esta função ainda não está disponível nesta versão do Montivel.";
+// The same words whichever side lacks the function.
+inline constexpr const char* kMsgIndisponivel = kMsgFuncaoIndisponivel;
 
 inline constexpr const char* kMsgFalhaSalvar = "Não foi possível salvar o modelo.";
 inline constexpr const char* kMsgFalhaSalvarAcesso = "Não foi possível salvar o modelo. Acesso negado.";
-inline constexpr const char* kMsgFalhaCriar = "Não foi possível criar o modelo!";
+inline constexpr const char* kMsgFalhaCriar = kMsgNaoFoiPossivelCriar;
 inline constexpr const char* kMsgModeloDeOutroDocumento =
     "O arquivo escolhido é o modelo de outro documento aberto no Montivel. Feche esse documento ou escolha outro "
     "nome.";

@@ -25,3 +25,9 @@ QString Openpyxl(const QString& caminho, const QString& codigo)
 }
 
 QString Utf8(const char* texto) { return QString::fromUtf8(texto); }
+
+bool Escrever(const QString& caminho, const QByteArray& bytes)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}

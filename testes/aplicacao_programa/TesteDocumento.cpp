@@ -189,11 +189,7 @@ TEST_F(Documento, SalvarComoSobreUmArquivoExistentePerguntaAntes)
     CMontivelDoc* doc = AbrirExemplo(QStringLiteral("a.mvlx"));
     ASSERT_TRUE(doc);
     const QString destino = Caminho(QStringLiteral("existente.mvlx"));
-    {
-        QFile f(destino);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("conteudo anterior");
-    }
+    ASSERT_TRUE(Escrever(destino, "conteudo anterior"));
 
     // "Não": the dialog asks for another name; none comes, so nothing is saved and the file stays as it was.
     s.arquivos.scriptAnswers({destino});

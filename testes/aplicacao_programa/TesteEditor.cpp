@@ -58,11 +58,7 @@ TEST(EditorNovoModelo, CancelamentoPastaInvalidaEPropriedadesNaoMudamORegistro)
 {
     QTemporaryDir tmp;
     const QString existente = tmp.filePath(QStringLiteral("existente.mvlx"));
-    {
-        QFile f(existente);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("anterior");
-    }
+    ASSERT_TRUE(Escrever(existente, "anterior"));
     struct Caso {
         const char* nome;
         int modo;

@@ -65,21 +65,12 @@ struct Inicio {
 TEST(Inicio, SemABibliotecaDoMotorSoSuaMensagemEOProgramaTermina)
 {
     QTemporaryDir tmp;
-    const struct {
-        const char* nome;
-        QString pasta;
-    } casos[] = {
-        {"pasta vazia", PastaPrograma(tmp, {})},
-    };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.nome);
-        Inicio i({c.pasta, {}, true, {}});
-        EXPECT_FALSE(i.app.InitInstance());
-        EXPECT_EQ(i.s.mensagens.messages(), QStringList{Utf8(kMsgFalhaMotor)});
-        EXPECT_EQ(i.app.Editor(), nullptr); // the editor library is never tried
-        EXPECT_EQ(i.app.JanelaPrincipal(), nullptr);
-        EXPECT_EQ(i.dialogos, 0);
-    }
+    Inicio i({PastaPrograma(tmp, {{"libcorvimed.so", EditorReal()}}), {}, true, {}});
+    EXPECT_FALSE(i.app.InitInstance());
+    EXPECT_EQ(i.s.mensagens.messages(), QStringList{Utf8(kMsgFalhaMotor)});
+    EXPECT_EQ(i.app.Editor(), nullptr); // the editor library is not even tried
+    EXPECT_EQ(i.app.JanelaPrincipal(), nullptr);
+    EXPECT_EQ(i.dialogos, 0);
 }
 
 TEST(Inicio, StartSemObjetoContaComoMotorAusente)
@@ -160,11 +151,7 @@ TEST(Inicio, ArquivoDaLinhaDeComandoQueNaoAbreAvisaEMostraADialogo)
 {
     QTemporaryDir tmp;
     const QString ruim = tmp.filePath(QStringLiteral("ruim.mvlx"));
-    {
-        QFile f(ruim);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("isto não é uma pasta de trabalho");
-    }
+    ASSERT_TRUE(Escrever(ruim, "isto não é uma pasta de trabalho"));
     const struct {
         const char* nome;
         QString arquivo;
