@@ -67,6 +67,21 @@ void BarraAcessoRapido::setItems(const std::vector<QuickAccessItemSpec>& items)
 
 void BarraAcessoRapido::resetToDefault() { setItems(m_default); emit itemsChanged(); }
 
+void BarraAcessoRapido::setCurrentItems(const std::vector<QuickAccessItemSpec>& items)
+{
+    const std::vector<QuickAccessItemSpec> padrao = m_default;
+    setItems(items);
+    m_default = padrao;
+    emit itemsChanged();
+}
+
+std::vector<QuickAccessItemSpec> BarraAcessoRapido::currentItems() const
+{
+    std::vector<QuickAccessItemSpec> itens;
+    for (const Item& i : m_items) itens.push_back(i.spec);
+    return itens;
+}
+
 void BarraAcessoRapido::rebuild()
 {
     m_layout->removeWidget(m_customise);

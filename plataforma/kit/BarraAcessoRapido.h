@@ -28,6 +28,10 @@ public:
     // The items, in order, with which of them show; also recorded as the default set.
     void setItems(const std::vector<QuickAccessItemSpec>& items);
     void resetToDefault();
+    // The items as the user arranged them (order, additions, which show); the default set stays as it was.
+    void setCurrentItems(const std::vector<QuickAccessItemSpec>& items);
+    std::vector<QuickAccessItemSpec> currentItems() const;
+    const std::vector<QuickAccessItemSpec>& defaultItems() const { return m_default; }
 
     void setItemVisible(CommandId id, bool visible);
     bool isItemVisible(CommandId id) const;

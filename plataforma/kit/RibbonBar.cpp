@@ -68,18 +68,18 @@ protected:
         const QRect r = rect();
         if (underMouse() && !isChecked()) {
             p.setPen(Qt::NoPen);
-            p.setBrush(QColor(0xe8, 0xec, 0xf1));
+            p.setBrush(RibbonStyle::palette().tabHover);
             p.drawRoundedRect(QRectF(r.adjusted(2, 4, -2, -3)), 3, 3);
         }
         const QString t = StringTable::withoutAccessKey(text());
         QFont f = font();
         p.setFont(f);
-        p.setPen(isChecked() ? RibbonStyle::accent() : RibbonStyle::text());
+        p.setPen(isChecked() ? RibbonStyle::palette().tabChosen : RibbonStyle::palette().tabText);
         p.drawText(r.adjusted(0, 0, 0, -3), Qt::AlignCenter, t);
         if (isChecked()) {
             const int tw = fontMetrics().horizontalAdvance(t);
             p.setPen(Qt::NoPen);
-            p.setBrush(RibbonStyle::accent());
+            p.setBrush(RibbonStyle::palette().tabChosen);
             p.drawRoundedRect(QRectF((r.width() - tw) / 2.0, r.height() - 4, tw, 3), 1.5, 1.5);
         }
     }
@@ -108,7 +108,7 @@ protected:
         QPainter p(this);
         p.fillRect(rect(), isDown() ? RibbonStyle::accentDark() : underMouse() ? RibbonStyle::accentLight()
                                                                                : RibbonStyle::accent());
-        p.setPen(Qt::white);
+        p.setPen(RibbonStyle::palette().applicationText);
         p.setFont(font());
         p.drawText(rect(), Qt::AlignCenter, StringTable::withoutAccessKey(text()));
     }
@@ -143,13 +143,14 @@ protected:
 // The tab row and the page panel paint their own backgrounds so the ribbon reads as one surface.
 class Surface : public QWidget {
 public:
-    Surface(QColor fill, bool bottomBorder, QWidget* parent) : QWidget(parent), m_fill(fill), m_border(bottomBorder) {}
+    // The fill is read at each paint, so a new palette shows at the next repaint.
+    Surface(QColor (*fill)(), bool bottomBorder, QWidget* parent) : QWidget(parent), m_fill(fill), m_border(bottomBorder) {}
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.fillRect(rect(), m_fill);
+        p.fillRect(rect(), m_fill());
         if (m_border) {
             p.setPen(RibbonStyle::border());
             p.drawLine(0, height() - 1, width(), height() - 1);
@@ -157,7 +158,7 @@ protected:
     }
 
 private:
-    QColor m_fill;
+    QColor (*m_fill)();
     bool m_border;
 };
 
@@ -215,18 +216,18 @@ RibbonBar::RibbonBar(RibbonActionRegistry& registry, QWidget* parent) : QWidget(
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);
 
-    m_quickAccessRowAbove = new Surface(RibbonStyle::tabRow(), false, this);
+    m_quickAccessRowAbove = new Surface(&RibbonStyle::tabRow, false, this);
     m_quickAccessRowAbove->setObjectName(QStringLiteral("ribbonQuickAccessAbove"));
     auto* acima = new QHBoxLayout(m_quickAccessRowAbove);
     acima->setContentsMargins(4, 2, 4, 0);
     m_quickAccessRowAbove->setFixedHeight(RibbonStyle::kQuickAccessHeight);
-    m_quickAccessRowBelow = new Surface(RibbonStyle::tabRow(), true, this);
+    m_quickAccessRowBelow = new Surface(&RibbonStyle::tabRow, true, this);
     m_quickAccessRowBelow->setFixedHeight(RibbonStyle::kQuickAccessHeight);
     m_quickAccessRowBelow->setObjectName(QStringLiteral("ribbonQuickAccessBelow"));
     auto* abaixo = new QHBoxLayout(m_quickAccessRowBelow);
     abaixo->setContentsMargins(4, 1, 4, 1);
 
-    m_tabRow = new Surface(RibbonStyle::tabRow(), false, this);
+    m_tabRow = new Surface(&RibbonStyle::tabRow, false, this);
     m_tabRow->setObjectName(QStringLiteral("ribbonTabRow"));
     m_tabRow->setFixedHeight(RibbonStyle::kTabRowHeight);
     m_tabLayout = new QHBoxLayout(m_tabRow);
@@ -327,7 +328,7 @@ void RibbonBar::build(const RibbonSpec& spec)
         m_tabLayout->addWidget(botao);
         t.button = botao;
 
-        auto* pagina = new Surface(RibbonStyle::panel(), true, nullptr);
+        auto* pagina = new Surface(&RibbonStyle::panel, true, nullptr);
         pagina->setObjectName(QStringLiteral("ribbonPage_%1").arg(aba.id));
         auto* linha = new QHBoxLayout(pagina);
         linha->setContentsMargins(4, 4, 4, 4);

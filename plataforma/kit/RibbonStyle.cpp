@@ -12,15 +12,30 @@
 
 namespace kit {
 
+namespace {
+RibbonPalette& PaletaAtual()
+{
+    static RibbonPalette paleta;
+    return paleta;
+}
+}  // namespace
+
+const RibbonPalette& RibbonStyle::palette() { return PaletaAtual(); }
+
+void RibbonStyle::setPalette(const RibbonPalette& palette) { PaletaAtual() = palette; }
+
 QString RibbonStyle::menuStyleSheet()
 {
+    const RibbonPalette& p = palette();
     return QStringLiteral(
-        "QMenu { background: #ffffff; border: 1px solid #c5cad2; padding: 4px 0px; }"
-        "QMenu::item { padding: 6px 28px 6px 30px; color: #262b33; background: transparent; }"
-        "QMenu::item:selected { background: #e6f0fb; }"
-        "QMenu::item:disabled { color: #a9aeb5; }"
-        "QMenu::separator { height: 1px; background: #e3e6ea; margin: 4px 10px; }"
-        "QMenu::icon { padding-left: 8px; }");
+               "QMenu { background: %1; border: 1px solid %2; padding: 4px 0px; }"
+               "QMenu::item { padding: 6px 28px 6px 30px; color: %3; background: transparent; }"
+               "QMenu::item:selected { background: %4; }"
+               "QMenu::item:disabled { color: %5; }"
+               "QMenu::separator { height: 1px; background: %6; margin: 4px 10px; }"
+               "QMenu::icon { padding-left: 8px; }")
+        .arg(p.panel.name(), p.border.darker(110).name(), p.text.name(), p.hover.name(), p.textDisabled.name(),
+             p.groupSeparator.name());
 }
 
 QFont RibbonStyle::font()
@@ -101,10 +116,14 @@ namespace {
 
 // Where each icon of the current and fallback themes lies, the largest drawing of it first. A theme keeps many
 // icons only at 16 and 22 pixels; loaded through the theme they would be drawn small on a large button, while
-// the file itself is a vector drawing that scales cleanly.
+// the file itself is a vector drawing that scales cleanly. One index per theme in use: the program may switch
+// between a light and a dark icon theme while it runs.
 const QHash<QString, QString>& IndiceIcones()
 {
-    static const QHash<QString, QString> indice = [] {
+    static QHash<QString, QHash<QString, QString>> porTema;
+    const QString chave = QIcon::themeName() + QLatin1Char('|') + QIcon::fallbackThemeName();
+    if (auto it = porTema.constFind(chave); it != porTema.constEnd()) return *it;
+    const QHash<QString, QString> indice = [] {
         QHash<QString, QString> mapa;
         QHash<QString, int> tamanhos;
         QStringList temas;
@@ -140,7 +159,7 @@ const QHash<QString, QString>& IndiceIcones()
         }
         return mapa;
     }();
-    return indice;
+    return *porTema.insert(chave, indice);
 }
 
 }  // namespace
@@ -167,10 +186,11 @@ void RibbonStyle::paintIcon(QPainter& p, const QIcon& icon, const QRect& r, QIco
     // Small sizes keep the theme's own pixel-aligned drawings; a size the theme lacks comes from its vector file.
     if (!icon.name().isEmpty() && icon.actualSize(r.size(), mode).width() < r.width()) {
         static QHash<QString, QIcon> vetoriais;
-        auto it = vetoriais.find(icon.name());
+        const QString chave = QIcon::themeName() + QLatin1Char('/') + icon.name();
+        auto it = vetoriais.find(chave);
         if (it == vetoriais.end()) {
             const QString arquivo = IndiceIcones().value(icon.name());
-            it = vetoriais.insert(icon.name(), arquivo.isEmpty() ? QIcon() : QIcon(arquivo));
+            it = vetoriais.insert(chave, arquivo.isEmpty() ? QIcon() : QIcon(arquivo));
         }
         if (!it->isNull()) {
             it->paint(&p, r, Qt::AlignCenter, mode);

@@ -17,23 +17,52 @@ class QWidget;
 
 namespace kit {
 
+// The colours every ribbon piece paints with. The program may swap the whole set (its visual themes); pieces read
+// it when they paint, so a repaint shows the new set.
+struct RibbonPalette {
+    QColor accent{0x1f, 0x5f, 0xa9};
+    QColor accentDark{0x17, 0x4a, 0x85};
+    QColor accentLight{0x2f, 0x72, 0xbf};
+    QColor panel{0xff, 0xff, 0xff};
+    QColor tabRow{0xf4, 0xf6, 0xf9};
+    QColor border{0xd9, 0xdd, 0xe3};
+    QColor groupSeparator{0xe3, 0xe6, 0xea};
+    QColor text{0x26, 0x2b, 0x33};
+    QColor textMuted{0x6b, 0x72, 0x7c};
+    QColor textDisabled{0xa9, 0xae, 0xb5};
+    QColor hover{0xe6, 0xf0, 0xfb};
+    QColor pressed{0xc9, 0xdf, 0xf7};
+    QColor checked{0xd6, 0xe7, 0xf9};
+    QColor checkedBorder{0x8f, 0xb8, 0xe6};
+    QColor keyTip{0x33, 0x38, 0x40};
+    QColor tabText{0x26, 0x2b, 0x33};     // captions of the tabs not chosen
+    QColor tabHover{0xe8, 0xec, 0xf1};
+    QColor tabChosen{0x1f, 0x5f, 0xa9};   // caption and underline of the chosen tab
+    QColor applicationText{0xff, 0xff, 0xff};
+
+    bool operator==(const RibbonPalette&) const = default;
+};
+
 struct RibbonStyle {
-    // Palette: a sober blue accent on white, greys for structure.
-    static QColor accent() { return QColor(0x1f, 0x5f, 0xa9); }
-    static QColor accentDark() { return QColor(0x17, 0x4a, 0x85); }
-    static QColor accentLight() { return QColor(0x2f, 0x72, 0xbf); }
-    static QColor panel() { return QColor(0xff, 0xff, 0xff); }
-    static QColor tabRow() { return QColor(0xf4, 0xf6, 0xf9); }
-    static QColor border() { return QColor(0xd9, 0xdd, 0xe3); }
-    static QColor groupSeparator() { return QColor(0xe3, 0xe6, 0xea); }
-    static QColor text() { return QColor(0x26, 0x2b, 0x33); }
-    static QColor textMuted() { return QColor(0x6b, 0x72, 0x7c); }
-    static QColor textDisabled() { return QColor(0xa9, 0xae, 0xb5); }
-    static QColor hover() { return QColor(0xe6, 0xf0, 0xfb); }
-    static QColor pressed() { return QColor(0xc9, 0xdf, 0xf7); }
-    static QColor checked() { return QColor(0xd6, 0xe7, 0xf9); }
-    static QColor checkedBorder() { return QColor(0x8f, 0xb8, 0xe6); }
-    static QColor keyTip() { return QColor(0x33, 0x38, 0x40); }
+    // Palette: by default a sober blue accent on white, greys for structure.
+    static const RibbonPalette& palette();
+    static void setPalette(const RibbonPalette& palette);
+
+    static QColor accent() { return palette().accent; }
+    static QColor accentDark() { return palette().accentDark; }
+    static QColor accentLight() { return palette().accentLight; }
+    static QColor panel() { return palette().panel; }
+    static QColor tabRow() { return palette().tabRow; }
+    static QColor border() { return palette().border; }
+    static QColor groupSeparator() { return palette().groupSeparator; }
+    static QColor text() { return palette().text; }
+    static QColor textMuted() { return palette().textMuted; }
+    static QColor textDisabled() { return palette().textDisabled; }
+    static QColor hover() { return palette().hover; }
+    static QColor pressed() { return palette().pressed; }
+    static QColor checked() { return palette().checked; }
+    static QColor checkedBorder() { return palette().checkedBorder; }
+    static QColor keyTip() { return palette().keyTip; }
 
     static constexpr int kTabRowHeight = 30;
     static constexpr int kQuickAccessHeight = 28;

@@ -1,0 +1,144 @@
+#include "aplicacao/CCustomizePageQuickAccessToolbar.h"
+
+#include "aplicacao/CSeletorComandos.h"
+#include "plataforma/kit/BarraAcessoRapido.h"
+#include "plataforma/kit/RibbonActionRegistry.h"
+#include "plataforma/kit/RibbonBar.h"
+#include "plataforma/quadro/StringTable.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+CCustomizePageQuickAccessToolbar::CCustomizePageQuickAccessToolbar(kit::RibbonBar& fita, const kit::RibbonSpec& padrao,
+                                                                   QWidget* parent)
+    : QWidget(parent), m_fita(fita), m_itens(fita.quickAccessBar()->currentItems())
+{
+    setObjectName(QStringLiteral("paginaAcessoRapido"));
+    m_seletor = new CSeletorComandos(CategoriasComandos(padrao, fita.registry()), fita.registry(), this);
+    m_lista = new QListWidget(this);
+    m_lista->setObjectName(QStringLiteral("listaAcessoRapido"));
+    auto botao = [this](const QString& t, const char* nome) {
+        auto* b = new QPushButton(t, this);
+        b->setObjectName(QString::fromLatin1(nome));
+        return b;
+    };
+    QPushButton* adicionar = botao(QStringLiteral("&Adicionar >>"), "botaoAdicionar");
+    QPushButton* remover = botao(QStringLiteral("<< &Remover"), "botaoRemover");
+    QPushButton* acima = botao(QStringLiteral("Mover para &Cima"), "botaoAcima");
+    QPushButton* abaixo = botao(QStringLiteral("Mover para &Baixo"), "botaoAbaixo");
+    QPushButton* redefinir = botao(QStringLiteral("R&edefinir"), "botaoRedefinir");
+    redefinir->setToolTip(QStringLiteral("Restaura os comandos padrão da barra"));
+
+    auto* meio = new QVBoxLayout;
+    meio->addStretch();
+    meio->addWidget(adicionar);
+    meio->addWidget(remover);
+    meio->addStretch();
+    auto* direita = new QVBoxLayout;
+    direita->addWidget(new QLabel(QStringLiteral("Personalizar Barra de Ferramentas de Acesso Rápido:"), this));
+    direita->addWidget(m_lista, 1);
+    auto* linha = new QHBoxLayout;
+    linha->addWidget(redefinir);
+    linha->addStretch();
+    direita->addLayout(linha);
+    auto* ordem = new QVBoxLayout;
+    ordem->addStretch();
+    ordem->addWidget(acima);
+    ordem->addWidget(abaixo);
+    ordem->addStretch();
+    auto* raiz = new QHBoxLayout(this);
+    raiz->addWidget(m_seletor, 1);
+    raiz->addLayout(meio);
+    raiz->addLayout(direita, 1);
+    raiz->addLayout(ordem);
+
+    connect(adicionar, &QPushButton::clicked, this, &CCustomizePageQuickAccessToolbar::adicionar);
+    connect(m_seletor, &CSeletorComandos::comandoAtivado, this, &CCustomizePageQuickAccessToolbar::adicionar);
+    connect(remover, &QPushButton::clicked, this, &CCustomizePageQuickAccessToolbar::remover);
+    connect(acima, &QPushButton::clicked, this, &CCustomizePageQuickAccessToolbar::moverAcima);
+    connect(abaixo, &QPushButton::clicked, this, &CCustomizePageQuickAccessToolbar::moverAbaixo);
+    connect(redefinir, &QPushButton::clicked, this, &CCustomizePageQuickAccessToolbar::redefinir);
+    connect(m_lista, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+        if (!m_preenchendo) definirVisivel(m_lista->row(item), item->checkState() == Qt::Checked);
+    });
+    preencher(-1);
+}
+
+void CCustomizePageQuickAccessToolbar::preencher(int selecionar)
+{
+    m_preenchendo = true;
+    m_lista->clear();
+    kit::RibbonActionRegistry& r = m_fita.registry();
+    for (const kit::QuickAccessItemSpec& s : m_itens) {
+        const quadro::CommandId id = s.control.id;
+        auto* item = new QListWidgetItem(r.icon(id), quadro::StringTable::withoutAccessKey(r.caption(id)), m_lista);
+        item->setData(Qt::UserRole, id);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(s.visible ? Qt::Checked : Qt::Unchecked);
+    }
+    m_preenchendo = false;
+    if (selecionar >= 0 && selecionar < m_lista->count()) m_lista->setCurrentRow(selecionar);
+}
+
+void CCustomizePageQuickAccessToolbar::selecionar(int linha) { m_lista->setCurrentRow(linha); }
+
+void CCustomizePageQuickAccessToolbar::definirVisivel(int linha, bool visivel)
+{
+    if (linha < 0 || linha >= static_cast<int>(m_itens.size())) return;
+    m_itens[linha].visible = visivel;
+    if (QListWidgetItem* item = m_lista->item(linha); item && (item->checkState() == Qt::Checked) != visivel) {
+        m_preenchendo = true;
+        item->setCheckState(visivel ? Qt::Checked : Qt::Unchecked);
+        m_preenchendo = false;
+    }
+}
+
+void CCustomizePageQuickAccessToolbar::adicionar()
+{
+    const quadro::CommandId id = m_seletor->comandoSelecionado();
+    if (id == 0) return;
+    // A command already on the bar is shown rather than added twice.
+    for (std::size_t i = 0; i < m_itens.size(); ++i) {
+        if (m_itens[i].control.id != id) continue;
+        m_itens[i].visible = true;
+        preencher(static_cast<int>(i));
+        return;
+    }
+    const int linha = m_lista->currentRow() < 0 ? static_cast<int>(m_itens.size()) : m_lista->currentRow() + 1;
+    kit::QuickAccessItemSpec s;
+    s.control = kit::RibbonControlSpec::button(id, kit::RibbonControlSize::Small);
+    m_itens.insert(m_itens.begin() + linha, s);
+    preencher(linha);
+}
+
+void CCustomizePageQuickAccessToolbar::remover()
+{
+    const int linha = m_lista->currentRow();
+    if (linha < 0 || linha >= static_cast<int>(m_itens.size())) return;
+    m_itens.erase(m_itens.begin() + linha);
+    preencher(qMin(linha, static_cast<int>(m_itens.size()) - 1));
+}
+
+void CCustomizePageQuickAccessToolbar::mover(int delta)
+{
+    const int linha = m_lista->currentRow();
+    const int destino = linha + delta;
+    if (linha < 0 || destino < 0 || destino >= static_cast<int>(m_itens.size())) return;
+    std::swap(m_itens[linha], m_itens[destino]);
+    preencher(destino);
+}
+
+void CCustomizePageQuickAccessToolbar::moverAcima() { mover(-1); }
+
+void CCustomizePageQuickAccessToolbar::moverAbaixo() { mover(+1); }
+
+void CCustomizePageQuickAccessToolbar::redefinir()
+{
+    m_itens = m_fita.quickAccessBar()->defaultItems();
+    preencher(-1);
+}
+
+void CCustomizePageQuickAccessToolbar::OnOK() { m_fita.quickAccessBar()->setCurrentItems(m_itens); }

@@ -1,0 +1,29 @@
+#pragma once
+
+// The undo drop-down: a gallery of past actions over a label that says how many would be undone
+// ("Undo 3 Actions"), or "Cancel" while no entry is hot.
+
+#include "plataforma/kit/RibbonGaleriaPainel.h"
+
+#include <QPointer>
+
+class QLabel;
+
+namespace kit {
+
+class RibbonGaleriaDesfazer : public RibbonGaleriaPainel {
+    Q_OBJECT
+public:
+    RibbonGaleriaDesfazer(RibbonGaleriaItens& colecao, QWidget* parent = nullptr);
+
+    // The label of the same drop-down that follows the hot entry.
+    void setRotulo(QLabel* rotulo);
+    static QString textoRotulo(int indiceSelecionado);
+
+private:
+    void aoMudarSelecao(int indice);
+
+    QPointer<QLabel> m_rotulo;
+};
+
+}  // namespace kit
