@@ -1,0 +1,174 @@
+#include "aplicacao/ComandosCalculo.h"
+
+#include "aplicacao/CMontivelDoc.h"
+#include "aplicacao/TextosComandos.h"
+#include "calculo/CExecucaoModelo.h"
+#include "calculo/CExecucaoSolversModelo.h"
+#include "calculo/FuncoesFinanceiras.h"
+#include "calculo/dialogos/CDlgCalcularInvolutivo.h"
+#include "calculo/dialogos/CDlgCalcularTDAR.h"
+#include "calculo/dialogos/CDlgCalcularViabilidade.h"
+#include "plataforma/quadro/Application.h"
+#include "plataforma/quadro/IMessageService.h"
+
+#include <limits>
+
+namespace {
+
+using quadro::IMessageService;
+
+QString Texto(const char* utf8) { return QString::fromUtf8(utf8); }
+
+constexpr int kColunaResultadoLiquido = 26;
+
+const char* NomeStatusTir(StatusTIR status)
+{
+    switch (status) {
+    case StatusTIR::Convergiu: return "convergiu";
+    case StatusTIR::SemFluxos: return "fluxo vazio";
+    case StatusTIR::FluxosInvalidos: return "valores inválidos no fluxo";
+    case StatusTIR::SemTrocaDeSinal: return "o fluxo não troca de sinal";
+    case StatusTIR::SemIntervalo: return "nenhuma taxa zera o valor presente";
+    case StatusTIR::LimiteIteracoes: return "limite de iterações";
+    }
+    return "";
+}
+
+} // namespace
+
+ComandosCalculo::ComandosCalculo(CMontivelDoc& documento)
+    : m_doc(documento), m_mensagens(*documento.application().services().messages)
+{
+}
+
+QWidget* ComandosCalculo::Janela() const { return m_doc.application().mainFrame(); }
+
+Eigen::VectorXd ComandosCalculo::ValoresPresentes(const Eigen::MatrixXd& fluxo, const Eigen::MatrixXd* financiamento,
+                                                  double taxaMensal)
+{
+    const Eigen::Index c = fluxo.cols();
+    const Eigen::Index f = financiamento ? financiamento->cols() : 0;
+    Eigen::VectorXd vpl = Eigen::VectorXd::Zero(c + f);
+    auto colunas = [&](const Eigen::MatrixXd& m, Eigen::Index inicio) {
+        if (m.rows() == 0) return;
+        const int ultima = static_cast<int>(m.rows()) - 1;
+        for (Eigen::Index j = 0; j < m.cols(); ++j)
+            vpl[inicio + j] = m(0, j) + CalcVPL(m, taxaMensal, 1, ultima, static_cast<int>(j), false);
+    };
+    colunas(fluxo, 0);
+    if (financiamento) colunas(*financiamento, c);
+    return vpl;
+}
+
+CModeloEmpImob* ComandosCalculo::PrepararCalculo()
+{
+    if (!m_doc.PrepararEdicao()) return nullptr;
+    CModeloEmpImob* modelo = m_doc.Modelo();
+    if (!modelo) return nullptr;
+    modelo->LerCabecalho();
+    m_doc.m_nEtapas = modelo->m_Propriedades.QtdEtapas;
+    m_doc.m_nTipoEstudo = modelo->m_Propriedades.TipoEstudo;
+    const CExecucaoModelo verificacao(*modelo);
+    const ResultadoValidacao validacao = verificacao.ValidarDados();
+    if (!validacao.Valido()) {
+        m_mensagens.show(QString::fromStdString(validacao.mensagem), IMessageService::Icon::Warning);
+        return nullptr;
+    }
+    if (!verificacao.Valido() || modelo->LerTaxaDesconto() != 1 || modelo->LerImpostos() != 1) {
+        m_mensagens.show(Texto(kMsgFalhaLerDadosCalculo), IMessageService::Icon::Error);
+        return nullptr;
+    }
+    return modelo;
+}
+
+void ComandosCalculo::Calcular()
+{
+    CModeloEmpImob* modelo = PrepararCalculo();
+    if (!modelo) return;
+    CExecucaoSolversModelo execucao(*modelo);
+    if (!execucao.Valido()) {
+        m_mensagens.show(Texto(kMsgFalhaLerDadosCalculo), IMessageService::Icon::Error);
+        return;
+    }
+
+    if (modelo->m_Propriedades.TipoEstudo == 1) {
+        CDlgCalcularInvolutivo dialogo(*modelo, execucao, m_mensagens, Janela());
+        if (m_executar(dialogo) != QDialog::Accepted) return;
+        GravarCalculo(*modelo, false);
+        return;
+    }
+
+    p_Viabilidade viab = execucao.ParametrosViabilidade(modelo->m_ResultadoViabilidade.VPL);
+    viab.Indice = 1.0;
+    CDlgCalcularViabilidade dialogo(
+        *modelo, execucao, viab, [&execucao](double valor) { return execucao.ParametrosViabilidade(valor); },
+        m_mensagens, Janela());
+    if (m_executar(dialogo) != QDialog::Accepted) return;
+    modelo->m_nCalculado = 1;
+    modelo->m_ResultadoViabilidade.Presente = 1;
+    GravarCalculo(*modelo, true);
+}
+
+void ComandosCalculo::GravarCalculo(CModeloEmpImob& modelo, bool viabilidade)
+{
+    const Eigen::MatrixXd& fluxo = modelo.m_FluxoCaixa;
+    double& tir = viabilidade ? modelo.m_ResultadoViabilidade.TIR : modelo.m_ResultadoInvolutivo.TIR;
+    const double taxa = viabilidade ? modelo.m_ResultadoViabilidade.TaxaMensal : modelo.m_ResultadoInvolutivo.TaxaMensal;
+    const bool comFinanciamento = viabilidade && modelo.m_Financiamento.rows() == fluxo.rows();
+    modelo.m_VPL = ValoresPresentes(fluxo, comFinanciamento ? &modelo.m_Financiamento : nullptr, taxa);
+
+    QString semTir;
+    if (fluxo.cols() > kColunaResultadoLiquido && fluxo.rows() > 0) {
+        const Eigen::VectorXd liquido = fluxo.col(kColunaResultadoLiquido);
+        const ResultadoTIR r = CalcTIR(liquido, taxa);
+        // A rate that was not found is no rate: it is stored as an error, not as a plausible 0 % or a last guess.
+        tir = r.Convergiu() ? r.taxa : std::numeric_limits<double>::quiet_NaN();
+        if (!r.Convergiu()) semTir = QString::fromUtf8(NomeStatusTir(r.status));
+    } else {
+        tir = std::numeric_limits<double>::quiet_NaN();
+        semTir = QString::fromUtf8(NomeStatusTir(StatusTIR::SemFluxos));
+    }
+
+    // A new deterministic result: the scenario results of the old one no longer go with it.
+    if (!viabilidade && modelo.m_ResultadoInvolutivo.ResultadoMC == 1) {
+        m_doc.m_AmostrasMC.resize(0, 0);
+        modelo.m_ResultadoInvolutivo.ResultadoMC = 0;
+        modelo.GravarResultadoMC({}, 1);
+    }
+    modelo.GravarEstadoCalculo();
+    modelo.GravarResultados();
+    modelo.GravarImpostos(1);
+    m_doc.updateAllViews();
+    if (!semTir.isEmpty())
+        m_mensagens.show(Texto(kMsgTirNaoCalculada).arg(semTir), IMessageService::Icon::Warning);
+}
+
+void ComandosCalculo::CalcularTDAR(int modo)
+{
+    CModeloEmpImob* modelo = m_doc.Modelo();
+    if (!modelo) return;
+    modelo->LerCabecalho();
+    if (modelo->m_Propriedades.TipoEstudo != 1) return;
+    modelo = PrepararCalculo();
+    if (!modelo) return;
+
+    int variaveis = 0;
+    int cenarios = 0;
+    std::array<double, 4> estatisticas{};
+    // Statistics exist only with stored scenario results; zeros in their place would solve for a meaningless rate.
+    if (modelo->m_ResultadoInvolutivo.ResultadoMC != 1 ||
+        modelo->LerEstatisticasMC(variaveis, cenarios, estatisticas) != 1) {
+        m_mensagens.show(Texto(kMsgFalhaLerResultadosMC), IMessageService::Icon::Warning);
+        return;
+    }
+    CExecucaoSolversModelo execucao(*modelo);
+    if (!execucao.Valido()) {
+        m_mensagens.show(Texto(kMsgFalhaLerDadosCalculo), IMessageService::Icon::Error);
+        return;
+    }
+    const auto variante = modo == 1 ? VarianteTaxaRisco::TdarCapm : VarianteTaxaRisco::Tdar;
+    CDlgCalcularTDAR dialogo(*modelo, execucao, variante, Texto(modo == 1 ? kTituloTdarCapm : kTituloTdar),
+                             estatisticas, m_mensagens, Janela());
+    m_executar(dialogo);
+    m_doc.updateAllViews();
+}

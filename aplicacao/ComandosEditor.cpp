@@ -1,0 +1,242 @@
+#include "aplicacao/ComandosEditor.h"
+
+#include "aplicacao/CMontivelDoc.h"
+#include "aplicacao/IBibliotecaEditor.h"
+#include "aplicacao/IdsComando.h"
+#include "aplicacao/TextosComandos.h"
+#include "aplicacao/TextosPrograma.h"
+#include "calculo/CConstrutorSeries.h"
+#include "calculo/dialogos/CDlgQtdEmprestimos.h"
+#include "modelo/InstantaneoModelo.h"
+#include "plataforma/quadro/Application.h"
+#include "plataforma/quadro/IMessageService.h"
+
+namespace {
+
+using quadro::IMessageService;
+
+QString Texto(const char* utf8) { return QString::fromUtf8(utf8); }
+
+constexpr ComandosEditor::PaginaComando kPaginas[] = {
+    {ID_DADOS_TERRENO, 0, 0},
+    {ID_DADOS_FIN_TERRENO, 2, 0},
+    {ID_DADOS_PERMUTA, 3, 0},
+    {ID_DADOS_CRONOGRAMA, 4, 0},
+    {ID_DADOS_VENDAS, 5, 0},
+    {ID_DADOS_RECEBIMENTOS, 6, 0},
+    {ID_DADOS_FIN_PRODUCAO, 7, 0},
+    {ID_DESPESA_ESTANDE, 8, 0},
+    {ID_DESPESA_PROJETOS, 8, 1},
+    {ID_DESPESA_ADMINISTRATIVAS, 8, 2},
+    {ID_DESPESA_CORRETAGEM, 8, 3},
+    {ID_DESPESA_MARKETING, 8, 4},
+    {ID_DESPESA_SEGUROS, 8, 5},
+    {ID_DESPESA_CONCLUSAO_OBRA, 8, 6},
+    {ID_DESPESA_INADIMPLENCIA, 8, 7},
+    {ID_DESPESA_UNIDADES_NAO_VENDIDAS, 8, 8},
+    {ID_DADOS_EMPRESTIMOS, 9, 0},
+};
+
+// The land value the swap page shows beside the swap shares, computed as the calculation would.
+double ValorTerrenoReferencia(CModeloEmpImob& modelo)
+{
+    InstantaneoModelo instantaneo;
+    if (modelo.LerInstantaneo(instantaneo) != 1) return 0.0;
+    const CConstrutorSeries construtor(instantaneo);
+    return construtor.CalcularValorTerreno(instantaneo.Terreno, modelo.m_ResultadoViabilidade.VPL);
+}
+
+// What a cancelled (or refused) dialog may have left in the model's development-data record goes: the flags
+// are cleared, so no later store writes a page the user did not confirm, and the record is loaded as stored.
+void RestaurarPropriedades(CModeloEmpImob& modelo)
+{
+    p_Propriedades& p = modelo.m_Propriedades;
+    for (int i = 0; i < kQtdPaginasPropriedades; ++i) p.FlagAlterada(static_cast<PaginaPropriedades>(i)) = 0;
+    for (TextoLargo& t : p.TextosSaida) t.Limpar();
+    modelo.LerCabecalho();
+    modelo.LerPropriedades();
+    modelo.AtualizarTextosPropriedades();
+}
+
+} // namespace
+
+std::span<const ComandosEditor::PaginaComando> ComandosEditor::Paginas() { return kPaginas; }
+
+ComandosEditor::ComandosEditor(CMontivelDoc& documento)
+    : m_doc(documento), m_mensagens(*documento.application().services().messages)
+{
+}
+
+CModeloEmpImob* ComandosEditor::ModeloComEtapas()
+{
+    CModeloEmpImob* modelo = m_doc.Modelo();
+    if (!modelo) return nullptr;
+    modelo->LerCabecalho();
+    const int etapas = modelo->m_Propriedades.QtdEtapas;
+    m_doc.m_nEtapas = etapas;
+    if (etapas < 1 || etapas > kMaxEtapas) {
+        m_mensagens.show(Texto(kMsgEtapasForaDoIntervalo).arg(etapas), IMessageService::Icon::Warning);
+        return nullptr;
+    }
+    return modelo;
+}
+
+void ComandosEditor::LimparResultados(CModeloEmpImob& modelo)
+{
+    modelo.LimparResultados();
+    modelo.GravarResultados();
+}
+
+void ComandosEditor::Gravado(bool ok)
+{
+    if (!ok) m_mensagens.show(Texto(kMsgFalhaGravarDados), IMessageService::Icon::Error);
+    m_doc.EntradasAlteradas();
+}
+
+void ComandosEditor::AbrirAssistente(int pagina, int aba)
+{
+    IBibliotecaEditor* editor = m_doc.Contexto().editor;
+    if (!m_doc.PrepararEdicao()) return;
+    CModeloEmpImob* modelo = ModeloComEtapas();
+    if (!modelo) return;
+    if (!editor) {
+        m_mensagens.show(Texto(kMsgIndisponivel), IMessageService::Icon::Information);
+        return;
+    }
+    p_Propriedades& p = modelo->m_Propriedades;
+
+    // A stored loan count outside 1..10 would size the loan arrays from nonsense: it becomes 1, in the file too.
+    const int emprestimos = modelo->QtdEmprestimos();
+    if (emprestimos < 1 || emprestimos > kMaxEmprestimos) modelo->GravarQtdEmprestimos(1);
+    const double valorTerreno = ValorTerrenoReferencia(*modelo);
+
+    // The record as stored: every per-stage array holds one element per stage, every per-loan array one per loan.
+    for (TextoLargo& t : p.TextosSaida) t.Limpar();
+    modelo->LerPropriedades();
+    modelo->AtualizarTextosPropriedades();
+    p.NumeroEmprestimos = modelo->QtdEmprestimos();
+    p.DimensionarTabelas();
+    p.ValorTerrenoReferencia = valorTerreno;
+    p.PaginaInicial = pagina;
+    p.AbaDespesas = aba;
+    for (int i = 0; i < kQtdPaginasPropriedades; ++i) p.FlagAlterada(static_cast<PaginaPropriedades>(i)) = 0;
+
+    if (editor->Wizard(p) != 1) {
+        RestaurarPropriedades(*modelo);
+        return;
+    }
+    if (p.TextosAlterados == 1) modelo->AssumirTextosSaida();
+    modelo->AtualizarTextosPropriedades();
+    const bool ok = modelo->GravarPropriedades() == 1;
+    if (!ok) RestaurarPropriedades(*modelo);
+    Gravado(ok);
+}
+
+void ComandosEditor::Propriedades()
+{
+    IBibliotecaEditor* editor = m_doc.Contexto().editor;
+    CModeloEmpImob* modelo = m_doc.Modelo();
+    if (!modelo) return;
+    if (!editor) {
+        m_mensagens.show(Texto(kMsgIndisponivel), IMessageService::Icon::Information);
+        return;
+    }
+    p_Propriedades& p = modelo->m_Propriedades;
+    modelo->LerCabecalho();
+    modelo->LerTextos();
+    modelo->AtualizarTextosPropriedades();
+    for (TextoLargo& t : p.TextosSaida) t.Limpar();
+    for (int i = 0; i < kQtdPaginasPropriedades; ++i) p.FlagAlterada(static_cast<PaginaPropriedades>(i)) = 0;
+
+    if (editor->NovoModeloEmpImob(p, kModoPropriedades) != 1) {
+        RestaurarPropriedades(*modelo);
+        return;
+    }
+    modelo->AssumirTextosSaida();
+    p.TextosAlterados = 1;
+    // A changed stage count must be stored with arrays of the new size (new stages start empty).
+    p.DimensionarTabelas();
+    const bool ok = modelo->GravarPropriedades() == 1;
+    if (!ok) RestaurarPropriedades(*modelo);
+    m_doc.setModified(false);
+    Gravado(ok);
+}
+
+void ComandosEditor::TaxaDesconto()
+{
+    IBibliotecaEditor* editor = m_doc.Contexto().editor;
+    if (!m_doc.PrepararEdicao()) return;
+    CModeloEmpImob* modelo = m_doc.Modelo();
+    if (!modelo) return;
+    if (!editor) {
+        m_mensagens.show(Texto(kMsgIndisponivel), IMessageService::Icon::Information);
+        return;
+    }
+    modelo->LerTaxaDesconto();
+    if (editor->TaxaDesconto(modelo->m_TaxaDesconto) != 1) {
+        modelo->LerTaxaDesconto(); // the dialog edits in place: what it left is not the stored rate
+        return;
+    }
+    const bool ok = modelo->GravarTaxaDesconto() == 1;
+    LimparResultados(*modelo);
+    Gravado(ok);
+}
+
+void ComandosEditor::TaxasImpostos()
+{
+    IBibliotecaEditor* editor = m_doc.Contexto().editor;
+    if (!m_doc.PrepararEdicao()) return;
+    CModeloEmpImob* modelo = m_doc.Modelo();
+    if (!modelo) return;
+    if (!editor) {
+        m_mensagens.show(Texto(kMsgIndisponivel), IMessageService::Icon::Information);
+        return;
+    }
+    modelo->LerImpostos();
+    if (editor->Tributos(modelo->m_Impostos) != 1) {
+        modelo->LerImpostos();
+        return;
+    }
+    const bool ok = modelo->GravarImpostos(0) == 1;
+    LimparResultados(*modelo);
+    Gravado(ok);
+}
+
+void ComandosEditor::CUBEtapa()
+{
+    IBibliotecaEditor* editor = m_doc.Contexto().editor;
+    if (!m_doc.PrepararEdicao()) return;
+    CModeloEmpImob* modelo = ModeloComEtapas();
+    if (!modelo) return;
+    if (!editor) {
+        m_mensagens.show(Texto(kMsgIndisponivel), IMessageService::Icon::Information);
+        return;
+    }
+    const int etapas = modelo->QtdEtapas();
+    modelo->LerCUBEtapas();
+    std::unique_ptr<Arranjo<TextoLargo>> descricoes;
+    if (editor->CUBEtapa(etapas, modelo->m_CUBEtapa, descricoes) != 1) {
+        modelo->LerCUBEtapas(); // the values were edited in place
+        return;
+    }
+    // Names come back only when one was edited; an array of another length names other stages: ignored.
+    if (descricoes && descricoes->Tamanho() == static_cast<std::size_t>(etapas))
+        modelo->m_CUBEtapa.Descricoes = std::move(*descricoes);
+    const bool ok = modelo->GravarCUBEtapas() == 1;
+    LimparResultados(*modelo);
+    Gravado(ok);
+}
+
+void ComandosEditor::QtdEmprestimos()
+{
+    CModeloEmpImob* modelo = m_doc.Modelo();
+    if (!modelo) return;
+    const int anterior = modelo->QtdEmprestimos();
+    CDlgQtdEmprestimos dialogo(anterior, m_mensagens);
+    if (m_executar(dialogo) != QDialog::Accepted) return;
+    modelo->GravarQtdEmprestimos(dialogo.Quantidade());
+    // Only a new count changes the loans the results were computed with.
+    if (modelo->QtdEmprestimos() == anterior) return;
+    LimparResultados(*modelo);
+    m_doc.EntradasAlteradas();
+}

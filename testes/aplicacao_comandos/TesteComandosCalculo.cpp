@@ -1,0 +1,225 @@
+// Calculate and the risk-adjusted rate on the example study, through the real solver dialogs (driven offscreen):
+// the stored present values and IRR agree with a spreadsheet's NPV and IRR of the dumped columns, computed in
+// Python (dados/vpl_colunas.py); the checks before a calculation run after the editing guard.
+
+#include "aplicacao/ComandosCalculo.h"
+#include "aplicacao/TextosComandos.h"
+#include "testes/aplicacao_comandos/ApoioComandos.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+
+namespace {
+
+using namespace apoio;
+
+std::string Numero(double v)
+{
+    char texto[64];
+    const auto fim = std::to_chars(texto, texto + sizeof texto, v).ptr;
+    return std::string(texto, fim);
+}
+
+struct LeituraPlanilha {
+    std::vector<double> vp;
+    double tir = 0.0;
+};
+
+// The matrices side by side in a CSV, then the spreadsheet arithmetic of dados/vpl_colunas.py.
+LeituraPlanilha Planilha(const PastaTemporaria& pasta, const Eigen::MatrixXd& fluxo, const Eigen::MatrixXd* financiamento,
+                         double taxaMensal)
+{
+    const std::string arquivo = pasta.Arquivo("colunas.csv");
+    {
+        std::ofstream saida(arquivo);
+        for (Eigen::Index i = 0; i < fluxo.rows(); ++i) {
+            for (Eigen::Index j = 0; j < fluxo.cols(); ++j) saida << (j ? "," : "") << Numero(fluxo(i, j));
+            if (financiamento)
+                for (Eigen::Index j = 0; j < financiamento->cols(); ++j) saida << "," << Numero((*financiamento)(i, j));
+            saida << '\n';
+        }
+    }
+    const std::string comando = std::string(MONTIVEL_PYTHON) + " " + MONTIVEL_TESTES_DADOS +
+                                "/aplicacao_comandos/dados/vpl_colunas.py " + arquivo + " " + Numero(taxaMensal);
+    LeituraPlanilha l;
+    FILE* p = popen(comando.c_str(), "r");
+    EXPECT_TRUE(p);
+    if (!p) return l;
+    std::vector<double> valores;
+    double v = 0;
+    while (std::fscanf(p, "%lf", &v) == 1) valores.push_back(v);
+    pclose(p);
+    if (valores.empty()) return l;
+    l.tir = valores.back();
+    valores.pop_back();
+    l.vp = valores;
+    return l;
+}
+
+class ComandosCalculoTeste : public DocumentoExemplo {
+protected:
+    void AbrirComo(int tipoEstudo, const std::function<void(CModeloEmpImob&)>& extra = {})
+    {
+        Abrir([&](CModeloEmpImob& m) {
+            m.m_Propriedades.TipoEstudo = tipoEstudo;
+            m.m_Propriedades.CabecalhoAlterado = 1;
+            ASSERT_EQ(m.GravarPropriedades(), 1);
+            if (extra) extra(m);
+        });
+        comandos = std::make_unique<ComandosCalculo>(*doc);
+        comandos->DefinirExecucaoDialogo([this](QDialog& d) {
+            ++dialogos;
+            return ClicarCalcular(d);
+        });
+    }
+
+    // The stored results against the spreadsheet's reading of the stored matrices. Tolerances: present values to
+    // 1e-9 of the column's absolute sum (two summation orders of the same terms), the IRR to 1e-9 per month.
+    void ConferirComPlanilha(bool viabilidade)
+    {
+        auto lido = Releitura();
+        const Eigen::MatrixXd& fluxo = lido->m_FluxoCaixa;
+        ASSERT_EQ(fluxo.cols(), 27);
+        ASSERT_GT(fluxo.rows(), 30);
+        const double taxa = viabilidade ? lido->m_ResultadoViabilidade.TaxaMensal : lido->m_ResultadoInvolutivo.TaxaMensal;
+        const double tir = viabilidade ? lido->m_ResultadoViabilidade.TIR : lido->m_ResultadoInvolutivo.TIR;
+        ASSERT_GT(taxa, 0.0);
+        const LeituraPlanilha planilha =
+            Planilha(pasta, fluxo, viabilidade ? &lido->m_Financiamento : nullptr, taxa);
+        ASSERT_EQ(lido->m_VPL.size(), viabilidade ? 34 : 27);
+        ASSERT_EQ(planilha.vp.size(), static_cast<std::size_t>(lido->m_VPL.size()));
+        for (Eigen::Index j = 0; j < lido->m_VPL.size(); ++j) {
+            SCOPED_TRACE(j);
+            const double escala =
+                j < 27 ? fluxo.col(j).cwiseAbs().sum() : lido->m_Financiamento.col(j - 27).cwiseAbs().sum();
+            EXPECT_NEAR(lido->m_VPL[j], planilha.vp[j], 1e-9 * std::max(1.0, escala));
+        }
+        EXPECT_NEAR(tir, planilha.tir, 1e-9);
+        EXPECT_GT(tir, 0.0); // the example is profitable at its land value
+    }
+
+    std::unique_ptr<ComandosCalculo> comandos;
+    int dialogos = 0;
+};
+
+TEST_F(ComandosCalculoTeste, InvolutiveStoresPresentValuesAndIrrOfTheSpreadsheet)
+{
+    AbrirComo(1);
+    comandos->Calcular();
+    EXPECT_EQ(dialogos, 1);
+    EXPECT_EQ(mensagens.messages(), QStringList{"Cálculos Finalizados!"});
+    EXPECT_EQ(doc->Modelo()->m_ResultadoInvolutivo.Presente, 1);
+    ConferirComPlanilha(false);
+    // The involutive land value zeroes the net column's NPV at the discount rate: the IRR is that rate.
+    auto lido = Releitura();
+    EXPECT_NEAR(lido->m_ResultadoInvolutivo.TIR, lido->m_ResultadoInvolutivo.TaxaMensal, 1e-6);
+    EXPECT_EQ(lido->m_nCalculado, 1);
+}
+
+TEST_F(ComandosCalculoTeste, FeasibilityStoresCashFlowAndFinancingPresentValues)
+{
+    AbrirComo(2);
+    comandos->Calcular();
+    EXPECT_EQ(dialogos, 1);
+    EXPECT_EQ(doc->Modelo()->m_ResultadoViabilidade.Presente, 1);
+    ConferirComPlanilha(true);
+    EXPECT_EQ(Releitura()->m_ResultadoViabilidade.Presente, 1);
+}
+
+TEST_F(ComandosCalculoTeste, AnInvolutiveCalculationEndsTheOldScenarioResults)
+{
+    AbrirComo(1, [](CModeloEmpImob& m) {
+        m.m_ResultadoInvolutivo.ResultadoMC = 1;
+        m.GravarResultadoMC({}, 1);
+    });
+    doc->Modelo()->m_ResultadoInvolutivo.ResultadoMC = 1;
+    doc->m_AmostrasMC = Eigen::MatrixXd::Ones(3, 2);
+    comandos->Calcular();
+    EXPECT_EQ(doc->m_AmostrasMC.size(), 0);
+    EXPECT_EQ(Releitura()->m_ResultadoInvolutivo.ResultadoMC, 0);
+}
+
+TEST_F(ComandosCalculoTeste, ValidationRefusesKindsOutsideOneToThree)
+{
+    for (int tipo : {0, 4, -1}) {
+        SCOPED_TRACE(tipo);
+        TearDown();
+        SetUp();
+        GravarInteiroDados(caminho, 10, 1, tipo);
+        Abrir();
+        comandos = std::make_unique<ComandosCalculo>(*doc);
+        comandos->DefinirExecucaoDialogo([this](QDialog&) { return ++dialogos, int(QDialog::Rejected); });
+        comandos->Calcular();
+        EXPECT_EQ(dialogos, 0);
+        ASSERT_EQ(mensagens.messages().size(), 1);
+        EXPECT_TRUE(mensagens.messages()[0].startsWith("Defina o tipo de estudo desejado."));
+    }
+}
+
+// The guard (which saves what is pending) runs before the checks: the checks see the saved inputs.
+TEST_F(ComandosCalculoTeste, PendingEditsAreSavedBeforeTheChecks)
+{
+    GravarInteiroDados(caminho, 10, 1, 0);
+    Abrir();
+    comandos = std::make_unique<ComandosCalculo>(*doc);
+    doc->setModified(true);
+    mensagens.scriptAnswers({quadro::IMessageService::Answer::Yes});
+    comandos->Calcular();
+    ASSERT_EQ(mensagens.entries().size(), 2u);
+    EXPECT_TRUE(mensagens.entries()[0].question);
+    EXPECT_FALSE(mensagens.entries()[1].question);
+    EXPECT_TRUE(mensagens.entries()[1].text.startsWith("Defina o tipo de estudo desejado."));
+
+    // Refusing to save ends the command before any check.
+    mensagens.clear();
+    doc->setModified(true);
+    mensagens.scriptAnswers({quadro::IMessageService::Answer::Cancel});
+    comandos->Calcular();
+    EXPECT_TRUE(mensagens.messages().isEmpty());
+}
+
+TEST_F(ComandosCalculoTeste, CancelledDialogStoresNothing)
+{
+    AbrirComo(1);
+    comandos->DefinirExecucaoDialogo([this](QDialog&) { return ++dialogos, int(QDialog::Rejected); });
+    comandos->Calcular();
+    EXPECT_EQ(dialogos, 1);
+    auto lido = Releitura();
+    EXPECT_EQ(lido->m_ResultadoInvolutivo.Presente, 0);
+    EXPECT_EQ(lido->m_nCalculado, 0);
+}
+
+TEST_F(ComandosCalculoTeste, RiskAdjustedRateNeedsAnInvolutiveStudyWithScenarioResults)
+{
+    AbrirComo(2);
+    comandos->CalcularTDAR(0);
+    EXPECT_EQ(dialogos, 0);
+    EXPECT_TRUE(mensagens.entries().empty());
+
+    TearDown();
+    SetUp();
+    AbrirComo(1);
+    comandos->CalcularTDAR(1);
+    EXPECT_EQ(dialogos, 0);
+    EXPECT_EQ(mensagens.messages(), QStringList{QString::fromUtf8(kMsgFalhaLerResultadosMC)});
+}
+
+TEST(ValoresPresentes, RowZeroAsItIsTheRestDiscounted)
+{
+    Eigen::MatrixXd fluxo(3, 2);
+    fluxo << -100, 5, 60, 0, 60, 10;
+    Eigen::MatrixXd fin = Eigen::MatrixXd::Constant(3, 1, 1.0);
+    const Eigen::VectorXd vp = ComandosCalculo::ValoresPresentes(fluxo, &fin, 0.1);
+    ASSERT_EQ(vp.size(), 3);
+    // By hand: -100 + 60/1.1 + 60/1.21; 5 + 10/1.21; 1 + 1/1.1 + 1/1.21.
+    EXPECT_NEAR(vp[0], -100 + 60 / 1.1 + 60 / 1.21, 1e-12);
+    EXPECT_NEAR(vp[1], 5 + 10 / 1.21, 1e-12);
+    EXPECT_NEAR(vp[2], 1 + 1 / 1.1 + 1 / 1.21, 1e-12);
+    // One row: each present value is the column's single element.
+    const Eigen::VectorXd um = ComandosCalculo::ValoresPresentes(fluxo.topRows(1), nullptr, 0.1);
+    EXPECT_EQ(um, Eigen::Vector2d(-100, 5));
+}
+
+} // namespace
