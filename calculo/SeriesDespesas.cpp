@@ -228,9 +228,20 @@ Eigen::MatrixXd CalcDistribuicaoPorTipo(int tipo, p_ParametrosDespesas p, const 
         }
         for (int k = 0; k < p.MesesItensMarketing; ++k)
             Somar(c, c0 + k, p.TotalItensMarketing / p.MesesItensMarketing);
+        // A campaign shorter than the media plan still spends the whole media budget: the parts that would fall
+        // after its end, and the rest when no month is left after the fourth, are charged in its last month.
         for (int m = c0; m <= fim; ++m) {
             const int k = m - c0;
-            Somar(c, m, k < 4 ? p.MidiaPartes[k] : p.MidiaRestante / (fim - c0 - 3));
+            if (k < 4) {
+                Somar(c, m, p.MidiaPartes[k]);
+                if (m == fim) {
+                    for (int j = k + 1; j < 4; ++j)
+                        Somar(c, m, p.MidiaPartes[j]);
+                    Somar(c, m, p.MidiaRestante);
+                }
+            } else {
+                Somar(c, m, p.MidiaRestante / (fim - c0 - 3));
+            }
         }
         return c;
     }

@@ -1,0 +1,46 @@
+// Cases where a series once lost money or misbehaved on inputs a model can hold. Expected numbers are worked by
+// hand from the parameters of each case.
+
+#include "calculo/SeriesDespesas.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+TEST(RevisaoSeries, MarketingDeCampanhaCurtaGastaTodaAVerbaDeMidia)
+{
+    // Media plan of 1,600: parts 100, 200, 300, 400 in the first four months of the campaign and 600 over the later
+    // months. A campaign of fewer than five months has no room for all of it; what would fall after its end is
+    // charged in its last month, so the column always adds up to 1,600. Campaigns of five months or more are
+    // spread as before.
+    struct Caso {
+        int inicio, fim;
+        std::vector<double> esperado; // months 0..fim
+    };
+    const Caso casos[] = {
+        {2, 2, {0, 0, 1600}},
+        {2, 3, {0, 0, 100, 1500}},
+        {2, 4, {0, 0, 100, 200, 1300}},
+        {2, 5, {0, 0, 100, 200, 300, 1000}},
+        {2, 6, {0, 0, 100, 200, 300, 400, 600}},
+        {2, 7, {0, 0, 100, 200, 300, 400, 300, 300}},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE("campanha " + std::to_string(k.inicio) + ".." + std::to_string(k.fim));
+        p_ParametrosDespesas p;
+        p.PlanoMarketing = 0;
+        p.InicioMarketing = k.inicio;
+        p.FimMarketing = k.fim;
+        p.MidiaPartes[0] = 100;
+        p.MidiaPartes[1] = 200;
+        p.MidiaPartes[2] = 300;
+        p.MidiaPartes[3] = 400;
+        p.MidiaRestante = 600;
+        const Eigen::MatrixXd c = CalcDistribuicaoPorTipo(5, p, Eigen::MatrixXd::Zero(1, 1));
+        ASSERT_EQ(c.rows(), static_cast<Eigen::Index>(k.esperado.size()));
+        for (size_t m = 0; m < k.esperado.size(); ++m)
+            EXPECT_NEAR(c(static_cast<Eigen::Index>(m), 0), k.esperado[m], 1e-9) << "mes " << m;
+        EXPECT_NEAR(c.sum(), 1600, 1e-9);
+    }
+}
