@@ -6,61 +6,18 @@
 #include "plataforma/kit/RibbonBar.h"
 #include "plataforma/quadro/StringTable.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QListWidget>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 CCustomizePageQuickAccessToolbar::CCustomizePageQuickAccessToolbar(kit::RibbonBar& fita, const kit::RibbonSpec& padrao,
                                                                    QWidget* parent)
-    : QWidget(parent), m_fita(fita), m_itens(fita.quickAccessBar()->currentItems())
+    : CPaginaPersonalizacao(CategoriasComandos(padrao, fita.registry()), fita.registry(), parent), m_fita(fita),
+      m_itens(fita.quickAccessBar()->currentItems())
 {
     setObjectName(QStringLiteral("paginaAcessoRapido"));
-    m_seletor = new CSeletorComandos(CategoriasComandos(padrao, fita.registry()), fita.registry(), this);
     m_lista = new QListWidget(this);
     m_lista->setObjectName(QStringLiteral("listaAcessoRapido"));
-    auto botao = [this](const QString& t, const char* nome) {
-        auto* b = new QPushButton(t, this);
-        b->setObjectName(QString::fromLatin1(nome));
-        return b;
-    };
-    QPushButton* adicionar = botao(QStringLiteral("&Adicionar >>"), "botaoAdicionar");
-    QPushButton* remover = botao(QStringLiteral("<< &Remover"), "botaoRemover");
-    QPushButton* acima = botao(QStringLiteral("Mover para &Cima"), "botaoAcima");
-    QPushButton* abaixo = botao(QStringLiteral("Mover para &Baixo"), "botaoAbaixo");
-    QPushButton* redefinir = botao(QStringLiteral("R&edefinir"), "botaoRedefinir");
-    redefinir->setToolTip(QStringLiteral("Restaura os comandos padrão da barra"));
-
-    auto* meio = new QVBoxLayout;
-    meio->addStretch();
-    meio->addWidget(adicionar);
-    meio->addWidget(remover);
-    meio->addStretch();
-    auto* direita = new QVBoxLayout;
-    direita->addWidget(new QLabel(QStringLiteral("Personalizar Barra de Ferramentas de Acesso Rápido:"), this));
-    direita->addWidget(m_lista, 1);
-    auto* linha = new QHBoxLayout;
-    linha->addWidget(redefinir);
-    linha->addStretch();
-    direita->addLayout(linha);
-    auto* ordem = new QVBoxLayout;
-    ordem->addStretch();
-    ordem->addWidget(acima);
-    ordem->addWidget(abaixo);
-    ordem->addStretch();
-    auto* raiz = new QHBoxLayout(this);
-    raiz->addWidget(m_seletor, 1);
-    raiz->addLayout(meio);
-    raiz->addLayout(direita, 1);
-    raiz->addLayout(ordem);
-
-    connect(adicionar, &QPushButton::clicked, this, &CCustomizePageQuickAccessToolbar::adicionar);
-    connect(m_seletor, &CSeletorComandos::comandoAtivado, this, &CCustomizePageQuickAccessToolbar::adicionar);
-    connect(remover, &QPushButton::clicked, this, &CCustomizePageQuickAccessToolbar::remover);
-    connect(acima, &QPushButton::clicked, this, &CCustomizePageQuickAccessToolbar::moverAcima);
-    connect(abaixo, &QPushButton::clicked, this, &CCustomizePageQuickAccessToolbar::moverAbaixo);
-    connect(redefinir, &QPushButton::clicked, this, &CCustomizePageQuickAccessToolbar::redefinir);
+    montar(QStringLiteral("Personalizar Barra de Ferramentas de Acesso Rápido:"), m_lista,
+           QStringLiteral("Restaura os comandos padrão da barra"));
     connect(m_lista, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
         if (!m_preenchendo) definirVisivel(m_lista->row(item), item->checkState() == Qt::Checked);
     });

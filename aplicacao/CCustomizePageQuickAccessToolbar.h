@@ -4,20 +4,18 @@
 // added from the categories on the left, reordered, removed, or the bar's default set restored. OK puts the list
 // on the bar.
 
-#include "aplicacao/CPersonalizacaoFita.h"
+#include "aplicacao/CPaginaPersonalizacao.h"
 
 #include <QWidget>
 #include <vector>
 
-class CSeletorComandos;
 class QListWidget;
-class QPushButton;
 
 namespace kit {
 class RibbonBar;
 }
 
-class CCustomizePageQuickAccessToolbar : public QWidget {
+class CCustomizePageQuickAccessToolbar : public CPaginaPersonalizacao {
     Q_OBJECT
 public:
     CCustomizePageQuickAccessToolbar(kit::RibbonBar& fita, const kit::RibbonSpec& padrao, QWidget* parent = nullptr);
@@ -26,15 +24,14 @@ public:
 
     const std::vector<kit::QuickAccessItemSpec>& trabalho() const { return m_itens; }
     void selecionar(int linha);
-    void adicionar();
-    void remover();
-    void moverAcima();
-    void moverAbaixo();
-    void redefinir();
+    void adicionar() override;
+    void remover() override;
+    void moverAcima() override;
+    void moverAbaixo() override;
+    void redefinir() override;
     void definirVisivel(int linha, bool visivel);
 
     QListWidget* lista() const { return m_lista; }
-    CSeletorComandos* seletor() const { return m_seletor; }
 
 private:
     void preencher(int selecionar);
@@ -42,7 +39,6 @@ private:
 
     kit::RibbonBar& m_fita;
     std::vector<kit::QuickAccessItemSpec> m_itens;
-    CSeletorComandos* m_seletor;
     QListWidget* m_lista;
     bool m_preenchendo = false;
 };

@@ -6,11 +6,8 @@
 #include "plataforma/kit/RibbonBar.h"
 #include "plataforma/quadro/StringTable.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -25,61 +22,20 @@ CaminhoFita Decodificar(const QVariant& v)
     return {l[0].toInt(), l[1].toInt(), l[2].toInt()};
 }
 
-QPushButton* Botao(const QString& texto, const char* nome, QWidget* pai)
-{
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    return b;
-}
-
 }  // namespace
 
 CCustomizePageRibbon::CCustomizePageRibbon(kit::RibbonBar& fita, CPersonalizacaoFita& estado,
                                            const kit::RibbonSpec& padrao, QWidget* parent)
-    : QWidget(parent), m_fita(fita), m_estado(estado), m_padrao(padrao), m_trabalho(estado)
+    : CPaginaPersonalizacao(CategoriasComandos(padrao, fita.registry()), fita.registry(), parent), m_fita(fita),
+      m_estado(estado), m_padrao(padrao), m_trabalho(estado)
 {
     setObjectName(QStringLiteral("paginaFita"));
     if (m_trabalho.abas.empty()) m_trabalho = CPersonalizacaoFita::DaEspecificacao(m_padrao);
-
-    m_seletor = new CSeletorComandos(CategoriasComandos(m_padrao, fita.registry()), fita.registry(), this);
     m_arvore = new QTreeWidget(this);
     m_arvore->setObjectName(QStringLiteral("arvoreFita"));
-    m_arvore->setHeaderLabel(QStringLiteral("Personalizar a Faixa de Opções:"));
-    m_adicionar = Botao(QStringLiteral("&Adicionar >>"), "botaoAdicionar", this);
-    m_remover = Botao(QStringLiteral("<< &Remover"), "botaoRemover", this);
-    m_acima = Botao(QStringLiteral("Mover para &Cima"), "botaoAcima", this);
-    m_abaixo = Botao(QStringLiteral("Mover para &Baixo"), "botaoAbaixo", this);
-    m_redefinir = Botao(QStringLiteral("R&edefinir"), "botaoRedefinir", this);
-    m_redefinir->setToolTip(QStringLiteral("Restaura a Faixa de Opções como o programa a cria"));
-
-    auto* meio = new QVBoxLayout;
-    meio->addStretch();
-    meio->addWidget(m_adicionar);
-    meio->addWidget(m_remover);
-    meio->addStretch();
-    auto* direita = new QVBoxLayout;
-    direita->addWidget(m_arvore, 1);
-    auto* linha = new QHBoxLayout;
-    linha->addWidget(m_redefinir);
-    linha->addStretch();
-    direita->addLayout(linha);
-    auto* ordem = new QVBoxLayout;
-    ordem->addStretch();
-    ordem->addWidget(m_acima);
-    ordem->addWidget(m_abaixo);
-    ordem->addStretch();
-    auto* raiz = new QHBoxLayout(this);
-    raiz->addWidget(m_seletor, 1);
-    raiz->addLayout(meio);
-    raiz->addLayout(direita, 1);
-    raiz->addLayout(ordem);
-
-    connect(m_adicionar, &QPushButton::clicked, this, &CCustomizePageRibbon::adicionar);
-    connect(m_seletor, &CSeletorComandos::comandoAtivado, this, &CCustomizePageRibbon::adicionar);
-    connect(m_remover, &QPushButton::clicked, this, &CCustomizePageRibbon::remover);
-    connect(m_acima, &QPushButton::clicked, this, &CCustomizePageRibbon::moverAcima);
-    connect(m_abaixo, &QPushButton::clicked, this, &CCustomizePageRibbon::moverAbaixo);
-    connect(m_redefinir, &QPushButton::clicked, this, &CCustomizePageRibbon::redefinir);
+    m_arvore->setHeaderHidden(true);
+    montar(QStringLiteral("Personalizar a Faixa de Opções:"), m_arvore,
+           QStringLiteral("Restaura a Faixa de Opções como o programa a cria"));
     connect(m_arvore, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item) {
         if (m_preenchendo) return;
         m_trabalho.DefinirVisivel(Decodificar(item->data(0, kPapelCaminho)), item->checkState(0) == Qt::Checked);

@@ -4,12 +4,10 @@
 // reorders, commands added from the categories on the left, and a reset to the ribbon as the program builds it.
 // The page edits a copy; OK rebuilds the ribbon from it.
 
-#include "aplicacao/CPersonalizacaoFita.h"
+#include "aplicacao/CPaginaPersonalizacao.h"
 
 #include <QWidget>
 
-class CSeletorComandos;
-class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -17,7 +15,7 @@ namespace kit {
 class RibbonBar;
 }
 
-class CCustomizePageRibbon : public QWidget {
+class CCustomizePageRibbon : public CPaginaPersonalizacao {
     Q_OBJECT
 public:
     // `estado` is the run's arrangement (the caller keeps it), `padrao` the ribbon as the program builds it.
@@ -30,14 +28,13 @@ public:
     CPersonalizacaoFita& trabalho() { return m_trabalho; }
     CaminhoFita selecionado() const;
     void selecionar(const CaminhoFita& c);
-    void moverAcima();
-    void moverAbaixo();
-    void adicionar();
-    void remover();
-    void redefinir();
+    void moverAcima() override;
+    void moverAbaixo() override;
+    void adicionar() override;
+    void remover() override;
+    void redefinir() override;
 
     QTreeWidget* arvore() const { return m_arvore; }
-    CSeletorComandos* seletor() const { return m_seletor; }
 
 signals:
     // The ribbon was rebuilt from the page (the window puts back what it adds to the ribbon by hand).
@@ -55,12 +52,6 @@ private:
     CPersonalizacaoFita m_trabalho;
     bool m_modificada = false;
     bool m_redefinida = false;
-    CSeletorComandos* m_seletor;
     QTreeWidget* m_arvore;
-    QPushButton* m_adicionar;
-    QPushButton* m_remover;
-    QPushButton* m_acima;
-    QPushButton* m_abaixo;
-    QPushButton* m_redefinir;
     bool m_preenchendo = false;
 };

@@ -1,6 +1,8 @@
 #include "plataforma/kit/RibbonGaleriaDesfazer.h"
 
 #include <QLabel>
+#include <QMenu>
+#include <QWidgetAction>
 
 namespace kit {
 
@@ -12,6 +14,27 @@ RibbonGaleriaDesfazer::RibbonGaleriaDesfazer(RibbonGaleriaItens& colecao, QWidge
 }
 
 void RibbonGaleriaDesfazer::setRotulo(QLabel* rotulo) { m_rotulo = rotulo; }
+
+RibbonGaleriaDesfazer* RibbonGaleriaDesfazer::addToMenu(QMenu* menu, RibbonGaleriaItens& colecao, QAction* comando,
+                                                       const QString& rotuloInicial, QLabel** rotulo)
+{
+    auto* galeria = new RibbonGaleriaDesfazer(colecao);
+    galeria->setCommandAction(comando);
+    auto* acaoGaleria = new QWidgetAction(menu);
+    acaoGaleria->setDefaultWidget(galeria);
+    menu->addAction(acaoGaleria);
+    auto* texto = new QLabel(rotuloInicial);
+    texto->setFixedWidth(120);
+    texto->setFocusPolicy(Qt::NoFocus);
+    texto->setAlignment(Qt::AlignCenter);
+    texto->setObjectName(QStringLiteral("rotulo_%1").arg(colecao.id()));
+    auto* acaoRotulo = new QWidgetAction(menu);
+    acaoRotulo->setDefaultWidget(texto);
+    menu->addAction(acaoRotulo);
+    galeria->setRotulo(texto);
+    if (rotulo) *rotulo = texto;
+    return galeria;
+}
 
 QString RibbonGaleriaDesfazer::textoRotulo(int indice)
 {

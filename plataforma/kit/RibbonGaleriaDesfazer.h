@@ -8,6 +8,7 @@
 #include <QPointer>
 
 class QLabel;
+class QMenu;
 
 namespace kit {
 
@@ -19,6 +20,11 @@ public:
     // The label of the same drop-down that follows the hot entry.
     void setRotulo(QLabel* rotulo);
     static QString textoRotulo(int indiceSelecionado);
+
+    // The drop-down of the undo split button: the gallery and, under it, its label (both 120 wide), the label
+    // showing `rotuloInicial` until an entry is hot. Returns the gallery; `rotulo` receives the label.
+    static RibbonGaleriaDesfazer* addToMenu(QMenu* menu, RibbonGaleriaItens& colecao, QAction* comando,
+                                            const QString& rotuloInicial, QLabel** rotulo = nullptr);
 
 private:
     void aoMudarSelecao(int indice);

@@ -60,31 +60,34 @@ RibbonGaleriaItem RibbonGaleriaItem::fonte(const QString& familia)
     return i;
 }
 
+namespace {
+RibbonGaleriaItem Amostra(const QColor& cor, bool folgaTopo, bool folgaBase)
+{
+    RibbonGaleriaItem i;
+    i.tipo = RibbonGaleriaItem::Tipo::Cor;
+    i.id = RefCor(cor);
+    i.cor = cor;
+    i.folgaTopo = folgaTopo;
+    i.folgaBase = folgaBase;
+    return i;
+}
+}  // namespace
+
 RibbonGaleriaItem RibbonGaleriaItem::corComTexto(const QColor& cor, int idTexto, const QString& dica,
                                                  const QSize& tamanho)
 {
-    RibbonGaleriaItem i;
-    i.tipo = Tipo::Cor;
-    i.id = RefCor(cor);
-    i.cor = cor;
+    RibbonGaleriaItem i = Amostra(cor, true, true);
     i.idTexto = idTexto;
     i.dica = dica;
-    i.folgaTopo = true;
-    i.folgaBase = true;
     i.tamanho = tamanho;
     return i;
 }
 
 RibbonGaleriaItem RibbonGaleriaItem::corNomeada(const QColor& cor, const QString& nome, bool folgaTopo, bool folgaBase)
 {
-    RibbonGaleriaItem i;
-    i.tipo = Tipo::Cor;
-    i.id = RefCor(cor);
-    i.cor = cor;
+    RibbonGaleriaItem i = Amostra(cor, folgaTopo, folgaBase);
     i.legenda = nome;
     i.dica = nome;
-    i.folgaTopo = folgaTopo;
-    i.folgaBase = folgaBase;
     i.tamanho = QSize(17, 17 - (folgaTopo ? 0 : 2) - (folgaBase ? 0 : 2));
     return i;
 }

@@ -5,8 +5,12 @@
 
 #include <QAction>
 #include <QHelpEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWidgetAction>
 #include <QToolTip>
 
 namespace kit {
@@ -22,6 +26,28 @@ RibbonGaleriaPainel::RibbonGaleriaPainel(RibbonGaleriaItens& colecao, QWidget* p
     setAttribute(Qt::WA_Hover);
     setFont(RibbonStyle::font());
     setObjectName(QStringLiteral("galeria_%1").arg(colecao.id()));
+}
+
+RibbonGaleriaPainel* RibbonGaleriaPainel::addToMenu(QMenu* menu, RibbonGaleriaItens& colecao, QAction* comando,
+                                                   int largura, int alturaMaxima)
+{
+    auto* painel = new RibbonGaleriaPainel(colecao);
+    painel->setLargura(largura);
+    painel->setCommandAction(comando);
+    auto* acao = new QWidgetAction(menu);
+    if (alturaMaxima > 0) {
+        auto* rolagem = new QScrollArea;
+        rolagem->setFrameShape(QFrame::NoFrame);
+        rolagem->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        rolagem->setWidget(painel);
+        rolagem->setFixedSize(largura + rolagem->verticalScrollBar()->sizeHint().width(), alturaMaxima);
+        acao->setDefaultWidget(rolagem);
+    } else {
+        acao->setDefaultWidget(painel);
+    }
+    menu->addAction(acao);
+    connect(painel, &RibbonGaleriaPainel::itemChosen, menu, [menu] { menu->close(); });
+    return painel;
 }
 
 void RibbonGaleriaPainel::setCommandAction(QAction* action)

@@ -13,6 +13,7 @@
 #include <vector>
 
 class QAction;
+class QMenu;
 
 namespace kit {
 
@@ -39,6 +40,11 @@ public:
     int itemAt(const QPoint& p);
 
     QSize sizeHint() const override;
+
+    // Puts a panel over `colecao` into a drop-down list, `largura` wide; a list taller than `alturaMaxima` (when
+    // given) scrolls. A deferred collection is filled the first time the list opens.
+    static RibbonGaleriaPainel* addToMenu(QMenu* menu, RibbonGaleriaItens& colecao, QAction* comando, int largura,
+                                          int alturaMaxima = 0);
 
 signals:
     void selectionChanged(int indice);

@@ -168,11 +168,7 @@ TEST(Galerias, FontesPreenchidasNaPrimeiraAbertura)
         kit::AddFontFaceItems(c, {QStringLiteral("Arial"), QStringLiteral("Serif")});
     });
     QMenu menu;
-    auto* painel = new kit::RibbonGaleriaPainel(col);
-    painel->setLargura(220);
-    auto* acao = new QWidgetAction(&menu);
-    acao->setDefaultWidget(painel);
-    menu.addAction(acao);
+    kit::RibbonGaleriaPainel* painel = kit::RibbonGaleriaPainel::addToMenu(&menu, col, nullptr, 220, 300);
     EXPECT_EQ(preenchimentos, 0) << "building the drop-down reads no font";
     menu.popup(QPoint(10, 10));
     QApplication::processEvents();
@@ -186,7 +182,10 @@ TEST(Galerias, FontesPreenchidasNaPrimeiraAbertura)
     EXPECT_EQ(painel->itemRect(1).width(), 220);
     EXPECT_EQ(painel->itemRect(1).height(), 26);
     EXPECT_EQ(painel->itemAt(painel->itemRect(0).center()), -1);
-    menu.hide();
+    // Choosing a face closes the list.
+    QTest::mouseClick(painel, Qt::LeftButton, {}, painel->itemRect(3).center());
+    EXPECT_EQ(painel->chosenItem(), 3);
+    EXPECT_FALSE(menu.isVisible());
 }
 
 TEST(Galerias, DesenhoDasAmostras)
@@ -232,13 +231,18 @@ TEST(Galerias, RotuloDoDesfazer)
     // The program's undo list is empty, so the label keeps its caption.
     kit::RibbonGalerias g;
     g.criar();
-    QWidget pai;
-    QLabel rotulo(QStringLiteral("Desfazer"), &pai);
-    kit::RibbonGaleriaDesfazer vazio(g.desfazer, &pai);
-    vazio.setRotulo(&rotulo);
-    pai.show();
-    QTest::mouseMove(&vazio, QPoint(10, 5));
-    EXPECT_EQ(rotulo.text(), QStringLiteral("Desfazer"));
+    QMenu menu;
+    QLabel* inicial = nullptr;
+    kit::RibbonGaleriaDesfazer* vazio =
+        kit::RibbonGaleriaDesfazer::addToMenu(&menu, g.desfazer, nullptr, QStringLiteral("Desfazer"), &inicial);
+    ASSERT_TRUE(inicial);
+    menu.popup(QPoint(10, 10));
+    QApplication::processEvents();
+    QTest::mouseMove(vazio, QPoint(10, 5));
+    EXPECT_EQ(vazio->selectedItem(), -1);
+    EXPECT_EQ(inicial->text(), QStringLiteral("Desfazer"));
+    menu.hide();
+    QLabel rotulo;
 
     // With entries, the hot one names how many would be undone.
     RibbonGaleriaItens lista(kit::kGaleriaDesfazer, {0, 21});
