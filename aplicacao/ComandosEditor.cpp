@@ -81,6 +81,13 @@ CModeloEmpImob* ComandosEditor::ModeloComEtapas()
     return modelo;
 }
 
+IBibliotecaEditor* ComandosEditor::Biblioteca()
+{
+    IBibliotecaEditor* editor = m_doc.Contexto().editor;
+    if (!editor) m_mensagens.show(Texto(kMsgIndisponivel), IMessageService::Icon::Information);
+    return editor;
+}
+
 void ComandosEditor::LimparResultados(CModeloEmpImob& modelo)
 {
     modelo.LimparResultados();
@@ -95,14 +102,10 @@ void ComandosEditor::Gravado(bool ok)
 
 void ComandosEditor::AbrirAssistente(int pagina, int aba)
 {
-    IBibliotecaEditor* editor = m_doc.Contexto().editor;
     if (!m_doc.PrepararEdicao()) return;
     CModeloEmpImob* modelo = ModeloComEtapas();
-    if (!modelo) return;
-    if (!editor) {
-        m_mensagens.show(Texto(kMsgIndisponivel), IMessageService::Icon::Information);
-        return;
-    }
+    IBibliotecaEditor* editor = modelo ? Biblioteca() : nullptr;
+    if (!editor) return;
     p_Propriedades& p = modelo->m_Propriedades;
 
     // A stored loan count outside 1..10 would size the loan arrays from nonsense: it becomes 1, in the file too.
@@ -134,13 +137,9 @@ void ComandosEditor::AbrirAssistente(int pagina, int aba)
 
 void ComandosEditor::Propriedades()
 {
-    IBibliotecaEditor* editor = m_doc.Contexto().editor;
     CModeloEmpImob* modelo = m_doc.Modelo();
-    if (!modelo) return;
-    if (!editor) {
-        m_mensagens.show(Texto(kMsgIndisponivel), IMessageService::Icon::Information);
-        return;
-    }
+    IBibliotecaEditor* editor = modelo ? Biblioteca() : nullptr;
+    if (!editor) return;
     p_Propriedades& p = modelo->m_Propriedades;
     modelo->LerCabecalho();
     modelo->LerTextos();
@@ -162,56 +161,44 @@ void ComandosEditor::Propriedades()
     Gravado(ok);
 }
 
-void ComandosEditor::TaxaDesconto()
+void ComandosEditor::EditarRegistro(const std::function<void(CModeloEmpImob&)>& ler,
+                                    const std::function<int(IBibliotecaEditor&, CModeloEmpImob&)>& editar,
+                                    const std::function<int(CModeloEmpImob&)>& gravar)
 {
-    IBibliotecaEditor* editor = m_doc.Contexto().editor;
     if (!m_doc.PrepararEdicao()) return;
     CModeloEmpImob* modelo = m_doc.Modelo();
-    if (!modelo) return;
-    if (!editor) {
-        m_mensagens.show(Texto(kMsgIndisponivel), IMessageService::Icon::Information);
+    IBibliotecaEditor* editor = modelo ? Biblioteca() : nullptr;
+    if (!editor) return;
+    ler(*modelo);
+    if (editar(*editor, *modelo) != 1) {
+        ler(*modelo); // the dialog edits in place: what it left is not what is stored
         return;
     }
-    modelo->LerTaxaDesconto();
-    if (editor->TaxaDesconto(modelo->m_TaxaDesconto) != 1) {
-        modelo->LerTaxaDesconto(); // the dialog edits in place: what it left is not the stored rate
-        return;
-    }
-    const bool ok = modelo->GravarTaxaDesconto() == 1;
+    const bool ok = gravar(*modelo) == 1;
     LimparResultados(*modelo);
     Gravado(ok);
+}
+
+void ComandosEditor::TaxaDesconto()
+{
+    EditarRegistro([](CModeloEmpImob& m) { m.LerTaxaDesconto(); },
+                   [](IBibliotecaEditor& e, CModeloEmpImob& m) { return e.TaxaDesconto(m.m_TaxaDesconto); },
+                   [](CModeloEmpImob& m) { return m.GravarTaxaDesconto(); });
 }
 
 void ComandosEditor::TaxasImpostos()
 {
-    IBibliotecaEditor* editor = m_doc.Contexto().editor;
-    if (!m_doc.PrepararEdicao()) return;
-    CModeloEmpImob* modelo = m_doc.Modelo();
-    if (!modelo) return;
-    if (!editor) {
-        m_mensagens.show(Texto(kMsgIndisponivel), IMessageService::Icon::Information);
-        return;
-    }
-    modelo->LerImpostos();
-    if (editor->Tributos(modelo->m_Impostos) != 1) {
-        modelo->LerImpostos();
-        return;
-    }
-    const bool ok = modelo->GravarImpostos(0) == 1;
-    LimparResultados(*modelo);
-    Gravado(ok);
+    EditarRegistro([](CModeloEmpImob& m) { m.LerImpostos(); },
+                   [](IBibliotecaEditor& e, CModeloEmpImob& m) { return e.Tributos(m.m_Impostos); },
+                   [](CModeloEmpImob& m) { return m.GravarImpostos(0); });
 }
 
 void ComandosEditor::CUBEtapa()
 {
-    IBibliotecaEditor* editor = m_doc.Contexto().editor;
     if (!m_doc.PrepararEdicao()) return;
     CModeloEmpImob* modelo = ModeloComEtapas();
-    if (!modelo) return;
-    if (!editor) {
-        m_mensagens.show(Texto(kMsgIndisponivel), IMessageService::Icon::Information);
-        return;
-    }
+    IBibliotecaEditor* editor = modelo ? Biblioteca() : nullptr;
+    if (!editor) return;
     const int etapas = modelo->QtdEtapas();
     modelo->LerCUBEtapas();
     std::unique_ptr<Arranjo<TextoLargo>> descricoes;

@@ -8,6 +8,7 @@
 
 #include "aplicacao/ExecucaoDialogo.h"
 
+#include <functional>
 #include <span>
 
 class CModeloEmpImob;
@@ -42,6 +43,13 @@ public:
 private:
     // The model with its header reloaded, when its stage count is 1 to 10; otherwise null (with a message).
     CModeloEmpImob* ModeloComEtapas();
+    // The editor library, or null after saying that it is not available.
+    IBibliotecaEditor* Biblioteca();
+    // A record the library edits in place: loaded, edited, loaded again after a cancel, stored after a
+    // confirmation (which makes the results of both study kinds stale).
+    void EditarRegistro(const std::function<void(CModeloEmpImob&)>& ler,
+                        const std::function<int(IBibliotecaEditor&, CModeloEmpImob&)>& editar,
+                        const std::function<int(CModeloEmpImob&)>& gravar);
     // Results of both study kinds are stale after a change of the inputs they were computed from.
     void LimparResultados(CModeloEmpImob& modelo);
     void Gravado(bool ok);
