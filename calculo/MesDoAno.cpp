@@ -9,7 +9,8 @@ int ParcelasNoAno(int parcelas) { return std::clamp(parcelas, 0, 12); }
 
 bool MesNaJanelaAnual(int mes, int primeiroMes, int parcelas)
 {
-    const int distancia = ((mes - primeiroMes) % 12 + 12) % 12;
+    // Reduced modulo 12 before subtracting, so that no first month a file can hold overflows.
+    const int distancia = ((mes % 12 - primeiroMes % 12) % 12 + 12) % 12;
     return distancia < ParcelasNoAno(parcelas);
 }
 

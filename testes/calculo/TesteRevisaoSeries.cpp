@@ -1,10 +1,12 @@
 // Cases where a series once lost money or misbehaved on inputs a model can hold. Expected numbers are worked by
 // hand from the parameters of each case.
 
+#include "calculo/MesDoAno.h"
 #include "calculo/SeriesDespesas.h"
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -42,5 +44,28 @@ TEST(RevisaoSeries, MarketingDeCampanhaCurtaGastaTodaAVerbaDeMidia)
         for (size_t m = 0; m < k.esperado.size(); ++m)
             EXPECT_NEAR(c(static_cast<Eigen::Index>(m), 0), k.esperado[m], 1e-9) << "mes " << m;
         EXPECT_NEAR(c.sum(), 1600, 1e-9);
+    }
+}
+
+TEST(RevisaoSeries, JanelaAnualComPrimeiroMesForaDoAno)
+{
+    // A damaged file can hold any integer as the first month of a fee. The window is that of the first month
+    // modulo 12, without overflowing: INT_MIN is 4 modulo 12 (2^31 = 12 x 178,956,970 + 8), INT_MAX is 7.
+    struct Caso {
+        int primeiroMes;
+        int mesEsperado; // the single payment month of a one-payment fee
+    };
+    const Caso casos[] = {
+        {std::numeric_limits<int>::min(), 4},
+        {std::numeric_limits<int>::min() + 1, 5},
+        {std::numeric_limits<int>::max(), 7},
+        {-1, 11},
+        {0, 12},
+        {13, 1},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE("primeiro mes " + std::to_string(k.primeiroMes));
+        for (int mes = 1; mes <= 12; ++mes)
+            EXPECT_EQ(MesNaJanelaAnual(mes, k.primeiroMes, 1), mes == k.mesEsperado) << "mes " << mes;
     }
 }
