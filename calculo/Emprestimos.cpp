@@ -60,7 +60,8 @@ void PreencherTabela(const ParametrosCredito& p, MatrixXd& t, int ultimoCapitali
   double prestacaoNivelada = 0.0;
   if (capitaliza) {
     const int ultimo = std::min<int>(ultimoCapitalizacao, static_cast<int>(linhas) - 1);
-    G = std::pow(1.0 + r1, t0 - 1) * (t(0, TabAporte) + CalcVPL(t, r1, 1, ultimo, TabAporte, false));
+    // month t0 - 1 taken in double and Index below: a stored t0 may be the smallest int
+    G = std::pow(1.0 + r1, t0 - 1.0) * (t(0, TabAporte) + CalcVPL(t, r1, 1, ultimo, TabAporte, false));
     if (sistema == SistemaPriceSemJuros) prestacaoNivelada = CalcPMT(r2, k, G, 0);
   }
   const double prestacaoPrice = sistema == SistemaPriceComJuros ? CalcPMT(r2, k, p.valor, 0) : 0.0;
@@ -99,7 +100,7 @@ void PreencherTabela(const ParametrosCredito& p, MatrixXd& t, int ultimoCapitali
     double saldo;
     if (i == 0)
       saldo = aporte - amortizacao;
-    else if (capitaliza && i == t0 - 1)
+    else if (capitaliza && i + 1 == t0)
       saldo = G;
     else
       saldo = t(i - 1, TabSaldo) + aporte - amortizacao;
