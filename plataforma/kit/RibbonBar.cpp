@@ -144,13 +144,21 @@ protected:
 class Surface : public QWidget {
 public:
     // The fill is read at each paint, so a new palette shows at the next repaint.
-    Surface(QColor (*fill)(), bool bottomBorder, QWidget* parent) : QWidget(parent), m_fill(fill), m_border(bottomBorder) {}
+    Surface(QColor (*fill)(), bool bottomBorder, QWidget* parent, bool picture = false)
+        : QWidget(parent), m_fill(fill), m_border(bottomBorder), m_picture(picture)
+    {
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
         p.fillRect(rect(), m_fill());
+        if (m_picture && !RibbonStyle::tabRowPicture().isNull()) {
+            const QPixmap& art = RibbonStyle::tabRowPicture();
+            const QSize t = art.deviceIndependentSize().toSize();
+            p.drawPixmap(width() - t.width(), (height() - t.height()) / 2, art);
+        }
         if (m_border) {
             p.setPen(RibbonStyle::border());
             p.drawLine(0, height() - 1, width(), height() - 1);
@@ -160,6 +168,7 @@ protected:
 private:
     QColor (*m_fill)();
     bool m_border;
+    bool m_picture;
 };
 
 QString nomeControle(const QString& prefixo, CommandId id, int posicao)
@@ -227,7 +236,7 @@ RibbonBar::RibbonBar(RibbonActionRegistry& registry, QWidget* parent) : QWidget(
     auto* abaixo = new QHBoxLayout(m_quickAccessRowBelow);
     abaixo->setContentsMargins(4, 1, 4, 1);
 
-    m_tabRow = new Surface(&RibbonStyle::tabRow, false, this);
+    m_tabRow = new Surface(&RibbonStyle::tabRow, false, this, true);
     m_tabRow->setObjectName(QStringLiteral("ribbonTabRow"));
     m_tabRow->setFixedHeight(RibbonStyle::kTabRowHeight);
     m_tabLayout = new QHBoxLayout(m_tabRow);

@@ -24,6 +24,18 @@ const RibbonPalette& RibbonStyle::palette() { return PaletaAtual(); }
 
 void RibbonStyle::setPalette(const RibbonPalette& palette) { PaletaAtual() = palette; }
 
+namespace {
+QPixmap& ImagemAbas()
+{
+    static QPixmap imagem;
+    return imagem;
+}
+}  // namespace
+
+void RibbonStyle::setTabRowPicture(const QPixmap& picture) { ImagemAbas() = picture; }
+
+const QPixmap& RibbonStyle::tabRowPicture() { return ImagemAbas(); }
+
 QString RibbonStyle::menuStyleSheet()
 {
     const RibbonPalette& p = palette();

@@ -64,6 +64,10 @@ struct RibbonStyle {
     static QColor checkedBorder() { return palette().checkedBorder; }
     static QColor keyTip() { return palette().keyTip; }
 
+    // Art drawn at the right end of the tab row, behind its controls; a null picture for none.
+    static void setTabRowPicture(const QPixmap& picture);
+    static const QPixmap& tabRowPicture();
+
     static constexpr int kTabRowHeight = 30;
     static constexpr int kQuickAccessHeight = 28;
     static constexpr int kRowHeight = 24;            // one small control

@@ -12,6 +12,7 @@
 #include "aplicacao/CSeletorComandos.h"
 #include "aplicacao/CThemeDlg.h"
 #include "aplicacao/IdsComando.h"
+#include "aplicacao/ImagemFundoFita.h"
 #include "aplicacao/Temas.h"
 #include "plataforma/kit/BackstageView.h"
 #include "plataforma/kit/BarraAcessoRapido.h"
@@ -289,7 +290,7 @@ public:
         m_o.fita->setBackstage(c ? nullptr : backstage);
         m_o.fita->applicationButton()->setMenu(c ? menuClassico : nullptr);
     }
-    void DefinirImagemFundo(int) override {}
+    void DefinirImagemFundo(int fundo) override { AplicarImagemFundo(fundo); }
     void DefinirVisibilidadeComando(int id, bool v) override { m_o.registro->setVisibleByProgram(id, v); }
     void DefinirEstiloDicas(int) override {}
     void CarregarIcones(bool) override {}

@@ -5,6 +5,7 @@
 
 #include "aplicacao/CThemeDlg.h"
 #include "aplicacao/IdsComando.h"
+#include "aplicacao/ImagemFundoFita.h"
 #include "aplicacao/Temas.h"
 #include "plataforma/quadro/MemorySettings.h"
 #include "plataforma/quadro/QtSettings.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSet>
@@ -397,6 +399,28 @@ TEST(DialogoTemaSemJanela, OperacoesAntesDaCriacaoNaoFazemNada)
     dlg.UpdateButtons();
     EXPECT_EQ(enviadas, 0);
     EXPECT_EQ(dlg.Create(999, nullptr, {}), 0) << "unknown dialog id";
+}
+
+TEST(ImagemFundo, QuatorzeMotivosDistintosENenhumForaDaFaixa)
+{
+    QSet<QByteArray> vistos;
+    for (int fundo = 1; fundo <= 14; ++fundo) {
+        SCOPED_TRACE(fundo);
+        const QImage img = ImagemFundoFita(fundo, QColor(20, 20, 20)).toImage();
+        ASSERT_FALSE(img.isNull());
+        EXPECT_EQ(img.width(), qRound(kLarguraImagemFundo * img.devicePixelRatio()));
+        int tracos = 0;
+        for (int y = 0; y < img.height(); ++y) {
+            EXPECT_EQ(qAlpha(img.pixel(0, y)), 0) << "faded out at the left end";
+            for (int x = 0; x < img.width(); ++x) tracos += qAlpha(img.pixel(x, y)) > 0;
+        }
+        EXPECT_GT(tracos, 50) << "something is drawn";
+        vistos.insert(QByteArray(reinterpret_cast<const char*>(img.constBits()), img.sizeInBytes()));
+        // Drawn once per motif and colour.
+        EXPECT_EQ(ImagemFundoFita(fundo, QColor(20, 20, 20)).cacheKey(), ImagemFundoFita(fundo, QColor(20, 20, 20)).cacheKey());
+    }
+    EXPECT_EQ(vistos.size(), 14);
+    for (int fora : {0, -1, 15, 65535}) EXPECT_TRUE(ImagemFundoFita(fora, Qt::black).isNull()) << fora;
 }
 
 TEST(AplicarTema, VisualStudioEscuroUsaIconesClarosECorDeEstado)
