@@ -1,0 +1,77 @@
+// The commands on the document's route: each command number reaches its command, and the update handlers follow
+// the enable rules as results come and go (calculate enables the result sheets, a stored input change disables
+// them again).
+
+#include "aplicacao/ComandosDocumento.h"
+#include "aplicacao/IdsComando.h"
+#include "testes/aplicacao_comandos/ApoioComandos.h"
+
+namespace {
+
+using namespace apoio;
+
+class ComandosDocumentoTeste : public DocumentoExemplo {
+protected:
+    void AbrirComo(int tipo)
+    {
+        Abrir([tipo](CModeloEmpImob& m) {
+            m.m_Propriedades.TipoEstudo = tipo;
+            m.m_Propriedades.CabecalhoAlterado = 1;
+            ASSERT_EQ(m.GravarPropriedades(), 1);
+        });
+        comandos = std::make_unique<ComandosDocumento>(*doc);
+        comandos->DefinirExecucaoDialogo(&ClicarCalcular);
+    }
+    bool Habilitado(int id)
+    {
+        quadro::CommandState estado(id);
+        EXPECT_TRUE(doc->runUpdate(estado)) << id;
+        return estado.enabled();
+    }
+    std::unique_ptr<ComandosDocumento> comandos;
+};
+
+TEST_F(ComandosDocumentoTeste, ResultSheetsFollowTheStoredResults)
+{
+    AbrirComo(1);
+    doc->m_nTipoEstudo = 0;
+    for (int id : {ID_RES_FLUXO_CAIXA, ID_RES_EFETIVOS, ID_RES_GRAFICOS, ID_MC_CALCULAR, ID_TDAR})
+        EXPECT_FALSE(Habilitado(id)) << id;
+    EXPECT_EQ(doc->m_nTipoEstudo, 1); // kept current by the idle pass
+    EXPECT_TRUE(Habilitado(ID_CALCULAR));
+    EXPECT_FALSE(Habilitado(ID_DADOS_EMPRESTIMOS));
+
+    ASSERT_TRUE(doc->runCommand(ID_CALCULAR));
+    for (int id : {ID_RES_FLUXO_CAIXA, ID_RES_EFETIVOS, ID_RES_GRAFICOS, ID_MC_CALCULAR})
+        EXPECT_TRUE(Habilitado(id)) << id;
+    EXPECT_FALSE(Habilitado(ID_TDAR)); // no scenario results yet
+
+    // A confirmed discount rate makes the results stale: the sheets go dark again.
+    editor.taxa = [](p_TaxaDesconto&) { return 1; };
+    ASSERT_TRUE(doc->runCommand(ID_TAXA_DESCONTO));
+    EXPECT_EQ(editor.chamadas, 1);
+    for (int id : {ID_RES_FLUXO_CAIXA, ID_RES_EFETIVOS, ID_RES_GRAFICOS, ID_MC_CALCULAR})
+        EXPECT_FALSE(Habilitado(id)) << id;
+}
+
+TEST_F(ComandosDocumentoTeste, EveryEditorCommandReachesTheLibrary)
+{
+    AbrirComo(2);
+    std::vector<std::pair<int, int>> paginas;
+    editor.wizard = [&](p_Propriedades& p) {
+        paginas.emplace_back(p.PaginaInicial, p.AbaDespesas);
+        return 0;
+    };
+    for (int id : {ID_DADOS_TERRENO, ID_DADOS_EMPRESTIMOS, ID_DESPESA_MARKETING, ID_PROPRIEDADES, ID_TAXA_DESCONTO,
+                   ID_IMPOSTOS, ID_CUB_ETAPA, ID_MC_DEFINIR})
+        EXPECT_TRUE(doc->runCommand(id)) << id;
+    EXPECT_EQ(editor.chamadas, 8);
+    EXPECT_EQ(paginas, (std::vector<std::pair<int, int>>{{0, 0}, {9, 0}, {8, 4}}));
+
+    arquivos.scriptAnswers({QString::fromStdString(pasta.Arquivo("r.xlsx"))});
+    EXPECT_TRUE(doc->runCommand(ID_EXPORTAR_EXCEL));
+    ASSERT_EQ(exportacao.chamadas.size(), 1u);
+    EXPECT_EQ(exportacao.chamadas[0].modo, 2);
+}
+
+} // namespace
