@@ -33,9 +33,9 @@ struct JanelaTarifas {
 };
 
 // Repayment of month i (t0 <= i <= n) for the kinds that repay shares of a base.
-double AmortizacaoPorParcelas(const ParametrosCredito& p, int i, double base) {
+double AmortizacaoPorParcelas(const ParametrosCredito& p, Index i, double base) {
   const int k = p.qtdAmortizacoes;
-  const int j = i - p.inicioAmortizacao;
+  const Index j = i - p.inicioAmortizacao;
   const double s1 = p.parcelas[0], s2 = p.parcelas[1], s3 = p.parcelas[2];
   switch (j) {
     case 0: return k == 1 ? base : s1 * base;
@@ -46,7 +46,7 @@ double AmortizacaoPorParcelas(const ParametrosCredito& p, int i, double base) {
 }
 
 // Steps shared by the three tables. Column TabAporte holds the inflows; the other columns are filled here.
-void PreencherTabela(const ParametrosCredito& p, MatrixXd& t, int ultimoCapitalizacao, JanelaTarifas janela) {
+void PreencherTabela(const ParametrosCredito& p, MatrixXd& t, Index ultimoCapitalizacao, JanelaTarifas janela) {
   const Index linhas = t.rows();
   const int t0 = p.inicioAmortizacao;
   const int k = p.qtdAmortizacoes;
@@ -59,7 +59,7 @@ void PreencherTabela(const ParametrosCredito& p, MatrixXd& t, int ultimoCapitali
   double G = 0.0;
   double prestacaoNivelada = 0.0;
   if (capitaliza) {
-    const int ultimo = std::min<int>(ultimoCapitalizacao, static_cast<int>(linhas) - 1);
+    const int ultimo = static_cast<int>(std::clamp<Index>(ultimoCapitalizacao, -1, linhas - 1));
     // month t0 - 1 taken in double and Index below: a stored t0 may be the smallest int
     G = std::pow(1.0 + r1, t0 - 1.0) * (t(0, TabAporte) + CalcVPL(t, r1, 1, ultimo, TabAporte, false));
     if (sistema == SistemaPriceSemJuros) prestacaoNivelada = CalcPMT(r2, k, G, 0);
@@ -90,8 +90,8 @@ void PreencherTabela(const ParametrosCredito& p, MatrixXd& t, int ultimoCapitali
     double amortizacao = 0.0;
     if (i >= t0 && i <= n && k > 0) {
       switch (sistema) {
-        case SistemaAmericano: amortizacao = AmortizacaoPorParcelas(p, static_cast<int>(i), p.valor); break;
-        case SistemaMontante: amortizacao = AmortizacaoPorParcelas(p, static_cast<int>(i), G); break;
+        case SistemaAmericano: amortizacao = AmortizacaoPorParcelas(p, i, p.valor); break;
+        case SistemaMontante: amortizacao = AmortizacaoPorParcelas(p, i, G); break;
         case SistemaPriceComJuros: amortizacao = prestacaoPrice - juros; break;
         case SistemaPriceSemJuros: amortizacao = prestacaoNivelada - juros; break;
         default: break;
@@ -139,7 +139,7 @@ MatrixXd CalcTabelaEmprestimo(const ParametrosCredito& p) {
   if (linhas > MaxMesesTabelaCredito) return MatrixXd::Zero(1, QtdColunasTabelaCredito);
   MatrixXd t = MatrixXd::Zero(linhas, QtdColunasTabelaCredito);
   LiberarEmParcelasIguais(p, t);
-  PreencherTabela(p, t, p.fimAmortizacao - 1, {p.inicioLiberacao, p.inicioAmortizacao});
+  PreencherTabela(p, t, Index{p.fimAmortizacao} - 1, {p.inicioLiberacao, p.inicioAmortizacao});
   return t;
 }
 
@@ -169,7 +169,7 @@ MatrixXd CalcTabelaFinanciamento(const ParametrosFinanciamentoProducao& f,
         if (!semAdiante(i)) t(i, TabAporte) = p.valor * w(i + 1);
     }
   }
-  PreencherTabela(p, t, static_cast<int>(n) - 1, {f.inicio, f.fimObras});
+  PreencherTabela(p, t, n - 1, {f.inicio, f.fimObras});
   return t;
 }
 
