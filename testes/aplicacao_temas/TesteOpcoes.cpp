@@ -110,7 +110,16 @@ TEST_F(Opcoes, AbreNaPaginaDoComando)
 
 TEST_F(Opcoes, DesmarcarDicasTecladoDesligaAsDicas)
 {
+    janela->show();
+    auto alt = [this] {
+        QTest::keyPress(janela.get(), Qt::Key_Alt);
+        QTest::keyRelease(janela.get(), Qt::Key_Alt);
+        const int nivel = fita->keyTips().level();
+        fita->keyTips().hideTips();
+        return nivel;
+    };
     ASSERT_TRUE(fita->keyTips().isEnabled());
+    EXPECT_EQ(alt(), 1) << "Alt shows the key tips";
     {
         COpcoesDlg dlg(contexto, 0);
         QCheckBox* dicas = dlg.paginaGeral()->checkDicasTeclado();
@@ -126,6 +135,7 @@ TEST_F(Opcoes, DesmarcarDicasTecladoDesligaAsDicas)
         dlg.accept();
     }
     EXPECT_FALSE(fita->keyTips().isEnabled());
+    EXPECT_EQ(alt(), 0) << "Alt no longer shows them";
     {
         COpcoesDlg dlg(contexto, 0);
         EXPECT_FALSE(dlg.paginaGeral()->checkDicasTeclado()->isChecked()) << "the sheet shows the current state";

@@ -16,7 +16,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
+#include <QIcon>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QSet>
 #include <QTemporaryDir>
@@ -399,6 +401,24 @@ TEST(DialogoTemaSemJanela, OperacoesAntesDaCriacaoNaoFazemNada)
     dlg.UpdateButtons();
     EXPECT_EQ(enviadas, 0);
     EXPECT_EQ(dlg.Create(999, nullptr, {}), 0) << "unknown dialog id";
+}
+
+TEST(AplicarAparencia, PaletaDaFitaIconesEJanela)
+{
+    QWidget janela;
+    auto* mdi = new QMdiArea(&janela);
+    const AparenciaTema& escura = AparenciaPara(*DespacharTema(12, 1, -1));
+    AplicarAparenciaEm(&janela, escura);
+    EXPECT_EQ(kit::RibbonStyle::palette(), escura.fita);
+    EXPECT_EQ(QIcon::themeName(), QStringLiteral("breeze-dark"));
+    EXPECT_EQ(QApplication::palette().color(QPalette::Window), escura.paleta.color(QPalette::Window));
+    EXPECT_EQ(mdi->background().color(), escura.fundoJanela);
+
+    const AparenciaTema& clara = AparenciaPara(*DespacharTema(6, 2, 4));
+    AplicarAparenciaEm(&janela, clara);
+    EXPECT_EQ(kit::RibbonStyle::palette(), clara.fita);
+    EXPECT_EQ(QIcon::themeName(), QStringLiteral("breeze"));
+    EXPECT_TRUE(kit::RibbonStyle::palette().tabText != escura.fita.tabText);
 }
 
 TEST(ImagemFundo, QuatorzeMotivosDistintosENenhumForaDaFaixa)
