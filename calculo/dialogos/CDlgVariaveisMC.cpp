@@ -110,7 +110,6 @@ void CDlgVariaveisMC::PreencherGrade()
 {
     std::vector<kit::NumericGrid::Column> colunas = {kit::NumericGrid::Column::text("Variável", 280)};
     for (int i = 0; i < m_n; ++i) colunas.push_back(kit::NumericGrid::Column::number(NomeX(i), 140, 4));
-    m_grade->setRows(0);
     m_grade->setColumns(colunas);
     m_grade->setRows(m_n);
     Eigen::MatrixXd r = Eigen::MatrixXd::Identity(m_n, m_n);

@@ -6,6 +6,8 @@
 #include <QHeaderView>
 #include <QStyledItemDelegate>
 
+#include <utility>
+
 namespace kit {
 
 namespace {
@@ -76,7 +78,7 @@ NumericGrid::NumericGrid(QWidget* parent) : QTableWidget(parent)
 
 void NumericGrid::setColumns(const std::vector<Column>& columns)
 {
-    m_columns = columns;
+    const std::vector<Column> old = std::exchange(m_columns, columns);
     setColumnCount(int(columns.size()));
     QStringList captions;
     for (const Column& c : columns)
@@ -84,24 +86,39 @@ void NumericGrid::setColumns(const std::vector<Column>& columns)
     setHorizontalHeaderLabels(captions);
     for (int c = 0; c < int(columns.size()); ++c)
         setColumnWidth(c, columns[std::size_t(c)].width);
-    setRows(rowCount());
+    // Rows already there need cells in the added columns (without one a cell can be neither set nor edited), and
+    // fresh ones where a column changed kind, whose old value would mean nothing; the other cells keep their value
+    // and show it as their column now says.
+    for (int r = 0; r < rowCount(); ++r) {
+        for (int c = 0; c < columnCount(); ++c) {
+            QTableWidgetItem* it = item(r, c);
+            const bool sameKind = c < int(old.size()) && old[std::size_t(c)].kind == columns[std::size_t(c)].kind;
+            if (it && sameKind)
+                refresh(it, c);
+            else
+                newCell(r, c);
+        }
+    }
 }
 
 void NumericGrid::setRows(int count)
 {
     const int old = rowCount();
     setRowCount(count);
-    for (int r = old; r < count; ++r) {
-        for (int c = 0; c < columnCount(); ++c) {
-            auto* it = new QTableWidgetItem;
-            const ColumnKind kind = m_columns[std::size_t(c)].kind;
-            it->setData(RoleValue, kind == ColumnKind::Text ? QVariant(QString())
-                                   : kind == ColumnKind::Choice ? QVariant(0)
-                                                                : QVariant(0.0));
-            setItem(r, c, it);
-            refresh(it, c);
-        }
-    }
+    for (int r = old; r < count; ++r)
+        for (int c = 0; c < columnCount(); ++c)
+            newCell(r, c);
+}
+
+void NumericGrid::newCell(int row, int column)
+{
+    auto* it = new QTableWidgetItem;
+    const ColumnKind kind = m_columns[std::size_t(column)].kind;
+    it->setData(RoleValue, kind == ColumnKind::Text     ? QVariant(QString())
+                           : kind == ColumnKind::Choice ? QVariant(0)
+                                                        : QVariant(0.0));
+    setItem(row, column, it);
+    refresh(it, column);
 }
 
 QTableWidgetItem* NumericGrid::cell(int row, int column) const

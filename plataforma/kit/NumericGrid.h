@@ -46,6 +46,8 @@ public:
 
     explicit NumericGrid(QWidget* parent = nullptr);
 
+    // Rows already there keep their values in the columns that keep their kind; other cells start as setRows makes
+    // them.
     void setColumns(const std::vector<Column>& columns);
     const std::vector<Column>& columns() const { return m_columns; }
     // Sets the row count; new cells hold 0 (numbers), option 0 (choices) or empty text.
@@ -79,6 +81,7 @@ signals:
 private:
     friend class NumericGridDelegate;
     QTableWidgetItem* cell(int row, int column) const;
+    void newCell(int row, int column);  // replaces the cell with one at its column's starting value
     void storeValue(int row, int column, const QVariant& value);
     void storeFlag(int row, int column, int role, bool on);
     void applyUserValue(int row, int column, const QVariant& value);

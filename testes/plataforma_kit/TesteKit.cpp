@@ -54,6 +54,18 @@ void digitar(QWidget* w, const QString& texto)
     QTest::keyClicks(le, texto);
 }
 
+// Opens the cell's editor and types into it, as a user would.
+void editarCelula(kit::NumericGrid& g, int linha, int coluna, const QString& texto)
+{
+    g.setCurrentCell(linha, coluna);
+    g.editItem(g.item(linha, coluna));
+    auto* editor = g.findChild<kit::NumericEdit*>(QStringLiteral("editorNumero"));
+    ASSERT_NE(editor, nullptr);
+    digitar(editor, texto);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+}
+
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
@@ -316,13 +328,7 @@ TEST(GradeNumerica, CelulasTravadasOcultasEColunaDeOpcoes)
     EXPECT_TRUE(g.item(0, 1)->flags() & Qt::ItemIsEditable);
 
     // Through the cell's editor, as a user would.
-    g.setCurrentCell(2, 1);
-    g.editItem(g.item(2, 1));
-    auto* editor = g.findChild<kit::NumericEdit*>(QStringLiteral("editorNumero"));
-    ASSERT_NE(editor, nullptr);
-    digitar(editor, QStringLiteral("0,5"));
-    QTest::keyClick(editor, Qt::Key_Return);
-    QApplication::processEvents();
+    editarCelula(g, 2, 1, QStringLiteral("0,5"));
     EXPECT_DOUBLE_EQ(g.number(2, 1), 0.5);
     EXPECT_EQ(editado.count(), 3);
 
@@ -333,6 +339,69 @@ TEST(GradeNumerica, CelulasTravadasOcultasEColunaDeOpcoes)
     ro.setNumber(0, 1, 1.0);
     EXPECT_FALSE(ro.editFromText(0, 1, QStringLiteral("2")));
     EXPECT_EQ(ro.item(0, 1)->text(), QStringLiteral("1,0000"));
+}
+
+// Columns set again on a grid that has rows: the added columns get cells that can be set and edited, cells of a
+// column that keeps its kind keep their value, lock and new format, a column that changes kind starts afresh.
+TEST(GradeNumerica, ColunasRedefinidasComLinhas)
+{
+    using Col = kit::NumericGrid::Column;
+    kit::NumericGrid g;
+    g.setColumns({Col::text(QStringLiteral("Variável"), 100), Col::number(QStringLiteral("x1"), 80, 4)});
+    g.setRows(2);
+    g.setText(0, 0, QStringLiteral("x1"));
+    g.setNumber(0, 1, 0.5);
+    g.setCellLocked(1, 1, true);
+
+    g.setColumns({Col::text(QStringLiteral("Variável"), 100), Col::number(QStringLiteral("x1"), 80, 2),
+                  Col::number(QStringLiteral("x2"), 80, 2),
+                  Col::choice(QStringLiteral("Juros"), 80, {QStringLiteral("Sim"), QStringLiteral("Não")})});
+    g.show();
+    ASSERT_EQ(g.rowCount(), 2);
+    EXPECT_EQ(g.text(0, 0), QStringLiteral("x1"));
+    EXPECT_DOUBLE_EQ(g.number(0, 1), 0.5);
+    EXPECT_EQ(g.item(0, 1)->text(), QStringLiteral("0,50")); // shown with the column's new decimals
+    EXPECT_TRUE(g.isCellLocked(1, 1));
+    for (int r = 0; r < 2; ++r) {
+        SCOPED_TRACE(r);
+        ASSERT_NE(g.item(r, 2), nullptr);
+        ASSERT_NE(g.item(r, 3), nullptr);
+        EXPECT_EQ(g.item(r, 2)->text(), QStringLiteral("0,00"));
+        EXPECT_EQ(g.item(r, 3)->text(), QStringLiteral("Sim"));
+        EXPECT_TRUE(g.isCellEditable(r, 2));
+        EXPECT_TRUE(g.item(r, 2)->flags() & Qt::ItemIsEditable);
+    }
+    QSignalSpy editado(&g, &kit::NumericGrid::valueEdited);
+    EXPECT_TRUE(g.editFromText(1, 2, QStringLiteral("3,25")));
+    EXPECT_TRUE(g.editFromText(0, 3, QStringLiteral("Não")));
+    EXPECT_EQ(editado.count(), 2);
+    EXPECT_DOUBLE_EQ(g.number(1, 2), 3.25);
+    EXPECT_EQ(g.choice(0, 3), 1);
+
+    // Through the new cell's editor, as a user would.
+    editarCelula(g, 0, 2, QStringLiteral("7,5"));
+    EXPECT_DOUBLE_EQ(g.number(0, 2), 7.5);
+
+    // A column that becomes a choice forgets the number and the lock; columns dropped and added again start at 0.
+    g.setColumns({Col::text(QStringLiteral("Variável"), 100),
+                  Col::choice(QStringLiteral("x1"), 80, {QStringLiteral("Sim"), QStringLiteral("Não")})});
+    EXPECT_EQ(g.choice(0, 1), 0);
+    EXPECT_FALSE(g.isCellLocked(1, 1));
+    g.setColumns({Col::text(QStringLiteral("Variável"), 100),
+                  Col::choice(QStringLiteral("x1"), 80, {QStringLiteral("Sim"), QStringLiteral("Não")}),
+                  Col::number(QStringLiteral("x2"), 80, 2)});
+    EXPECT_DOUBLE_EQ(g.number(1, 2), 0.0);
+    EXPECT_TRUE(g.editFromText(1, 2, QStringLiteral("1")));
+
+    // A read-only grid takes values in its new columns and still lets nobody edit them.
+    kit::ReadOnlyGrid ro;
+    ro.setColumns({Col::text(QStringLiteral("Variável"), 100)});
+    ro.setRows(2);
+    ro.setColumns({Col::text(QStringLiteral("Variável"), 100), Col::number(QStringLiteral("x1"), 80, 4)});
+    ro.setNumber(1, 1, 0.25);
+    EXPECT_EQ(ro.item(1, 1)->text(), QStringLiteral("0,2500"));
+    EXPECT_FALSE(ro.editFromText(1, 1, QStringLiteral("2")));
+    EXPECT_FALSE(ro.item(1, 1)->flags() & Qt::ItemIsEditable);
 }
 
 TEST(ListaMarcavel, MarcasDoUsuarioEDoCodigo)
