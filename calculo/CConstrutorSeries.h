@@ -76,8 +76,8 @@ public:
     // stage starts or lasts anything.
     Eigen::MatrixXd CalcularCronogramaObras(const Eigen::MatrixXd* permutas, bool liquidoPermutas, TotaisSeries* totais,
                                             int cenario) const;
-    // Land value by the land record's acquisition mode; `valorInvolutivo` is the stored involutive appraisal (the
-    // feasibility result's NPV).
+    // Land value by the land record's acquisition mode; `valorInvolutivo` is the involutive appraisal of mode 2
+    // (CModeloEmpImob::LerValorInvolutivoTerreno, or the value the user just typed).
     double CalcularValorTerreno(const p_Terreno& terreno, double valorInvolutivo) const;
     // months x 4 (ColunaTerreno). Study kind 1 pays `valorTerreno`; kinds 2 and 3 take the land value and the part
     // paid in money from `viabilidade` (or `valorTerreno` for both when it is null). The run's land-fee money values

@@ -40,7 +40,7 @@ int CExecucaoModelo::CalcularViabilidade(p_Viabilidade* viab, int cenario, int r
 
 void CExecucaoModelo::ObterParametrosViabilidade(p_Viabilidade* saida) const {
   if (saida == nullptr || !Valido()) return;
-  *saida = m_Fontes->ParametrosViabilidade(m_Modelo.m_ResultadoViabilidade.VPL);
+  *saida = m_Fontes->ParametrosViabilidadeAtuais(m_Modelo);
 }
 
 ResultadoValidacao CExecucaoModelo::ValidarDados() const {

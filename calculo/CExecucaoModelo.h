@@ -42,8 +42,9 @@ public:
   // model. 1, or 0 when the cash flow could not run (nothing written then).
   int CalcularViabilidade(p_Viabilidade* viab, int cenario, int recarregarTaxa);
 
-  // The feasibility parameters from the inputs; the involutive appraisal the land record may refer to is the
-  // feasibility result's stored NPV.
+  // The feasibility parameters from the inputs as the model stores them now; the involutive appraisal the land
+  // record may refer to is the one stored with the land (CModeloEmpImob::LerValorInvolutivoTerreno), which cleared
+  // results leave alone.
   void ObterParametrosViabilidade(p_Viabilidade* saida) const;
 
   // The checks before a calculation. A model without a readable snapshot (no stages) is checked on its study kind.

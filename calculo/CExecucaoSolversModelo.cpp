@@ -5,6 +5,7 @@
 
 CExecucaoSolversModelo::CExecucaoSolversModelo(CModeloEmpImob& modelo, const std::vector<MCVariavel>* variaveis,
                                                const Eigen::MatrixXd* amostras)
+    : m_Modelo(modelo)
 {
     InstantaneoModelo instantaneo;
     if (!modelo.PlanilhaAberta() || modelo.LerInstantaneo(instantaneo) != 1) return;
@@ -14,9 +15,14 @@ CExecucaoSolversModelo::CExecucaoSolversModelo(CModeloEmpImob& modelo, const std
     m_Execucao = std::make_unique<CExecucaoFluxoCaixa>(*m_Fontes, contexto);
 }
 
+p_Viabilidade CExecucaoSolversModelo::ParametrosViabilidade() const
+{
+    return m_Fontes ? m_Fontes->ParametrosViabilidadeAtuais(m_Modelo) : p_Viabilidade{};
+}
+
 p_Viabilidade CExecucaoSolversModelo::ParametrosViabilidade(double valorInvolutivo) const
 {
-    return m_Fontes ? m_Fontes->ParametrosViabilidade(valorInvolutivo) : p_Viabilidade{};
+    return m_Fontes ? m_Fontes->ParametrosViabilidadeAtuais(m_Modelo, valorInvolutivo) : p_Viabilidade{};
 }
 
 std::optional<double> CExecucaoSolversModelo::FluxoCaixa(double valorTerreno, int cenario, double taxaAnual)

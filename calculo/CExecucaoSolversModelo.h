@@ -18,7 +18,10 @@ public:
 
     // False when the snapshot could not be read (no open model, no stages, no tax or rate record).
     bool Valido() const { return m_Execucao != nullptr; }
-    // The feasibility parameters from the inputs, the land of acquisition mode 2 being worth `valorInvolutivo`.
+    // The feasibility parameters from the inputs as the model stores them now (the land choices too, which the
+    // feasibility dialog changes after the snapshot was read), the land of acquisition mode 2 being worth its
+    // stored involutive appraisal (CModeloEmpImob::LerValorInvolutivoTerreno), or `valorInvolutivo` when given.
+    p_Viabilidade ParametrosViabilidade() const;
     p_Viabilidade ParametrosViabilidade(double valorInvolutivo) const;
 
     std::optional<double> FluxoCaixa(double valorTerreno, int cenario, double taxaAnual) override;
@@ -26,6 +29,7 @@ public:
     void GravarUltimaExecucao(CModeloEmpImob& modelo) override;
 
 private:
+    CModeloEmpImob& m_Modelo;
     std::unique_ptr<CFontesInstantaneo> m_Fontes;
     std::unique_ptr<CExecucaoFluxoCaixa> m_Execucao;
     bool m_UltimaViabilidade = false;

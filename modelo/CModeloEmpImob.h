@@ -47,6 +47,11 @@ public:
     // Stage 10's S-curve shape would fall on (61,7), the CUB value of stage 1; it lives in this free row of
     // column 7 instead (files without it keep reading (61,7), as they always did).
     static constexpr int kLinhaFormaObraUltimaEtapa = 11;
+    // The involutive appraisal value of the land (the land value of acquisition mode 2, "Avaliação - Involutivo")
+    // was kept in the feasibility result's NPV, which every cleared result zeroes and every feasibility run
+    // overwrites. It is an input: it lives in this free row of the land column (3) of "MVL_DATA", under the
+    // land's valor venal (row 13). Files without it keep reading the NPV field, as they always did.
+    static constexpr int kLinhaValorInvolutivoTerreno = 14;
 
     CModeloEmpImob(IMotorPlanilha& motor, IInteracaoUsuario& interacao, std::string caminho,
                    std::string versaoProduto);
@@ -160,6 +165,10 @@ public:
     int GravarFinanciamentoTerreno(const p_FinanciamentoTerreno& financiamento);
     int GravarFormaPagamentoTerreno(int forma);
     int GravarFormaAvaliacaoTerreno(int avaliacao);
+    // The involutive appraisal value of the land, (14,3). A file that has no value in that cell gives the
+    // feasibility result's NPV (where older files kept it). 0 without a data worksheet (value untouched).
+    int LerValorInvolutivoTerreno(double* saida);
+    int GravarValorInvolutivoTerreno(double valor);
 
     // Expenses (column 11), production financing (column 10), loans (column 12).
     int LerDespesas(p_Despesas* saida);

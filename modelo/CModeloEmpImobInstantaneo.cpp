@@ -42,6 +42,7 @@ int CModeloEmpImob::LerInstantaneo(InstantaneoModelo& saida, bool comTextos)
     LerPrazosObra(&novo.PrazosObra);
     novo.PrazoPreObras = PrazoPreObras();
     LerTerreno(&novo.Terreno);
+    LerValorInvolutivoTerreno(&novo.ValorInvolutivoTerreno);
     LerAquisicaoTerreno(&novo.AquisicaoTerreno);
     LerValoresAquisicaoTerreno(&novo.ParcelasTerreno);
     LerCondicoesAquisicaoTerreno(&novo.CondicoesTerreno);

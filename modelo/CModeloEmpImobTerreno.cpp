@@ -198,3 +198,19 @@ int CModeloEmpImob::GravarFormaAvaliacaoTerreno(int avaliacao)
     Dados().GravarInteiro(kLinhaFormaAvaliacao, kColunaTerreno, avaliacao);
     return 1;
 }
+
+int CModeloEmpImob::LerValorInvolutivoTerreno(double* saida)
+{
+    if (!m_pDados || saida == nullptr) return 0;
+    if (m_pDados->Tipo(kLinhaValorInvolutivoTerreno, kColunaTerreno) == TipoCelula::Vazia)
+        *saida = m_ResultadoViabilidade.VPL;
+    else
+        *saida = m_pDados->LerReal(kLinhaValorInvolutivoTerreno, kColunaTerreno);
+    return 1;
+}
+
+int CModeloEmpImob::GravarValorInvolutivoTerreno(double valor)
+{
+    Dados().GravarReal(kLinhaValorInvolutivoTerreno, kColunaTerreno, valor);
+    return 1;
+}

@@ -44,6 +44,7 @@ struct InstantaneoModelo {
     p_PrazosObra PrazosObra{};
     int PrazoPreObras = 0;           // months
     p_Terreno Terreno{};
+    double ValorInvolutivoTerreno = 0.0;     // land value of acquisition mode 2 (LerValorInvolutivoTerreno)
     p_AquisicaoTerreno AquisicaoTerreno{};
     p_ParcelasTerreno ParcelasTerreno{};
     p_CondicoesAquisicaoTerreno CondicoesTerreno{};

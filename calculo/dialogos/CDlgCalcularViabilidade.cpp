@@ -38,9 +38,13 @@ CDlgCalcularViabilidade::CDlgCalcularViabilidade(CModeloEmpImob& modelo, IExecuc
     }
     m_comboAquisicao->setCurrentIndex(m_aquisicao);
 
-    // The involutive appraisal value is kept with the feasibility result; a negative one is no value at all.
-    double& valorInvolutivo = modelo.m_ResultadoViabilidade.VPL;
-    if (valorInvolutivo < 0.0) valorInvolutivo = 0.0;
+    // The involutive appraisal value is kept with the land; a negative one is no value at all.
+    double valorInvolutivo = 0.0;
+    modelo.LerValorInvolutivoTerreno(&valorInvolutivo);
+    if (!(valorInvolutivo >= 0.0)) {
+        valorInvolutivo = 0.0;
+        modelo.GravarValorInvolutivoTerreno(0.0);
+    }
     m_editValorInvolutivo = NovaEdicaoNumerica(this, "editValorInvolutivo", 13, 2, valorInvolutivo);
     m_editValorInvolutivo->setEnabled(m_aquisicao == kAquisicaoInvolutivo);
 
@@ -126,6 +130,7 @@ void CDlgCalcularViabilidade::Calcular()
         return;
     }
     GravarViabilidade(m_Modelo, m_Execucao, m_viab, m_solucao);
-    if (involutivo) m_Modelo.m_ResultadoViabilidade.VPL = valorInvolutivo;
+    // Its own cell, not the result's NPV: clearing the results must not leave the land worth 0.
+    if (involutivo) m_Modelo.GravarValorInvolutivoTerreno(valorInvolutivo);
     accept();
 }

@@ -2,7 +2,8 @@
 
 // "Opções de Cálculo - Estudos de Viabilidade": discount-rate method, tax regime, land-acquisition mode (with the
 // involutive appraisal value for mode 2) and land-payment mode, and "Calcular", which solves the feasibility index
-// and keeps the final run's results in the model's memory (the calculate command then stores them).
+// and keeps the final run's results in the model's memory (the calculate command then stores them), with the
+// appraisal value of mode 2 as typed (CModeloEmpImob::GravarValorInvolutivoTerreno).
 
 #include "calculo/CalculoSolvers.h"
 #include "calculo/dialogos/CDlgSolver.h"

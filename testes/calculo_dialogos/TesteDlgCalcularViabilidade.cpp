@@ -118,16 +118,63 @@ TEST_F(DlgViabilidade, InvolutiveAcquisitionNeedsAPositiveTypedValue)
     EXPECT_EQ(mensagens.messages().size(), 1);
     EXPECT_TRUE(mensagens.lastText().startsWith("O valor de avaliação pelo método involutivo deve ser maior que zero"));
     EXPECT_EQ(exec.execucoesViabilidade, 0);
+    double guardado = -1.0;
+    modelo->LerValorInvolutivoTerreno(&guardado);
+    EXPECT_EQ(guardado, 0.0); // the refused value was not kept
 
     valor->setValue(4'500'000.0);
     dlg->Calcular();
     ASSERT_EQ(dlg->result(), QDialog::Accepted);
     EXPECT_EQ(preenchimentos.back(), 4'500'000.0);
     EXPECT_EQ(modelo->m_ResultadoViabilidade.Parametros.ValorTerreno, 4'500'000.0);
-    EXPECT_EQ(modelo->m_ResultadoViabilidade.VPL, 4'500'000.0);
+    // The typed value has a cell of its own; the result's NPV is left to the cash flow.
+    ASSERT_EQ(modelo->LerValorInvolutivoTerreno(&guardado), 1);
+    EXPECT_EQ(guardado, 4'500'000.0);
+    EXPECT_NE(modelo->m_ResultadoViabilidade.VPL, 4'500'000.0);
 
     aquisicao->setCurrentIndex(0);
     EXPECT_FALSE(valor->isEnabled());
+}
+
+TEST_F(DlgViabilidade, TheTypedValueOutlivesClearedResults)
+{
+    {
+        auto dlg = Dialogo();
+        dlg->findChild<QComboBox*>("comboAquisicao")->setCurrentIndex(2);
+        dlg->findChild<kit::NumericEdit*>("editValorInvolutivo")->setValue(2'750'000.5);
+        dlg->Calcular();
+        ASSERT_EQ(dlg->result(), QDialog::Accepted) << mensagens.lastText().toStdString();
+    }
+    // A saved input change clears the results; the model is stored and opened again.
+    modelo->LimparResultados();
+    ASSERT_EQ(modelo->GravarResultados(), 1);
+    ASSERT_EQ(modelo->FecharPlanilha(), 1);
+    ASSERT_EQ(modelo->AbrirModelo(), 1);
+    ASSERT_EQ(modelo->m_ResultadoViabilidade.VPL, 0.0);
+
+    preenchimentos.clear();
+    auto dlg = Dialogo();
+    auto* valor = dlg->findChild<kit::NumericEdit*>("editValorInvolutivo");
+    EXPECT_TRUE(valor->isEnabled());
+    EXPECT_EQ(valor->value(), 2'750'000.5);
+    dlg->Calcular();
+    ASSERT_EQ(dlg->result(), QDialog::Accepted) << mensagens.lastText().toStdString();
+    EXPECT_EQ(preenchimentos, std::vector<double>{2'750'000.5});
+    EXPECT_EQ(modelo->m_ResultadoViabilidade.Parametros.ValorTerreno, 2'750'000.5);
+}
+
+TEST_F(DlgViabilidade, ANegativeStoredValueShowsAndStoresZero)
+{
+    modelo->GravarFormaAvaliacaoTerreno(2);
+    modelo->GravarValorInvolutivoTerreno(-10.0);
+    auto dlg = Dialogo();
+    EXPECT_EQ(dlg->findChild<kit::NumericEdit*>("editValorInvolutivo")->value(), 0.0);
+    double guardado = -1.0;
+    modelo->LerValorInvolutivoTerreno(&guardado);
+    EXPECT_EQ(guardado, 0.0);
+    dlg->Calcular();
+    EXPECT_EQ(mensagens.messages().size(), 1); // and 0 is refused
+    EXPECT_EQ(exec.execucoesViabilidade, 0);
 }
 
 TEST_F(DlgViabilidade, PaymentModeIsWrittenAndTheRecordRefilled)

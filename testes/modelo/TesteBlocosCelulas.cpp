@@ -585,4 +585,35 @@ TEST(BlocosCelulas, OQueOEditorGravaEOQueOsLeitoresLeem)
     EXPECT_EQ(blocosConferidos.size(), 17u);
 }
 
+// The involutive appraisal value took a cell no block had: neither the calculation's blocks nor the development-
+// data editor, at any stage or loan of their bands, may reach it.
+TEST(BlocosCelulas, ValorInvolutivoNumaCelulaLivre)
+{
+    constexpr int linha = CModeloEmpImob::kLinhaValorInvolutivoTerreno;
+    constexpr int coluna = 3;
+    auto alcanca = [](int linhaBase, int faixa, int col) {
+        if (col != coluna || linhaBase > linha) return false;
+        return faixa == 0 ? linhaBase == linha : (linha - linhaBase) % faixa == 0;
+    };
+    for (const auto& [bloco, celulas] : LerFixture())
+        for (const CelulaFixture& c : celulas)
+            EXPECT_FALSE(alcanca(c.linha, c.faixa, c.coluna)) << bloco << " linha " << c.linha;
+
+    std::ifstream arquivo(std::string(MONTIVEL_TESTES_DADOS) + "/modelo/dados/celulas_propriedades.txt");
+    ASSERT_TRUE(arquivo.good());
+    int campos = 0;
+    for (std::string texto; std::getline(arquivo, texto);) {
+        if (texto.empty() || texto[0] == '#') continue;
+        std::istringstream ss(texto);
+        std::string nome;
+        int l = 0, c = 0, faixa = 0;
+        ss >> nome >> l >> c >> faixa;
+        ++campos;
+        EXPECT_FALSE(alcanca(l, faixa, c)) << nome;
+    }
+    EXPECT_GT(campos, 300);
+    for (const CampoPropriedades& c : CamposPropriedades())
+        EXPECT_FALSE(alcanca(c.linha, PassoBandaPagina(c.pagina), c.coluna)) << c.linha << "," << c.coluna;
+}
+
 } // namespace

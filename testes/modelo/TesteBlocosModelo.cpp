@@ -353,6 +353,61 @@ TEST(BlocosModelo, PrazoPreObrasEFormaDeAvaliacao)
     EXPECT_EQ(a.FormaPagamentoTerreno, 2);
 }
 
+// The involutive appraisal value (the land of acquisition mode 2) is an input with a cell of its own: it survives
+// a reopen and cleared results, and the land writers leave it alone. A file written before it had the cell reads
+// the feasibility result's NPV, where the value used to be kept.
+TEST(BlocosModelo, ValorInvolutivoDoTerrenoNaSuaCelula)
+{
+    ModeloNovo m(1);
+    CModeloEmpImob& mod = *m.modelo;
+    constexpr int linha = CModeloEmpImob::kLinhaValorInvolutivoTerreno;
+    double v = -1.0;
+
+    // An older file: a stored feasibility result whose NPV held the appraisal, no cell of its own.
+    mod.m_nCalculado = 1;
+    mod.m_ResultadoViabilidade.Presente = 1;
+    mod.m_ResultadoViabilidade.VPL = 1'250'000.0;
+    mod.GravarEstadoCalculo();
+    ASSERT_EQ(mod.GravarResultados(), 1);
+    m.Reabrir();
+    EXPECT_EQ(m.Dados().Tipo(linha, 3), TipoCelula::Vazia);
+    ASSERT_EQ(mod.LerValorInvolutivoTerreno(&v), 1);
+    EXPECT_EQ(v, 1'250'000.0);
+
+    ASSERT_EQ(mod.GravarValorInvolutivoTerreno(4'321'000.25), 1);
+    EXPECT_EQ(m.Dados().LerReal(linha, 3), 4'321'000.25);
+    m.Reabrir();
+    ASSERT_EQ(mod.LerValorInvolutivoTerreno(&v), 1);
+    EXPECT_EQ(v, 4'321'000.25);
+
+    // Cleared results (as every saved input change clears them), stored and reopened.
+    mod.LimparResultados();
+    ASSERT_EQ(mod.GravarResultados(), 1);
+    m.Reabrir();
+    EXPECT_EQ(mod.m_ResultadoViabilidade.VPL, 0.0);
+    ASSERT_EQ(mod.LerValorInvolutivoTerreno(&v), 1);
+    EXPECT_EQ(v, 4'321'000.25);
+
+    // The land page and the valuation choice are written around it, not over it.
+    p_Terreno t{};
+    t.ReferenciaValorMercado = 2;
+    t.ValorVenal = 9.0;
+    ASSERT_EQ(mod.GravarTerreno(t), 1);
+    ASSERT_EQ(mod.GravarFormaAvaliacaoTerreno(2), 1);
+    mod.m_Propriedades.TerrenoAlterado = 1;
+    mod.m_Propriedades.AquisicaoAlterada = 1;
+    ASSERT_EQ(mod.GravarPropriedades(), 1);
+    m.Reabrir();
+    ASSERT_EQ(mod.LerValorInvolutivoTerreno(&v), 1);
+    EXPECT_EQ(v, 4'321'000.25);
+
+    // A stored 0 is a value, not a missing cell: the NPV is not consulted.
+    mod.m_ResultadoViabilidade.VPL = 777.0;
+    ASSERT_EQ(mod.GravarValorInvolutivoTerreno(0.0), 1);
+    ASSERT_EQ(mod.LerValorInvolutivoTerreno(&v), 1);
+    EXPECT_EQ(v, 0.0);
+}
+
 TEST(BlocosModelo, EtapaOuEmprestimoForaDaFaixaNaoLeNemGrava)
 {
     ModeloNovo m(10);
@@ -389,6 +444,10 @@ TEST(BlocosModelo, SemPlanilhaDeDados)
     EXPECT_EQ(m.modelo->LerObras(-1, &o), 0);
     p_Despesas d{};
     EXPECT_EQ(m.modelo->LerDespesas(&d), 0);
+    double valorInvolutivo = 5.0;
+    EXPECT_EQ(m.modelo->LerValorInvolutivoTerreno(&valorInvolutivo), 0);
+    EXPECT_EQ(valorInvolutivo, 5.0);
+    EXPECT_THROW(m.modelo->GravarValorInvolutivoTerreno(1.0), ErroPlanilha);
     p_VendasEtapa v{};
     EXPECT_THROW(m.modelo->LerVendasEtapa(0, &v), ErroPlanilha);
     EXPECT_THROW(m.modelo->QtdEmprestimos(), ErroPlanilha);

@@ -66,6 +66,7 @@ void Preencher(ModeloNovo& m)
     p_Terreno t{};
     t.AreaTerreno = 1500, t.PrecoMedio = 900, t.ValorVenal = 800000;
     mod.GravarTerreno(t);
+    mod.GravarValorInvolutivoTerreno(2'500'000.0);
     p_AquisicaoTerreno a{};
     a.FormaPagamentoTerreno = 2, a.InicioPagamentoTerreno = 1, a.PrazoPagamentoTerreno = 12, a.JurosParcelasTerreno = 1;
     a.TaxaJurosTerreno = 0.12, a.DespesasCartoriais = 4000;
@@ -137,6 +138,7 @@ TEST(InstantaneoModelo, ContemOQueOsLeitoresDaoParaCadaEtapaEEmprestimo)
     p_Terreno t{};
     mod.LerTerreno(&t);
     EXPECT_TRUE(Iguais(inst.Terreno, t));
+    EXPECT_EQ(inst.ValorInvolutivoTerreno, 2'500'000.0);
     p_CondicoesAquisicaoTerreno ct{};
     mod.LerCondicoesAquisicaoTerreno(&ct);
     EXPECT_TRUE(Iguais(inst.CondicoesTerreno, ct));
