@@ -1,6 +1,7 @@
 #include "aplicacao/CPaginaPersonalizacao.h"
 
 #include "aplicacao/CSeletorComandos.h"
+#include "plataforma/quadro/StringTable.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,6 +16,8 @@ CPaginaPersonalizacao::CPaginaPersonalizacao(std::vector<CategoriaComandos> cate
     auto botao = [this](const QString& t, const char* nome) {
         auto* b = new QPushButton(t, this);
         b->setObjectName(QString::fromLatin1(nome));
+        // Wide enough for the caption whatever padding the look's style sheet gives buttons.
+        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(quadro::StringTable::withoutAccessKey(t)) + 40);
         return b;
     };
     m_adicionar = botao(QStringLiteral("&Adicionar >>"), "botaoAdicionar");

@@ -339,7 +339,7 @@ QString FolhaEstilo(const Semente& s, const kit::RibbonPalette& f, const QPalett
                "QTableView { background: %7; color: %5; gridline-color: %6; selection-background-color: %8;"
                " selection-color: %9; }"
                "QPushButton { background: %10; color: %5; border: 1px solid %6; border-radius: 2px;"
-               " padding: 4px 14px; min-width: 64px; }"
+               " padding: 4px 14px; }"
                "QPushButton:hover { background: %11; border-color: %12; }"
                "QPushButton:pressed { background: %13; }"
                "QPushButton:disabled { color: %14; }"
