@@ -135,9 +135,11 @@ int LinhasMarketing(const p_ParametrosDespesas& p)
 
 Eigen::MatrixXd Coluna(int linhas) { return Eigen::MatrixXd::Zero(std::max(1, linhas), 1); }
 
+// An amount due before the study start (a stand opened before the launch, for instance) is charged in month 0.
 void Somar(Eigen::MatrixXd& c, int mes, double valor)
 {
-    if (mes >= 0 && mes < c.rows())
+    mes = std::max(mes, 0);
+    if (mes < c.rows())
         c(mes, 0) += valor;
 }
 

@@ -100,7 +100,7 @@ int LinhasDespesas(const p_ParametrosDespesas& p, int linhasVendas);
 // monthly sales total (one column), used by the brokerage. Unknown kind, or a brokerage with a sales argument of
 // more than one column: the 1 x 1 zero column. The spread brokerage charges every sale whole: month i sums sales k
 // from max(0, i - R + 1) to min(i, rows - 1). A marketing campaign shorter than its media plan charges the parts that
-// would fall after its end in its last month.
+// would fall after its end in its last month. An amount whose month falls before month 0 is charged in month 0.
 Eigen::MatrixXd CalcDistribuicaoPorTipo(int tipo, p_ParametrosDespesas p, const Eigen::Ref<const Eigen::MatrixXd>& vendas);
 
 // Unsold-stock charges of one stage.

@@ -69,3 +69,31 @@ TEST(RevisaoSeries, JanelaAnualComPrimeiroMesForaDoAno)
             EXPECT_EQ(MesNaJanelaAnual(mes, k.primeiroMes, 1), mes == k.mesEsperado) << "mes " << mes;
     }
 }
+
+TEST(RevisaoSeries, DespesaAntesDoInicioDoEstudoCaiNoMes0)
+{
+    // The stand starts R1 months from the sales start, and R1 is negative when the stand opens before the launch.
+    // Sales from month 1 with the stand 3 months before: the stand cost (10,000) and the maintenance of months -2,
+    // -1 and 0 (500 each) are charged in month 0, the maintenance of month 1 in month 1; nothing is lost.
+    p_ParametrosDespesas p;
+    p.InicioVendas = 1;
+    p.DeslocamentoEstande = -3;
+    p.MesesManutencaoEstande = 4;
+    p.CustoEstande = 10000;
+    p.ManutencaoEstandeMensal = 500;
+    Eigen::MatrixXd c = CalcDistribuicaoPorTipo(1, p, Eigen::MatrixXd::Zero(1, 1));
+    ASSERT_GE(c.rows(), 2);
+    EXPECT_DOUBLE_EQ(c(0, 0), 11500);
+    EXPECT_DOUBLE_EQ(c(1, 0), 500);
+    EXPECT_DOUBLE_EQ(c.sum(), 12000);
+
+    // Projects whose first instalment month is before the study start: 400 and 600 of 1,000, both in month 0.
+    p.ProjetosEmUso = 1;
+    p.InicioProjetos = -1;
+    p.ParcelasProjetos = 2;
+    p.CustoProjetos = 1000;
+    p.PercProjetos[0] = 0.4;
+    c = CalcDistribuicaoPorTipo(2, p, Eigen::MatrixXd::Zero(1, 1));
+    EXPECT_DOUBLE_EQ(c(0, 0), 1000);
+    EXPECT_DOUBLE_EQ(c.sum(), 1000);
+}
