@@ -98,7 +98,7 @@ void ComandosCalculo::Calcular()
         return;
     }
 
-    p_Viabilidade viab = execucao.ParametrosViabilidade(modelo->m_ResultadoViabilidade.VPL);
+    p_Viabilidade viab = execucao.ParametrosViabilidade();
     viab.Indice = 1.0;
     CDlgCalcularViabilidade dialogo(
         *modelo, execucao, viab, [&execucao](double valor) { return execucao.ParametrosViabilidade(valor); },

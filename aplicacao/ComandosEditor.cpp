@@ -43,7 +43,7 @@ double ValorTerrenoReferencia(CModeloEmpImob& modelo)
     InstantaneoModelo instantaneo;
     if (modelo.LerInstantaneo(instantaneo) != 1) return 0.0;
     const CConstrutorSeries construtor(instantaneo);
-    return construtor.CalcularValorTerreno(instantaneo.Terreno, modelo.m_ResultadoViabilidade.VPL);
+    return construtor.CalcularValorTerreno(instantaneo.Terreno, instantaneo.ValorInvolutivoTerreno);
 }
 
 // What a cancelled (or refused) dialog may have left in the model's development-data record goes: the flags
