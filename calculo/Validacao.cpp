@@ -29,6 +29,8 @@ const char* TextoRegra(RegraValidacao regra) {
       return "O prazo de obras não pode ser 0 ou superior a 100 anos (1.200 meses) para a etapa %i.";
     case RegraObraSimilarVazia: return "O cronograma da obra similar não está definido para a etapa %i.";
     case RegraCronogramaExistenteVazio: return "O cronograma de obra equivalente não está definido para a etapa %i.";
+    case RegraRegimeTributacao:
+      return "O regime de tributação do modelo não é válido. \nAcesse a Aba Taxas, Impostos e Despesas e a opção Taxas e Impostos.";
     case RegraSeries: return "";  // the diagnosis carries its own message
     case RegraMcEtapaInexistente: return "A variável %s foi configurada para a etapa %i, inexistente.";
     case RegraMcSemDistribuicao:
@@ -111,6 +113,7 @@ ResultadoValidacao ValidarDados(const DadosValidacao& d) {
     if (regra != RegraValida) return Falha(regra, static_cast<int>(s) + 1);
   }
   // A works cost or a tax that would vanish must not let the study pass as profitable.
+  if (d.regimeTributacao < 0 || d.regimeTributacao > 3) return Falha(RegraRegimeTributacao);
   if (!d.series.Ok()) return {RegraSeries, MensagemProblemaSeries(d.series)};
   return {};
 }
@@ -165,6 +168,7 @@ DadosValidacao ColetarDadosValidacao(const InstantaneoModelo& m) {
   d.tipoEstudo = m.TipoEstudo;
   d.qtdItensObraSimilar = static_cast<int>(m.ObraSimilar.size());
   d.qtdItensCronogramaExistente = static_cast<int>(m.CronogramaExistente.size());
+  d.regimeTributacao = m.Impostos.Regime;
   d.series = VerificarSeries(m);
   d.etapas.reserve(m.Etapas.size());
   for (const EtapaInstantaneo& e : m.Etapas) {

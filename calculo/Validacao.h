@@ -27,6 +27,8 @@ enum RegraValidacao : int {
   RegraPrazoObras,
   RegraObraSimilarVazia,
   RegraCronogramaExistenteVazio,
+  // a stored tax regime outside the four the tax dialog offers would run the study with no tax at all
+  RegraRegimeTributacao,
   // inputs under which a series would silently lose money (dates, schedules, payment conditions): ProblemaSeries
   RegraSeries,
   // Monte Carlo variables
@@ -71,6 +73,7 @@ struct DadosValidacao {
   // the model keeps one similar-works list and one existing-schedule list, used for every stage
   int qtdItensObraSimilar = 0;
   int qtdItensCronogramaExistente = 0;
+  int regimeTributacao = 0;  // 0 lowest tax, 1 RET (SPE), 2 Lucro Presumido, 3 Lucro Real
   std::vector<EtapaValidacao> etapas;
   // the first input under which a series would silently lose money (VerificarSeries)
   DiagnosticoSeries series;

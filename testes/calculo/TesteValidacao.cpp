@@ -228,6 +228,10 @@ TEST(Validacao, EntradasQueZerariamObrasOuTributos) {
       {"válido", [](InstantaneoModelo&) {}, RegraValida, ""},
       {"tipo de estudo 5", [](InstantaneoModelo& m) { m.TipoEstudo = 5; }, RegraTipoEstudo,
        "Defina o tipo de estudo desejado. \nAcesse a Aba Empreendimento e a opção Propriedades."},
+      {"regime 4", [](InstantaneoModelo& m) { m.Impostos.Regime = 4; }, RegraRegimeTributacao,
+       "O regime de tributação do modelo não é válido. \nAcesse a Aba Taxas, Impostos e Despesas e a opção Taxas e Impostos."},
+      {"regime -1", [](InstantaneoModelo& m) { m.Impostos.Regime = -1; }, RegraRegimeTributacao,
+       "O regime de tributação do modelo não é válido. \nAcesse a Aba Taxas, Impostos e Despesas e a opção Taxas e Impostos."},
       {"data do estudo", [](InstantaneoModelo& m) { m.DataEstudo = 0.0; }, RegraSeries,
        "A data de referência do estudo não é uma data válida. \nAcesse a Aba Empreendimento e a opção "
        "Propriedades."},
