@@ -23,12 +23,18 @@ int main(int argc, char** argv)
     const QString modelo = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(MONTIVEL_EXEMPLO);
     ServicosGravados s;
     CMontivelApp app(s.servicos(), OpcoesInicio{{}, {modelo}, false, {}});
-    if (!app.InitInstance())
+    app.DefinirDialogoInicial([](CMontivelApp&) { std::fprintf(stderr, "(diálogo inicial)\n"); });
+    const auto mostrarMensagens = [&s] {
+        for (const QString& m : s.mensagens.messages())
+            std::fprintf(stderr, "mensagem: %s\n", qPrintable(m));
+    };
+    if (!app.InitInstance()) {
+        mostrarMensagens();
         return 1;
+    }
     app.JanelaPrincipal()->resize(1280, 800);
     QTest::qWait(300);
-    for (const QString& m : s.mensagens.messages())
-        std::fprintf(stderr, "mensagem: %s\n", qPrintable(m));
+    mostrarMensagens();
     const bool ok = app.JanelaPrincipal()->grab().save(QString::fromLocal8Bit(argv[1]));
     app.ExitInstance();
     return ok ? 0 : 1;
