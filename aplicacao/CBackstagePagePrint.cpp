@@ -4,6 +4,7 @@
 #include "plataforma/quadro/IPrintService.h"
 
 #include <QFrame>
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -131,11 +132,18 @@ void CBackstagePagePrint::PintarVista(QPrinter& impressora, QWidget* vista)
         pintor.drawText(QRectF(0, 0, pagina.width(), altura), Qt::AlignLeft | Qt::AlignVCenter, titulo);
         topo = altura;
     }
-    const QSize tamanho = vista->size();
-    if (tamanho.isEmpty())
+    // What the view shows, not its empty margins: the union of its children at the size they ask for (a grid
+    // fills its view, a summary of a few lines does not), printed at screen size unless that is wider than the page.
+    QRect conteudo;
+    for (QWidget* filho : vista->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (filho->isVisible())
+            conteudo |= QRect(filho->pos(), filho->sizeHint().boundedTo(filho->size()).expandedTo(QSize(1, 1)));
+    conteudo = conteudo.isEmpty() ? vista->rect() : conteudo.adjusted(-12, -12, 12, 12).intersected(vista->rect());
+    if (conteudo.isEmpty())
         return;
-    const qreal escala = std::min(pagina.width() / tamanho.width(), (pagina.height() - topo) / tamanho.height());
+    const qreal natural = qreal(impressora.resolution()) / std::max(1, vista->logicalDpiX());
+    const qreal escala = std::min({natural, pagina.width() / conteudo.width(), (pagina.height() - topo) / conteudo.height()});
     pintor.translate(0, topo);
     pintor.scale(escala, escala);
-    vista->render(&pintor, QPoint(), QRegion(), QWidget::DrawChildren | QWidget::DrawWindowBackground);
+    vista->render(&pintor, QPoint(), QRegion(conteudo), QWidget::DrawChildren | QWidget::DrawWindowBackground);
 }
