@@ -8,6 +8,8 @@
 #include "aplicacao/TextosComandos.h"
 #include "testes/aplicacao_comandos/ApoioComandos.h"
 
+#include <limits>
+
 namespace {
 
 using namespace apoio;
@@ -283,6 +285,45 @@ TEST_F(MonteCarloTeste, AFailedResultsStoreIsReportedAndTheFlagReset)
     EXPECT_TRUE(mensagens.messages().contains(QString::fromUtf8(kMsgFalhaGravarResultadosMC)));
     EXPECT_EQ(doc->Modelo()->m_ResultadoInvolutivo.ResultadoMC, 0);
     EXPECT_EQ(Releitura()->m_ResultadoInvolutivo.ResultadoMC, 0);
+}
+
+TEST_F(MonteCarloTeste, SamplesTheStoreRefusesAreReported)
+{
+    editor.gerar = [](MCOpcoesIn&, FuncaoAmostrasMC sumidouro) {
+        Arranjo<double> a(std::vector<double>{1.0, std::numeric_limits<double>::quiet_NaN(), 3.0});
+        sumidouro(0, &a);
+        Arranjo<double> b(std::vector<double>{1.0, 2.0, 3.0});
+        sumidouro(1, &b);
+        sumidouro(7, &b); // no such variable
+        return 1;
+    };
+    mc->GerarVariaveis();
+    EXPECT_EQ(mensagens.messages(), QStringList{QString::fromUtf8(kMsgFalhaGravarAmostrasMC).arg(2)});
+    EXPECT_NE(doc->Modelo()->SituacaoAmostras(), Situacao::Completas);
+}
+
+TEST_F(MonteCarloTeste, CorrelationNeedsTwoVariablesAndAsksBeforeStoring)
+{
+    Definir({Variavel(OrigemMC::CUB, 1, cub, 0.05 * cub, L"CUB")});
+    mensagens.clear();
+    mc->CorrelacionarVariaveis();
+    EXPECT_EQ(mensagens.messages(), QStringList{QString::fromUtf8(kMsgPoucasVariaveisMC)});
+    EXPECT_EQ(dialogos, 0);
+
+    // Two variables, samples unchanged by the dialog: nothing asked, nothing stored.
+    Definir({Variavel(OrigemMC::CUB, 1, cub, 0.05 * cub, L"CUB"),
+             Variavel(OrigemMC::InicioVendas, 2, inicioVendas, 1.0, L"Início")});
+    Gerar(2, 10);
+    mensagens.clear();
+    mc->DefinirExecucaoDialogo([this](QDialog& d) {
+        ++dialogos;
+        d.accept();
+        return d.result();
+    });
+    mc->CorrelacionarVariaveis();
+    EXPECT_EQ(dialogos, 1);
+    EXPECT_TRUE(mensagens.entries().empty());
+    EXPECT_EQ(doc->Modelo()->SituacaoAmostras(), Situacao::Completas);
 }
 
 } // namespace
