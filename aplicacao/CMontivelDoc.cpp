@@ -1,5 +1,6 @@
 #include "aplicacao/CMontivelDoc.h"
 
+#include "aplicacao/ComandosDocumento.h"
 #include "aplicacao/IBibliotecaEditor.h"
 #include "aplicacao/IEditorTabelas.h"
 #include "aplicacao/IJanelaResultados.h"
@@ -100,6 +101,7 @@ CMontivelDoc::CMontivelDoc(quadro::Application& app, const ContextoDocumento& co
     : quadro::Document(app), m_contexto(contexto)
 {
     RegistrarComandos();
+    m_pComandos = std::make_unique<ComandosDocumento>(*this);
 }
 
 // The model is already gone when the document closed; a document dropped without a close (a failed open, the end

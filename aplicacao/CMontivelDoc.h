@@ -19,6 +19,7 @@
 namespace quadro {
 class DocumentTemplate;
 }
+class ComandosDocumento;
 
 // Kinds of list table a table editor shows.
 enum TipoTabela {
@@ -92,6 +93,8 @@ public:
     quadro::ChildFrame* FrameTabela() const { return m_pFrameTabela; }
     quadro::ChildFrame* FrameResultados() const { return m_pFrameResultados; }
     const ContextoDocumento& Contexto() const { return m_contexto; }
+    // The editing, export, calculation and Monte Carlo commands (kept in their own classes).
+    ComandosDocumento& Comandos() const { return *m_pComandos; }
 
     int m_nTipoTabela = 0;
     int m_nTipoResultado = 0;
@@ -118,6 +121,7 @@ private:
     std::unique_ptr<CModeloEmpImob> m_pModelo;
     QPointer<quadro::ChildFrame> m_pFrameTabela;
     QPointer<quadro::ChildFrame> m_pFrameResultados;
+    std::unique_ptr<ComandosDocumento> m_pComandos;
     // Set when saveModified has just written the file for a close: the close then writes nothing again.
     bool m_bGravadoParaFechar = false;
 };
