@@ -1,0 +1,351 @@
+// The program's main window as the program builds it: the ribbon's state with and without a model, the frame's
+// own commands (ribbon toggle, font size, state colour), the theme settings written at close, the backstage and
+// the classic menu, the always-maximised model window with its two hidden bars. The last test draws the window
+// on the example model, each tab and the backstage into PNGs for a look.
+
+#include "AmbientePrograma.h"
+
+#include "aplicacao/BackstageMontivel.h"
+#include "aplicacao/CChildFrame.h"
+#include "aplicacao/CMainFrame.h"
+#include "aplicacao/CMontivelApp.h"
+#include "aplicacao/CThemeDlg.h"
+#include "aplicacao/FitaMontivel.h"
+#include "aplicacao/IdsComando.h"
+#include "aplicacao/Temas.h"
+#include "plataforma/kit/BackstagePageRecent.h"
+#include "plataforma/kit/BackstageView.h"
+#include "plataforma/kit/BarraAcessoRapido.h"
+#include "plataforma/kit/RibbonActionRegistry.h"
+#include "plataforma/kit/RibbonBar.h"
+#include "plataforma/kit/RibbonShortcutManager.h"
+#include "plataforma/quadro/ChildFrame.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMenu>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+using quadro::CommandId;
+namespace ids = quadro::ids;
+
+namespace {
+
+class JanelaPrincipal : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        app = std::make_unique<CMontivelApp>(s.servicos(), OpcoesInicio{{}, {}, false, {}});
+        app->DefinirDialogoInicial([](CMontivelApp&) {});
+        ASSERT_TRUE(app->InitInstance());
+        app->updatePass().setWatchApplicationEvents(false);
+        frame = app->JanelaPrincipal();
+        ASSERT_NE(frame, nullptr);
+        ASSERT_TRUE(frame->Criada());
+        frame->DefinirAberturaOpcoes([this](int pagina) { paginasOpcoes.push_back(pagina); });
+        frame->showNormal();
+        frame->resize(1280, 800);
+        fita = frame->Fita();
+        app->updatePass().runNow();
+    }
+    void TearDown() override
+    {
+        if (app) {
+            app->closeAllDocuments();
+            app->ExitInstance();
+        }
+        app.reset();
+    }
+
+    // A copy of the example model opened as the user opens it.
+    bool AbrirExemplo()
+    {
+        const QString caminho = pasta.filePath(QStringLiteral("Residencial Exemplo.mvlx"));
+        if (!CopiarExemplo(caminho)) return false;
+        if (!app->openDocumentFile(caminho)) return false;
+        app->updatePass().runNow();
+        return true;
+    }
+
+    bool Habilitado(CommandId id) { return frame->Registro().isEnabled(id); }
+
+    ServicosGravados s;
+    QTemporaryDir pasta;
+    std::unique_ptr<CMontivelApp> app;
+    CMainFrame* frame = nullptr;
+    kit::RibbonBar* fita = nullptr;
+    std::vector<int> paginasOpcoes;
+};
+
+std::vector<CommandId> ComandosDasAbasDoDocumento()
+{
+    std::vector<CommandId> v;
+    std::function<void(const std::vector<kit::RibbonControlSpec>&)> coletar = [&](const auto& lista) {
+        for (const auto& c : lista) {
+            if (c.id != 0 && c.kind != kit::RibbonControlKind::Label) v.push_back(c.id);
+            coletar(c.items);
+        }
+    };
+    for (const auto& aba : FitaMontivel::Fita().tabs)
+        if (aba.id != ID_ABA_PAGINA_INICIAL)
+            for (const auto& g : aba.groups) coletar(g.controls);
+    return v;
+}
+
+}  // namespace
+
+// No document: every command of the document tabs is disabled; New, Open, printer set-up, the recent list and
+// About stay enabled.
+TEST_F(JanelaPrincipal, SemDocumentoSoOsComandosDoProgramaHabilitados)
+{
+    app->recentFiles().add(pasta.filePath(QStringLiteral("antigo.mvlx")));
+    app->updatePass().runNow();
+    for (CommandId id : ComandosDasAbasDoDocumento()) {
+        SCOPED_TRACE(id);
+        EXPECT_FALSE(Habilitado(id));
+        if (QWidget* w = fita->control(id)) {
+            EXPECT_FALSE(w->isEnabled());
+        }
+    }
+    for (CommandId id : {ids::FileNew, ids::FileOpen, ids::FilePrintSetup, ids::AppAbout}) {
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(Habilitado(id));
+        EXPECT_TRUE(fita->control(id)->isEnabled());
+    }
+    EXPECT_TRUE(app->router().query(ids::FileMruFirst).enabled());
+    frame->Backstage()->Vista()->showOver(frame);
+    EXPECT_TRUE(frame->Backstage()->Vista()->tabButton(ID_BACKSTAGE_RECENTE)->isEnabled());
+    EXPECT_EQ(frame->Backstage()->PaginaRecente()->entries().size(), 1);
+    frame->Backstage()->Vista()->closeBackstage();
+}
+
+// With the example model open, the document's rules enable Calculate (ribbon and quick access bar) and its data
+// commands, while the table editor's stage combos and splits stay disabled.
+TEST_F(JanelaPrincipal, ComOExemploCalcularHabilitado)
+{
+    ASSERT_TRUE(AbrirExemplo());
+    EXPECT_TRUE(Habilitado(ID_CALCULAR));
+    EXPECT_TRUE(fita->control(ID_CALCULAR)->isEnabled());
+    EXPECT_TRUE(fita->quickAccessBar()->button(ID_CALCULAR)->isEnabled());
+    for (CommandId id : {ID_PROPRIEDADES, ID_DADOS_TERRENO, ID_IMPOSTOS, ids::FileSave, ID_BACKSTAGE_SALVAR}) {
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(Habilitado(id));
+    }
+    for (CommandId id : {ID_COMBO_ETAPA, ID_COMBO_ETAPA_PERMUTA, ID_INCLUIR_DADOS, ID_EXCLUIR_DADOS_PERMUTA}) {
+        SCOPED_TRACE(id);
+        EXPECT_FALSE(Habilitado(id));
+    }
+    ASSERT_NE(frame->ComboEtapa(), nullptr);
+    ASSERT_NE(frame->ComboEtapaPermuta(), nullptr);
+    EXPECT_FALSE(frame->ComboEtapa()->isEditable());
+}
+
+// Every way of toggling the ribbon leaves exactly one of "Expandir" and "Minimizar" at the tab row's end.
+TEST_F(JanelaPrincipal, AlternarFitaDeixaUmSoBotaoVisivel)
+{
+    QWidget* expandir = fita->control(ID_RIBBON_EXPANDIR);
+    QWidget* minimizar = fita->control(ID_RIBBON_MINIMIZAR);
+    ASSERT_NE(expandir, nullptr);
+    ASSERT_NE(minimizar, nullptr);
+    auto umVisivel = [&] {
+        app->updatePass().runNow();
+        EXPECT_NE(expandir->isVisibleTo(fita), minimizar->isVisibleTo(fita));
+        EXPECT_EQ(expandir->isVisibleTo(fita), fita->isMinimised());
+    };
+    umVisivel();
+    EXPECT_FALSE(fita->isMinimised());
+    const std::function<void()> modos[] = {
+        [&] { QTest::mouseClick(static_cast<QAbstractButton*>(minimizar), Qt::LeftButton); },
+        [&] { QTest::mouseClick(static_cast<QAbstractButton*>(expandir), Qt::LeftButton); },
+        [&] { app->router().execute(ID_RIBBON_ALTERNAR_ACESSO_RAPIDO); },
+        [&] { app->router().execute(ID_RIBBON_ALTERNAR); },
+        [&] { EXPECT_NE(frame->Atalhos()->press(QKeySequence(Qt::CTRL | Qt::Key_F1)), 0); },
+    };
+    bool minimizada = false;
+    for (std::size_t i = 0; i < std::size(modos); ++i) {
+        SCOPED_TRACE(i);
+        modos[i]();
+        minimizada = !minimizada;
+        EXPECT_EQ(fita->isMinimised(), minimizada);
+        umVisivel();
+    }
+}
+
+// The font-size items are radio items: the chosen one carries the mark, the others lose it.
+TEST_F(JanelaPrincipal, ItensDeTamanhoDeFonteSaoRadio)
+{
+    const CommandId itens[] = {ID_FONTE_SISTEMA, ID_FONTE_NORMAL, ID_FONTE_GRANDE, ID_FONTE_EXTRA_GRANDE};
+    app->updatePass().runNow();
+    EXPECT_TRUE(frame->Registro().isChecked(ID_FONTE_SISTEMA));
+    for (CommandId escolhido : {ID_FONTE_GRANDE, ID_FONTE_EXTRA_GRANDE, ID_FONTE_NORMAL, ID_FONTE_SISTEMA}) {
+        SCOPED_TRACE(escolhido);
+        ASSERT_TRUE(app->router().execute(escolhido));
+        app->updatePass().runNow();
+        for (CommandId id : itens) EXPECT_EQ(frame->Registro().isChecked(id), id == escolhido) << id;
+    }
+    ASSERT_TRUE(app->router().execute(ID_FONTE_EXTRA_GRANDE));
+    EXPECT_EQ(frame->AlturaFonteFita(), 16 * frame->logicalDpiY() / 96);
+}
+
+// Options and state colours: the state items only under theme 12, "Transparência Janela" always disabled, the
+// options sheet opened on the page each command names.
+TEST_F(JanelaPrincipal, ComandosDoMenuOpcoes)
+{
+    EXPECT_FALSE(Habilitado(ID_TRANSPARENCIA_JANELA));
+    EXPECT_FALSE(Habilitado(ID_ESCALA_ALTA_DEFINICAO));
+    EXPECT_FALSE(Habilitado(ID_ESTADO_ABERTO)); // theme 6
+    EXPECT_TRUE(Habilitado(ID_ANIMACAO));
+    EXPECT_TRUE(frame->Registro().isChecked(ID_TEMA_JANELAS));
+    frame->DialogoTema()->SetThemeSelection(12, 0, -1, -1, true);
+    app->updatePass().runNow();
+    EXPECT_EQ(frame->Tema().tema, 12);
+    EXPECT_TRUE(Habilitado(ID_ESTADO_ABERTO));
+    EXPECT_TRUE(frame->Registro().isChecked(ID_ESTADO_FECHADO));
+    ASSERT_TRUE(app->router().execute(ID_ESTADO_DEPURACAO));
+    app->updatePass().runNow();
+    EXPECT_TRUE(frame->Registro().isChecked(ID_ESTADO_DEPURACAO));
+    EXPECT_FALSE(frame->Registro().isChecked(ID_ESTADO_FECHADO));
+
+    app->router().execute(ID_OPCOES);
+    app->router().execute(ID_PERSONALIZAR_ACESSO_RAPIDO);
+    app->router().execute(ID_PERSONALIZAR);
+    EXPECT_EQ(paginasOpcoes, (std::vector<int>{0, 2, 0}));
+}
+
+// Closing writes the four "Theme" settings first: with no stored set, the defaults; after a theme change, the
+// chosen set.
+TEST_F(JanelaPrincipal, FecharGravaAsQuatroChavesDoTema)
+{
+    const QString secao = QStringLiteral("Theme");
+    EXPECT_FALSE(s.settings.value(secao, QStringLiteral("ThemeDlg")).isValid());
+    frame->DialogoTema()->SetThemeSelection(5, 1, 3, 7, true);
+    EXPECT_TRUE(frame->close());
+    EXPECT_EQ(s.settings.value(secao, QStringLiteral("ThemeDlg")).toInt(), 5);
+    EXPECT_EQ(s.settings.value(secao, QStringLiteral("Color")).toInt(), 1);
+    EXPECT_EQ(s.settings.value(secao, QStringLiteral("Accent")).toInt(), 3);
+    EXPECT_EQ(s.settings.value(secao, QStringLiteral("Back")).toInt(), 7);
+}
+
+TEST_F(JanelaPrincipal, FecharSemTemaGravadoGravaOsPadroes)
+{
+    EXPECT_TRUE(frame->close());
+    const QString secao = QStringLiteral("Theme");
+    EXPECT_EQ(s.settings.value(secao, QStringLiteral("ThemeDlg")).toInt(), 6);
+    EXPECT_EQ(s.settings.value(secao, QStringLiteral("Color")).toInt(), 2);
+    EXPECT_EQ(s.settings.value(secao, QStringLiteral("Accent")).toInt(), 4);
+    EXPECT_EQ(s.settings.value(secao, QStringLiteral("Back")).toInt(), 3);
+}
+
+// The backstage behind the application button: its column in order with "Exibir Notas" disabled; pinning a recent
+// file turns its menu's first item into "&Unpin"; the window cannot be made smaller than 500 x 400 while it shows.
+TEST_F(JanelaPrincipal, BackstageDaJanela)
+{
+    const QString a = pasta.filePath(QStringLiteral("a.mvlx"));
+    const QString b = pasta.filePath(QStringLiteral("b.mvlx"));
+    app->recentFiles().add(b);
+    app->recentFiles().add(a);
+    QTest::mouseClick(fita->applicationButton(), Qt::LeftButton);
+    kit::BackstageView* vista = frame->Backstage()->Vista();
+    ASSERT_TRUE(vista->isOpen());
+    app->updatePass().runNow();
+    EXPECT_EQ(vista->entries(), (std::vector<CommandId>{ids::FileNew, ids::FileOpen, ID_BACKSTAGE_SALVAR,
+                                                        ID_BACKSTAGE_SALVAR_COMO, ids::FileClose, ID_BACKSTAGE_RECENTE,
+                                                        ID_BACKSTAGE_IMPRIMIR, ID_BACKSTAGE_SALVAR_ENVIAR, 0,
+                                                        ID_EXIBIR_NOTAS, ID_OPCOES, ids::AppExit}));
+    EXPECT_FALSE(vista->commandButton(ID_EXIBIR_NOTAS)->isEnabled());
+    EXPECT_TRUE(vista->commandButton(ids::FileNew)->isEnabled());
+    EXPECT_TRUE(vista->commandButton(ids::FileOpen)->isEnabled());
+    EXPECT_TRUE(vista->commandButton(ID_OPCOES)->isEnabled());
+
+    const int escala = frame->logicalDpiX();
+    EXPECT_GE(frame->minimumWidth(), 500 * escala / 96);
+    EXPECT_GE(frame->minimumHeight(), 400 * escala / 96);
+
+    std::unique_ptr<QMenu> menu(frame->Backstage()->MenuRecentes(1));
+    EXPECT_EQ(menu->actions()[0]->text().toStdString(), "&Fixar");
+    menu->actions()[0]->trigger();
+    menu.reset(frame->Backstage()->MenuRecentes(0));
+    EXPECT_EQ(menu->actions()[0]->text().toStdString(), "&Unpin");
+    EXPECT_EQ(frame->Backstage()->PaginaRecente()->entries()[0].path, b);
+
+    QTest::mouseClick(vista->commandButton(ID_OPCOES), Qt::LeftButton);
+    EXPECT_FALSE(vista->isOpen());
+    EXPECT_EQ(paginasOpcoes, std::vector<int>{0});
+    EXPECT_LT(frame->minimumWidth(), 500 * escala / 96);
+}
+
+// Themes 3 and 13 put a classic menu behind the application button; any other theme brings the backstage back.
+TEST_F(JanelaPrincipal, TemaClassicoTrocaOBackstagePorMenu)
+{
+    ASSERT_NE(fita->backstage(), nullptr);
+    frame->DialogoTema()->SetThemeSelection(3, 0, -1, -1, true);
+    EXPECT_EQ(fita->backstage(), nullptr);
+    ASSERT_NE(frame->MenuClassico(), nullptr);
+    EXPECT_FALSE(frame->MenuClassico()->actions().isEmpty());
+    frame->DialogoTema()->SetThemeSelection(6, 2, 4, 3, true);
+    EXPECT_NE(fita->backstage(), nullptr);
+    EXPECT_EQ(frame->MenuClassico(), nullptr);
+}
+
+// The model window opens maximised whatever the main window's state, with its two bars made and hidden.
+TEST_F(JanelaPrincipal, JanelaDoModeloMaximizadaComBarrasOcultas)
+{
+    ASSERT_TRUE(AbrirExemplo());
+    auto* filho = qobject_cast<CChildFrame*>(app->activeChildFrame());
+    ASSERT_NE(filho, nullptr);
+    EXPECT_TRUE(filho->isMaximized());
+    ASSERT_NE(filho->BarraCampos(), nullptr);
+    ASSERT_NE(filho->BarraFiltro(), nullptr);
+    EXPECT_FALSE(filho->BarraCampos()->isVisible());
+    EXPECT_FALSE(filho->BarraFiltro()->isVisible());
+    EXPECT_EQ(filho->BarraCampos()->windowTitle().toStdString(), "Field Chooser");
+    EXPECT_EQ(filho->BarraFiltro()->windowTitle().toStdString(), "Filter Text");
+    EXPECT_NE(filho->ListaCampos(), nullptr);
+    EXPECT_NE(filho->EditFiltro(), nullptr);
+    filho->showNormal();
+    filho->activateFrame();
+    EXPECT_TRUE(filho->isMaximized());
+}
+
+// Not a check: the window on the example model, each tab, the minimised ribbon and the backstage's pages, as PNGs.
+TEST_F(JanelaPrincipal, RenderizaImagens)
+{
+    ASSERT_TRUE(AbrirExemplo());
+    app->recentFiles().add(pasta.filePath(QStringLiteral("Loteamento Vale Verde.mvlx")));
+    app->recentFiles().add(pasta.filePath(QStringLiteral("Edifício Aurora - viabilidade.mvlx")));
+    app->recentFiles().add(pasta.filePath(QStringLiteral("Residencial Exemplo.mvlx")));
+    const QString saida = QStringLiteral(JANELA_SAIDA);
+    frame->resize(1600, 900); // a common laptop screen, maximised
+    QTest::mouseMove(frame, QPoint(frame->width() - 5, frame->height() - 5));
+    app->updatePass().runNow();
+    auto salvar = [&](const QString& nome) {
+        QApplication::processEvents();
+        EXPECT_TRUE(frame->grab().save(saida + QLatin1Char('/') + nome)) << nome.toStdString();
+    };
+    for (int i = 0; i < fita->tabCount(); ++i) {
+        fita->setCurrentTab(i);
+        app->updatePass().runNow();
+        salvar(QStringLiteral("janela_aba_%1.png").arg(fita->tabId(i)));
+    }
+    fita->setCurrentTab(0);
+    QTest::mouseClick(fita->applicationButton(), Qt::LeftButton);
+    kit::BackstageView* vista = frame->Backstage()->Vista();
+    app->updatePass().runNow();
+    salvar(QStringLiteral("janela_backstage_recente.png"));
+    vista->setCurrentTab(ID_BACKSTAGE_IMPRIMIR);
+    salvar(QStringLiteral("janela_backstage_imprimir.png"));
+    vista->setCurrentTab(ID_BACKSTAGE_SALVAR_ENVIAR);
+    salvar(QStringLiteral("janela_backstage_salvar_enviar.png"));
+    vista->closeBackstage();
+}
