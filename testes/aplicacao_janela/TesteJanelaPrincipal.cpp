@@ -339,6 +339,16 @@ TEST_F(JanelaPrincipal, RenderizaImagens)
         salvar(QStringLiteral("janela_aba_%1.png").arg(fita->tabId(i)));
     }
     fita->setCurrentTab(0);
+    // The "Opções" pop-up's font list, with the radio mark on the system size.
+    if (auto* opcoes = frame->findChild<QToolButton*>(QStringLiteral("ribbonTabRow_n2")); opcoes && opcoes->menu()) {
+        QMenu* fonte = opcoes->menu()->actions().value(1) ? opcoes->menu()->actions()[1]->menu() : nullptr;
+        if (fonte) {
+            fonte->popup(QPoint(0, 0));
+            QApplication::processEvents();
+            EXPECT_TRUE(fonte->grab().save(saida + QStringLiteral("/janela_menu_fonte.png")));
+            fonte->hide();
+        }
+    }
     QTest::mouseClick(fita->applicationButton(), Qt::LeftButton);
     kit::BackstageView* vista = frame->Backstage()->Vista();
     app->updatePass().runNow();
