@@ -133,11 +133,16 @@ bool CMainFrame::CriarRibbon()
         });
     }
     m_pRibbonBar->build(*m_specPadrao);
-    m_pComboEtapa = m_pRibbonBar->comboBox(ID_COMBO_ETAPA);
-    m_pComboEtapaPermuta = m_pRibbonBar->comboBox(ID_COMBO_ETAPA_PERMUTA);
     if (kit::BarraAcessoRapido* barra = m_pRibbonBar->quickAccessBar())
         barra->setMenuCommands(FitaMontivel::ComandosMenuAcessoRapido());
     return true;
+}
+
+QComboBox* CMainFrame::ComboEtapa() const { return m_pRibbonBar ? m_pRibbonBar->comboBox(ID_COMBO_ETAPA) : nullptr; }
+
+QComboBox* CMainFrame::ComboEtapaPermuta() const
+{
+    return m_pRibbonBar ? m_pRibbonBar->comboBox(ID_COMBO_ETAPA_PERMUTA) : nullptr;
 }
 
 void CMainFrame::CriarBackstage()
@@ -162,6 +167,7 @@ void CMainFrame::OnRibbonReset()
     if (!m_pRibbonBar)
         return;
     m_specPadrao = std::make_unique<kit::RibbonSpec>(FitaMontivel::Fita());
+    m_personalizacao = CPersonalizacaoFita();
     CriarRibbon();
     if (kit::BarraAcessoRapido* barra = m_pRibbonBar->quickAccessBar())
         barra->resetToDefault();
@@ -296,11 +302,10 @@ void CMainFrame::AbrirOpcoes(int pagina)
         m_abrirOpcoes(pagina);
         return;
     }
-    CPersonalizacaoFita personalizacao = CPersonalizacaoFita::DaEspecificacao(*m_specPadrao);
     ContextoOpcoes contexto;
     contexto.fita = m_pRibbonBar;
     contexto.padrao = m_specPadrao.get();
-    contexto.personalizacao = &personalizacao;
+    contexto.personalizacao = &m_personalizacao;
     contexto.miniBarraSelecao = &m_bMiniBarraSelecao;
     contexto.codigoKit = m_codigoKit;
     COpcoesDlg dialogo(contexto, pagina, this);

@@ -6,19 +6,20 @@
 // the ribbon-state and appearance commands itself, keeps the two stage combos the table editor fills, and writes
 // the four theme settings when it closes.
 
+#include "aplicacao/CPersonalizacaoFita.h"
 #include "aplicacao/ITemaJanela.h"
 #include "aplicacao/Temas.h"
 #include "plataforma/kit/RibbonSpec.h"
 #include "plataforma/quadro/MainFrame.h"
 
 #include <QColor>
-#include <QComboBox>
 #include <QMenu>
 #include <QPointer>
 #include <functional>
 #include <memory>
 
 class BackstageMontivel;
+class QComboBox;
 class CThemeDlg;
 namespace kit {
 class RibbonActionRegistry;
@@ -47,9 +48,10 @@ public:
     kit::RibbonShortcutManager* Atalhos() const { return m_atalhos; }
     BackstageMontivel* Backstage() const { return m_backstage.get(); }
     CThemeDlg* DialogoTema() const { return m_dlgTema.get(); }
-    // The stage combos of "Empreendimento" and "Permutas"; the table editor fills the one it uses.
-    QComboBox* ComboEtapa() const { return m_pComboEtapa; }
-    QComboBox* ComboEtapaPermuta() const { return m_pComboEtapaPermuta; }
+    // The stage combos of "Empreendimento" and "Permutas"; the table editor fills the one it uses. Asked of the
+    // ribbon each time: a customised ribbon is rebuilt with new controls.
+    QComboBox* ComboEtapa() const;
+    QComboBox* ComboEtapaPermuta() const;
     // The menu the application button opens under the themes that show no backstage (null otherwise).
     QMenu* MenuClassico() const { return m_menuClassico; }
 
@@ -90,11 +92,11 @@ private:
     void BackstageFechado();
 
     std::unique_ptr<kit::RibbonSpec> m_specPadrao;
+    // The user's arrangement of the ribbon for this run (empty until the customise page first opens).
+    CPersonalizacaoFita m_personalizacao;
     kit::RibbonActionRegistry* m_registro = nullptr;
     kit::RibbonBar* m_pRibbonBar = nullptr;
     kit::RibbonShortcutManager* m_atalhos = nullptr;
-    QPointer<QComboBox> m_pComboEtapa;
-    QPointer<QComboBox> m_pComboEtapaPermuta;
     int m_nEstadoVS = 0;
     bool m_bMiniBarraSelecao = true;
     bool m_bBloqueioDwm = false;

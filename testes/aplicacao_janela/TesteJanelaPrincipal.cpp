@@ -247,6 +247,22 @@ TEST_F(JanelaPrincipal, FecharSemTemaGravadoGravaOsPadroes)
     EXPECT_EQ(s.settings.value(secao, QStringLiteral("Back")).toInt(), 3);
 }
 
+// A ribbon reset rebuilds the ribbon from the program's tables (the stage combos are the new ones), restores the
+// quick access bar's default set and applies theme 6, colour 2, accent 6, background 3.
+TEST_F(JanelaPrincipal, ReinicioDaFita)
+{
+    QComboBox* antes = frame->ComboEtapa();
+    ASSERT_NE(antes, nullptr);
+    fita->quickAccessBar()->setItemVisible(ids::FileNew, true);
+    frame->OnRibbonReset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_NE(frame->ComboEtapa(), nullptr);
+    EXPECT_EQ(frame->ComboEtapa(), fita->comboBox(ID_COMBO_ETAPA));
+    EXPECT_FALSE(fita->quickAccessBar()->isItemVisible(ids::FileNew));
+    EXPECT_EQ(fita->tabCount(), 8);
+    EXPECT_EQ(frame->Tema(), (ConfiguracaoTema{6, 2, 6, 3}));
+}
+
 // The backstage behind the application button: its column in order with "Exibir Notas" disabled; pinning a recent
 // file turns its menu's first item into "&Unpin"; the window cannot be made smaller than 500 x 400 while it shows.
 TEST_F(JanelaPrincipal, BackstageDaJanela)
