@@ -374,4 +374,9 @@ TEST_F(JanelaPrincipal, RenderizaImagens)
     vista->setCurrentTab(ID_BACKSTAGE_SALVAR_ENVIAR);
     salvar(QStringLiteral("janela_backstage_salvar_enviar.png"));
     vista->closeBackstage();
+    // A dark look (Visual Studio 2015 "Dark") on the same window.
+    frame->DialogoTema()->SetThemeSelection(12, 1, -1, -1, true);
+    fita->setCurrentTab(5);
+    app->updatePass().runNow();
+    salvar(QStringLiteral("janela_tema_escuro.png"));
 }
