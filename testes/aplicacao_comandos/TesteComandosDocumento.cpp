@@ -19,8 +19,7 @@ protected:
             m.m_Propriedades.CabecalhoAlterado = 1;
             ASSERT_EQ(m.GravarPropriedades(), 1);
         });
-        comandos = std::make_unique<ComandosDocumento>(*doc);
-        comandos->DefinirExecucaoDialogo(&ClicarCalcular);
+        doc->Comandos().DefinirExecucaoDialogo(&ClicarCalcular);
     }
     bool Habilitado(int id)
     {
@@ -28,7 +27,6 @@ protected:
         EXPECT_TRUE(doc->runUpdate(estado)) << id;
         return estado.enabled();
     }
-    std::unique_ptr<ComandosDocumento> comandos;
 };
 
 TEST_F(ComandosDocumentoTeste, ResultSheetsFollowTheStoredResults)
