@@ -150,9 +150,14 @@ std::unique_ptr<CModeloEmpImob> CMontivelDoc::CriarModelo(const QString& caminho
 bool CMontivelDoc::ArquivoDeOutroDocumento(const QString& caminho) const
 {
     const QString limpo = CaminhoLimpo(caminho);
-    for (quadro::Document* d : application().documents())
-        if (d != this && !d->pathName().isEmpty() && d->pathName() == limpo)
+    // Through a link the same file has another name: the files themselves are compared when they exist.
+    const QString canonico = QFileInfo(limpo).canonicalFilePath();
+    for (quadro::Document* d : application().documents()) {
+        if (d == this || d->pathName().isEmpty())
+            continue;
+        if (d->pathName() == limpo || (!canonico.isEmpty() && QFileInfo(d->pathName()).canonicalFilePath() == canonico))
             return true;
+    }
     return false;
 }
 
@@ -221,6 +226,11 @@ bool CMontivelDoc::onOpenDocument(const QString& path)
     if (!quadro::Document::onOpenDocument(path))
         return false;
     const QString caminho = CaminhoLimpo(path);
+    // A second model on a file another document has open: whichever closed last would overwrite the other.
+    if (ArquivoDeOutroDocumento(caminho)) {
+        application().services().messages->show(Texto(kMsgModeloDeOutroDocumento), IMessageService::Icon::Error);
+        return false;
+    }
     m_pModelo.reset();
     std::unique_ptr<CModeloEmpImob> modelo = CriarModelo(caminho);
     int aberto = 0;

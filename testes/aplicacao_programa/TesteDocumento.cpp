@@ -249,6 +249,28 @@ TEST_F(Documento, SalvarComoRecusaOModeloDeOutroDocumentoAberto)
     EXPECT_EQ(a->pathName(), Caminho(QStringLiteral("a.mvlx")));
 }
 
+// Another document's model reached through a link is still that document's file: writing there (or opening it a
+// second time) would leave two models on one file, and the last to close would overwrite the other.
+TEST_F(Documento, OModeloDeOutroDocumentoPorUmLinkTambemERecusado)
+{
+    CMontivelDoc* a = AbrirExemplo(QStringLiteral("a.mvlx"));
+    CMontivelDoc* b = AbrirExemplo(QStringLiteral("b.mvlx"));
+    ASSERT_TRUE(a && b);
+    const QString link = Caminho(QStringLiteral("link-b.mvlx"));
+    ASSERT_TRUE(QFile::link(b->pathName(), link));
+    const QByteArray antes = Bytes(b->pathName());
+
+    EXPECT_FALSE(a->SalvarComo(link, false));
+    EXPECT_EQ(s.mensagens.messages(), QStringList{Utf8(kMsgModeloDeOutroDocumento)});
+    EXPECT_EQ(Bytes(b->pathName()), antes);
+    EXPECT_EQ(a->pathName(), Caminho(QStringLiteral("a.mvlx")));
+
+    s.mensagens.clear();
+    EXPECT_EQ(Abrir(link), nullptr);
+    EXPECT_EQ(Documentos(), 2);
+    EXPECT_EQ(s.mensagens.messages(), QStringList{Utf8(kMsgModeloDeOutroDocumento)});
+}
+
 TEST_F(Documento, SalvarComoQueFalhaReabreOOriginalEDeixaODestinoIntacto)
 {
     CMontivelDoc* doc = AbrirExemplo(QStringLiteral("a.mvlx"));
