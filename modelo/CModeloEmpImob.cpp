@@ -150,6 +150,9 @@ int CModeloEmpImob::AbrirModelo()
 
         ValidarCabecalhoArquivo();
         LerCabecalho();
+        // The development-data store recomputes the land-fee money values from this record, also before any tax
+        // dialog or calculation has loaded it: it must hold the file's fee settings, not zeros.
+        LerImpostos();
         if (m_nCalculado != 0) {
             LerResultados();
         } else {
