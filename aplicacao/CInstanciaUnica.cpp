@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QStandardPaths>
 #include <unistd.h>
 
 CInstanciaUnica::CInstanciaUnica(QString nomeServidor, QObject* parent) : QObject(parent), m_nome(std::move(nomeServidor))
@@ -12,7 +13,14 @@ CInstanciaUnica::CInstanciaUnica(QString nomeServidor, QObject* parent) : QObjec
 
 CInstanciaUnica::~CInstanciaUnica() = default;
 
-QString CInstanciaUnica::NomePadrao() { return QStringLiteral("montivel-v2-%1").arg(getuid()); }
+QString CInstanciaUnica::NomePadrao()
+{
+    const QString nome = QStringLiteral("montivel-v2-%1").arg(getuid());
+    // In the user's own runtime folder: in the shared temporary folder another user could take the name first and
+    // receive the paths of later starts.
+    const QString pasta = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return pasta.isEmpty() ? nome : QDir(pasta).filePath(nome);
+}
 
 bool CInstanciaUnica::EncaminharParaPrimeira(const QString& caminho, int esperaMs) const
 {

@@ -221,6 +221,27 @@ TEST(Inicio, SegundaExecucaoEntregaSeuArquivoAPrimeira)
     EXPECT_FALSE(CInstanciaUnica(nome + QStringLiteral("-ninguem")).EncaminharParaPrimeira(arquivo, 200));
 }
 
+// The program's socket lives in the user's own runtime folder: in the shared temporary folder another user could
+// take the name first, receive the paths of later starts and leave their files unopened.
+TEST(Inicio, OSoqueteDaPrimeiraExecucaoFicaNumaPastaSoDoUsuario)
+{
+    QTemporaryDir execucao; // created for this user alone (0700)
+    ASSERT_TRUE(execucao.isValid());
+    const QByteArray antes = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(execucao.path()));
+    const QString nome = CInstanciaUnica::NomePadrao();
+    if (antes.isNull())
+        qunsetenv("XDG_RUNTIME_DIR");
+    else
+        qputenv("XDG_RUNTIME_DIR", antes);
+
+    EXPECT_TRUE(QDir::isAbsolutePath(nome)) << nome.toStdString();
+    EXPECT_EQ(QFileInfo(nome).absolutePath(), QDir(execucao.path()).canonicalPath());
+    CInstanciaUnica primeira(nome);
+    ASSERT_TRUE(primeira.Escutar());
+    EXPECT_TRUE(QFileInfo::exists(nome));
+}
+
 TEST(Splash, PrimeiraTeclaOuBotaoEscondeOSplashESeConsome)
 {
     ServicosGravados s;
