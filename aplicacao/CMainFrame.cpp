@@ -72,6 +72,7 @@ CMainFrame::CMainFrame(quadro::Application& app, QWidget* parent) : quadro::Main
                                    QIcon::fromTheme(QStringLiteral("office-chart-bar"))));
     resize(1280, 800);
     kit::RibbonStyle::ensureIconTheme();
+    kit::RibbonStyle::resetFont(); // the font height lasts for the run: each frame starts at the system's
 
     if (quadro::ISettings* s = app.services().settings)
         m_tema = LerConfiguracaoTema(*s);
@@ -273,13 +274,16 @@ int CMainFrame::AlturaEscalada(int pixels96) const { return pixels96 * logicalDp
 void CMainFrame::DefinirAlturaFonte(int pixels96)
 {
     m_alturaFonte = AlturaEscalada(pixels96);
-    if (!m_pRibbonBar)
-        return;
-    QFont f = font();
-    if (m_alturaFonte > 0)
+    // The ribbon's controls take their font from the ribbon style, which relays them out.
+    if (m_alturaFonte > 0) {
+        QFont f = kit::RibbonStyle::font();
         f.setPixelSize(m_alturaFonte);
-    m_pRibbonBar->setFont(f);
-    m_pRibbonBar->updateGeometry();
+        kit::RibbonStyle::setFont(f);
+    } else {
+        kit::RibbonStyle::resetFont();
+    }
+    if (m_pRibbonBar)
+        m_pRibbonBar->updateGeometry();
 }
 
 void CMainFrame::AlternarDireitaParaEsquerda()

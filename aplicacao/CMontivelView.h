@@ -4,6 +4,9 @@
 
 #include "plataforma/quadro/View.h"
 
+#include <utility>
+#include <vector>
+
 class QLabel;
 class CMontivelDoc;
 
@@ -17,8 +20,14 @@ public:
     // The text shown for a study kind (1-3).
     static QString NomeTipoEstudo(int tipo);
 
+protected:
+    void changeEvent(QEvent* evento) override;
+
 private:
+    void MostrarResumo();
+
     CMontivelDoc& m_documento;
     QLabel* m_titulo;
     QLabel* m_resumo;
+    std::vector<std::pair<QString, QString>> m_linhas; // caption and value of each line of the summary
 };

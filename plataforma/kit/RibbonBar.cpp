@@ -8,6 +8,7 @@
 #include "plataforma/kit/RibbonGallery.h"
 #include "plataforma/kit/RibbonGroup.h"
 #include "plataforma/kit/RibbonKeyTips.h"
+#include "plataforma/kit/RibbonScrollStrip.h"
 #include "plataforma/kit/RibbonShortcutManager.h"
 #include "plataforma/kit/RibbonStyle.h"
 #include "plataforma/kit/RibbonTooltip.h"
@@ -44,7 +45,7 @@ public:
     {
         setText(caption);
         setCheckable(true);
-        setFont(RibbonStyle::tabFont());
+        RibbonStyle::followFont(this, &RibbonStyle::tabFont);
         setFocusPolicy(Qt::NoFocus);
         setAttribute(Qt::WA_Hover);
         setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -53,8 +54,16 @@ public:
 
     QSize sizeHint() const override
     {
-        return {fontMetrics().horizontalAdvance(StringTable::withoutAccessKey(text())) + 26, RibbonStyle::kTabRowHeight};
+        return {fontMetrics().horizontalAdvance(StringTable::withoutAccessKey(text())) + kFolga, RibbonStyle::kTabRowHeight};
     }
+    // Given less than its preferred width, the tab elides its caption and names it whole in its tool tip.
+    void setAssignedWidth(int w)
+    {
+        setFixedWidth(w);
+        setToolTip(w < sizeHint().width() ? StringTable::withoutAccessKey(text()) : QString());
+    }
+    static constexpr int kFolga = 26;    // room either side of the caption
+    static constexpr int kMinimo = 52;   // narrowest a tab gets before the row scrolls
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override
@@ -71,7 +80,8 @@ protected:
             p.setBrush(RibbonStyle::palette().tabHover);
             p.drawRoundedRect(QRectF(r.adjusted(2, 4, -2, -3)), 3, 3);
         }
-        const QString t = StringTable::withoutAccessKey(text());
+        const QString t = fontMetrics().elidedText(StringTable::withoutAccessKey(text()), Qt::ElideRight,
+                                                   qMax(0, r.width() - 12));
         QFont f = font();
         p.setFont(f);
         p.setPen(isChecked() ? RibbonStyle::palette().tabChosen : RibbonStyle::palette().tabText);
@@ -91,9 +101,11 @@ public:
     explicit ApplicationButton(QWidget* parent) : QToolButton(parent)
     {
         setFocusPolicy(Qt::NoFocus);
-        QFont f = RibbonStyle::tabFont();
-        f.setBold(true);
-        setFont(f);
+        RibbonStyle::followFont(this, [] {
+            QFont f = RibbonStyle::tabFont();
+            f.setBold(true);
+            return f;
+        });
         setAttribute(Qt::WA_Hover);
         setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     }
@@ -244,6 +256,16 @@ RibbonBar::RibbonBar(RibbonActionRegistry& registry, QWidget* parent) : QWidget(
     m_tabLayout->setSpacing(2);
     m_tabRowControls = new QHBoxLayout;
     m_tabRowControls->setSpacing(2);
+    auto* abas = new QWidget;
+    abas->setObjectName(QStringLiteral("ribbonTabs"));
+    m_tabStripLayout = new QHBoxLayout(abas);
+    m_tabStripLayout->setContentsMargins(0, 0, 0, 0);
+    m_tabStripLayout->setSpacing(2);
+    m_tabStripLayout->setSizeConstraint(QLayout::SetNoConstraint);
+    m_tabStrip = new RibbonScrollStrip(
+        abas, [this] { return fitTabs(QWIDGETSIZE_MAX, false); }, [this](int w) { return fitTabs(w, true); }, m_tabRow);
+    m_tabStrip->setObjectName(QStringLiteral("ribbonTabStrip"));
+    m_tabStrip->setFixedHeight(RibbonStyle::kTabRowHeight);
 
     m_stack = new QStackedWidget(this);
     m_stack->setObjectName(QStringLiteral("ribbonPages"));
@@ -275,7 +297,13 @@ RibbonBar::RibbonBar(RibbonActionRegistry& registry, QWidget* parent) : QWidget(
 
     // A command run from a popped-up page closes the page, as the menus close after a choice.
     connect(&m_registry, &RibbonActionRegistry::commandTriggered, this, [this] {
+        closeGroupPopups();
         if (isPagePoppedUp()) closePoppedUpPage();
+    });
+    // A new ribbon font changes every width the tabs and groups are fitted to.
+    connect(RibbonStyle::notifier(), &RibbonStyleNotifier::fontChanged, this, [this] {
+        m_tabStrip->relayout();
+        for (TabEntry& t : m_tabs) t.strip->relayout();
     });
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
@@ -323,6 +351,7 @@ void RibbonBar::build(const RibbonSpec& spec)
         m_tabLayout->addWidget(b);
         m_tabLayout->addSpacing(6);
     }
+    m_tabLayout->addWidget(m_tabStrip, 0);
 
     for (std::size_t i = 0; i < spec.tabs.size(); ++i) {
         const RibbonTabSpec& aba = spec.tabs[i];
@@ -334,16 +363,21 @@ void RibbonBar::build(const RibbonSpec& spec)
         botao->onDoubleClick = [this] { setMinimised(!m_minimised); };
         connect(botao, &QAbstractButton::clicked, this, [this, indice] { onTabClicked(indice); });
         m_tabGroup->addButton(botao, indice);
-        m_tabLayout->addWidget(botao);
+        m_tabStripLayout->addWidget(botao);
         t.button = botao;
 
         auto* pagina = new Surface(&RibbonStyle::panel, true, nullptr);
         pagina->setObjectName(QStringLiteral("ribbonPage_%1").arg(aba.id));
-        auto* linha = new QHBoxLayout(pagina);
-        linha->setContentsMargins(4, 4, 4, 4);
+        auto* moldura = new QHBoxLayout(pagina);
+        moldura->setContentsMargins(0, 0, 0, 1);
+        auto* conteudo = new QWidget;
+        conteudo->setObjectName(QStringLiteral("ribbonGroups_%1").arg(aba.id));
+        auto* linha = new QHBoxLayout(conteudo);
+        linha->setContentsMargins(4, 4, 4, 3);
         linha->setSpacing(0);
+        linha->setSizeConstraint(QLayout::SetNoConstraint);
         for (const RibbonGroupSpec& g : aba.groups) {
-            auto* grupo = new RibbonGroup(StringTable::withoutAccessKey(m_registry.caption(g.id)), pagina);
+            auto* grupo = new RibbonGroup(StringTable::withoutAccessKey(m_registry.caption(g.id)), conteudo);
             const QString prefixo = QStringLiteral("%1_%2").arg(aba.id).arg(g.id);
             grupo->setObjectName(QStringLiteral("ribbonGroup_") + prefixo);
             for (std::size_t k = 0; k < g.controls.size(); ++k) {
@@ -370,8 +404,15 @@ void RibbonBar::build(const RibbonSpec& spec)
                 grupo->setLauncher(lanc);
             }
             linha->addWidget(grupo);
+            t.groups.push_back(grupo);
         }
         linha->addStretch();
+        const std::size_t n = m_tabs.size();
+        t.strip = new RibbonScrollStrip(
+            conteudo, [this, n] { return n < m_tabs.size() ? fitGroups(m_tabs[n], QWIDGETSIZE_MAX, false) : 0; },
+            [this, n](int w) { return n < m_tabs.size() ? fitGroups(m_tabs[n], w, true) : 0; }, pagina);
+        t.strip->setObjectName(QStringLiteral("ribbonPageStrip_%1").arg(aba.id));
+        moldura->addWidget(t.strip);
         m_stack->addWidget(pagina);
         t.page = pagina;
         atribuirDicas(t.keyTips);
@@ -395,6 +436,9 @@ void RibbonBar::build(const RibbonSpec& spec)
     if (!esticou) m_tabRowControls->addStretch();
 
     m_quickAccess->setItems(spec.quickAccess);
+    // The strips were measured as they were filled: measured again whole.
+    m_tabStrip->relayout();
+    for (TabEntry& t : m_tabs) t.strip->relayout();
 
     if (!m_tabs.empty()) setCurrentTab(0);
     m_registry.updatePass().requestUpdate();
@@ -452,7 +496,7 @@ QWidget* RibbonBar::buildControl(const RibbonControlSpec& c, QWidget* parent, co
     }
     case RibbonControlKind::Label: {
         auto* l = new QLabel(StringTable::withoutAccessKey(legenda), parent);
-        l->setFont(RibbonStyle::font());
+        RibbonStyle::followFont(l);
         l->setStyleSheet(QStringLiteral("color: #4a515c; padding-left: 4px;"));
         w = l;
         break;
@@ -508,7 +552,7 @@ void RibbonBar::attachTooltip(QWidget* w, CommandId id, const QString& fallbackC
 void RibbonBar::fillMenu(QMenu* menu, const std::vector<RibbonControlSpec>& items, const QString& namePrefix)
 {
     menu->setStyleSheet(RibbonStyle::menuStyleSheet());
-    menu->setFont(RibbonStyle::font());
+    RibbonStyle::followFont(menu);
     QActionGroup* radios = nullptr;
     int posicao = 0;
     for (const RibbonControlSpec& c : items) {
@@ -530,9 +574,7 @@ void RibbonBar::fillMenu(QMenu* menu, const std::vector<RibbonControlSpec>& item
             auto* wa = new QWidgetAction(menu);
             auto* l = new QLabel(StringTable::withoutAccessKey(c.text.isEmpty() ? m_registry.caption(c.id) : c.text));
             l->setObjectName(nome);
-            QFont f = RibbonStyle::font();
-            f.setBold(true);
-            l->setFont(f);
+            RibbonStyle::followFont(l, &RibbonStyle::boldFont);
             l->setStyleSheet(QStringLiteral("background: #f1f3f6; color: #262b33; padding: 6px 10px;"));
             wa->setDefaultWidget(l);
             menu->addAction(wa);
@@ -582,11 +624,75 @@ QAbstractButton* RibbonBar::tabButton(int index) const
 
 QWidget* RibbonBar::page(int index) const { return index >= 0 && index < tabCount() ? m_tabs[index].page : nullptr; }
 
+RibbonScrollStrip* RibbonBar::pageStrip(int index) const
+{
+    return index >= 0 && index < tabCount() ? m_tabs[index].strip : nullptr;
+}
+
+std::vector<RibbonGroup*> RibbonBar::groups(int index) const
+{
+    return index >= 0 && index < tabCount() ? m_tabs[index].groups : std::vector<RibbonGroup*>{};
+}
+
+int RibbonBar::fitTabs(int width, bool apply)
+{
+    std::vector<TabButton*> botoes;
+    int espacos = 0;
+    for (const TabEntry& t : m_tabs)
+        // Only a tab hidden on purpose is left out: a tab built into a shown row waits to be shown.
+        if (!t.button->isHidden() || !t.button->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            botoes.push_back(static_cast<TabButton*>(t.button));
+    if (botoes.empty()) return 0;
+    espacos = m_tabStripLayout->spacing() * int(botoes.size() - 1);
+    // The widest tabs give up width first, down to a common cap; below the narrowest cap the row scrolls.
+    auto larguraCom = [&](int teto) {
+        int soma = espacos;
+        for (TabButton* b : botoes) soma += qMin(b->sizeHint().width(), qMax(teto, TabButton::kMinimo));
+        return soma;
+    };
+    int teto = 0;
+    for (TabButton* b : botoes) teto = qMax(teto, b->sizeHint().width());
+    if (larguraCom(teto) > width) {
+        int baixo = TabButton::kMinimo;
+        int alto = teto;
+        while (baixo < alto) { // the largest cap that fits
+            const int meio = (baixo + alto + 1) / 2;
+            if (larguraCom(meio) <= width) baixo = meio;
+            else alto = meio - 1;
+        }
+        teto = baixo;
+    }
+    if (apply)
+        for (TabButton* b : botoes) b->setAssignedWidth(qMin(b->sizeHint().width(), qMax(teto, TabButton::kMinimo)));
+    return larguraCom(teto);
+}
+
+int RibbonBar::fitGroups(const TabEntry& tab, int width, bool apply)
+{
+    const QMargins m = tab.strip->content()->layout()->contentsMargins();
+    int total = m.left() + m.right();
+    for (RibbonGroup* g : tab.groups) total += g->expandedWidth();
+    // Groups collapse from the right end of the page until the rest fits.
+    std::size_t recolhidos = 0;
+    for (auto it = tab.groups.rbegin(); it != tab.groups.rend() && total > width; ++it, ++recolhidos)
+        total -= (*it)->expandedWidth() - qMin((*it)->expandedWidth(), (*it)->collapsedWidth());
+    if (apply)
+        for (std::size_t i = 0; i < tab.groups.size(); ++i) tab.groups[i]->setCollapsed(i + recolhidos >= tab.groups.size());
+    return total;
+}
+
+void RibbonBar::closeGroupPopups()
+{
+    for (const TabEntry& t : m_tabs)
+        for (RibbonGroup* g : t.groups) g->closePopup();
+}
+
 void RibbonBar::setCurrentTab(int index)
 {
     if (index < 0 || index >= tabCount()) return;
     m_tabs[index].button->setChecked(true);
     m_stack->setCurrentIndex(index);
+    m_tabStrip->ensureVisible(m_tabs[index].button);
     if (index != m_current) {
         m_current = index;
         emit currentTabChanged(index);

@@ -35,7 +35,9 @@ class BackstageView;
 class BarraAcessoRapido;
 class RibbonActionRegistry;
 class RibbonGallery;
+class RibbonGroup;
 class RibbonKeyTips;
+class RibbonScrollStrip;
 class RibbonShortcutManager;
 class RibbonTooltipManager;
 
@@ -55,6 +57,11 @@ public:
     void setCurrentTab(int index);
     QAbstractButton* tabButton(int index) const;
     QWidget* page(int index) const;
+    // A narrow window: the tabs give up width (eliding their captions) and then scroll in this strip; a page's
+    // groups collapse from the right and then scroll in the page's strip.
+    RibbonScrollStrip* tabStrip() const { return m_tabStrip; }
+    RibbonScrollStrip* pageStrip(int index) const;
+    std::vector<RibbonGroup*> groups(int index) const;
 
     // The first control built for `id` (ribbon pages first, then the tab row).
     QWidget* control(CommandId id) const;
@@ -112,6 +119,8 @@ private:
         RibbonTabSpec spec;
         QAbstractButton* button = nullptr;
         QWidget* page = nullptr;
+        RibbonScrollStrip* strip = nullptr;
+        std::vector<RibbonGroup*> groups;
         std::vector<KeyTipTarget> keyTips;
     };
 
@@ -123,6 +132,10 @@ private:
     void onTabClicked(int index);
     void showPagePopup();
     void returnPageFromPopup();
+    // Width the tabs / a page's groups need within `width` (fitted when `apply`).
+    int fitTabs(int width, bool apply);
+    int fitGroups(const TabEntry& tab, int width, bool apply);
+    void closeGroupPopups();
 
     RibbonActionRegistry& m_registry;
     RibbonSpec m_spec;
@@ -131,6 +144,8 @@ private:
     QWidget* m_quickAccessRowBelow;
     QWidget* m_tabRow;
     QHBoxLayout* m_tabLayout;
+    RibbonScrollStrip* m_tabStrip;
+    QHBoxLayout* m_tabStripLayout;
     QHBoxLayout* m_tabRowControls;
     QStackedWidget* m_stack;
     QFrame* m_popup;

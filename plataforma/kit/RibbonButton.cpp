@@ -22,7 +22,7 @@ RibbonButton::RibbonButton(RibbonControlKind kind, RibbonControlSize size, QWidg
     setAutoRaise(true);
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
-    setFont(RibbonStyle::font());
+    RibbonStyle::followFont(this);
     setIconSize(size == RibbonControlSize::Large ? QSize(RibbonStyle::kLargeIcon, RibbonStyle::kLargeIcon)
                                                  : QSize(RibbonStyle::kSmallIcon, RibbonStyle::kSmallIcon));
     if (kind == RibbonControlKind::PopupButton) setPopupMode(QToolButton::InstantPopup);

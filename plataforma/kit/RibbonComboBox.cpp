@@ -45,7 +45,7 @@ public:
 
 RibbonComboBox::RibbonComboBox(QWidget* parent) : QComboBox(parent)
 {
-    setFont(RibbonStyle::font());
+    RibbonStyle::followFont(this);
     setFocusPolicy(Qt::ClickFocus);
     setFixedHeight(RibbonStyle::kRowHeight - 2);
     auto* delegate = new DelegateLista(this);

@@ -24,7 +24,7 @@ RibbonGaleriaPainel::RibbonGaleriaPainel(RibbonGaleriaItens& colecao, QWidget* p
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_Hover);
-    setFont(RibbonStyle::font());
+    RibbonStyle::followFont(this);
     setObjectName(QStringLiteral("galeria_%1").arg(colecao.id()));
 }
 

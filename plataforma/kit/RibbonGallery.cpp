@@ -17,7 +17,7 @@ RibbonGallery::RibbonGallery(QWidget* parent) : QWidget(parent)
     m_list->setResizeMode(QListView::Adjust);
     m_list->setMovement(QListView::Static);
     m_list->setFrameShape(QFrame::NoFrame);
-    m_list->setFont(RibbonStyle::font());
+    RibbonStyle::followFont(m_list);
     m_list->setStyleSheet(QStringLiteral(
         "QListWidget { background: #ffffff; border: 1px solid #d9dde3; }"
         "QListWidget::item:hover { background: #e6f0fb; } QListWidget::item:selected { background: #c9dff7;"

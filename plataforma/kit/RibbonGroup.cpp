@@ -1,7 +1,9 @@
 #include "plataforma/kit/RibbonGroup.h"
 
+#include "plataforma/kit/RibbonButton.h"
 #include "plataforma/kit/RibbonStyle.h"
 
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QToolButton>
@@ -9,14 +11,92 @@
 
 namespace kit {
 
+// The group's controls with its caption and launcher: inside the group, or in its pop-up while collapsed.
+class RibbonGroup::Body : public QWidget {
+public:
+    Body(RibbonGroup& group) : QWidget(&group), m_group(group) {}
+
+    QSize sizeHint() const override
+    {
+        const QSize s = QWidget::sizeHint();
+        return {qMax(s.width(), minimumCaptionWidth()), s.height()};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        if (m_group.m_launcher) m_group.m_launcher->move(width() - 20, height() - RibbonStyle::kGroupCaptionHeight + 2);
+    }
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const int capTop = height() - RibbonStyle::kGroupCaptionHeight;
+        p.setFont(RibbonStyle::captionFont());
+        p.setPen(RibbonStyle::textMuted());
+        const int margemLancador = m_group.m_launcher ? 18 : 0;
+        p.drawText(QRect(4, capTop, width() - 8 - margemLancador, RibbonStyle::kGroupCaptionHeight - 3),
+                   Qt::AlignHCenter | Qt::AlignVCenter, m_group.m_caption);
+    }
+
+private:
+    // A group is never narrower than its caption (and its launcher).
+    int minimumCaptionWidth() const
+    {
+        return QFontMetrics(RibbonStyle::captionFont()).horizontalAdvance(m_group.m_caption) + 20 +
+               (m_group.m_launcher ? 18 : 0);
+    }
+
+    RibbonGroup& m_group;
+};
+
+namespace {
+
+// The pop-up of a collapsed group: the page's colour with a thin border.
+class PainelGrupo : public QFrame {
+public:
+    explicit PainelGrupo(QWidget* parent) : QFrame(parent, Qt::Popup | Qt::FramelessWindowHint) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), RibbonStyle::panel());
+        p.setPen(RibbonStyle::border().darker(110));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
+}  // namespace
+
 RibbonGroup::RibbonGroup(const QString& caption, QWidget* parent) : QWidget(parent), m_caption(caption)
 {
-    m_columns = new QHBoxLayout(this);
+    m_body = new Body(*this);
+    m_columns = new QHBoxLayout(m_body);
     m_columns->setContentsMargins(6, 3, 7, RibbonStyle::kGroupCaptionHeight);
     m_columns->setSpacing(2);
+    // The caption's width bounds the group's: a new ribbon font may widen it.
+    connect(RibbonStyle::notifier(), &RibbonStyleNotifier::fontChanged, m_body, [this] {
+        m_body->updateGeometry();
+        m_body->update();
+    });
+
+    m_collapsedButton = new RibbonButton(RibbonControlKind::PopupButton, RibbonControlSize::Large, this);
+    m_collapsedButton->setCaption(caption);
+    m_collapsedButton->setFixedHeight(RibbonStyle::kContentHeight + RibbonStyle::kGroupCaptionHeight - 6);
+    m_collapsedButton->hide();
+    connect(m_collapsedButton, &QToolButton::clicked, this, &RibbonGroup::showPopup);
+
+    m_popup = new PainelGrupo(this);
+    auto* lp = new QVBoxLayout(m_popup);
+    lp->setContentsMargins(1, 1, 1, 1);
+
+    m_layout = new QVBoxLayout(this);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(0);
+    m_layout->addWidget(m_body);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    // A group is never narrower than its caption.
-    setMinimumWidth(QFontMetrics(RibbonStyle::captionFont()).horizontalAdvance(caption) + 20);
 }
 
 void RibbonGroup::addLarge(QWidget* control)
@@ -49,27 +129,66 @@ void RibbonGroup::addSmall(QWidget* control, bool newColumn)
 void RibbonGroup::setLauncher(QToolButton* launcher)
 {
     m_launcher = launcher;
-    launcher->setParent(this);
+    launcher->setParent(m_body);
     launcher->setFixedSize(16, 16);
     launcher->raise();
-    setMinimumWidth(minimumWidth() + 18);
+    m_body->updateGeometry();
 }
 
-void RibbonGroup::resizeEvent(QResizeEvent* event)
+int RibbonGroup::expandedWidth() const { return m_body->sizeHint().width(); }
+
+int RibbonGroup::collapsedWidth() const { return m_collapsedButton->sizeHint().width() + 6; }
+
+void RibbonGroup::setCollapsed(bool collapsed)
 {
-    QWidget::resizeEvent(event);
-    if (m_launcher) m_launcher->move(width() - 20, height() - RibbonStyle::kGroupCaptionHeight + 2);
+    if (collapsed == m_collapsed) return;
+    m_collapsed = collapsed;
+    closePopup();
+    if (collapsed) {
+        // The button shows the icon of the group's first control that has one.
+        QIcon icone;
+        for (RibbonButton* b : m_body->findChildren<RibbonButton*>())
+            if (!b->icon().isNull()) {
+                icone = b->icon();
+                break;
+            }
+        m_collapsedButton->setIconOverride(icone);
+        m_layout->removeWidget(m_body);
+        m_popup->layout()->addWidget(m_body);
+        m_body->show();
+        m_layout->addWidget(m_collapsedButton, 0, Qt::AlignTop | Qt::AlignHCenter);
+        m_layout->setContentsMargins(3, 3, 3, 0);
+        m_collapsedButton->show();
+    } else {
+        m_layout->removeWidget(m_collapsedButton);
+        m_collapsedButton->hide();
+        m_popup->layout()->removeWidget(m_body);
+        m_body->setParent(this);
+        m_layout->setContentsMargins(0, 0, 0, 0);
+        m_layout->addWidget(m_body);
+        m_body->show();
+    }
+    updateGeometry();
+    update();
+}
+
+void RibbonGroup::showPopup()
+{
+    if (!m_collapsed) return;
+    m_popup->adjustSize();
+    const QSize s = m_body->sizeHint() + QSize(2, 2);
+    m_popup->setGeometry(QRect(mapToGlobal(QPoint(0, height())), s));
+    m_popup->show();
+}
+
+void RibbonGroup::closePopup()
+{
+    if (m_popup->isVisible()) m_popup->hide();
 }
 
 void RibbonGroup::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    const int capTop = height() - RibbonStyle::kGroupCaptionHeight;
-    p.setFont(RibbonStyle::captionFont());
-    p.setPen(RibbonStyle::textMuted());
-    const int margemLancador = m_launcher ? 18 : 0;
-    p.drawText(QRect(4, capTop, width() - 8 - margemLancador, RibbonStyle::kGroupCaptionHeight - 3),
-               Qt::AlignHCenter | Qt::AlignVCenter, m_caption);
     p.setPen(RibbonStyle::groupSeparator());
     p.drawLine(width() - 1, 6, width() - 1, height() - 6);
 }

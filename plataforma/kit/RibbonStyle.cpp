@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFontInfo>
 #include <QDirIterator>
 #include <QHash>
 #include <QFileInfo>
@@ -9,6 +10,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QWidget>
+
+#include <optional>
 
 namespace kit {
 
@@ -50,25 +54,93 @@ QString RibbonStyle::menuStyleSheet()
              p.groupSeparator.name());
 }
 
-QFont RibbonStyle::font()
+namespace {
+constexpr int kAlturaPadrao = 12;
+
+std::optional<QFont>& FonteEscolhida()
 {
-    QFont f = QApplication::font();
-    f.setPixelSize(12);
+    static std::optional<QFont> fonte;
+    return fonte;
+}
+
+QFont FonteComAltura(int delta)
+{
+    QFont f = FonteEscolhida().value_or(QApplication::font());
+    const int base = FonteEscolhida() ? f.pixelSize() : kAlturaPadrao;
+    f.setPixelSize(qMax(6, base + delta));
+    return f;
+}
+}  // namespace
+
+QFont RibbonStyle::font() { return FonteComAltura(0); }
+
+QFont RibbonStyle::captionFont() { return FonteComAltura(-1); }
+
+QFont RibbonStyle::tabFont() { return FonteComAltura(+1); }
+
+QFont RibbonStyle::boldFont()
+{
+    QFont f = font();
+    f.setBold(true);
     return f;
 }
 
-QFont RibbonStyle::captionFont()
+void RibbonStyle::setFont(const QFont& font)
 {
-    QFont f = QApplication::font();
-    f.setPixelSize(11);
-    return f;
+    QFont f = font;
+    // Heights are kept in pixels, so the caption and tab fonts can be a pixel either side of the body's.
+    if (f.pixelSize() <= 0) f.setPixelSize(qMax(6, QFontInfo(font).pixelSize()));
+    if (FonteEscolhida() == f) return;
+    FonteEscolhida() = f;
+    emit notifier()->fontChanged();
 }
 
-QFont RibbonStyle::tabFont()
+void RibbonStyle::resetFont()
 {
-    QFont f = QApplication::font();
-    f.setPixelSize(13);
-    return f;
+    if (!FonteEscolhida()) return;
+    FonteEscolhida().reset();
+    emit notifier()->fontChanged();
+}
+
+RibbonStyleNotifier* RibbonStyle::notifier()
+{
+    static RibbonStyleNotifier* avisos = new RibbonStyleNotifier;
+    return avisos;
+}
+
+namespace {
+// One per widget that follows the ribbon's font, so a widget set up twice (a menu refilled) is told once.
+class SeguidorFonte : public QObject {
+public:
+    SeguidorFonte(QWidget* widget, std::function<QFont()> qual) : QObject(widget), m_qual(std::move(qual))
+    {
+        connect(RibbonStyle::notifier(), &RibbonStyleNotifier::fontChanged, this, &SeguidorFonte::aplicar);
+    }
+    void definir(std::function<QFont()> qual) { m_qual = std::move(qual); }
+    void aplicar()
+    {
+        // setFont relays out (a font change updates the size hints) and repaints.
+        auto* w = static_cast<QWidget*>(parent());
+        w->setFont(m_qual());
+        w->updateGeometry();
+        w->update();
+    }
+
+private:
+    std::function<QFont()> m_qual;
+};
+}  // namespace
+
+void RibbonStyle::followFont(QWidget* widget, const std::function<QFont()>& which)
+{
+    SeguidorFonte* seguidor = nullptr;
+    for (QObject* filho : widget->children())
+        if ((seguidor = dynamic_cast<SeguidorFonte*>(filho))) break;
+    if (seguidor)
+        seguidor->definir(which);
+    else
+        seguidor = new SeguidorFonte(widget, which);
+    seguidor->aplicar();
 }
 
 void RibbonStyle::paintButtonFrame(QPainter& p, const QRect& r, bool hovered, bool pressed, bool checked)

@@ -8,14 +8,24 @@
 #include <QColor>
 #include <QFont>
 #include <QIcon>
+#include <QObject>
 #include <QPixmap>
 #include <QString>
+
+#include <functional>
 
 class QPainter;
 class QRect;
 class QWidget;
 
 namespace kit {
+
+// Tells the ribbon pieces that the ribbon's font has changed.
+class RibbonStyleNotifier : public QObject {
+    Q_OBJECT
+signals:
+    void fontChanged();
+};
 
 // The colours every ribbon piece paints with. The program may swap the whole set (its visual themes); pieces read
 // it when they paint, so a repaint shows the new set.
@@ -80,8 +90,16 @@ struct RibbonStyle {
 
     static QString menuStyleSheet(); // drop-down lists of the ribbon, the quick access bar and the backstage
     static QFont font();        // body text of controls
-    static QFont captionFont(); // group captions
-    static QFont tabFont();
+    static QFont captionFont(); // group captions, a pixel smaller than the body
+    static QFont tabFont();     // a pixel larger than the body
+    static QFont boldFont();    // the body's, bold (titles of tips and list headings)
+    // The ribbon's body font (its pixel size sets the caption and tab fonts too); every piece that follows the
+    // style takes it, relaid out and repainted. resetFont goes back to the built-in 12-pixel font.
+    static void setFont(const QFont& font);
+    static void resetFont();
+    static RibbonStyleNotifier* notifier();
+    // Sets `widget`'s font from `which` now and again whenever the ribbon's font changes.
+    static void followFont(QWidget* widget, const std::function<QFont()>& which = &RibbonStyle::font);
 
     // Draws the hover / pressed / checked background of a flat control.
     static void paintButtonFrame(QPainter& p, const QRect& r, bool hovered, bool pressed, bool checked);

@@ -20,11 +20,9 @@ RibbonTooltip::RibbonTooltip(QWidget* parent) : QFrame(parent, Qt::ToolTip | Qt:
     m_icon = new QLabel(this);
     m_title = new QLabel(this);
     m_description = new QLabel(this);
-    QFont ft = RibbonStyle::font();
-    ft.setBold(true);
-    m_title->setFont(ft);
+    RibbonStyle::followFont(m_title, &RibbonStyle::boldFont);
     m_title->setObjectName(QStringLiteral("ribbonTooltipTitle"));
-    m_description->setFont(RibbonStyle::font());
+    RibbonStyle::followFont(m_description);
     m_description->setObjectName(QStringLiteral("ribbonTooltipDescription"));
     m_description->setWordWrap(true);
     m_description->setStyleSheet(QStringLiteral("color: #4a515c;"));

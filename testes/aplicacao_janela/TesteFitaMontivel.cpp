@@ -12,6 +12,8 @@
 #include "plataforma/kit/BackstageView.h"
 #include "plataforma/kit/RibbonActionRegistry.h"
 #include "plataforma/kit/RibbonBar.h"
+#include "plataforma/kit/RibbonGroup.h"
+#include "plataforma/kit/RibbonStyle.h"
 #include "plataforma/quadro/Application.h"
 #include "plataforma/quadro/ChildFrame.h"
 #include "plataforma/quadro/FixedClock.h"
@@ -134,9 +136,10 @@ TEST_F(Janela, OitoAbasNaOrdemComSuasLegendas)
     };
     for (const auto& [aba, grupo, legenda] : grupos) {
         SCOPED_TRACE(grupo);
-        QWidget* g = frame->findChild<QWidget*>(QStringLiteral("ribbonGroup_%1_%2").arg(aba).arg(grupo));
+        auto* g = frame->findChild<kit::RibbonGroup*>(QStringLiteral("ribbonGroup_%1_%2").arg(aba).arg(grupo));
         ASSERT_NE(g, nullptr);
-        EXPECT_EQ(g->minimumWidth() > 0, true);
+        // Laid out whole, a group is never narrower than its caption.
+        EXPECT_GT(g->expandedWidth(), QFontMetrics(kit::RibbonStyle::captionFont()).horizontalAdvance(g->caption()));
         EXPECT_EQ(registro->caption(grupo).remove(QLatin1Char('&')).toStdString(), legenda);
     }
 }

@@ -4,11 +4,13 @@
 // on the example model, each tab and the backstage into PNGs for a look.
 
 #include "AmbientePrograma.h"
+#include "SobreposicaoFita.h"
 
 #include "aplicacao/BackstageMontivel.h"
 #include "aplicacao/CChildFrame.h"
 #include "aplicacao/CMainFrame.h"
 #include "aplicacao/CMontivelApp.h"
+#include "aplicacao/CMontivelView.h"
 #include "aplicacao/CThemeDlg.h"
 #include "aplicacao/FitaMontivel.h"
 #include "aplicacao/IdsComando.h"
@@ -18,7 +20,9 @@
 #include "plataforma/kit/BarraAcessoRapido.h"
 #include "plataforma/kit/RibbonActionRegistry.h"
 #include "plataforma/kit/RibbonBar.h"
+#include "plataforma/kit/RibbonButton.h"
 #include "plataforma/kit/RibbonShortcutManager.h"
+#include "plataforma/kit/RibbonStyle.h"
 #include "plataforma/quadro/ChildFrame.h"
 
 #include <gtest/gtest.h>
@@ -28,9 +32,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QTest>
 #include <QToolButton>
@@ -196,6 +202,134 @@ TEST_F(JanelaPrincipal, ItensDeTamanhoDeFonteSaoRadio)
     }
     ASSERT_TRUE(app->router().execute(ID_FONTE_EXTRA_GRANDE));
     EXPECT_EQ(frame->AlturaFonteFita(), 16 * frame->logicalDpiY() / 96);
+}
+
+// The font-size items change the font of the ribbon's controls, not only the radio mark: buttons, tabs and combos
+// take the chosen height (scaled to the screen), and "Padrão Sistemas" returns them to the built-in one.
+TEST_F(JanelaPrincipal, TamanhoDeFonteMudaOsControles)
+{
+    auto* novo = frame->findChild<kit::RibbonButton*>(
+        QStringLiteral("ribbonControl_%1_%2_%3").arg(ID_ABA_PAGINA_INICIAL).arg(ID_GRUPO_MODELO).arg(ids::FileNew));
+    ASSERT_NE(novo, nullptr);
+    QComboBox* etapa = fita->findChild<QComboBox*>();
+    ASSERT_NE(etapa, nullptr);
+    QAbstractButton* aba = fita->tabButton(1);
+    const int padrao = novo->font().pixelSize();
+    const int larguraPadrao = novo->sizeHint().width();
+    const int larguraAba = aba->sizeHint().width();
+    const struct {
+        CommandId id;
+        int pixels96;
+    } casos[] = {{ID_FONTE_GRANDE, 13}, {ID_FONTE_EXTRA_GRANDE, 16}, {ID_FONTE_NORMAL, 11}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.id);
+        ASSERT_TRUE(app->router().execute(c.id));
+        QApplication::processEvents();
+        const int esperado = c.pixels96 * frame->logicalDpiY() / 96;
+        EXPECT_EQ(novo->font().pixelSize(), esperado);
+        EXPECT_EQ(etapa->font().pixelSize(), esperado);
+        EXPECT_EQ(aba->font().pixelSize(), esperado + 1);
+        EXPECT_EQ(aba->sizeHint().width() > larguraAba, esperado > padrao);
+    }
+    ASSERT_TRUE(app->router().execute(ID_FONTE_SISTEMA));
+    EXPECT_EQ(novo->font().pixelSize(), padrao);
+    EXPECT_EQ(novo->sizeHint().width(), larguraPadrao);
+}
+
+// Narrow screens (a 1366-pixel laptop, 1024, 800): the tab row and each page fit the window without any two tabs,
+// tab-row controls or groups overlapping and no group squeezed; at 800 pixels groups have collapsed.
+TEST_F(JanelaPrincipal, JanelaEstreitaSemSobreposicao)
+{
+    ASSERT_TRUE(AbrirExemplo());
+    const QString saida = QStringLiteral(JANELA_SAIDA);
+    for (int largura : {1366, 1024, 800}) {
+        SCOPED_TRACE(largura);
+        frame->resize(largura, 700);
+        QApplication::processEvents();
+        ASSERT_EQ(frame->width(), largura);
+        EXPECT_LE(fita->width(), largura);
+        int recolhidos = 0;
+        for (int i = 0; i < fita->tabCount(); ++i) {
+            SCOPED_TRACE(i);
+            fita->setCurrentTab(i);
+            QApplication::processEvents();
+            const QStringList linha = sobreposicao::Sobreposicoes(fita, sobreposicao::PecasDaLinhaDeAbas(fita));
+            EXPECT_TRUE(linha.isEmpty()) << linha.join(QStringLiteral(", ")).toStdString();
+            const QStringList grupos = sobreposicao::Sobreposicoes(fita, sobreposicao::GruposDaPagina(fita, i));
+            EXPECT_TRUE(grupos.isEmpty()) << grupos.join(QStringLiteral(", ")).toStdString();
+            const QStringList espremidos = sobreposicao::GruposEspremidos(fita, i);
+            EXPECT_TRUE(espremidos.isEmpty()) << espremidos.join(QStringLiteral(", ")).toStdString();
+            for (kit::RibbonGroup* g : fita->groups(i)) recolhidos += g->isCollapsed();
+        }
+        if (largura == 800) {
+            EXPECT_GT(recolhidos, 0);
+        }
+        fita->setCurrentTab(0);
+        app->updatePass().runNow();
+        QTest::mouseMove(frame, QPoint(frame->width() - 5, frame->height() - 5));
+        QApplication::processEvents();
+        EXPECT_TRUE(frame->grab().save(saida + QStringLiteral("/janela_estreita_%1.png").arg(largura)));
+    }
+}
+
+// The model window's summary is a page of the application's palette: under a dark palette (a plain one, and the
+// program's own dark look) its background is dark and its text light, with no white frame around it.
+TEST_F(JanelaPrincipal, VistaDoModeloSegueAPaleta)
+{
+    ASSERT_TRUE(AbrirExemplo());
+    auto* vista = frame->findChild<CMontivelView*>();
+    ASSERT_NE(vista, nullptr);
+    const QPalette antes = QApplication::palette();
+    auto conferir = [&](bool escura) {
+        QApplication::processEvents();
+        const QColor fundo = vista->palette().color(vista->backgroundRole());
+        const auto* resumo = vista->findChild<QLabel*>(QStringLiteral("textoResumo"));
+        const auto* titulo = vista->findChild<QLabel*>(QStringLiteral("tituloResumo"));
+        ASSERT_TRUE(resumo && titulo);
+        const QColor texto = resumo->palette().color(resumo->foregroundRole());
+        EXPECT_EQ(fundo.lightness() < 100, escura) << fundo.name().toStdString();
+        EXPECT_EQ(texto.lightness() > 150, escura) << texto.name().toStdString();
+        EXPECT_EQ(titulo->palette().color(titulo->foregroundRole()), texto);
+        // What is drawn: the view's corner (its margin) has the background's colour.
+        const QImage imagem = vista->grab().toImage();
+        EXPECT_EQ(imagem.pixelColor(3, 3).lightness() < 100, escura);
+    };
+    conferir(false);
+
+    QPalette escura;
+    escura.setColor(QPalette::Window, QColor(0x2d, 0x2d, 0x30));
+    escura.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    escura.setColor(QPalette::WindowText, QColor(0xf1, 0xf1, 0xf1));
+    escura.setColor(QPalette::Text, QColor(0xe8, 0xe8, 0xe8));
+    // A dark desktop palette with no look's style sheet, given as a look gives it: to the application and to its
+    // model windows.
+    const QString folha = qApp->styleSheet();
+    qApp->setStyleSheet(QString());
+    QWidget* sub = vista->parentWidget();
+    while (sub && !qobject_cast<QMdiSubWindow*>(sub)) sub = sub->parentWidget();
+    ASSERT_NE(sub, nullptr);
+    const QPalette daJanela = sub->palette();
+    QApplication::setPalette(escura);
+    sub->setPalette(escura);
+    {
+        SCOPED_TRACE("paleta escura");
+        conferir(true);
+    }
+    QApplication::setPalette(antes);
+    sub->setPalette(daJanela);
+    qApp->setStyleSheet(folha);
+    {
+        SCOPED_TRACE("paleta clara de novo");
+        conferir(false);
+    }
+
+    frame->DialogoTema()->SetThemeSelection(12, 1, -1, -1, true); // Visual Studio 2015 "Dark"
+    app->updatePass().runNow();
+    {
+        SCOPED_TRACE("aparência escura");
+        conferir(true);
+    }
+    QApplication::setPalette(antes);
 }
 
 // Options and state colours: the state items only under theme 12, "Transparência Janela" always disabled, the

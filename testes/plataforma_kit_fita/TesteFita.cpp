@@ -3,6 +3,7 @@
 // access bar; the backstage and its recent-file page. The last test renders the demo to PNGs for a look.
 
 #include "DemoFita.h"
+#include "SobreposicaoFita.h"
 
 #include "plataforma/kit/BackstagePageRecent.h"
 #include "plataforma/kit/BackstageView.h"
@@ -13,6 +14,8 @@
 #include "plataforma/kit/RibbonGallery.h"
 #include "plataforma/kit/RibbonGroup.h"
 #include "plataforma/kit/RibbonKeyTips.h"
+#include "plataforma/kit/RibbonScrollStrip.h"
+#include "plataforma/kit/RibbonStyle.h"
 #include "plataforma/kit/RibbonShortcutManager.h"
 #include "plataforma/kit/RibbonTooltip.h"
 #include "plataforma/quadro/CommandRouter.h"
@@ -602,6 +605,158 @@ TEST_F(Fita, RecentesFixarDesafixarRemover)
     EXPECT_EQ(abriu.count(), 1);
 }
 
+// A narrow window: the tabs give up width down to a floor (naming their whole caption in a tip), then scroll;
+// groups collapse from the right, then the page scrolls; nothing ever overlaps. The demo's row needs about 900
+// pixels and its widest page about 540.
+TEST_F(Fita, JanelaEstreitaSemSobreposicao)
+{
+    struct Caso {
+        int largura;
+        bool abasEncolhidas; // some tab narrower than its caption
+        bool linhaRola;
+        bool grupoRecolhido; // on the first page
+        bool paginaRola;
+    };
+    const Caso casos[] = {
+        {1280, false, false, false, false},
+        {760, true, false, false, false},
+        {520, true, true, true, false},
+        {420, true, true, true, false},
+        {200, true, true, true, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.largura);
+        janela->resize(c.largura, 400);
+        QApplication::processEvents();
+        ASSERT_EQ(janela->width(), c.largura);
+        bool encolhida = false;
+        for (int i = 0; i < fita->tabCount(); ++i)
+            if (fita->tabButton(i)->width() < fita->tabButton(i)->sizeHint().width()) {
+                encolhida = true;
+                EXPECT_EQ(fita->tabButton(i)->toolTip().toStdString(),
+                          quadro::StringTable::withoutAccessKey(fita->tabButton(i)->text()).toStdString());
+            }
+        EXPECT_EQ(encolhida, c.abasEncolhidas);
+        EXPECT_EQ(fita->tabStrip()->isScrollable(), c.linhaRola);
+        const QStringList linha = sobreposicao::Sobreposicoes(fita, sobreposicao::PecasDaLinhaDeAbas(fita));
+        EXPECT_TRUE(linha.isEmpty()) << linha.join(QStringLiteral(", ")).toStdString();
+        for (int i = 0; i < fita->tabCount(); ++i) {
+            SCOPED_TRACE(i);
+            fita->setCurrentTab(i);
+            QApplication::processEvents();
+            // The chosen tab is scrolled into sight whole, where the strip can hold it.
+            const QRect faixa(QPoint(0, 0), fita->tabStrip()->size());
+            const QRect aba(fita->tabButton(i)->mapTo(fita->tabStrip(), QPoint(0, 0)), fita->tabButton(i)->size());
+            if (faixa.width() >= aba.width()) {
+                EXPECT_TRUE(faixa.contains(aba));
+            }
+            const QStringList grupos = sobreposicao::Sobreposicoes(fita, sobreposicao::GruposDaPagina(fita, i));
+            EXPECT_TRUE(grupos.isEmpty()) << grupos.join(QStringLiteral(", ")).toStdString();
+            const QStringList espremidos = sobreposicao::GruposEspremidos(fita, i);
+            EXPECT_TRUE(espremidos.isEmpty()) << espremidos.join(QStringLiteral(", ")).toStdString();
+        }
+        const std::vector<kit::RibbonGroup*> primeira = fita->groups(0);
+        EXPECT_EQ(primeira.back()->isCollapsed(), c.grupoRecolhido);
+        // Collapsing runs from the right: a collapsed group has only collapsed groups after it.
+        for (std::size_t k = 1; k < primeira.size(); ++k)
+            EXPECT_TRUE(!primeira[k - 1]->isCollapsed() || primeira[k]->isCollapsed()) << k;
+        EXPECT_EQ(fita->pageStrip(0)->isScrollable(), c.paginaRola);
+        fita->setCurrentTab(0);
+    }
+    // Scrolling shows the far end of the row, and back.
+    fita->tabStrip()->ensureVisible(fita->tabButton(3));
+    EXPECT_GT(fita->tabStrip()->offset(), 0);
+    fita->tabStrip()->scrollBy(-10000);
+    EXPECT_EQ(fita->tabStrip()->offset(), 0);
+    // Wide again, everything is laid out whole.
+    janela->resize(1280, 720);
+    QApplication::processEvents();
+    for (kit::RibbonGroup* g : fita->groups(0)) EXPECT_FALSE(g->isCollapsed()) << g->objectName().toStdString();
+    EXPECT_FALSE(fita->tabStrip()->isScrollable());
+}
+
+// A collapsed group is one drop-down button; it opens the group's own controls in a pop-up, which a command run
+// from there closes. The controls keep their names and their commands.
+TEST_F(Fita, GrupoRecolhidoAbreSeusControles)
+{
+    alvo.tratados = {57637};
+    pass->runNow();
+    janela->resize(420, 400);
+    QApplication::processEvents();
+    auto* grupo = achar<kit::RibbonGroup>(QStringLiteral("ribbonGroup_10000_10101"));
+    ASSERT_NE(grupo, nullptr);
+    ASSERT_TRUE(grupo->isCollapsed());
+    auto* colar = achar<kit::RibbonButton>(QStringLiteral("ribbonControl_10000_10101_57637"));
+    ASSERT_NE(colar, nullptr);
+    EXPECT_FALSE(colar->isVisible());
+    ASSERT_TRUE(grupo->collapsedButton()->isVisible());
+    EXPECT_EQ(grupo->collapsedButton()->caption().toStdString(), "Área de Transferência");
+    QTest::mouseClick(grupo->collapsedButton(), Qt::LeftButton);
+    ASSERT_TRUE(grupo->popup()->isVisible());
+    EXPECT_TRUE(colar->isVisible());
+    EXPECT_TRUE(colar->isEnabled());
+    ASSERT_NE(grupo->launcher(), nullptr);
+    EXPECT_TRUE(grupo->launcher()->isVisible());
+    // The pop-up opens under its button.
+    EXPECT_EQ(grupo->popup()->geometry().topLeft(), grupo->mapToGlobal(QPoint(0, grupo->height())));
+    colar->click();
+    ASSERT_FALSE(alvo.executados.empty());
+    EXPECT_EQ(alvo.executados.back(), 57637u);
+    EXPECT_FALSE(grupo->popup()->isVisible());
+    // Widened, the controls return to the page.
+    janela->resize(1280, 720);
+    QApplication::processEvents();
+    EXPECT_FALSE(grupo->isCollapsed());
+    EXPECT_TRUE(colar->isVisible());
+    EXPECT_FALSE(grupo->collapsedButton()->isVisible());
+}
+
+// A new ribbon font reaches every piece that follows the style (buttons, tabs, combos, labels, menus) at once, and
+// the widths they are fitted to follow; resetting returns the built-in sizes.
+TEST_F(Fita, FonteDaFitaSegueOEstilo)
+{
+    auto* novo = achar<kit::RibbonButton>(QStringLiteral("ribbonControl_10000_10100_57600"));
+    auto* rotulo = achar<QLabel>(QStringLiteral("ribbonControl_10017_10211_10027"));
+    QComboBox* combo = fita->comboBox(12571);
+    QAbstractButton* aba = fita->tabButton(1);
+    auto* grupo = achar<kit::RibbonGroup>(QStringLiteral("ribbonGroup_10000_10100"));
+    ASSERT_TRUE(novo && rotulo && combo && aba && grupo);
+    EXPECT_EQ(novo->font().pixelSize(), 12);
+    EXPECT_EQ(aba->font().pixelSize(), 13);
+    const int larguraNovo = novo->sizeHint().width();
+    const int larguraAba = aba->sizeHint().width();
+
+    QFont grande = QApplication::font();
+    grande.setPixelSize(16);
+    kit::RibbonStyle::setFont(grande);
+    QApplication::processEvents();
+    struct Peca {
+        const char* nome;
+        QWidget* w;
+        int pixels; // the body's 16, the tabs' a pixel more
+    };
+    const Peca pecas[] = {{"botão", novo, 16}, {"rótulo", rotulo, 16}, {"combo", combo, 16}, {"aba", aba, 17}};
+    for (const Peca& p : pecas) EXPECT_EQ(p.w->font().pixelSize(), p.pixels) << p.nome;
+    EXPECT_EQ(kit::RibbonStyle::captionFont().pixelSize(), 15);
+    EXPECT_GT(novo->sizeHint().width(), larguraNovo);
+    EXPECT_GT(aba->sizeHint().width(), larguraAba);
+    EXPECT_EQ(aba->width(), aba->sizeHint().width()); // refitted: the row has room
+    // A menu filled by the ribbon follows as well.
+    auto* colar = achar<kit::RibbonButton>(QStringLiteral("ribbonControl_10000_10101_57637"));
+    EXPECT_EQ(colar->menu()->font().pixelSize(), 16);
+    // Point sizes are taken in pixels, so the caption and tab fonts keep their step.
+    QFont pontos = QApplication::font();
+    pontos.setPointSize(10);
+    kit::RibbonStyle::setFont(pontos);
+    EXPECT_GT(novo->font().pixelSize(), 0);
+    EXPECT_EQ(aba->font().pixelSize(), novo->font().pixelSize() + 1);
+
+    kit::RibbonStyle::resetFont();
+    EXPECT_EQ(novo->font().pixelSize(), 12);
+    EXPECT_EQ(aba->font().pixelSize(), 13);
+    EXPECT_EQ(novo->sizeHint().width(), larguraNovo);
+}
+
 // Not a check: pictures of the demo for a human look (ribbon tabs, minimised, menus, tip, key tips, backstage).
 TEST_F(Fita, RenderizaImagens)
 {
@@ -640,6 +795,19 @@ TEST_F(Fita, RenderizaImagens)
     fita->keyTips().showTab(0);
     salvar(janela.get(), QStringLiteral("fita_dicas_teclado_aba.png"));
     fita->keyTips().hideTips();
+    // Narrow windows: tabs elided and scrolled, groups collapsed, one of them open.
+    for (int largura : {640, 420}) {
+        janela->resize(largura, 400);
+        salvar(janela.get(), QStringLiteral("fita_estreita_%1.png").arg(largura));
+    }
+    auto* area = achar<kit::RibbonGroup>(QStringLiteral("ribbonGroup_10000_10101"));
+    if (area && area->isCollapsed()) {
+        area->showPopup();
+        QApplication::processEvents();
+        salvar(area->popup(), QStringLiteral("fita_grupo_recolhido.png"));
+        area->closePopup();
+    }
+    janela->resize(1280, 720);
     fita->setMinimised(true);
     salvar(janela.get(), QStringLiteral("fita_minimizada.png"));
     fita->setMinimised(false);
