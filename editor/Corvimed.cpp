@@ -22,7 +22,8 @@ int Protegido(F&& f)
 {
     try {
         return f();
-    } catch (const std::exception&) {
+    } catch (...) {
+        // Nothing may cross the library boundary: the program sees only "not confirmed".
         return 0;
     }
 }
