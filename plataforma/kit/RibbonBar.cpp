@@ -183,6 +183,9 @@ private:
     bool m_picture;
 };
 
+// A page holds its groups whole: their controls, the group's top margin and caption, the page's margins and line.
+int AlturaPaginas() { return RibbonStyle::contentHeight() + RibbonStyle::groupCaptionHeight() + 3 + 7 + 1; }
+
 QString nomeControle(const QString& prefixo, CommandId id, int posicao)
 {
     return id != 0 ? QStringLiteral("%1_%2").arg(prefixo).arg(id) : QStringLiteral("%1_n%2").arg(prefixo).arg(posicao);
@@ -269,7 +272,7 @@ RibbonBar::RibbonBar(RibbonActionRegistry& registry, QWidget* parent) : QWidget(
 
     m_stack = new QStackedWidget(this);
     m_stack->setObjectName(QStringLiteral("ribbonPages"));
-    m_stack->setFixedHeight(RibbonStyle::kContentHeight + RibbonStyle::kGroupCaptionHeight + 8);
+    m_stack->setFixedHeight(AlturaPaginas());
 
     m_popup = new QFrame(this, Qt::Popup | Qt::FramelessWindowHint);
     m_popup->setObjectName(QStringLiteral("ribbonPagePopup"));
@@ -301,10 +304,18 @@ RibbonBar::RibbonBar(RibbonActionRegistry& registry, QWidget* parent) : QWidget(
         if (isPagePoppedUp()) closePoppedUpPage();
     });
     // A new ribbon font changes every width the tabs and groups are fitted to.
-    connect(RibbonStyle::notifier(), &RibbonStyleNotifier::fontChanged, this, [this] {
-        m_tabStrip->relayout();
-        for (TabEntry& t : m_tabs) t.strip->relayout();
-    });
+    // Queued: the pieces take the new font first.
+    connect(
+        RibbonStyle::notifier(), &RibbonStyleNotifier::fontChanged, this,
+        [this] {
+            m_stack->setFixedHeight(AlturaPaginas());
+            m_tabStrip->relayout();
+            for (TabEntry& t : m_tabs) {
+                for (RibbonGroup* g : t.groups) g->refreshLayout();
+                t.strip->relayout();
+            }
+        },
+        Qt::QueuedConnection);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 

@@ -128,17 +128,17 @@ QSize RibbonButton::sizeHint() const
             if (i == linhas.size() - 1 && hasArrow()) lw += 12;
             w = qMax(w, lw);
         }
-        return {w, RibbonStyle::kContentHeight};
+        return {w, RibbonStyle::contentHeight()};
     }
     case RibbonControlSize::Small: {
         int w = 6 + RibbonStyle::kSmallIcon + 5 + fm.horizontalAdvance(caption()) + 8;
         if (hasArrow()) w += kSmallSplitArrowWidth;
-        return {w, RibbonStyle::kRowHeight - 2};
+        return {w, RibbonStyle::rowHeight() - 2};
     }
     case RibbonControlSize::IconOnly: {
         int w = RibbonStyle::kRowHeight;
         if (hasArrow()) w += kSmallSplitArrowWidth - 4;
-        return {w, RibbonStyle::kRowHeight - 2};
+        return {w, RibbonStyle::rowHeight() - 2};
     }
     }
     return {};

@@ -47,7 +47,9 @@ RibbonComboBox::RibbonComboBox(QWidget* parent) : QComboBox(parent)
 {
     RibbonStyle::followFont(this);
     setFocusPolicy(Qt::ClickFocus);
-    setFixedHeight(RibbonStyle::kRowHeight - 2);
+    setFixedHeight(RibbonStyle::rowHeight() - 2);
+    connect(RibbonStyle::notifier(), &RibbonStyleNotifier::fontChanged, this,
+            [this] { setFixedHeight(RibbonStyle::rowHeight() - 2); });
     auto* delegate = new DelegateLista(this);
     delegate->m_atual = [this](const QModelIndex&) { return currentIndex(); };
     setItemDelegate(delegate);

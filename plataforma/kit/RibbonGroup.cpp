@@ -27,16 +27,17 @@ protected:
     void resizeEvent(QResizeEvent* event) override
     {
         QWidget::resizeEvent(event);
-        if (m_group.m_launcher) m_group.m_launcher->move(width() - 20, height() - RibbonStyle::kGroupCaptionHeight + 2);
+        if (m_group.m_launcher) m_group.m_launcher->move(width() - 20, height() - RibbonStyle::groupCaptionHeight() + 2);
     }
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        const int capTop = height() - RibbonStyle::kGroupCaptionHeight;
+        const int legenda = RibbonStyle::groupCaptionHeight();
+        const int capTop = height() - legenda;
         p.setFont(RibbonStyle::captionFont());
         p.setPen(RibbonStyle::textMuted());
         const int margemLancador = m_group.m_launcher ? 18 : 0;
-        p.drawText(QRect(4, capTop, width() - 8 - margemLancador, RibbonStyle::kGroupCaptionHeight - 3),
+        p.drawText(QRect(4, capTop, width() - 8 - margemLancador, legenda - 3),
                    Qt::AlignHCenter | Qt::AlignVCenter, m_group.m_caption);
     }
 
@@ -74,17 +75,12 @@ RibbonGroup::RibbonGroup(const QString& caption, QWidget* parent) : QWidget(pare
 {
     m_body = new Body(*this);
     m_columns = new QHBoxLayout(m_body);
-    m_columns->setContentsMargins(6, 3, 7, RibbonStyle::kGroupCaptionHeight);
+    m_columns->setContentsMargins(6, 3, 7, RibbonStyle::groupCaptionHeight());
     m_columns->setSpacing(2);
-    // The caption's width bounds the group's: a new ribbon font may widen it.
-    connect(RibbonStyle::notifier(), &RibbonStyleNotifier::fontChanged, m_body, [this] {
-        m_body->updateGeometry();
-        m_body->update();
-    });
 
     m_collapsedButton = new RibbonButton(RibbonControlKind::PopupButton, RibbonControlSize::Large, this);
     m_collapsedButton->setCaption(caption);
-    m_collapsedButton->setFixedHeight(RibbonStyle::kContentHeight + RibbonStyle::kGroupCaptionHeight - 6);
+    m_collapsedButton->setFixedHeight(RibbonStyle::contentHeight() + RibbonStyle::groupCaptionHeight() - 6);
     m_collapsedButton->hide();
     connect(m_collapsedButton, &QToolButton::clicked, this, &RibbonGroup::showPopup);
 
@@ -121,8 +117,9 @@ void RibbonGroup::addSmall(QWidget* control, bool newColumn)
     linha->addStretch();
     auto* celula = new QWidget;
     celula->setLayout(linha);
-    celula->setFixedHeight(RibbonStyle::kRowHeight);
+    celula->setFixedHeight(RibbonStyle::rowHeight());
     m_smallColumn->addWidget(celula);
+    m_cells.push_back(celula);
     ++m_smallCount;
 }
 
@@ -170,6 +167,22 @@ void RibbonGroup::setCollapsed(bool collapsed)
     }
     updateGeometry();
     update();
+}
+
+void RibbonGroup::refreshLayout()
+{
+    m_columns->setContentsMargins(6, 3, 7, RibbonStyle::groupCaptionHeight());
+    for (QWidget* c : m_cells) c->setFixedHeight(RibbonStyle::rowHeight());
+    m_collapsedButton->setFixedHeight(RibbonStyle::contentHeight() + RibbonStyle::groupCaptionHeight() - 6);
+    // Size hints are cached a layout at a time: every level is told, so the group's widths are current now.
+    for (QWidget* w : m_body->findChildren<QWidget*>()) {
+        if (w->layout()) w->layout()->invalidate();
+        w->updateGeometry();
+    }
+    m_columns->invalidate();
+    m_body->updateGeometry();
+    m_body->update();
+    updateGeometry();
 }
 
 void RibbonGroup::showPopup()

@@ -7,6 +7,7 @@
 // opens the whole group (controls, caption and launcher) in a pop-up below it.
 
 #include <QWidget>
+#include <vector>
 
 class QFrame;
 class QHBoxLayout;
@@ -39,6 +40,8 @@ public:
     QFrame* popup() const { return m_popup; }
     void showPopup();
     void closePopup();
+    // Takes the ribbon style's heights again and measures every control afresh (after a font change).
+    void refreshLayout();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -52,6 +55,7 @@ private:
     QVBoxLayout* m_layout;
     QVBoxLayout* m_smallColumn = nullptr;
     int m_smallCount = 0;
+    std::vector<QWidget*> m_cells; // one small control each
     QToolButton* m_launcher = nullptr;
     RibbonButton* m_collapsedButton;
     QFrame* m_popup;

@@ -60,6 +60,23 @@ RibbonScrollStrip::RibbonScrollStrip(QWidget* content, std::function<int()> pref
     connect(m_left, &QToolButton::clicked, this, [this] { scrollBy(-qMax(40, width() / 3)); });
     connect(m_right, &QToolButton::clicked, this, [this] { scrollBy(qMax(40, width() / 3)); });
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    // A control shown, hidden or resized inside changes what fits: fitted again once the layouts settle.
+    m_content->installEventFilter(this);
+}
+
+bool RibbonScrollStrip::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_content && event->type() == QEvent::LayoutRequest && !m_relayoutQueued) {
+        m_relayoutQueued = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_relayoutQueued = false;
+                relayout();
+            },
+            Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 QSize RibbonScrollStrip::sizeHint() const

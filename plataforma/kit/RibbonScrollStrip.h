@@ -35,6 +35,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void place();
@@ -46,6 +47,7 @@ private:
     QToolButton* m_right;
     int m_needed = 0;
     int m_offset = 0;
+    bool m_relayoutQueued = false;
 };
 
 }  // namespace kit

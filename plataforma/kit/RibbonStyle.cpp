@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <algorithm>
 #include <optional>
 
 namespace kit {
@@ -77,6 +78,17 @@ QFont RibbonStyle::font() { return FonteComAltura(0); }
 QFont RibbonStyle::captionFont() { return FonteComAltura(-1); }
 
 QFont RibbonStyle::tabFont() { return FonteComAltura(+1); }
+
+int RibbonStyle::rowHeight() { return qMax(kRowHeight, QFontMetrics(font()).height() + 8); }
+
+int RibbonStyle::contentHeight()
+{
+    // A large button: its icon over two caption lines.
+    const int grande = 5 + kLargeIcon + 4 + 2 * QFontMetrics(font()).height() + 3;
+    return std::max({kContentHeight, kRows * rowHeight(), grande});
+}
+
+int RibbonStyle::groupCaptionHeight() { return qMax(kGroupCaptionHeight, QFontMetrics(captionFont()).height() + 6); }
 
 QFont RibbonStyle::boldFont()
 {

@@ -87,6 +87,10 @@ struct RibbonStyle {
     static constexpr int kLargeIcon = 32;
     static constexpr int kSmallIcon = 16;
     static constexpr int kLargeButtonMinWidth = 46;
+    // The same heights grown, where the ribbon's font needs more room than the built-in one.
+    static int rowHeight();
+    static int contentHeight();
+    static int groupCaptionHeight();
 
     static QString menuStyleSheet(); // drop-down lists of the ribbon, the quick access bar and the backstage
     static QFont font();        // body text of controls

@@ -231,6 +231,18 @@ TEST_F(JanelaPrincipal, TamanhoDeFonteMudaOsControles)
         EXPECT_EQ(aba->font().pixelSize(), esperado + 1);
         EXPECT_EQ(aba->sizeHint().width() > larguraAba, esperado > padrao);
     }
+    // The largest size refits the ribbon: taller pages, wider groups, still nothing overlapping or squeezed.
+    ASSERT_TRUE(app->router().execute(ID_FONTE_EXTRA_GRANDE));
+    for (int i = 0; i < 4; ++i) QApplication::processEvents(); // layouts settle a level per pass
+    EXPECT_GE(novo->height(), novo->sizeHint().height());
+    EXPECT_GT(novo->sizeHint().height(), kit::RibbonStyle::kContentHeight);
+    const QStringList grupos = sobreposicao::Sobreposicoes(fita, sobreposicao::GruposDaPagina(fita, 0));
+    EXPECT_TRUE(grupos.isEmpty()) << grupos.join(QStringLiteral(", ")).toStdString();
+    const QStringList espremidos = sobreposicao::GruposEspremidos(fita, 0);
+    EXPECT_TRUE(espremidos.isEmpty()) << espremidos.join(QStringLiteral(", ")).toStdString();
+    const QStringList linha = sobreposicao::Sobreposicoes(fita, sobreposicao::PecasDaLinhaDeAbas(fita));
+    EXPECT_TRUE(linha.isEmpty()) << linha.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(frame->grab().save(QStringLiteral(JANELA_SAIDA "/janela_fonte_extra_grande.png")));
     ASSERT_TRUE(app->router().execute(ID_FONTE_SISTEMA));
     EXPECT_EQ(novo->font().pixelSize(), padrao);
     EXPECT_EQ(novo->sizeHint().width(), larguraPadrao);

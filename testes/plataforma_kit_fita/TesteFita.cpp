@@ -729,7 +729,7 @@ TEST_F(Fita, FonteDaFitaSegueOEstilo)
     QFont grande = QApplication::font();
     grande.setPixelSize(16);
     kit::RibbonStyle::setFont(grande);
-    QApplication::processEvents();
+    for (int i = 0; i < 4; ++i) QApplication::processEvents(); // layouts settle a level per pass
     struct Peca {
         const char* nome;
         QWidget* w;
