@@ -870,7 +870,23 @@ std::vector<RibbonBar::KeyTipTarget> RibbonBar::topKeyTips() const
 std::vector<RibbonBar::KeyTipTarget> RibbonBar::tabKeyTips(int index) const
 {
     if (index < 0 || index >= tabCount()) return {};
-    return m_tabs[index].keyTips;
+    std::vector<KeyTipTarget> alvos = m_tabs[index].keyTips;
+    // A collapsed group's controls are out of sight: its button takes a tip of its own and opens the group.
+    QSet<QString> usadas;
+    for (const KeyTipTarget& a : alvos) usadas.insert(a.tip);
+    std::vector<KeyTipTarget> recolhidos;
+    for (RibbonGroup* g : m_tabs[index].groups) {
+        if (!g->isCollapsed()) continue;
+        KeyTipTarget a;
+        a.caption = g->caption();
+        a.widget = g->collapsedButton();
+        a.activate = [g] { g->showPopup(); };
+        a.tab = index;
+        recolhidos.push_back(a);
+    }
+    atribuirDicas(recolhidos, usadas);
+    alvos.insert(alvos.end(), recolhidos.begin(), recolhidos.end());
+    return alvos;
 }
 
 }  // namespace kit

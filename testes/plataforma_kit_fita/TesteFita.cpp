@@ -703,6 +703,15 @@ TEST_F(Fita, GrupoRecolhidoAbreSeusControles)
     ASSERT_FALSE(alvo.executados.empty());
     EXPECT_EQ(alvo.executados.back(), 57637u);
     EXPECT_FALSE(grupo->popup()->isVisible());
+    // By keyboard: the tab's key tips name the collapsed button, which opens the group.
+    fita->keyTips().showTab(0);
+    QString dica;
+    for (const auto& [t, w] : fita->keyTips().shownTips())
+        if (w == grupo->collapsedButton()) dica = t;
+    ASSERT_FALSE(dica.isEmpty());
+    fita->keyTips().type(dica);
+    EXPECT_TRUE(grupo->popup()->isVisible());
+    grupo->closePopup();
     // Widened, the controls return to the page.
     janela->resize(1280, 720);
     QApplication::processEvents();
