@@ -10,7 +10,8 @@
 //
 // Object names are stable, for tests and key tips: "ribbonTab_<tab>", "ribbonPage_<tab>",
 // "ribbonGroup_<tab>_<group>", "ribbonControl_<tab>_<group>_<id>" (a control numbered 0 gets "n<position>"),
-// "ribbonLauncher_<tab>_<group>", "ribbonTabRow_<id>", "ribbonApplicationButton".
+// "ribbonLauncher_<tab>_<group>", "ribbonTabRow_<id>", "ribbonApplicationButton", "ribbonTabStrip",
+// "ribbonPageStrip_<tab>".
 
 #include "plataforma/kit/RibbonSpec.h"
 

@@ -1,6 +1,7 @@
 // The program's main window as the program builds it: the ribbon's state with and without a model, the frame's
-// own commands (ribbon toggle, font size, state colour), the theme settings written at close, the backstage and
-// the classic menu, the always-maximised model window with its two hidden bars. The last test draws the window
+// own commands (ribbon toggle, font size reaching the controls, state colour), the theme settings written at close,
+// the backstage and the classic menu, the always-maximised model window with its two hidden bars, the ribbon at
+// laptop widths, the model window's summary under a dark palette. The last test draws the window
 // on the example model, each tab and the backstage into PNGs for a look.
 
 #include "AmbientePrograma.h"

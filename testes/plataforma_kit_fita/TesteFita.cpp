@@ -1,6 +1,7 @@
 // The ribbon kit offscreen: a data table builds the tabs, groups and controls; their state follows the update
 // passes; clicks, shortcuts and key tips send the command through the router; minimise and expand; the quick
-// access bar; the backstage and its recent-file page. The last test renders the demo to PNGs for a look.
+// access bar; the backstage and its recent-file page; narrow windows (tabs elided and scrolled, groups collapsed,
+// nothing overlapping); the ribbon font followed by every control. The last test renders the demo to PNGs.
 
 #include "DemoFita.h"
 #include "SobreposicaoFita.h"
