@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -190,7 +191,13 @@ void RibbonGroup::showPopup()
     if (!m_collapsed) return;
     m_popup->adjustSize();
     const QSize s = m_body->sizeHint() + QSize(2, 2);
-    m_popup->setGeometry(QRect(mapToGlobal(QPoint(0, height())), s));
+    QRect r(mapToGlobal(QPoint(0, height())), s);
+    // Near the screen's right edge the pop-up opens leftwards, whole.
+    if (const QScreen* tela = screen()) {
+        const QRect livre = tela->availableGeometry();
+        if (r.right() > livre.right()) r.moveRight(qMax(livre.left() + r.width() - 1, livre.right()));
+    }
+    m_popup->setGeometry(r);
     m_popup->show();
 }
 
