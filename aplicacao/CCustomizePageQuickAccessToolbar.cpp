@@ -8,7 +8,7 @@
 
 #include <QListWidget>
 
-CCustomizePageQuickAccessToolbar::CCustomizePageQuickAccessToolbar(kit::RibbonBar& fita, const kit::RibbonSpec& padrao,
+CCustomizePageQuickAccessToolbar::CCustomizePageQuickAccessToolbar(kit::RibbonBar& fita, const kit::RibbonDef& padrao,
                                                                    QWidget* parent)
     : CPaginaPersonalizacao(CategoriasComandos(padrao, fita.registry()), fita.registry(), parent), m_fita(fita),
       m_itens(fita.quickAccessBar()->currentItems())
@@ -29,7 +29,7 @@ void CCustomizePageQuickAccessToolbar::preencher(int selecionar)
     m_preenchendo = true;
     m_lista->clear();
     kit::RibbonActionRegistry& r = m_fita.registry();
-    for (const kit::QuickAccessItemSpec& s : m_itens) {
+    for (const kit::QuickAccessItemDef& s : m_itens) {
         const quadro::CommandId id = s.control.id;
         auto* item = new QListWidgetItem(r.icon(id), quadro::StringTable::withoutAccessKey(r.caption(id)), m_lista);
         item->setData(Qt::UserRole, id);
@@ -65,8 +65,8 @@ void CCustomizePageQuickAccessToolbar::adicionar()
         return;
     }
     const int linha = m_lista->currentRow() < 0 ? static_cast<int>(m_itens.size()) : m_lista->currentRow() + 1;
-    kit::QuickAccessItemSpec s;
-    s.control = kit::RibbonControlSpec::button(id, kit::RibbonControlSize::Small);
+    kit::QuickAccessItemDef s;
+    s.control = kit::RibbonControlDef::button(id, kit::RibbonControlSize::Small);
     m_itens.insert(m_itens.begin() + linha, s);
     preencher(linha);
 }

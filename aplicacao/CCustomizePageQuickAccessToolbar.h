@@ -18,11 +18,11 @@ class RibbonBar;
 class CCustomizePageQuickAccessToolbar : public CPaginaPersonalizacao {
     Q_OBJECT
 public:
-    CCustomizePageQuickAccessToolbar(kit::RibbonBar& fita, const kit::RibbonSpec& padrao, QWidget* parent = nullptr);
+    CCustomizePageQuickAccessToolbar(kit::RibbonBar& fita, const kit::RibbonDef& padrao, QWidget* parent = nullptr);
 
     void OnOK();
 
-    const std::vector<kit::QuickAccessItemSpec>& trabalho() const { return m_itens; }
+    const std::vector<kit::QuickAccessItemDef>& trabalho() const { return m_itens; }
     void selecionar(int linha);
     void adicionar() override;
     void remover() override;
@@ -38,7 +38,7 @@ private:
     void mover(int delta);
 
     kit::RibbonBar& m_fita;
-    std::vector<kit::QuickAccessItemSpec> m_itens;
+    std::vector<kit::QuickAccessItemDef> m_itens;
     QListWidget* m_lista;
     bool m_preenchendo = false;
 };

@@ -25,7 +25,7 @@ CaminhoFita Decodificar(const QVariant& v)
 }  // namespace
 
 CCustomizePageRibbon::CCustomizePageRibbon(kit::RibbonBar& fita, CPersonalizacaoFita& estado,
-                                           const kit::RibbonSpec& padrao, QWidget* parent)
+                                           const kit::RibbonDef& padrao, QWidget* parent)
     : CPaginaPersonalizacao(CategoriasComandos(padrao, fita.registry()), fita.registry(), parent), m_fita(fita),
       m_estado(estado), m_padrao(padrao), m_trabalho(estado)
 {
@@ -157,8 +157,8 @@ void CCustomizePageRibbon::OnOK()
     m_estado = m_trabalho;
     // Rebuilding the ribbon also rebuilds the quick access bar: the user's arrangement of it is put back.
     kit::BarraAcessoRapido* barra = m_fita.quickAccessBar();
-    const std::vector<kit::QuickAccessItemSpec> rapidos = barra->currentItems();
-    m_fita.build(m_estado.Especificacao(m_padrao));
+    const std::vector<kit::QuickAccessItemDef> rapidos = barra->currentItems();
+    m_fita.build(m_estado.Definicao(m_padrao));
     barra->setCurrentItems(rapidos);
     emit fitaReconstruida();
     if (m_redefinida) emit fitaRedefinida();

@@ -19,7 +19,7 @@ class CCustomizePageRibbon : public CPaginaPersonalizacao {
     Q_OBJECT
 public:
     // `estado` is the run's arrangement (the caller keeps it), `padrao` the ribbon as the program builds it.
-    CCustomizePageRibbon(kit::RibbonBar& fita, CPersonalizacaoFita& estado, const kit::RibbonSpec& padrao,
+    CCustomizePageRibbon(kit::RibbonBar& fita, CPersonalizacaoFita& estado, const kit::RibbonDef& padrao,
                          QWidget* parent = nullptr);
 
     void OnOK();
@@ -48,7 +48,7 @@ private:
 
     kit::RibbonBar& m_fita;
     CPersonalizacaoFita& m_estado;
-    kit::RibbonSpec m_padrao;
+    kit::RibbonDef m_padrao;
     CPersonalizacaoFita m_trabalho;
     bool m_modificada = false;
     bool m_redefinida = false;

@@ -124,7 +124,7 @@ bool CMainFrame::CriarRibbon()
     if (!m_registro)
         return false;
     if (!m_specPadrao)
-        m_specPadrao = std::make_unique<kit::RibbonSpec>(FitaMontivel::Fita());
+        m_specPadrao = std::make_unique<kit::RibbonDef>(FitaMontivel::Fita());
     if (!m_pRibbonBar) {
         m_pRibbonBar = new kit::RibbonBar(*m_registro, this);
         m_pRibbonBar->setObjectName(QStringLiteral("fitaPrincipal"));
@@ -167,7 +167,7 @@ void CMainFrame::OnRibbonReset()
 {
     if (!m_pRibbonBar)
         return;
-    m_specPadrao = std::make_unique<kit::RibbonSpec>(FitaMontivel::Fita());
+    m_specPadrao = std::make_unique<kit::RibbonDef>(FitaMontivel::Fita());
     m_personalizacao = CPersonalizacaoFita();
     CriarRibbon();
     if (kit::BarraAcessoRapido* barra = m_pRibbonBar->quickAccessBar())
@@ -357,7 +357,7 @@ void CMainFrame::MontarMenuClassico()
     m_menuClassico = new QMenu(this);
     m_menuClassico->setObjectName(QStringLiteral("menuAplicacao"));
     m_menuClassico->setStyleSheet(kit::RibbonStyle::menuStyleSheet());
-    using C = kit::RibbonControlSpec;
+    using C = kit::RibbonControlDef;
     // The classic application menu: the file commands, print and send lists, close, then options and exit.
     m_pRibbonBar->fillMenu(m_menuClassico,
                            {C::button(ids::FileNew), C::button(ids::FileOpen), C::button(ids::FileSave),

@@ -9,7 +9,7 @@
 #include "aplicacao/CPersonalizacaoFita.h"
 #include "aplicacao/ITemaJanela.h"
 #include "aplicacao/Temas.h"
-#include "plataforma/kit/RibbonSpec.h"
+#include "plataforma/kit/RibbonDef.h"
 #include "plataforma/quadro/MainFrame.h"
 
 #include <QColor>
@@ -91,7 +91,7 @@ private:
     void BackstageAberto();
     void BackstageFechado();
 
-    std::unique_ptr<kit::RibbonSpec> m_specPadrao;
+    std::unique_ptr<kit::RibbonDef> m_specPadrao;
     // The user's arrangement of the ribbon for this run (empty until the customise page first opens).
     CPersonalizacaoFita m_personalizacao;
     kit::RibbonActionRegistry* m_registro = nullptr;

@@ -14,13 +14,13 @@ class QStackedWidget;
 
 namespace kit {
 class RibbonBar;
-struct RibbonSpec;
+struct RibbonDef;
 }  // namespace kit
 
 // What the sheet edits in the main window. A null ribbon: no main window, only the general page's checks show.
 struct ContextoOpcoes {
     kit::RibbonBar* fita = nullptr;
-    const kit::RibbonSpec* padrao = nullptr;         // the ribbon as the program builds it
+    const kit::RibbonDef* padrao = nullptr;         // the ribbon as the program builds it
     CPersonalizacaoFita* personalizacao = nullptr;   // the run's arrangement of the ribbon
     bool* miniBarraSelecao = nullptr;
     int codigoKit = 12;                              // the look's kit code: the page list's style follows it

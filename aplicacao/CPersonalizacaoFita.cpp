@@ -6,18 +6,18 @@
 #include <algorithm>
 #include <set>
 
-CPersonalizacaoFita CPersonalizacaoFita::DaEspecificacao(const kit::RibbonSpec& spec)
+CPersonalizacaoFita CPersonalizacaoFita::DaEspecificacao(const kit::RibbonDef& spec)
 {
     CPersonalizacaoFita p;
-    for (const kit::RibbonTabSpec& t : spec.tabs) {
+    for (const kit::RibbonTabDef& t : spec.tabs) {
         AbaFitaPersonalizada aba;
         aba.id = t.id;
         aba.dica = t.keyTip;
-        for (const kit::RibbonGroupSpec& g : t.groups) {
+        for (const kit::RibbonGroupDef& g : t.groups) {
             GrupoFitaPersonalizado grupo;
             grupo.id = g.id;
             grupo.lancador = g.launcher;
-            for (const kit::RibbonControlSpec& c : g.controls) grupo.controles.push_back({c, true, false});
+            for (const kit::RibbonControlDef& c : g.controls) grupo.controles.push_back({c, true, false});
             aba.grupos.push_back(std::move(grupo));
         }
         p.abas.push_back(std::move(aba));
@@ -25,16 +25,16 @@ CPersonalizacaoFita CPersonalizacaoFita::DaEspecificacao(const kit::RibbonSpec& 
     return p;
 }
 
-kit::RibbonSpec CPersonalizacaoFita::Especificacao(const kit::RibbonSpec& base) const
+kit::RibbonDef CPersonalizacaoFita::Definicao(const kit::RibbonDef& base) const
 {
-    kit::RibbonSpec r = base;
+    kit::RibbonDef r = base;
     r.tabs.clear();
     for (const AbaFitaPersonalizada& a : abas) {
         if (!a.visivel) continue;
-        std::vector<kit::RibbonGroupSpec> grupos;
+        std::vector<kit::RibbonGroupDef> grupos;
         for (const GrupoFitaPersonalizado& g : a.grupos) {
             if (!g.visivel) continue;
-            kit::RibbonGroupSpec gs;
+            kit::RibbonGroupDef gs;
             gs.id = g.id;
             gs.launcher = g.lancador;
             for (const ControleFitaPersonalizado& c : g.controles)
@@ -100,7 +100,7 @@ CaminhoFita CPersonalizacaoFita::Adicionar(const CaminhoFita& c, quadro::Command
     if (!Valido(c) || c.grupo < 0 || id == 0) return {};
     auto& controles = abas[c.aba].grupos[c.grupo].controles;
     const int pos = c.controle < 0 ? static_cast<int>(controles.size()) : c.controle + 1;
-    controles.insert(controles.begin() + pos, {kit::RibbonControlSpec::button(id, kit::RibbonControlSize::Small), true, true});
+    controles.insert(controles.begin() + pos, {kit::RibbonControlDef::button(id, kit::RibbonControlSize::Small), true, true});
     return {c.aba, c.grupo, pos};
 }
 
@@ -114,10 +114,10 @@ bool CPersonalizacaoFita::Remover(const CaminhoFita& c)
 }
 
 namespace {
-void ColetarComandos(const std::vector<kit::RibbonControlSpec>& controles, std::vector<quadro::CommandId>& ids,
+void ColetarComandos(const std::vector<kit::RibbonControlDef>& controles, std::vector<quadro::CommandId>& ids,
                      std::set<quadro::CommandId>& vistos)
 {
-    for (const kit::RibbonControlSpec& c : controles) {
+    for (const kit::RibbonControlDef& c : controles) {
         const bool executa = c.kind == kit::RibbonControlKind::Button || c.kind == kit::RibbonControlKind::SplitButton ||
                              c.kind == kit::RibbonControlKind::RadioItem;
         if (executa && c.id != 0 && vistos.insert(c.id).second) ids.push_back(c.id);
@@ -126,22 +126,22 @@ void ColetarComandos(const std::vector<kit::RibbonControlSpec>& controles, std::
 }
 }  // namespace
 
-std::vector<CategoriaComandos> CategoriasComandos(const kit::RibbonSpec& spec, const kit::RibbonActionRegistry& registro)
+std::vector<CategoriaComandos> CategoriasComandos(const kit::RibbonDef& spec, const kit::RibbonActionRegistry& registro)
 {
     std::vector<CategoriaComandos> categorias;
     std::vector<quadro::CommandId> todos;
     std::set<quadro::CommandId> vistosTodos;
-    for (const kit::RibbonTabSpec& t : spec.tabs) {
+    for (const kit::RibbonTabDef& t : spec.tabs) {
         CategoriaComandos cat;
         cat.nome = quadro::StringTable::withoutAccessKey(registro.caption(t.id));
         std::set<quadro::CommandId> vistos;
-        for (const kit::RibbonGroupSpec& g : t.groups) ColetarComandos(g.controls, cat.comandos, vistos);
+        for (const kit::RibbonGroupDef& g : t.groups) ColetarComandos(g.controls, cat.comandos, vistos);
         for (quadro::CommandId id : cat.comandos)
             if (vistosTodos.insert(id).second) todos.push_back(id);
         categorias.push_back(std::move(cat));
     }
-    std::vector<kit::RibbonControlSpec> rapidos;
-    for (const kit::QuickAccessItemSpec& q : spec.quickAccess) rapidos.push_back(q.control);
+    std::vector<kit::RibbonControlDef> rapidos;
+    for (const kit::QuickAccessItemDef& q : spec.quickAccess) rapidos.push_back(q.control);
     std::set<quadro::CommandId> vistos;
     std::vector<quadro::CommandId> extra;
     ColetarComandos(rapidos, extra, vistos);

@@ -4,7 +4,7 @@
 // or hidden, plus the commands the user added. The ribbon is rebuilt from the shown part; the hidden part stays
 // here, so the customise page can offer it again. Nothing of it is stored between runs.
 
-#include "plataforma/kit/RibbonSpec.h"
+#include "plataforma/kit/RibbonDef.h"
 
 #include <QString>
 #include <vector>
@@ -14,7 +14,7 @@ class RibbonActionRegistry;
 }
 
 struct ControleFitaPersonalizado {
-    kit::RibbonControlSpec spec;
+    kit::RibbonControlDef spec;
     bool visivel = true;
     bool doUsuario = false; // added by the user: may be removed, not only hidden
 
@@ -53,9 +53,9 @@ struct CategoriaComandos {
 
 class CPersonalizacaoFita {
 public:
-    static CPersonalizacaoFita DaEspecificacao(const kit::RibbonSpec& spec);
+    static CPersonalizacaoFita DaEspecificacao(const kit::RibbonDef& spec);
     // `base` with its tabs replaced by the shown tabs, groups and controls.
-    kit::RibbonSpec Especificacao(const kit::RibbonSpec& base) const;
+    kit::RibbonDef Definicao(const kit::RibbonDef& base) const;
 
     bool Valido(const CaminhoFita& c) const;
     void DefinirVisivel(const CaminhoFita& c, bool visivel);
@@ -73,4 +73,4 @@ public:
 };
 
 // The categories to add from: one per tab of `spec` (its commands, lists included), then "Todos os Comandos".
-std::vector<CategoriaComandos> CategoriasComandos(const kit::RibbonSpec& spec, const kit::RibbonActionRegistry& registro);
+std::vector<CategoriaComandos> CategoriasComandos(const kit::RibbonDef& spec, const kit::RibbonActionRegistry& registro);

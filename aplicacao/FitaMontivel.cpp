@@ -5,8 +5,8 @@
 #include "plataforma/quadro/StringTable.h"
 
 using kit::RibbonControlSize;
-using C = kit::RibbonControlSpec;
-using G = kit::RibbonGroupSpec;
+using C = kit::RibbonControlDef;
+using G = kit::RibbonGroupDef;
 namespace ids = quadro::ids;
 
 namespace FitaMontivel {
@@ -364,7 +364,7 @@ void RegistrarIcones(kit::RibbonActionRegistry& r)
     });
 }
 
-kit::RibbonTabSpec AbaPaginaInicial()
+kit::RibbonTabDef AbaPaginaInicial()
 {
     using namespace ids;
     return {ID_ABA_PAGINA_INICIAL,
@@ -402,7 +402,7 @@ kit::RibbonTabSpec AbaPaginaInicial()
             }};
 }
 
-kit::RibbonTabSpec AbaEmpreendimento()
+kit::RibbonTabDef AbaEmpreendimento()
 {
     return {ID_ABA_EMPREENDIMENTO,
             {
@@ -415,7 +415,7 @@ kit::RibbonTabSpec AbaEmpreendimento()
             }};
 }
 
-kit::RibbonTabSpec AbaFinanciamentos()
+kit::RibbonTabDef AbaFinanciamentos()
 {
     return {ID_ABA_FINANCIAMENTOS,
             {
@@ -424,7 +424,7 @@ kit::RibbonTabSpec AbaFinanciamentos()
             }};
 }
 
-kit::RibbonTabSpec AbaTaxas()
+kit::RibbonTabDef AbaTaxas()
 {
     return {ID_ABA_TAXAS,
             {
@@ -434,7 +434,7 @@ kit::RibbonTabSpec AbaTaxas()
             }};
 }
 
-kit::RibbonTabSpec AbaPermutas()
+kit::RibbonTabDef AbaPermutas()
 {
     return {ID_ABA_PERMUTAS,
             {
@@ -444,7 +444,7 @@ kit::RibbonTabSpec AbaPermutas()
             }};
 }
 
-kit::RibbonTabSpec AbaResultados()
+kit::RibbonTabDef AbaResultados()
 {
     return {ID_ABA_RESULTADOS,
             {
@@ -459,12 +459,12 @@ kit::RibbonTabSpec AbaResultados()
             }};
 }
 
-kit::RibbonTabSpec AbaMonteCarlo()
+kit::RibbonTabDef AbaMonteCarlo()
 {
     return {ID_ABA_MONTE_CARLO, {{ID_GRUPO_MONTE_CARLO, 0, Faixa(ID_MC_DEFINIR, ID_MC_RESULTADOS)}}};
 }
 
-kit::RibbonTabSpec AbaRelatorios()
+kit::RibbonTabDef AbaRelatorios()
 {
     return {ID_ABA_RELATORIOS, {{ID_GRUPO_EXPORTAR, 0, Botoes({ID_EXPORTAR_EXCEL, ID_EXPORTAR_PDF})}}};
 }
@@ -501,7 +501,7 @@ std::vector<C> ControlesLinhaAbas()
     };
 }
 
-std::vector<kit::QuickAccessItemSpec> AcessoRapido()
+std::vector<kit::QuickAccessItemDef> AcessoRapido()
 {
     return {
         {C::button(ids::FileNew), false},
@@ -518,9 +518,9 @@ std::vector<quadro::CommandId> ComandosMenuAcessoRapido()
     return {ID_RIBBON_ALTERNAR_ACESSO_RAPIDO, ID_PERSONALIZAR_ACESSO_RAPIDO};
 }
 
-kit::RibbonSpec Fita()
+kit::RibbonDef Fita()
 {
-    kit::RibbonSpec f;
+    kit::RibbonDef f;
     f.applicationButton = ID_BOTAO_APLICACAO;
     f.tabs = {AbaPaginaInicial(), AbaEmpreendimento(), AbaFinanciamentos(), AbaTaxas(),
               AbaPermutas(),      AbaResultados(),     AbaMonteCarlo(),     AbaRelatorios()};

@@ -6,7 +6,7 @@
 // The main frame hands these to the ribbon kit; nothing here builds a widget.
 
 #include "plataforma/kit/RibbonShortcutManager.h"
-#include "plataforma/kit/RibbonSpec.h"
+#include "plataforma/kit/RibbonDef.h"
 
 #include <vector>
 
@@ -25,26 +25,26 @@ void RegistrarTextos(quadro::StringTable& textos);
 void RegistrarIcones(kit::RibbonActionRegistry& registro);
 
 // The tabs, in the ribbon's order.
-kit::RibbonTabSpec AbaPaginaInicial();
-kit::RibbonTabSpec AbaEmpreendimento();
-kit::RibbonTabSpec AbaFinanciamentos();
-kit::RibbonTabSpec AbaTaxas();
-kit::RibbonTabSpec AbaPermutas();
-kit::RibbonTabSpec AbaResultados();
-kit::RibbonTabSpec AbaMonteCarlo();
-kit::RibbonTabSpec AbaRelatorios();
+kit::RibbonTabDef AbaPaginaInicial();
+kit::RibbonTabDef AbaEmpreendimento();
+kit::RibbonTabDef AbaFinanciamentos();
+kit::RibbonTabDef AbaTaxas();
+kit::RibbonTabDef AbaPermutas();
+kit::RibbonTabDef AbaResultados();
+kit::RibbonTabDef AbaMonteCarlo();
+kit::RibbonTabDef AbaRelatorios();
 
 // Controls at the right end of the tab row: expand, minimise, the "Opções" pop-up and "Sobre".
-std::vector<kit::RibbonControlSpec> ControlesLinhaAbas();
+std::vector<kit::RibbonControlDef> ControlesLinhaAbas();
 // The "Opções" pop-up's list (styles, font, layout and frame options).
-std::vector<kit::RibbonControlSpec> MenuOpcoes();
+std::vector<kit::RibbonControlDef> MenuOpcoes();
 // The quick access bar, in order; also its default set.
-std::vector<kit::QuickAccessItemSpec> AcessoRapido();
+std::vector<kit::QuickAccessItemDef> AcessoRapido();
 // Commands at the foot of the quick access bar's customise menu.
 std::vector<quadro::CommandId> ComandosMenuAcessoRapido();
 
 // The whole ribbon: application button, tabs, tab row and quick access bar.
-kit::RibbonSpec Fita();
+kit::RibbonDef Fita();
 
 // The accelerator table, in stored order (a key may repeat: the first enabled command wins).
 std::vector<kit::RibbonShortcutManager::Entry> Aceleradores();

@@ -56,28 +56,28 @@ BarraAcessoRapido::BarraAcessoRapido(RibbonActionRegistry& registry, QWidget* pa
     setFixedHeight(RibbonStyle::kQuickAccessHeight - 2);
 }
 
-void BarraAcessoRapido::setItems(const std::vector<QuickAccessItemSpec>& items)
+void BarraAcessoRapido::setItems(const std::vector<QuickAccessItemDef>& items)
 {
     m_default = items;
     for (Item& i : m_items) delete i.button;
     m_items.clear();
-    for (const QuickAccessItemSpec& s : items) m_items.push_back({s, nullptr});
+    for (const QuickAccessItemDef& s : items) m_items.push_back({s, nullptr});
     rebuild();
 }
 
 void BarraAcessoRapido::resetToDefault() { setItems(m_default); emit itemsChanged(); }
 
-void BarraAcessoRapido::setCurrentItems(const std::vector<QuickAccessItemSpec>& items)
+void BarraAcessoRapido::setCurrentItems(const std::vector<QuickAccessItemDef>& items)
 {
-    const std::vector<QuickAccessItemSpec> padrao = m_default;
+    const std::vector<QuickAccessItemDef> padrao = m_default;
     setItems(items);
     m_default = padrao;
     emit itemsChanged();
 }
 
-std::vector<QuickAccessItemSpec> BarraAcessoRapido::currentItems() const
+std::vector<QuickAccessItemDef> BarraAcessoRapido::currentItems() const
 {
-    std::vector<QuickAccessItemSpec> itens;
+    std::vector<QuickAccessItemDef> itens;
     for (const Item& i : m_items) itens.push_back(i.spec);
     return itens;
 }
@@ -87,7 +87,7 @@ void BarraAcessoRapido::rebuild()
     m_layout->removeWidget(m_customise);
     for (Item& i : m_items) {
         if (!i.button) {
-            const RibbonControlSpec& c = i.spec.control;
+            const RibbonControlDef& c = i.spec.control;
             const RibbonControlKind tipo = c.kind == RibbonControlKind::SplitButton || c.kind == RibbonControlKind::PopupButton
                                                ? c.kind
                                                : RibbonControlKind::Button;

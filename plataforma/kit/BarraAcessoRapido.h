@@ -5,7 +5,7 @@
 // ribbon, open the customise page). The items it is first given are its default set, which resetToDefault
 // restores.
 
-#include "plataforma/kit/RibbonSpec.h"
+#include "plataforma/kit/RibbonDef.h"
 
 #include <QWidget>
 #include <functional>
@@ -26,12 +26,12 @@ public:
     explicit BarraAcessoRapido(RibbonActionRegistry& registry, QWidget* parent = nullptr);
 
     // The items, in order, with which of them show; also recorded as the default set.
-    void setItems(const std::vector<QuickAccessItemSpec>& items);
+    void setItems(const std::vector<QuickAccessItemDef>& items);
     void resetToDefault();
     // The items as the user arranged them (order, additions, which show); the default set stays as it was.
-    void setCurrentItems(const std::vector<QuickAccessItemSpec>& items);
-    std::vector<QuickAccessItemSpec> currentItems() const;
-    const std::vector<QuickAccessItemSpec>& defaultItems() const { return m_default; }
+    void setCurrentItems(const std::vector<QuickAccessItemDef>& items);
+    std::vector<QuickAccessItemDef> currentItems() const;
+    const std::vector<QuickAccessItemDef>& defaultItems() const { return m_default; }
 
     void setItemVisible(CommandId id, bool visible);
     bool isItemVisible(CommandId id) const;
@@ -49,7 +49,7 @@ public:
     void setBelowRibbon(bool below);
 
     // How the lists of split and pop-up items are filled (the ribbon's own menu builder).
-    using MenuFiller = std::function<void(QMenu*, const std::vector<RibbonControlSpec>&, const QString&)>;
+    using MenuFiller = std::function<void(QMenu*, const std::vector<RibbonControlDef>&, const QString&)>;
     void setMenuFiller(MenuFiller filler) { m_fillMenu = std::move(filler); }
 
 signals:
@@ -58,7 +58,7 @@ signals:
 
 private:
     struct Item {
-        QuickAccessItemSpec spec;
+        QuickAccessItemDef spec;
         RibbonButton* button = nullptr;
     };
     void rebuild();
@@ -69,7 +69,7 @@ private:
     QToolButton* m_customise;
     QMenu* m_menu;
     std::vector<Item> m_items;
-    std::vector<QuickAccessItemSpec> m_default;
+    std::vector<QuickAccessItemDef> m_default;
     std::vector<CommandId> m_menuCommands;
     bool m_below = false;
     MenuFiller m_fillMenu;

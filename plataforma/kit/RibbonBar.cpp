@@ -286,7 +286,7 @@ RibbonBar::RibbonBar(RibbonActionRegistry& registry, QWidget* parent) : QWidget(
 
     m_quickAccess = new BarraAcessoRapido(m_registry, this);
     m_quickAccess->setObjectName(QStringLiteral("quickAccessBar"));
-    m_quickAccess->setMenuFiller([this](QMenu* m, const std::vector<RibbonControlSpec>& items, const QString& nome) {
+    m_quickAccess->setMenuFiller([this](QMenu* m, const std::vector<RibbonControlDef>& items, const QString& nome) {
         fillMenu(m, items, nome);
     });
     connect(m_quickAccess, &BarraAcessoRapido::placementToggleRequested, this,
@@ -343,7 +343,7 @@ void RibbonBar::clear()
     m_current = -1;
 }
 
-void RibbonBar::build(const RibbonSpec& spec)
+void RibbonBar::build(const RibbonDef& spec)
 {
     clear();
     m_spec = spec;
@@ -365,7 +365,7 @@ void RibbonBar::build(const RibbonSpec& spec)
     m_tabLayout->addWidget(m_tabStrip, 0);
 
     for (std::size_t i = 0; i < spec.tabs.size(); ++i) {
-        const RibbonTabSpec& aba = spec.tabs[i];
+        const RibbonTabDef& aba = spec.tabs[i];
         TabEntry t;
         t.spec = aba;
         const int indice = static_cast<int>(i);
@@ -387,12 +387,12 @@ void RibbonBar::build(const RibbonSpec& spec)
         linha->setContentsMargins(4, 4, 4, 3);
         linha->setSpacing(0);
         linha->setSizeConstraint(QLayout::SetNoConstraint);
-        for (const RibbonGroupSpec& g : aba.groups) {
+        for (const RibbonGroupDef& g : aba.groups) {
             auto* grupo = new RibbonGroup(StringTable::withoutAccessKey(m_registry.caption(g.id)), conteudo);
             const QString prefixo = QStringLiteral("%1_%2").arg(aba.id).arg(g.id);
             grupo->setObjectName(QStringLiteral("ribbonGroup_") + prefixo);
             for (std::size_t k = 0; k < g.controls.size(); ++k) {
-                const RibbonControlSpec& c = g.controls[k];
+                const RibbonControlDef& c = g.controls[k];
                 QWidget* w = buildControl(c, grupo, nomeControle(QStringLiteral("ribbonControl_") + prefixo, c.id, int(k)),
                                           &t.keyTips, indice);
                 if (!w) continue;
@@ -434,7 +434,7 @@ void RibbonBar::build(const RibbonSpec& spec)
     // Tab-row controls: those not pushed right follow the tabs; the rest sit at the right end.
     int posicao = 0;
     bool esticou = false;
-    for (const RibbonControlSpec& c : spec.tabRowControls) {
+    for (const RibbonControlDef& c : spec.tabRowControls) {
         if (c.rightAligned && !esticou) {
             m_tabRowControls->addStretch();
             esticou = true;
@@ -455,7 +455,7 @@ void RibbonBar::build(const RibbonSpec& spec)
     m_registry.updatePass().requestUpdate();
 }
 
-QWidget* RibbonBar::buildControl(const RibbonControlSpec& c, QWidget* parent, const QString& name,
+QWidget* RibbonBar::buildControl(const RibbonControlDef& c, QWidget* parent, const QString& name,
                                  std::vector<KeyTipTarget>* tips, int tab)
 {
     QWidget* w = nullptr;
@@ -560,13 +560,13 @@ void RibbonBar::attachTooltip(QWidget* w, CommandId id, const QString& fallbackC
     });
 }
 
-void RibbonBar::fillMenu(QMenu* menu, const std::vector<RibbonControlSpec>& items, const QString& namePrefix)
+void RibbonBar::fillMenu(QMenu* menu, const std::vector<RibbonControlDef>& items, const QString& namePrefix)
 {
     menu->setStyleSheet(RibbonStyle::menuStyleSheet());
     RibbonStyle::followFont(menu);
     QActionGroup* radios = nullptr;
     int posicao = 0;
-    for (const RibbonControlSpec& c : items) {
+    for (const RibbonControlDef& c : items) {
         const QString nome = nomeControle(namePrefix + QStringLiteral("_item"), c.id, posicao++);
         switch (c.kind) {
         case RibbonControlKind::Separator:

@@ -1,7 +1,7 @@
 #pragma once
 
 // The ribbon: application button, tab row (with its own controls at the right end), one page of groups per tab,
-// and the quick access bar above or below it. Built from a RibbonSpec; every control takes its state from the
+// and the quick access bar above or below it. Built from a RibbonDef; every control takes its state from the
 // registry's actions (so from the update passes) and sends its command through the router.
 //
 // Minimised, only the tab row shows; clicking a tab then opens its page over the window until a command runs or
@@ -13,7 +13,7 @@
 // "ribbonLauncher_<tab>_<group>", "ribbonTabRow_<id>", "ribbonApplicationButton", "ribbonTabStrip",
 // "ribbonPageStrip_<tab>".
 
-#include "plataforma/kit/RibbonSpec.h"
+#include "plataforma/kit/RibbonDef.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -49,8 +49,8 @@ public:
     ~RibbonBar() override;
 
     // Builds (or rebuilds, dropping every change made since) the ribbon from `spec`.
-    void build(const RibbonSpec& spec);
-    const RibbonSpec& spec() const { return m_spec; }
+    void build(const RibbonDef& spec);
+    const RibbonDef& spec() const { return m_spec; }
 
     int tabCount() const { return static_cast<int>(m_tabs.size()); }
     int currentTab() const { return m_current; }
@@ -104,7 +104,7 @@ public:
     std::vector<KeyTipTarget> tabKeyTips(int index) const;
 
     // Fills `menu` with the list `items` (buttons, radio items, separators, submenus, labels, galleries).
-    void fillMenu(QMenu* menu, const std::vector<RibbonControlSpec>& items, const QString& namePrefix);
+    void fillMenu(QMenu* menu, const std::vector<RibbonControlDef>& items, const QString& namePrefix);
 
 signals:
     void currentTabChanged(int index);
@@ -117,7 +117,7 @@ protected:
 
 private:
     struct TabEntry {
-        RibbonTabSpec spec;
+        RibbonTabDef spec;
         QAbstractButton* button = nullptr;
         QWidget* page = nullptr;
         RibbonScrollStrip* strip = nullptr;
@@ -126,7 +126,7 @@ private:
     };
 
     void clear();
-    QWidget* buildControl(const RibbonControlSpec& c, QWidget* parent, const QString& name,
+    QWidget* buildControl(const RibbonControlDef& c, QWidget* parent, const QString& name,
                           std::vector<KeyTipTarget>* tips, int tab);
     void attachTooltip(QWidget* w, CommandId id, const QString& fallbackCaption);
     void placeQuickAccess();
@@ -139,7 +139,7 @@ private:
     void closeGroupPopups();
 
     RibbonActionRegistry& m_registry;
-    RibbonSpec m_spec;
+    RibbonDef m_spec;
     QVBoxLayout* m_layout;
     QWidget* m_quickAccessRowAbove;
     QWidget* m_quickAccessRowBelow;

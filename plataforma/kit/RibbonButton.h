@@ -4,7 +4,7 @@
 // the caption) or icon only. Its state is its action's, which the update passes keep current; a split button
 // runs its command from the main part and opens its list from the arrow part; a pop-up only opens its list.
 
-#include "plataforma/kit/RibbonSpec.h"
+#include "plataforma/kit/RibbonDef.h"
 
 #include <QToolButton>
 

@@ -47,7 +47,7 @@ namespace ids = quadro::ids;
 namespace {
 
 // Every control number of a list, depth first (split and pop-up lists included).
-void Coletar(const std::vector<kit::RibbonControlSpec>& controles, std::vector<CommandId>& saida)
+void Coletar(const std::vector<kit::RibbonControlDef>& controles, std::vector<CommandId>& saida)
 {
     for (const auto& c : controles) {
         if (c.id != 0) saida.push_back(c.id);
@@ -55,7 +55,7 @@ void Coletar(const std::vector<kit::RibbonControlSpec>& controles, std::vector<C
     }
 }
 
-std::vector<CommandId> ControlesDaAba(const kit::RibbonTabSpec& aba)
+std::vector<CommandId> ControlesDaAba(const kit::RibbonTabDef& aba)
 {
     std::vector<CommandId> v;
     for (const auto& g : aba.groups) Coletar(g.controls, v);
@@ -144,11 +144,11 @@ TEST_F(Janela, OitoAbasNaOrdemComSuasLegendas)
     }
 }
 
-// The lists of the tables: the commands of each tab in order (the spec's tables are what the user learnt).
+// The lists of the tables: the commands of each tab in order (the order the user has learnt).
 TEST_F(Janela, ComandosDeCadaAbaNaOrdem)
 {
     struct Caso {
-        kit::RibbonTabSpec aba;
+        kit::RibbonTabDef aba;
         std::vector<CommandId> esperados;
     };
     const Caso casos[] = {

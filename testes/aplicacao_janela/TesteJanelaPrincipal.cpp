@@ -98,7 +98,7 @@ protected:
 std::vector<CommandId> ComandosDasAbasDoDocumento()
 {
     std::vector<CommandId> v;
-    std::function<void(const std::vector<kit::RibbonControlSpec>&)> coletar = [&](const auto& lista) {
+    std::function<void(const std::vector<kit::RibbonControlDef>&)> coletar = [&](const auto& lista) {
         for (const auto& c : lista) {
             if (c.id != 0 && c.kind != kit::RibbonControlKind::Label) v.push_back(c.id);
             coletar(c.items);

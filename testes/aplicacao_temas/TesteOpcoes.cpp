@@ -80,7 +80,7 @@ public:
     std::unique_ptr<QMainWindow> janela;
     kit::RibbonActionRegistry* registro = nullptr;
     kit::RibbonBar* fita = nullptr;
-    kit::RibbonSpec padrao;
+    kit::RibbonDef padrao;
     CPersonalizacaoFita personalizacao;
     bool miniBarra = true;
     ContextoOpcoes contexto;

@@ -3,8 +3,8 @@
 namespace demo {
 
 using kit::RibbonControlSize;
-using kit::RibbonControlSpec;
-using C = kit::RibbonControlSpec;
+using kit::RibbonControlDef;
+using C = kit::RibbonControlDef;
 
 quadro::StringTable Textos()
 {
@@ -76,9 +76,9 @@ quadro::StringTable Textos()
     return t;
 }
 
-kit::RibbonSpec Fita()
+kit::RibbonDef Fita()
 {
-    kit::RibbonSpec f;
+    kit::RibbonDef f;
     f.applicationButton = 5032;
     f.tabs = {
         {10000,

@@ -4,7 +4,7 @@
 // controls, tab-row controls and quick access items, plus a command target standing in for the program.
 
 #include "plataforma/kit/RibbonActionRegistry.h"
-#include "plataforma/kit/RibbonSpec.h"
+#include "plataforma/kit/RibbonDef.h"
 #include "plataforma/quadro/CommandTarget.h"
 #include "plataforma/quadro/StringTable.h"
 
@@ -14,7 +14,7 @@
 namespace demo {
 
 quadro::StringTable Textos();
-kit::RibbonSpec Fita();
+kit::RibbonDef Fita();
 // Theme icon names for the demo's commands.
 void Icones(kit::RibbonActionRegistry& registro);
 

@@ -28,7 +28,7 @@ enum class RibbonControlKind {
 
 enum class RibbonControlSize { Large, Small, IconOnly };
 
-struct RibbonControlSpec {
+struct RibbonControlDef {
     RibbonControlKind kind = RibbonControlKind::Button;
     CommandId id = 0;
     RibbonControlSize size = RibbonControlSize::Large;
@@ -41,113 +41,113 @@ struct RibbonControlSpec {
     bool rightAligned = false;  // tab-row controls: pushed to the right end
     int width = 0;              // combo boxes and galleries, pixels at 96 dpi; 0: natural
     int height = 0;             // galleries, pixels at 96 dpi
-    std::vector<RibbonControlSpec> items; // lists of split buttons, pop-ups and submenus
+    std::vector<RibbonControlDef> items; // lists of split buttons, pop-ups and submenus
 
-    static RibbonControlSpec button(CommandId id, RibbonControlSize size = RibbonControlSize::Large)
+    static RibbonControlDef button(CommandId id, RibbonControlSize size = RibbonControlSize::Large)
     {
-        RibbonControlSpec s;
+        RibbonControlDef s;
         s.id = id;
         s.size = size;
         return s;
     }
-    static RibbonControlSpec split(CommandId id, std::vector<RibbonControlSpec> list,
+    static RibbonControlDef split(CommandId id, std::vector<RibbonControlDef> list,
                                    RibbonControlSize size = RibbonControlSize::Large)
     {
-        RibbonControlSpec s = button(id, size);
+        RibbonControlDef s = button(id, size);
         s.kind = RibbonControlKind::SplitButton;
         s.items = std::move(list);
         return s;
     }
-    static RibbonControlSpec popup(CommandId id, std::vector<RibbonControlSpec> list,
+    static RibbonControlDef popup(CommandId id, std::vector<RibbonControlDef> list,
                                    RibbonControlSize size = RibbonControlSize::Large)
     {
-        RibbonControlSpec s = button(id, size);
+        RibbonControlDef s = button(id, size);
         s.kind = RibbonControlKind::PopupButton;
         s.items = std::move(list);
         return s;
     }
-    static RibbonControlSpec combo(CommandId id, int width)
+    static RibbonControlDef combo(CommandId id, int width)
     {
-        RibbonControlSpec s = button(id, RibbonControlSize::Small);
+        RibbonControlDef s = button(id, RibbonControlSize::Small);
         s.kind = RibbonControlKind::ComboBox;
         s.width = width;
         return s;
     }
-    static RibbonControlSpec label(CommandId id, const QString& text = QString())
+    static RibbonControlDef label(CommandId id, const QString& text = QString())
     {
-        RibbonControlSpec s = button(id, RibbonControlSize::Small);
+        RibbonControlDef s = button(id, RibbonControlSize::Small);
         s.kind = RibbonControlKind::Label;
         s.text = text;
         return s;
     }
-    static RibbonControlSpec gallery(CommandId id, int width, int height)
+    static RibbonControlDef gallery(CommandId id, int width, int height)
     {
-        RibbonControlSpec s = button(id, RibbonControlSize::Large);
+        RibbonControlDef s = button(id, RibbonControlSize::Large);
         s.kind = RibbonControlKind::Gallery;
         s.width = width;
         s.height = height;
         return s;
     }
-    static RibbonControlSpec separator()
+    static RibbonControlDef separator()
     {
-        RibbonControlSpec s;
+        RibbonControlDef s;
         s.kind = RibbonControlKind::Separator;
         return s;
     }
-    static RibbonControlSpec submenu(const QString& text, std::vector<RibbonControlSpec> list)
+    static RibbonControlDef submenu(const QString& text, std::vector<RibbonControlDef> list)
     {
-        RibbonControlSpec s;
+        RibbonControlDef s;
         s.kind = RibbonControlKind::Submenu;
         s.text = text;
         s.items = std::move(list);
         return s;
     }
-    static RibbonControlSpec radio(CommandId id)
+    static RibbonControlDef radio(CommandId id)
     {
-        RibbonControlSpec s = button(id, RibbonControlSize::Small);
+        RibbonControlDef s = button(id, RibbonControlSize::Small);
         s.kind = RibbonControlKind::RadioItem;
         return s;
     }
 
     // Modifiers, for tables that read as one line per control.
-    RibbonControlSpec withKeyTip(const QString& tip) const { RibbonControlSpec s = *this; s.keyTip = tip; return s; }
-    RibbonControlSpec withText(const QString& t) const { RibbonControlSpec s = *this; s.text = t; return s; }
-    RibbonControlSpec withIcon(const QString& name) const { RibbonControlSpec s = *this; s.icon = name; return s; }
-    RibbonControlSpec inNewColumn() const { RibbonControlSpec s = *this; s.newColumn = true; return s; }
-    RibbonControlSpec always() const { RibbonControlSpec s = *this; s.alwaysEnabled = true; return s; }
-    RibbonControlSpec editableCombo() const { RibbonControlSpec s = *this; s.editable = true; return s; }
-    RibbonControlSpec atRight() const { RibbonControlSpec s = *this; s.rightAligned = true; return s; }
+    RibbonControlDef withKeyTip(const QString& tip) const { RibbonControlDef s = *this; s.keyTip = tip; return s; }
+    RibbonControlDef withText(const QString& t) const { RibbonControlDef s = *this; s.text = t; return s; }
+    RibbonControlDef withIcon(const QString& name) const { RibbonControlDef s = *this; s.icon = name; return s; }
+    RibbonControlDef inNewColumn() const { RibbonControlDef s = *this; s.newColumn = true; return s; }
+    RibbonControlDef always() const { RibbonControlDef s = *this; s.alwaysEnabled = true; return s; }
+    RibbonControlDef editableCombo() const { RibbonControlDef s = *this; s.editable = true; return s; }
+    RibbonControlDef atRight() const { RibbonControlDef s = *this; s.rightAligned = true; return s; }
 };
 
-struct RibbonGroupSpec {
+struct RibbonGroupDef {
     CommandId id = 0;       // its string gives the caption
     CommandId launcher = 0; // dialog launcher's command; 0: none
-    std::vector<RibbonControlSpec> controls;
+    std::vector<RibbonControlDef> controls;
 };
 
-struct RibbonTabSpec {
-    RibbonTabSpec() = default;
-    RibbonTabSpec(CommandId tabId, std::vector<RibbonGroupSpec> tabGroups, QString tip = QString())
+struct RibbonTabDef {
+    RibbonTabDef() = default;
+    RibbonTabDef(CommandId tabId, std::vector<RibbonGroupDef> tabGroups, QString tip = QString())
         : id(tabId), groups(std::move(tabGroups)), keyTip(std::move(tip))
     {
     }
 
     CommandId id = 0; // its string gives the caption
-    std::vector<RibbonGroupSpec> groups;
+    std::vector<RibbonGroupDef> groups;
     QString keyTip;   // empty: the caption's access key, else its first letter
 };
 
-struct QuickAccessItemSpec {
-    RibbonControlSpec control;
+struct QuickAccessItemDef {
+    RibbonControlDef control;
     bool visible = true; // hidden items stay in the bar's customise list until the user ticks them
 };
 
-struct RibbonSpec {
+struct RibbonDef {
     CommandId applicationButton = 0; // 0: no application button
     QString applicationButtonIcon;
-    std::vector<RibbonTabSpec> tabs;
-    std::vector<RibbonControlSpec> tabRowControls; // at the right end of the tab row
-    std::vector<QuickAccessItemSpec> quickAccess;  // also the bar's default set
+    std::vector<RibbonTabDef> tabs;
+    std::vector<RibbonControlDef> tabRowControls; // at the right end of the tab row
+    std::vector<QuickAccessItemDef> quickAccess;  // also the bar's default set
 };
 
 }  // namespace kit
