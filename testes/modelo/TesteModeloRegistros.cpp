@@ -12,25 +12,6 @@ namespace {
 
 using namespace apoio;
 
-// A model with a new file and the given study kind and stage count, ready for a store.
-std::unique_ptr<CModeloEmpImob> NovoModelo(InteracaoGravada& ui, const std::string& caminho, int tipoEstudo,
-                                           int etapas)
-{
-    auto m = std::make_unique<CModeloEmpImob>(Motor(), ui, caminho, kVersaoProduto);
-    m->m_Propriedades.TipoEstudo = tipoEstudo;
-    m->m_Propriedades.QtdEtapas = etapas;
-    m->m_Propriedades.CabecalhoAlterado = 1;
-    EXPECT_EQ(m->NovoModelo(), 1);
-    return m;
-}
-
-std::unique_ptr<CModeloEmpImob> Reabrir(InteracaoGravada& ui, const std::string& caminho)
-{
-    auto m = std::make_unique<CModeloEmpImob>(Motor(), ui, caminho, kVersaoProduto);
-    EXPECT_EQ(m->AbrirModelo(), 1);
-    return m;
-}
-
 struct LinhaCelula {
     std::string nome;
     int linha, coluna, passo;

@@ -6,24 +6,6 @@ namespace {
 
 using namespace apoio;
 
-std::unique_ptr<CModeloEmpImob> NovoModelo(InteracaoGravada& ui, const std::string& caminho, int tipoEstudo,
-                                           int etapas)
-{
-    auto m = std::make_unique<CModeloEmpImob>(Motor(), ui, caminho, kVersaoProduto);
-    m->m_Propriedades.TipoEstudo = tipoEstudo;
-    m->m_Propriedades.QtdEtapas = etapas;
-    m->m_Propriedades.CabecalhoAlterado = 1;
-    EXPECT_EQ(m->NovoModelo(), 1);
-    return m;
-}
-
-std::unique_ptr<CModeloEmpImob> Reabrir(InteracaoGravada& ui, const std::string& caminho)
-{
-    auto m = std::make_unique<CModeloEmpImob>(Motor(), ui, caminho, kVersaoProduto);
-    EXPECT_EQ(m->AbrirModelo(), 1);
-    return m;
-}
-
 // Editing the development data of a model just opened recomputes the land-fee money values from the fee settings
 // the file holds (a fresh object has never loaded them): a fee given in money keeps its annual value, a fee in %
 // of the valor venal follows the new valor venal.
