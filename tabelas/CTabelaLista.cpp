@@ -1,0 +1,490 @@
+#include "tabelas/CTabelaLista.h"
+
+#include "modelo/CModeloEmpImob.h"
+#include "modelo/CelulasBlocos.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <set>
+
+namespace tabelas {
+
+namespace {
+
+// Which record field each shown column edits, per record kind, in column order.
+template <class R>
+using Campo = std::variant<std::wstring R::*, int R::*, double R::*>;
+
+const std::vector<Campo<CProdutoRecord>> kCamposProduto = {
+    &CProdutoRecord::tipo,          &CProdutoRecord::subTipo,       &CProdutoRecord::tipologia,
+    &CProdutoRecord::quantidade,    &CProdutoRecord::area,          &CProdutoRecord::valorMinimo,
+    &CProdutoRecord::valorMedio,    &CProdutoRecord::valorMaximo,   &CProdutoRecord::valorArbitrado,
+    &CProdutoRecord::unidadesPermutadasTerreno, &CProdutoRecord::unidadesPermutadasOrcamento,
+    &CProdutoRecord::unidadesPermutadasInsumos,
+};
+const std::vector<Campo<CItemCUBRecord>> kCamposItemCUB = {
+    &CItemCUBRecord::descricao, &CItemCUBRecord::areaConstruida, &CItemCUBRecord::noCoeficiente,
+    &CItemCUBRecord::fatorAreaEquivalente, &CItemCUBRecord::bdi, &CItemCUBRecord::percentualPermutado,
+};
+const std::vector<Campo<CItemForaCUBRecord>> kCamposItemForaCUB = {
+    &CItemForaCUBRecord::descricao,     &CItemForaCUBRecord::areaConstruida, &CItemForaCUBRecord::unitario,
+    &CItemForaCUBRecord::noCoeficiente, &CItemForaCUBRecord::percentualCUB,  &CItemForaCUBRecord::valorAbsoluto,
+    &CItemForaCUBRecord::bdi,           &CItemForaCUBRecord::percentualPermutado,
+};
+const std::vector<Campo<CInsumoRecord>> kCamposInsumo = {
+    &CInsumoRecord::descricao, &CInsumoRecord::unidade, &CInsumoRecord::quantidade, &CInsumoRecord::custoUnitario,
+};
+const std::vector<Campo<ItemLista>> kCamposLista = {&ItemLista::texto, &ItemLista::valor};
+
+template <class R>
+const std::vector<Campo<R>>& Campos();
+template <> const std::vector<Campo<CProdutoRecord>>& Campos() { return kCamposProduto; }
+template <> const std::vector<Campo<CItemCUBRecord>>& Campos() { return kCamposItemCUB; }
+template <> const std::vector<Campo<CItemForaCUBRecord>>& Campos() { return kCamposItemForaCUB; }
+template <> const std::vector<Campo<CInsumoRecord>>& Campos() { return kCamposInsumo; }
+template <> const std::vector<Campo<ItemLista>>& Campos() { return kCamposLista; }
+
+int ParaInteiro(double v)
+{
+    if (!std::isfinite(v)) return 0;
+    return static_cast<int>(std::clamp<double>(std::nearbyint(v), INT_MIN, INT_MAX));
+}
+
+template <class R>
+void ParaCelulas(const R& registro, const LayoutTabela& layout, LinhaTabela& linha)
+{
+    const auto& campos = Campos<R>();
+    for (std::size_t c = 0; c < layout.colunas.size() && c < campos.size(); ++c) {
+        CelulaTabela& celula = linha.celulas[c];
+        const double escala = layout.colunas[c].percentual ? 100.0 : 1.0;
+        if (auto* t = std::get_if<0>(&campos[c]))
+            celula.texto = QString::fromStdWString(registro.*(*t));
+        else if (auto* i = std::get_if<1>(&campos[c]))
+            celula.numero = registro.*(*i);
+        else
+            celula.numero = registro.*std::get<2>(campos[c]) * escala;
+    }
+    // "Sim" only for a stored 1; anything else shows "Não".
+    for (std::size_t c = 0; c < layout.colunas.size(); ++c)
+        if (layout.colunas[c].tipo == TipoCelula::SimNao) linha.celulas[c].numero = linha.celulas[c].numero == 1 ? 1 : 0;
+}
+
+template <class R>
+R DeCelulas(R registro, const LayoutTabela& layout, const LinhaTabela& linha,
+            const std::function<QString(int)>& textoExibido)
+{
+    const auto& campos = Campos<R>();
+    for (std::size_t c = 0; c < layout.colunas.size() && c < campos.size(); ++c) {
+        const CelulaTabela& celula = linha.celulas[c];
+        if (auto* t = std::get_if<0>(&campos[c]))
+            registro.*(*t) = textoExibido(static_cast<int>(c)).toStdWString();
+        else if (auto* i = std::get_if<1>(&campos[c]))
+            registro.*(*i) = ParaInteiro(celula.numero);
+        else
+            registro.*std::get<2>(campos[c]) = layout.colunas[c].percentual ? celula.numero / 100.0 : celula.numero;
+    }
+    return registro;
+}
+
+// The shortest digits that read back to the same double, with the locale's decimal separator and no groups.
+QString NumeroExato(double v, QChar separadorDecimal)
+{
+    if (!std::isfinite(v)) return QStringLiteral("0");
+    char buf[400];
+    auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+    QString s = QString::fromLatin1(buf, r.ptr - buf);
+    s.replace(QLatin1Char('.'), separadorDecimal);
+    return s;
+}
+
+const QString kSim = QStringLiteral("Sim");
+const QString kNao = QStringLiteral("Não");
+
+} // namespace
+
+CTabelaLista::CTabelaLista(int tipoTabela, int tipoEstudo, kit::LocaleNumber numeros)
+    : m_layout(LayoutDaTabela(tipoTabela, tipoEstudo)), m_tipoEstudo(tipoEstudo), m_numeros(std::move(numeros))
+{
+}
+
+bool CTabelaLista::CelulaValida(int linha, int coluna) const
+{
+    return linha >= 0 && linha < Linhas() && coluna >= 0 && coluna < Colunas();
+}
+
+const CelulaTabela& CTabelaLista::Celula(int linha, int coluna) const
+{
+    return m_linhas[static_cast<std::size_t>(linha)].celulas[static_cast<std::size_t>(coluna)];
+}
+
+int CTabelaLista::Decimais(const ColunaTabela& coluna)
+{
+    switch (coluna.tipo) {
+    case TipoCelula::Real: return 2;
+    default: return 0;
+    }
+}
+
+LinhaTabela CTabelaLista::NovaLinha() const
+{
+    LinhaTabela l;
+    switch (m_layout.tipo) {
+    case Produtos:
+    case PermutaProdutos: l.origem = CProdutoRecord{}; break;
+    case ItensCUB:
+    case PermutaItensCUB: l.origem = CItemCUBRecord{}; break;
+    case ItensForaCUB:
+    case PermutaItensForaCUB: l.origem = CItemForaCUBRecord{}; break;
+    case Insumos: l.origem = CInsumoRecord{}; break;
+    default: l.origem = ItemLista{}; break;
+    }
+    PreencherCelulas(l);
+    // A new item counts in the plot-ratio coefficient unless the user says otherwise.
+    for (std::size_t c = 0; c < m_layout.colunas.size(); ++c)
+        if (m_layout.colunas[c].tipo == TipoCelula::SimNao) l.celulas[c].numero = 1;
+    return l;
+}
+
+void CTabelaLista::PreencherCelulas(LinhaTabela& linha) const
+{
+    linha.celulas.assign(m_layout.colunas.size(), CelulaTabela{});
+    std::visit([&](const auto& r) { ParaCelulas(r, m_layout, linha); }, linha.origem);
+}
+
+ResultadoCarga CTabelaLista::Carregar(CModeloEmpImob& modelo, int etapa)
+{
+    ResultadoCarga resultado;
+    m_etapa = etapa;
+    std::vector<LinhaTabela> linhas;
+    auto adicionar = [&](RegistroLinha r) {
+        LinhaTabela l;
+        l.origem = std::move(r);
+        PreencherCelulas(l);
+        linhas.push_back(std::move(l));
+    };
+    // A per-stage list: its count, then its items. A count outside 0..999 (a damaged file) is refused by the
+    // store; the editor then reads the whole band of the stage and keeps the items up to the last non-empty one.
+    auto carregarEtapa = [&](auto carregar, int CModeloEmpImob::*qtd, auto ler, auto vazio) {
+        if (!((modelo.*carregar)(etapa)) && EtapaValida(etapa)) {
+            resultado.qtdInvalida = true;
+            modelo.*qtd = kMaxLinhasEtapa;
+            std::vector<decltype(vazio)> lidos;
+            for (int i = 1; i <= kMaxLinhasEtapa; ++i) lidos.push_back((modelo.*ler)(i, etapa));
+            while (!lidos.empty() && lidos.back() == vazio) lidos.pop_back();
+            modelo.*qtd = static_cast<int>(lidos.size());
+            for (auto& r : lidos) adicionar(std::move(r));
+            return;
+        }
+        const int n = modelo.*qtd;
+        for (int i = 1; i <= n; ++i) adicionar((modelo.*ler)(i, etapa));
+    };
+    auto carregarLista = [&](auto ler) {
+        std::vector<double> valores;
+        std::vector<std::wstring> itens;
+        if (!(modelo.*ler)(false, valores, itens)) {
+            resultado.qtdInvalida = true;
+            return;
+        }
+        for (std::size_t i = 0; i < valores.size(); ++i)
+            adicionar(ItemLista{i < itens.size() ? itens[i] : std::wstring(), valores[i]});
+    };
+
+    switch (m_layout.tipo) {
+    case Produtos:
+    case PermutaProdutos:
+        carregarEtapa(&CModeloEmpImob::CarregarProdutosEtapa, &CModeloEmpImob::m_nQtdProdutos,
+                      &CModeloEmpImob::LerProduto, CProdutoRecord{});
+        break;
+    case ItensCUB:
+    case PermutaItensCUB:
+        carregarEtapa(&CModeloEmpImob::CarregarItensCUBEtapa, &CModeloEmpImob::m_nQtdItensCUB,
+                      &CModeloEmpImob::LerItemCUB, CItemCUBRecord{});
+        break;
+    case ItensForaCUB:
+    case PermutaItensForaCUB:
+        carregarEtapa(&CModeloEmpImob::CarregarItensForaCUBEtapa, &CModeloEmpImob::m_nQtdItensForaCUB,
+                      &CModeloEmpImob::LerItemForaCUB, CItemForaCUBRecord{});
+        break;
+    case Insumos:
+        carregarEtapa(&CModeloEmpImob::CarregarInsumosEtapa, &CModeloEmpImob::m_nQtdInsumos,
+                      &CModeloEmpImob::LerInsumo, CInsumoRecord{});
+        break;
+    case ObraSimilar: carregarLista(&CModeloEmpImob::LerObraSimilar); break;
+    case CronogramaExistente: carregarLista(&CModeloEmpImob::LerCronogramaExistente); break;
+    default: break;
+    }
+    if (resultado.qtdInvalida)
+        resultado.mensagem = QStringLiteral("A quantidade de itens gravada no arquivo para esta tabela é inválida. "
+                                            "Foram carregados os itens encontrados (no máximo %1); salve a tabela "
+                                            "para corrigir a quantidade.")
+                                 .arg(kMaxLinhasEtapa);
+
+    m_linhas = std::move(linhas);
+    if (m_linhas.empty()) {
+        if (m_layout.permuta) {
+            resultado.vazia = true;
+            resultado.mensagem = QString::fromStdString(m_layout.mensagemVazia);
+        } else {
+            m_linhas.push_back(NovaLinha());
+        }
+    }
+    m_naoSalvo = false;
+    Alterou();
+    return resultado;
+}
+
+RegistroLinha CTabelaLista::RegistroDaLinha(int l) const
+{
+    const LinhaTabela& linha = Linha(l);
+    auto exibido = [&](int c) { return TextoExibido(l, c); };
+    return std::visit([&](const auto& r) -> RegistroLinha { return DeCelulas(r, m_layout, linha, exibido); },
+                      linha.origem);
+}
+
+std::vector<RegistroLinha> CTabelaLista::Registros() const
+{
+    std::vector<RegistroLinha> r;
+    r.reserve(m_linhas.size());
+    for (int l = 0; l < Linhas(); ++l) r.push_back(RegistroDaLinha(l));
+    return r;
+}
+
+bool CTabelaLista::Salvar(CModeloEmpImob& modelo)
+{
+    const std::vector<RegistroLinha> registros = Registros();
+    const int n = static_cast<int>(registros.size());
+    const int e = m_etapa;
+    bool ok = true;
+    auto gravarEtapa = [&](int CModeloEmpImob::*qtd, int (CModeloEmpImob::*gravarQtd)(int), auto gravar) {
+        modelo.*qtd = n;
+        ok = (modelo.*gravarQtd)(e) == 1;
+        for (int i = 0; ok && i < n; ++i) ok = gravar(i + 1, registros[static_cast<std::size_t>(i)]) == 1;
+    };
+    auto gravarLista = [&](auto gravar) {
+        std::vector<double> valores;
+        std::vector<std::wstring> itens;
+        for (const RegistroLinha& r : registros) {
+            valores.push_back(std::get<ItemLista>(r).valor);
+            itens.push_back(std::get<ItemLista>(r).texto);
+        }
+        ok = (modelo.*gravar)(false, valores, itens) == 1;
+    };
+
+    switch (m_layout.tipo) {
+    case Produtos:
+    case PermutaProdutos:
+        // Every field comes from its row, the swapped units too (kept hidden where the table does not show
+        // them): the writer is asked for all of its columns.
+        gravarEtapa(&CModeloEmpImob::m_nQtdProdutos, &CModeloEmpImob::GravarQtdProdutos,
+                    [&](int item, const RegistroLinha& r) {
+                        return modelo.GravarProduto(item, e, std::get<CProdutoRecord>(r), 2, PermutaProdutos);
+                    });
+        break;
+    case ItensCUB:
+    case PermutaItensCUB:
+        gravarEtapa(&CModeloEmpImob::m_nQtdItensCUB, &CModeloEmpImob::GravarQtdItensCUB,
+                    [&](int item, const RegistroLinha& r) {
+                        return modelo.GravarItemCUB(item, e, std::get<CItemCUBRecord>(r));
+                    });
+        break;
+    case ItensForaCUB:
+    case PermutaItensForaCUB:
+        gravarEtapa(&CModeloEmpImob::m_nQtdItensForaCUB, &CModeloEmpImob::GravarQtdItensForaCUB,
+                    [&](int item, const RegistroLinha& r) {
+                        return modelo.GravarItemForaCUB(item, e, std::get<CItemForaCUBRecord>(r));
+                    });
+        break;
+    case Insumos:
+        gravarEtapa(&CModeloEmpImob::m_nQtdInsumos, &CModeloEmpImob::GravarQtdInsumos,
+                    [&](int item, const RegistroLinha& r) {
+                        return modelo.GravarInsumo(item, e, std::get<CInsumoRecord>(r));
+                    });
+        break;
+    case ObraSimilar: gravarLista(&CModeloEmpImob::GravarObraSimilar); break;
+    case CronogramaExistente: gravarLista(&CModeloEmpImob::GravarCronogramaExistente); break;
+    default: ok = false; break;
+    }
+    if (!ok) return false;
+    // The stored results no longer match the inputs: they are zeroed and stored before the one commit, so the file
+    // never holds the new table with the old results marked valid.
+    modelo.LimparResultados();
+    modelo.GravarResultados();
+    if (modelo.GravarArquivo() != 1) return false;
+    m_naoSalvo = false;
+    return true;
+}
+
+void CTabelaLista::Alterou()
+{
+    if (aoAlterar) aoAlterar();
+}
+
+bool CTabelaLista::Incluir(int qtd)
+{
+    if (qtd < 1 || m_layout.permuta || Linhas() + qtd > kMaxLinhasEtapa) return false;
+    for (int i = 0; i < qtd; ++i) m_linhas.push_back(NovaLinha());
+    m_naoSalvo = true;
+    Alterou();
+    return true;
+}
+
+bool CTabelaLista::PodeExcluir(const std::vector<int>& linhas) const
+{
+    if (m_layout.permuta) return false;
+    std::set<int> validas;
+    for (int l : linhas)
+        if (l >= 0 && l < Linhas()) validas.insert(l);
+    return !validas.empty() && static_cast<int>(validas.size()) < Linhas();
+}
+
+bool CTabelaLista::Excluir(std::vector<int> linhas)
+{
+    if (!PodeExcluir(linhas)) return false;
+    std::sort(linhas.begin(), linhas.end(), std::greater<int>());
+    linhas.erase(std::unique(linhas.begin(), linhas.end()), linhas.end());
+    for (int l : linhas)
+        if (l >= 0 && l < Linhas()) m_linhas.erase(m_linhas.begin() + l);
+    m_naoSalvo = true;
+    Alterou();
+    return true;
+}
+
+bool CTabelaLista::ValorDeTexto(const ColunaTabela& coluna, const QString& texto, double& numero, bool estrito) const
+{
+    const QString t = texto.trimmed();
+    if (coluna.tipo == TipoCelula::SimNao) {
+        if (estrito) {
+            if (t.compare(kSim, Qt::CaseInsensitive) == 0) numero = 1;
+            else if (t.compare(kNao, Qt::CaseInsensitive) == 0 || t.compare(QStringLiteral("Nao"), Qt::CaseInsensitive) == 0) numero = 0;
+            else return false;
+        } else {
+            numero = t == kSim ? 1 : 0;
+        }
+        return true;
+    }
+    std::optional<double> v = m_numeros.parse(t);
+    if (!v) {
+        if (estrito && !t.isEmpty()) return false;
+        v = 0.0;
+    }
+    numero = coluna.tipo == TipoCelula::Inteiro ? ParaInteiro(*v) : *v;
+    return true;
+}
+
+bool CTabelaLista::Editar(int linha, int coluna, const QString& digitado)
+{
+    if (!CelulaValida(linha, coluna) || Bloqueada(linha, coluna)) return false;
+    const ColunaTabela& col = Coluna(coluna);
+    if (col.tipo == TipoCelula::Texto) return DefinirTexto(linha, coluna, digitado);
+    double v = 0;
+    if (!ValorDeTexto(col, digitado, v, true)) return false;
+    return DefinirNumero(linha, coluna, v);
+}
+
+bool CTabelaLista::DefinirTexto(int linha, int coluna, const QString& texto)
+{
+    if (!CelulaValida(linha, coluna) || Bloqueada(linha, coluna) || Coluna(coluna).tipo != TipoCelula::Texto)
+        return false;
+    m_linhas[static_cast<std::size_t>(linha)].celulas[static_cast<std::size_t>(coluna)].texto = texto;
+    m_naoSalvo = true;
+    Alterou();
+    return true;
+}
+
+bool CTabelaLista::DefinirNumero(int linha, int coluna, double numero)
+{
+    if (!CelulaValida(linha, coluna) || Bloqueada(linha, coluna) || Coluna(coluna).tipo == TipoCelula::Texto ||
+        !std::isfinite(numero))
+        return false;
+    const ColunaTabela& col = Coluna(coluna);
+    if (col.tipo == TipoCelula::Inteiro) numero = ParaInteiro(numero);
+    if (col.tipo == TipoCelula::SimNao) numero = numero == 1 ? 1 : 0;
+    m_linhas[static_cast<std::size_t>(linha)].celulas[static_cast<std::size_t>(coluna)].numero = numero;
+    m_naoSalvo = true;
+    Alterou();
+    return true;
+}
+
+bool CTabelaLista::Colar(int linhaAncora, int colunaAncora, const QString& texto)
+{
+    if (!CelulaValida(linhaAncora, colunaAncora) || texto.isEmpty()) return false;
+    const QStringList linhas = texto.split(QLatin1Char('\n'));
+    for (qsizetype k = 0; k < linhas.size(); ++k) {
+        QString linha = linhas[k];
+        // A CRLF line end is no cell of its own: "1\t2\t\r\n" is two cells, as it is without the carriage return.
+        if (linha.endsWith(QLatin1Char('\r'))) linha.chop(1);
+        const int l = linhaAncora + static_cast<int>(k);
+        qsizetype pos = 0;
+        for (int j = 0; pos < linha.size(); ++j) {
+            qsizetype tab = linha.indexOf(QLatin1Char('\t'), pos);
+            if (tab < 0) tab = linha.size();
+            const QString celula = linha.mid(pos, tab - pos).trimmed();
+            pos = tab + 1;
+            const int c = colunaAncora + j;
+            if (!CelulaValida(l, c) || Bloqueada(l, c)) continue;
+            CelulaTabela& alvo = m_linhas[static_cast<std::size_t>(l)].celulas[static_cast<std::size_t>(c)];
+            const ColunaTabela& col = Coluna(c);
+            if (col.tipo == TipoCelula::Texto) {
+                alvo.texto = celula;
+            } else {
+                double v = 0;
+                ValorDeTexto(col, celula, v, false);
+                alvo.numero = v;
+            }
+        }
+    }
+    m_naoSalvo = true;
+    Alterou();
+    return true;
+}
+
+QString CTabelaLista::TextoExibido(int linha, int coluna) const
+{
+    if (!CelulaValida(linha, coluna)) return {};
+    const CelulaTabela& c = Celula(linha, coluna);
+    const ColunaTabela& col = Coluna(coluna);
+    switch (col.tipo) {
+    case TipoCelula::Texto:
+        if (m_avaliador && c.texto.startsWith(QLatin1Char('='))) {
+            if (std::optional<QString> v = m_avaliador(linha, coluna)) return *v;
+        }
+        return c.texto;
+    case TipoCelula::SimNao: return c.numero == 1 ? kSim : kNao;
+    default: return m_numeros.format(c.numero, Decimais(col));
+    }
+}
+
+CTabelaLista::Copia CTabelaLista::Copiar(int linha0, int coluna0, int linha1, int coluna1) const
+{
+    Copia copia;
+    linha0 = std::max(linha0, 0);
+    coluna0 = std::max(coluna0, 0);
+    linha1 = std::min(linha1, Linhas() - 1);
+    coluna1 = std::min(coluna1, Colunas() - 1);
+    if (linha0 > linha1 || coluna0 > coluna1) return copia;
+    copia.html = QStringLiteral("<table>");
+    for (int l = linha0; l <= linha1; ++l) {
+        copia.html += QStringLiteral("<tr>");
+        for (int c = coluna0; c <= coluna1; ++c) {
+            const ColunaTabela& col = Coluna(c);
+            const QString t = col.tipo == TipoCelula::Texto || col.tipo == TipoCelula::SimNao
+                                  ? TextoExibido(l, c)
+                                  : NumeroExato(Celula(l, c).numero, m_numeros.decimalPoint());
+            if (c > coluna0) copia.texto += QLatin1Char('\t');
+            // Tabs and line breaks inside a text would split it into other cells when pasted back.
+            QString plano = t;
+            plano.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '))
+                .replace(QLatin1Char('\n'), QLatin1Char(' '));
+            copia.texto += plano;
+            copia.html += QStringLiteral("<td>") + t.toHtmlEscaped() + QStringLiteral("</td>");
+        }
+        copia.texto += QStringLiteral("\r\n");
+        copia.html += QStringLiteral("</tr>");
+    }
+    copia.html += QStringLiteral("</table>");
+    return copia;
+}
+
+} // namespace tabelas

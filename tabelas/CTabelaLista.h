@@ -1,0 +1,145 @@
+#pragma once
+
+// One list table of the table editor without any widget: the shown stage's rows as typed cells, loaded from and
+// saved to the model, with the editing operations (cell input, add, insert, delete, paste, copy) and the unsaved
+// flag. The grid model shows it; tests drive it directly.
+//
+// Each row keeps the record it was read from, so the fields the table does not show (the swapped share or units of
+// the base tables) travel with their row: a deleted row takes them along, a new row has them at 0, and saving
+// writes every field from its own row.
+
+#include "tabelas/ColunasTabela.h"
+
+#include "modelo/CInsumoRecord.h"
+#include "modelo/CItemCUBRecord.h"
+#include "modelo/CItemForaCUBRecord.h"
+#include "modelo/CProdutoRecord.h"
+#include "plataforma/kit/LocaleNumber.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <variant>
+#include <vector>
+
+class CModeloEmpImob;
+
+namespace tabelas {
+
+struct CelulaTabela {
+    QString texto;      // text cells: what was typed ("=..." is a formula)
+    double numero = 0;  // number cells (integers held whole); "Sim"/"Não" cells: 1 or 0
+};
+
+struct ItemLista {
+    std::wstring texto;
+    double valor = 0.0;
+    bool operator==(const ItemLista&) const = default;
+};
+
+using RegistroLinha = std::variant<CProdutoRecord, CItemCUBRecord, CItemForaCUBRecord, CInsumoRecord, ItemLista>;
+
+struct LinhaTabela {
+    std::vector<CelulaTabela> celulas;
+    RegistroLinha origem; // the record the row was read from (a new record for a new row)
+};
+
+// What a load found worth telling the user; the texts are the program's messages.
+struct ResultadoCarga {
+    bool vazia = false;       // a swap table with nothing to show: mensagem says so, the grid has no rows
+    bool qtdInvalida = false; // the stored count was out of range and has been clamped
+    QString mensagem;
+};
+
+class CTabelaLista {
+public:
+    CTabelaLista(int tipoTabela, int tipoEstudo, kit::LocaleNumber numeros = kit::LocaleNumber());
+
+    const LayoutTabela& Layout() const { return m_layout; }
+    int TipoTabela() const { return m_layout.tipo; }
+    int TipoEstudo() const { return m_tipoEstudo; }
+    int Etapa() const { return m_etapa; }
+    int Linhas() const { return static_cast<int>(m_linhas.size()); }
+    int Colunas() const { return static_cast<int>(m_layout.colunas.size()); }
+    const ColunaTabela& Coluna(int c) const { return m_layout.colunas[static_cast<std::size_t>(c)]; }
+    const LinhaTabela& Linha(int l) const { return m_linhas[static_cast<std::size_t>(l)]; }
+    bool CelulaValida(int linha, int coluna) const;
+    const CelulaTabela& Celula(int linha, int coluna) const;
+    bool Bloqueada(int linha, int coluna) const { return CelulaValida(linha, coluna) && Coluna(coluna).bloqueada; }
+
+    bool AlteracoesNaoSalvas() const { return m_naoSalvo; }
+    void MarcarAlterada() { m_naoSalvo = true; }
+    void LimparAlteracoes() { m_naoSalvo = false; }
+
+    // ---- Model ----
+    // Reads the stage's rows (kinds 7 and 8: the whole list) and clears the unsaved flag. Engine failures propagate.
+    ResultadoCarga Carregar(CModeloEmpImob& modelo, int etapa);
+    // Writes the count and every row of the shown stage (or the list), zeroes and stores the results and commits
+    // the model once. True only when every write and the commit succeeded; only then is the unsaved flag cleared.
+    // Engine failures propagate (the flag stays set).
+    bool Salvar(CModeloEmpImob& modelo);
+    // The records a save writes, in row order (exposed for the save and its tests).
+    std::vector<RegistroLinha> Registros() const;
+
+    // ---- Editing; every change marks the table unsaved ----
+    // Kinds 3 to 5 mirror their base table's rows: they never add, insert or delete.
+    bool PodeIncluir() const { return !m_layout.permuta && Linhas() < kMaxLinhasEtapa; }
+    int MaxInserir() const { return m_layout.permuta ? 0 : kMaxLinhasEtapa - Linhas(); }
+    // Appends qtd new rows; false (nothing added) beyond the row cap or in a swap table.
+    bool Incluir(int qtd = 1);
+    // Removes the given rows; false when that would remove every row, in a swap table, or with nothing valid given.
+    bool PodeExcluir(const std::vector<int>& linhas) const;
+    bool Excluir(std::vector<int> linhas);
+
+    // The user's input for one cell, as typed: text cells take it as it is, number cells read it with the user's
+    // separators, "Sim"/"Não" cells take either word. False (nothing changed) for a locked or missing cell or a text
+    // that is not a value of the cell.
+    bool Editar(int linha, int coluna, const QString& digitado);
+    // Sets a cell directly (loading, fill, drag): texts for text cells, numbers otherwise. Locked cells are kept.
+    bool DefinirTexto(int linha, int coluna, const QString& texto);
+    bool DefinirNumero(int linha, int coluna, double numero);
+
+    // Tab-separated lines from the anchor cell down and right; cells outside the grid and locked cells are skipped,
+    // no rows are added. Text that is no number gives 0 in a number cell; "Sim" (exactly) selects "Sim". True when
+    // the paste ran (anchor in the grid and some text).
+    bool Colar(int linhaAncora, int colunaAncora, const QString& texto);
+    // Text for the clipboard of the block of cells: tab-separated plain text that Colar reads back exactly (numbers
+    // without grouping and with every digit they need), and an HTML table with every text escaped.
+    struct Copia {
+        QString texto;
+        QString html;
+    };
+    Copia Copiar(int linha0, int coluna0, int linha1, int coluna1) const;
+
+    // The text a cell shows: for text cells the evaluated formula when one is set (see DefinirAvaliador), else
+    // the typed text; numbers with their decimals; "Sim"/"Não".
+    QString TextoExibido(int linha, int coluna) const;
+    // A text cell's shown text, through the formula evaluator when a formula is set; nullopt keeps the typed text
+    // (the evaluator answers nullopt for a formula that gives an error).
+    using Avaliador = std::function<std::optional<QString>(int linha, int coluna)>;
+    void DefinirAvaliador(Avaliador avaliador) { m_avaliador = std::move(avaliador); }
+
+    // Called after every change of cells or rows (batch: once per operation).
+    std::function<void()> aoAlterar;
+
+    const kit::LocaleNumber& Numeros() const { return m_numeros; }
+    static int Decimais(const ColunaTabela& coluna);
+
+private:
+    LinhaTabela NovaLinha() const;
+    void PreencherCelulas(LinhaTabela& linha) const;
+    RegistroLinha RegistroDaLinha(int l) const;
+    bool ValorDeTexto(const ColunaTabela& coluna, const QString& texto, double& numero, bool estrito) const;
+    void Alterou();
+
+    LayoutTabela m_layout;
+    int m_tipoEstudo;
+    int m_etapa = 0;
+    std::vector<LinhaTabela> m_linhas;
+    bool m_naoSalvo = false;
+    kit::LocaleNumber m_numeros;
+    Avaliador m_avaliador;
+};
+
+} // namespace tabelas

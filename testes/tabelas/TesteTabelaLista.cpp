@@ -1,0 +1,378 @@
+// The table core on real model files: every table kind saved and read back (by the model and by openpyxl), the
+// swapped values that travel with their rows, the row cap, damaged counts, paste and copy, the stored results and
+// a commit that fails.
+
+#include "tabelas/CTabelaLista.h"
+
+#include "testes/modelo/ApoioBlocos.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+using tabelas::CTabelaLista;
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE
+
+namespace {
+
+constexpr const char* kDados = "MVL_DATA";
+
+// Saves the table, closes the workbook and reads the file with openpyxl.
+apoio::PastaLida SalvarELer(CTabelaLista& t, apoio::ModeloNovo& m)
+{
+    EXPECT_TRUE(t.Salvar(*m.modelo));
+    EXPECT_FALSE(t.AlteracoesNaoSalvas());
+    EXPECT_EQ(m.modelo->FecharPlanilha(), 1);
+    apoio::PastaLida lida = apoio::LerComOpenpyxl(m.Caminho());
+    EXPECT_EQ(m.modelo->AbrirModelo(), 1);
+    return lida;
+}
+
+void Digitar(CTabelaLista& t, int linha, const std::vector<QString>& textos)
+{
+    for (int c = 0; c < static_cast<int>(textos.size()); ++c)
+        ASSERT_TRUE(t.Editar(linha, c, textos[static_cast<std::size_t>(c)])) << "coluna " << c;
+}
+
+TEST(TabelaLista, CadaTipoDeTabelaGravaNasCelulasDoArquivo)
+{
+    apoio::ModeloNovo m(3, 2);
+    const int s = 1;
+
+    CTabelaLista produtos(tabelas::Produtos, 2);
+    produtos.Carregar(*m.modelo, s);
+    ASSERT_EQ(produtos.Linhas(), 1);
+    EXPECT_FALSE(produtos.AlteracoesNaoSalvas());
+    ASSERT_TRUE(produtos.Incluir());
+    Digitar(produtos, 0, {"Apto", "Tipo A", "2Q", "12", "55,5", "4.000", "4500,25", "5000", "4.750,50"});
+    Digitar(produtos, 1, {"Casa", "B", "3Q", "3", "120", "1", "2", "3", "4"});
+    apoio::PastaLida f = SalvarELer(produtos, m);
+    EXPECT_EQ(f.Numero(kDados, 1 + s, 16), 2);
+    EXPECT_EQ(f.Texto(kDados, 1001, 17), "Apto");
+    EXPECT_EQ(f.Texto(kDados, 1001, 19), "2Q");
+    EXPECT_EQ(f.Numero(kDados, 1001, 20), 12);
+    EXPECT_EQ(f.Numero(kDados, 1001, 21), 55.5);
+    EXPECT_EQ(f.Numero(kDados, 1001, 22), 4000);
+    EXPECT_EQ(f.Numero(kDados, 1001, 23), 4500.25);
+    EXPECT_EQ(f.Numero(kDados, 1001, 25), 4750.5);
+    EXPECT_EQ(f.Texto(kDados, 1002, 17), "Casa");
+    EXPECT_EQ(f.Numero(kDados, 1002, 24), 3);
+
+    // The swap table of a feasibility study shows 12 columns and stores the three swapped-unit counts; the base
+    // columns are locked.
+    CTabelaLista permuta(tabelas::PermutaProdutos, 2);
+    EXPECT_FALSE(permuta.Carregar(*m.modelo, s).vazia);
+    ASSERT_EQ(permuta.Colunas(), 12);
+    EXPECT_EQ(permuta.TextoExibido(0, 0), "Apto");
+    EXPECT_FALSE(permuta.Editar(0, 4, "99"));
+    EXPECT_FALSE(permuta.PodeIncluir());
+    EXPECT_FALSE(permuta.Incluir());
+    EXPECT_FALSE(permuta.PodeExcluir({0}));
+    Digitar(permuta, 1, {"Casa", "B", "3Q"});
+    ASSERT_TRUE(permuta.Editar(0, 9, "2"));
+    ASSERT_TRUE(permuta.Editar(0, 10, "3"));
+    ASSERT_TRUE(permuta.Editar(0, 11, "4"));
+    f = SalvarELer(permuta, m);
+    EXPECT_EQ(f.Numero(kDados, 1001, 26), 2);
+    EXPECT_EQ(f.Numero(kDados, 1001, 27), 3);
+    EXPECT_EQ(f.Numero(kDados, 1001, 28), 4);
+    EXPECT_EQ(f.Numero(kDados, 1001, 21), 55.5);
+    EXPECT_EQ(CTabelaLista(tabelas::PermutaProdutos, 1).Colunas(), 10);
+    EXPECT_EQ(CTabelaLista(tabelas::PermutaProdutos, 3).Colunas(), 10);
+
+    CTabelaLista cub(tabelas::ItensCUB, 2);
+    cub.Carregar(*m.modelo, s);
+    Digitar(cub, 0, {"Torre <A> & \"B\"", "1.250,75", "Não", "0,85", "12,5"});
+    f = SalvarELer(cub, m);
+    EXPECT_EQ(f.Numero(kDados, 21 + s, 16), 1);
+    EXPECT_EQ(f.Texto(kDados, 1001, 29), "Torre <A> & \"B\"");
+    EXPECT_EQ(f.Numero(kDados, 1001, 30), 1250.75);
+    EXPECT_EQ(f.Numero(kDados, 1001, 31), 0);
+    EXPECT_EQ(f.Numero(kDados, 1001, 32), 0.85);
+    EXPECT_EQ(f.Numero(kDados, 1001, 33), 0.125);
+    CTabelaLista cubPermuta(tabelas::PermutaItensCUB, 2);
+    cubPermuta.Carregar(*m.modelo, s);
+    EXPECT_EQ(cubPermuta.TextoExibido(0, 4), "12,50");
+    ASSERT_TRUE(cubPermuta.Editar(0, 5, "30"));
+    f = SalvarELer(cubPermuta, m);
+    EXPECT_DOUBLE_EQ(f.Numero(kDados, 1001, 34), 0.3);
+
+    CTabelaLista fora(tabelas::ItensForaCUB, 2);
+    fora.Carregar(*m.modelo, s);
+    EXPECT_EQ(fora.TextoExibido(0, 3), "Sim"); // a new item counts in the coefficient
+    Digitar(fora, 0, {"Muro", "10", "150", "Sim", "2", "500", "10"});
+    f = SalvarELer(fora, m);
+    EXPECT_EQ(f.Numero(kDados, 41 + s, 16), 1);
+    EXPECT_EQ(f.Texto(kDados, 1001, 35), "Muro");
+    EXPECT_EQ(f.Numero(kDados, 1001, 36), 10);
+    EXPECT_EQ(f.Numero(kDados, 1001, 37), 150);
+    EXPECT_EQ(f.Numero(kDados, 1001, 38), 1);
+    EXPECT_DOUBLE_EQ(f.Numero(kDados, 1001, 39), 0.02);
+    EXPECT_EQ(f.Numero(kDados, 1001, 40), 500);
+    EXPECT_DOUBLE_EQ(f.Numero(kDados, 1001, 41), 0.1);
+    CTabelaLista foraPermuta(tabelas::PermutaItensForaCUB, 2);
+    foraPermuta.Carregar(*m.modelo, s);
+    ASSERT_TRUE(foraPermuta.Editar(0, 7, "50"));
+    f = SalvarELer(foraPermuta, m);
+    EXPECT_EQ(f.Numero(kDados, 1001, 42), 0.5);
+
+    CTabelaLista insumos(tabelas::Insumos, 2);
+    insumos.Carregar(*m.modelo, s);
+    Digitar(insumos, 0, {"Cimento", "saco", "40000", "35,90"});
+    f = SalvarELer(insumos, m);
+    EXPECT_EQ(f.Numero(kDados, 61 + s, 16), 1);
+    EXPECT_EQ(f.Texto(kDados, 1001, 60), "Cimento");
+    EXPECT_EQ(f.Texto(kDados, 1001, 61), "saco");
+    EXPECT_EQ(f.Numero(kDados, 1001, 62), 40000);
+    EXPECT_EQ(f.Numero(kDados, 1001, 63), 35.9);
+
+    for (int tipo : {tabelas::ObraSimilar, tabelas::CronogramaExistente}) {
+        SCOPED_TRACE(tipo);
+        CTabelaLista lista(tipo, 2);
+        lista.Carregar(*m.modelo, 0);
+        ASSERT_TRUE(lista.Incluir());
+        Digitar(lista, 0, {"Fundação", "10,5"});
+        Digitar(lista, 1, {"Estrutura", "89,5"});
+        f = SalvarELer(lista, m);
+        const int linha = tipo == tabelas::ObraSimilar ? 1 : 2;
+        const int valores = tipo == tabelas::ObraSimilar ? 45 : 46;
+        EXPECT_EQ(f.Numero(kDados, linha, 44), 2);
+        EXPECT_EQ(f.Numero(kDados, 2, valores), 89.5);
+        EXPECT_EQ(f.Texto(kDados, 1, valores + 2), "Fundação");
+        CTabelaLista relida(tipo, 2);
+        relida.Carregar(*m.modelo, 0);
+        EXPECT_EQ(relida.Linhas(), 2);
+        EXPECT_EQ(relida.TextoExibido(1, 1), "89,50");
+    }
+}
+
+TEST(TabelaLista, ValoresPermutadosAcompanhamSuasLinhas)
+{
+    apoio::ModeloNovo m(2, 2);
+    CModeloEmpImob& mod = *m.modelo;
+    mod.m_nQtdItensCUB = 5;
+    ASSERT_EQ(mod.GravarQtdItensCUB(0), 1);
+    for (int i = 1; i <= 5; ++i) ASSERT_EQ(mod.GravarItemCUB(i, 0, {L"Item " + std::to_wstring(i), 10.0 * i, 1, 1, 0, i / 10.0}), 1);
+
+    CTabelaLista cub(tabelas::ItensCUB, 2);
+    cub.Carregar(mod, 0);
+    ASSERT_TRUE(cub.Excluir({1}));
+    ASSERT_TRUE(cub.Salvar(mod));
+    CTabelaLista permuta(tabelas::PermutaItensCUB, 2);
+    permuta.Carregar(mod, 0);
+    ASSERT_EQ(permuta.Linhas(), 4);
+    const double esperados[] = {10, 30, 40, 50};
+    for (int l = 0; l < 4; ++l) EXPECT_DOUBLE_EQ(permuta.Celula(l, 5).numero, esperados[l]) << l;
+
+    // Grow again: the new item does not inherit what item 5 held before the shrink.
+    cub.Carregar(mod, 0);
+    ASSERT_TRUE(cub.Incluir());
+    ASSERT_TRUE(cub.Salvar(mod));
+    EXPECT_EQ(mod.LerItemCUB(5, 0).percentualPermutado, 0.0);
+    EXPECT_EQ(mod.LerItemCUB(4, 0).percentualPermutado, 0.5);
+
+    // The products' swapped units likewise.
+    mod.m_nQtdProdutos = 3;
+    ASSERT_EQ(mod.GravarQtdProdutos(1), 1);
+    for (int i = 1; i <= 3; ++i) {
+        CProdutoRecord p;
+        p.tipo = L"P" + std::to_wstring(i);
+        p.unidadesPermutadasTerreno = i;
+        p.unidadesPermutadasOrcamento = 10 * i;
+        p.unidadesPermutadasInsumos = 100 * i;
+        ASSERT_EQ(mod.GravarProduto(i, 1, p, 2, 3), 1);
+    }
+    CTabelaLista produtos(tabelas::Produtos, 2);
+    produtos.Carregar(mod, 1);
+    ASSERT_TRUE(produtos.Excluir({0}));
+    ASSERT_TRUE(produtos.Incluir());
+    ASSERT_TRUE(produtos.Salvar(mod));
+    mod.CarregarProdutosEtapa(1);
+    EXPECT_EQ(mod.LerProduto(1, 1).tipo, L"P2");
+    EXPECT_EQ(mod.LerProduto(1, 1).unidadesPermutadasTerreno, 2);
+    EXPECT_EQ(mod.LerProduto(2, 1).unidadesPermutadasInsumos, 300);
+    EXPECT_EQ(mod.LerProduto(3, 1), CProdutoRecord{});
+}
+
+TEST(TabelaLista, LimiteDe999LinhasPorEtapa)
+{
+    apoio::ModeloNovo m(2, 1);
+    CModeloEmpImob& mod = *m.modelo;
+    mod.m_nQtdInsumos = 1;
+    ASSERT_EQ(mod.GravarQtdInsumos(1), 1);
+    ASSERT_EQ(mod.GravarInsumo(1, 1, {L"Primeiro da etapa 2", L"un", 7, 1.5}), 1);
+
+    CTabelaLista t(tabelas::Insumos, 1);
+    t.Carregar(mod, 0);
+    EXPECT_EQ(t.MaxInserir(), tabelas::kMaxLinhasEtapa - 1);
+    EXPECT_FALSE(t.Incluir(tabelas::kMaxLinhasEtapa)); // one too many: nothing added
+    EXPECT_EQ(t.Linhas(), 1);
+    ASSERT_TRUE(t.Incluir(tabelas::kMaxLinhasEtapa - 1));
+    EXPECT_FALSE(t.PodeIncluir());
+    EXPECT_EQ(t.MaxInserir(), 0);
+    EXPECT_FALSE(t.Incluir());
+    ASSERT_TRUE(t.Editar(998, 0, "Último"));
+    ASSERT_TRUE(t.Salvar(mod));
+    ASSERT_EQ(mod.CarregarInsumosEtapa(1), 1);
+    EXPECT_EQ(mod.LerInsumo(1, 1), (CInsumoRecord{L"Primeiro da etapa 2", L"un", 7, 1.5}));
+    ASSERT_EQ(mod.CarregarInsumosEtapa(0), 1);
+    EXPECT_EQ(mod.m_nQtdInsumos, 999);
+    EXPECT_EQ(mod.LerInsumo(999, 0).descricao, L"Último");
+}
+
+TEST(TabelaLista, QuantidadeDanificadaELimitadaEAvisada)
+{
+    apoio::ModeloNovo m(1, 1);
+    CModeloEmpImob& mod = *m.modelo;
+    mod.m_nQtdItensForaCUB = 3;
+    ASSERT_EQ(mod.GravarQtdItensForaCUB(0), 1);
+    for (int i = 1; i <= 3; ++i) ASSERT_EQ(mod.GravarItemForaCUB(i, 0, {L"F" + std::to_wstring(i), 1.0 * i}), 1);
+    for (int qtd : {5000, -3}) {
+        SCOPED_TRACE(qtd);
+        m.Dados().GravarInteiro(41, 16, qtd);
+        CTabelaLista t(tabelas::ItensForaCUB, 1);
+        const tabelas::ResultadoCarga r = t.Carregar(mod, 0);
+        EXPECT_TRUE(r.qtdInvalida);
+        EXPECT_TRUE(r.mensagem.contains("inválida"));
+        ASSERT_EQ(t.Linhas(), 3);
+        EXPECT_EQ(t.TextoExibido(2, 0), "F3");
+        ASSERT_TRUE(t.Salvar(mod));
+        EXPECT_EQ(mod.CarregarItensForaCUBEtapa(0), 1);
+        EXPECT_EQ(mod.m_nQtdItensForaCUB, 3);
+    }
+}
+
+TEST(TabelaLista, EtapaVazia)
+{
+    apoio::ModeloNovo m(1, 1);
+    CTabelaLista base(tabelas::Produtos, 1);
+    EXPECT_FALSE(base.Carregar(*m.modelo, 0).vazia);
+    EXPECT_EQ(base.Linhas(), 1);
+    EXPECT_FALSE(base.AlteracoesNaoSalvas());
+    for (int tipo : {tabelas::PermutaProdutos, tabelas::PermutaItensCUB, tabelas::PermutaItensForaCUB}) {
+        CTabelaLista t(tipo, 1);
+        const tabelas::ResultadoCarga r = t.Carregar(*m.modelo, 0);
+        EXPECT_TRUE(r.vazia);
+        EXPECT_TRUE(r.mensagem.startsWith("Não existem")) << r.mensagem.toStdString();
+        EXPECT_EQ(t.Linhas(), 0);
+    }
+    // Saving the single new row stores one empty product.
+    ASSERT_TRUE(base.Salvar(*m.modelo));
+    m.modelo->CarregarProdutosEtapa(0);
+    EXPECT_EQ(m.modelo->m_nQtdProdutos, 1);
+}
+
+TEST(TabelaLista, ColarTextoTabulado)
+{
+    apoio::ModeloNovo m(1, 2);
+    CModeloEmpImob& mod = *m.modelo;
+    mod.m_nQtdItensCUB = 3;
+    ASSERT_EQ(mod.GravarQtdItensCUB(0), 1);
+    for (int i = 1; i <= 3; ++i) ASSERT_EQ(mod.GravarItemCUB(i, 0, {L"Velho", 1, 1, 2, 0.1, 0.2}), 1);
+
+    struct Caso {
+        const char* nome;
+        int tipo, linha, coluna;
+        QString texto;
+        std::vector<std::tuple<int, int, QString>> esperado; // row, column, shown text
+    };
+    const Caso casos[] = {
+        {"duas linhas de duas celulas", tabelas::ItensCUB, 0, 0, "Bloco A\t10\nBloco B\txx\n",
+         {{0, 0, "Bloco A"}, {0, 1, "10,00"}, {1, 0, "Bloco B"}, {1, 1, "0,00"}, {0, 3, "2,00"}, {2, 0, "Velho"}}},
+        {"tab final, CRLF e celula vazia", tabelas::ItensCUB, 0, 0, "A\t\t3,5\t\r\nB\t1.234,56\t\r\n",
+         {{0, 0, "A"}, {0, 1, "0,00"}, {0, 2, "Não"}, {0, 3, "2,00"}, {1, 1, "1.234,56"}, {1, 2, "Sim"}}},
+        {"sim e Sim", tabelas::ItensCUB, 0, 2, "sim\nSim\n Não ", {{0, 2, "Não"}, {1, 2, "Sim"}, {2, 2, "Não"}}},
+        {"linha vazia avanca", tabelas::ItensCUB, 0, 0, "X\n\nZ", {{0, 0, "X"}, {1, 0, "Velho"}, {2, 0, "Z"}}},
+        {"alem da ultima linha e coluna", tabelas::ItensCUB, 2, 4, "5\t6\t7\n8\t9",
+         {{2, 4, "5,00"}, {2, 3, "2,00"}}},
+        {"celulas bloqueadas puladas", tabelas::PermutaItensCUB, 0, 0, "Novo\t99\t\t\t\t40",
+         {{0, 0, "Novo"}, {0, 1, "1,00"}, {0, 5, "40,00"}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        CTabelaLista t(c.tipo, 2);
+        t.Carregar(mod, 0);
+        const int linhas = t.Linhas();
+        ASSERT_TRUE(t.Colar(c.linha, c.coluna, c.texto));
+        EXPECT_TRUE(t.AlteracoesNaoSalvas());
+        EXPECT_EQ(t.Linhas(), linhas);
+        for (const auto& [l, col, texto] : c.esperado)
+            EXPECT_EQ(t.TextoExibido(l, col), texto) << l << "," << col;
+    }
+    CTabelaLista inteiro(tabelas::Insumos, 2);
+    inteiro.Carregar(mod, 0);
+    ASSERT_TRUE(inteiro.Colar(0, 2, "40000"));
+    EXPECT_EQ(inteiro.Celula(0, 2).numero, 40000);
+    EXPECT_FALSE(inteiro.Colar(5, 0, "fora"));
+}
+
+TEST(TabelaLista, CopiarEColarReproduzCadaValor)
+{
+    apoio::ModeloNovo m(1, 2);
+    CTabelaLista t(tabelas::ItensForaCUB, 2);
+    t.Carregar(*m.modelo, 0);
+    ASSERT_TRUE(t.Incluir(2));
+    const double numeros[] = {0.1 + 0.2, 1234567.891, 1e-7, -42.125, 1.0 / 3.0, 98765432109.5};
+    int k = 0;
+    for (int l = 0; l < 3; ++l)
+        for (int c : {1, 2, 4, 5, 6}) ASSERT_TRUE(t.DefinirNumero(l, c, numeros[k++ % 6] * (l + 1)));
+    ASSERT_TRUE(t.DefinirTexto(0, 0, "<b>A & B</b>"));
+    ASSERT_TRUE(t.DefinirTexto(1, 0, "Com\ttab"));
+    ASSERT_TRUE(t.DefinirNumero(2, 3, 0));
+
+    const CTabelaLista::Copia copia = t.Copiar(0, 0, 2, 6);
+    EXPECT_TRUE(copia.html.contains("&lt;b&gt;A &amp; B&lt;/b&gt;"));
+    EXPECT_FALSE(copia.html.contains("<b>"));
+
+    CTabelaLista destino(tabelas::ItensForaCUB, 2);
+    destino.Carregar(*m.modelo, 0);
+    ASSERT_TRUE(destino.Incluir(2));
+    ASSERT_TRUE(destino.Colar(0, 0, copia.texto));
+    for (int l = 0; l < 3; ++l)
+        for (int c = 1; c < 7; ++c) EXPECT_EQ(destino.Celula(l, c).numero, t.Celula(l, c).numero) << l << "," << c;
+    EXPECT_EQ(destino.TextoExibido(0, 0), "<b>A & B</b>");
+    EXPECT_EQ(destino.TextoExibido(1, 0), "Com tab");
+    EXPECT_EQ(destino.TextoExibido(2, 3), "Não");
+}
+
+TEST(TabelaLista, SalvarZeraOsResultadosGravados)
+{
+    apoio::ModeloNovo m(1, 1);
+    CModeloEmpImob& mod = *m.modelo;
+    mod.m_ResultadoInvolutivo.Presente = 1;
+    mod.m_nCalculado = 1;
+    mod.GravarResultados();
+    ASSERT_EQ(mod.GravarArquivo(), 1);
+
+    CTabelaLista t(tabelas::Produtos, 1);
+    t.Carregar(mod, 0);
+    ASSERT_TRUE(t.Editar(0, 0, "Apto"));
+    ASSERT_TRUE(t.Salvar(mod));
+    m.Reabrir();
+    mod.LerResultados();
+    EXPECT_EQ(mod.m_ResultadoInvolutivo.Presente, 0);
+    EXPECT_EQ(mod.m_ResultadoViabilidade.Presente, 0);
+}
+
+TEST(TabelaLista, CommitQueFalhaMantemAsAlteracoes)
+{
+    apoio::ModeloNovo m(1, 1);
+    CTabelaLista t(tabelas::Insumos, 1);
+    t.Carregar(*m.modelo, 0);
+    ASSERT_TRUE(t.Editar(0, 0, "Areia"));
+    // A directory where the file was: the commit cannot write over it (not even as root).
+    std::filesystem::remove(m.Caminho());
+    std::filesystem::create_directory(m.Caminho());
+    std::ofstream(m.Caminho() + "/ocupado") << "x";
+    EXPECT_FALSE(t.Salvar(*m.modelo));
+    EXPECT_TRUE(t.AlteracoesNaoSalvas());
+    EXPECT_EQ(t.TextoExibido(0, 0), "Areia");
+    EXPECT_FALSE(m.interacao.mensagens.empty());
+    std::filesystem::remove_all(m.Caminho());
+}
+
+} // namespace
