@@ -1,0 +1,125 @@
+#include "plataforma/formulas/FuncoesComuns.h"
+
+#include "plataforma/formulas/AvaliadorFormula.h"
+#include "plataforma/formulas/TextoUtf8.h"
+
+ErroFormula ColetarNumeros(const ArgumentosFuncao& a, std::size_t primeiro, std::vector<double>& numeros)
+{
+    ErroFormula erro = ErroFormula::Nenhum;
+    for (std::size_t i = primeiro; i < a.Quantidade() && !Falhou(erro); ++i) {
+        if (a.Omitido(i)) continue;
+        a.ParaCada(i, [&](const ValorFormula& v, bool doIntervalo) {
+            if (v.EhErro()) {
+                erro = v.erro;
+                return false;
+            }
+            if (v.EhNumero()) {
+                numeros.push_back(v.numero);
+            } else if (!doIntervalo && !v.EhVazio()) {
+                const NumeroOuErro n = ParaNumero(v);
+                if (Falhou(n.erro)) {
+                    erro = n.erro;
+                    return false;
+                }
+                numeros.push_back(n.numero);
+            }
+            return true;
+        });
+    }
+    return erro;
+}
+
+bool CorrespondeCuringa(std::u32string_view padrao, std::u32string_view texto)
+{
+    // Iterative matching with one backtrack point for the last "*": linear in practice, never recursive.
+    std::size_t p = 0, t = 0, estrela = std::u32string_view::npos, retorno = 0;
+    while (t < texto.size()) {
+        if (p < padrao.size() && padrao[p] == U'*') {
+            estrela = p++;
+            retorno = t;
+            continue;
+        }
+        if (p < padrao.size()) {
+            char32_t esperado = padrao[p];
+            std::size_t largura = 1;
+            if (esperado == U'~' && p + 1 < padrao.size()) {
+                esperado = padrao[p + 1];
+                largura = 2;
+            } else if (esperado == U'?') {
+                ++p;
+                ++t;
+                continue;
+            }
+            if (MinusculaCaractere(esperado) == MinusculaCaractere(texto[t])) {
+                p += largura;
+                ++t;
+                continue;
+            }
+        }
+        if (estrela == std::u32string_view::npos) return false;
+        p = estrela + 1;
+        t = ++retorno;
+    }
+    while (p < padrao.size() && padrao[p] == U'*') ++p;
+    return p == padrao.size();
+}
+
+CriterioFormula::CriterioFormula(const ValorFormula& criterio)
+{
+    if (!criterio.EhTexto()) {
+        m_valor = criterio.EhVazio() ? ValorFormula::Numero(0.0) : criterio;
+        return;
+    }
+    std::string_view t = criterio.texto;
+    struct Prefixo {
+        std::string_view texto;
+        Comparacao comparacao;
+    };
+    static const Prefixo prefixos[] = {{"<=", Comparacao::MenorIgual}, {">=", Comparacao::MaiorIgual},
+                                       {"<>", Comparacao::Diferente},  {"<", Comparacao::Menor},
+                                       {">", Comparacao::Maior},       {"=", Comparacao::Igual}};
+    for (const Prefixo& p : prefixos) {
+        if (t.substr(0, p.texto.size()) == p.texto) {
+            m_comparacao = p.comparacao;
+            t.remove_prefix(p.texto.size());
+            break;
+        }
+    }
+    if (auto n = TextoParaNumero(t)) {
+        m_valor = ValorFormula::Numero(*n);
+    } else if (t == "TRUE" || t == "FALSE" || t == "true" || t == "false") {
+        m_valor = ValorFormula::Logico(t.front() == 'T' || t.front() == 't');
+    } else {
+        m_valor = ValorFormula::Texto(std::string(t));
+        m_curinga = (m_comparacao == Comparacao::Igual || m_comparacao == Comparacao::Diferente) &&
+                    t.find_first_of("*?~") != std::string_view::npos;
+    }
+}
+
+bool CriterioFormula::Atende(const ValorFormula& valor) const
+{
+    if (m_valor.EhTexto() && m_valor.texto.empty() &&
+        (m_comparacao == Comparacao::Igual || m_comparacao == Comparacao::Diferente)) {
+        // "=" matches the empty cells, "<>" every cell that is not empty.
+        const bool vazio = valor.EhVazio() || (valor.EhTexto() && valor.texto.empty());
+        return (m_comparacao == Comparacao::Igual) == vazio;
+    }
+    if (valor.EhErro()) return false;
+    if (m_comparacao == Comparacao::Diferente && valor.EhVazio()) return true;
+    if (valor.EhVazio()) return false;
+    if (m_valor.tipo != valor.tipo) return m_comparacao == Comparacao::Diferente;
+    int c;
+    if (m_curinga)
+        c = CorrespondeCuringa(DecodificarUtf8(m_valor.texto), DecodificarUtf8(valor.texto)) ? 0 : 1;
+    else
+        c = CompararValores(valor, m_valor);
+    switch (m_comparacao) {
+    case Comparacao::Igual: return c == 0;
+    case Comparacao::Diferente: return c != 0;
+    case Comparacao::Menor: return c < 0;
+    case Comparacao::Maior: return c > 0;
+    case Comparacao::MenorIgual: return c <= 0;
+    case Comparacao::MaiorIgual: return c >= 0;
+    }
+    return false;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+// Helpers shared by the function tables; not part of the engine's interface.
+
+#include "plataforma/formulas/ArgumentosFuncao.h"
+#include "plataforma/formulas/CatalogoFuncoes.h"
+
+#include <string_view>
+#include <vector>
+
+inline ValorFormula Erro(ErroFormula e) { return ValorFormula::Erro(e); }
+inline bool Falhou(ErroFormula e) { return e != ErroFormula::Nenhum; }
+
+// The numbers of arguments primeiro.. as SUM and its kin take them: a number, a boolean or a text that reads as a
+// number given directly counts (any other text is #VALUE!); in a range only numbers count. The first error met
+// is returned.
+ErroFormula ColetarNumeros(const ArgumentosFuncao& a, std::size_t primeiro, std::vector<double>& numeros);
+
+// Whether a value meets a criterion of COUNTIF and SUMIF: "<5", ">=2", "<>x", "=abc", "abc" (with * and ?
+// wildcards, ignoring case) or a number.
+class CriterioFormula {
+public:
+    explicit CriterioFormula(const ValorFormula& criterio);
+    bool Atende(const ValorFormula& valor) const;
+
+private:
+    enum class Comparacao { Igual, Diferente, Menor, Maior, MenorIgual, MaiorIgual };
+    Comparacao m_comparacao = Comparacao::Igual;
+    ValorFormula m_valor;
+    bool m_curinga = false;
+};
+
+// Wildcard match ignoring case: "*" any run, "?" one character, "~" escapes the next.
+bool CorrespondeCuringa(std::u32string_view padrao, std::u32string_view texto);

@@ -1,0 +1,3 @@
+#include "plataforma/formulas/FuncoesComuns.h"
+
+std::span<const FuncaoFormula> FuncoesDataHora() { return {}; }

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The text functions count and cut characters, not bytes: cell texts are UTF-8 and Portuguese ("ção" is three
+// characters). Invalid bytes are read as U+FFFD.
+std::u32string DecodificarUtf8(std::string_view texto);
+std::string CodificarUtf8(std::u32string_view texto);
+
+// Case mapping of ASCII, Latin-1 and Latin Extended-A, which covers Portuguese and its neighbours.
+char32_t MaiusculaCaractere(char32_t c);
+char32_t MinusculaCaractere(char32_t c);
+std::u32string MaiusculasUtf32(std::u32string_view texto);
+std::u32string MinusculasUtf32(std::u32string_view texto);
+
+// Compares two texts ignoring case: negative, zero or positive.
+int CompararSemCaixa(std::string_view a, std::string_view b);

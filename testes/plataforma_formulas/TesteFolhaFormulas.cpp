@@ -1,0 +1,149 @@
+#include "plataforma/formulas/FolhaFormulas.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(FolhaFormulas, EntradasTipadas)
+{
+    FolhaFormulas f;
+    f.DefinirEntrada(1, 1, "1.5");
+    f.DefinirEntrada(2, 1, "texto");
+    f.DefinirEntrada(3, 1, "true");
+    f.DefinirEntrada(4, 1, "'12");
+    EXPECT_EQ(f.Valor(1, 1), ValorFormula::Numero(1.5));
+    EXPECT_EQ(f.Valor(2, 1), ValorFormula::Texto("texto"));
+    EXPECT_EQ(f.Valor(3, 1), ValorFormula::Logico(true));
+    EXPECT_EQ(f.Valor(4, 1), ValorFormula::Texto("12"));
+    EXPECT_EQ(f.Entrada(4, 1), "'12");
+    EXPECT_TRUE(f.Valor(9, 9).EhVazio());
+}
+
+TEST(FolhaFormulas, FormulaRecalculaDependentes)
+{
+    FolhaFormulas f;
+    f.DefinirEntrada(1, 1, "2");
+    f.DefinirEntrada(2, 1, "=A1*3");
+    f.DefinirEntrada(3, 1, "=SUM(A1:A2; 1)");
+    EXPECT_EQ(f.TextoExibicao(2, 1), "6");
+    EXPECT_EQ(f.TextoExibicao(3, 1), "9");
+    f.DefinirEntrada(1, 1, "10");
+    EXPECT_EQ(f.TextoExibicao(3, 1), "41");
+    EXPECT_EQ(f.FormulasCalculadas(), 2u);
+    EXPECT_EQ(f.TextoFormula(3, 1), "=SUM(A1:A2; 1)");
+}
+
+TEST(FolhaFormulas, CicloDaErro)
+{
+    FolhaFormulas f;
+    f.DefinirEntrada(1, 1, "=B1+1");
+    f.DefinirEntrada(1, 2, "=A1+1");
+    f.DefinirEntrada(1, 3, "=ISERROR(A1)");
+    EXPECT_EQ(f.TextoExibicao(1, 1), "#REF!");
+    EXPECT_EQ(f.TextoExibicao(1, 2), "#REF!");
+    f.DefinirEntrada(1, 2, "5");
+    EXPECT_EQ(f.TextoExibicao(1, 1), "6");
+}
+
+} // namespace
+
+namespace {
+
+TEST(FolhaFormulas, CadeiaLongaSemRecursao)
+{
+    // Each formula reads the one above: a recursive evaluation would overflow the stack long before the end.
+    constexpr int n = 12000;
+    FolhaFormulas f;
+    f.IniciarLote();
+    f.DefinirEntrada(1, 1, "1");
+    for (int l = 2; l <= n; ++l) f.DefinirEntrada(l, 1, "=A" + std::to_string(l - 1) + "+1");
+    f.ConcluirLote();
+    EXPECT_EQ(f.Valor(n, 1), ValorFormula::Numero(n));
+    f.DefinirEntrada(1, 1, "=A" + std::to_string(n));
+    EXPECT_EQ(f.TextoExibicao(n, 1), "#REF!");
+    EXPECT_EQ(f.TextoExibicao(2, 1), "#REF!");
+    f.DefinirEntrada(1, 1, "0");
+    EXPECT_EQ(f.Valor(n, 1), ValorFormula::Numero(n - 1));
+}
+
+TEST(FolhaFormulas, FormulaInvalidaMostraNome)
+{
+    FolhaFormulas f;
+    struct Caso {
+        const char* entrada;
+        bool valida;
+        const char* exibicao;
+    } casos[] = {
+        {"=1+", false, "#NAME?"},
+        {"=(1", false, "#NAME?"},
+        {"=SUM(1", false, "#NAME?"},
+        {"=\"abc", false, "#NAME?"},
+        {"=ROUND()", false, "#NAME?"},          // too few arguments
+        {"=NOT(1;2)", false, "#NAME?"},         // too many
+        {"=NOSUCHFUNCTION(1)", true, "#NAME?"}, // parses; unknown names have no value
+        {"=foo+1", true, "#NAME?"},
+        {"=1/0", true, "#DIV/0!"},
+        {"=#N/A", true, "#N/A"},
+        {"=sum(1,2;3)", true, "6"},
+        {"=-2^2", true, "4"},
+        {"=2^3^2", true, "64"},
+        {"=1+2*3-4/2", true, "5"},
+        {"=50%*2", true, "1"},
+        {"=\"a\"\"b\"&1.5", true, "a\"b1.5"},
+        {"=1<2", true, "TRUE"},
+        {"=\"abc\"=\"ABC\"", true, "TRUE"},
+        {"=\"a\"<1", true, "FALSE"},
+        {"=TRUE>\"z\"", true, "TRUE"},
+        {"=\"x\"+1", true, "#VALUE!"},
+        {"=\" 2 \"*2", true, "4"},
+        {"=1e400", true, "#NUM!"},
+        {"=(-1)^0.5", true, "#NUM!"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.entrada);
+        EXPECT_EQ(f.DefinirEntrada(1, 1, c.entrada), c.valida);
+        EXPECT_EQ(f.TextoExibicao(1, 1), c.exibicao);
+        EXPECT_EQ(f.TextoFormula(1, 1), c.entrada);
+    }
+    std::string fundo(200, '(');
+    fundo = "=" + fundo + "1" + std::string(200, ')');
+    EXPECT_FALSE(f.DefinirEntrada(1, 1, fundo));
+    EXPECT_FALSE(f.DefinirEntrada(1, 1, "=" + std::string(100000, '-') + "1"));
+    std::string longa = "=1";
+    for (int i = 0; i < 20000; ++i) longa += "+1";
+    EXPECT_TRUE(f.DefinirEntrada(1, 1, longa));
+    EXPECT_EQ(f.Valor(1, 1), ValorFormula::Numero(20001));
+}
+
+TEST(FolhaFormulas, ExcluirEInserirLinhasAjustaReferencias)
+{
+    FolhaFormulas f;
+    f.IniciarLote();
+    for (int l = 1; l <= 5; ++l) f.DefinirEntrada(l, 1, std::to_string(l * 10));
+    f.DefinirEntrada(1, 2, "=SUM(A1:A5)");
+    f.DefinirEntrada(2, 2, "=A3*2+$A$4");
+    f.DefinirEntrada(3, 2, "=SUM(A3:A3)");
+    f.ConcluirLote();
+    EXPECT_EQ(f.TextoExibicao(1, 2), "150");
+
+    f.ExcluirLinhas(3, 1); // row of 30
+    EXPECT_EQ(f.TextoFormula(1, 2), "=SUM(A1:A4)");
+    EXPECT_EQ(f.TextoExibicao(1, 2), "120");
+    EXPECT_EQ(f.TextoFormula(2, 2), "=#REF!*2+$A$3");
+    EXPECT_EQ(f.TextoExibicao(2, 2), "#REF!");
+    // The third formula was on the deleted row itself.
+    EXPECT_EQ(f.TextoFormula(3, 2), "");
+    EXPECT_EQ(f.Valor(3, 1), ValorFormula::Numero(40));
+
+    f.InserirLinhas(2, 2); // two empty rows before the row of 20
+    EXPECT_EQ(f.TextoFormula(1, 2), "=SUM(A1:A6)");
+    EXPECT_EQ(f.TextoFormula(4, 2), "=#REF!*2+$A$5");
+    EXPECT_EQ(f.Valor(4, 1), ValorFormula::Numero(20));
+    f.DefinirEntrada(2, 1, "1");
+    EXPECT_EQ(f.TextoExibicao(1, 2), "121");
+
+    f.ExcluirLinhas(1, 6);
+    EXPECT_EQ(f.UltimaLinha(), 0);
+}
+
+} // namespace
