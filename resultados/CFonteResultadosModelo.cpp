@@ -1,0 +1,59 @@
+#include "resultados/CFonteResultadosModelo.h"
+
+#include "calculo/CFontesInstantaneo.h"
+#include "modelo/CModeloEmpImob.h"
+
+namespace {
+
+InstantaneoModelo LerEntradas(CModeloEmpImob& modelo)
+{
+    InstantaneoModelo entradas;
+    if (!modelo.LerInstantaneo(entradas, true)) throw ErroModelo("o modelo não tem etapas válidas");
+    return entradas;
+}
+
+}  // namespace
+
+CFonteResultadosModelo::CFonteResultadosModelo(CModeloEmpImob& modelo)
+    : m_pFontes(std::make_unique<CFontesInstantaneo>(LerEntradas(modelo))),
+      m_Involutivo(modelo.m_ResultadoInvolutivo),
+      m_Viabilidade(modelo.m_ResultadoViabilidade),
+      m_FluxoCaixa(modelo.m_FluxoCaixa),
+      m_Financiamento(modelo.m_Financiamento),
+      m_VPL(modelo.m_VPL)
+{
+}
+
+CFonteResultadosModelo::~CFonteResultadosModelo() = default;
+
+int CFonteResultadosModelo::TipoEstudo() const { return m_pFontes->Modelo().TipoEstudo; }
+int CFonteResultadosModelo::QtdEtapas() const { return m_pFontes->Modelo().QtdEtapas; }
+double CFonteResultadosModelo::DataEstudo() const { return m_pFontes->Modelo().DataEstudo; }
+const InstantaneoModelo& CFonteResultadosModelo::Entradas() const { return m_pFontes->Modelo(); }
+
+Eigen::MatrixXd CFonteResultadosModelo::Serie(SerieResultado serie) const
+{
+    const CConstrutorSeries& c = m_pFontes->Construtor();
+    const InstantaneoModelo& m = m_pFontes->Modelo();
+    const bool deduzirCorretagem = m.CorretagemInclusa == 0;
+    // Feasibility studies take the land from the stored result, or from the inputs before any calculation.
+    const p_Viabilidade viabilidade = m_Viabilidade.Presente ? m_Viabilidade.Parametros
+                                                             : m_pFontes->ParametrosViabilidade(m.ValorInvolutivoTerreno);
+    const p_Viabilidade* viab = m.TipoEstudo == 1 ? nullptr : &viabilidade;
+    switch (serie) {
+    case SerieResultado::Vgv: return c.CalcularVgv(nullptr, false, nullptr, -1);
+    case SerieResultado::VelocidadeVendas:
+        return c.CalcularVelocidadeVendas(deduzirCorretagem, nullptr, false, nullptr, -1);
+    case SerieResultado::Recebimentos: return c.CalcularRecebimentos(deduzirCorretagem, nullptr, false, nullptr, -1);
+    case SerieResultado::CronogramaObras: return c.CalcularCronogramaObras(nullptr, false, nullptr, -1);
+    case SerieResultado::CustoObrasEtapas: return c.CalcularCustoObrasEtapas(nullptr, false, -1);
+    case SerieResultado::PagamentosTerreno:
+        return c.CalcularPagamentosTerreno(m.TipoEstudo == 1 ? m_Involutivo.ValorTerreno : 0.0, viab, -1, nullptr);
+    case SerieResultado::FinanciamentoTerreno: return m_pFontes->TabelaFinanciamentoTerreno(viab);
+    case SerieResultado::Permutas: return c.CalcularPermutas(viabilidade, -1);
+    case SerieResultado::Despesas: return c.CalcularDespesas(nullptr, false, nullptr, -1);
+    case SerieResultado::FinanciamentoProducao: return m_pFontes->TabelasFinanciamentoProducao();
+    case SerieResultado::Emprestimos: return m_pFontes->TabelasEmprestimos();
+    }
+    return {};
+}

@@ -1,0 +1,95 @@
+#include "resultados/RenderizadorGrafico.h"
+
+#include "plataforma/kit/ChartWidget.h"
+
+#include <QChart>
+#include <QPainter>
+#include <QLegendMarker>
+#include <QPieSeries>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using Kind = kit::ChartWidget::Kind;
+using Axis = kit::ChartWidget::Axis;
+
+// Columns and lines share one category axis, one category per position 0..max: a series plotted at month 7 is
+// drawn over category "7" whatever points the other series have.
+void Categorias(kit::ChartWidget& c, const EspecGrafico& g)
+{
+    double maximo = -1;
+    for (const SerieGrafico& s : g.series)
+        for (const QPointF& p : s.pontos)
+            maximo = std::max(maximo, p.x());
+    QStringList categorias;
+    const int n = maximo < 0 ? 0 : std::min(100000, static_cast<int>(std::floor(maximo)) + 1);
+    for (int i = 0; i < n; ++i)
+        categorias << QString::number(i);
+    c.setCategories(categorias);
+}
+
+}  // namespace
+
+QImage RenderizarGrafico(const EspecGrafico& grafico, QSize tamanho, double escala)
+{
+    tamanho = tamanho.expandedTo(QSize(1, 1));
+    kit::ChartWidget c;
+    c.setAttribute(Qt::WA_DontShowOnScreen);
+    c.setMinimumSize(1, 1);
+    c.setTitle(grafico.titulo);
+    c.setLegendVisible(grafico.legenda);
+    c.setZeroIncluded(true);
+    c.chart()->setBackgroundRoundness(0);
+    const bool pizza = !grafico.series.empty() && grafico.series.front().tipo == SerieGrafico::Tipo::Pizza;
+    if (pizza) {
+        c.setCategories(grafico.categorias);
+        const SerieGrafico& s = grafico.series.front();
+        const int indice = c.addSeries(Kind::Pie, s.nome);
+        QList<double> valores;
+        for (const QPointF& p : s.pontos)
+            valores << p.y();
+        c.setValues(indice, valores);
+        // Sixteen slices with their names would cover the pie: the names go to the legend, the values stay.
+        for (auto* serie : c.chart()->series())
+            if (auto* torta = qobject_cast<QPieSeries*>(serie))
+                for (QPieSlice* fatia : torta->slices()) {
+                    fatia->setLabelVisible(grafico.rotulosDados && fatia->percentage() >= 0.03);
+                    fatia->setLabel(QString::number(fatia->percentage() * 100.0, 'f', 1) + QLatin1Char('%'));
+                }
+        c.chart()->legend()->setAlignment(Qt::AlignRight);
+        int i = 0;
+        for (auto* marcador : c.chart()->legend()->markers())
+            marcador->setLabel(i < grafico.categorias.size() ? grafico.categorias[i++] : QString());
+    } else {
+        Categorias(c, grafico);
+        for (const SerieGrafico& s : grafico.series) {
+            const Axis eixo = s.eixoSecundario ? Axis::Secondary : Axis::Primary;
+            if (s.tipo == SerieGrafico::Tipo::Coluna) {
+                // A column per category: positions without a point stand at zero.
+                const int indice = c.addSeries(Kind::Bar, s.nome, eixo);
+                QList<double> valores;
+                for (const QPointF& p : s.pontos) {
+                    const int x = static_cast<int>(std::lround(p.x()));
+                    if (x < 0 || x > 100000) continue;
+                    while (valores.size() <= x)
+                        valores << 0.0;
+                    valores[x] = p.y();
+                }
+                c.setValues(indice, valores);
+            } else {
+                const int indice = c.addSeries(Kind::Line, s.nome, eixo);
+                c.setPoints(indice, s.pontos);
+            }
+        }
+    }
+    escala = std::clamp(escala, 0.1, 16.0);
+    c.resize(tamanho);
+    QImage imagem(tamanho * escala, QImage::Format_ARGB32_Premultiplied);
+    imagem.setDevicePixelRatio(escala);
+    imagem.fill(Qt::white);
+    QPainter pintor(&imagem);
+    pintor.setRenderHint(QPainter::Antialiasing);
+    c.render(&pintor);
+    return imagem;
+}
