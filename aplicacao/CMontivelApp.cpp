@@ -61,7 +61,7 @@ CMontivelApp::CMontivelApp(const quadro::Services& servicos, OpcoesInicio opcoes
 {
     m_contexto.interacao = &m_interacao;
     m_contexto.tabelas = &m_indisponiveis;
-    m_contexto.resultados = &m_indisponiveis;
+    m_contexto.resultados = &m_janelaResultados;
     m_contexto.exportacao = &m_indisponiveis;
     m_contexto.enviarEmail = EnviarComXdgEmail;
     onCommand(quadro::ids::AppAbout, [this] {

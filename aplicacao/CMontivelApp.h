@@ -6,6 +6,7 @@
 // on the command line or shows the start dialog. It owns the engine object and both libraries for the whole run.
 
 #include "aplicacao/CInteracaoMensagens.h"
+#include "aplicacao/CJanelaResultados.h"
 #include "aplicacao/CServicosIndisponiveis.h"
 #include "aplicacao/ContextoDocumento.h"
 #include "plataforma/quadro/Application.h"
@@ -75,6 +76,7 @@ private:
     QString m_versao;
     CInteracaoMensagens m_interacao;
     CServicosIndisponiveis m_indisponiveis;
+    CJanelaResultados m_janelaResultados;
     ContextoDocumento m_contexto;
     // The engine object goes before its library (members are destroyed in reverse order).
     std::unique_ptr<CBibliotecaDinamica> m_bibliotecaMotor;

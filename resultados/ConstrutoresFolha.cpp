@@ -76,8 +76,7 @@ void MontarFolhaDemonstracao(FolhaResultado& folha, const IFonteResultados& font
     folha.AdicionarLinhas(std::max(kPrimeiraLinha + meses, kPrimeiraLinha + 2 * kAlturaGrafico + 2) + 1);
 
     folha::EscreverTitulo(folha, titulo, kUltimaColuna);
-    const char* const cabecalhos[] = {"Período", "Mês", "Receita de Vendas", "Lucro Operacional - EBITDA",
-                                      "FCO c/ Terreno"};
+    const char* const cabecalhos[] = {"Período", "Mês", "Receita", "EBITDA", "FCO c/ Terreno"};
     for (int c = 0; c < 5; ++c)
         folha::EscreverCabecalho(folha, kLinhaCabecalho, c + 1, QString::fromUtf8(cabecalhos[c]));
     const double total = meses > 0 ? fluxo.col(0).sum() : 0.0;

@@ -68,7 +68,9 @@ void ImprimirFolha(QPagedPaintDevice& dispositivo, const FolhaResultado& folha, 
         largura += folha.LarguraColuna(c);
     const double escala = std::min(pontosPorPixel, largura > 0 ? area.width() / double(largura) : pontosPorPixel);
 
-    QFont fonte(QStringLiteral("Sans Serif"), 8);
+    // Sizes in sheet pixels: the painter's scale takes them to the page.
+    QFont fonte(QStringLiteral("Sans Serif"));
+    fonte.setPixelSize(12);
     const int alturaLinha = opcoes.alturaLinha;
     const bool temCabecalho = !Vazio(opcoes.cabecalhoEsquerda, opcoes.cabecalhoCentro, opcoes.cabecalhoDireita);
     const bool temRodape = !Vazio(opcoes.rodapeEsquerda, opcoes.rodapeCentro, opcoes.rodapeDireita);

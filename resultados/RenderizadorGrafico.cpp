@@ -2,7 +2,10 @@
 
 #include "plataforma/kit/ChartWidget.h"
 
+#include <QBarCategoryAxis>
 #include <QChart>
+#include <QGraphicsScene>
+#include <QGraphicsLayout>
 #include <QPainter>
 #include <QLegendMarker>
 #include <QPieSeries>
@@ -54,6 +57,9 @@ QImage RenderizarGrafico(const EspecGrafico& grafico, QSize tamanho, double esca
         for (auto* serie : c.chart()->series())
             if (auto* torta = qobject_cast<QPieSeries*>(serie))
                 for (QPieSlice* fatia : torta->slices()) {
+                    // Sixteen slices in one hue cannot be told apart.
+                    const int i = int(torta->slices().indexOf(fatia));
+                    fatia->setBrush(QColor::fromHsv((i * 360 / std::max<qsizetype>(1, torta->count()) + 200) % 360, 150, 215));
                     fatia->setLabelVisible(grafico.rotulosDados && fatia->percentage() >= 0.03);
                     fatia->setLabel(QString::number(fatia->percentage() * 100.0, 'f', 1) + QLatin1Char('%'));
                 }
@@ -84,12 +90,19 @@ QImage RenderizarGrafico(const EspecGrafico& grafico, QSize tamanho, double esca
         }
     }
     escala = std::clamp(escala, 0.1, 16.0);
-    c.resize(tamanho);
+    // Month numbers under every column would only show as ellipses on a long series.
+    for (QAbstractAxis* eixo : c.chart()->axes(Qt::Horizontal))
+        if (auto* categorias = qobject_cast<QBarCategoryAxis*>(eixo)) categorias->setLabelsVisible(categorias->count() <= 24);
+    // The widget is never shown: the chart is laid out at the picture's size and its scene drawn directly.
+    const QRectF area(QPointF(0, 0), QSizeF(tamanho));
+    c.chart()->setGeometry(area);
+    if (QGraphicsLayout* layout = c.chart()->layout()) layout->activate();
+    c.scene()->setSceneRect(area);
     QImage imagem(tamanho * escala, QImage::Format_ARGB32_Premultiplied);
     imagem.setDevicePixelRatio(escala);
     imagem.fill(Qt::white);
     QPainter pintor(&imagem);
     pintor.setRenderHint(QPainter::Antialiasing);
-    c.render(&pintor);
+    c.scene()->render(&pintor, area, area);
     return imagem;
 }

@@ -10,7 +10,7 @@ PACOTES=(
   libeigen3-dev libboost-math-dev
   libzip-dev libpugixml-dev zipcmp zipmerge ziptool
   libgtest-dev libgmock-dev libbenchmark-dev
-  python3 python3-openpyxl libreoffice-calc-nogui
+  python3 python3-openpyxl libreoffice-calc-nogui poppler-utils
   clang libclang-rt-14-dev
   breeze-icon-theme fonts-dejavu-core
   xauth xvfb
