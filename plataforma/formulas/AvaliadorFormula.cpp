@@ -53,7 +53,7 @@ ValorFormula Binario(OperadorFormula op, const ValorFormula& a, const ValorFormu
         if (y.numero == 0.0) return ValorFormula::Erro(ErroFormula::Div0);
         return ValorFormula::Numero(x.numero / y.numero);
     case OperadorFormula::Potencia:
-        if (x.numero == 0.0 && y.numero < 0.0) return ValorFormula::Erro(ErroFormula::Div0);
+        if (x.numero == 0.0 && y.numero < 0.0) return ValorFormula::Erro(ErroFormula::Num);
         return ValorFormula::Numero(std::pow(x.numero, y.numero));
     default: break;
     }

@@ -113,7 +113,7 @@ ValorFormula Product(const ArgumentosFuncao& a)
 
 ValorFormula Potencia(double base, double expoente)
 {
-    if (base == 0.0 && expoente < 0.0) return Erro(ErroFormula::Div0);
+    if (base == 0.0 && expoente < 0.0) return Erro(ErroFormula::Num);
     return ValorFormula::Numero(std::pow(base, expoente));
 }
 

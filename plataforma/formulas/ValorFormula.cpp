@@ -75,13 +75,39 @@ ErroFormula ErroDoTexto(std::string_view texto)
 std::string NumeroParaTexto(double numero)
 {
     if (numero == 0.0) return "0";
+    // 15 significant digits, as "d.dddddddddddddde[+-]x".
     std::array<char, 64> buf{};
-    auto [fim, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), numero, std::chars_format::general, 15);
+    auto [fim, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), numero, std::chars_format::scientific, 14);
     if (ec != std::errc()) return "#NUM!";
-    std::string texto(buf.data(), fim);
-    for (char& c : texto)
-        if (c == 'e') c = 'E';
-    return texto;
+    const std::string_view s(buf.data(), static_cast<std::size_t>(fim - buf.data()));
+    const bool negativo = s.front() == '-';
+    const std::size_t e = s.find('e');
+    std::string digitos;
+    for (char c : s.substr(negativo ? 1 : 0, e - (negativo ? 1 : 0)))
+        if (c != '.') digitos += c;
+    while (digitos.size() > 1 && digitos.back() == '0') digitos.pop_back();
+    int expoente = 0;
+    std::from_chars(s.data() + e + 1 + (s[e + 1] == '+' ? 1 : 0), s.data() + s.size(), expoente);
+
+    std::string r = negativo ? "-" : "";
+    if (expoente >= 15 || expoente < -10) {
+        r += digitos.front();
+        if (digitos.size() > 1) r += "." + digitos.substr(1);
+        r += expoente < 0 ? "E-" : "E+";
+        const int a = expoente < 0 ? -expoente : expoente;
+        if (a < 10) r += '0';
+        r += std::to_string(a);
+    } else if (expoente >= 0) {
+        const auto inteiros = static_cast<std::size_t>(expoente) + 1;
+        if (digitos.size() <= inteiros) {
+            r += digitos + std::string(inteiros - digitos.size(), '0');
+        } else {
+            r += digitos.substr(0, inteiros) + "." + digitos.substr(inteiros);
+        }
+    } else {
+        r += "0." + std::string(static_cast<std::size_t>(-expoente - 1), '0') + digitos;
+    }
+    return r;
 }
 
 std::optional<double> TextoParaNumero(std::string_view texto)

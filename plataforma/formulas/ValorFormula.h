@@ -50,9 +50,9 @@ std::string_view TextoErro(ErroFormula erro);
 // The inverse of TextoErro, case-insensitive; Nenhum when the text is no error literal.
 ErroFormula ErroDoTexto(std::string_view texto);
 
-// A number as a spreadsheet's General format writes it: at most 15 significant digits, "." as the decimal point,
-// no trailing zeros, an exponent ("1E+20", "1E-10") only where the plain form would be too long. Never depends on
-// the C locale.
+// A number as a spreadsheet turns it into text: at most 15 significant digits, "." as the decimal point, no
+// trailing zeros, plain from 1E-10 up to below 1E+15 ("0.00001", "123456789012345"), with an exponent outside
+// ("1E+20", "1.5E-11"). Never depends on the C locale.
 std::string NumeroParaTexto(double numero);
 // A whole text read as a number with "." as the decimal point ("1.5", " -2e3 ", ".5", "50%"); nothing when any
 // other character is left over. Never depends on the C locale.
