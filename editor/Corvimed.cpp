@@ -1,31 +1,39 @@
-// The eight exports of libcorvimed.so. The dialogs the later versions bring answer for now that they are not
-// available; the new-model call and the About box work.
+// The eight exports of libcorvimed.so and the library's start-up. The dialogs that later versions bring answer for
+// now that they are not available.
+#include "editor/CCorvimedApp.h"
+#include "editor/ExportacaoComum.h"
 #include "editor/ExportacoesCorvimed.h"
 #include "editor/NovoModelo.h"
 #include "editor/TextosEditor.h"
+#include "editor/janela/CFrmEmpreendimentos.h"
 #include "modelo/Datas.h"
 #include "plataforma/quadro/QtFileDialogService.h"
 #include "plataforma/quadro/QtMessageService.h"
 
-#include <QApplication>
-#include <exception>
-
 #define CORVIMED_EXPORT extern "C" __attribute__((visibility("default")))
+
+// Bound by the loader when the library loads (the library is linked with -z now): a libplanilha.so beside the
+// library without Start makes the load fail before any code of ours runs.
+extern "C" IMotorPlanilha* Start();
+extern "C" __attribute__((used)) FuncaoStart const volatile kStartLigado = &Start;
 
 namespace {
 
-QWidget* JanelaAtiva() { return QApplication::activeWindow(); }
-
-// Nothing may unwind into the program through a C boundary.
-template <typename F>
-int Protegido(F&& f)
+// Runs when the library is loaded. The loader has already found the engine beside the library (a needed library
+// under the library's own RPATH); start-up takes it again by absolute path from the folder dladdr names, so the
+// engine it holds is the one in its own folder.
+__attribute__((constructor)) void IniciarBiblioteca()
 {
-    try {
-        return f();
-    } catch (...) {
-        // Nothing may cross the library boundary: the program sees only "not confirmed".
+    CCorvimedApp::Instancia().InitInstance(reinterpret_cast<const void*>(&IniciarBiblioteca));
+}
+
+// Every export: the library started, no exception out.
+template <typename F>
+int Exportacao(F&& f) noexcept
+{
+    if (!CCorvimedApp::Instancia().Iniciada())
         return 0;
-    }
+    return ProtegerExportacao(std::forward<F>(f));
 }
 
 int Indisponivel()
@@ -40,7 +48,7 @@ int Indisponivel()
 
 CORVIMED_EXPORT void AboutDlg(const TextoLargo* versao)
 {
-    Protegido([&] {
+    Exportacao([&] {
         quadro::QtMessageService mensagens;
         mensagens.setParentWindow(JanelaAtiva());
         mensagens.show(TextoSobre(versao ? QString::fromStdWString(versao->Texto()) : QString()),
@@ -53,7 +61,7 @@ CORVIMED_EXPORT int NovoModeloEmpImob(p_Propriedades* propriedades, int modo)
 {
     if (!propriedades)
         return 0;
-    return Protegido([&] {
+    return Exportacao([&] {
         quadro::QtMessageService mensagens;
         quadro::QtFileDialogService arquivos(mensagens);
         mensagens.setParentWindow(JanelaAtiva());
@@ -62,9 +70,22 @@ CORVIMED_EXPORT int NovoModeloEmpImob(p_Propriedades* propriedades, int modo)
     });
 }
 
-CORVIMED_EXPORT int TaxaDesconto(p_TaxaDesconto*) { return Protegido(Indisponivel); }
-CORVIMED_EXPORT int Tributos(p_Impostos*) { return Protegido(Indisponivel); }
-CORVIMED_EXPORT int Wizard(p_Propriedades*) { return Protegido(Indisponivel); }
-CORVIMED_EXPORT int CUBEtapa(int, CUBETAPA*, std::unique_ptr<Arranjo<TextoLargo>>*) { return Protegido(Indisponivel); }
-CORVIMED_EXPORT int DefinirVarMC(funcMC*, MCOpcoesIn*, const TextoLargo*) { return Protegido(Indisponivel); }
-CORVIMED_EXPORT int GerarVarMC(MCOpcoesIn*, FuncaoAmostrasMC) { return Protegido(Indisponivel); }
+CORVIMED_EXPORT int Wizard(p_Propriedades* propriedades)
+{
+    if (!RegistroEditavel(propriedades))
+        return 0;
+    return Exportacao([&] {
+        quadro::QtMessageService mensagens;
+        QWidget* dono = JanelaAtiva();
+        mensagens.setParentWindow(dono);
+        CFrmEmpreendimentos janela(*propriedades, mensagens, dono);
+        mensagens.setParentWindow(&janela);
+        return janela.exec() == QDialog::Accepted ? 1 : 0;
+    });
+}
+
+CORVIMED_EXPORT int TaxaDesconto(p_TaxaDesconto*) { return Exportacao(Indisponivel); }
+CORVIMED_EXPORT int Tributos(p_Impostos*) { return Exportacao(Indisponivel); }
+CORVIMED_EXPORT int CUBEtapa(int, CUBETAPA*, std::unique_ptr<Arranjo<TextoLargo>>*) { return Exportacao(Indisponivel); }
+CORVIMED_EXPORT int DefinirVarMC(funcMC*, MCOpcoesIn*, const TextoLargo*) { return Exportacao(Indisponivel); }
+CORVIMED_EXPORT int GerarVarMC(MCOpcoesIn*, FuncaoAmostrasMC) { return Exportacao(Indisponivel); }

@@ -8,3 +8,23 @@ inline constexpr const char* kTituloNovoModelo = "Novo Modelo";
 inline constexpr const char* kNomePropostoNovoModelo = "Involutivo - Montivel";
 inline constexpr const char* kFiltroModelos = "Montivel Windows (*.mvlx)";
 inline constexpr const char* kExtensaoModelo = "mvlx";
+
+// The development-data window.
+inline constexpr const char* kTituloJanelaEmpreendimento = "Dados do Empreendimento";
+inline constexpr const char* kRotuloModeloEmUso = "Modelo em uso";
+inline constexpr const char* kRotuloDataEstudo = "Data do Estudo";
+inline constexpr const char* kRotuloNumeroEtapas = "Número de etapas:";
+inline constexpr const char* kTituloBarraFerramentas = "Barra de ferramentas";
+inline constexpr const char* kComandoSalvarFechar = "Fechar a edição e salvar os dados";
+inline constexpr const char* kDicaSalvarFechar = "Fechar a Edição e Salvar Dados";
+inline constexpr const char* kComandoDescartar = "Sair e descartar as alterações";
+inline constexpr const char* kMsgDescartarEdicao = "Deseja fechar a edição de dados e descartar das alteraçoes?";
+inline constexpr const char* kFormatoEtapa = "Etapa %1";
+
+// What the fields refuse.
+inline constexpr const char* kMsgInteiroForaDoIntervalo = "\"%1\": informe um número inteiro de %2 a %3.";
+inline constexpr const char* kMsgTaxaAbaixoDeMenos100 = "\"%1\": a taxa deve ser maior que -100%.";
+inline constexpr const char* kMsgParcelasAcimaDe100 =
+    "A soma dos percentuais de pagamento das parcelas 1º, 2º e 3º não pode passar de 100%.";
+inline constexpr const char* kMsgTornaAcimaDoTerreno =
+    "A torna não pode ser maior que o valor do terreno (R$ %1).";

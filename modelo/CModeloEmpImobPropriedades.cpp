@@ -79,16 +79,7 @@ bool CModeloEmpImob::TabelasCobrem(PaginaPropriedades pagina) const
     } else if (PassoBandaPagina(pagina) != 0 && qtd == 0) {
         return false;
     }
-    auto& mutavel = const_cast<p_Propriedades&>(p); // the accessors take the record by reference; nothing is changed
-    for (const CampoPropriedades& c : CamposPropriedades()) {
-        if (c.pagina != pagina) continue;
-        if (auto* ti = std::get_if<CampoPropriedades::AcessoTabelaInteiros>(&c.acesso)) {
-            if ((*ti)(mutavel)->size() < static_cast<std::size_t>(qtd)) return false;
-        } else if (auto* tr = std::get_if<CampoPropriedades::AcessoTabelaReais>(&c.acesso)) {
-            if ((*tr)(mutavel)->size() < static_cast<std::size_t>(qtd)) return false;
-        }
-    }
-    return true;
+    return p.TabelasCobrem(pagina, qtd);
 }
 
 void CModeloEmpImob::GravarPaginaPropriedades(PaginaPropriedades pagina)

@@ -54,3 +54,31 @@ void p_Propriedades::DimensionarTabelas()
             (*b)(*this)->resize(n);
     }
 }
+
+bool p_Propriedades::TabelasCobrem(PaginaPropriedades pagina, int quantidade) const
+{
+    if (quantidade < 0) return false;
+    const auto n = static_cast<std::size_t>(quantidade);
+    auto& mutavel = const_cast<p_Propriedades&>(*this); // the accessors take the record by reference; nothing changes
+    for (const CampoPropriedades& c : CamposPropriedades()) {
+        if (c.pagina != pagina) continue;
+        if (auto* ti = std::get_if<CampoPropriedades::AcessoTabelaInteiros>(&c.acesso)) {
+            if ((*ti)(mutavel)->size() < n) return false;
+        } else if (auto* tr = std::get_if<CampoPropriedades::AcessoTabelaReais>(&c.acesso)) {
+            if ((*tr)(mutavel)->size() < n) return false;
+        }
+    }
+    return true;
+}
+
+bool p_Propriedades::ContagensCobertas() const
+{
+    if (QtdEtapas < 1 || QtdEtapas > kMaxEtapas) return false;
+    if (NumeroEmprestimos < 0 || NumeroEmprestimos > kMaxEmprestimos) return false;
+    for (int i = 0; i < kQtdPaginasPropriedades; ++i) {
+        const auto pagina = static_cast<PaginaPropriedades>(i);
+        if (!TabelasCobrem(pagina, pagina == PaginaPropriedades::Emprestimos ? NumeroEmprestimos : QtdEtapas))
+            return false;
+    }
+    return true;
+}

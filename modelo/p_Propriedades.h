@@ -321,6 +321,11 @@ struct p_Propriedades {
     // Sizes every per-stage vector to the stage count and every per-loan vector to the loan count (counts outside
     // their ranges count as 0); kept elements keep their values.
     void DimensionarTabelas();
+    // Whether every per-stage (per-loan) vector of the page holds at least `quantidade` elements.
+    bool TabelasCobrem(PaginaPropriedades pagina, int quantidade) const;
+    // Whether the record can be edited as it is: 1 to 10 stages, 0 to 10 loans, and every vector at least as long
+    // as its count.
+    bool ContagensCobertas() const;
 
     bool operator==(const p_Propriedades&) const = default;
 };

@@ -1,0 +1,117 @@
+#include "editor/paginas/CCamposPagina.h"
+
+#include "editor/paginas/CCampoTaxa.h"
+#include "plataforma/kit/NumericEdit.h"
+
+#include <QLabel>
+#include <cstring>
+#include <optional>
+
+CCamposPagina::CCamposPagina(std::span<const DescritorCampo> descritores, QWidget* pai)
+    : QObject(pai), m_descritores(descritores)
+{
+    setObjectName(QStringLiteral("camposPagina"));
+    m_campos.reserve(descritores.size());
+    for (const DescritorCampo& d : descritores) {
+        Entrada c{&d};
+        const QString nome = QString::fromUtf8(d.nome);
+        const QString rotulo = QString::fromUtf8(d.rotulo).trimmed();
+        switch (d.formato) {
+        case FormatoCampo::Valor:
+        case FormatoCampo::Percentual:
+            c.edit = new kit::NumericEdit(pai);
+            c.edit->setObjectName(nome);
+            c.edit->setIntegerDigits(d.inteiros);
+            c.edit->setDecimals(d.decimais);
+            c.edit->setPercent(d.formato == FormatoCampo::Percentual);
+            connect(c.edit, &kit::NumericEdit::valueEdited, this, &CCamposPagina::editado);
+            break;
+        case FormatoCampo::Inteiro:
+            c.inteiro = new CCampoInteiro(nome, rotulo, d.minimo, d.maximo, pai, d.inteiros);
+            c.edit = c.inteiro->Edit();
+            connect(c.inteiro, &CCampoInteiro::editado, this, &CCamposPagina::editado);
+            break;
+        case FormatoCampo::TaxaMensalAnual:
+            c.taxa = new CCampoTaxa(nome, rotulo, CCampoTaxa::Periodo::Mensal, CCampoTaxa::Periodo::Anual, pai,
+                                    d.inteiros, d.decimais);
+            c.edit = c.taxa->Edit();
+            connect(c.taxa, &CCampoTaxa::editado, this, &CCamposPagina::editado);
+            break;
+        }
+        m_campos.push_back(c);
+    }
+}
+
+const CCamposPagina::Entrada* CCamposPagina::Achar(const char* nome) const
+{
+    for (const Entrada& c : m_campos)
+        if (std::strcmp(c.descritor->nome, nome) == 0)
+            return &c;
+    return nullptr;
+}
+
+QWidget* CCamposPagina::Campo(const char* nome) const { return Edit(nome); }
+
+kit::NumericEdit* CCamposPagina::Edit(const char* nome) const
+{
+    const auto* c = Achar(nome);
+    return c ? c->edit : nullptr;
+}
+
+CCampoInteiro* CCamposPagina::Inteiro(const char* nome) const
+{
+    const auto* c = Achar(nome);
+    return c ? c->inteiro : nullptr;
+}
+
+QLabel* CCamposPagina::NovoRotulo(const char* nome, QWidget* pai) const
+{
+    const auto* c = Achar(nome);
+    auto* rotulo = new QLabel(c ? QString::fromUtf8(c->descritor->rotulo) : QString(), pai);
+    rotulo->setObjectName(QStringLiteral("rotulo_") + QString::fromUtf8(nome));
+    if (c)
+        rotulo->setBuddy(c->edit);
+    return rotulo;
+}
+
+void CCamposPagina::Carregar(const p_Propriedades& p)
+{
+    for (const Entrada& c : m_campos) {
+        const DescritorCampo& d = *c.descritor;
+        if (c.inteiro)
+            c.inteiro->Carregar(p.*d.inteiro);
+        else if (c.taxa)
+            c.taxa->Carregar(p.*d.real);
+        else
+            c.edit->setValue(p.*d.real);
+    }
+}
+
+bool CCamposPagina::Gravar(p_Propriedades& p, quadro::IMessageService& mensagens) const
+{
+    // Checked first, written after: a refused field leaves the whole block as it was.
+    std::vector<std::optional<double>> reais(m_campos.size());
+    std::vector<std::optional<int>> inteiros(m_campos.size());
+    for (std::size_t i = 0; i < m_campos.size(); ++i) {
+        const Entrada& c = m_campos[i];
+        if (c.inteiro) {
+            inteiros[i] = c.inteiro->Ler(mensagens);
+            if (!inteiros[i])
+                return false;
+        } else if (c.taxa) {
+            reais[i] = c.taxa->Ler(mensagens);
+            if (!reais[i])
+                return false;
+        } else {
+            reais[i] = c.edit->value();
+        }
+    }
+    for (std::size_t i = 0; i < m_campos.size(); ++i) {
+        const DescritorCampo& d = *m_campos[i].descritor;
+        if (d.inteiro)
+            p.*d.inteiro = *inteiros[i];
+        else
+            p.*d.real = *reais[i];
+    }
+    return true;
+}

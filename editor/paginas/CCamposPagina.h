@@ -1,0 +1,116 @@
+#pragma once
+
+// The numeric fields of a page as a table of descriptors: object name, caption, format and the record field they
+// edit. One object creates the edits, loads them from the record and writes them back, so a page only lays them
+// out and adds what is particular to it.
+//
+//     constexpr DescritorCampo kCampos[] = {
+//         CampoValor("editArea", "Área do terreno (m²)", 10, 2, &p_Propriedades::AreaTerreno),
+//         CampoPercentual("editSinal", "% Pagamento no Sinal", 3, 4, &p_Propriedades::PercentualSinalTerreno),
+//         CampoMes("editInicio", "Início (mês)", &p_Propriedades::InicioPagamentoTerreno),
+//         CampoTaxaMensalAnual("editJuros", "Na amortização (nominal)", &p_Propriedades::JurosAmortizacaoTerreno),
+//     };
+//     m_campos = new CCamposPagina(kCampos, this);
+//     grade->addWidget(m_campos->Campo("editArea"), 0, 1);
+//
+// Writing is all or nothing: every field is checked first (whole-number ranges, rates), and a refusal writes none.
+
+#include "editor/paginas/CCampoInteiro.h"
+#include "modelo/p_Propriedades.h"
+
+#include <QObject>
+#include <span>
+#include <vector>
+
+namespace kit {
+class NumericEdit;
+}
+namespace quadro {
+class IMessageService;
+}
+class CCampoTaxa;
+class QLabel;
+class QWidget;
+
+enum class FormatoCampo {
+    Valor,           // as stored
+    Percentual,      // a fraction, shown × 100
+    Inteiro,         // a whole number in a range
+    TaxaMensalAnual, // a monthly rate, shown as the annual percentage
+};
+
+struct DescritorCampo {
+    const char* nome;
+    const char* rotulo;
+    FormatoCampo formato;
+    int inteiros;
+    int decimais;
+    double p_Propriedades::*real;
+    int p_Propriedades::*inteiro;
+    int minimo;
+    int maximo;
+};
+
+constexpr DescritorCampo CampoValor(const char* nome, const char* rotulo, int inteiros, int decimais,
+                                    double p_Propriedades::*campo)
+{
+    return {nome, rotulo, FormatoCampo::Valor, inteiros, decimais, campo, nullptr, 0, 0};
+}
+constexpr DescritorCampo CampoPercentual(const char* nome, const char* rotulo, int inteiros, int decimais,
+                                         double p_Propriedades::*campo)
+{
+    return {nome, rotulo, FormatoCampo::Percentual, inteiros, decimais, campo, nullptr, 0, 0};
+}
+constexpr DescritorCampo CampoInteiro(const char* nome, const char* rotulo, int p_Propriedades::*campo, int minimo,
+                                      int maximo)
+{
+    return {nome, rotulo, FormatoCampo::Inteiro, 5, 0, nullptr, campo, minimo, maximo};
+}
+// A month index from the study start.
+constexpr DescritorCampo CampoMes(const char* nome, const char* rotulo, int p_Propriedades::*campo)
+{
+    return CampoInteiro(nome, rotulo, campo, 0, CCampoInteiro::kMesMaximo);
+}
+// A number of instalments (months).
+constexpr DescritorCampo CampoParcelas(const char* nome, const char* rotulo, int p_Propriedades::*campo)
+{
+    return CampoInteiro(nome, rotulo, campo, 1, CCampoInteiro::kMesMaximo);
+}
+constexpr DescritorCampo CampoTaxaMensalAnual(const char* nome, const char* rotulo, double p_Propriedades::*campo)
+{
+    return {nome, rotulo, FormatoCampo::TaxaMensalAnual, 3, 4, campo, nullptr, 0, 0};
+}
+
+class CCamposPagina : public QObject {
+    Q_OBJECT
+public:
+    CCamposPagina(std::span<const DescritorCampo> descritores, QWidget* pai);
+
+    // The field's widget (created with the object); null for an unknown name.
+    QWidget* Campo(const char* nome) const;
+    kit::NumericEdit* Edit(const char* nome) const;
+    CCampoInteiro* Inteiro(const char* nome) const;
+    // A new label with the field's caption, buddy of the field.
+    QLabel* NovoRotulo(const char* nome, QWidget* pai) const;
+    std::span<const DescritorCampo> Descritores() const { return m_descritores; }
+
+    void Carregar(const p_Propriedades& registro);
+    // False, writing nothing, when a field refuses its value (it said why).
+    bool Gravar(p_Propriedades& registro, quadro::IMessageService& mensagens) const;
+
+signals:
+    // The user changed one of the fields.
+    void editado();
+
+private:
+    struct Entrada {
+        const DescritorCampo* descritor;
+        kit::NumericEdit* edit = nullptr;
+        CCampoInteiro* inteiro = nullptr;
+        CCampoTaxa* taxa = nullptr;
+    };
+    const Entrada* Achar(const char* nome) const;
+
+    std::span<const DescritorCampo> m_descritores;
+    std::vector<Entrada> m_campos;
+};

@@ -1,0 +1,34 @@
+#include "editor/paginas/CPaginaEditor.h"
+
+#include <QComboBox>
+
+CPaginaEditor::CPaginaEditor(p_Propriedades& registro, quadro::IMessageService& mensagens, QWidget* pai)
+    : QWidget(pai), m_registro(registro), m_mensagens(mensagens)
+{
+}
+
+void CPaginaEditor::LigarSeletor(QComboBox* seletor, int quantidade, const QString& formato)
+{
+    m_seletor = seletor;
+    m_elemento = 0;
+    const QSignalBlocker bloqueio(seletor);
+    seletor->clear();
+    for (int i = 1; i <= quantidade; ++i)
+        seletor->addItem(formato.arg(i));
+    seletor->setCurrentIndex(quantidade > 0 ? 0 : -1);
+    connect(seletor, &QComboBox::currentIndexChanged, this, &CPaginaEditor::TrocarElemento, Qt::UniqueConnection);
+}
+
+void CPaginaEditor::TrocarElemento(int novo)
+{
+    if (novo < 0 || novo == m_elemento)
+        return;
+    if (!GravarElemento(m_elemento)) {
+        const QSignalBlocker bloqueio(m_seletor);
+        m_seletor->setCurrentIndex(m_elemento);
+        return;
+    }
+    m_elemento = novo;
+    MostrarElemento(novo);
+    ElementoTrocado();
+}

@@ -1,0 +1,158 @@
+#include "editor/paginas/CWZDAqTerreno.h"
+
+#include "editor/TextosOpcoes.h"
+#include "editor/paginas/CCampoCombo.h"
+#include "editor/paginas/CCamposPagina.h"
+#include "plataforma/kit/NumericEdit.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr DescritorCampo kCampos[] = {
+    CampoMes("editInicioPagamento", "Início pagamento em $ (mês)", &p_Propriedades::InicioPagamentoTerreno),
+    CampoParcelas("editPrazoPagamento", "Prazo de Pagamento (meses)", &p_Propriedades::PrazoPagamentoTerreno),
+    CampoPercentual("editPercentualSinal", "% Pagamento no Sinal / 1. parcela", 3, 4,
+                    &p_Propriedades::PercentualSinalTerreno),
+    CampoPercentual("editTaxaJuros", "Taxa de Juros para Pagamento Parcelado (a.a.)", 3, 4,
+                    &p_Propriedades::TaxaJurosTerreno),
+    CampoValor("editDespesasCartoriais", "Despesas Cartoriais - Escritura / Registro - ($)", 10, 2,
+               &p_Propriedades::DespesasCartoriais),
+    CampoValor("editOutorgaOnerosa", "Outorga Onerosa - ($)", 10, 2, &p_Propriedades::ValorOutorgaOnerosa),
+    CampoValor("editDespesasJuridicas", "Despesas Jurídicas", 10, 2, &p_Propriedades::DespesasJuridicas),
+    CampoPercentual("editPercDespesasJuridicas", "Despesas Jurídicas", 3, 4, &p_Propriedades::PercDespesasJuridicas),
+    CampoValor("editLicencas", "Licenças", 10, 2, &p_Propriedades::Licencas),
+    CampoPercentual("editPercLicencas", "Licenças", 3, 4, &p_Propriedades::PercLicencas),
+    CampoValor("editComissao", "Comissão", 10, 2, &p_Propriedades::Comissao),
+    CampoPercentual("editPercComissao", "Comissão", 3, 4, &p_Propriedades::PercComissao),
+    CampoValor("editObrasTerreno", "Obras no Terreno", 10, 2, &p_Propriedades::ObrasTerreno),
+    CampoPercentual("editPercObrasTerreno", "Obras no Terreno", 3, 4, &p_Propriedades::PercObrasTerreno),
+    CampoValor("editTaxasTerreno", "Taxas", 10, 2, &p_Propriedades::TaxasTerreno),
+    CampoPercentual("editPercTaxasTerreno", "Taxas", 3, 4, &p_Propriedades::PercTaxasTerreno),
+    CampoValor("editOutrasDespesas", "Outras despesas", 10, 2, &p_Propriedades::OutrasDespesasTerreno),
+    CampoPercentual("editPercOutrasDespesas", "Outras despesas", 3, 4, &p_Propriedades::PercOutrasDespesasTerreno),
+};
+
+// The expense rows: label from the amount's descriptor, amount and share side by side.
+constexpr const char* kDespesas[][2] = {
+    {"editDespesasJuridicas", "editPercDespesasJuridicas"}, {"editLicencas", "editPercLicencas"},
+    {"editComissao", "editPercComissao"},                   {"editObrasTerreno", "editPercObrasTerreno"},
+    {"editTaxasTerreno", "editPercTaxasTerreno"},           {"editOutrasDespesas", "editPercOutrasDespesas"},
+};
+
+QString Texto(const char* utf8) { return QString::fromUtf8(utf8); }
+
+}  // namespace
+
+CWZDAqTerreno::CWZDAqTerreno(p_Propriedades& registro, quadro::IMessageService& mensagens, QWidget* pai)
+    : CPaginaEditor(registro, mensagens, pai)
+{
+    m_campos = new CCamposPagina(kCampos, this);
+    m_forma = new CCampoCombo(QStringLiteral("comboFormaPagamento"), {}, this);
+    m_juros = new CCampoCombo(QStringLiteral("comboJurosParcelas"), {TextoNao(), TextoSim()}, this);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* g = new QGridLayout;
+    auto* rotuloForma = new QLabel(Texto("Aquisição do terreno: "), this);
+    rotuloForma->setObjectName(QStringLiteral("rotuloFormaPagamento"));
+    rotuloForma->setBuddy(m_forma->Combo());
+    g->addWidget(rotuloForma, 0, 0);
+    g->addWidget(m_forma->Combo(), 0, 1);
+    int linha = 1;
+    for (const char* nome : {"editInicioPagamento", "editPrazoPagamento", "editPercentualSinal"}) {
+        g->addWidget(m_campos->NovoRotulo(nome, this), linha, 0);
+        g->addWidget(m_campos->Campo(nome), linha++, 1);
+    }
+    auto* rotuloJuros = new QLabel(Texto("Pagamento de Juros nas Parcelas"), this);
+    rotuloJuros->setObjectName(QStringLiteral("rotuloJurosParcelas"));
+    rotuloJuros->setBuddy(m_juros->Combo());
+    g->addWidget(rotuloJuros, linha, 0);
+    g->addWidget(m_juros->Combo(), linha++, 1);
+    for (const char* nome : {"editTaxaJuros", "editDespesasCartoriais", "editOutorgaOnerosa"}) {
+        g->addWidget(m_campos->NovoRotulo(nome, this), linha, 0);
+        g->addWidget(m_campos->Campo(nome), linha++, 1);
+    }
+    g->setColumnStretch(2, 1);
+    layout->addLayout(g);
+
+    auto* despesas = new QGroupBox(Texto("Despesas"), this);
+    despesas->setObjectName(QStringLiteral("grupoDespesas"));
+    auto* d = new QGridLayout(despesas);
+    auto* cabecalhoValor = new QLabel(QStringLiteral("$"), despesas);
+    auto* cabecalhoPercentual = new QLabel(Texto("% Valor Referencia"), despesas);
+    cabecalhoValor->setObjectName(QStringLiteral("rotuloColunaValor"));
+    cabecalhoPercentual->setObjectName(QStringLiteral("rotuloColunaPercentual"));
+    d->addWidget(cabecalhoValor, 0, 1);
+    d->addWidget(cabecalhoPercentual, 0, 2);
+    linha = 1;
+    for (const auto& par : kDespesas) {
+        d->addWidget(m_campos->NovoRotulo(par[0], despesas), linha, 0);
+        d->addWidget(m_campos->Campo(par[0]), linha, 1);
+        d->addWidget(m_campos->Campo(par[1]), linha++, 2);
+    }
+    d->setColumnStretch(3, 1);
+    layout->addWidget(despesas);
+    layout->addStretch(1);
+
+    const auto alterada = [this] { m_alterada = true; };
+    connect(m_campos, &CCamposPagina::editado, this, alterada);
+    connect(m_forma, &CCampoCombo::editado, this, alterada);
+    connect(m_juros, &CCampoCombo::editado, this, alterada);
+}
+
+void CWZDAqTerreno::CarregarDados()
+{
+    const p_Propriedades& p = Registro();
+    QStringList formas{Texto("Pagamento 100% em $")};
+    const bool permuta = p.TipoEstudo == 2 || p.TipoEstudo == 3;
+    if (permuta)
+        formas << Texto("Permuta 100%") << Texto("Parte em $ e parte em Permuta");
+    m_forma->DefinirItens(formas);
+    // Any other stored form is shown as the mixed payment; without a swap study only money is offered.
+    m_forma->Carregar(p.FormaPagamentoTerreno, permuta ? 2 : 0);
+    m_juros->Carregar(p.JurosParcelasTerreno, p.JurosParcelasTerreno != 0 ? 1 : 0);
+    m_campos->Carregar(p);
+    m_alterada = false;
+
+    if (p.TipoEstudo == 1) {
+        // The involutive method pays the land in one instalment in money at month 0.
+        for (const char* nome : {"editInicioPagamento", "editPrazoPagamento", "editPercentualSinal", "editTaxaJuros"})
+            m_campos->Campo(nome)->setEnabled(false);
+        m_forma->Combo()->setEnabled(false);
+        m_juros->Combo()->setEnabled(false);
+        if (p.InicioPagamentoTerreno != 0) {
+            m_campos->Inteiro("editInicioPagamento")->Forcar(0);
+            m_alterada = true;
+        }
+        if (p.FormaPagamentoTerreno != 0) {
+            m_forma->Forcar(0);
+            m_alterada = true;
+        }
+        if (p.PrazoPagamentoTerreno != 1) {
+            m_campos->Inteiro("editPrazoPagamento")->Forcar(1);
+            m_alterada = true;
+        }
+        if (p.PercentualSinalTerreno != 0) {
+            m_campos->Edit("editPercentualSinal")->setValue(0);
+            m_alterada = true;
+        }
+    }
+}
+
+bool CWZDAqTerreno::GravarDados()
+{
+    if (!m_alterada)
+        return true;
+    p_Propriedades& p = Registro();
+    if (!m_campos->Gravar(p, Mensagens()))
+        return false;
+    p.FormaPagamentoTerreno = m_forma->Valor();
+    p.JurosParcelasTerreno = m_juros->Valor();
+    p.ReservadoAquisicao = 0;
+    p.AquisicaoAlterada = 1;
+    return true;
+}

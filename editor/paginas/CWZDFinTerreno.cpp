@@ -1,0 +1,187 @@
+#include "editor/paginas/CWZDFinTerreno.h"
+
+#include "editor/TextosEditor.h"
+#include "editor/TextosOpcoes.h"
+#include "editor/paginas/CCampoCombo.h"
+#include "editor/paginas/CCamposPagina.h"
+#include "plataforma/kit/NumericEdit.h"
+#include "plataforma/quadro/IMessageService.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace {
+
+constexpr DescritorCampo kCampos[] = {
+    CampoValor("editMontante", "Montante do Empréstimo (R$)", 10, 2, &p_Propriedades::MontanteEmprestimoTerreno),
+    CampoMes("editInicioLiberacao", "Mês Início da Liberação dos Recursos / Aporte",
+             &p_Propriedades::InicioLiberacaoTerreno),
+    CampoParcelas("editParcelasLiberacao", "Número de parcelas (meses) para liberação dos Recursos  / Aporte",
+                  &p_Propriedades::ParcelasLiberacaoTerreno),
+    CampoMes("editInicioAmortizacao", "Mês Início da amortização", &p_Propriedades::InicioAmortizacaoTerreno),
+    CampoParcelas("editPrazoAmortizacao", "Prazo (meses) de Amortização", &p_Propriedades::PrazoAmortizacaoTerreno),
+    CampoPercentual("editParcela1", "1º", 3, 4, &p_Propriedades::PercParcela1),
+    CampoPercentual("editParcela2", "2º", 3, 4, &p_Propriedades::PercParcela2),
+    CampoPercentual("editParcela3", "3º", 3, 4, &p_Propriedades::PercParcela3),
+    CampoTaxaMensalAnual("editJurosCarencia", "Na Carência (nominal)", &p_Propriedades::JurosCarenciaTerreno),
+    CampoTaxaMensalAnual("editJurosAmortizacao", "Na amortização (nominal)",
+                         &p_Propriedades::JurosAmortizacaoTerreno),
+    CampoValor("editTac", "TAC - Taxa de Abertura de Crédito", 10, 2, &p_Propriedades::TacTerreno),
+    CampoPercentual("editPercTac", "TAC - Taxa de Abertura de Crédito", 3, 4, &p_Propriedades::PercTacTerreno),
+    CampoValor("editTao", "TAO - Acompanhamento da Operação", 10, 2, &p_Propriedades::TaoTerreno),
+    CampoPercentual("editPercTao", "TAO - Acompanhamento da Operação", 3, 4, &p_Propriedades::PercTaoTerreno),
+    CampoValor("editEvt", "EVT - Estudo Viabilidade Técnica", 10, 2, &p_Propriedades::EvtTerreno),
+    CampoPercentual("editPercEvt", "EVT - Estudo Viabilidade Técnica", 3, 4, &p_Propriedades::PercEvtTerreno),
+    CampoValor("editAjur", "AJUR - Assessoria jurídica", 10, 2, &p_Propriedades::AjurTerreno),
+    CampoPercentual("editPercAjur", "AJUR - Assessoria jurídica", 3, 4, &p_Propriedades::PercAjurTerreno),
+    CampoValor("editAoper", "AOPER - Análise da Operação", 10, 2, &p_Propriedades::AoperTerreno),
+    CampoPercentual("editPercAoper", "AOPER - Análise da Operação", 3, 4, &p_Propriedades::PercAoperTerreno),
+    CampoValor("editOutrasDespesas", "Outras Despesas", 10, 2, &p_Propriedades::OutrasDespesasFinTerreno),
+    CampoPercentual("editPercOutrasDespesas", "Outras Despesas", 3, 4, &p_Propriedades::PercOutrasDespesasFinTerreno),
+};
+
+constexpr const char* kDespesas[][2] = {
+    {"editTac", "editPercTac"},   {"editTao", "editPercTao"},     {"editEvt", "editPercEvt"},
+    {"editAjur", "editPercAjur"}, {"editAoper", "editPercAoper"}, {"editOutrasDespesas", "editPercOutrasDespesas"},
+};
+
+constexpr const char* kParcelas[] = {"editParcela1", "editParcela2", "editParcela3"};
+
+QString Texto(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// A share as the field shows it: the percentage at the field's 4 decimals.
+double Mostrado(const kit::NumericEdit* edit)
+{
+    return std::round(edit->value() * 100.0 * 1e4) / 1e4;
+}
+
+}  // namespace
+
+CWZDFinTerreno::CWZDFinTerreno(p_Propriedades& registro, quadro::IMessageService& mensagens, QWidget* pai)
+    : CPaginaEditor(registro, mensagens, pai)
+{
+    m_campos = new CCamposPagina(kCampos, this);
+    m_financia = new CCampoCombo(QStringLiteral("comboFinanciaTerreno"), {TextoNao(), TextoSim()}, this);
+    m_sistema = new CCampoCombo(QStringLiteral("comboSistemaAmortizacao"),
+                                {Texto("Americano"), Texto("Price - Pag. Juros na Carência"),
+                                 Texto("Price - sem Pag. Juros na Carência"), Texto("Montante")},
+                                this);
+    m_demais = new kit::NumericEdit(this);
+    m_demais->setObjectName(QStringLiteral("editParcelaDemais"));
+    m_demais->setIntegerDigits(3);
+    m_demais->setDecimals(4);
+    m_demais->setPercent(true);
+    m_demais->setReadOnly(true);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* g = new QGridLayout;
+    int linha = 0;
+    const auto linhaCombo = [&](const char* rotulo, const char* nome, CCampoCombo* combo) {
+        auto* r = new QLabel(Texto(rotulo), this);
+        r->setObjectName(Texto(nome));
+        r->setBuddy(combo->Combo());
+        g->addWidget(r, linha, 0);
+        g->addWidget(combo->Combo(), linha++, 1);
+    };
+    linhaCombo("Empréstimo / Financiamento para Aquisição do Terreno ?", "rotuloFinanciaTerreno", m_financia);
+    for (const char* nome : {"editMontante", "editInicioLiberacao", "editParcelasLiberacao", "editInicioAmortizacao",
+                             "editPrazoAmortizacao"}) {
+        g->addWidget(m_campos->NovoRotulo(nome, this), linha, 0);
+        g->addWidget(m_campos->Campo(nome), linha++, 1);
+    }
+    linhaCombo("Sistema de Amortização", "rotuloSistemaAmortizacao", m_sistema);
+    g->setColumnStretch(2, 1);
+    layout->addLayout(g);
+
+    auto* meio = new QHBoxLayout;
+    auto* parcelas = new QGroupBox(Texto("% de Pagamento nas parcelas"), this);
+    parcelas->setObjectName(QStringLiteral("grupoParcelas"));
+    auto* p = new QGridLayout(parcelas);
+    for (int i = 0; i < 3; ++i) {
+        p->addWidget(m_campos->NovoRotulo(kParcelas[i], parcelas), 0, i);
+        p->addWidget(m_campos->Campo(kParcelas[i]), 1, i);
+    }
+    auto* rotuloDemais = new QLabel(Texto("Demais"), parcelas);
+    rotuloDemais->setObjectName(QStringLiteral("rotulo_editParcelaDemais"));
+    rotuloDemais->setBuddy(m_demais);
+    p->addWidget(rotuloDemais, 0, 3);
+    p->addWidget(m_demais, 1, 3);
+    meio->addWidget(parcelas);
+    auto* juros = new QGroupBox(Texto("Taxa de juros"), this);
+    juros->setObjectName(QStringLiteral("grupoTaxaJuros"));
+    auto* j = new QGridLayout(juros);
+    j->addWidget(m_campos->NovoRotulo("editJurosCarencia", juros), 0, 0);
+    j->addWidget(m_campos->Campo("editJurosCarencia"), 1, 0);
+    j->addWidget(m_campos->NovoRotulo("editJurosAmortizacao", juros), 0, 1);
+    j->addWidget(m_campos->Campo("editJurosAmortizacao"), 1, 1);
+    meio->addWidget(juros);
+    layout->addLayout(meio);
+
+    auto* despesas = new QGroupBox(Texto("Despesas com o empréstimo"), this);
+    despesas->setObjectName(QStringLiteral("grupoDespesas"));
+    auto* d = new QGridLayout(despesas);
+    auto* cabecalhoValor = new QLabel(Texto("Valor Absoluto ($)"), despesas);
+    auto* cabecalhoPercentual = new QLabel(Texto("% do Crédito"), despesas);
+    cabecalhoValor->setObjectName(QStringLiteral("rotuloColunaValor"));
+    cabecalhoPercentual->setObjectName(QStringLiteral("rotuloColunaPercentual"));
+    d->addWidget(cabecalhoValor, 0, 1);
+    d->addWidget(cabecalhoPercentual, 0, 2);
+    linha = 1;
+    for (const auto& par : kDespesas) {
+        d->addWidget(m_campos->NovoRotulo(par[0], despesas), linha, 0);
+        d->addWidget(m_campos->Campo(par[0]), linha, 1);
+        d->addWidget(m_campos->Campo(par[1]), linha++, 2);
+    }
+    d->setColumnStretch(3, 1);
+    layout->addWidget(despesas);
+    layout->addStretch(1);
+
+    for (const char* nome : kParcelas)
+        connect(m_campos->Edit(nome), &kit::NumericEdit::valueEdited, this, &CWZDFinTerreno::RecalcularDemais);
+}
+
+double CWZDFinTerreno::DemaisMostrado() const
+{
+    double soma = 0;
+    for (const char* nome : kParcelas)
+        soma += Mostrado(m_campos->Edit(nome));
+    return std::round((100.0 - soma) * 1e4) / 1e4;
+}
+
+void CWZDFinTerreno::RecalcularDemais()
+{
+    m_demais->setValue(DemaisMostrado() / 100.0);
+    m_demaisRecalculado = true;
+}
+
+void CWZDFinTerreno::CarregarDados()
+{
+    const p_Propriedades& p = Registro();
+    m_financia->Carregar(p.FinanciaTerreno);
+    m_sistema->Carregar(p.SistemaAmortizacaoTerreno);
+    m_campos->Carregar(p);
+    m_demais->setValue(p.PercDemaisParcelas);
+    m_demaisRecalculado = false;
+}
+
+bool CWZDFinTerreno::GravarDados()
+{
+    // "Demais" would go negative: the instalments would pay more than the loan.
+    if (DemaisMostrado() < 0) {
+        Mensagens().show(Texto(kMsgParcelasAcimaDe100), quadro::IMessageService::Icon::Warning);
+        m_campos->Edit("editParcela1")->setFocus();
+        return false;
+    }
+    p_Propriedades& p = Registro();
+    if (!m_campos->Gravar(p, Mensagens()))
+        return false;
+    p.FinanciaTerreno = m_financia->Valor();
+    p.SistemaAmortizacaoTerreno = m_sistema->Valor();
+    p.PercDemaisParcelas = m_demaisRecalculado ? DemaisMostrado() / 100.0 : m_demais->value();
+    p.FinTerrenoAlterado = 1;
+    return true;
+}

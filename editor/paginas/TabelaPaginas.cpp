@@ -1,0 +1,31 @@
+#include "editor/paginas/TabelaPaginas.h"
+
+#include "editor/paginas/CWZDAqTerreno.h"
+#include "editor/paginas/CWZDFinTerreno.h"
+#include "editor/paginas/CWZDPermuta.h"
+#include "editor/paginas/CWZDPropriedades.h"
+
+namespace {
+
+template <typename Pagina>
+CPaginaEditor* Criar(p_Propriedades& registro, quadro::IMessageService& mensagens, QWidget* pai)
+{
+    return new Pagina(registro, mensagens, pai);
+}
+
+constexpr DescritorPagina kPaginas[] = {
+    {TipoPagina::Terreno, 0, "Dados do Empreendimento", "paginaTerreno", &Criar<CWZDPropriedades>, false},
+    {TipoPagina::Aquisicao, 0, "Aquisição do terreno", "paginaAquisicao", &Criar<CWZDAqTerreno>, false},
+    {TipoPagina::FinTerreno, 2, "Financiamento Terreno", "paginaFinTerreno", &Criar<CWZDFinTerreno>, false},
+    {TipoPagina::Permuta, 3, "Informações sobre a(s) Permuta(s)", "paginaPermuta", &Criar<CWZDPermuta>, false},
+    {TipoPagina::Obras, 4, "Obras", "paginaObras", nullptr, false},
+    {TipoPagina::Vendas, 5, "Vendas", "paginaVendas", nullptr, false},
+    {TipoPagina::Recebimentos, 6, "Recebimentos", "paginaRecebimentos", nullptr, false},
+    {TipoPagina::Financiamento, 7, "Financiamento da Produção", "paginaFinanciamento", nullptr, false},
+    {TipoPagina::Emprestimos, 9, "Empréstimos", "paginaEmprestimos", nullptr, false},
+    {TipoPagina::Despesas, 8, "Despesas", "paginaDespesas", nullptr, true},
+};
+
+}  // namespace
+
+std::span<const DescritorPagina> DescritoresPaginas() { return kPaginas; }

@@ -1,0 +1,33 @@
+#pragma once
+
+// Helpers of the editor tests: a record as the program hands it out, typing into a field like a user, finding a
+// page's widgets, and saving a picture of a window for a look (outside the repository).
+
+#include "modelo/p_Propriedades.h"
+
+#include <QString>
+#include <QWidget>
+
+namespace kit {
+class NumericEdit;
+}
+class QComboBox;
+
+// A record with `etapas` stages and `emprestimos` loans, every array sized to its count.
+p_Propriedades RegistroCom(int etapas, int emprestimos = 1, int tipoEstudo = 2);
+// Every field of the land, acquisition, land-financing and swap blocks with a distinct value.
+void PreencherBlocosTerreno(p_Propriedades& p);
+
+// Selects the field's text and types `texto` key by key, as a user does; then leaves the field (Tab).
+void Digitar(kit::NumericEdit* campo, const QString& texto);
+// Picks item `indice` as a user does (the combo's activated signal).
+void Escolher(QComboBox* combo, int indice);
+
+template <typename T>
+T* Achar(const QWidget* pai, const char* nome)
+{
+    return pai->findChild<T*>(QString::fromUtf8(nome));
+}
+
+// With MONTIVEL_IMAGENS set to a folder, saves the widget's picture there as `nome`.png.
+void Fotografar(QWidget* widget, const QString& nome);
