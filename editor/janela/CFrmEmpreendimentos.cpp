@@ -11,10 +11,12 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -84,7 +86,7 @@ CFrmEmpreendimentos::CFrmEmpreendimentos(p_Propriedades& registro, quadro::IMess
     connect(m_abas, &QTabWidget::currentChanged, this, &CFrmEmpreendimentos::CriarPagina);
     if (!m_paginas.empty())
         CriarPagina(0);
-    resize(760, 560);
+    resize(sizeHint().expandedTo(QSize(760, 560)));
 }
 
 CFrmEmpreendimentos::~CFrmEmpreendimentos() = default;
@@ -109,6 +111,7 @@ void CFrmEmpreendimentos::CriarCabecalho(QVBoxLayout* layout)
         auto* edit = new QLineEdit(c.valor, this);
         edit->setObjectName(Texto(c.nome));
         edit->setReadOnly(true);
+        edit->setFocusPolicy(Qt::ClickFocus);
         edit->setFont(Negrito(edit->font(), false));
         rotulo->setBuddy(edit);
         grade->addWidget(rotulo, 0, coluna);
@@ -129,6 +132,15 @@ void CFrmEmpreendimentos::CriarPagina(int indice)
     aba.pagina = pagina;
     static_cast<QScrollArea*>(aba.suporte)->setWidget(pagina);
     pagina->CarregarDados();
+    // The window grows to show the new page whole, as far as the screen allows; beyond that the page scrolls.
+    QSize limite(1600, 1000);
+    if (const QScreen* tela = screen())
+        limite = tela->availableGeometry().size() - QSize(40, 220);
+    const QSize minimo = (pagina->sizeHint() + QSize(8, 8)).boundedTo(limite);
+    const QSize falta = minimo - aba.suporte->size();
+    aba.suporte->setMinimumSize(minimo);
+    if (isVisible() && (falta.width() > 0 || falta.height() > 0))
+        resize(size() + falta.expandedTo(QSize(0, 0)));
 }
 
 CPaginaEditor* CFrmEmpreendimentos::Pagina(TipoPagina tipo) const

@@ -74,28 +74,34 @@ CWZDPropriedades::CWZDPropriedades(p_Propriedades& registro, quadro::IMessageSer
 
     auto* viabilidade = new QGroupBox(Texto("Informações para estudos de viabilidade "), this);
     viabilidade->setObjectName(QStringLiteral("grupoViabilidade"));
-    auto* v = new QGridLayout(viabilidade);
+    auto* v = new QVBoxLayout(viabilidade);
+    auto* referencia = new QGridLayout;
     auto* rotuloReferencia = new QLabel(Texto("Referência de valor de mercado:"), viabilidade);
     rotuloReferencia->setObjectName(QStringLiteral("rotuloReferenciaValorMercado"));
     rotuloReferencia->setBuddy(m_referencia->Combo());
-    v->addWidget(rotuloReferencia, 0, 0);
-    v->addWidget(m_referencia->Combo(), 0, 1, 1, 2);
-    v->addWidget(m_campos->NovoRotulo("editPercentualVGV", viabilidade), 1, 0);
-    v->addWidget(m_campos->Campo("editPercentualVGV"), 1, 1);
-    auto* precos = new QLabel(Texto("Preço praticado (R$/m²):"), viabilidade);
-    precos->setObjectName(QStringLiteral("rotuloPrecos"));
-    v->addWidget(precos, 2, 0, 1, 5);
+    referencia->addWidget(rotuloReferencia, 0, 0);
+    referencia->addWidget(m_referencia->Combo(), 0, 1);
+    referencia->addWidget(m_campos->NovoRotulo("editPercentualVGV", viabilidade), 1, 0);
+    referencia->addWidget(m_campos->Campo("editPercentualVGV"), 1, 1, Qt::AlignLeft);
+    referencia->setColumnStretch(2, 1);
+    v->addLayout(referencia);
+    // The prices in a grid of their own, so the long captions above do not widen their columns.
+    auto* precos = new QGridLayout;
+    auto* rotuloPrecos = new QLabel(Texto("Preço praticado (R$/m²):"), viabilidade);
+    rotuloPrecos->setObjectName(QStringLiteral("rotuloPrecos"));
+    precos->addWidget(rotuloPrecos, 0, 0, 1, 5);
     const char* campos[] = {"editPrecoMinimo", "editPrecoMedio", "editPrecoMaximo", "editPrecoArbitrado"};
     for (int i = 0; i < 4; ++i) {
-        v->addWidget(m_campos->NovoRotulo(campos[i], viabilidade), 3, i);
-        v->addWidget(m_campos->Campo(campos[i]), 4, i);
+        precos->addWidget(m_campos->NovoRotulo(campos[i], viabilidade), 1, i);
+        precos->addWidget(m_campos->Campo(campos[i]), 2, i);
     }
     auto* adotado = new QLabel(Texto("Adotado"), viabilidade);
     adotado->setObjectName(QStringLiteral("rotuloPrecoAdotado"));
     adotado->setBuddy(m_precoAdotado->Combo());
-    v->addWidget(adotado, 3, 4);
-    v->addWidget(m_precoAdotado->Combo(), 4, 4);
-    v->setColumnStretch(5, 1);
+    precos->addWidget(adotado, 1, 4);
+    precos->addWidget(m_precoAdotado->Combo(), 2, 4);
+    precos->setColumnStretch(5, 1);
+    v->addLayout(precos);
     layout->addWidget(viabilidade);
     layout->addStretch(1);
 

@@ -85,5 +85,7 @@ void Fotografar(QWidget* widget, const QString& nome)
     if (pasta.isEmpty())
         return;
     QDir().mkpath(QString::fromLocal8Bit(pasta));
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     widget->grab().save(QDir(QString::fromLocal8Bit(pasta)).filePath(nome + QStringLiteral(".png")));
 }
