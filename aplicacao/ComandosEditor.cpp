@@ -132,6 +132,8 @@ void ComandosEditor::AbrirAssistente(int pagina, int aba)
     modelo->AtualizarTextosPropriedades();
     const bool ok = modelo->GravarPropriedades() == 1;
     if (!ok) RestaurarPropriedades(*modelo);
+    // A confirmed edit goes to the file at once, not only when the document closes (a failure says so itself).
+    else modelo->GravarArquivo();
     Gravado(ok);
 }
 

@@ -98,3 +98,81 @@ TEST(EditorNovoModelo, CancelamentoPastaInvalidaEPropriedadesNaoMudamORegistro)
 }
 
 }  // namespace
+
+// "Editar dados" in the running program: the real libraries from the program's folder, the example model, the land
+// page typed into and saved from the library's window; the edit is stored, the results go, and a reopen shows it.
+#include "aplicacao/CMontivelApp.h"
+#include "aplicacao/CMontivelDoc.h"
+#include "aplicacao/IdsComando.h"
+#include "modelo/CModeloEmpImob.h"
+
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+struct Programa {
+    Programa(const QString& arquivo)
+        : app(s.servicos(), OpcoesInicio{QStringLiteral(MONTIVEL_BIN), {arquivo}, false, {}})
+    {
+        app.DefinirDialogoInicial([](CMontivelApp&) {});
+    }
+    ~Programa() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    CMontivelDoc* Documento() const
+    {
+        return app.documents().empty() ? nullptr : static_cast<CMontivelDoc*>(app.documents().front());
+    }
+    ServicosGravados s;
+    CMontivelApp app;
+};
+
+TEST(EditarDados, EdicaoConfirmadaNoProgramaEGravadaLimpaResultadosESobreviveAReabertura)
+{
+    QTemporaryDir tmp;
+    const QString arquivo = QDir::cleanPath(tmp.filePath(QStringLiteral("Exemplo.mvlx")));
+    ASSERT_TRUE(CopiarExemplo(arquivo));
+    // Results marked as calculated, so that their clearing shows.
+    ASSERT_EQ(Openpyxl(arquivo, QStringLiteral("wb['MVL_DATA'].cell(20, 1).value = 1\nwb.save(sys.argv[1])")),
+              QString());
+    {
+        Programa p(arquivo);
+        ASSERT_TRUE(p.app.InitInstance());
+        ASSERT_NE(p.Documento(), nullptr);
+        ASSERT_EQ(p.Documento()->Modelo()->m_nCalculado, 1);
+
+        bool viu = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* janela = QApplication::activeModalWidget();
+            if (!janela || janela->objectName() != QStringLiteral("CFrmEmpreendimentos"))
+                return;
+            viu = true;
+            auto* area = janela->findChild<QAbstractSpinBox*>(QStringLiteral("editAreaTerreno"));
+            if (!area)
+                return;
+            auto* linha = area->findChild<QLineEdit*>();
+            linha->selectAll();
+            QTest::keyClick(linha, Qt::Key_Backspace);
+            QTest::keyClicks(linha, QStringLiteral("12345,5"));
+            janela->findChild<QAction*>(QStringLiteral("acaoSalvarFechar"))->trigger();
+        });
+        p.app.router().execute(ID_DADOS_TERRENO);
+        EXPECT_TRUE(viu);
+        EXPECT_TRUE(p.s.mensagens.entries().empty()) << p.s.mensagens.lastText().toStdString();
+        EXPECT_EQ(p.Documento()->Modelo()->m_nCalculado, 0);
+    }
+    EXPECT_EQ(Openpyxl(arquivo, QStringLiteral("print(wb['MVL_DATA'].cell(1, 3).value)")), QStringLiteral("12345.5"));
+    EXPECT_EQ(Openpyxl(arquivo, QStringLiteral("print(wb['MVL_DATA'].cell(20, 1).value)")), QStringLiteral("0"));
+
+    Programa reaberto(arquivo);
+    ASSERT_TRUE(reaberto.app.InitInstance());
+    ASSERT_NE(reaberto.Documento(), nullptr);
+    CModeloEmpImob& modelo = *reaberto.Documento()->Modelo();
+    ASSERT_EQ(modelo.LerPropriedades(), 1);
+    EXPECT_EQ(modelo.m_Propriedades.AreaTerreno, 12345.5);
+}
+
+}  // namespace
