@@ -78,8 +78,9 @@ int CompararValores(const ValorFormula& a, const ValorFormula& b)
 
 ValorFormula AvaliarFormula(const FormulaCompilada& formula, const ContextoFormula& contexto)
 {
-    std::vector<Operando> pilha;
-    pilha.reserve(8);
+    // One stack for every evaluation of the thread: a formula never evaluates another one while it runs.
+    thread_local std::vector<Operando> pilha;
+    pilha.clear();
     for (const InstrucaoFormula& i : formula.instrucoes) {
         switch (i.tipo) {
         case TipoInstrucao::Valor: {

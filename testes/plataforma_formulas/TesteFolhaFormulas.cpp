@@ -147,3 +147,101 @@ TEST(FolhaFormulas, ExcluirEInserirLinhasAjustaReferencias)
 }
 
 } // namespace
+
+namespace {
+
+TEST(FolhaFormulas, IntervalosAcompanhamCelulasNovasELargas)
+{
+    FolhaFormulas f;
+    f.DefinirEntrada(1, 1, "=SUM(B1:B100)");
+    f.DefinirEntrada(2, 1, "=COUNTA(C5:Z5)"); // wider than the per-column index
+    f.DefinirEntrada(3, 1, "=A1+A2");
+    EXPECT_EQ(f.TextoExibicao(3, 1), "0");
+    f.DefinirEntrada(50, 2, "4"); // a cell that did not exist, in a column no cell had yet
+    f.DefinirEntrada(5, 20, "x");
+    EXPECT_EQ(f.TextoExibicao(1, 1), "4");
+    EXPECT_EQ(f.TextoExibicao(2, 1), "1");
+    EXPECT_EQ(f.TextoExibicao(3, 1), "5");
+    f.DefinirEntrada(6, 20, "outside");
+    EXPECT_EQ(f.FormulasCalculadas(), 0u);
+    f.Limpar(50, 2);
+    EXPECT_EQ(f.TextoExibicao(3, 1), "1");
+}
+
+TEST(FolhaFormulas, CiclosPorIntervaloEDependentesDeCiclo)
+{
+    FolhaFormulas f;
+    f.DefinirEntrada(1, 1, "1");
+    f.DefinirEntrada(3, 1, "=SUM(A1:A3)"); // reads itself
+    f.DefinirEntrada(4, 1, "=A3*2");      // downstream of the cycle, not in it
+    f.DefinirEntrada(5, 1, "=ISERROR(A4)");
+    f.DefinirEntrada(6, 1, "=A1+1");      // beside the cycle
+    EXPECT_EQ(f.TextoExibicao(3, 1), "#REF!");
+    EXPECT_EQ(f.TextoExibicao(4, 1), "#REF!");
+    EXPECT_EQ(f.TextoExibicao(5, 1), "TRUE");
+    EXPECT_EQ(f.TextoExibicao(6, 1), "2");
+    f.DefinirEntrada(3, 1, "=SUM(A1:A2)");
+    EXPECT_EQ(f.TextoExibicao(4, 1), "2");
+    EXPECT_EQ(f.TextoExibicao(5, 1), "FALSE");
+    f.DefinirEntrada(7, 1, "=A7");
+    EXPECT_EQ(f.TextoExibicao(7, 1), "#REF!");
+}
+
+TEST(FolhaFormulas, LoteCalculaUmaVezNoFim)
+{
+    FolhaFormulas f;
+    f.IniciarLote();
+    f.DefinirEntrada(1, 2, "=A1*2");
+    f.IniciarLote();
+    f.DefinirEntrada(1, 1, "3");
+    f.ConcluirLote();
+    EXPECT_EQ(f.TextoExibicao(1, 2), "#NAME?"); // not calculated yet
+    f.ConcluirLote();
+    EXPECT_EQ(f.TextoExibicao(1, 2), "6");
+    EXPECT_EQ(f.FormulasCalculadas(), 1u);
+    f.ConcluirLote(); // unbalanced: ignored
+    f.DefinirEntrada(1, 1, "4");
+    EXPECT_EQ(f.TextoExibicao(1, 2), "8");
+}
+
+TEST(FolhaFormulas, FormulaInvalidaPropagaEEntradaVoltaComoDigitada)
+{
+    FolhaFormulas f;
+    f.DefinirEntrada(1, 1, "=1+");
+    f.DefinirEntrada(1, 2, "=A1&\"x\"");
+    EXPECT_EQ(f.TextoExibicao(1, 2), "#NAME?");
+    f.DefinirEntrada(1, 1, "=2");
+    EXPECT_EQ(f.TextoExibicao(1, 2), "2x");
+    f.DefinirValor(2, 1, ValorFormula::Numero(0.1 + 0.2));
+    EXPECT_EQ(f.Valor(2, 1).numero, 0.1 + 0.2); // bit for bit
+    EXPECT_EQ(f.Entrada(2, 1), "0.3");
+    f.DefinirValor(3, 1, ValorFormula::Texto("TRUE"));
+    EXPECT_EQ(f.Entrada(3, 1), "'TRUE");
+    f.DefinirEntrada(4, 1, "Água");
+    EXPECT_EQ(f.Entrada(4, 1), "Água");
+    EXPECT_EQ(f.Entrada(1, 2), "=A1&\"x\"");
+    EXPECT_TRUE(f.EhFormula(1, 2));
+    EXPECT_FALSE(f.EhFormula(4, 1));
+    EXPECT_FALSE(f.DefinirEntrada(0, 1, "1"));
+    EXPECT_FALSE(f.DefinirEntrada(1, 16385, "1"));
+    EXPECT_EQ(f.UltimaLinha(), 4);
+    EXPECT_EQ(f.UltimaColuna(), 2);
+}
+
+TEST(FolhaFormulas, RelogioDeTodayENow)
+{
+    FolhaFormulas f;
+    double agora = 45322.75; // 31 Jan 2024, 18:00
+    f.DefinirRelogio([&] { return agora; });
+    f.DefinirEntrada(1, 1, "=TODAY()");
+    f.DefinirEntrada(2, 1, "=NOW()");
+    f.DefinirEntrada(3, 1, "=HOUR(A2)&\"h \"&DAY(A1)");
+    EXPECT_EQ(f.Valor(1, 1), ValorFormula::Numero(45322));
+    EXPECT_EQ(f.TextoExibicao(3, 1), "18h 31");
+    agora = 45323.25;
+    f.Recalcular();
+    EXPECT_EQ(f.TextoExibicao(3, 1), "6h 1");
+    EXPECT_EQ(f.FormulasCalculadas(), 3u);
+}
+
+} // namespace
