@@ -1,5 +1,7 @@
 #include "plataforma/formulas/ArgumentosFuncao.h"
 
+#include <algorithm>
+
 NumeroOuErro ParaNumero(const ValorFormula& valor)
 {
     switch (valor.tipo) {
@@ -57,4 +59,20 @@ ValorFormula ArgumentosFuncao::Celula(std::size_t i, int linha, int coluna) cons
     const Operando& o = m_operandos[i];
     if (!o.intervalo) return o.valor;
     return m_contexto.ValorCelula(o.linha1 + linha, o.coluna1 + coluna);
+}
+
+int ArgumentosFuncao::LinhasUsadas(std::size_t i) const
+{
+    const Operando& o = m_operandos[i];
+    if (!o.intervalo) return 1;
+    const int ultima = std::min(o.linha2, m_contexto.UltimaLinhaUsada(o.coluna1, o.coluna2));
+    return std::max(0, ultima - o.linha1 + 1);
+}
+
+int ArgumentosFuncao::ColunasUsadas(std::size_t i) const
+{
+    const Operando& o = m_operandos[i];
+    if (!o.intervalo) return 1;
+    const int ultima = std::min(o.coluna2, m_contexto.UltimaColunaUsada());
+    return std::max(0, ultima - o.coluna1 + 1);
 }

@@ -3,6 +3,8 @@
 #include "plataforma/formulas/ValorFormula.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 
@@ -22,6 +24,14 @@ class ContextoFormula {
 public:
     virtual ~ContextoFormula() = default;
     virtual const ValorFormula& ValorCelula(int linha, int coluna) const = 0;
+    // The cells of a range that hold a value, in no fixed order, so that a range as large as the sheet costs what
+    // the sheet holds; the visitor gets row, column and value, and returns false to stop.
+    using VisitanteCelula = std::function<bool(int linha, int coluna, const ValorFormula& valor)>;
+    virtual void ParaCadaValor(int linha1, int coluna1, int linha2, int coluna2,
+                               const VisitanteCelula& visitar) const = 0;
+    // No cell lies below this row in the columns given, nor right of this column: loops over positions stop there.
+    virtual int UltimaLinhaUsada(int coluna1, int coluna2) const = 0;
+    virtual int UltimaColunaUsada() const = 0;
     // Serial day of now, its fraction the time of day (TODAY and NOW).
     virtual double Agora() const = 0;
 
@@ -73,20 +83,28 @@ public:
         return Omitido(i) ? NumeroOuErro{padrao, ErroFormula::Nenhum} : Numero(i);
     }
 
-    // Visits every value of argument i: each cell of a range (row by row), or the one value. The visitor gets
-    // the value and whether it came from a range, and returns false to stop.
+    // Visits the values of argument i that are not empty: each such cell of a range, or the one value. The visitor
+    // gets the value and whether it came from a range, and returns false to stop. Returns how many cells of the
+    // range were empty (0 for a single value).
     template <class Visitante>
-    void ParaCada(std::size_t i, Visitante&& visitar) const
+    std::int64_t ParaCada(std::size_t i, Visitante&& visitar) const
     {
         const Operando& o = m_operandos[i];
         if (!o.intervalo) {
             visitar(o.valor, false);
-            return;
+            return 0;
         }
-        for (int l = o.linha1; l <= o.linha2; ++l)
-            for (int c = o.coluna1; c <= o.coluna2; ++c)
-                if (!visitar(m_contexto.ValorCelula(l, c), true)) return;
+        std::int64_t visitadas = 0;
+        m_contexto.ParaCadaValor(o.linha1, o.coluna1, o.linha2, o.coluna2, [&](int, int, const ValorFormula& v) {
+            ++visitadas;
+            return visitar(v, true);
+        });
+        return std::int64_t{o.Linhas()} * o.Colunas() - visitadas;
     }
+
+    // How many rows and columns of argument i (a range) can hold a value; past them every cell is empty.
+    int LinhasUsadas(std::size_t i) const;
+    int ColunasUsadas(std::size_t i) const;
 
     // The value at (row, column) of argument i counted from 0, whether a range or a single value.
     ValorFormula Celula(std::size_t i, int linha, int coluna) const;

@@ -35,6 +35,28 @@ class FolhaFormulas::Contexto final : public ContextoFormula {
 public:
     explicit Contexto(const FolhaFormulas& folha) : m_folha(folha) {}
     const ValorFormula& ValorCelula(int l, int c) const override { return m_folha.Valor(l, c); }
+    void ParaCadaValor(int l1, int c1, int l2, int c2, const VisitanteCelula& visitar) const override
+    {
+        const int colunas = std::min<int>(c2, static_cast<int>(m_folha.m_grade.size()));
+        for (int c = c1; c <= colunas; ++c) {
+            const auto& col = m_folha.m_grade[c - 1];
+            const int linhas = std::min<int>(l2, static_cast<int>(col.size()));
+            for (int l = l1; l <= linhas; ++l) {
+                if (col[l - 1] == 0) continue;
+                const ValorFormula& v = m_folha.m_celulas[col[l - 1] - 1].valor;
+                if (!v.EhVazio() && !visitar(l, c, v)) return;
+            }
+        }
+    }
+    int UltimaLinhaUsada(int c1, int c2) const override
+    {
+        int ultima = 0;
+        const int colunas = std::min<int>(c2, static_cast<int>(m_folha.m_grade.size()));
+        for (int c = std::max(c1, 1); c <= colunas; ++c)
+            ultima = std::max(ultima, static_cast<int>(m_folha.m_grade[c - 1].size()));
+        return ultima;
+    }
+    int UltimaColunaUsada() const override { return static_cast<int>(m_folha.m_grade.size()); }
     double Agora() const override
     {
         if (!m_agora) m_agora = m_folha.m_relogio ? m_folha.m_relogio() : AgoraLocal();

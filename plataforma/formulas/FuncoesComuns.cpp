@@ -3,6 +3,9 @@
 #include "plataforma/formulas/AvaliadorFormula.h"
 #include "plataforma/formulas/TextoUtf8.h"
 
+#include <algorithm>
+#include <cstdint>
+
 ErroFormula ColetarNumeros(const ArgumentosFuncao& a, std::size_t primeiro, std::vector<double>& numeros)
 {
     ErroFormula erro = ErroFormula::Nenhum;
@@ -122,4 +125,35 @@ bool CriterioFormula::Atende(const ValorFormula& valor) const
     case Comparacao::MaiorIgual: return c >= 0;
     }
     return false;
+}
+
+ErroFormula ParaCadaCorrespondente(const ArgumentosFuncao& a, std::size_t criterios, const CriterioFormula& criterio,
+                                   std::size_t somados, const std::function<void(const ValorFormula&)>& usar)
+{
+    const Operando& c = a[criterios];
+    const Operando& s = a[somados];
+    std::vector<std::uint64_t> lugares;
+    auto guardar = [&](int linha, int coluna) {
+        lugares.push_back((static_cast<std::uint64_t>(linha) << 32) | static_cast<std::uint32_t>(coluna));
+        return true;
+    };
+    a.Contexto().ParaCadaValor(c.linha1, c.coluna1, c.linha2, c.coluna2, [&](int l, int col, const ValorFormula&) {
+        return guardar(l - c.linha1, col - c.coluna1);
+    });
+    // An empty criteria cell can meet the criterion ("" or "<>x"): then the values beside empty cells count too.
+    if (criterio.Atende(ValorFormula{}))
+        a.Contexto().ParaCadaValor(s.linha1, s.coluna1, s.linha1 + c.Linhas() - 1, s.coluna1 + c.Colunas() - 1,
+                                   [&](int l, int col, const ValorFormula&) {
+                                       return guardar(l - s.linha1, col - s.coluna1);
+                                   });
+    std::sort(lugares.begin(), lugares.end());
+    lugares.erase(std::unique(lugares.begin(), lugares.end()), lugares.end());
+    for (std::uint64_t k : lugares) {
+        const int l = static_cast<int>(k >> 32), col = static_cast<int>(k & 0xFFFFFFFFu);
+        if (!criterio.Atende(a.Celula(criterios, l, col))) continue;
+        const ValorFormula v = a.Celula(somados, l, col);
+        if (v.EhErro()) return v.erro;
+        usar(v);
+    }
+    return ErroFormula::Nenhum;
 }

@@ -5,6 +5,7 @@
 #include "plataforma/formulas/ArgumentosFuncao.h"
 #include "plataforma/formulas/CatalogoFuncoes.h"
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -29,6 +30,12 @@ private:
     ValorFormula m_valor;
     bool m_curinga = false;
 };
+
+// SUMIF and AVERAGEIF: calls `usar` with each value of the range `somados` (the shape of `criterios`, from its
+// top-left cell) whose cell of `criterios` at the same place meets the criterion. Only the places where one of
+// the two ranges holds a value are looked at. Returns the first error met in a value used.
+ErroFormula ParaCadaCorrespondente(const ArgumentosFuncao& a, std::size_t criterios, const CriterioFormula& criterio,
+                                   std::size_t somados, const std::function<void(const ValorFormula&)>& usar);
 
 // Wildcard match ignoring case: "*" any run, "?" one character, "~" escapes the next.
 bool CorrespondeCuringa(std::u32string_view padrao, std::u32string_view texto);

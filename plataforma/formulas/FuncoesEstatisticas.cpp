@@ -126,11 +126,11 @@ ValorFormula CountBlank(const ArgumentosFuncao& a)
 {
     if (!a[0].intervalo) return Erro(ErroFormula::Valor);
     double n = 0;
-    a.ParaCada(0, [&](const ValorFormula& v, bool) {
-        if (v.EhVazio() || (v.EhTexto() && v.texto.empty())) ++n;
+    const std::int64_t vazias = a.ParaCada(0, [&](const ValorFormula& v, bool) {
+        if (v.EhTexto() && v.texto.empty()) ++n;
         return true;
     });
-    return ValorFormula::Numero(n);
+    return ValorFormula::Numero(n + static_cast<double>(vazias));
 }
 
 ValorFormula CountIf(const ArgumentosFuncao& a)
@@ -138,10 +138,11 @@ ValorFormula CountIf(const ArgumentosFuncao& a)
     if (!a[0].intervalo) return Erro(ErroFormula::Valor);
     const CriterioFormula criterio(a.Valor(1));
     double n = 0;
-    a.ParaCada(0, [&](const ValorFormula& v, bool) {
+    const std::int64_t vazias = a.ParaCada(0, [&](const ValorFormula& v, bool) {
         if (criterio.Atende(v)) ++n;
         return true;
     });
+    if (criterio.Atende(ValorFormula{})) n += static_cast<double>(vazias);
     return ValorFormula::Numero(n);
 }
 
@@ -152,16 +153,13 @@ ValorFormula AverageIf(const ArgumentosFuncao& a)
     const std::size_t media = a.Omitido(2) ? 0 : 2;
     if (media && !a[2].intervalo) return Erro(ErroFormula::Valor);
     double s = 0, n = 0;
-    for (int l = 0; l < a[0].Linhas(); ++l)
-        for (int c = 0; c < a[0].Colunas(); ++c) {
-            if (!criterio.Atende(a.Celula(0, l, c))) continue;
-            const ValorFormula v = a.Celula(media, l, c);
-            if (v.EhErro()) return v;
-            if (v.EhNumero()) {
-                s += v.numero;
-                ++n;
-            }
+    const ErroFormula e = ParaCadaCorrespondente(a, 0, criterio, media, [&](const ValorFormula& v) {
+        if (v.EhNumero()) {
+            s += v.numero;
+            ++n;
         }
+    });
+    if (Falhou(e)) return Erro(e);
     if (n == 0) return Erro(ErroFormula::Div0);
     return ValorFormula::Numero(s / n);
 }

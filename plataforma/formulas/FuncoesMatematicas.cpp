@@ -171,18 +171,13 @@ ValorFormula SumIf(const ArgumentosFuncao& a)
 {
     if (!a[0].intervalo) return Erro(ErroFormula::Valor);
     const CriterioFormula criterio(a.Valor(1));
-    // The range summed has the criteria range's shape, from the top-left cell of the one given.
     const std::size_t somados = a.Omitido(2) ? 0 : 2;
     if (somados && !a[2].intervalo) return Erro(ErroFormula::Valor);
     double s = 0;
-    for (int l = 0; l < a[0].Linhas(); ++l)
-        for (int c = 0; c < a[0].Colunas(); ++c) {
-            if (!criterio.Atende(a.Celula(0, l, c))) continue;
-            const ValorFormula v = a.Celula(somados, l, c);
-            if (v.EhErro()) return v;
-            if (v.EhNumero()) s += v.numero;
-        }
-    return ValorFormula::Numero(s);
+    const ErroFormula e = ParaCadaCorrespondente(a, 0, criterio, somados, [&](const ValorFormula& v) {
+        if (v.EhNumero()) s += v.numero;
+    });
+    return Falhou(e) ? Erro(e) : ValorFormula::Numero(s);
 }
 
 ValorFormula SumProduct(const ArgumentosFuncao& a)
@@ -194,18 +189,34 @@ ValorFormula SumProduct(const ArgumentosFuncao& a)
         const int li = a[i].intervalo ? a[i].Linhas() : 1, ci = a[i].intervalo ? a[i].Colunas() : 1;
         if (li != linhas || ci != colunas) return Erro(ErroFormula::Valor);
     }
+    // Anything but a number counts as 0, so only the places where every array holds a number add to the sum;
+    // those are found from the first array's values. An error anywhere in the arrays is the result.
+    for (std::size_t i = 0; i < a.Quantidade(); ++i) {
+        ErroFormula erro = ErroFormula::Nenhum;
+        a.ParaCada(i, [&](const ValorFormula& v, bool) {
+            if (v.EhErro()) erro = v.erro;
+            return !Falhou(erro);
+        });
+        if (Falhou(erro)) return Erro(erro);
+    }
     double s = 0;
-    for (int l = 0; l < linhas; ++l)
-        for (int c = 0; c < colunas; ++c) {
-            double p = 1;
-            for (std::size_t i = 0; i < a.Quantidade(); ++i) {
-                const ValorFormula v = a.Celula(i, l, c);
-                if (v.EhErro()) return v;
-                // Anything but a number counts as 0.
-                p *= v.EhNumero() ? v.numero : 0.0;
-            }
-            s += p;
+    auto somar = [&](int l, int c) {
+        double p = 1;
+        for (std::size_t i = 0; i < a.Quantidade() && p != 0; ++i) {
+            const ValorFormula v = a.Celula(i, l, c);
+            p *= v.EhNumero() ? v.numero : 0.0;
         }
+        s += p;
+    };
+    if (!a[0].intervalo) {
+        somar(0, 0);
+    } else {
+        a.Contexto().ParaCadaValor(a[0].linha1, a[0].coluna1, a[0].linha2, a[0].coluna2,
+                                   [&](int l, int c, const ValorFormula&) {
+                                       somar(l - a[0].linha1, c - a[0].coluna1);
+                                       return true;
+                                   });
+    }
     return ValorFormula::Numero(s);
 }
 

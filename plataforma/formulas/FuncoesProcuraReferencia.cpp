@@ -92,7 +92,8 @@ ValorFormula Procura(const ArgumentosFuncao& a, bool vertical)
         aproximada = l.logico;
     }
     const int k = static_cast<int>(std::trunc(indice.numero));
-    const int n = vertical ? a[1].Linhas() : a[1].Colunas();
+    // Past the last used row or column every cell is empty, which neither kind of search can match.
+    const int n = vertical ? a.LinhasUsadas(1) : a.ColunasUsadas(1);
     const int largura = vertical ? a[1].Colunas() : a[1].Linhas();
     if (k < 1) return Erro(ErroFormula::Valor);
     if (k > largura) return Erro(ErroFormula::Ref);
@@ -119,7 +120,7 @@ ValorFormula Match(const ArgumentosFuncao& a)
     const NumeroOuErro tipo = a.Numero(2, 1.0);
     if (Falhou(tipo.erro)) return Erro(tipo.erro);
     const bool vertical = a[1].Colunas() == 1;
-    const int n = vertical ? a[1].Linhas() : a[1].Colunas();
+    const int n = vertical ? a.LinhasUsadas(1) : a.ColunasUsadas(1);
     auto ler = [&](int i) { return vertical ? a.Celula(1, i, 0) : a.Celula(1, 0, i); };
     int achado = -1;
     if (tipo.numero == 0) {

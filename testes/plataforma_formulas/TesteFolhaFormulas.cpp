@@ -1,4 +1,5 @@
 #include "plataforma/formulas/FolhaFormulas.h"
+#include "plataforma/formulas/ReferenciaA1.h"
 
 #include <gtest/gtest.h>
 
@@ -242,6 +243,46 @@ TEST(FolhaFormulas, RelogioDeTodayENow)
     f.Recalcular();
     EXPECT_EQ(f.TextoExibicao(3, 1), "6h 1");
     EXPECT_EQ(f.FormulasCalculadas(), 3u);
+}
+
+} // namespace
+
+namespace {
+
+TEST(FolhaFormulas, IntervaloDoTamanhoDaPlanilhaCustaOQueElaTem)
+{
+    // Every function that reads a range as large as the sheet, with a cell at its far corner: a loop over every
+    // position would never end.
+    FolhaFormulas f;
+    f.DefinirEntrada(1, 1, "2");
+    f.DefinirEntrada(2, 1, "3");
+    f.DefinirEntrada(1, 2, "x");
+    f.DefinirEntrada(1, 3, "=XFD1048575");
+    // The formulas stand on the last row, outside the range, which would otherwise make them read themselves.
+    const int linha = MaxLinhasFormulas;
+    const std::string tudo = "A1:XFD1048575";
+    struct Caso {
+        std::string formula;
+        const char* exibicao;
+    } casos[] = {
+        {"=SUM(" + tudo + ")", "5"},
+        {"=COUNTBLANK(" + tudo + ")", "17179852796"},
+        {"=COUNTIF(" + tudo + ",\"\")", "17179852796"},
+        {"=COUNTIF(" + tudo + ",\">2\")", "1"},
+        {"=SUMIF(" + tudo + ",\"<>x\")", "5"},
+        {"=SUMIF(A1:A1048575,\"\",B1:B1048575)", "0"},
+        {"=AVERAGEIF(" + tudo + ",\">0\")", "2.5"},
+        {"=SUMPRODUCT(" + tudo + "," + tudo + ")", "13"},
+        {"=VLOOKUP(3,A1:B1048575,1,FALSE)", "3"},
+        {"=MATCH(\"x\",A1:XFD1,0)", "2"},
+        {"=HLOOKUP(\"x\",A1:XFD2,1,FALSE)", "x"},
+        {"=MAX(" + tudo + ")", "3"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.formula);
+        f.DefinirEntrada(linha, 5, c.formula);
+        EXPECT_EQ(f.TextoExibicao(linha, 5), c.exibicao);
+    }
 }
 
 } // namespace
