@@ -143,7 +143,7 @@ void CFrmEmpreendimentos::CriarPagina(int indice)
         resize(size() + falta.expandedTo(QSize(0, 0)));
 }
 
-CPaginaEditor* CFrmEmpreendimentos::Pagina(TipoPagina tipo) const
+CPaginaEditor* CFrmEmpreendimentos::Pagina(PaginaPropriedades tipo) const
 {
     for (const Aba& a : m_paginas)
         if (a.descritor->tipo == tipo)

@@ -33,7 +33,7 @@ public:
 
     QTabWidget* Abas() const { return m_abas; }
     // The page of that kind once it exists; null before its tab was shown or when it is not hosted.
-    CPaginaEditor* Pagina(TipoPagina tipo) const;
+    CPaginaEditor* Pagina(PaginaPropriedades tipo) const;
     QAction* AcaoSalvar() const { return m_salvar; }
     QAction* AcaoDescartar() const { return m_descartar; }
 

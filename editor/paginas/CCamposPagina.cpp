@@ -3,6 +3,8 @@
 #include "editor/paginas/CCampoTaxa.h"
 #include "plataforma/kit/NumericEdit.h"
 
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <cstring>
 #include <optional>
@@ -72,6 +74,38 @@ QLabel* CCamposPagina::NovoRotulo(const char* nome, QWidget* pai) const
     if (c)
         rotulo->setBuddy(c->edit);
     return rotulo;
+}
+
+int CCamposPagina::AdicionarLinhas(QGridLayout* grade, int linha, std::initializer_list<const char*> nomes,
+                                   QWidget* pai) const
+{
+    for (const char* nome : nomes) {
+        grade->addWidget(NovoRotulo(nome, pai), linha, 0);
+        grade->addWidget(Campo(nome), linha++, 1);
+    }
+    return linha;
+}
+
+QGroupBox* CCamposPagina::NovoGrupoPares(const QString& titulo, const QString& colunaA, const QString& colunaB,
+                                         std::span<const std::array<const char*, 2>> pares, QWidget* pai) const
+{
+    auto* grupo = new QGroupBox(titulo, pai);
+    grupo->setObjectName(QStringLiteral("grupoDespesas"));
+    auto* grade = new QGridLayout(grupo);
+    auto* cabecalhoA = new QLabel(colunaA, grupo);
+    auto* cabecalhoB = new QLabel(colunaB, grupo);
+    cabecalhoA->setObjectName(QStringLiteral("rotuloColunaValor"));
+    cabecalhoB->setObjectName(QStringLiteral("rotuloColunaPercentual"));
+    grade->addWidget(cabecalhoA, 0, 1);
+    grade->addWidget(cabecalhoB, 0, 2);
+    int linha = 1;
+    for (const auto& par : pares) {
+        grade->addWidget(NovoRotulo(par[0], grupo), linha, 0);
+        grade->addWidget(Campo(par[0]), linha, 1);
+        grade->addWidget(Campo(par[1]), linha++, 2);
+    }
+    grade->setColumnStretch(3, 1);
+    return grupo;
 }
 
 void CCamposPagina::Carregar(const p_Propriedades& p)

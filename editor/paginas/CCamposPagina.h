@@ -19,6 +19,8 @@
 #include "modelo/p_Propriedades.h"
 
 #include <QObject>
+#include <array>
+#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -29,6 +31,8 @@ namespace quadro {
 class IMessageService;
 }
 class CCampoTaxa;
+class QGridLayout;
+class QGroupBox;
 class QLabel;
 class QWidget;
 
@@ -92,6 +96,12 @@ public:
     CCampoInteiro* Inteiro(const char* nome) const;
     // A new label with the field's caption, buddy of the field.
     QLabel* NovoRotulo(const char* nome, QWidget* pai) const;
+    // One row per field from `linha` on: caption in column 0, field in column 1. Returns the next free row.
+    int AdicionarLinhas(QGridLayout* grade, int linha, std::initializer_list<const char*> nomes, QWidget* pai) const;
+    // A group of paired fields (an amount and its share, say): a heading over each column, one row per pair with
+    // the first field's caption.
+    QGroupBox* NovoGrupoPares(const QString& titulo, const QString& colunaA, const QString& colunaB,
+                              std::span<const std::array<const char*, 2>> pares, QWidget* pai) const;
     std::span<const DescritorCampo> Descritores() const { return m_descritores; }
 
     void Carregar(const p_Propriedades& registro);

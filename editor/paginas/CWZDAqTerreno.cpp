@@ -38,7 +38,7 @@ constexpr DescritorCampo kCampos[] = {
 };
 
 // The expense rows: label from the amount's descriptor, amount and share side by side.
-constexpr const char* kDespesas[][2] = {
+constexpr std::array<const char*, 2> kDespesas[] = {
     {"editDespesasJuridicas", "editPercDespesasJuridicas"}, {"editLicencas", "editPercLicencas"},
     {"editComissao", "editPercComissao"},                   {"editObrasTerreno", "editPercObrasTerreno"},
     {"editTaxasTerreno", "editPercTaxasTerreno"},           {"editOutrasDespesas", "editPercOutrasDespesas"},
@@ -62,40 +62,18 @@ CWZDAqTerreno::CWZDAqTerreno(p_Propriedades& registro, quadro::IMessageService& 
     rotuloForma->setBuddy(m_forma->Combo());
     g->addWidget(rotuloForma, 0, 0);
     g->addWidget(m_forma->Combo(), 0, 1);
-    int linha = 1;
-    for (const char* nome : {"editInicioPagamento", "editPrazoPagamento", "editPercentualSinal"}) {
-        g->addWidget(m_campos->NovoRotulo(nome, this), linha, 0);
-        g->addWidget(m_campos->Campo(nome), linha++, 1);
-    }
+    int linha = m_campos->AdicionarLinhas(g, 1, {"editInicioPagamento", "editPrazoPagamento", "editPercentualSinal"}, this);
     auto* rotuloJuros = new QLabel(Texto("Pagamento de Juros nas Parcelas"), this);
     rotuloJuros->setObjectName(QStringLiteral("rotuloJurosParcelas"));
     rotuloJuros->setBuddy(m_juros->Combo());
     g->addWidget(rotuloJuros, linha, 0);
     g->addWidget(m_juros->Combo(), linha++, 1);
-    for (const char* nome : {"editTaxaJuros", "editDespesasCartoriais", "editOutorgaOnerosa"}) {
-        g->addWidget(m_campos->NovoRotulo(nome, this), linha, 0);
-        g->addWidget(m_campos->Campo(nome), linha++, 1);
-    }
+    m_campos->AdicionarLinhas(g, linha, {"editTaxaJuros", "editDespesasCartoriais", "editOutorgaOnerosa"}, this);
     g->setColumnStretch(2, 1);
     layout->addLayout(g);
 
-    auto* despesas = new QGroupBox(Texto("Despesas"), this);
-    despesas->setObjectName(QStringLiteral("grupoDespesas"));
-    auto* d = new QGridLayout(despesas);
-    auto* cabecalhoValor = new QLabel(QStringLiteral("$"), despesas);
-    auto* cabecalhoPercentual = new QLabel(Texto("% Valor Referencia"), despesas);
-    cabecalhoValor->setObjectName(QStringLiteral("rotuloColunaValor"));
-    cabecalhoPercentual->setObjectName(QStringLiteral("rotuloColunaPercentual"));
-    d->addWidget(cabecalhoValor, 0, 1);
-    d->addWidget(cabecalhoPercentual, 0, 2);
-    linha = 1;
-    for (const auto& par : kDespesas) {
-        d->addWidget(m_campos->NovoRotulo(par[0], despesas), linha, 0);
-        d->addWidget(m_campos->Campo(par[0]), linha, 1);
-        d->addWidget(m_campos->Campo(par[1]), linha++, 2);
-    }
-    d->setColumnStretch(3, 1);
-    layout->addWidget(despesas);
+    layout->addWidget(m_campos->NovoGrupoPares(Texto("Despesas"), QStringLiteral("$"), Texto("% Valor Referencia"),
+                                               kDespesas, this));
     layout->addStretch(1);
 
     const auto alterada = [this] { m_alterada = true; };

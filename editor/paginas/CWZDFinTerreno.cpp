@@ -44,7 +44,7 @@ constexpr DescritorCampo kCampos[] = {
     CampoPercentual("editPercOutrasDespesas", "Outras Despesas", 3, 4, &p_Propriedades::PercOutrasDespesasFinTerreno),
 };
 
-constexpr const char* kDespesas[][2] = {
+constexpr std::array<const char*, 2> kDespesas[] = {
     {"editTac", "editPercTac"},   {"editTao", "editPercTao"},     {"editEvt", "editPercEvt"},
     {"editAjur", "editPercAjur"}, {"editAoper", "editPercAoper"}, {"editOutrasDespesas", "editPercOutrasDespesas"},
 };
@@ -88,11 +88,8 @@ CWZDFinTerreno::CWZDFinTerreno(p_Propriedades& registro, quadro::IMessageService
         g->addWidget(combo->Combo(), linha++, 1);
     };
     linhaCombo("Empréstimo / Financiamento para Aquisição do Terreno ?", "rotuloFinanciaTerreno", m_financia);
-    for (const char* nome : {"editMontante", "editInicioLiberacao", "editParcelasLiberacao", "editInicioAmortizacao",
-                             "editPrazoAmortizacao"}) {
-        g->addWidget(m_campos->NovoRotulo(nome, this), linha, 0);
-        g->addWidget(m_campos->Campo(nome), linha++, 1);
-    }
+    linha = m_campos->AdicionarLinhas(g, linha, {"editMontante", "editInicioLiberacao", "editParcelasLiberacao",
+                                                 "editInicioAmortizacao", "editPrazoAmortizacao"}, this);
     linhaCombo("Sistema de Amortização", "rotuloSistemaAmortizacao", m_sistema);
     g->setColumnStretch(2, 1);
     layout->addLayout(g);
@@ -121,23 +118,8 @@ CWZDFinTerreno::CWZDFinTerreno(p_Propriedades& registro, quadro::IMessageService
     meio->addWidget(juros);
     layout->addLayout(meio);
 
-    auto* despesas = new QGroupBox(Texto("Despesas com o empréstimo"), this);
-    despesas->setObjectName(QStringLiteral("grupoDespesas"));
-    auto* d = new QGridLayout(despesas);
-    auto* cabecalhoValor = new QLabel(Texto("Valor Absoluto ($)"), despesas);
-    auto* cabecalhoPercentual = new QLabel(Texto("% do Crédito"), despesas);
-    cabecalhoValor->setObjectName(QStringLiteral("rotuloColunaValor"));
-    cabecalhoPercentual->setObjectName(QStringLiteral("rotuloColunaPercentual"));
-    d->addWidget(cabecalhoValor, 0, 1);
-    d->addWidget(cabecalhoPercentual, 0, 2);
-    linha = 1;
-    for (const auto& par : kDespesas) {
-        d->addWidget(m_campos->NovoRotulo(par[0], despesas), linha, 0);
-        d->addWidget(m_campos->Campo(par[0]), linha, 1);
-        d->addWidget(m_campos->Campo(par[1]), linha++, 2);
-    }
-    d->setColumnStretch(3, 1);
-    layout->addWidget(despesas);
+    layout->addWidget(m_campos->NovoGrupoPares(Texto("Despesas com o empréstimo"), Texto("Valor Absoluto ($)"),
+                                               Texto("% do Crédito"), kDespesas, this));
     layout->addStretch(1);
 
     for (const char* nome : kParcelas)

@@ -14,16 +14,16 @@ CPaginaEditor* Criar(p_Propriedades& registro, quadro::IMessageService& mensagen
 }
 
 constexpr DescritorPagina kPaginas[] = {
-    {TipoPagina::Terreno, 0, "Dados do Empreendimento", "paginaTerreno", &Criar<CWZDPropriedades>, false},
-    {TipoPagina::Aquisicao, 0, "Aquisição do terreno", "paginaAquisicao", &Criar<CWZDAqTerreno>, false},
-    {TipoPagina::FinTerreno, 2, "Financiamento Terreno", "paginaFinTerreno", &Criar<CWZDFinTerreno>, false},
-    {TipoPagina::Permuta, 3, "Informações sobre a(s) Permuta(s)", "paginaPermuta", &Criar<CWZDPermuta>, false},
-    {TipoPagina::Obras, 4, "Obras", "paginaObras", nullptr, false},
-    {TipoPagina::Vendas, 5, "Vendas", "paginaVendas", nullptr, false},
-    {TipoPagina::Recebimentos, 6, "Recebimentos", "paginaRecebimentos", nullptr, false},
-    {TipoPagina::Financiamento, 7, "Financiamento da Produção", "paginaFinanciamento", nullptr, false},
-    {TipoPagina::Emprestimos, 9, "Empréstimos", "paginaEmprestimos", nullptr, false},
-    {TipoPagina::Despesas, 8, "Despesas", "paginaDespesas", nullptr, true},
+    {PaginaPropriedades::Terreno, 0, "Dados do Empreendimento", "paginaTerreno", &Criar<CWZDPropriedades>, false},
+    {PaginaPropriedades::Aquisicao, 0, "Aquisição do terreno", "paginaAquisicao", &Criar<CWZDAqTerreno>, false},
+    {PaginaPropriedades::FinTerreno, 2, "Financiamento Terreno", "paginaFinTerreno", &Criar<CWZDFinTerreno>, false},
+    {PaginaPropriedades::Permuta, 3, "Informações sobre a(s) Permuta(s)", "paginaPermuta", &Criar<CWZDPermuta>, false},
+    {PaginaPropriedades::Obras, 4, "Obras", "paginaObras", nullptr, false},
+    {PaginaPropriedades::Vendas, 5, "Vendas", "paginaVendas", nullptr, false},
+    {PaginaPropriedades::Recebimentos, 6, "Recebimentos", "paginaRecebimentos", nullptr, false},
+    {PaginaPropriedades::Financiamento, 7, "Financiamento da Produção", "paginaFinanciamento", nullptr, false},
+    {PaginaPropriedades::Emprestimos, 9, "Empréstimos", "paginaEmprestimos", nullptr, false},
+    {PaginaPropriedades::Despesas, 8, "Despesas", "paginaDespesas", nullptr, true},
 };
 
 }  // namespace

@@ -4,32 +4,20 @@
 // (PaginaInicial) that hosts it, its tab title and the factory that builds it; a row without a factory is a page
 // not built yet and shows no tab. Hosted pages appear as tabs in table order.
 
+#include "modelo/p_Propriedades.h"
+
 #include <span>
 
 namespace quadro {
 class IMessageService;
 }
-struct p_Propriedades;
 class CPaginaEditor;
 class QWidget;
-
-enum class TipoPagina {
-    Terreno,
-    Aquisicao,
-    FinTerreno,
-    Permuta,
-    Obras,
-    Vendas,
-    Recebimentos,
-    Financiamento,
-    Emprestimos,
-    Despesas,
-};
 
 using FabricaPagina = CPaginaEditor* (*)(p_Propriedades& registro, quadro::IMessageService& mensagens, QWidget* pai);
 
 struct DescritorPagina {
-    TipoPagina tipo;
+    PaginaPropriedades tipo; // the block it edits
     int seletor;
     const char* titulo;
     const char* nome; // objectName of the page

@@ -3,7 +3,10 @@
 // on the tabs its page selector names, and refuses a record whose arrays are shorter than its counts.
 #include "AjudaEditor.h"
 
+#include "editor/CCorvimedApp.h"
 #include "editor/ExportacoesCorvimed.h"
+#include "editor/TextosOpcoes.h"
+#include "plataforma/quadro/StringTable.h"
 #include "editor/janela/CFrmEmpreendimentos.h"
 
 #include <QApplication>
@@ -66,6 +69,37 @@ TEST(BibliotecaEditor, SoCarregaComOMotorESeuStartAoLado)
                   1);
         EXPECT_TRUE(erro.contains(QStringLiteral("Start"))) << erro.toStdString();
     }
+}
+
+TEST(BibliotecaEditor, InicioNaPastaSeguraOMotorSoComStartAoLado)
+{
+    QTemporaryDir vazia;
+    QTemporaryDir semStart;
+    Pasta(semStart, {{"libplanilha.so", QStringLiteral(MONTIVEL_PLANILHA_SEM_START)}});
+    for (const QString& pasta : {vazia.path(), semStart.path()}) {
+        CCorvimedApp app;
+        EXPECT_FALSE(app.IniciarNaPasta(pasta));
+        EXPECT_FALSE(app.Iniciada());
+    }
+    CCorvimedApp app;
+    EXPECT_TRUE(app.IniciarNaPasta(kBin));
+    EXPECT_TRUE(app.Iniciada());
+    EXPECT_EQ(app.PastaBiblioteca(), QDir::cleanPath(kBin));
+    app.ExitInstance();
+    EXPECT_FALSE(app.Iniciada());
+}
+
+TEST(BibliotecaEditor, TextosDeOpcaoDaTabelaOuSeusLiterais)
+{
+    quadro::StringTable tabela;
+    tabela.set(kIdTextoSim, QStringLiteral("S"));
+    CarregarTextosOpcoes(tabela);
+    EXPECT_EQ(TextoSim(), QStringLiteral("S"));
+    EXPECT_EQ(TextoNao(), QStringLiteral("Não"));
+    EXPECT_EQ(TextoMensal(), QStringLiteral("Mensal"));
+    EXPECT_EQ(TextoAnual(), QStringLiteral("Anual"));
+    CarregarTextosOpcoes();
+    EXPECT_EQ(TextoSim(), QStringLiteral("Sim"));
 }
 
 struct Biblioteca {

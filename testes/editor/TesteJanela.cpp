@@ -17,13 +17,14 @@ namespace {
 
 using Answer = quadro::IMessageService::Answer;
 
-// What the stand-in pages did, in order: "carregar:<page>", "gravar:<page>".
+// What the stand-in pages did, in order: "carregar:<block>", "gravar:<block>", the block as its number (2 land,
+// 3 acquisition, 8 receivables, 9 production financing, 10 expenses).
 std::vector<std::string> g_chamadas;
 // The page that refuses to save (or none).
-TipoPagina g_recusa = TipoPagina::Terreno;
+PaginaPropriedades g_recusa = PaginaPropriedades::Terreno;
 bool g_comRecusa = false;
 
-template <TipoPagina tipo>
+template <PaginaPropriedades tipo>
 class PaginaRegistrada : public CPaginaEditor {
 public:
     using CPaginaEditor::CPaginaEditor;
@@ -33,30 +34,12 @@ public:
         g_chamadas.push_back("gravar:" + std::to_string(static_cast<int>(tipo)));
         if (g_comRecusa && g_recusa == tipo)
             return false;
-        Registro().FlagAlterada(Pagina()) = 1;
+        Registro().FlagAlterada(tipo) = 1;
         return true;
-    }
-
-private:
-    static PaginaPropriedades Pagina()
-    {
-        switch (tipo) {
-        case TipoPagina::Terreno: return PaginaPropriedades::Terreno;
-        case TipoPagina::Aquisicao: return PaginaPropriedades::Aquisicao;
-        case TipoPagina::FinTerreno: return PaginaPropriedades::FinTerreno;
-        case TipoPagina::Permuta: return PaginaPropriedades::Permuta;
-        case TipoPagina::Obras: return PaginaPropriedades::Obras;
-        case TipoPagina::Vendas: return PaginaPropriedades::Vendas;
-        case TipoPagina::Recebimentos: return PaginaPropriedades::Recebimentos;
-        case TipoPagina::Financiamento: return PaginaPropriedades::Financiamento;
-        case TipoPagina::Emprestimos: return PaginaPropriedades::Emprestimos;
-        case TipoPagina::Despesas: break;
-        }
-        return PaginaPropriedades::Despesas;
     }
 };
 
-template <TipoPagina tipo>
+template <PaginaPropriedades tipo>
 CPaginaEditor* Criar(p_Propriedades& r, quadro::IMessageService& m, QWidget* pai)
 {
     return new PaginaRegistrada<tipo>(r, m, pai);
@@ -65,14 +48,14 @@ CPaginaEditor* Criar(p_Propriedades& r, quadro::IMessageService& m, QWidget* pai
 // Every page on one selector (5), so one window holds them all, in the real table's order; one selector (0) with
 // two pages like the land; and a kind without a page yet.
 constexpr DescritorPagina kTodas[] = {
-    {TipoPagina::Terreno, 5, "T", "pT", &Criar<TipoPagina::Terreno>, false},
-    {TipoPagina::Aquisicao, 5, "A", "pA", &Criar<TipoPagina::Aquisicao>, false},
-    {TipoPagina::Recebimentos, 5, "R", "pR", &Criar<TipoPagina::Recebimentos>, false},
-    {TipoPagina::Financiamento, 5, "F", "pF", &Criar<TipoPagina::Financiamento>, false},
-    {TipoPagina::Despesas, 5, "D", "pD", &Criar<TipoPagina::Despesas>, true},
-    {TipoPagina::Terreno, 0, "Terreno", "paginaTerreno", &Criar<TipoPagina::Terreno>, false},
-    {TipoPagina::Aquisicao, 0, "Aquisição", "paginaAquisicao", &Criar<TipoPagina::Aquisicao>, false},
-    {TipoPagina::Obras, 4, "Obras", "paginaObras", nullptr, false},
+    {PaginaPropriedades::Terreno, 5, "T", "pT", &Criar<PaginaPropriedades::Terreno>, false},
+    {PaginaPropriedades::Aquisicao, 5, "A", "pA", &Criar<PaginaPropriedades::Aquisicao>, false},
+    {PaginaPropriedades::Recebimentos, 5, "R", "pR", &Criar<PaginaPropriedades::Recebimentos>, false},
+    {PaginaPropriedades::Financiamento, 5, "F", "pF", &Criar<PaginaPropriedades::Financiamento>, false},
+    {PaginaPropriedades::Despesas, 5, "D", "pD", &Criar<PaginaPropriedades::Despesas>, true},
+    {PaginaPropriedades::Terreno, 0, "Terreno", "paginaTerreno", &Criar<PaginaPropriedades::Terreno>, false},
+    {PaginaPropriedades::Aquisicao, 0, "Aquisição", "paginaAquisicao", &Criar<PaginaPropriedades::Aquisicao>, false},
+    {PaginaPropriedades::Obras, 4, "Obras", "paginaObras", nullptr, false},
 };
 
 struct Janela {
@@ -96,12 +79,12 @@ TEST(JanelaEmpreendimento, PaginasSoExistemDepoisDeMostradas)
     Janela j(0);
     ASSERT_EQ(j.janela->Abas()->count(), 2);
     EXPECT_EQ(j.janela->Abas()->tabText(0), QStringLiteral("Terreno"));
-    EXPECT_NE(j.janela->Pagina(TipoPagina::Terreno), nullptr);
-    EXPECT_EQ(j.janela->Pagina(TipoPagina::Aquisicao), nullptr);
+    EXPECT_NE(j.janela->Pagina(PaginaPropriedades::Terreno), nullptr);
+    EXPECT_EQ(j.janela->Pagina(PaginaPropriedades::Aquisicao), nullptr);
 
     // Saving with the second tab never opened writes only the first page.
     ASSERT_TRUE(j.janela->SalvarEFechar());
-    EXPECT_EQ(g_chamadas, Chamadas({"carregar:0", "gravar:0"}));
+    EXPECT_EQ(g_chamadas, Chamadas({"carregar:2", "gravar:2"}));
     EXPECT_EQ(j.registro.TerrenoAlterado, 1);
     EXPECT_EQ(j.registro.AquisicaoAlterada, 0);
     EXPECT_EQ(j.janela->result(), QDialog::Accepted);
@@ -111,8 +94,8 @@ TEST(JanelaEmpreendimento, PaginasSoExistemDepoisDeMostradas)
     k.janela->Abas()->setCurrentIndex(1);
     k.janela->Abas()->setCurrentIndex(0);
     k.janela->Abas()->setCurrentIndex(1);
-    EXPECT_EQ(g_chamadas, Chamadas({"carregar:0", "carregar:1"}));
-    EXPECT_EQ(k.janela->Pagina(TipoPagina::Aquisicao)->objectName(), QStringLiteral("paginaAquisicao"));
+    EXPECT_EQ(g_chamadas, Chamadas({"carregar:2", "carregar:3"}));
+    EXPECT_EQ(k.janela->Pagina(PaginaPropriedades::Aquisicao)->objectName(), QStringLiteral("paginaAquisicao"));
 }
 
 TEST(JanelaEmpreendimento, SeletorSemPaginaAbreVazioESalvarNaoMarcaNada)
@@ -137,12 +120,12 @@ TEST(JanelaEmpreendimento, PaginaQueRecusaMantemAJanelaAbertaEAsDespesasNaoSaoGr
         j.janela->Abas()->setCurrentIndex(i);
     g_chamadas.clear();
     g_comRecusa = true;
-    g_recusa = TipoPagina::Recebimentos;
+    g_recusa = PaginaPropriedades::Recebimentos;
 
     EXPECT_FALSE(j.janela->SalvarEFechar());
     EXPECT_TRUE(j.janela->isVisible());
     // Pages before and after the refusing one write; the expenses, which wait for a clean save, do not.
-    EXPECT_EQ(g_chamadas, Chamadas({"gravar:0", "gravar:1", "gravar:6", "gravar:7"}));
+    EXPECT_EQ(g_chamadas, Chamadas({"gravar:2", "gravar:3", "gravar:8", "gravar:9"}));
     EXPECT_EQ(j.registro.TerrenoAlterado, 1);
     EXPECT_EQ(j.registro.AquisicaoAlterada, 1);
     EXPECT_EQ(j.registro.FinanciamentoAlterado, 1);
@@ -153,7 +136,7 @@ TEST(JanelaEmpreendimento, PaginaQueRecusaMantemAJanelaAbertaEAsDespesasNaoSaoGr
     g_comRecusa = false;
     g_chamadas.clear();
     EXPECT_TRUE(j.janela->SalvarEFechar());
-    EXPECT_EQ(g_chamadas, Chamadas({"gravar:0", "gravar:1", "gravar:6", "gravar:7", "gravar:9"}));
+    EXPECT_EQ(g_chamadas, Chamadas({"gravar:2", "gravar:3", "gravar:8", "gravar:9", "gravar:10"}));
     EXPECT_EQ(j.registro.DespesasAlteradas, 1);
 }
 
