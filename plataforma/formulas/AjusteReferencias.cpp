@@ -2,6 +2,7 @@
 
 #include "plataforma/formulas/LexicoFormula.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -31,26 +32,46 @@ std::string Reescrever(std::string_view formula, Ajuste&& ajustar)
 
 } // namespace
 
-std::string AjustarFormulaLinhas(std::string_view formula, int linha, int quantidade, bool inserir)
+// Deleted rows as a count of those before or up to a row.
+template <class Contar>
+std::string Excluir(std::string_view formula, Contar&& excluidasAte)
 {
-    if (quantidade <= 0) return std::string(formula);
-    const int ultimaExcluida = linha + quantidade - 1;
     return Reescrever(formula, [&](const TokenFormula& t) -> std::optional<std::string> {
         ReferenciaIntervalo r = t.intervalo;
-        if (inserir) {
-            if (r.inicio.linha >= linha) r.inicio.linha += quantidade;
-            if (r.fim.linha >= linha) r.fim.linha += quantidade;
-            if (r.fim.linha > MaxLinhasFormulas) return std::string("#REF!");
-        } else {
-            auto novoInicio = [&](int l) { return l < linha ? l : l > ultimaExcluida ? l - quantidade : linha; };
-            auto novoFim = [&](int l) { return l < linha ? l : l > ultimaExcluida ? l - quantidade : linha - 1; };
-            r.inicio.linha = novoInicio(r.inicio.linha);
-            r.fim.linha = novoFim(r.fim.linha);
-            if (r.inicio.linha > r.fim.linha) return std::string("#REF!");
-        }
+        // A range keeps its surviving rows: its first row moves up by the deleted rows above it, its last row by
+        // the deleted rows above it and itself. With none left the first passes the last.
+        r.inicio.linha -= excluidasAte(r.inicio.linha - 1);
+        r.fim.linha -= excluidasAte(r.fim.linha);
+        if (r.inicio.linha > r.fim.linha) return std::string("#REF!");
         if (r == t.intervalo) return {};
         return t.tipo == TipoToken::Referencia ? TextoReferencia(r.inicio)
                                                : TextoReferencia(r.inicio) + ":" + TextoReferencia(r.fim);
+    });
+}
+
+std::string AjustarFormulaLinhas(std::string_view formula, int linha, int quantidade, bool inserir)
+{
+    if (quantidade <= 0) return std::string(formula);
+    if (!inserir) {
+        const int ultimaExcluida = linha + quantidade - 1;
+        return Excluir(formula, [&](int ate) { return std::clamp(ate, linha - 1, ultimaExcluida) - (linha - 1); });
+    }
+    return Reescrever(formula, [&](const TokenFormula& t) -> std::optional<std::string> {
+        ReferenciaIntervalo r = t.intervalo;
+        if (r.inicio.linha >= linha) r.inicio.linha += quantidade;
+        if (r.fim.linha >= linha) r.fim.linha += quantidade;
+        if (r.fim.linha > MaxLinhasFormulas) return std::string("#REF!");
+        if (r == t.intervalo) return {};
+        return t.tipo == TipoToken::Referencia ? TextoReferencia(r.inicio)
+                                               : TextoReferencia(r.inicio) + ":" + TextoReferencia(r.fim);
+    });
+}
+
+std::string AjustarFormulaExclusao(std::string_view formula, const std::vector<int>& excluidas)
+{
+    if (excluidas.empty()) return std::string(formula);
+    return Excluir(formula, [&](int ate) {
+        return static_cast<int>(std::upper_bound(excluidas.begin(), excluidas.end(), ate) - excluidas.begin());
     });
 }
 

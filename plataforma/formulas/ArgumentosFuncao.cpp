@@ -1,5 +1,7 @@
 #include "plataforma/formulas/ArgumentosFuncao.h"
 
+#include "plataforma/formulas/TextoUtf8.h"
+
 #include <algorithm>
 
 NumeroOuErro ParaNumero(const ValorFormula& valor)
@@ -30,9 +32,7 @@ LogicoOuErro ParaLogico(const ValorFormula& valor)
     case TipoValorFormula::Logico: return {valor.logico};
     case TipoValorFormula::Erro: return {false, valor.erro};
     case TipoValorFormula::Texto: {
-        std::string t = valor.texto;
-        for (char& c : t)
-            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        const std::string t = MaiusculasAscii(valor.texto);
         if (t == "TRUE") return {true};
         if (t == "FALSE") return {false};
         return {false, ErroFormula::Valor};

@@ -1,5 +1,7 @@
 #include "plataforma/formulas/CatalogoFuncoes.h"
 
+#include "plataforma/formulas/TextoUtf8.h"
+
 #include <algorithm>
 #include <unordered_map>
 
@@ -16,14 +18,6 @@ std::vector<FuncaoFormula> MontarFuncoes()
         return a.nome < b.nome;
     });
     return todas;
-}
-
-std::string Maiusculas(std::string_view t)
-{
-    std::string r(t);
-    for (char& c : r)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return r;
 }
 
 std::vector<std::string_view> Abreviacoes(std::string_view parametros)
@@ -61,7 +55,7 @@ const FuncaoFormula* ProcurarFuncao(std::string_view nome)
         for (const FuncaoFormula& f : FuncoesFormula()) m.emplace(std::string(f.nome), &f);
         return m;
     }();
-    const auto it = indice.find(Maiusculas(nome));
+    const auto it = indice.find(MaiusculasAscii(nome));
     return it == indice.end() ? nullptr : it->second;
 }
 

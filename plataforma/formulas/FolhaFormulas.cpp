@@ -440,29 +440,21 @@ std::string FolhaFormulas::Entrada(int linha, int coluna) const
     return TextoDoValor(c->valor);
 }
 
-void FolhaFormulas::MoverLinhas(int linha, int quantidade, bool inserir)
+// Every cell moved to its new row (0: deleted) with its formula rewritten, then everything calculated again.
+void FolhaFormulas::Remontar(const std::function<int(int)>& novaLinha,
+                             const std::function<std::string(const std::string&)>& ajustar)
 {
-    if (linha < 1 || quantidade <= 0) return;
     struct Guardada {
         int linha, coluna;
         std::string formula;
         ValorFormula valor;
     };
     std::vector<Guardada> guardadas;
-    const int ultimaExcluida = linha + quantidade - 1;
     for (const Celula& c : m_celulas) {
         if (!c.ativa || (c.formula.empty() && c.valor.EhVazio())) continue;
-        int novaLinha = c.linha;
-        if (inserir) {
-            if (c.linha >= linha) novaLinha += quantidade;
-            if (novaLinha > MaxLinhasFormulas) continue;
-        } else {
-            if (c.linha >= linha && c.linha <= ultimaExcluida) continue;
-            if (c.linha > ultimaExcluida) novaLinha -= quantidade;
-        }
-        Guardada g{novaLinha, c.coluna, {}, c.valor};
-        if (!c.formula.empty()) g.formula = AjustarFormulaLinhas(c.formula, linha, quantidade, inserir);
-        guardadas.push_back(std::move(g));
+        const int linha = novaLinha(c.linha);
+        if (linha < 1 || linha > MaxLinhasFormulas) continue;
+        guardadas.push_back({linha, c.coluna, c.formula.empty() ? std::string() : ajustar(c.formula), c.valor});
     }
     IniciarLote();
     LimparTudo();
@@ -473,9 +465,35 @@ void FolhaFormulas::MoverLinhas(int linha, int quantidade, bool inserir)
     ConcluirLote();
 }
 
-void FolhaFormulas::InserirLinhas(int linha, int quantidade) { MoverLinhas(linha, quantidade, true); }
+void FolhaFormulas::InserirLinhas(int linha, int quantidade)
+{
+    if (linha < 1 || quantidade <= 0) return;
+    Remontar([&](int l) { return l >= linha ? l + quantidade : l; },
+             [&](const std::string& f) { return AjustarFormulaLinhas(f, linha, quantidade, true); });
+}
 
-void FolhaFormulas::ExcluirLinhas(int linha, int quantidade) { MoverLinhas(linha, quantidade, false); }
+void FolhaFormulas::ExcluirLinhas(int linha, int quantidade)
+{
+    if (linha < 1 || quantidade <= 0) return;
+    const int ultima = linha + quantidade - 1;
+    Remontar([&](int l) { return l < linha ? l : l > ultima ? l - quantidade : 0; },
+             [&](const std::string& f) { return AjustarFormulaLinhas(f, linha, quantidade, false); });
+}
+
+void FolhaFormulas::ExcluirLinhas(std::vector<int> linhas)
+{
+    std::sort(linhas.begin(), linhas.end());
+    linhas.erase(std::unique(linhas.begin(), linhas.end()), linhas.end());
+    linhas.erase(linhas.begin(), std::lower_bound(linhas.begin(), linhas.end(), 1));
+    if (linhas.empty()) return;
+    Remontar(
+        [&](int l) {
+            const auto antes = std::lower_bound(linhas.begin(), linhas.end(), l);
+            if (antes != linhas.end() && *antes == l) return 0;
+            return l - static_cast<int>(antes - linhas.begin());
+        },
+        [&](const std::string& f) { return AjustarFormulaExclusao(f, linhas); });
+}
 
 void FolhaFormulas::Recalcular()
 {

@@ -54,6 +54,9 @@ public:
     // grow or shrink. Then everything is recalculated.
     void InserirLinhas(int linha, int quantidade);
     void ExcluirLinhas(int linha, int quantidade);
+    // Rows in any order, repeats ignored, all deleted at once: what deleting them one by one, highest first,
+    // would leave, for the cost of one.
+    void ExcluirLinhas(std::vector<int> linhas);
 
     // Every formula again (after the clock moved, for TODAY and NOW).
     void Recalcular();
@@ -82,7 +85,7 @@ private:
     void ReconstruirIntervalos();
     void Dependentes(std::uint32_t id, std::vector<std::uint32_t>& saida);
     void Calcular(const std::vector<std::uint32_t>& alteradas);
-    void MoverLinhas(int linha, int quantidade, bool inserir);
+    void Remontar(const std::function<int(int)>& novaLinha, const std::function<std::string(const std::string&)>& ajustar);
 
     std::vector<Celula> m_celulas;
     std::vector<std::uint32_t> m_livres;

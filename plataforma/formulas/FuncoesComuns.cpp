@@ -90,8 +90,8 @@ CriterioFormula::CriterioFormula(const ValorFormula& criterio)
     }
     if (auto n = TextoParaNumero(t)) {
         m_valor = ValorFormula::Numero(*n);
-    } else if (t == "TRUE" || t == "FALSE" || t == "true" || t == "false") {
-        m_valor = ValorFormula::Logico(t.front() == 'T' || t.front() == 't');
+    } else if (const ValorFormula l = ValorFormula::Texto(std::string(t)); !Falhou(ParaLogico(l).erro)) {
+        m_valor = ValorFormula::Logico(ParaLogico(l).logico);
     } else {
         m_valor = ValorFormula::Texto(std::string(t));
         m_curinga = (m_comparacao == Comparacao::Igual || m_comparacao == Comparacao::Diferente) &&

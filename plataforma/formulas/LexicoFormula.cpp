@@ -1,5 +1,7 @@
 #include "plataforma/formulas/LexicoFormula.h"
 
+#include "plataforma/formulas/TextoUtf8.h"
+
 #include <charconv>
 #include <limits>
 
@@ -10,14 +12,6 @@ bool Digito(char c) { return c >= '0' && c <= '9'; }
 bool InicioNome(char c) { return Letra(c) || c == '_' || c == '$'; }
 bool ParteNome(char c) { return Letra(c) || Digito(c) || c == '_' || c == '$' || c == '.'; }
 bool Espaco(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
-std::string Maiusculas(std::string_view t)
-{
-    std::string r(t);
-    for (char& c : r)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return r;
-}
 
 std::size_t FimNome(std::string_view texto, std::size_t i)
 {
@@ -98,7 +92,7 @@ std::optional<std::vector<TokenFormula>> TokenizarFormula(std::string_view texto
             while (depois < texto.size() && Espaco(texto[depois])) ++depois;
             if (depois < texto.size() && texto[depois] == '(') {
                 t.tipo = TipoToken::Funcao;
-                t.texto = Maiusculas(nome);
+                t.texto = MaiusculasAscii(nome);
                 i = fim;
             } else if (auto ref = LerReferenciaCelula(nome)) {
                 t.tipo = TipoToken::Referencia;
@@ -113,7 +107,7 @@ std::optional<std::vector<TokenFormula>> TokenizarFormula(std::string_view texto
                     }
                 }
             } else {
-                t.texto = Maiusculas(nome);
+                t.texto = MaiusculasAscii(nome);
                 if (t.texto == "TRUE" || t.texto == "FALSE") {
                     t.tipo = TipoToken::Logico;
                     t.logico = t.texto == "TRUE";

@@ -114,3 +114,11 @@ int CompararSemCaixa(std::string_view a, std::string_view b)
     const std::u32string y = MinusculasUtf32(DecodificarUtf8(b));
     return x.compare(y) < 0 ? -1 : x == y ? 0 : 1;
 }
+
+std::string MaiusculasAscii(std::string_view texto)
+{
+    std::string r(texto);
+    for (char& c : r)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return r;
+}

@@ -14,5 +14,8 @@ char32_t MinusculaCaractere(char32_t c);
 std::u32string MaiusculasUtf32(std::u32string_view texto);
 std::u32string MinusculasUtf32(std::u32string_view texto);
 
+// Upper case of the ASCII letters only: function names, TRUE and FALSE.
+std::string MaiusculasAscii(std::string_view texto);
+
 // Compares two texts ignoring case: negative, zero or positive.
 int CompararSemCaixa(std::string_view a, std::string_view b);

@@ -286,3 +286,33 @@ TEST(FolhaFormulas, IntervaloDoTamanhoDaPlanilhaCustaOQueElaTem)
 }
 
 } // namespace
+
+namespace {
+
+TEST(FolhaFormulas, ExcluirVariasLinhasDeUmaVezIgualAUmaAUma)
+{
+    // Deleting the rows 2, 4, 5 and 9 of a selection at once must leave what deleting them highest first does.
+    auto montar = [](FolhaFormulas& f) {
+        f.IniciarLote();
+        for (int l = 1; l <= 10; ++l) {
+            f.DefinirEntrada(l, 1, std::to_string(l));
+            f.DefinirEntrada(l, 2, "=A" + std::to_string(l) + "*2+SUM(A$1:A" + std::to_string(11 - l) + ")");
+            f.DefinirEntrada(l, 3, "=SUM(A2:A5)+A9+COUNT(B4:B10)+$A$10");
+        }
+        f.ConcluirLote();
+    };
+    FolhaFormulas deUmaVez, umaAUma;
+    montar(deUmaVez);
+    montar(umaAUma);
+    deUmaVez.ExcluirLinhas(std::vector<int>{9, 4, 2, 5, 4, 0});
+    for (int l : {9, 5, 4, 2}) umaAUma.ExcluirLinhas(l, 1);
+    for (int l = 1; l <= 10; ++l)
+        for (int c = 1; c <= 3; ++c) {
+            SCOPED_TRACE(std::to_string(l) + "," + std::to_string(c));
+            EXPECT_EQ(deUmaVez.TextoFormula(l, c), umaAUma.TextoFormula(l, c));
+            EXPECT_EQ(deUmaVez.Valor(l, c), umaAUma.Valor(l, c));
+        }
+    EXPECT_EQ(deUmaVez.TextoFormula(1, 3), "=SUM(A2:A2)+#REF!+COUNT(B3:B6)+$A$6");
+}
+
+} // namespace
