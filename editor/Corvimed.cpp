@@ -86,6 +86,15 @@ CORVIMED_EXPORT int Wizard(p_Propriedades* propriedades)
 
 CORVIMED_EXPORT int TaxaDesconto(p_TaxaDesconto*) { return Exportacao(Indisponivel); }
 CORVIMED_EXPORT int Tributos(p_Impostos*) { return Exportacao(Indisponivel); }
-CORVIMED_EXPORT int CUBEtapa(int, CUBETAPA*, std::unique_ptr<Arranjo<TextoLargo>>*) { return Exportacao(Indisponivel); }
-CORVIMED_EXPORT int DefinirVarMC(funcMC*, MCOpcoesIn*, const TextoLargo*) { return Exportacao(Indisponivel); }
-CORVIMED_EXPORT int GerarVarMC(MCOpcoesIn*, FuncaoAmostrasMC) { return Exportacao(Indisponivel); }
+CORVIMED_EXPORT int CUBEtapa(int etapas, CUBETAPA* cub, std::unique_ptr<Arranjo<TextoLargo>>*)
+{
+    return RegistroEditavel(etapas, cub) ? Exportacao(Indisponivel) : 0;
+}
+CORVIMED_EXPORT int DefinirVarMC(funcMC* funcoes, MCOpcoesIn* variaveis, const TextoLargo*)
+{
+    return funcoes && RegistroEditavel(variaveis) ? Exportacao(Indisponivel) : 0;
+}
+CORVIMED_EXPORT int GerarVarMC(MCOpcoesIn* variaveis, FuncaoAmostrasMC sumidouro)
+{
+    return variaveis && sumidouro && RegistroEditavel(variaveis) ? Exportacao(Indisponivel) : 0;
+}

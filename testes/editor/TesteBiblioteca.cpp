@@ -198,3 +198,43 @@ TEST(BibliotecaEditor, WizardSalvaPelaBarraERecusaRegistroMalDimensionado)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BibliotecaEditor, RegistrosMaisCurtosQueSuasContagensNaoAbremNada)
+{
+    Biblioteca b;
+    ASSERT_NE(b.handle, nullptr) << dlerror();
+    auto cub = reinterpret_cast<FuncaoCUBEtapa>(dlsym(b.handle, kExportCUBEtapa));
+    auto definir = reinterpret_cast<FuncaoDefinirVarMC>(dlsym(b.handle, kExportDefinirVarMC));
+    auto gerar = reinterpret_cast<FuncaoGerarVarMC>(dlsym(b.handle, kExportGerarVarMC));
+    ASSERT_TRUE(cub && definir && gerar);
+    // Any window that opened anyway would be closed and counted.
+    int janelas = 0;
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            ++janelas;
+            w->close();
+        }
+    });
+    vigia.start(10);
+
+    CUBETAPA curto;
+    curto.Valores = Arranjo<double>(2);
+    curto.Descricoes = Arranjo<TextoLargo>(3);
+    std::unique_ptr<Arranjo<TextoLargo>> saida;
+    EXPECT_EQ(cub(3, &curto, &saida), 0);
+    EXPECT_EQ(cub(11, &curto, &saida), 0);
+    EXPECT_EQ(saida, nullptr);
+
+    MCOpcoesIn variaveis;
+    variaveis.Quantidade = 2;
+    variaveis.Distribuicao = Arranjo<int>(2);
+    funcMC funcoes;
+    EXPECT_EQ(definir(&funcoes, &variaveis, nullptr), 0);
+    EXPECT_EQ(gerar(&variaveis, [](int, const Arranjo<double>*) {}), 0);
+    EXPECT_EQ(janelas, 0);
+}
+
+}  // namespace

@@ -45,6 +45,8 @@ p_Propriedades Preenchido(int tipoEstudo, int etapas = 3)
 {
     p_Propriedades p = RegistroCom(etapas, 2, tipoEstudo);
     PreencherBlocosTerreno(p);
+    p.ModeloEmUso = TextoLargo(L"Loteamento Jardim das Flores.mvlx");
+    p.DataEstudo = 45292; // 1 Jan 2024
     p.ValorTerrenoReferencia = 1000000;
     p.Torna = 250000;
     p.PercPermutaTerreno = 0.75;
