@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -23,7 +24,6 @@ struct FolhaFormulas::Celula {
     // Scratch of one calculation: the generation that saw the cell and its index there.
     std::uint32_t geracao = 0;
     std::uint32_t indice = 0;
-    bool ativa = false;
 };
 
 struct FolhaFormulas::EntradaIntervalo {
@@ -117,19 +117,11 @@ std::uint32_t FolhaFormulas::ObterId(int linha, int coluna)
     auto& col = m_grade[coluna - 1];
     if (static_cast<std::size_t>(linha) > col.size()) col.resize(linha, 0);
     if (col[linha - 1] != 0) return col[linha - 1] - 1;
-    std::uint32_t id;
-    if (!m_livres.empty()) {
-        id = m_livres.back();
-        m_livres.pop_back();
-    } else {
-        id = static_cast<std::uint32_t>(m_celulas.size());
-        m_celulas.emplace_back();
-    }
+    const auto id = static_cast<std::uint32_t>(m_celulas.size());
+    m_celulas.emplace_back();
     Celula& c = m_celulas[id];
-    c = Celula{};
     c.linha = linha;
     c.coluna = coluna;
-    c.ativa = true;
     col[linha - 1] = id + 1;
     return id;
 }
@@ -185,7 +177,6 @@ void FolhaFormulas::Limpar(int linha, int coluna)
 void FolhaFormulas::LimparTudo()
 {
     m_celulas.clear();
-    m_livres.clear();
     m_grade.clear();
     m_intervalosPorColuna.clear();
     m_intervalosLargos.clear();
@@ -248,7 +239,7 @@ void FolhaFormulas::ReconstruirIntervalos()
     m_intervalosLargos.clear();
     for (std::uint32_t id = 0; id < m_celulas.size(); ++id) {
         const Celula& c = m_celulas[id];
-        if (!c.ativa || !c.compilada) continue;
+        if (!c.compilada) continue;
         for (const ReferenciaIntervalo& r : c.compilada->intervalos) {
             const EntradaIntervalo e{r.inicio.linha, r.inicio.coluna, r.fim.linha, r.fim.coluna, id};
             if (r.fim.coluna - r.inicio.coluna >= kColunasIntervaloEstreito) {
@@ -298,8 +289,7 @@ void FolhaFormulas::Calcular(const std::vector<std::uint32_t>& alteradas)
         c.indice = static_cast<std::uint32_t>(nos.size());
         nos.push_back(id);
     };
-    for (std::uint32_t id : alteradas)
-        if (m_celulas[id].ativa) visitar(id);
+    for (std::uint32_t id : alteradas) visitar(id);
     std::vector<std::pair<std::uint32_t, std::uint32_t>> arestas;
     std::vector<std::uint32_t> deps;
     for (std::size_t k = 0; k < nos.size(); ++k) {
@@ -451,7 +441,7 @@ void FolhaFormulas::Remontar(const std::function<int(int)>& novaLinha,
     };
     std::vector<Guardada> guardadas;
     for (const Celula& c : m_celulas) {
-        if (!c.ativa || (c.formula.empty() && c.valor.EhVazio())) continue;
+        if (c.formula.empty() && c.valor.EhVazio()) continue;
         const int linha = novaLinha(c.linha);
         if (linha < 1 || linha > MaxLinhasFormulas) continue;
         guardadas.push_back({linha, c.coluna, c.formula.empty() ? std::string() : ajustar(c.formula), c.valor});
@@ -499,7 +489,7 @@ void FolhaFormulas::Recalcular()
 {
     std::vector<std::uint32_t> formulas;
     for (std::uint32_t id = 0; id < m_celulas.size(); ++id)
-        if (m_celulas[id].ativa && m_celulas[id].compilada) formulas.push_back(id);
+        if (m_celulas[id].compilada) formulas.push_back(id);
     Calcular(formulas);
 }
 
@@ -509,7 +499,7 @@ int FolhaFormulas::UltimaLinha() const
 {
     int ultima = 0;
     for (const Celula& c : m_celulas)
-        if (c.ativa && (!c.formula.empty() || !c.valor.EhVazio())) ultima = std::max(ultima, c.linha);
+        if (!c.formula.empty() || !c.valor.EhVazio()) ultima = std::max(ultima, c.linha);
     return ultima;
 }
 
@@ -517,6 +507,6 @@ int FolhaFormulas::UltimaColuna() const
 {
     int ultima = 0;
     for (const Celula& c : m_celulas)
-        if (c.ativa && (!c.formula.empty() || !c.valor.EhVazio())) ultima = std::max(ultima, c.coluna);
+        if (!c.formula.empty() || !c.valor.EhVazio()) ultima = std::max(ultima, c.coluna);
     return ultima;
 }

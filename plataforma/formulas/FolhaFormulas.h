@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -88,7 +87,6 @@ private:
     void Remontar(const std::function<int(int)>& novaLinha, const std::function<std::string(const std::string&)>& ajustar);
 
     std::vector<Celula> m_celulas;
-    std::vector<std::uint32_t> m_livres;
     // [column - 1][row - 1]: the cell's id + 1, 0 where there is none.
     std::vector<std::vector<std::uint32_t>> m_grade;
     // Formulas that read ranges, by each column their range covers; ranges wider than a few columns in one list.
