@@ -1,5 +1,7 @@
 #include "plataforma/formulas/TextoUtf8.h"
 
+#include <algorithm>
+
 std::u32string DecodificarUtf8(std::string_view texto)
 {
     std::u32string r;
@@ -108,11 +110,30 @@ std::u32string MinusculasUtf32(std::u32string_view texto)
     return r;
 }
 
+namespace {
+
+// The base letter of a lower-case Latin-1 letter with a diacritic.
+char32_t LetraBase(char32_t c)
+{
+    static const char32_t bases[] = U"aaaaaaaceeeeiiii" U"dnooooo\u00F7ouuuuyty"; // U+00E0 .. U+00FF
+    if (c >= 0xE0 && c <= 0xFF && c != 0xF7) return bases[c - 0xE0];
+    return c;
+}
+
+} // namespace
+
 int CompararSemCaixa(std::string_view a, std::string_view b)
 {
     const std::u32string x = MinusculasUtf32(DecodificarUtf8(a));
     const std::u32string y = MinusculasUtf32(DecodificarUtf8(b));
-    return x.compare(y) < 0 ? -1 : x == y ? 0 : 1;
+    const std::size_t n = std::min(x.size(), y.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const char32_t p = LetraBase(x[i]), q = LetraBase(y[i]);
+        if (p != q) return p < q ? -1 : 1;
+    }
+    if (x.size() != y.size()) return x.size() < y.size() ? -1 : 1;
+    const int c = x.compare(y);
+    return c < 0 ? -1 : c > 0 ? 1 : 0;
 }
 
 std::string MaiusculasAscii(std::string_view texto)

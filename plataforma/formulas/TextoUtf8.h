@@ -17,5 +17,7 @@ std::u32string MinusculasUtf32(std::u32string_view texto);
 // Upper case of the ASCII letters only: function names, TRUE and FALSE.
 std::string MaiusculasAscii(std::string_view texto);
 
-// Compares two texts ignoring case: negative, zero or positive.
+// Compares two texts as a spreadsheet sorts them: ignoring case, accented letters beside their base letter
+// ("água" before "banana"), and only where two texts differ in nothing else, the unaccented one first.
+// Negative, zero or positive.
 int CompararSemCaixa(std::string_view a, std::string_view b);

@@ -52,6 +52,9 @@ FORMULAS = [
     "A1&B1", "1/3&\"\"", "0.00001&\"\"", "123456789012345&\"\"", "\"5\"+1", "\"1.5\"*2", "TRUE+1", "-A3",
     "A1>A2", "\"abc\"=\"ABC\"", "\"a\"<\"b\"", "\"a\"<1", "TRUE>\"z\"", "1<>1", "A1>=10", "A1<=9.99",
     "\"\"=A99", "A99=0", "A99&\"x\"", "A99+1",
+    # Texts sort as words do: accents beside their letters, case ignored.
+    "\"água\"<\"banana\"", "G5<\"B\"", "\"ação\"<\"acao\"", "\"Ação\"=\"ação\"", "\"maçã\">\"maca\"",
+    "COUNTIF(B1:B6,\"<c\")", "MATCH(\"caju\",F3:F3)",
     # Errors and their propagation.
     "1/0", "A1/A4", "G1+1", "G2*0", "\"x\"+1", "NOSUCHNAME", "NOSUCHFUNC(1)", "SQRT(-1)", "LN(0)",
     "(-8)^(1/3)", "0^-1", "IF(G1,1,2)", "SUM(A1:G6)", "#N/A", "#REF!+1",
