@@ -32,7 +32,12 @@ ValorFormula Binario(OperadorFormula op, const ValorFormula& a, const ValorFormu
     if (a.EhErro()) return a;
     if (b.EhErro()) return b;
     switch (op) {
-    case OperadorFormula::Concatenacao: return ValorFormula::Texto(TextoDoValor(a) + TextoDoValor(b));
+    case OperadorFormula::Concatenacao: {
+        std::string t = TextoDoValor(a) + TextoDoValor(b);
+        if (t.size() > MaxCaracteresTexto && ContarCaracteres(t) > MaxCaracteresTexto)
+            return ValorFormula::Erro(ErroFormula::Valor);
+        return ValorFormula::Texto(std::move(t));
+    }
     case OperadorFormula::Igual: return ValorFormula::Logico(CompararValores(a, b) == 0);
     case OperadorFormula::Diferente: return ValorFormula::Logico(CompararValores(a, b) != 0);
     case OperadorFormula::Menor: return ValorFormula::Logico(CompararValores(a, b) < 0);

@@ -66,6 +66,9 @@ ValorFormula Arredondar(const ArgumentosFuncao& a, Modo modo, double casasPadrao
     const NumeroOuErro d = a.Numero(1, casasPadrao);
     if (Falhou(d.erro)) return Erro(d.erro);
     const int casas = static_cast<int>(std::trunc(std::clamp(d.numero, -400.0, 400.0)));
+    // Past the double's range every digit is kept (to the right) or none is (to the left).
+    if (casas > 308) return ValorFormula::Numero(x.numero);
+    if (casas < -308) return ValorFormula::Numero(0.0);
     const double escala = std::pow(10.0, std::abs(casas));
     double v = casas >= 0 ? x.numero * escala : x.numero / escala;
     if (!std::isfinite(v)) return ValorFormula::Numero(x.numero);

@@ -5,12 +5,9 @@
 
 namespace {
 
-// A cell holds at most this many characters, so REPT and the joins cannot build texts without bound.
-constexpr std::size_t kMaxCaracteres = 32767;
-
 ValorFormula Texto(std::u32string_view t)
 {
-    if (t.size() > kMaxCaracteres) return Erro(ErroFormula::Valor);
+    if (t.size() > MaxCaracteresTexto) return Erro(ErroFormula::Valor);
     return ValorFormula::Texto(CodificarUtf8(t));
 }
 
@@ -35,7 +32,8 @@ ValorFormula Concatenate(const ArgumentosFuncao& a)
         const TextoOuErro t = a.Texto(i);
         if (Falhou(t.erro)) return Erro(t.erro);
         r += t.texto;
-        if (r.size() > 4 * kMaxCaracteres) return Erro(ErroFormula::Valor);
+        if (r.size() > MaxCaracteresTexto && ContarCaracteres(r) > MaxCaracteresTexto)
+            return Erro(ErroFormula::Valor);
     }
     return ValorFormula::Texto(std::move(r));
 }
@@ -154,7 +152,7 @@ ValorFormula Rept(const ArgumentosFuncao& a)
     const Inteiro n = LerInteiro(a, 1, 0, 0);
     if (Falhou(n.erro)) return Erro(n.erro);
     const std::u32string s = DecodificarUtf8(t.texto);
-    if (!s.empty() && static_cast<std::size_t>(n.valor) > kMaxCaracteres / s.size()) return Erro(ErroFormula::Valor);
+    if (!s.empty() && static_cast<std::size_t>(n.valor) > MaxCaracteresTexto / s.size()) return Erro(ErroFormula::Valor);
     std::u32string r;
     for (long long i = 0; i < n.valor && !s.empty(); ++i) r += s;
     return Texto(r);
@@ -178,7 +176,8 @@ ValorFormula Substitute(const ArgumentosFuncao& a)
         r.append(t.texto, pos, achado - pos);
         r += ocorrencia.valor == 0 || contador == ocorrencia.valor ? novo.texto : antigo.texto;
         pos = achado + antigo.texto.size();
-        if (r.size() > 4 * kMaxCaracteres) return Erro(ErroFormula::Valor);
+        if (r.size() > MaxCaracteresTexto && ContarCaracteres(r) > MaxCaracteresTexto)
+            return Erro(ErroFormula::Valor);
     }
     r.append(t.texto, pos);
     return ValorFormula::Texto(std::move(r));

@@ -143,3 +143,11 @@ std::string MaiusculasAscii(std::string_view texto)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     return r;
 }
+
+std::size_t ContarCaracteres(std::string_view texto)
+{
+    std::size_t n = 0;
+    for (char c : texto)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+    return n;
+}

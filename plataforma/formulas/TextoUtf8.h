@@ -8,6 +8,12 @@
 std::u32string DecodificarUtf8(std::string_view texto);
 std::string CodificarUtf8(std::u32string_view texto);
 
+// Cells hold at most this many characters: longer results are #VALUE!, so that no chain of joins can grow a
+// text without bound.
+inline constexpr std::size_t MaxCaracteresTexto = 32767;
+// Characters (not bytes) of a UTF-8 text.
+std::size_t ContarCaracteres(std::string_view texto);
+
 // Case mapping of ASCII, Latin-1 and Latin Extended-A, which covers Portuguese and its neighbours.
 char32_t MaiusculaCaractere(char32_t c);
 char32_t MinusculaCaractere(char32_t c);

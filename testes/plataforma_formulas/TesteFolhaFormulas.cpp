@@ -99,6 +99,10 @@ TEST(FolhaFormulas, FormulaInvalidaMostraNome)
         {"=\" 2 \"*2", true, "4"},
         {"=1e400", true, "#NUM!"},
         {"=(-1)^0.5", true, "#NUM!"},
+        {"=ROUND(123,-400)", true, "0"},
+        {"=ROUND(1.5,400)", true, "1.5"},
+        {"=LEN(REPT(\"ab\",16383)&\"x\")", true, "32767"},
+        {"=REPT(\"ab\",16383)&\"xy\"", true, "#VALUE!"}, // longer than a cell may hold
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.entrada);
@@ -313,6 +317,23 @@ TEST(FolhaFormulas, ExcluirVariasLinhasDeUmaVezIgualAUmaAUma)
             EXPECT_EQ(deUmaVez.Valor(l, c), umaAUma.Valor(l, c));
         }
     EXPECT_EQ(deUmaVez.TextoFormula(1, 3), "=SUM(A2:A2)+#REF!+COUNT(B3:B6)+$A$6");
+}
+
+} // namespace
+
+namespace {
+
+TEST(FolhaFormulas, TextoQueDobraParaNoLimite)
+{
+    // Each row joins the one above with itself: without a limit the fortieth row would need a terabyte.
+    FolhaFormulas f;
+    f.IniciarLote();
+    f.DefinirEntrada(1, 1, "ab");
+    for (int l = 2; l <= 40; ++l) f.DefinirEntrada(l, 1, "=A" + std::to_string(l - 1) + "&A" + std::to_string(l - 1));
+    f.ConcluirLote();
+    EXPECT_EQ(f.Valor(14, 1).texto.size(), 16384u);
+    EXPECT_EQ(f.TextoExibicao(15, 1), "#VALUE!");
+    EXPECT_EQ(f.TextoExibicao(40, 1), "#VALUE!");
 }
 
 } // namespace
