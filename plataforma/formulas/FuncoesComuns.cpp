@@ -32,23 +32,23 @@ ErroFormula ColetarNumeros(const ArgumentosFuncao& a, std::size_t primeiro, std:
     return erro;
 }
 
-bool CorrespondeCuringa(std::u32string_view padrao, std::u32string_view texto)
+bool CorrespondeCuringa(std::wstring_view padrao, std::wstring_view texto)
 {
     // Iterative matching with one backtrack point for the last "*": linear in practice, never recursive.
-    std::size_t p = 0, t = 0, estrela = std::u32string_view::npos, retorno = 0;
+    std::size_t p = 0, t = 0, estrela = std::wstring_view::npos, retorno = 0;
     while (t < texto.size()) {
-        if (p < padrao.size() && padrao[p] == U'*') {
+        if (p < padrao.size() && padrao[p] == L'*') {
             estrela = p++;
             retorno = t;
             continue;
         }
         if (p < padrao.size()) {
-            char32_t esperado = padrao[p];
+            wchar_t esperado = padrao[p];
             std::size_t largura = 1;
-            if (esperado == U'~' && p + 1 < padrao.size()) {
+            if (esperado == L'~' && p + 1 < padrao.size()) {
                 esperado = padrao[p + 1];
                 largura = 2;
-            } else if (esperado == U'?') {
+            } else if (esperado == L'?') {
                 ++p;
                 ++t;
                 continue;
@@ -59,11 +59,11 @@ bool CorrespondeCuringa(std::u32string_view padrao, std::u32string_view texto)
                 continue;
             }
         }
-        if (estrela == std::u32string_view::npos) return false;
+        if (estrela == std::wstring_view::npos) return false;
         p = estrela + 1;
         t = ++retorno;
     }
-    while (p < padrao.size() && padrao[p] == U'*') ++p;
+    while (p < padrao.size() && padrao[p] == L'*') ++p;
     return p == padrao.size();
 }
 
@@ -113,7 +113,7 @@ bool CriterioFormula::Atende(const ValorFormula& valor) const
     if (m_valor.tipo != valor.tipo) return m_comparacao == Comparacao::Diferente;
     int c;
     if (m_curinga)
-        c = CorrespondeCuringa(DecodificarUtf8(m_valor.texto), DecodificarUtf8(valor.texto)) ? 0 : 1;
+        c = CorrespondeCuringa(Utf8ParaLargo(m_valor.texto), Utf8ParaLargo(valor.texto)) ? 0 : 1;
     else
         c = CompararValores(valor, m_valor);
     switch (m_comparacao) {

@@ -38,4 +38,4 @@ ErroFormula ParaCadaCorrespondente(const ArgumentosFuncao& a, std::size_t criter
                                    std::size_t somados, const std::function<void(const ValorFormula&)>& usar);
 
 // Wildcard match ignoring case: "*" any run, "?" one character, "~" escapes the next.
-bool CorrespondeCuringa(std::u32string_view padrao, std::u32string_view texto);
+bool CorrespondeCuringa(std::wstring_view padrao, std::wstring_view texto);

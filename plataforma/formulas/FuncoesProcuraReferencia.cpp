@@ -58,7 +58,7 @@ bool Igual(const ValorFormula& procurado, const ValorFormula& v)
 {
     if (procurado.tipo != v.tipo) return false;
     if (procurado.EhTexto())
-        return CorrespondeCuringa(DecodificarUtf8(procurado.texto), DecodificarUtf8(v.texto));
+        return CorrespondeCuringa(Utf8ParaLargo(procurado.texto), Utf8ParaLargo(v.texto));
     return CompararValores(procurado, v) == 0;
 }
 

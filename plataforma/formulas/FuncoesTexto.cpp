@@ -5,10 +5,10 @@
 
 namespace {
 
-ValorFormula Texto(std::u32string_view t)
+ValorFormula Texto(std::wstring_view t)
 {
     if (t.size() > MaxCaracteresTexto) return Erro(ErroFormula::Valor);
-    return ValorFormula::Texto(CodificarUtf8(t));
+    return ValorFormula::Texto(LargoParaUtf8(t));
 }
 
 // A count or position argument: truncated, refused below the minimum.
@@ -53,18 +53,18 @@ ValorFormula Procurar(const ArgumentosFuncao& a, bool semCaixa)
     if (Falhou(dentro.erro)) return Erro(dentro.erro);
     const Inteiro inicio = LerInteiro(a, 2, 1, 1);
     if (Falhou(inicio.erro)) return Erro(inicio.erro);
-    std::u32string p = DecodificarUtf8(procurado.texto), t = DecodificarUtf8(dentro.texto);
+    std::wstring p = Utf8ParaLargo(procurado.texto), t = Utf8ParaLargo(dentro.texto);
     if (static_cast<std::size_t>(inicio.valor) > t.size() + 1) return Erro(ErroFormula::Valor);
     const std::size_t de = static_cast<std::size_t>(inicio.valor) - 1;
     if (!semCaixa) {
         const auto pos = t.find(p, de);
-        if (pos == std::u32string::npos) return Erro(ErroFormula::Valor);
+        if (pos == std::wstring::npos) return Erro(ErroFormula::Valor);
         return ValorFormula::Numero(static_cast<double>(pos + 1));
     }
     // SEARCH takes wildcards: the first position where the pattern matches a prefix of the rest.
-    const std::u32string padrao = p + U"*";
+    const std::wstring padrao = p + L"*";
     for (std::size_t pos = de; pos <= t.size(); ++pos)
-        if (CorrespondeCuringa(padrao, std::u32string_view(t).substr(pos)))
+        if (CorrespondeCuringa(padrao, std::wstring_view(t).substr(pos)))
             return ValorFormula::Numero(static_cast<double>(pos + 1));
     return Erro(ErroFormula::Valor);
 }
@@ -77,7 +77,7 @@ ValorFormula Parte(const ArgumentosFuncao& a, bool esquerda)
     if (Falhou(t.erro)) return Erro(t.erro);
     const Inteiro n = LerInteiro(a, 1, 1, 0);
     if (Falhou(n.erro)) return Erro(n.erro);
-    const std::u32string s = DecodificarUtf8(t.texto);
+    const std::wstring s = Utf8ParaLargo(t.texto);
     const std::size_t k = std::min<std::size_t>(static_cast<std::size_t>(n.valor), s.size());
     return Texto(esquerda ? s.substr(0, k) : s.substr(s.size() - k));
 }
@@ -91,7 +91,7 @@ ValorFormula Mid(const ArgumentosFuncao& a)
     const Inteiro inicio = LerInteiro(a, 1, 1, 1), n = LerInteiro(a, 2, 0, 0);
     if (Falhou(inicio.erro)) return Erro(inicio.erro);
     if (Falhou(n.erro)) return Erro(n.erro);
-    const std::u32string s = DecodificarUtf8(t.texto);
+    const std::wstring s = Utf8ParaLargo(t.texto);
     if (static_cast<std::size_t>(inicio.valor) > s.size()) return ValorFormula::Texto("");
     return Texto(s.substr(static_cast<std::size_t>(inicio.valor) - 1, static_cast<std::size_t>(n.valor)));
 }
@@ -100,30 +100,30 @@ ValorFormula Len(const ArgumentosFuncao& a)
 {
     const TextoOuErro t = a.Texto(0);
     if (Falhou(t.erro)) return Erro(t.erro);
-    return ValorFormula::Numero(static_cast<double>(DecodificarUtf8(t.texto).size()));
+    return ValorFormula::Numero(static_cast<double>(Utf8ParaLargo(t.texto).size()));
 }
 
 ValorFormula Lower(const ArgumentosFuncao& a)
 {
     const TextoOuErro t = a.Texto(0);
     if (Falhou(t.erro)) return Erro(t.erro);
-    return Texto(MinusculasUtf32(DecodificarUtf8(t.texto)));
+    return Texto(MinusculasLargo(Utf8ParaLargo(t.texto)));
 }
 
 ValorFormula Upper(const ArgumentosFuncao& a)
 {
     const TextoOuErro t = a.Texto(0);
     if (Falhou(t.erro)) return Erro(t.erro);
-    return Texto(MaiusculasUtf32(DecodificarUtf8(t.texto)));
+    return Texto(MaiusculasLargo(Utf8ParaLargo(t.texto)));
 }
 
 ValorFormula Proper(const ArgumentosFuncao& a)
 {
     const TextoOuErro t = a.Texto(0);
     if (Falhou(t.erro)) return Erro(t.erro);
-    std::u32string s = DecodificarUtf8(t.texto);
+    std::wstring s = Utf8ParaLargo(t.texto);
     bool inicioPalavra = true;
-    for (char32_t& c : s) {
+    for (wchar_t& c : s) {
         const bool letra = MaiusculaCaractere(c) != c || MinusculaCaractere(c) != c;
         c = !letra ? c : inicioPalavra ? MaiusculaCaractere(c) : MinusculaCaractere(c);
         inicioPalavra = !letra;
@@ -139,9 +139,9 @@ ValorFormula Replace(const ArgumentosFuncao& a)
     if (Falhou(inicio.erro)) return Erro(inicio.erro);
     if (Falhou(n.erro)) return Erro(n.erro);
     if (Falhou(novo.erro)) return Erro(novo.erro);
-    std::u32string s = DecodificarUtf8(t.texto);
+    std::wstring s = Utf8ParaLargo(t.texto);
     const std::size_t de = std::min<std::size_t>(static_cast<std::size_t>(inicio.valor) - 1, s.size());
-    s.replace(de, static_cast<std::size_t>(n.valor), DecodificarUtf8(novo.texto));
+    s.replace(de, static_cast<std::size_t>(n.valor), Utf8ParaLargo(novo.texto));
     return Texto(s);
 }
 
@@ -151,9 +151,9 @@ ValorFormula Rept(const ArgumentosFuncao& a)
     if (Falhou(t.erro)) return Erro(t.erro);
     const Inteiro n = LerInteiro(a, 1, 0, 0);
     if (Falhou(n.erro)) return Erro(n.erro);
-    const std::u32string s = DecodificarUtf8(t.texto);
+    const std::wstring s = Utf8ParaLargo(t.texto);
     if (!s.empty() && static_cast<std::size_t>(n.valor) > MaxCaracteresTexto / s.size()) return Erro(ErroFormula::Valor);
-    std::u32string r;
+    std::wstring r;
     for (long long i = 0; i < n.valor && !s.empty(); ++i) r += s;
     return Texto(r);
 }

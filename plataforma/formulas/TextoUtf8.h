@@ -1,12 +1,13 @@
 #pragma once
 
+// The text functions count and cut characters, not bytes: cell texts are UTF-8 and Portuguese ("ção" is three
+// characters), so they work on wide texts (one wchar_t per character, Utf8ParaLargo and LargoParaUtf8).
+
+#include "plataforma/texto/TextoLargo.h"
+
+#include <cstddef>
 #include <string>
 #include <string_view>
-
-// The text functions count and cut characters, not bytes: cell texts are UTF-8 and Portuguese ("ção" is three
-// characters). Invalid bytes are read as U+FFFD.
-std::u32string DecodificarUtf8(std::string_view texto);
-std::string CodificarUtf8(std::u32string_view texto);
 
 // Cells hold at most this many characters: longer results are #VALUE!, so that no chain of joins can grow a
 // text without bound.
@@ -15,10 +16,10 @@ inline constexpr std::size_t MaxCaracteresTexto = 32767;
 std::size_t ContarCaracteres(std::string_view texto);
 
 // Case mapping of ASCII, Latin-1 and Latin Extended-A, which covers Portuguese and its neighbours.
-char32_t MaiusculaCaractere(char32_t c);
-char32_t MinusculaCaractere(char32_t c);
-std::u32string MaiusculasUtf32(std::u32string_view texto);
-std::u32string MinusculasUtf32(std::u32string_view texto);
+wchar_t MaiusculaCaractere(wchar_t c);
+wchar_t MinusculaCaractere(wchar_t c);
+std::wstring MaiusculasLargo(std::wstring_view texto);
+std::wstring MinusculasLargo(std::wstring_view texto);
 
 // Upper case of the ASCII letters only: function names, TRUE and FALSE.
 std::string MaiusculasAscii(std::string_view texto);
