@@ -4,6 +4,7 @@
 
 #include "plataforma/formulas/ArgumentosFuncao.h"
 #include "plataforma/formulas/CatalogoFuncoes.h"
+#include "plataforma/formulas/CriterioFormula.h"
 
 #include <functional>
 #include <string_view>
@@ -16,20 +17,6 @@ inline bool Falhou(ErroFormula e) { return e != ErroFormula::Nenhum; }
 // number given directly counts (any other text is #VALUE!); in a range only numbers count. The first error met
 // is returned.
 ErroFormula ColetarNumeros(const ArgumentosFuncao& a, std::size_t primeiro, std::vector<double>& numeros);
-
-// Whether a value meets a criterion of COUNTIF and SUMIF: "<5", ">=2", "<>x", "=abc", "abc" (with * and ?
-// wildcards, ignoring case) or a number.
-class CriterioFormula {
-public:
-    explicit CriterioFormula(const ValorFormula& criterio);
-    bool Atende(const ValorFormula& valor) const;
-
-private:
-    enum class Comparacao { Igual, Diferente, Menor, Maior, MenorIgual, MaiorIgual };
-    Comparacao m_comparacao = Comparacao::Igual;
-    ValorFormula m_valor;
-    bool m_curinga = false;
-};
 
 // SUMIF and AVERAGEIF: calls `usar` with each value of the range `somados` (the shape of `criterios`, from its
 // top-left cell) whose cell of `criterios` at the same place meets the criterion. Only the places where one of
