@@ -173,7 +173,9 @@ def main():
             ws.cell(row=i, column=10).value = para_xlsx(f)
         wb.save(entrada)
         saida = os.path.join(pasta, "calculado")
-        subprocess.run(["soffice", "--headless", "--calc", "--convert-to", "xlsx", "--outdir", saida, entrada],
+        # A profile of its own, so that a LibreOffice already running (or another conversion) does not take the job.
+        perfil = "-env:UserInstallation=file://" + os.path.join(pasta, "perfil")
+        subprocess.run(["soffice", perfil, "--headless", "--calc", "--convert-to", "xlsx", "--outdir", saida, entrada],
                        check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         calculado = openpyxl.load_workbook(os.path.join(saida, "formulas.xlsx"), data_only=True).active
 
