@@ -16,6 +16,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "sem Wizard\n");
         return 1;
     }
-    dlclose(biblioteca);
+    // Kept loaded to the end, as the program keeps it: what the library's statics hold stays reachable.
     return 0;
 }
