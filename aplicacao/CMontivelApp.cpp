@@ -7,7 +7,6 @@
 #include "aplicacao/CInstanciaUnica.h"
 #include "aplicacao/CMainFrame.h"
 #include "aplicacao/CMontivelDoc.h"
-#include "aplicacao/CMontivelView.h"
 #include "aplicacao/CSplashWnd.h"
 #include "aplicacao/IEditorTabelas.h"
 #include "aplicacao/IJanelaResultados.h"
@@ -16,6 +15,7 @@
 #include "plataforma/quadro/DocumentTemplate.h"
 #include "plataforma/quadro/IMessageService.h"
 #include "plataforma/quadro/ISettings.h"
+#include "tabelas/CMontivelView.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -115,7 +115,10 @@ void CMontivelApp::RegistrarModelos(quadro::Application& app, ContextoDocumento&
     };
     app.addTemplate(std::make_unique<quadro::DocumentTemplate>(
         app, Texto(kModeloDocumento), documento, [] { return new CChildFrame; },
-        [](quadro::Document& d) { return new CMontivelView(static_cast<CMontivelDoc&>(d)); }));
+        [](quadro::Document& d) {
+            auto& documento = static_cast<CMontivelDoc&>(d);
+            return new CMontivelView(d, [&documento] { return documento.Modelo(); });
+        }));
     contexto.modeloTabelas = &app.addTemplate(std::make_unique<quadro::DocumentTemplate>(
         app, Texto(kModeloJanelas), documento, nullptr,
         [&contexto](quadro::Document& d) { return contexto.tabelas->CriarVista(static_cast<CMontivelDoc&>(d)); }));

@@ -33,7 +33,8 @@ public:
                           m_grade.ImagemGrafico(grafico, AreaGrafico(opcao.rect, margem).size()), margem);
         } else {
             PintarCelula(*pintor, opcao.rect, *folha, indice.row(), indice.column(), opcao.font,
-                         std::max(1, int(std::lround(3 * m_grade.Zoom()))));
+                         std::max(1, int(std::lround(3 * m_grade.Zoom()))),
+                         m_grade.SegueAPaleta() ? &opcao.palette : nullptr, false);
         }
         if (opcao.state & QStyle::State_Selected) {
             QColor realce = opcao.palette.color(QPalette::Highlight);
@@ -63,7 +64,7 @@ CMergeGridCtrl::CMergeGridCtrl(QWidget* parent) : QTableView(parent), m_pModelo(
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setShowGrid(true);
     setGridStyle(Qt::SolidLine);
-    setStyleSheet(QStringLiteral("QTableView { gridline-color: rgb(128, 128, 128); background: white; }"));
+    SeguirPaleta(false);
     setWordWrap(false);
     setCornerButtonEnabled(true);
     // Fixed sizes: the sheet decides them, and nothing is measured per cell (a sheet may have 400,000 of them).
@@ -96,6 +97,15 @@ void CMergeGridCtrl::DefinirFolha(std::unique_ptr<FolhaResultado> folha)
             setSpan(m.linhaTopo, m.colunaEsquerda, m.linhaBase - m.linhaTopo + 1, m.colunaDireita - m.colunaEsquerda + 1);
     }
     AplicarTamanhos();
+}
+
+void CMergeGridCtrl::SeguirPaleta(bool seguir)
+{
+    m_seguirPaleta = seguir;
+    // A style sheet would freeze the palette it was polished with: the summary draws with the style's grid lines.
+    setStyleSheet(seguir ? QString()
+                         : QStringLiteral("QTableView { gridline-color: rgb(128, 128, 128); background: white; }"));
+    viewport()->update();
 }
 
 void CMergeGridCtrl::MostrarCabecalhoLinhas(bool mostrar)

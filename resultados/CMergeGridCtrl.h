@@ -39,6 +39,10 @@ public:
     // The row numbers on the left (on for result sheets).
     void MostrarCabecalhoLinhas(bool mostrar);
 
+    // White cells and black text in the desktop's colours (the summary); result sheets stay white pages.
+    void SeguirPaleta(bool seguir);
+    bool SegueAPaleta() const { return m_seguirPaleta; }
+
     double Zoom() const { return m_zoom; }
     // Clamped to 0.1 .. 4.
     void DefinirZoom(double zoom);
@@ -76,4 +80,5 @@ private:
     double m_zoom = 1.0;
     QFont m_fonteBase;
     int m_renderizacoes = 0;
+    bool m_seguirPaleta = false;
 };

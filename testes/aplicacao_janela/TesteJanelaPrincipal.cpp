@@ -11,7 +11,8 @@
 #include "aplicacao/CChildFrame.h"
 #include "aplicacao/CMainFrame.h"
 #include "aplicacao/CMontivelApp.h"
-#include "aplicacao/CMontivelView.h"
+#include "resultados/CMergeGridCtrl.h"
+#include "tabelas/CMontivelView.h"
 #include "aplicacao/CThemeDlg.h"
 #include "aplicacao/FitaMontivel.h"
 #include "aplicacao/IdsComando.h"
@@ -295,17 +296,21 @@ TEST_F(JanelaPrincipal, VistaDoModeloSegueAPaleta)
     const QPalette antes = QApplication::palette();
     auto conferir = [&](bool escura) {
         QApplication::processEvents();
-        const QColor fundo = vista->palette().color(vista->backgroundRole());
-        const auto* resumo = vista->findChild<QLabel*>(QStringLiteral("textoResumo"));
-        const auto* titulo = vista->findChild<QLabel*>(QStringLiteral("tituloResumo"));
-        ASSERT_TRUE(resumo && titulo);
-        const QColor texto = resumo->palette().color(resumo->foregroundRole());
+        // What is drawn: an empty content cell has the page's colour, a caption's text contrasts with its cell.
+        CMergeGridCtrl& grade = vista->Grade();
+        const QImage imagem = grade.viewport()->grab().toImage();
+        const QColor fundo = imagem.pixelColor(grade.visualRect(grade.model()->index(20, 1)).center());
         EXPECT_EQ(fundo.lightness() < 100, escura) << fundo.name().toStdString();
-        EXPECT_EQ(texto.lightness() > 150, escura) << texto.name().toStdString();
-        EXPECT_EQ(titulo->palette().color(titulo->foregroundRole()), texto);
-        // What is drawn: the view's corner (its margin) has the background's colour.
-        const QImage imagem = vista->grab().toImage();
-        EXPECT_EQ(imagem.pixelColor(3, 3).lightness() < 100, escura);
+        const QRect rotulo = grade.visualRect(grade.model()->index(0, 0)).adjusted(2, 2, -2, -2);
+        int maisClaro = 0, maisEscuro = 255;
+        for (int y = rotulo.top(); y <= rotulo.bottom(); ++y)
+            for (int x = rotulo.left(); x <= rotulo.right(); ++x) {
+                maisClaro = std::max(maisClaro, imagem.pixelColor(x, y).lightness());
+                maisEscuro = std::min(maisEscuro, imagem.pixelColor(x, y).lightness());
+            }
+        EXPECT_GT(maisClaro - maisEscuro, 120);
+        const QColor canto = imagem.pixelColor(rotulo.topLeft());
+        EXPECT_EQ(canto.lightness() < 100, escura) << canto.name().toStdString();
     };
     conferir(false);
 

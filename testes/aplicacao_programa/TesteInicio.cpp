@@ -10,7 +10,7 @@
 #include "aplicacao/CMainFrame.h"
 #include "aplicacao/CMontivelApp.h"
 #include "aplicacao/CMontivelDoc.h"
-#include "aplicacao/CMontivelView.h"
+#include "tabelas/CMontivelView.h"
 #include "aplicacao/CSplashWnd.h"
 #include "aplicacao/TextosPrograma.h"
 

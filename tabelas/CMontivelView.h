@@ -1,0 +1,41 @@
+#pragma once
+
+// The summary view of a model window: a read-only grid of four columns and 44 rows with the study's identification,
+// its headline result and the present value of every cash-flow line, rebuilt from the model on every update of the
+// document's views. It prints with a page header ("Kembar", the study's title) and footer ("Montivel") and copies
+// what it shows.
+
+#include "plataforma/quadro/View.h"
+
+#include <functional>
+
+class CMergeGridCtrl;
+class CModeloEmpImob;
+
+class CMontivelView : public quadro::View {
+    Q_OBJECT
+public:
+    // The document's model, or null while it has none.
+    using ObterModelo = std::function<CModeloEmpImob*()>;
+
+    CMontivelView(quadro::Document& documento, ObterModelo modelo, QWidget* parent = nullptr);
+
+    void onInitialUpdate() override;
+    void onUpdate(quadro::View* sender, int hint) override;
+
+    CMergeGridCtrl& Grade() const { return *m_pGrade; }
+    // The printed page's header and footer texts, left, centre and right.
+    QStringList CabecalhoImpressao() const;
+    QStringList RodapeImpressao() const;
+
+    void Copiar();
+    bool Imprimir();
+    bool VisualizarImpressao();
+
+private:
+    void MontarResumo();
+
+    ObterModelo m_modelo;
+    CMergeGridCtrl* m_pGrade;
+    QString m_tituloImpressao;
+};
