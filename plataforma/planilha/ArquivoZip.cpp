@@ -143,3 +143,14 @@ std::optional<std::string> ArquivoZip::Ler(std::string_view nome)
     zip_fclose(membro);
     return conteudo;
 }
+
+std::vector<std::string> ArquivoZip::Nomes()
+{
+    std::vector<std::string> nomes;
+    const zip_int64_t quantidade = zip_get_num_entries(m_zip, 0);
+    for (zip_int64_t i = 0; i < quantidade; ++i) {
+        const char* membro = zip_get_name(m_zip, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
+        if (membro && *membro && membro[std::strlen(membro) - 1] != '/') nomes.emplace_back(membro);
+    }
+    return nomes;
+}

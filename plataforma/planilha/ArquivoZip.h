@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 typedef struct zip zip_t;
 
@@ -38,6 +39,9 @@ public:
     // The member's bytes (its name is matched ignoring case, as package part names are), or nothing when the
     // archive has no such member.
     std::optional<std::string> Ler(std::string_view nome);
+
+    // The members' names as the archive spells them (folders left out), in archive order.
+    std::vector<std::string> Nomes();
 
 private:
     explicit ArquivoZip(zip_t* zip) : m_zip(zip) {}

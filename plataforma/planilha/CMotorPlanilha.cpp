@@ -32,14 +32,14 @@ void CMotorPlanilha::DefinirLimitesLeitura(std::size_t porMembro, std::size_t to
 std::shared_ptr<IPastaTrabalho> CMotorPlanilha::Abrir(ArquivoZip& arquivo, const std::string& saida)
 {
     arquivo.DefinirLimites(m_limiteMembro, m_limiteTotal);
-    return std::make_shared<CPastaTrabalho>(saida, m_sistema, LerXlsx(arquivo));
+    const int formato = m_opcoes.FormatoSaida(saida, Interface);
+    return std::make_shared<CPastaTrabalho>(saida, m_sistema, formato, LerXlsx(arquivo));
 }
 
 std::shared_ptr<IPastaTrabalho> CMotorPlanilha::NovaPasta(const std::string& caminho)
 {
     ExigirCaminho(caminho);
-    m_opcoes.FormatoDe(caminho, Interface);
-    return std::make_shared<CPastaTrabalho>(caminho, m_sistema);
+    return std::make_shared<CPastaTrabalho>(caminho, m_sistema, m_opcoes.FormatoSaida(caminho, Interface));
 }
 
 std::shared_ptr<IPastaTrabalho> CMotorPlanilha::AbrirPasta(const std::string& entrada, const std::string& saida)
@@ -47,7 +47,7 @@ std::shared_ptr<IPastaTrabalho> CMotorPlanilha::AbrirPasta(const std::string& en
     ExigirCaminho(entrada);
     ExigirCaminho(saida);
     m_opcoes.FormatoDe(entrada, Interface);
-    m_opcoes.FormatoDe(saida, Interface);
+    m_opcoes.FormatoSaida(saida, Interface);
     ArquivoZip arquivo = ArquivoZip::DeArquivo(entrada);
     return Abrir(arquivo, saida);
 }
@@ -56,7 +56,7 @@ std::shared_ptr<IPastaTrabalho> CMotorPlanilha::AbrirPastaMemoria(const void* da
                                                                   const std::string& saida)
 {
     ExigirCaminho(saida);
-    m_opcoes.FormatoDe(saida, Interface);
+    m_opcoes.FormatoSaida(saida, Interface);
     ArquivoZip arquivo = ArquivoZip::DeMemoria(dados, tamanho);
     return Abrir(arquivo, saida);
 }

@@ -1,5 +1,7 @@
 #include "plataforma/planilha/COpcoesMotor.h"
 
+#include "plataforma/planilha/ConversorXls.h"
+
 namespace {
 
 std::string Minusculas(std::string_view texto)
@@ -36,4 +38,30 @@ int COpcoesMotor::FormatoDe(const std::string& caminho, const char* interface) c
     }
     throw ErroPlanilha(StatusPlanilha::NaoSuportado, interface,
                        "extensão de arquivo não registrada: \"" + caminho + "\"");
+}
+
+bool COpcoesMotor::PodeGravar(std::string_view extensao) const
+{
+    if (!extensao.empty() && extensao.front() == '.') extensao.remove_prefix(1);
+    const std::string e = Minusculas(extensao);
+    if (e == "pdf") return true;
+    if (e == "xls") return ConversorXlsDisponivel();
+    return m_formatos.count(e) > 0;
+}
+
+int COpcoesMotor::FormatoSaida(const std::string& caminho, const char* interface) const
+{
+    const auto barra = caminho.rfind('/');
+    const auto ponto = caminho.rfind('.');
+    if (ponto != std::string::npos && (barra == std::string::npos || ponto > barra)) {
+        const std::string e = Minusculas(std::string_view(caminho).substr(ponto + 1));
+        if (e == "pdf") return FormatoPdf;
+        if (e == "xls") {
+            if (!ConversorXlsDisponivel())
+                throw ErroPlanilha(StatusPlanilha::NaoSuportado, interface,
+                                   "gravar em .xls exige o LibreOffice, que não está instalado");
+            return FormatoXls;
+        }
+    }
+    return FormatoDe(caminho, interface);
 }

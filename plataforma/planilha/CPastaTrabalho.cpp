@@ -1,26 +1,34 @@
 #include "plataforma/planilha/CPastaTrabalho.h"
 
+#include "plataforma/planilha/COpcoesMotor.h"
 #include "plataforma/planilha/CPlanilha.h"
+#include "plataforma/planilha/ConversorXls.h"
 #include "plataforma/planilha/EscritorXlsx.h"
 #include "plataforma/planilha/GravacaoSegura.h"
 #include "plataforma/planilha/LeitorXlsx.h"
 #include "plataforma/planilha/NomePlanilha.h"
+#include "plataforma/planilha/RenderizadorPdf.h"
 
 namespace {
 const char* const Interface = "IPastaTrabalho";
 }
 
-CPastaTrabalho::CPastaTrabalho(std::string saida, std::shared_ptr<SistemaArquivos> sistema)
-    : m_saida(std::move(saida)), m_sistema(std::move(sistema))
+CPastaTrabalho::CPastaTrabalho(std::string saida, std::shared_ptr<SistemaArquivos> sistema, int formato)
+    : m_saida(std::move(saida)), m_sistema(std::move(sistema)), m_formato(formato),
+      m_contexto(std::make_shared<ContextoPasta>())
 {
 }
 
-CPastaTrabalho::CPastaTrabalho(std::string saida, std::shared_ptr<SistemaArquivos> sistema, ConteudoPasta conteudo)
-    : CPastaTrabalho(std::move(saida), std::move(sistema))
+CPastaTrabalho::CPastaTrabalho(std::string saida, std::shared_ptr<SistemaArquivos> sistema, int formato,
+                               ConteudoPasta conteudo)
+    : CPastaTrabalho(std::move(saida), std::move(sistema), formato)
 {
-    for (PlanilhaLida& lida : conteudo.planilhas)
-        m_planilhas.push_back(std::make_shared<CPlanilha>(std::move(lida.nome), std::move(lida.celulas),
-                                                          std::move(lida.textos), conteudo.strings));
+    m_contexto->nomes = std::move(conteudo.nomes);
+    for (PlanilhaLida& lida : conteudo.planilhas) {
+        m_planilhas.push_back(std::make_shared<CPlanilha>(std::move(lida), conteudo.strings, m_contexto));
+        m_contexto->planilhas.push_back(m_planilhas.back());
+    }
+    m_pacote = std::move(conteudo.pacote);
 }
 
 void CPastaTrabalho::Verificar() const
@@ -34,6 +42,11 @@ void CPastaTrabalho::DefinirConfiguracao(int valor)
     m_configuracao = valor;
 }
 
+// The report's opening and closing settings change nothing this engine writes.
+void CPastaTrabalho::DefinirModo(int) { Verificar(); }
+void CPastaTrabalho::DefinirOpcao(int) { Verificar(); }
+void CPastaTrabalho::Concluir() { Verificar(); }
+
 std::shared_ptr<IPlanilha> CPastaTrabalho::AdicionarPlanilha(std::string_view nome)
 {
     Verificar();
@@ -43,7 +56,8 @@ std::shared_ptr<IPlanilha> CPastaTrabalho::AdicionarPlanilha(std::string_view no
         if (NomePlanilha::Iguais(planilha->NomeInterno(), nome))
             throw ErroPlanilha(StatusPlanilha::ArgumentoInvalido, Interface,
                                "já existe uma planilha chamada \"" + planilha->NomeInterno() + "\"");
-    m_planilhas.push_back(std::make_shared<CPlanilha>(std::string(nome)));
+    m_planilhas.push_back(std::make_shared<CPlanilha>(std::string(nome), m_contexto));
+    m_contexto->planilhas.push_back(m_planilhas.back());
     return m_planilhas.back();
 }
 
@@ -72,8 +86,19 @@ std::shared_ptr<IPlanilha> CPastaTrabalho::PlanilhaPorIndice(int indice)
 void CPastaTrabalho::Fechar()
 {
     Verificar();
-    const std::string bytes = GerarXlsx(m_planilhas);
-    GravarArquivoSeguro(*m_sistema, m_saida, bytes);
+    const PacoteModelo* pacote = m_pacote ? &*m_pacote : nullptr;
+    switch (m_formato) {
+    case COpcoesMotor::FormatoPdf: {
+        if (m_planilhas.empty())
+            throw ErroPlanilha(StatusPlanilha::NaoEncontrado, Interface, "a pasta não tem planilha para o PDF");
+        GravarArquivoSeguro(*m_sistema, m_saida, RenderizarPdf(*m_planilhas.front(), pacote));
+        break;
+    }
+    case COpcoesMotor::FormatoXls:
+        GravarArquivoSeguro(*m_sistema, m_saida, ConverterParaXls(GerarXlsx(m_planilhas, *m_contexto, pacote)));
+        break;
+    default: GravarArquivoSeguro(*m_sistema, m_saida, GerarXlsx(m_planilhas, *m_contexto, pacote)); break;
+    }
     m_fechada = true;
     for (const auto& planilha : m_planilhas) planilha->Invalidar();
 }

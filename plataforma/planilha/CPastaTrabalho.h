@@ -1,8 +1,11 @@
 #pragma once
 
+#include "plataforma/planilha/ContextoPasta.h"
 #include "plataforma/planilha/IMotorPlanilha.h"
+#include "plataforma/planilha/PacoteModelo.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,16 +17,18 @@ struct ConteudoPasta;
 // owns its cells, so a caller's worksheet handle stays usable after the workbook handle is dropped (as a
 // reference-counted sheet keeps its workbook alive); only Fechar ends the worksheets.
 //
-// What a reopened workbook keeps is its worksheets' names, order and cell values; formats, column widths,
-// drawings and charts of a file written elsewhere are not carried over yet. The pieces that will carry them
-// stay apart for that: each cell already has a format index, the reader resolves every part through the
-// package relationships, and the writer numbers texts (and will number formats) before zipping the members.
+// A workbook read from a file keeps the whole package it came from (formats, widths, heights, merges, defined
+// names, page setup, drawings and parts the engine does not know) and writes it back with its changes.
 class CPastaTrabalho final : public IPastaTrabalho {
 public:
-    CPastaTrabalho(std::string saida, std::shared_ptr<SistemaArquivos> sistema);
-    CPastaTrabalho(std::string saida, std::shared_ptr<SistemaArquivos> sistema, ConteudoPasta conteudo);
+    // formato: how Fechar writes the output (COpcoesMotor's codes).
+    CPastaTrabalho(std::string saida, std::shared_ptr<SistemaArquivos> sistema, int formato);
+    CPastaTrabalho(std::string saida, std::shared_ptr<SistemaArquivos> sistema, int formato, ConteudoPasta conteudo);
 
     void DefinirConfiguracao(int valor) override;
+    void DefinirModo(int modo) override;
+    void DefinirOpcao(int opcao) override;
+    void Concluir() override;
     std::shared_ptr<IPlanilha> AdicionarPlanilha(std::string_view nome) override;
     int QtdPlanilhas() const override;
     std::shared_ptr<IPlanilha> PlanilhaPorNome(std::string_view nome) override;
@@ -39,6 +44,9 @@ private:
 
     std::string m_saida;
     std::shared_ptr<SistemaArquivos> m_sistema;
+    int m_formato;
+    std::shared_ptr<ContextoPasta> m_contexto;
+    std::optional<PacoteModelo> m_pacote;
     std::vector<std::shared_ptr<CPlanilha>> m_planilhas;
     int m_configuracao = 0;
     bool m_fechada = false;

@@ -1,28 +1,65 @@
 #include "plataforma/planilha/CPlanilha.h"
 
+#include "plataforma/planilha/CCelula.h"
+#include "plataforma/planilha/CIntervalo.h"
+#include "plataforma/planilha/CIntervaloLinhas.h"
+#include "plataforma/planilha/DialetoFormula.h"
+#include "plataforma/planilha/LeitorXlsx.h"
+#include "plataforma/planilha/ReferenciasFormula.h"
 #include "plataforma/planilha/TextoXlsx.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <limits>
 
 namespace {
 const char* const Interface = "IPlanilha";
 
+// Excel's width of a column nobody sized, in characters of the default font.
+constexpr double LarguraPadraoColuna = 8.43;
+
 const std::string& TextoVazio()
 {
     static const std::string vazio;
     return vazio;
 }
+
+[[noreturn]] void Invalido(const std::string& detalhe)
+{
+    throw ErroPlanilha(StatusPlanilha::ArgumentoInvalido, Interface, detalhe);
+}
+
+// "R4C5" at the start of texto; the rest left in texto.
+bool LerR1C1(std::string_view& texto, std::uint32_t& linha, std::uint32_t& coluna)
+{
+    auto numero = [&](char letra, std::uint32_t limite, std::uint32_t& valor) {
+        if (texto.empty() || std::toupper(static_cast<unsigned char>(texto.front())) != letra) return false;
+        texto.remove_prefix(1);
+        std::size_t n = 0;
+        while (n < texto.size() && n < 8 && std::isdigit(static_cast<unsigned char>(texto[n]))) ++n;
+        if (!TextoXlsx::LerInteiroPositivo(texto.substr(0, n), limite, valor)) return false;
+        texto.remove_prefix(n);
+        return true;
+    };
+    return numero('R', MaxLinhasPlanilha, linha) && numero('C', MaxColunasPlanilha, coluna);
+}
+
 } // namespace
 
-CPlanilha::CPlanilha(std::string nome) : m_nome(std::move(nome)) {}
-
-CPlanilha::CPlanilha(std::string nome, TabelaCelulas celulas, std::vector<std::string> textos,
-                     TextosCompartilhados compartilhados)
-    : m_nome(std::move(nome)), m_celulas(std::move(celulas)), m_textos(std::move(textos)),
-      m_compartilhados(std::move(compartilhados))
+CPlanilha::CPlanilha(std::string nome, std::shared_ptr<ContextoPasta> contexto)
+    : m_nome(std::move(nome)), m_contexto(std::move(contexto))
 {
 }
+
+CPlanilha::CPlanilha(PlanilhaLida lida, TextosCompartilhados compartilhados, std::shared_ptr<ContextoPasta> contexto)
+    : m_nome(std::move(lida.nome)), m_contexto(std::move(contexto)), m_celulas(std::move(lida.celulas)),
+      m_textos(std::move(lida.textos)), m_compartilhados(std::move(compartilhados)),
+      m_formulas(std::move(lida.formulas)), m_extras(std::move(lida.extras))
+{
+}
+
+CPlanilha::~CPlanilha() = default;
 
 void CPlanilha::Verificar() const
 {
@@ -39,30 +76,45 @@ void CPlanilha::VerificarCelula(int linha, int coluna) const
 {
     Verificar();
     if (linha < 1 || linha > MaxLinhasPlanilha || coluna < 1 || coluna > MaxColunasPlanilha)
-        throw ErroPlanilha(StatusPlanilha::ArgumentoInvalido, Interface,
-                           "célula fora da planilha: linha " + std::to_string(linha) + ", coluna " +
-                               std::to_string(coluna));
+        Invalido("célula fora da planilha: linha " + std::to_string(linha) + ", coluna " + std::to_string(coluna));
 }
 
-const Celula* CPlanilha::Localizar(int linha, int coluna) const
+const ::Celula* CPlanilha::Localizar(int linha, int coluna) const
 {
     VerificarCelula(linha, coluna);
     return m_celulas.Procurar(static_cast<std::uint32_t>(linha), static_cast<std::uint32_t>(coluna));
 }
 
-Celula& CPlanilha::Preparar(int linha, int coluna)
+void CPlanilha::LiberarTexto(std::uint32_t indice)
+{
+    m_textos[indice].clear();
+    m_textos[indice].shrink_to_fit();
+    m_textosLivres.push_back(indice);
+}
+
+std::uint32_t CPlanilha::NovoTexto(std::string_view texto)
+{
+    if (!m_textosLivres.empty()) {
+        const std::uint32_t indice = m_textosLivres.back();
+        m_textosLivres.pop_back();
+        m_textos[indice].assign(texto);
+        return indice;
+    }
+    m_textos.emplace_back(texto);
+    return static_cast<std::uint32_t>(m_textos.size() - 1);
+}
+
+::Celula& CPlanilha::Preparar(int linha, int coluna)
 {
     VerificarCelula(linha, coluna);
-    Celula& celula = m_celulas.Obter(static_cast<std::uint32_t>(linha), static_cast<std::uint32_t>(coluna));
-    if (celula.tipo == TipoValor::Texto) {
-        m_textos[celula.texto].clear();
-        m_textos[celula.texto].shrink_to_fit();
-        m_textosLivres.push_back(celula.texto);
-    }
+    const auto l = static_cast<std::uint32_t>(linha), c = static_cast<std::uint32_t>(coluna);
+    ::Celula& celula = m_celulas.Obter(l, c);
+    if (celula.tipo == TipoValor::Texto) LiberarTexto(celula.texto);
+    if (!m_formulas.empty()) m_formulas.erase(ChaveCelula(l, c));
     return celula;
 }
 
-std::string_view CPlanilha::TextoDe(const Celula& celula) const
+std::string_view CPlanilha::TextoDe(const ::Celula& celula) const
 {
     if (celula.tipo == TipoValor::Texto) return m_textos[celula.texto];
     if (celula.tipo == TipoValor::TextoCompartilhado) return (*m_compartilhados)[celula.texto];
@@ -71,23 +123,20 @@ std::string_view CPlanilha::TextoDe(const Celula& celula) const
 
 void CPlanilha::GravarTexto(int linha, int coluna, std::string_view texto)
 {
-    Celula& celula = Preparar(linha, coluna);
-    std::uint32_t indice;
-    if (!m_textosLivres.empty()) {
-        indice = m_textosLivres.back();
-        m_textosLivres.pop_back();
-        m_textos[indice].assign(texto);
-    } else {
-        indice = static_cast<std::uint32_t>(m_textos.size());
-        m_textos.emplace_back(texto);
+    ::Celula& celula = Preparar(linha, coluna);
+    if (texto.empty()) {
+        // A blank cell, not an empty text: formulas that add or compare the cell treat it as zero.
+        celula.tipo = TipoValor::Vazia;
+        celula.numero = 0.0;
+        return;
     }
     celula.tipo = TipoValor::Texto;
-    celula.texto = indice;
+    celula.texto = NovoTexto(texto);
 }
 
 void CPlanilha::GravarReal(int linha, int coluna, double valor)
 {
-    Celula& celula = Preparar(linha, coluna);
+    ::Celula& celula = Preparar(linha, coluna);
     celula.tipo = std::isfinite(valor) ? TipoValor::Numero : TipoValor::Erro;
     celula.numero = valor;
 }
@@ -99,14 +148,14 @@ void CPlanilha::GravarInteiro(int linha, int coluna, std::int32_t valor)
 
 double CPlanilha::LerReal(int linha, int coluna) const
 {
-    const Celula* celula = Localizar(linha, coluna);
+    const ::Celula* celula = Localizar(linha, coluna);
     if (celula && (celula->tipo == TipoValor::Numero || celula->tipo == TipoValor::Erro)) return celula->numero;
     return 0.0;
 }
 
 std::int32_t CPlanilha::LerInteiro(int linha, int coluna) const
 {
-    const Celula* celula = Localizar(linha, coluna);
+    const ::Celula* celula = Localizar(linha, coluna);
     if (!celula || celula->tipo != TipoValor::Numero) return 0;
     // Integral values come back exactly; a fraction is cut toward zero; values past the 32-bit range saturate.
     const double valor = std::trunc(celula->numero);
@@ -117,7 +166,7 @@ std::int32_t CPlanilha::LerInteiro(int linha, int coluna) const
 
 std::string CPlanilha::LerTexto(int linha, int coluna) const
 {
-    const Celula* celula = Localizar(linha, coluna);
+    const ::Celula* celula = Localizar(linha, coluna);
     if (!celula) return {};
     switch (celula->tipo) {
     case TipoValor::Texto:
@@ -127,21 +176,169 @@ std::string CPlanilha::LerTexto(int linha, int coluna) const
         return std::string(TextoXlsx::FormatarNumero(buffer, celula->numero));
     }
     case TipoValor::Erro: return std::string(TextoXlsx::CodigoErro(celula->numero));
-    case TipoValor::Vazia: break;
+    case TipoValor::Vazia:
+    case TipoValor::Formula: break;
     }
     return {};
 }
 
 TipoCelula CPlanilha::Tipo(int linha, int coluna) const
 {
-    const Celula* celula = Localizar(linha, coluna);
+    const ::Celula* celula = Localizar(linha, coluna);
     if (!celula) return TipoCelula::Vazia;
     switch (celula->tipo) {
     case TipoValor::Numero: return TipoCelula::Numero;
     case TipoValor::Erro: return TipoCelula::Erro;
     case TipoValor::Texto:
     case TipoValor::TextoCompartilhado: return TipoCelula::Texto;
+    case TipoValor::Formula: return TipoCelula::Formula;
     case TipoValor::Vazia: break;
     }
     return TipoCelula::Vazia;
 }
+
+std::shared_ptr<ICelula> CPlanilha::Celula(int linha, int coluna)
+{
+    VerificarCelula(linha, coluna);
+    return std::make_shared<CCelula>(shared_from_this(), linha, coluna);
+}
+
+void CPlanilha::Limpar(int linha, int coluna)
+{
+    ::Celula& celula = Preparar(linha, coluna);
+    celula.tipo = TipoValor::Vazia;
+    celula.numero = 0.0;
+}
+
+void CPlanilha::GravarFormula(int linha, int coluna, std::string_view formula)
+{
+    VerificarCelula(linha, coluna);
+    std::string arquivo = DialetoFormula::ParaArquivo(formula);
+    ::Celula& celula = Preparar(linha, coluna);
+    celula.tipo = TipoValor::Formula;
+    celula.numero = 0.0;
+    m_formulas[ChaveCelula(static_cast<std::uint32_t>(linha), static_cast<std::uint32_t>(coluna))] =
+        std::move(arquivo);
+    m_contexto->recalcular = true;
+}
+
+std::string CPlanilha::LerFormula(int linha, int coluna) const
+{
+    VerificarCelula(linha, coluna);
+    const std::string* f =
+        FormulaDe(ChaveCelula(static_cast<std::uint32_t>(linha), static_cast<std::uint32_t>(coluna)));
+    return f ? "=" + *f : std::string();
+}
+
+AreaCelulas CPlanilha::LerArea(std::string_view referencia) const
+{
+    AreaCelulas area;
+    std::string_view resto = referencia;
+    if (LerR1C1(resto, area.linha1, area.coluna1)) {
+        area.linha2 = area.linha1;
+        area.coluna2 = area.coluna1;
+        if (resto.empty()) return area;
+        if (resto.front() == ':') {
+            resto.remove_prefix(1);
+            if (LerR1C1(resto, area.linha2, area.coluna2) && resto.empty() && area.linha2 >= area.linha1 &&
+                area.coluna2 >= area.coluna1)
+                return area;
+        }
+        Invalido("intervalo inválido \"" + std::string(referencia) + "\"");
+    }
+    ReferenciasFormula::Referencia r;
+    if (!ReferenciasFormula::Ler(referencia, r) || !r.inicio.temLinha || !r.inicio.temColuna ||
+        (!r.planilha.empty() && r.planilha != m_nome))
+        Invalido("intervalo inválido \"" + std::string(referencia) + "\"");
+    area.linha1 = static_cast<std::uint32_t>(std::min(r.inicio.linha, r.fim.linha));
+    area.linha2 = static_cast<std::uint32_t>(std::max(r.inicio.linha, r.fim.linha));
+    area.coluna1 = static_cast<std::uint32_t>(std::min(r.inicio.coluna, r.fim.coluna));
+    area.coluna2 = static_cast<std::uint32_t>(std::max(r.inicio.coluna, r.fim.coluna));
+    return area;
+}
+
+std::shared_ptr<IIntervalo> CPlanilha::Intervalo(std::string_view referencia)
+{
+    Verificar();
+    return std::make_shared<CIntervalo>(shared_from_this(), LerArea(referencia));
+}
+
+std::shared_ptr<IIntervaloLinhas> CPlanilha::Linhas(std::string_view referencia)
+{
+    Verificar();
+    // "22:22" or "22": one row, the one the report repeats.
+    const auto doisPontos = referencia.find(':');
+    std::uint32_t inicio = 0, fim = 0;
+    const bool ok = TextoXlsx::LerInteiroPositivo(referencia.substr(0, doisPontos), MaxLinhasPlanilha, inicio) &&
+                    (doisPontos == std::string_view::npos ||
+                     TextoXlsx::LerInteiroPositivo(referencia.substr(doisPontos + 1), MaxLinhasPlanilha, fim));
+    if (!ok || (doisPontos != std::string_view::npos && fim != inicio))
+        Invalido("referência de linha inválida \"" + std::string(referencia) + "\" (uma linha: \"22:22\")");
+    return std::make_shared<CIntervaloLinhas>(shared_from_this(), inicio);
+}
+
+double CPlanilha::LerLarguraColuna(int coluna) const
+{
+    VerificarCelula(1, coluna);
+    for (const ColunaLargura& c : m_extras.colunas)
+        if (static_cast<std::uint32_t>(coluna) >= c.min && static_cast<std::uint32_t>(coluna) <= c.max &&
+            c.largura > 0)
+            return c.largura;
+    return m_extras.larguraPadrao > 0 ? m_extras.larguraPadrao : LarguraPadraoColuna;
+}
+
+void CPlanilha::GravarLarguraColuna(int coluna, double largura)
+{
+    VerificarCelula(1, coluna);
+    if (!(largura >= 0.0 && largura <= 255.0)) Invalido("largura de coluna inválida: " + std::to_string(largura));
+    const auto c = static_cast<std::uint32_t>(coluna);
+    auto& colunas = m_extras.colunas;
+    auto it = std::find_if(colunas.begin(), colunas.end(), [&](const ColunaLargura& x) { return x.max >= c; });
+    ColunaLargura nova;
+    if (it != colunas.end() && it->min <= c) {
+        // Split the range around the column, which keeps its other attributes.
+        const ColunaLargura antiga = *it;
+        it = colunas.erase(it);
+        if (antiga.max > c) {
+            ColunaLargura depois = antiga;
+            depois.min = c + 1;
+            it = colunas.insert(it, depois);
+        }
+        nova = antiga;
+        nova.min = nova.max = c;
+        it = colunas.insert(it, nova);
+        if (antiga.min < c) {
+            ColunaLargura antes = antiga;
+            antes.max = c - 1;
+            it = colunas.insert(it, antes) + 1;
+        }
+    } else {
+        nova.min = nova.max = c;
+        it = colunas.insert(it, nova);
+    }
+    it->largura = largura;
+    it->personalizada = true;
+}
+
+void CPlanilha::Mesclar(const AreaCelulas& area)
+{
+    Verificar();
+    if (area.linha1 == area.linha2 && area.coluna1 == area.coluna2) return;
+    for (const AreaCelulas& m : m_extras.mesclas) {
+        if (m.linha1 == area.linha1 && m.coluna1 == area.coluna1 && m.linha2 == area.linha2 &&
+            m.coluna2 == area.coluna2)
+            return;
+        if (m.Cruza(area))
+            throw ErroPlanilha(StatusPlanilha::ArgumentoInvalido, "IIntervalo",
+                               "o intervalo cruza uma mesclagem existente");
+    }
+    m_extras.mesclas.push_back(area);
+}
+
+std::shared_ptr<IGrafico> CPlanilha::AdicionarGrafico(int, int, int, int, int)
+{
+    Verificar();
+    throw ErroPlanilha(StatusPlanilha::NaoSuportado, Interface, "gráficos ainda não são gravados");
+}
+
+void CPlanilha::MudarReferenciasGraficos(const std::string&, std::uint32_t, std::uint32_t) {}

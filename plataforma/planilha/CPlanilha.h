@@ -1,23 +1,29 @@
 #pragma once
 
+#include "plataforma/planilha/ContextoPasta.h"
+#include "plataforma/planilha/EstruturaPlanilha.h"
 #include "plataforma/planilha/IMotorPlanilha.h"
 #include "plataforma/planilha/TabelaCelulas.h"
 
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
-// One worksheet in memory, owning its cells and texts. After its workbook is closed every call raises
-// PonteiroInvalido.
-class CPlanilha final : public IPlanilha {
+struct ModeloGrafico;
+struct PlanilhaLida;
+
+// One worksheet in memory, owning its cells, texts, formulas and formats. After its workbook is closed every call
+// raises PonteiroInvalido.
+class CPlanilha final : public IPlanilha, public std::enable_shared_from_this<CPlanilha> {
 public:
     using TextosCompartilhados = std::shared_ptr<const std::vector<std::string>>;
 
-    explicit CPlanilha(std::string nome);
+    explicit CPlanilha(std::string nome, std::shared_ptr<ContextoPasta> contexto = std::make_shared<ContextoPasta>());
     // A worksheet read from a file: its cells may point into the workbook's shared strings.
-    CPlanilha(std::string nome, TabelaCelulas celulas, std::vector<std::string> textos,
-              TextosCompartilhados compartilhados);
+    CPlanilha(PlanilhaLida lida, TextosCompartilhados compartilhados, std::shared_ptr<ContextoPasta> contexto);
+    ~CPlanilha() override;
 
     std::string Nome() const override;
 
@@ -29,24 +35,67 @@ public:
     double LerReal(int linha, int coluna) const override;
     TipoCelula Tipo(int linha, int coluna) const override;
 
-    // For the package writer.
+    std::shared_ptr<ICelula> Celula(int linha, int coluna) override;
+    void GravarFormula(int linha, int coluna, std::string_view formula) override;
+    std::string LerFormula(int linha, int coluna) const override;
+    std::shared_ptr<IIntervaloLinhas> Linhas(std::string_view referencia) override;
+    std::shared_ptr<IIntervalo> Intervalo(std::string_view referencia) override;
+    double LerLarguraColuna(int coluna) const override;
+    void GravarLarguraColuna(int coluna, double largura) override;
+    std::shared_ptr<IGrafico> AdicionarGrafico(int tipo, int linha1, int coluna1, int linha2, int coluna2) override;
+
+    // The operations behind the cell, row and range handles.
+    void Limpar(int linha, int coluna);
+    void InserirLinhas(std::uint32_t linha, std::uint32_t n);
+    void CopiarBloco(const AreaCelulas& origem, std::uint32_t linha, std::uint32_t coluna);
+    void Mesclar(const AreaCelulas& area);
+    // Raises PonteiroInvalido once the workbook is closed.
+    void Verificar() const;
+
+    // For the package writer and the renderer.
     const std::string& NomeInterno() const { return m_nome; }
     const TabelaCelulas& Celulas() const { return m_celulas; }
-    std::string_view TextoDe(const Celula& celula) const;
+    std::string_view TextoDe(const ::Celula& celula) const;
+    const std::string* FormulaDe(std::uint64_t chave) const
+    {
+        if (m_formulas.empty()) return nullptr;
+        const auto f = m_formulas.find(chave);
+        return f == m_formulas.end() ? nullptr : &f->second;
+    }
+    const ExtrasPlanilha& Extras() const { return m_extras; }
+    const std::vector<std::shared_ptr<ModeloGrafico>>& Graficos() const { return m_graficos; }
+    // The rows inserted since the worksheet was read (after which row, how many), in order: the drawing kept
+    // from the file moves its anchors by them when it is written.
+    const std::vector<std::pair<std::uint32_t, std::uint32_t>>& Insercoes() const { return m_insercoes; }
+
+    // Every formula of the worksheet passed through the change (a row inserted somewhere in the workbook).
+    template <typename Mudanca>
+    void MudarFormulas(Mudanca mudanca)
+    {
+        for (auto& [chave, formula] : m_formulas) formula = mudanca(formula);
+    }
+    void MudarReferenciasGraficos(const std::string& planilha, std::uint32_t linha, std::uint32_t n);
 
     void Invalidar() { m_valida = false; }
     bool Valida() const { return m_valida; }
 
 private:
     void VerificarCelula(int linha, int coluna) const;
-    const Celula* Localizar(int linha, int coluna) const;
-    Celula& Preparar(int linha, int coluna); // the cell to overwrite, its old own text released
-    void Verificar() const;
+    const ::Celula* Localizar(int linha, int coluna) const;
+    ::Celula& Preparar(int linha, int coluna); // the cell to overwrite, its old own text and formula released
+    std::uint32_t NovoTexto(std::string_view texto);
+    void LiberarTexto(std::uint32_t indice);
+    AreaCelulas LerArea(std::string_view referencia) const;
 
     std::string m_nome;
+    std::shared_ptr<ContextoPasta> m_contexto;
     TabelaCelulas m_celulas;
     std::vector<std::string> m_textos; // texts written in this session
     std::vector<std::uint32_t> m_textosLivres;
     TextosCompartilhados m_compartilhados;
+    std::unordered_map<std::uint64_t, std::string> m_formulas; // by cell key, as the file stores them
+    ExtrasPlanilha m_extras;
+    std::vector<std::shared_ptr<ModeloGrafico>> m_graficos;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> m_insercoes;
     bool m_valida = true;
 };

@@ -9,6 +9,7 @@ enum class TipoValor : std::uint8_t {
     Erro,               // NaN or an infinity (the double is kept, so the sign of an infinity survives)
     Texto,              // index into the worksheet's own texts
     TextoCompartilhado, // index into the shared strings the workbook was read with
+    Formula,            // index into the worksheet's own texts: the formula as the file stores it, without "="
 };
 
 struct Celula {
@@ -16,7 +17,7 @@ struct Celula {
         double numero;
         std::uint32_t texto;
     };
-    // Index of the cell format; 0 is the default. Kept now so that a template's formats can survive later.
+    // Index of the cell format in the workbook's styles; 0 is the default.
     std::uint32_t estilo = 0;
     TipoValor tipo = TipoValor::Vazia;
 

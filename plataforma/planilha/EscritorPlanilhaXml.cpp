@@ -6,8 +6,30 @@
 #include "plataforma/planilha/TextoXlsx.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 namespace {
+
+// The children of <worksheet> in the order the format requires.
+constexpr std::array<const char*, 38> OrdemElementos = {
+    "sheetPr",         "dimension",         "sheetViews",      "sheetFormatPr",   "cols",
+    "sheetData",       "sheetCalcPr",       "sheetProtection", "protectedRanges", "scenarios",
+    "autoFilter",      "sortState",         "dataConsolidate", "customSheetViews", "mergeCells",
+    "phoneticPr",      "conditionalFormatting", "dataValidations", "hyperlinks",  "printOptions",
+    "pageMargins",     "pageSetup",         "headerFooter",    "rowBreaks",       "colBreaks",
+    "customProperties", "cellWatches",      "ignoredErrors",   "smartTags",       "drawing",
+    "legacyDrawing",   "legacyDrawingHF",   "drawingHF",       "picture",         "oleObjects",
+    "controls",        "webPublishItems",   "tableParts",
+};
+constexpr int PosicaoExtLst = static_cast<int>(OrdemElementos.size());
+
+int Posicao(std::string_view nome)
+{
+    for (std::size_t i = 0; i < OrdemElementos.size(); ++i)
+        if (nome == OrdemElementos[i]) return static_cast<int>(i);
+    return nome == "extLst" ? PosicaoExtLst : -1;
+}
 
 void EscreverDimensao(EscritorXml& xml, const std::vector<std::uint64_t>& chaves)
 {
@@ -28,70 +50,234 @@ void EscreverDimensao(EscritorXml& xml, const std::vector<std::uint64_t>& chaves
     xml.Seguro("\"/>");
 }
 
+void EscreverColunas(EscritorXml& xml, const std::vector<ColunaLargura>& colunas)
+{
+    xml.Seguro("<cols>");
+    for (const ColunaLargura& c : colunas) {
+        xml.Abrir("col");
+        xml.Atributo("min", std::uint64_t{c.min});
+        xml.Atributo("max", std::uint64_t{c.max});
+        if (c.largura > 0) {
+            xml.Seguro(" width=\"");
+            xml.Numero(c.largura);
+            xml.Seguro("\"");
+        }
+        if (c.estilo != 0) xml.Atributo("style", std::uint64_t{c.estilo});
+        if (c.oculta) xml.Seguro(" hidden=\"1\"");
+        if (c.personalizada) xml.Seguro(" customWidth=\"1\"");
+        if (c.nivel != 0) xml.Atributo("outlineLevel", std::uint64_t{c.nivel});
+        xml.FecharVazio();
+    }
+    xml.Seguro("</cols>");
+}
+
+void EscreverMesclas(EscritorXml& xml, const std::vector<AreaCelulas>& mesclas)
+{
+    char buffer[TextoXlsx::TamanhoReferencia];
+    xml.Abrir("mergeCells");
+    xml.Atributo("count", std::uint64_t{mesclas.size()});
+    xml.FecharAbertura();
+    for (const AreaCelulas& m : mesclas) {
+        xml.Seguro("<mergeCell ref=\"");
+        xml.Seguro(TextoXlsx::FormatarReferencia(buffer, m.linha1, m.coluna1));
+        xml.Seguro(":");
+        xml.Seguro(TextoXlsx::FormatarReferencia(buffer, m.linha2, m.coluna2));
+        xml.Seguro("\"/>");
+    }
+    xml.Seguro("</mergeCells>");
+}
+
+void AbrirLinha(EscritorXml& xml, std::uint32_t linha, const AtributosLinha* a)
+{
+    xml.Abrir("row");
+    xml.Atributo("r", std::uint64_t{linha});
+    if (a) {
+        if (a->estiloPersonalizado) {
+            xml.Atributo("s", std::uint64_t{a->estilo});
+            xml.Seguro(" customFormat=\"1\"");
+        }
+        if (a->altura > 0) {
+            xml.Seguro(" ht=\"");
+            xml.Numero(a->altura);
+            xml.Seguro("\"");
+        }
+        if (a->oculta) xml.Seguro(" hidden=\"1\"");
+        if (a->alturaPersonalizada) xml.Seguro(" customHeight=\"1\"");
+        if (a->nivel != 0) xml.Atributo("outlineLevel", std::uint64_t{a->nivel});
+    }
+    xml.FecharAbertura();
+}
+
 void EscreverCelula(EscritorXml& xml, std::uint64_t chave, const Celula& celula, const CPlanilha& planilha,
                     TabelaStrings& strings)
 {
     char referencia[TextoXlsx::TamanhoReferencia];
+    char numero[TextoXlsx::TamanhoNumero];
     xml.Seguro("<c r=\"");
     xml.Seguro(TextoXlsx::FormatarReferencia(referencia, LinhaDaChave(chave), ColunaDaChave(chave)));
+    xml.Seguro("\"");
+    if (celula.estilo != 0) {
+        xml.Seguro(" s=\"");
+        xml.Seguro(TextoXlsx::FormatarInteiro(numero, celula.estilo));
+        xml.Seguro("\"");
+    }
+    const std::string* formula = planilha.FormulaDe(chave);
+    if (formula) {
+        // A result kept from the file goes beside its formula; a text result is stored inline, as formula
+        // results are.
+        switch (celula.tipo) {
+        case TipoValor::Texto:
+        case TipoValor::TextoCompartilhado: xml.Seguro(" t=\"str\""); break;
+        case TipoValor::Erro: xml.Seguro(" t=\"e\""); break;
+        default: break;
+        }
+        xml.Seguro("><f>");
+        xml.Texto(*formula);
+        xml.Seguro("</f>");
+        switch (celula.tipo) {
+        case TipoValor::Numero:
+            xml.Seguro("<v>");
+            xml.Numero(celula.numero);
+            xml.Seguro("</v>");
+            break;
+        case TipoValor::Texto:
+        case TipoValor::TextoCompartilhado:
+            xml.Seguro("<v>");
+            xml.Texto(planilha.TextoDe(celula));
+            xml.Seguro("</v>");
+            break;
+        case TipoValor::Erro:
+            xml.Seguro("<v>");
+            xml.Seguro(TextoXlsx::CodigoErro(celula.numero));
+            xml.Seguro("</v>");
+            break;
+        default: break;
+        }
+        xml.Seguro("</c>");
+        return;
+    }
     switch (celula.tipo) {
     case TipoValor::Numero:
-        xml.Seguro("\"><v>");
+        xml.Seguro("><v>");
         xml.Numero(celula.numero);
         break;
     case TipoValor::Texto:
     case TipoValor::TextoCompartilhado:
-    {
-        char indice[TextoXlsx::TamanhoNumero];
-        xml.Seguro("\" t=\"s\"><v>");
-        xml.Seguro(TextoXlsx::FormatarInteiro(indice, strings.Indice(planilha.TextoDe(celula))));
+        xml.Seguro(" t=\"s\"><v>");
+        xml.Seguro(TextoXlsx::FormatarInteiro(numero, strings.Indice(planilha.TextoDe(celula))));
         break;
-    }
     case TipoValor::Erro: {
-        xml.Seguro("\" t=\"e\">");
-        const std::string_view formula = TextoXlsx::FormulaErro(celula.numero);
-        if (!formula.empty()) {
+        xml.Seguro(" t=\"e\">");
+        const std::string_view formulaErro = TextoXlsx::FormulaErro(celula.numero);
+        if (!formulaErro.empty()) {
             xml.Seguro("<f>");
-            xml.Seguro(formula);
+            xml.Seguro(formulaErro);
             xml.Seguro("</f>");
         }
         xml.Seguro("<v>");
         xml.Seguro(TextoXlsx::CodigoErro(celula.numero));
         break;
     }
-    case TipoValor::Vazia: break;
+    case TipoValor::Vazia:
+    case TipoValor::Formula: xml.Seguro("/>"); return;
     }
     xml.Seguro("</v></c>");
 }
 
+void EscreverDados(EscritorXml& xml, const CPlanilha& planilha, const std::vector<std::uint64_t>& chaves,
+                   TabelaStrings& strings)
+{
+    const auto& linhas = planilha.Extras().linhas;
+    if (chaves.empty() && linhas.empty()) {
+        xml.Seguro("<sheetData/>");
+        return;
+    }
+    xml.Seguro("<sheetData>");
+    auto formato = linhas.begin();
+    std::uint32_t linhaAtual = 0;
+    // Rows that only carry a height or a format are written between the rows with cells.
+    auto formatosAte = [&](std::uint32_t limite) {
+        for (; formato != linhas.end() && formato->first < limite; ++formato) {
+            AbrirLinha(xml, formato->first, &formato->second);
+            xml.Seguro("</row>");
+        }
+    };
+    for (std::uint64_t chave : chaves) {
+        const std::uint32_t linha = LinhaDaChave(chave);
+        if (linha != linhaAtual) {
+            if (linhaAtual != 0) xml.Seguro("</row>");
+            formatosAte(linha);
+            const AtributosLinha* a = nullptr;
+            if (formato != linhas.end() && formato->first == linha) a = &(formato++)->second;
+            AbrirLinha(xml, linha, a);
+            linhaAtual = linha;
+        }
+        EscreverCelula(xml, chave, *planilha.Celulas().ProcurarChave(chave), planilha, strings);
+    }
+    if (linhaAtual != 0) xml.Seguro("</row>");
+    formatosAte(MaxLinhasPlanilha + 1u);
+    xml.Seguro("</sheetData>");
+}
+
 } // namespace
 
-void EscreverPlanilhaXml(std::string& saida, const CPlanilha& planilha, TabelaStrings& strings)
+void EscreverPlanilhaXml(std::string& saida, const CPlanilha& planilha, TabelaStrings& strings,
+                         std::string_view idDesenho)
 {
     const std::vector<std::uint64_t> chaves = planilha.Celulas().ChavesOrdenadas();
+    const ExtrasPlanilha& extras = planilha.Extras();
     EscritorXml xml(saida);
     saida.reserve(saida.size() + 256 + chaves.size() * 32);
     xml.Declaracao();
-    xml.Seguro("<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
-               "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">");
-    EscreverDimensao(xml, chaves);
-    if (chaves.empty()) {
-        xml.Seguro("<sheetData/>");
+    if (extras.atributosRaiz.empty()) {
+        xml.Seguro("<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+                   "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">");
     } else {
-        xml.Seguro("<sheetData>");
-        std::uint32_t linhaAtual = 0;
-        for (std::uint64_t chave : chaves) {
-            const std::uint32_t linha = LinhaDaChave(chave);
-            if (linha != linhaAtual) {
-                if (linhaAtual != 0) xml.Seguro("</row>");
-                xml.Abrir("row");
-                xml.Atributo("r", std::uint64_t{linha});
-                xml.FecharAbertura();
-                linhaAtual = linha;
-            }
-            EscreverCelula(xml, chave, *planilha.Celulas().ProcurarChave(chave), planilha, strings);
+        xml.Seguro("<worksheet");
+        xml.Seguro(extras.atributosRaiz);
+        if (!idDesenho.empty() && extras.atributosRaiz.find(" xmlns:r=") == std::string::npos)
+            xml.Seguro(" xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"");
+        xml.Seguro(">");
+    }
+
+    // The kept elements and the written ones, put in the format's order; an element the engine does not know
+    // stays right after the one it followed in the file.
+    enum class Gerado { Dimensao, Colunas, Dados, Mesclas, Desenho };
+    struct Item {
+        int posicao;
+        const ElementoXml* mantido;
+        Gerado gerado;
+    };
+    std::vector<Item> itens;
+    int anterior = -1;
+    for (const ElementoXml& e : extras.elementos) {
+        const int p = Posicao(e.nome);
+        anterior = p >= 0 ? p : anterior;
+        itens.push_back({anterior, &e, Gerado::Dados});
+    }
+    itens.push_back({Posicao("dimension"), nullptr, Gerado::Dimensao});
+    if (!extras.colunas.empty()) itens.push_back({Posicao("cols"), nullptr, Gerado::Colunas});
+    itens.push_back({Posicao("sheetData"), nullptr, Gerado::Dados});
+    if (!extras.mesclas.empty()) itens.push_back({Posicao("mergeCells"), nullptr, Gerado::Mesclas});
+    if (!idDesenho.empty()) itens.push_back({Posicao("drawing"), nullptr, Gerado::Desenho});
+    std::stable_sort(itens.begin(), itens.end(), [](const Item& a, const Item& b) { return a.posicao < b.posicao; });
+
+    for (const Item& item : itens) {
+        if (item.mantido) {
+            xml.Seguro(item.mantido->xml);
+            continue;
         }
-        xml.Seguro("</row></sheetData>");
+        switch (item.gerado) {
+        case Gerado::Dimensao: EscreverDimensao(xml, chaves); break;
+        case Gerado::Colunas: EscreverColunas(xml, extras.colunas); break;
+        case Gerado::Dados: EscreverDados(xml, planilha, chaves, strings); break;
+        case Gerado::Mesclas: EscreverMesclas(xml, extras.mesclas); break;
+        case Gerado::Desenho:
+            xml.Abrir("drawing");
+            xml.Atributo("r:id", idDesenho);
+            xml.FecharVazio();
+            break;
+        }
     }
     xml.Seguro("</worksheet>");
 }

@@ -1,9 +1,14 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 class CPlanilha;
 class TabelaStrings;
 
-// The worksheet member (xl/worksheets/sheetN.xml): cells in row-major order; texts go to the shared strings.
-void EscreverPlanilhaXml(std::string& saida, const CPlanilha& planilha, TabelaStrings& strings);
+// The worksheet member (xl/worksheets/sheetN.xml): the elements kept from the file it was read from, in the
+// order the format wants them, with the dimension, the column widths, the cells (values, formats, formulas) in
+// row-major order with their rows' formats, and the merges written from what the worksheet holds now. Texts go
+// to the shared strings. idDesenho, when not empty, is the relationship of a drawing the file did not have.
+void EscreverPlanilhaXml(std::string& saida, const CPlanilha& planilha, TabelaStrings& strings,
+                         std::string_view idDesenho = {});

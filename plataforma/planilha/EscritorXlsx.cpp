@@ -1,10 +1,20 @@
 #include "plataforma/planilha/EscritorXlsx.h"
 
 #include "plataforma/planilha/CPlanilha.h"
+#include "plataforma/planilha/CopiaXml.h"
 #include "plataforma/planilha/Empacotador.h"
+#include "plataforma/planilha/EscritorDesenho.h"
 #include "plataforma/planilha/EscritorPlanilhaXml.h"
 #include "plataforma/planilha/EscritorXml.h"
+#include "plataforma/planilha/NomesPartes.h"
+#include "plataforma/planilha/PacoteModelo.h"
 #include "plataforma/planilha/TabelaStrings.h"
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <cstring>
+#include <set>
 
 namespace {
 
@@ -14,44 +24,30 @@ const char* const NsRelPacote = "http://schemas.openxmlformats.org/package/2006/
 const char* const TipoRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
 const char* const TipoConteudo = "application/vnd.openxmlformats-officedocument.spreadsheetml.";
 
-std::string NomeMembroPlanilha(std::size_t i) { return "worksheets/sheet" + std::to_string(i + 1) + ".xml"; }
+std::string Minusculas(std::string_view nome) { return NomesPartes::Minusculas(nome); }
 
-void Relacao(EscritorXml& xml, std::string_view id, std::string_view tipo, std::string_view alvo)
+const char* Local(const char* nome)
+{
+    const char* doisPontos = std::strchr(nome, ':');
+    return doisPontos ? doisPontos + 1 : nome;
+}
+
+void Relacao(EscritorXml& xml, std::string_view id, std::string_view tipo, std::string_view alvo, bool externa = false)
 {
     xml.Abrir("Relationship");
     xml.Atributo("Id", id);
-    xml.Atributo("Type", std::string(TipoRel) + std::string(tipo));
+    xml.Atributo("Type", tipo);
     xml.Atributo("Target", alvo);
+    if (externa) xml.Atributo("TargetMode", "External");
     xml.FecharVazio();
 }
 
 void Sobrescrita(EscritorXml& xml, std::string_view parte, std::string_view tipo)
 {
     xml.Abrir("Override");
-    xml.Atributo("PartName", parte);
+    xml.Atributo("PartName", "/" + std::string(parte));
     xml.Atributo("ContentType", tipo);
     xml.FecharVazio();
-}
-
-std::string TiposConteudo(std::size_t planilhas, bool comStrings)
-{
-    std::string s;
-    EscritorXml xml(s);
-    xml.Declaracao();
-    xml.Abrir("Types");
-    xml.Atributo("xmlns", "http://schemas.openxmlformats.org/package/2006/content-types");
-    xml.FecharAbertura();
-    xml.Seguro("<Default Extension=\"rels\" "
-               "ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
-               "<Default Extension=\"xml\" ContentType=\"application/xml\"/>");
-    const std::string tipo = TipoConteudo;
-    Sobrescrita(xml, "/xl/workbook.xml", tipo + "sheet.main+xml");
-    for (std::size_t i = 0; i < planilhas; ++i)
-        Sobrescrita(xml, "/xl/" + NomeMembroPlanilha(i), tipo + "worksheet+xml");
-    Sobrescrita(xml, "/xl/styles.xml", tipo + "styles+xml");
-    if (comStrings) Sobrescrita(xml, "/xl/sharedStrings.xml", tipo + "sharedStrings+xml");
-    xml.Fechar("Types");
-    return s;
 }
 
 void AbrirRelacoes(EscritorXml& xml)
@@ -62,54 +58,23 @@ void AbrirRelacoes(EscritorXml& xml)
     xml.FecharAbertura();
 }
 
-std::string RelacoesRaiz()
+std::string PastaDe(const std::string& parte)
 {
-    std::string s;
-    EscritorXml xml(s);
-    AbrirRelacoes(xml);
-    Relacao(xml, "rId1", "officeDocument", "xl/workbook.xml");
-    xml.Fechar("Relationships");
-    return s;
+    const auto barra = parte.rfind('/');
+    return barra == std::string::npos ? std::string() : parte.substr(0, barra + 1);
 }
 
-std::string Pasta(const std::vector<std::shared_ptr<CPlanilha>>& planilhas)
+// The target of a relationship from a part in `pasta` to `parte`.
+std::string AlvoRelativo(const std::string& pasta, const std::string& parte)
 {
-    std::string s;
-    EscritorXml xml(s);
-    xml.Declaracao();
-    xml.Abrir("workbook");
-    xml.Atributo("xmlns", NsMain);
-    xml.Atributo("xmlns:r", NsRelDoc);
-    xml.FecharAbertura();
-    xml.Seguro("<bookViews><workbookView/></bookViews>");
-    if (planilhas.empty()) {
-        xml.Seguro("<sheets/>");
-    } else {
-        xml.Seguro("<sheets>");
-        for (std::size_t i = 0; i < planilhas.size(); ++i) {
-            xml.Abrir("sheet");
-            xml.Atributo("name", planilhas[i]->NomeInterno());
-            xml.Atributo("sheetId", std::uint64_t{i + 1});
-            xml.Atributo("r:id", "rId" + std::to_string(i + 1));
-            xml.FecharVazio();
-        }
-        xml.Seguro("</sheets>");
-    }
-    xml.Fechar("workbook");
-    return s;
+    if (parte.compare(0, pasta.size(), pasta) == 0) return parte.substr(pasta.size());
+    return "/" + parte;
 }
 
-std::string RelacoesPasta(std::size_t planilhas, bool comStrings)
+std::string RelacoesDe(const std::string& parte)
 {
-    std::string s;
-    EscritorXml xml(s);
-    AbrirRelacoes(xml);
-    for (std::size_t i = 0; i < planilhas; ++i)
-        Relacao(xml, "rId" + std::to_string(i + 1), "worksheet", NomeMembroPlanilha(i));
-    Relacao(xml, "rId" + std::to_string(planilhas + 1), "styles", "styles.xml");
-    if (comStrings) Relacao(xml, "rId" + std::to_string(planilhas + 2), "sharedStrings", "sharedStrings.xml");
-    xml.Fechar("Relationships");
-    return s;
+    const auto barra = parte.rfind('/');
+    return PastaDe(parte) + "_rels/" + (barra == std::string::npos ? parte : parte.substr(barra + 1)) + ".rels";
 }
 
 std::string Estilos()
@@ -135,13 +100,183 @@ std::string Estilos()
     return s;
 }
 
+void EscreverNomes(EscritorXml& xml, const std::vector<NomeDefinido>& nomes)
+{
+    if (nomes.empty()) return;
+    xml.Seguro("<definedNames>");
+    for (const NomeDefinido& nome : nomes) {
+        xml.Abrir("definedName");
+        for (const auto& [atributo, valor] : nome.atributos) xml.Atributo(atributo, valor);
+        xml.FecharAbertura();
+        xml.Texto(nome.formula);
+        xml.Fechar("definedName");
+    }
+    xml.Seguro("</definedNames>");
+}
+
+void EscreverCalculo(EscritorXml& xml, const pugi::xml_node& original, bool recalcular)
+{
+    xml.Abrir("calcPr");
+    for (pugi::xml_attribute a = original.first_attribute(); a; a = a.next_attribute())
+        if (!recalcular || std::strcmp(a.name(), "fullCalcOnLoad") != 0) xml.Atributo(a.name(), a.value());
+    if (recalcular) xml.Atributo("fullCalcOnLoad", "1");
+    xml.FecharVazio();
+}
+
+struct PlanilhaGravada {
+    std::string parte, id, membro;
+    Desenho desenho;
+};
+
+// The workbook part: from the file's own when there is one, so that its views, properties and settings stay.
+std::string Pasta(const std::vector<std::shared_ptr<CPlanilha>>& planilhas, const std::vector<PlanilhaGravada>& gravadas,
+                  const ContextoPasta& contexto, const PacoteModelo* pacote)
+{
+    std::string s;
+    EscritorXml xml(s);
+    xml.Declaracao();
+    auto escreverNovas = [&](std::size_t desde, std::uint64_t proximoId) {
+        for (std::size_t i = desde; i < planilhas.size(); ++i) {
+            xml.Abrir("sheet");
+            xml.Atributo("name", planilhas[i]->NomeInterno());
+            xml.Atributo("sheetId", proximoId++);
+            xml.Atributo("r:id", gravadas[i].id);
+            xml.FecharVazio();
+        }
+    };
+    if (!pacote) {
+        xml.Abrir("workbook");
+        xml.Atributo("xmlns", NsMain);
+        xml.Atributo("xmlns:r", NsRelDoc);
+        xml.FecharAbertura();
+        xml.Seguro("<bookViews><workbookView/></bookViews>");
+        if (planilhas.empty()) {
+            xml.Seguro("<sheets/>");
+        } else {
+            xml.Seguro("<sheets>");
+            escreverNovas(0, 1);
+            xml.Seguro("</sheets>");
+        }
+        EscreverNomes(xml, contexto.nomes);
+        if (contexto.recalcular) EscreverCalculo(xml, pugi::xml_node(), true);
+        xml.Fechar("workbook");
+        return s;
+    }
+
+    pugi::xml_document documento;
+    if (!documento.load_buffer(pacote->xmlWorkbook.data(), pacote->xmlWorkbook.size(),
+                               pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_embed_pcdata))
+        throw ErroPlanilha(StatusPlanilha::EscritaFalhou, "IPastaTrabalho", "a pasta de trabalho lida não relê");
+    const pugi::xml_node raiz = documento.document_element();
+    xml.Abrir(raiz.name());
+    CopiaXml::EscreverAtributos(xml, raiz);
+    xml.FecharAbertura();
+    // The children of <workbook> that come after the defined names and the calculation settings.
+    static const std::set<std::string> depoisDoCalculo = {"oleSize", "customWorkbookViews", "pivotCaches",
+                                                          "smartTagPr", "smartTagTypes", "webPublishing",
+                                                          "fileRecoveryPr", "webPublishObjects", "extLst"};
+    bool nomesEscritos = false, calculoEscrito = false;
+    auto completar = [&] {
+        if (!nomesEscritos) EscreverNomes(xml, contexto.nomes);
+        if (!calculoEscrito && contexto.recalcular) EscreverCalculo(xml, pugi::xml_node(), true);
+        nomesEscritos = calculoEscrito = true;
+    };
+    for (pugi::xml_node no = raiz.first_child(); no; no = no.next_sibling()) {
+        if (no.type() != pugi::node_element) continue;
+        const std::string nome = Local(no.name());
+        if (nome == "sheets") {
+            xml.Seguro("<sheets>");
+            std::uint64_t maiorId = 0;
+            for (pugi::xml_node folha = no.first_child(); folha; folha = folha.next_sibling()) {
+                if (folha.type() != pugi::node_element) continue;
+                maiorId = std::max<std::uint64_t>(maiorId, folha.attribute("sheetId").as_ullong());
+                std::string id;
+                for (pugi::xml_attribute a = folha.first_attribute(); a; a = a.next_attribute())
+                    if (std::strcmp(Local(a.name()), "id") == 0 && a.name() != Local(a.name())) id = a.value();
+                const auto lida = std::find(pacote->relacaoPlanilha.begin(), pacote->relacaoPlanilha.end(), id);
+                if (lida == pacote->relacaoPlanilha.end()) {
+                    CopiaXml::Escrever(xml, folha);
+                    continue;
+                }
+                // A worksheet the engine holds: the same entry, pointing at the part written now.
+                const auto i = static_cast<std::size_t>(lida - pacote->relacaoPlanilha.begin());
+                xml.Abrir(folha.name());
+                for (pugi::xml_attribute a = folha.first_attribute(); a; a = a.next_attribute()) {
+                    const bool ehId = std::strcmp(Local(a.name()), "id") == 0 && a.name() != Local(a.name());
+                    xml.Atributo(a.name(), ehId ? std::string_view(gravadas[i].id) : std::string_view(a.value()));
+                }
+                xml.FecharVazio();
+            }
+            escreverNovas(pacote->relacaoPlanilha.size(), maiorId + 1);
+            xml.Seguro("</sheets>");
+        } else if (nome == "definedNames") {
+            EscreverNomes(xml, contexto.nomes);
+            nomesEscritos = true;
+        } else if (nome == "calcPr") {
+            if (!nomesEscritos) {
+                EscreverNomes(xml, contexto.nomes);
+                nomesEscritos = true;
+            }
+            EscreverCalculo(xml, no, contexto.recalcular);
+            calculoEscrito = true;
+        } else {
+            if (depoisDoCalculo.count(nome)) completar();
+            CopiaXml::Escrever(xml, no);
+        }
+    }
+    completar();
+    xml.Fechar(raiz.name());
+    return s;
+}
+
 } // namespace
 
-std::string GerarXlsx(const std::vector<std::shared_ptr<CPlanilha>>& planilhas)
+std::string GerarXlsx(const std::vector<std::shared_ptr<CPlanilha>>& planilhas, const ContextoPasta& contexto,
+                      const PacoteModelo* pacote)
 {
+    NomesPartes nomes;
+    std::set<std::string> idsUsados;
+    if (pacote) {
+        for (const auto& [parte, bytes] : pacote->partes) nomes.Usar(parte);
+        for (const RelacaoParte& r : pacote->relacoesWorkbook) idsUsados.insert(r.id);
+    }
+    const std::string parteWorkbook = pacote ? pacote->parteWorkbook : std::string("xl/workbook.xml");
+    const std::string pastaWorkbook = PastaDe(parteWorkbook);
+    nomes.Usar(parteWorkbook);
+    nomes.Usar(RelacoesDe(parteWorkbook));
+    nomes.Usar("[Content_Types].xml");
+    int proximoId = 1;
+    auto novoId = [&] {
+        for (;;) {
+            std::string id = "rId" + std::to_string(proximoId++);
+            if (idsUsados.insert(id).second) return id;
+        }
+    };
+
+    std::vector<PlanilhaGravada> gravadas(planilhas.size());
+    for (std::size_t i = 0; i < planilhas.size(); ++i) {
+        const std::string& lida = planilhas[i]->Extras().parte;
+        gravadas[i].parte = !lida.empty() && nomes.Usar(lida) ? lida : nomes.Nova(pastaWorkbook + "worksheets/sheet", ".xml");
+        gravadas[i].id = novoId();
+    }
+    std::string parteEstilos;
+    if (!pacote) {
+        parteEstilos = pastaWorkbook + "styles.xml";
+        nomes.Usar(parteEstilos);
+    }
+    std::string parteStrings = pacote && !pacote->parteStrings.empty() ? pacote->parteStrings : std::string();
+    if (parteStrings.empty() || !nomes.Usar(parteStrings)) parteStrings = nomes.Nova(pastaWorkbook + "sharedStrings", ".xml");
+    // A package with a single shared-strings part keeps its usual name.
+    if (parteStrings == pastaWorkbook + "sharedStrings1.xml" && nomes.Usar(pastaWorkbook + "sharedStrings.xml"))
+        parteStrings = pastaWorkbook + "sharedStrings.xml";
+
+    // Drawings and charts first: a worksheet that gains its first drawing names it in its own member.
+    for (std::size_t i = 0; i < planilhas.size(); ++i)
+        PrepararDesenho(*planilhas[i], gravadas[i].parte, pacote, nomes, gravadas[i].desenho);
+
     TabelaStrings strings;
-    std::vector<std::string> membrosPlanilha(planilhas.size());
-    for (std::size_t i = 0; i < planilhas.size(); ++i) EscreverPlanilhaXml(membrosPlanilha[i], *planilhas[i], strings);
+    for (std::size_t i = 0; i < planilhas.size(); ++i)
+        EscreverPlanilhaXml(gravadas[i].membro, *planilhas[i], strings, gravadas[i].desenho.idNovo);
 
     const bool comStrings = strings.Quantidade() > 0;
     std::string membroStrings;
@@ -149,20 +284,106 @@ std::string GerarXlsx(const std::vector<std::shared_ptr<CPlanilha>>& planilhas)
         EscritorXml xml(membroStrings);
         strings.Escrever(xml);
     }
-    const std::string tipos = TiposConteudo(planilhas.size(), comStrings);
-    const std::string raiz = RelacoesRaiz();
-    const std::string pasta = Pasta(planilhas);
-    const std::string relacoes = RelacoesPasta(planilhas.size(), comStrings);
-    const std::string estilos = Estilos();
 
-    Empacotador pacote;
-    pacote.Adicionar("[Content_Types].xml", tipos);
-    pacote.Adicionar("_rels/.rels", raiz);
-    pacote.Adicionar("xl/workbook.xml", pasta);
-    pacote.Adicionar("xl/_rels/workbook.xml.rels", relacoes);
-    pacote.Adicionar("xl/styles.xml", estilos);
-    if (comStrings) pacote.Adicionar("xl/sharedStrings.xml", membroStrings);
-    for (std::size_t i = 0; i < planilhas.size(); ++i)
-        pacote.Adicionar("xl/" + NomeMembroPlanilha(i), membrosPlanilha[i]);
-    return pacote.Gerar();
+    // Relationships of the workbook part.
+    std::string relacoes;
+    {
+        EscritorXml xml(relacoes);
+        AbrirRelacoes(xml);
+        if (pacote)
+            for (const RelacaoParte& r : pacote->relacoesWorkbook) Relacao(xml, r.id, r.tipo, r.alvo, r.externa);
+        for (std::size_t i = 0; i < planilhas.size(); ++i)
+            Relacao(xml, gravadas[i].id, std::string(TipoRel) + "worksheet", AlvoRelativo(pastaWorkbook, gravadas[i].parte));
+        if (!pacote) Relacao(xml, novoId(), std::string(TipoRel) + "styles", AlvoRelativo(pastaWorkbook, parteEstilos));
+        if (comStrings)
+            Relacao(xml, novoId(), std::string(TipoRel) + "sharedStrings", AlvoRelativo(pastaWorkbook, parteStrings));
+        xml.Fechar("Relationships");
+    }
+
+    Empacotador pacoteZip;
+    std::vector<std::pair<std::string, std::string>> sobrescritas; // part, content type
+    const std::string tipo = TipoConteudo;
+    sobrescritas.emplace_back(parteWorkbook, tipo + "sheet.main+xml");
+    for (const PlanilhaGravada& g : gravadas) sobrescritas.emplace_back(g.parte, tipo + "worksheet+xml");
+    if (!pacote) sobrescritas.emplace_back(parteEstilos, tipo + "styles+xml");
+    if (comStrings) sobrescritas.emplace_back(parteStrings, tipo + "sharedStrings+xml");
+
+    std::string raiz;
+    if (!pacote) {
+        EscritorXml xml(raiz);
+        AbrirRelacoes(xml);
+        Relacao(xml, "rId1", std::string(TipoRel) + "officeDocument", parteWorkbook);
+        xml.Fechar("Relationships");
+    }
+    const std::string pasta = Pasta(planilhas, gravadas, contexto, pacote);
+    const std::string estilos = pacote ? std::string() : Estilos();
+
+    // Relationships of each worksheet: the file's own, and its drawing's.
+    std::vector<std::pair<std::string, std::string>> relacoesPlanilhas;
+    for (std::size_t i = 0; i < planilhas.size(); ++i) {
+        const auto& proprias = planilhas[i]->Extras().relacoes;
+        const Desenho& d = gravadas[i].desenho;
+        if (proprias.empty() && d.idNovo.empty()) continue;
+        std::string membro;
+        EscritorXml xml(membro);
+        AbrirRelacoes(xml);
+        for (const RelacaoParte& r : proprias) Relacao(xml, r.id, r.tipo, r.alvo, r.externa);
+        if (!d.idNovo.empty())
+            Relacao(xml, d.idNovo, std::string(TipoRel) + "drawing", AlvoRelativo(PastaDe(gravadas[i].parte), d.parte));
+        xml.Fechar("Relationships");
+        relacoesPlanilhas.emplace_back(RelacoesDe(gravadas[i].parte), std::move(membro));
+    }
+
+    std::set<std::string> escritas; // case folded: what the kept parts must not repeat
+    for (const auto& [parte, t] : sobrescritas) escritas.insert(Minusculas(parte));
+    for (const PlanilhaGravada& g : gravadas)
+        for (const auto& [parte, bytes, t] : g.desenho.membros) {
+            escritas.insert(Minusculas(parte));
+            if (!t.empty()) sobrescritas.emplace_back(parte, t);
+        }
+    for (const auto& [parte, bytes] : relacoesPlanilhas) escritas.insert(Minusculas(parte));
+
+    std::string tipos;
+    {
+        EscritorXml xml(tipos);
+        xml.Declaracao();
+        xml.Abrir("Types");
+        xml.Atributo("xmlns", "http://schemas.openxmlformats.org/package/2006/content-types");
+        xml.FecharAbertura();
+        std::set<std::string> extensoes;
+        auto padrao = [&](const std::string& extensao, const std::string& t) {
+            if (!extensoes.insert(Minusculas(extensao)).second) return;
+            xml.Abrir("Default");
+            xml.Atributo("Extension", extensao);
+            xml.Atributo("ContentType", t);
+            xml.FecharVazio();
+        };
+        padrao("rels", "application/vnd.openxmlformats-package.relationships+xml");
+        padrao("xml", "application/xml");
+        if (pacote)
+            for (const auto& [extensao, t] : pacote->padroes) padrao(extensao, t);
+        for (const auto& [parte, t] : sobrescritas) Sobrescrita(xml, parte, t);
+        if (pacote)
+            for (const auto& [parte, bytes] : pacote->partes) {
+                const auto t = pacote->sobrescritas.find(Minusculas(parte));
+                if (t != pacote->sobrescritas.end() && !escritas.count(Minusculas(parte)))
+                    Sobrescrita(xml, parte, t->second);
+            }
+        xml.Fechar("Types");
+    }
+
+    pacoteZip.Adicionar("[Content_Types].xml", tipos);
+    if (!pacote) pacoteZip.Adicionar("_rels/.rels", raiz);
+    pacoteZip.Adicionar(parteWorkbook, pasta);
+    pacoteZip.Adicionar(RelacoesDe(parteWorkbook), relacoes);
+    if (!pacote) pacoteZip.Adicionar(parteEstilos, estilos);
+    if (comStrings) pacoteZip.Adicionar(parteStrings, membroStrings);
+    for (const PlanilhaGravada& g : gravadas) pacoteZip.Adicionar(g.parte, g.membro);
+    for (const auto& [parte, bytes] : relacoesPlanilhas) pacoteZip.Adicionar(parte, bytes);
+    for (const PlanilhaGravada& g : gravadas)
+        for (const auto& [parte, bytes, t] : g.desenho.membros) pacoteZip.Adicionar(parte, bytes);
+    if (pacote)
+        for (const auto& [parte, bytes] : pacote->partes)
+            if (!escritas.count(Minusculas(parte))) pacoteZip.Adicionar(parte, bytes);
+    return pacoteZip.Gerar();
 }

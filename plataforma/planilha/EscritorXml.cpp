@@ -43,3 +43,16 @@ void EscritorXml::ElementoTexto(std::string_view nome, std::string_view texto)
     Texto(texto);
     Fechar(nome);
 }
+
+void EscritorXml::TextoLiteral(std::string_view texto)
+{
+    for (char ch : texto) {
+        switch (ch) {
+        case '&': m_saida.append("&amp;"); break;
+        case '<': m_saida.append("&lt;"); break;
+        case '>': m_saida.append("&gt;"); break;
+        case '\r': m_saida.append("&#13;"); break;
+        default: m_saida.push_back(ch); break;
+        }
+    }
+}

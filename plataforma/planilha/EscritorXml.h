@@ -30,6 +30,9 @@ public:
 
     // Element content: escaped, with the characters XML cannot carry encoded.
     void Texto(std::string_view texto);
+    // Element content copied from a parsed file: only the XML markup characters are escaped, so the text reads
+    // back exactly as it was read.
+    void TextoLiteral(std::string_view texto);
     // A finite double, shortest exact form.
     void Numero(double valor);
     // Text known to need no escaping (generated references, numbers, fixed error codes).

@@ -6,6 +6,7 @@
 // Texts cross this boundary as UTF-8.
 
 #include "plataforma/planilha/ErroPlanilha.h"
+#include "plataforma/planilha/IGraficoPlanilha.h"
 
 #include <cstdint>
 #include <memory>
@@ -16,7 +17,35 @@ class IPlanilha;
 class IPastaTrabalho;
 
 // What a cell holds. Doubles with NaN or infinite values are stored as error cells and read back as such.
-enum class TipoCelula { Vazia, Numero, Texto, Erro };
+enum class TipoCelula { Vazia, Numero, Texto, Erro, Formula };
+
+class ICelula {
+public:
+    virtual ~ICelula() = default;
+    // Empties the cell and keeps its format.
+    virtual void Limpar() = 0;
+};
+
+// A block of cells of one worksheet.
+class IIntervalo {
+public:
+    virtual ~IIntervalo() = default;
+    // Copies the block so that its top-left cell lands on (linha, coluna). Mode 3 copies formats and contents:
+    // values, cell formats, merges inside the block and formulas with their relative references moved.
+    virtual void CopiarPara(int linha, int coluna, int modo) = 0;
+    // Merges the block into one cell; returns the block.
+    virtual std::shared_ptr<IIntervalo> Mesclar() = 0;
+};
+
+// Whole rows of one worksheet.
+class IIntervaloLinhas {
+public:
+    virtual ~IIntervaloLinhas() = default;
+    // Inserts n copies of the row (format, height, merges and content) below it; every row under it moves down
+    // by n, and with it merges, drawings, defined names and the references of every formula and chart of the
+    // workbook (ranges that span the insertion grow).
+    virtual void Inserir(int n) = 0;
+};
 
 class IPlanilha {
 public:
@@ -35,6 +64,26 @@ public:
     virtual double LerReal(int linha, int coluna) const = 0;
 
     virtual TipoCelula Tipo(int linha, int coluna) const = 0;
+
+    // Report operations. Every write keeps the cell's format. An empty text leaves the cell blank, so formulas
+    // over it see an empty cell, not a text.
+    virtual std::shared_ptr<ICelula> Celula(int linha, int coluna) = 0;
+    // A formula in the Portuguese dialect: function names in Portuguese ("SOMA", "MÁXIMO", "SE") or in English
+    // ("NPV"), ";" between arguments, "," as the decimal mark ("=SOMA(A1:A3;2,5)"). It is stored in the file's
+    // own form without a result, and the workbook is marked to be recalculated when it is opened.
+    virtual void GravarFormula(int linha, int coluna, std::string_view formula) = 0;
+    // The formula of the cell as the file stores it ("=SUM(A1:A3,2.5)"), or "" when it holds none.
+    virtual std::string LerFormula(int linha, int coluna) const = 0;
+    // "22:22" (or "22"): that row.
+    virtual std::shared_ptr<IIntervaloLinhas> Linhas(std::string_view referencia) = 0;
+    // "C9:N21", "A1" (A1 style, "$" allowed) or "R4C5:R5C5" (R1C1 style).
+    virtual std::shared_ptr<IIntervalo> Intervalo(std::string_view referencia) = 0;
+    // Column widths in characters of the default font, as the file stores them.
+    virtual double LerLarguraColuna(int coluna) const = 0;
+    virtual void GravarLarguraColuna(int coluna, double largura) = 0;
+    // A chart of the type (see IGraficoPlanilha.h) anchored over the cells (linha1, coluna1) to (linha2, coluna2).
+    virtual std::shared_ptr<IGrafico> AdicionarGrafico(int tipo, int linha1, int coluna1, int linha2,
+                                                       int coluna2) = 0;
 };
 
 class IOpcoesMotor {
@@ -44,6 +93,10 @@ public:
     // From now on a file with this extension (without the dot) is read and written in the format of the code.
     // Code 4 is the .xlsx workbook format.
     virtual void RegistrarExtensao(std::string_view extensao, int codigoFormato) = 0;
+
+    // True when a workbook can be written to a file of this extension (without the dot): "xlsx" and "pdf"
+    // always, "xls" only where LibreOffice is installed to convert to it.
+    virtual bool PodeGravar(std::string_view extensao) const = 0;
 };
 
 class IPastaTrabalho {
@@ -51,6 +104,11 @@ public:
     virtual ~IPastaTrabalho() = default;
 
     virtual void DefinirConfiguracao(int valor) = 0; // the workbook setting applied once to a new workbook
+    // Settings a report makes right after opening and before closing; the engine writes the same cells with or
+    // without them.
+    virtual void DefinirModo(int modo) = 0;
+    virtual void DefinirOpcao(int opcao) = 0;
+    virtual void Concluir() = 0;
 
     virtual std::shared_ptr<IPlanilha> AdicionarPlanilha(std::string_view nome) = 0;
     virtual int QtdPlanilhas() const = 0;
@@ -59,6 +117,8 @@ public:
 
     // Writes the whole workbook to its output path and closes it. The only operation that writes a file. The
     // file is written beside the target and renamed over it, so a failed write leaves the old file intact.
+    // The output's extension decides the format: ".xlsx" (or a registered one), ".pdf" (worksheet 1 on one
+    // page) or ".xls" (the .xlsx converted by LibreOffice).
     // After Fechar, the workbook and its worksheets raise PonteiroInvalido.
     virtual void Fechar() = 0;
 };
@@ -71,7 +131,9 @@ public:
 
     // An empty workbook bound to the path; nothing is written until Fechar.
     virtual std::shared_ptr<IPastaTrabalho> NovaPasta(const std::string& caminho) = 0;
-    // The input file's workbook opened for update; Fechar writes it to the output path.
+    // The input file's workbook opened for update; Fechar writes it to the output path. Everything the file
+    // holds is kept: formats, merges, widths, heights, defined names, page setup, drawings and any part the
+    // engine does not know.
     virtual std::shared_ptr<IPastaTrabalho> AbrirPasta(const std::string& entrada, const std::string& saida) = 0;
 };
 

@@ -1,8 +1,11 @@
 #include "plataforma/planilha/LeitorXlsx.h"
 
 #include "plataforma/planilha/ArquivoZip.h"
+#include "plataforma/planilha/CopiaXml.h"
+#include "plataforma/planilha/EscritorXml.h"
 #include "plataforma/planilha/ErroPlanilha.h"
 #include "plataforma/planilha/NomePlanilha.h"
+#include "plataforma/planilha/ReferenciasFormula.h"
 #include "plataforma/planilha/TextoXlsx.h"
 
 #include <pugixml.hpp>
@@ -203,6 +206,50 @@ std::unordered_map<std::string, Relacao> LerRelacoes(ArquivoZip& arquivo, const 
     return relacoes;
 }
 
+std::string Minusculas(std::string_view nome)
+{
+    std::string s(nome);
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+// The relationships of a part as the file spells them, external ones included, to be written back.
+std::vector<RelacaoParte> LerRelacoesBrutas(ArquivoZip& arquivo, const std::string& parte)
+{
+    std::vector<RelacaoParte> relacoes;
+    const std::string nome = RelacoesDaParte(parte);
+    const std::unique_ptr<Xml> xml = LerXml(arquivo, nome, false);
+    if (!xml) return relacoes;
+    const pugi::xml_node raiz = xml->documento.document_element();
+    for (pugi::xml_node no = raiz.first_child(); no; no = no.next_sibling()) {
+        if (no.type() != pugi::node_element || !E(no, "Relationship")) continue;
+        RelacaoParte r;
+        r.id = no.attribute("Id").value();
+        r.tipo = no.attribute("Type").value();
+        r.alvo = no.attribute("Target").value();
+        r.externa = std::strcmp(no.attribute("TargetMode").value(), "External") == 0;
+        if (!r.id.empty()) relacoes.push_back(std::move(r));
+    }
+    return relacoes;
+}
+
+void LerTiposConteudo(ArquivoZip& arquivo, PacoteModelo& pacote)
+{
+    const std::unique_ptr<Xml> xml = LerXml(arquivo, "[Content_Types].xml", false);
+    if (!xml) return;
+    for (pugi::xml_node no = xml->documento.document_element().first_child(); no; no = no.next_sibling()) {
+        if (no.type() != pugi::node_element) continue;
+        if (E(no, "Default")) {
+            pacote.padroes.emplace_back(no.attribute("Extension").value(), no.attribute("ContentType").value());
+        } else if (E(no, "Override")) {
+            std::string parte = no.attribute("PartName").value();
+            if (!parte.empty() && parte.front() == '/') parte.erase(0, 1);
+            pacote.sobrescritas[Minusculas(parte)] = no.attribute("ContentType").value();
+        }
+    }
+}
+
 std::vector<std::string> LerStrings(ArquivoZip& arquivo, const std::string& parte)
 {
     std::vector<std::string> strings;
@@ -224,8 +271,90 @@ public:
     void Ler(const pugi::xml_node& raiz)
     {
         if (!E(raiz, "worksheet")) Invalido(m_parte + " não é uma planilha");
-        const pugi::xml_node dados = Filho(raiz, "sheetData");
-        if (!dados) return;
+        ExtrasPlanilha& extras = m_destino.extras;
+        {
+            std::string atributos;
+            EscritorXml xml(atributos);
+            CopiaXml::EscreverAtributos(xml, raiz);
+            extras.atributosRaiz = std::move(atributos);
+        }
+        for (pugi::xml_node no = raiz.first_child(); no; no = no.next_sibling()) {
+            if (no.type() != pugi::node_element) continue;
+            const char* nome = Local(no.name());
+            if (std::strcmp(nome, "sheetData") == 0) {
+                LerDados(no);
+            } else if (std::strcmp(nome, "cols") == 0) {
+                LerColunas(no);
+            } else if (std::strcmp(nome, "mergeCells") == 0) {
+                LerMesclas(no);
+            } else if (std::strcmp(nome, "dimension") == 0) {
+                // written anew from the cells
+            } else {
+                if (std::strcmp(nome, "sheetFormatPr") == 0) {
+                    double largura = 0;
+                    if (TextoXlsx::LerNumero(no.attribute("defaultColWidth").value(), largura) && largura > 0 &&
+                        largura < 256)
+                        extras.larguraPadrao = largura;
+                }
+                extras.elementos.push_back({nome, CopiaXml::Texto(no)});
+            }
+        }
+        ExpandirFormulasCompartilhadas();
+    }
+
+private:
+    static bool Verdadeiro(const pugi::xml_attribute& a)
+    {
+        return std::strcmp(a.value(), "1") == 0 || std::strcmp(a.value(), "true") == 0;
+    }
+
+    static std::uint32_t Inteiro(const pugi::xml_attribute& a, std::uint32_t limite)
+    {
+        std::uint32_t valor = 0;
+        if (std::strcmp(a.value(), "0") == 0) return 0;
+        if (a && !TextoXlsx::LerInteiroPositivo(a.value(), limite, valor)) return 0;
+        return valor;
+    }
+
+    void LerColunas(const pugi::xml_node& cols)
+    {
+        for (pugi::xml_node col = cols.first_child(); col; col = col.next_sibling()) {
+            if (col.type() != pugi::node_element || !E(col, "col")) continue;
+            ColunaLargura c;
+            c.min = Inteiro(col.attribute("min"), MaxColunasPlanilha);
+            c.max = Inteiro(col.attribute("max"), MaxColunasPlanilha);
+            if (c.min == 0 || c.max < c.min) Falhar("coluna inválida");
+            double largura = 0;
+            if (TextoXlsx::LerNumero(col.attribute("width").value(), largura) && largura >= 0 && largura <= 255)
+                c.largura = largura;
+            c.personalizada = Verdadeiro(col.attribute("customWidth"));
+            c.estilo = Inteiro(col.attribute("style"), 0xFFFFFFu);
+            c.oculta = Verdadeiro(col.attribute("hidden"));
+            c.nivel = Inteiro(col.attribute("outlineLevel"), 7);
+            auto& colunas = m_destino.extras.colunas;
+            if (!colunas.empty() && c.min <= colunas.back().max) Falhar("colunas sobrepostas");
+            colunas.push_back(c);
+        }
+    }
+
+    void LerMesclas(const pugi::xml_node& mesclas)
+    {
+        for (pugi::xml_node m = mesclas.first_child(); m; m = m.next_sibling()) {
+            if (m.type() != pugi::node_element || !E(m, "mergeCell")) continue;
+            const std::string_view ref = m.attribute("ref").value();
+            const auto doisPontos = ref.find(':');
+            AreaCelulas area;
+            if (doisPontos == std::string_view::npos ||
+                !TextoXlsx::LerReferencia(ref.substr(0, doisPontos), area.linha1, area.coluna1) ||
+                !TextoXlsx::LerReferencia(ref.substr(doisPontos + 1), area.linha2, area.coluna2) ||
+                area.linha2 < area.linha1 || area.coluna2 < area.coluna1)
+                Falhar("mesclagem inválida \"" + std::string(ref) + "\"");
+            m_destino.extras.mesclas.push_back(area);
+        }
+    }
+
+    void LerDados(const pugi::xml_node& dados)
+    {
         std::uint32_t linhaAnterior = 0;
         for (pugi::xml_node linha = dados.first_child(); linha; linha = linha.next_sibling()) {
             if (linha.type() != pugi::node_element || !E(linha, "row")) continue;
@@ -237,11 +366,66 @@ public:
                 Falhar("linhas demais");
             }
             linhaAnterior = numero;
+            LerAtributosLinha(linha, numero);
             LerLinha(linha, numero);
         }
     }
 
-private:
+    void LerAtributosLinha(const pugi::xml_node& linha, std::uint32_t numero)
+    {
+        AtributosLinha a;
+        double altura = 0;
+        if (TextoXlsx::LerNumero(linha.attribute("ht").value(), altura) && altura >= 0 && altura <= 409.5)
+            a.altura = altura;
+        a.alturaPersonalizada = Verdadeiro(linha.attribute("customHeight"));
+        a.estiloPersonalizado = Verdadeiro(linha.attribute("customFormat"));
+        a.estilo = a.estiloPersonalizado ? Inteiro(linha.attribute("s"), 0xFFFFFFu) : 0;
+        a.oculta = Verdadeiro(linha.attribute("hidden"));
+        a.nivel = Inteiro(linha.attribute("outlineLevel"), 7);
+        if (a.altura > 0 || a.alturaPersonalizada || a.estiloPersonalizado || a.oculta || a.nivel > 0)
+            m_destino.extras.linhas[numero] = a;
+    }
+
+    // Followers of a shared formula carry only the group's number: each gets the first cell's formula moved by
+    // its distance from it.
+    void ExpandirFormulasCompartilhadas()
+    {
+        for (const auto& [chave, si] : m_seguidoras) {
+            const auto mestra = m_mestras.find(si);
+            if (mestra == m_mestras.end()) continue;
+            const auto& [chaveMestra, texto] = mestra->second;
+            m_destino.formulas[chave] = ReferenciasFormula::Deslocar(
+                texto, std::int64_t{LinhaDaChave(chave)} - LinhaDaChave(chaveMestra),
+                std::int64_t{ColunaDaChave(chave)} - ColunaDaChave(chaveMestra));
+            MarcarFormula(chave);
+        }
+    }
+
+    void MarcarFormula(std::uint64_t chave)
+    {
+        Celula& celula = m_destino.celulas.Obter(LinhaDaChave(chave), ColunaDaChave(chave));
+        if (celula.tipo == TipoValor::Vazia) celula.tipo = TipoValor::Formula;
+    }
+
+    void LerFormula(const pugi::xml_node& f, std::uint32_t linha, std::uint32_t coluna)
+    {
+        const char* tipo = f.attribute("t").value();
+        if (std::strcmp(tipo, "dataTable") == 0) return;
+        const std::uint64_t chave = ChaveCelula(linha, coluna);
+        std::string texto = TextoElemento(f);
+        if (std::strcmp(tipo, "shared") == 0) {
+            const std::uint32_t si = Inteiro(f.attribute("si"), 0xFFFFFFu);
+            if (texto.empty()) {
+                m_seguidoras.emplace_back(chave, si);
+                return;
+            }
+            m_mestras.try_emplace(si, chave, texto);
+        }
+        if (texto.empty()) return;
+        m_destino.formulas[chave] = std::move(texto);
+        MarcarFormula(chave);
+    }
+
     [[noreturn]] void Falhar(const std::string& detalhe) const { Invalido(m_parte + ": " + detalhe); }
 
     void LerLinha(const pugi::xml_node& linha, std::uint32_t numero)
@@ -264,7 +448,14 @@ private:
     void LerCelula(const pugi::xml_node& c, std::uint32_t linha, std::uint32_t coluna)
     {
         const char* tipo = c.attribute("t").value();
+        if (pugi::xml_attribute s = c.attribute("s")) {
+            const std::uint32_t estilo = Inteiro(s, 0xFFFFFFu);
+            if (estilo != 0) m_destino.celulas.Obter(linha, coluna).estilo = estilo;
+        }
         const pugi::xml_node v = Filho(c, "v");
+        // An error cell's formula is how the engine keeps the sign of an infinity, not a formula to keep.
+        if (std::strcmp(tipo, "e") != 0)
+            if (const pugi::xml_node f = Filho(c, "f")) LerFormula(f, linha, coluna);
         if (std::strcmp(tipo, "inlineStr") == 0) {
             const pugi::xml_node is = Filho(c, "is");
             if (is) Texto(linha, coluna, TextoItem(is));
@@ -326,7 +517,23 @@ private:
     std::size_t m_qtdStrings;
     const std::string& m_parte;
     std::string m_temporario;
+    std::unordered_map<std::uint32_t, std::pair<std::uint64_t, std::string>> m_mestras;
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> m_seguidoras;
 };
+
+std::vector<NomeDefinido> LerNomes(const pugi::xml_node& workbook)
+{
+    std::vector<NomeDefinido> nomes;
+    for (pugi::xml_node no = Filho(workbook, "definedNames").first_child(); no; no = no.next_sibling()) {
+        if (no.type() != pugi::node_element || !E(no, "definedName")) continue;
+        NomeDefinido nome;
+        for (pugi::xml_attribute a = no.first_attribute(); a; a = a.next_attribute())
+            nome.atributos.emplace_back(a.name(), a.value());
+        nome.formula = TextoElemento(no);
+        nomes.push_back(std::move(nome));
+    }
+    return nomes;
+}
 
 } // namespace
 
@@ -338,15 +545,35 @@ ConteudoPasta LerXlsx(ArquivoZip& arquivo)
         if (TipoTermina(relacao.tipo.c_str(), "/officeDocument")) partePasta = relacao.alvo;
     if (partePasta.empty()) Invalido("o pacote não tem pasta de trabalho");
 
+    ConteudoPasta conteudo;
+    PacoteModelo& pacote = conteudo.pacote;
+    LerTiposConteudo(arquivo, pacote);
+    pacote.parteWorkbook = partePasta;
+
     const std::unique_ptr<Xml> pasta = LerXml(arquivo, partePasta, true);
     const pugi::xml_node workbook = pasta->documento.document_element();
     if (!E(workbook, "workbook")) Invalido(partePasta + " não é uma pasta de trabalho");
+    pacote.xmlWorkbook = CopiaXml::Texto(workbook);
+    conteudo.nomes = LerNomes(workbook);
     const auto relacoes = LerRelacoes(arquivo, partePasta, true);
 
-    ConteudoPasta conteudo;
+    // Parts written anew from what the engine holds; every other member is kept as it is.
+    std::unordered_set<std::string> refeitas = {"[content_types].xml", Minusculas(partePasta),
+                                                Minusculas(RelacoesDaParte(partePasta))};
+    std::unordered_set<std::string> idsRefeitos;
     auto strings = std::make_shared<std::vector<std::string>>();
-    for (const auto& [id, relacao] : relacoes)
-        if (TipoTermina(relacao.tipo.c_str(), "/sharedStrings")) *strings = LerStrings(arquivo, relacao.alvo);
+    for (const auto& [id, relacao] : relacoes) {
+        if (TipoTermina(relacao.tipo.c_str(), "/sharedStrings")) {
+            *strings = LerStrings(arquivo, relacao.alvo);
+            pacote.parteStrings = relacao.alvo;
+            refeitas.insert(Minusculas(relacao.alvo));
+            idsRefeitos.insert(id);
+        } else if (TipoTermina(relacao.tipo.c_str(), "/calcChain")) {
+            // The calculation order of cells that are about to change; the file is fine without it.
+            refeitas.insert(Minusculas(relacao.alvo));
+            idsRefeitos.insert(id);
+        }
+    }
     conteudo.strings = strings;
 
     std::unordered_set<std::u32string> nomes;
@@ -363,6 +590,7 @@ ConteudoPasta LerXlsx(ArquivoZip& arquivo)
         if (relacao == relacoes.end()) Invalido("a planilha \"" + nome + "\" não tem parte no pacote");
         // Chart sheets and the like carry no cells.
         if (!TipoTermina(relacao->second.tipo.c_str(), "/worksheet")) continue;
+        refeitas.insert(Minusculas(relacao->second.alvo));
 
         PlanilhaLida& lida = conteudo.planilhas.emplace_back();
         lida.nome = nome;
@@ -370,6 +598,23 @@ ConteudoPasta LerXlsx(ArquivoZip& arquivo)
         const std::unique_ptr<Xml> xml = LerXml(arquivo, relacao->second.alvo, true, &celulas);
         lida.celulas.Reservar(celulas);
         LeitorPlanilha(lida, strings->size(), relacao->second.alvo).Ler(xml->documento.document_element());
+
+        lida.extras.parte = relacao->second.alvo;
+        lida.extras.relacoes = LerRelacoesBrutas(arquivo, relacao->second.alvo);
+        for (const RelacaoParte& r : lida.extras.relacoes)
+            if (!r.externa && TipoTermina(r.tipo.c_str(), "/drawing"))
+                lida.extras.parteDesenho = Resolver(PastaDaParte(relacao->second.alvo), r.alvo);
+        refeitas.insert(Minusculas(RelacoesDaParte(relacao->second.alvo)));
+        pacote.relacaoPlanilha.push_back(id.value());
+        idsRefeitos.insert(id.value());
+    }
+
+    for (RelacaoParte& r : LerRelacoesBrutas(arquivo, partePasta))
+        if (!idsRefeitos.count(r.id)) pacote.relacoesWorkbook.push_back(std::move(r));
+    for (const std::string& membro : arquivo.Nomes()) {
+        if (refeitas.count(Minusculas(membro))) continue;
+        std::optional<std::string> bytes = arquivo.Ler(membro);
+        if (bytes) pacote.partes[membro] = std::move(*bytes);
     }
     return conteudo;
 }

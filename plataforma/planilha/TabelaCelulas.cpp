@@ -66,7 +66,7 @@ std::vector<std::uint64_t> TabelaCelulas::ChavesOrdenadas() const
     std::vector<std::uint64_t> chaves;
     chaves.reserve(m_quantidade);
     for (const Entrada& e : m_entradas)
-        if (e.chave != 0 && e.celula.tipo != TipoValor::Vazia) chaves.push_back(e.chave);
+        if (e.chave != 0 && (e.celula.tipo != TipoValor::Vazia || e.celula.estilo != 0)) chaves.push_back(e.chave);
 
     // Keys have at most 37 bits (21 of row, 16 of column): three stable counting passes of 13 bits sort them
     // in linear time, several times faster than a comparison sort on a large sheet.

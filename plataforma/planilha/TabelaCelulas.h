@@ -35,7 +35,7 @@ public:
     std::size_t Quantidade() const { return m_quantidade; }
     void Reservar(std::size_t quantidade);
 
-    // Keys of the cells that hold a value, in row-major order.
+    // Keys of the cells that hold a value or a format, in row-major order.
     std::vector<std::uint64_t> ChavesOrdenadas() const;
 
     const Celula* ProcurarChave(std::uint64_t chave) const

@@ -142,7 +142,8 @@ TEST_F(MotorPlanilhaTeste, RegrasDeLeituraPorTipoDeCelula)
          std::numeric_limits<std::int32_t>::min(), -1e12, "-1e+12"},
         {"texto numérico", [](IPlanilha& p, int l, int c) { p.GravarTexto(l, c, "12.5"); }, TipoCelula::Texto, 0, 0.0,
          "12.5"},
-        {"texto vazio", [](IPlanilha& p, int l, int c) { p.GravarTexto(l, c, ""); }, TipoCelula::Texto, 0, 0.0, ""},
+        // An empty text leaves the cell blank, so that a formula adding or comparing it sees no text.
+        {"texto vazio", [](IPlanilha& p, int l, int c) { p.GravarTexto(l, c, ""); }, TipoCelula::Vazia, 0, 0.0, ""},
         {"NaN", [](IPlanilha& p, int l, int c) { p.GravarReal(l, c, NaN); }, TipoCelula::Erro, 0, NaN, "#NUM!"},
         {"+Inf", [](IPlanilha& p, int l, int c) { p.GravarReal(l, c, Inf); }, TipoCelula::Erro, 0, Inf, "#DIV/0!"},
         {"-Inf", [](IPlanilha& p, int l, int c) { p.GravarReal(l, c, -Inf); }, TipoCelula::Erro, 0, -Inf, "#DIV/0!"},
@@ -235,7 +236,7 @@ TEST_F(MotorPlanilhaTeste, TextosVoltamByteAByte)
     for (const std::string& texto : casos) {
         SCOPED_TRACE(testing::Message() << "linha " << linha);
         EXPECT_EQ(p->LerTexto(linha, 1), texto);
-        EXPECT_EQ(p->Tipo(linha, 1), TipoCelula::Texto);
+        EXPECT_EQ(p->Tipo(linha, 1), texto.empty() ? TipoCelula::Vazia : TipoCelula::Texto);
         ++linha;
     }
     EXPECT_EQ(p->LerTexto(1, 2), casos[4]);
@@ -381,7 +382,10 @@ TEST_F(MotorPlanilhaTeste, ExtensoesRegistradas)
 {
     EXPECT_EQ(StatusDe([&] { motor.NovaPasta(pasta.Arquivo("a.mvlx")); }), StatusPlanilha::NaoSuportado);
     EXPECT_EQ(StatusDe([&] { motor.NovaPasta(pasta.Arquivo("sem_extensao")); }), StatusPlanilha::NaoSuportado);
-    EXPECT_EQ(StatusDe([&] { motor.NovaPasta(pasta.Arquivo("a.pdf")); }), StatusPlanilha::NaoSuportado);
+    EXPECT_EQ(StatusDe([&] { motor.NovaPasta(pasta.Arquivo("a.doc")); }), StatusPlanilha::NaoSuportado);
+    EXPECT_EQ(StatusDe([&] { motor.NovaPasta(pasta.Arquivo("a.pdf")); }), StatusPlanilha::Ok); // written, never read
+    EXPECT_EQ(StatusDe([&] { motor.AbrirPasta(pasta.Arquivo("a.pdf"), pasta.Arquivo("b.xlsx")); }),
+              StatusPlanilha::NaoSuportado);
     EXPECT_EQ(StatusDe([&] { motor.NovaPasta(pasta.Arquivo("pasta.mvlx/a")); }), StatusPlanilha::NaoSuportado);
     EXPECT_EQ(StatusDe([&] { motor.NovaPasta(""); }), StatusPlanilha::ArgumentoInvalido);
     EXPECT_EQ(StatusDe([&] { motor.Opcoes().RegistrarExtensao("", 4); }), StatusPlanilha::ArgumentoInvalido);

@@ -162,7 +162,7 @@ TEST_F(OpenpyxlTeste, LemosOQueOpenpyxlGrava)
     EXPECT_EQ(info->LerInteiro(2, 2), 0);
     EXPECT_EQ(info->LerTexto(2, 3), "  com espaços  ");
     EXPECT_EQ(info->LerTexto(2, 4), "duas\nlinhas");
-    EXPECT_EQ(info->Tipo(2, 5), TipoCelula::Vazia); // a formula openpyxl stored without a computed value
+    EXPECT_EQ(info->Tipo(2, 5), TipoCelula::Formula); // a formula openpyxl stored without a computed value
     EXPECT_EQ(info->LerTexto(2, 6), "<&>\"'");
     EXPECT_EQ(info->LerTexto(2, 7), "emoji \xF0\x9F\x98\x80");
     EXPECT_EQ(info->LerInteiro(1048576, 16384), 7);
