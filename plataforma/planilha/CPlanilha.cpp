@@ -1,10 +1,12 @@
 #include "plataforma/planilha/CPlanilha.h"
 
 #include "plataforma/planilha/CCelula.h"
+#include "plataforma/planilha/CGrafico.h"
 #include "plataforma/planilha/CIntervalo.h"
 #include "plataforma/planilha/CIntervaloLinhas.h"
 #include "plataforma/planilha/DialetoFormula.h"
 #include "plataforma/planilha/LeitorXlsx.h"
+#include "plataforma/planilha/ModeloGrafico.h"
 #include "plataforma/planilha/ReferenciasFormula.h"
 #include "plataforma/planilha/TextoXlsx.h"
 
@@ -335,10 +337,26 @@ void CPlanilha::Mesclar(const AreaCelulas& area)
     m_extras.mesclas.push_back(area);
 }
 
-std::shared_ptr<IGrafico> CPlanilha::AdicionarGrafico(int, int, int, int, int)
+std::shared_ptr<IGrafico> CPlanilha::AdicionarGrafico(int tipo, int linha1, int coluna1, int linha2, int coluna2)
 {
-    Verificar();
-    throw ErroPlanilha(StatusPlanilha::NaoSuportado, Interface, "gráficos ainda não são gravados");
+    VerificarCelula(linha1, coluna1);
+    VerificarCelula(linha2, coluna2);
+    if (tipo != 3 && tipo != 4 && tipo != 6 && tipo != 11)
+        throw ErroPlanilha(StatusPlanilha::NaoSuportado, Interface, "tipo de gráfico " + std::to_string(tipo));
+    if (linha2 < linha1 || coluna2 < coluna1) Invalido("âncora de gráfico invertida");
+    if (m_graficos.size() >= 4096) Invalido("gráficos demais na planilha");
+    auto grafico = std::make_shared<ModeloGrafico>();
+    grafico->tipo = tipo;
+    grafico->ancora = {static_cast<std::uint32_t>(linha1), static_cast<std::uint32_t>(coluna1),
+                       static_cast<std::uint32_t>(linha2), static_cast<std::uint32_t>(coluna2)};
+    m_graficos.push_back(grafico);
+    return std::make_shared<CGrafico>(shared_from_this(), std::move(grafico));
 }
 
-void CPlanilha::MudarReferenciasGraficos(const std::string&, std::uint32_t, std::uint32_t) {}
+void CPlanilha::MudarReferenciasGraficos(const std::string& planilha, std::uint32_t linha, std::uint32_t n)
+{
+    for (const auto& grafico : m_graficos)
+        for (SerieGrafico& serie : grafico->series)
+            for (std::string* f : {&serie.nome, &serie.categorias, &serie.valores})
+                if (!f->empty()) *f = ReferenciasFormula::InserirLinhas(*f, "", planilha, linha, n);
+}

@@ -105,7 +105,7 @@ def graficos(caminho):
     achados = []
     for t in textos:
         achados.append([k for k in tipos if "<c:%s>" % k in t])
-    esperado = [["lineChart"], ["barChart", "lineChart"], ["pieChart"], ["scatterChart"]]
+    esperado = [["lineChart"], ["lineChart", "barChart"], ["pieChart"], ["scatterChart"]]
     if achados != esperado:
         erros.append("tipos: %r, esperado %r" % (achados, esperado))
     referencias = [
