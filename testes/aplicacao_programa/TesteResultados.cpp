@@ -1,0 +1,93 @@
+// The results window in the running program: the example opened from the command line, "Calcular", then a results
+// command opens the results window on a built sheet; the summary shows the calculated study; a stored input change
+// closes the window so that it never shows stale results.
+#include "AmbientePrograma.h"
+
+#include "aplicacao/CMainFrame.h"
+#include "aplicacao/CMontivelApp.h"
+#include "aplicacao/CMontivelDoc.h"
+#include "aplicacao/ComandosDocumento.h"
+#include "aplicacao/IdsComando.h"
+#include "resultados/CMergeGridCtrl.h"
+#include "resultados/CResultadosView.h"
+#include "resultados/ModeloFolha.h"
+#include "tabelas/CMontivelView.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+int ClicarCalcular(QDialog& d)
+{
+    d.show();
+    if (auto* b = d.findChild<QPushButton*>(QStringLiteral("botaoCalcular"))) b->click();
+    const int r = d.result();
+    d.hide();
+    return r;
+}
+
+QString Titulo(CResultadosView& vista)
+{
+    return ModeloFolha::TextoExibido(*vista.Grade().Folha(), 1, 1);
+}
+
+}  // namespace
+
+TEST(ProgramaResultados, CalcularEAbrirResultados)
+{
+    QTemporaryDir tmp;
+    const QString arquivo = QDir::cleanPath(tmp.filePath(QStringLiteral("Exemplo.mvlx")));
+    ASSERT_TRUE(CopiarExemplo(arquivo));
+    ServicosGravados s;
+    const OpcoesInicio opcoes{QStringLiteral(MONTIVEL_BIN), {arquivo}, false, {}};
+    {
+        CMontivelApp app(s.servicos(), opcoes);
+        ASSERT_TRUE(app.InitInstance());
+        ASSERT_EQ(app.documents().size(), 1u);
+        auto* doc = static_cast<CMontivelDoc*>(app.documents().front());
+        doc->Comandos().DefinirExecucaoDialogo(&ClicarCalcular);
+
+        ASSERT_TRUE(doc->runCommand(ID_CALCULAR));
+        ASSERT_TRUE(doc->Modelo()->m_nCalculado);
+        auto* resumo = doc->frames().front()->findChild<CMontivelView*>();
+        ASSERT_NE(resumo, nullptr);
+        const double* valor = std::get_if<double>(&resumo->Grade().Folha()->Valor(10, 3));
+        ASSERT_NE(valor, nullptr);
+        EXPECT_GT(*valor, 0.0);  // the sales revenue's present value
+
+        s.mensagens.clear();
+        ASSERT_TRUE(doc->runCommand(ID_RES_FLUXO_CAIXA));
+        ASSERT_TRUE(doc->FrameResultados());
+        auto* vista = qobject_cast<CResultadosView*>(doc->FrameResultados()->activeView());
+        ASSERT_NE(vista, nullptr);
+        EXPECT_EQ(vista->TipoResultado(), ResultadoFluxoCaixa);
+        EXPECT_TRUE(Titulo(*vista).startsWith(QStringLiteral("FLUXO DE CAIXA - "))) << Titulo(*vista).toStdString();
+        EXPECT_GT(vista->Grade().Folha()->QtdLinhas(), 30);
+        EXPECT_TRUE(s.mensagens.messages().isEmpty()) << s.mensagens.lastText().toStdString();
+
+        const QByteArray capturas = qgetenv("MONTIVEL_CAPTURAS");
+        if (!capturas.isEmpty()) {
+            QDir().mkpath(QString::fromLocal8Bit(capturas));
+            app.JanelaPrincipal()->grab().save(
+                QDir(QString::fromLocal8Bit(capturas)).filePath(QStringLiteral("programa_resultados.png")));
+        }
+
+        // Another kind replaces the window; the same kind brings it forward.
+        ASSERT_TRUE(doc->runCommand(ID_RES_GRAFICOS));
+        auto* graficos = qobject_cast<CResultadosView*>(doc->FrameResultados()->activeView());
+        ASSERT_NE(graficos, nullptr);
+        EXPECT_EQ(graficos->TipoResultado(), ResultadoGraficos);
+        EXPECT_EQ(doc->frames().size(), 2u);
+        ASSERT_TRUE(doc->runCommand(ID_RES_GRAFICOS));
+        EXPECT_EQ(doc->FrameResultados()->activeView(), graficos);
+
+        // A stored input change: the window goes.
+        doc->EntradasAlteradas();
+        EXPECT_FALSE(doc->FrameResultados());
+        EXPECT_EQ(doc->frames().size(), 1u);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
