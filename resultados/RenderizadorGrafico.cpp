@@ -17,16 +17,24 @@ namespace {
 using Kind = kit::ChartWidget::Kind;
 using Axis = kit::ChartWidget::Axis;
 
-// Columns and lines share one category axis, one category per position 0..max: a series plotted at month 7 is
-// drawn over category "7" whatever points the other series have.
-void Categorias(kit::ChartWidget& c, const EspecGrafico& g)
+// Beyond this many positions columns are drawn as lines over a value axis: thousands of bar categories take seconds
+// to lay out and could not be told apart anyway.
+constexpr int kMaxCategorias = 400;
+
+int Posicoes(const EspecGrafico& g)
 {
     double maximo = -1;
     for (const SerieGrafico& s : g.series)
         for (const QPointF& p : s.pontos)
             maximo = std::max(maximo, p.x());
+    return maximo < 0 ? 0 : static_cast<int>(std::min(1e9, std::floor(maximo))) + 1;
+}
+
+// Columns and lines share one category axis, one category per position 0..max: a series plotted at month 7 is
+// drawn over category "7" whatever points the other series have.
+void Categorias(kit::ChartWidget& c, int n)
+{
     QStringList categorias;
-    const int n = maximo < 0 ? 0 : std::min(100000, static_cast<int>(std::floor(maximo)) + 1);
     for (int i = 0; i < n; ++i)
         categorias << QString::number(i);
     c.setCategories(categorias);
@@ -68,16 +76,18 @@ QImage RenderizarGrafico(const EspecGrafico& grafico, QSize tamanho, double esca
         for (auto* marcador : c.chart()->legend()->markers())
             marcador->setLabel(i < grafico.categorias.size() ? grafico.categorias[i++] : QString());
     } else {
-        Categorias(c, grafico);
+        const int posicoes = Posicoes(grafico);
+        const bool colunas = posicoes <= kMaxCategorias;
+        if (colunas) Categorias(c, posicoes);
         for (const SerieGrafico& s : grafico.series) {
             const Axis eixo = s.eixoSecundario ? Axis::Secondary : Axis::Primary;
-            if (s.tipo == SerieGrafico::Tipo::Coluna) {
+            if (s.tipo == SerieGrafico::Tipo::Coluna && colunas) {
                 // A column per category: positions without a point stand at zero.
                 const int indice = c.addSeries(Kind::Bar, s.nome, eixo);
                 QList<double> valores;
                 for (const QPointF& p : s.pontos) {
                     const int x = static_cast<int>(std::lround(p.x()));
-                    if (x < 0 || x > 100000) continue;
+                    if (x < 0 || x >= posicoes) continue;
                     while (valores.size() <= x)
                         valores << 0.0;
                     valores[x] = p.y();

@@ -8,6 +8,7 @@
 #include "aplicacao/CMontivelDoc.h"
 #include "aplicacao/ComandosDocumento.h"
 #include "aplicacao/IdsComando.h"
+#include "resultados/CFonteResultadosModelo.h"
 #include "resultados/CMergeGridCtrl.h"
 #include "resultados/CResultadosView.h"
 #include "resultados/ModeloFolha.h"
@@ -83,6 +84,34 @@ TEST(ProgramaResultados, CalcularEAbrirResultados)
         EXPECT_EQ(doc->frames().size(), 2u);
         ASSERT_TRUE(doc->runCommand(ID_RES_GRAFICOS));
         EXPECT_EQ(doc->FrameResultados()->activeView(), graficos);
+
+        // The source the sheets read: every series of the calculated example, in its documented shape.
+        CFonteResultadosModelo fonte(*doc->Modelo());
+        const int etapas = fonte.QtdEtapas();
+        ASSERT_GE(etapas, 1);
+        EXPECT_EQ(fonte.FluxoCaixa().cols(), 27);
+        const struct {
+            SerieResultado serie;
+            Eigen::Index linhas, colunas;  // -1: any number of months
+        } formas[] = {
+            {SerieResultado::Vgv, 5, etapas},
+            {SerieResultado::VelocidadeVendas, -1, 3 * etapas},
+            {SerieResultado::Recebimentos, -1, 3 * etapas},
+            {SerieResultado::CronogramaObras, -1, 3 * etapas},
+            {SerieResultado::CustoObrasEtapas, etapas, 1},
+            {SerieResultado::PagamentosTerreno, -1, 4},
+            {SerieResultado::FinanciamentoTerreno, -1, 6},
+            {SerieResultado::Permutas, 15, etapas},
+            {SerieResultado::Despesas, -1, 11},
+            {SerieResultado::FinanciamentoProducao, -1, 6 * etapas},
+        };
+        for (const auto& forma : formas) {
+            SCOPED_TRACE(static_cast<int>(forma.serie));
+            const Eigen::MatrixXd m = fonte.Serie(forma.serie);
+            EXPECT_EQ(m.cols(), forma.colunas);
+            if (forma.linhas >= 0) EXPECT_EQ(m.rows(), forma.linhas);
+            else EXPECT_GT(m.rows(), 0);
+        }
 
         // A stored input change: the window goes.
         doc->EntradasAlteradas();
