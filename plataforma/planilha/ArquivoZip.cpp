@@ -26,9 +26,11 @@ ArquivoZip ArquivoZip::DeArquivo(const std::string& caminho)
 {
     // Check readability first so that a missing file and a foreign one give different statuses.
     const int descritor = ::open(caminho.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descritor < 0)
+    if (descritor < 0) {
+        const int erro = errno;
         throw ErroPlanilha(StatusPlanilha::ArquivoInacessivel, Interface,
-                           "não foi possível abrir \"" + caminho + "\": " + std::strerror(errno));
+                           "não foi possível abrir \"" + caminho + "\": " + TextoErroSistema(erro));
+    }
     struct stat info;
     const bool regular = ::fstat(descritor, &info) == 0 && S_ISREG(info.st_mode);
     ::close(descritor);

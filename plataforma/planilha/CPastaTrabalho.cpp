@@ -102,3 +102,12 @@ void CPastaTrabalho::Fechar()
     m_fechada = true;
     for (const auto& planilha : m_planilhas) planilha->Invalidar();
 }
+
+void CPastaTrabalho::GravarComo(const std::string& caminho)
+{
+    Verificar();
+    if (caminho.empty() || caminho.find('\0') != std::string::npos)
+        throw ErroPlanilha(StatusPlanilha::ArgumentoInvalido, Interface, "caminho de arquivo inválido");
+    GravarArquivoSeguro(*m_sistema, caminho, GerarXlsx(m_planilhas));
+    m_saida = caminho;
+}

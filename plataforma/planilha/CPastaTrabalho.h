@@ -36,6 +36,7 @@ public:
     // On failure the workbook stays open with its cells, so the caller may retry or give up; the old file is
     // left as it was.
     void Fechar() override;
+    void GravarComo(const std::string& caminho) override;
 
     int Configuracao() const { return m_configuracao; }
 

@@ -12,11 +12,15 @@ enum class StatusPlanilha {
     NaoEncontrado,      // no worksheet of that name or index
     ArquivoInacessivel, // the file cannot be opened, created or renamed
     FormatoInvalido,    // not a workbook: not a zip, missing parts, bad XML, absurd sizes
-    EscritaFalhou,      // writing the output failed (disk full, read-only folder); the old file is left intact
+    EscritaFalhou,      // writing the output failed (disk full, missing folder); the old file is left intact
+    AcessoNegado,       // the user may not write there (a write-protected file or folder); nothing was changed
     NaoSuportado,       // an output format the engine cannot write
 };
 
 const char* NomeStatusPlanilha(StatusPlanilha status);
+
+// What a failed system call means, in words for the user ("acesso negado", "disco cheio"...).
+std::string TextoErroSistema(int erro);
 
 class ErroPlanilha : public std::runtime_error {
 public:
@@ -24,8 +28,11 @@ public:
 
     StatusPlanilha Status() const { return m_status; }
     const std::string& Interface() const { return m_interface; }
+    // The reason alone, in Portuguese and without the status and interface: what the user is told.
+    const std::string& Detalhe() const { return m_detalhe; }
 
 private:
     StatusPlanilha m_status;
     std::string m_interface;
+    std::string m_detalhe;
 };

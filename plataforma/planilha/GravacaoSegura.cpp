@@ -3,22 +3,33 @@
 #include "plataforma/planilha/ErroPlanilha.h"
 #include "plataforma/planilha/SistemaArquivos.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <random>
+#include <vector>
 
 namespace {
 
 const char* const Interface = "IPastaTrabalho";
 
+// Short and fixed, so that any name the folder accepts can be saved, and recognisable, so that a save can tell
+// the leftovers of a killed save from other files.
+constexpr char kPrefixoTemporario[] = ".planilha-tmp-";
+constexpr std::size_t kTamanhoPrefixo = sizeof(kPrefixoTemporario) - 1;
+constexpr int kMaxLinks = 40;
+
 [[noreturn]] void Falhar(const std::string& caminho, const char* etapa, int erro)
 {
-    throw ErroPlanilha(StatusPlanilha::EscritaFalhou, Interface,
-                       "não foi possível gravar \"" + caminho + "\" (" + etapa + "): " + std::strerror(erro));
+    const StatusPlanilha status =
+        erro == EACCES || erro == EPERM ? StatusPlanilha::AcessoNegado : StatusPlanilha::EscritaFalhou;
+    throw ErroPlanilha(status, Interface,
+                       "não foi possível gravar \"" + caminho + "\" (" + etapa + "): " + TextoErroSistema(erro));
 }
 
 std::string PastaDe(const std::string& caminho)
@@ -29,37 +40,97 @@ std::string PastaDe(const std::string& caminho)
     return caminho.substr(0, barra);
 }
 
-std::string NomeTemporario(const std::string& caminho)
+// A save through a symbolic link writes the file the link names: renaming over the link itself would turn it into
+// a plain file and leave the linked file as it was. Only the last component matters, since the temporary file
+// goes beside the file that is replaced.
+std::string ResolverLinks(const std::string& caminho)
 {
-    static std::atomic<unsigned> contador{0};
-    const auto barra = caminho.rfind('/');
-    const std::string pasta = barra == std::string::npos ? std::string() : caminho.substr(0, barra + 1);
-    const std::string nome = barra == std::string::npos ? caminho : caminho.substr(barra + 1);
-    return pasta + "." + nome + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(contador++);
+    std::string atual = caminho;
+    for (int i = 0; i < kMaxLinks; ++i) {
+        struct stat info;
+        if (::lstat(atual.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return atual;
+        std::vector<char> destino(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 255) + 1);
+        const ssize_t n = ::readlink(atual.c_str(), destino.data(), destino.size());
+        if (n < 0) Falhar(caminho, "leitura do link", errno);
+        if (static_cast<std::size_t>(n) >= destino.size()) continue; // the link changed under us; read it again
+        std::string alvo(destino.data(), static_cast<std::size_t>(n));
+        if (alvo.empty()) Falhar(caminho, "leitura do link", ENOENT);
+        if (alvo.front() != '/' && atual.find('/') != std::string::npos) alvo = PastaDe(atual) + "/" + alvo;
+        atual = std::move(alvo);
+    }
+    Falhar(caminho, "leitura do link", ELOOP);
+}
+
+std::string NomeTemporario(const std::string& pasta)
+{
+    static constexpr char kLetras[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    // Drawn afresh each time: a generator kept in memory would give a forked process the same names as its parent.
+    std::random_device aleatorio;
+    std::uniform_int_distribution<std::size_t> letra(0, sizeof(kLetras) - 2);
+    std::string nome = kPrefixoTemporario;
+    for (int i = 0; i < 10; ++i) nome += kLetras[letra(aleatorio)];
+    return pasta + "/" + nome;
+}
+
+// A temporary file of ours is locked for as long as its save runs, so one that can be locked belongs to a save
+// that was killed. Only the user's own files are touched; anything odd is left alone.
+void RemoverTemporariosAbandonados(const std::string& pasta)
+{
+    DIR* diretorio = ::opendir(pasta.c_str());
+    if (!diretorio) return;
+    const int descritorPasta = ::dirfd(diretorio);
+    while (const dirent* entrada = ::readdir(diretorio)) {
+        if (std::strncmp(entrada->d_name, kPrefixoTemporario, kTamanhoPrefixo) != 0) continue;
+        const int arquivo =
+            ::openat(descritorPasta, entrada->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (arquivo < 0) continue;
+        struct stat aberto;
+        struct stat atual;
+        if (::fstat(arquivo, &aberto) == 0 && S_ISREG(aberto.st_mode) && aberto.st_uid == ::geteuid() &&
+            ::flock(arquivo, LOCK_EX | LOCK_NB) == 0 &&
+            ::fstatat(descritorPasta, entrada->d_name, &atual, AT_SYMLINK_NOFOLLOW) == 0 &&
+            atual.st_dev == aberto.st_dev && atual.st_ino == aberto.st_ino)
+            ::unlinkat(descritorPasta, entrada->d_name, 0);
+        ::close(arquivo);
+    }
+    ::closedir(diretorio);
 }
 
 } // namespace
 
 void GravarArquivoSeguro(SistemaArquivos& sistema, const std::string& caminho, std::string_view dados)
 {
+    const std::string alvo = ResolverLinks(caminho);
+    const std::string pasta = PastaDe(alvo);
+
+    // The rename would replace a write-protected file as readily as any other: the protection is the user's.
+    struct stat antigo;
+    const bool existe = ::stat(alvo.c_str(), &antigo) == 0 && S_ISREG(antigo.st_mode);
+    if (existe && ::faccessat(AT_FDCWD, alvo.c_str(), W_OK, AT_EACCESS) != 0)
+        Falhar(caminho, "arquivo protegido contra gravação", errno);
+
+    RemoverTemporariosAbandonados(pasta);
+
     std::string temporario;
     int arquivo = -1;
     for (int tentativa = 0; tentativa < 100 && arquivo < 0; ++tentativa) {
-        temporario = NomeTemporario(caminho);
+        temporario = NomeTemporario(pasta);
         arquivo = sistema.Criar(temporario.c_str());
         if (arquivo < 0 && errno != EEXIST) Falhar(caminho, "criação do arquivo temporário", errno);
     }
     if (arquivo < 0) Falhar(caminho, "criação do arquivo temporário", EEXIST);
 
+    // The lock lives on in a duplicate until the rename, past the close that reports late write errors.
+    int trava = -1;
+    if (::flock(arquivo, LOCK_EX | LOCK_NB) == 0) trava = ::fcntl(arquivo, F_DUPFD_CLOEXEC, 0);
     auto desistir = [&](const char* etapa, int erro) {
         if (arquivo >= 0) sistema.Fechar(arquivo);
         ::unlink(temporario.c_str());
+        if (trava >= 0) ::close(trava);
         Falhar(caminho, etapa, erro);
     };
 
-    struct stat antigo;
-    if (::stat(caminho.c_str(), &antigo) == 0 && S_ISREG(antigo.st_mode))
-        ::fchmod(arquivo, antigo.st_mode & 07777);
+    if (existe) ::fchmod(arquivo, antigo.st_mode & 07777);
 
     const char* p = dados.data();
     std::size_t restante = dados.size();
@@ -77,12 +148,13 @@ void GravarArquivoSeguro(SistemaArquivos& sistema, const std::string& caminho, s
     const int fechado = sistema.Fechar(arquivo);
     arquivo = -1;
     if (fechado != 0) desistir("fechamento", errno);
-    if (sistema.Renomear(temporario.c_str(), caminho.c_str()) != 0) desistir("renomeação", errno);
+    if (sistema.Renomear(temporario.c_str(), alvo.c_str()) != 0) desistir("renomeação", errno);
+    if (trava >= 0) ::close(trava);
 
     // Make the rename itself durable; a failure here no longer endangers either file.
-    const int pasta = ::open(PastaDe(caminho).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (pasta >= 0) {
-        ::fsync(pasta);
-        ::close(pasta);
+    const int descritorPasta = ::open(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descritorPasta >= 0) {
+        ::fsync(descritorPasta);
+        ::close(descritorPasta);
     }
 }

@@ -121,6 +121,10 @@ public:
     // page) or ".xls" (the .xlsx converted by LibreOffice).
     // After Fechar, the workbook and its worksheets raise PonteiroInvalido.
     virtual void Fechar() = 0;
+    // Writes the whole workbook, in its own format, to another path (safely, like Fechar) and binds it there: the
+    // workbook stays open and a later Fechar writes the new path. A failure leaves the workbook bound where it was
+    // and every file as it was. The old output path is not written.
+    virtual void GravarComo(const std::string& caminho) = 0;
 };
 
 class IMotorPlanilha {

@@ -2,14 +2,19 @@
 // the workbook stays open so that nothing in it is lost.
 
 #include "AuxiliarTeste.h"
+#include "UsuarioComum.h"
 
 #include "plataforma/planilha/CMotorPlanilha.h"
 #include "plataforma/planilha/SistemaArquivos.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <functional>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -17,6 +22,10 @@ namespace {
 class SistemaComFalha : public SistemaArquivos {
 public:
     enum class Falha { Nenhuma, Criar, EscreverDepoisDe, Sincronizar, Fechar, Renomear };
+
+    // Runs when the written file is flushed: a save killed or held up there, between its temporary file and the
+    // rename.
+    std::function<void()> aoSincronizar;
 
     Falha falha = Falha::Nenhuma;
     std::size_t bytesAntesDaFalha = 0;
@@ -41,6 +50,7 @@ public:
     }
     int Sincronizar(int arquivo) override
     {
+        if (aoSincronizar) aoSincronizar();
         if (falha == Falha::Sincronizar) return Falhar();
         return SistemaArquivos::Sincronizar(arquivo);
     }
@@ -89,14 +99,16 @@ TEST_F(GravacaoSeguraTeste, FalhaEmQualquerEtapaDeixaOArquivoAntigo)
         SistemaComFalha::Falha falha;
         std::size_t bytesAntes;
         int erro;
+        StatusPlanilha status;
     };
     const Caso casos[] = {
-        {"criar o temporário (pasta só de leitura)", SistemaComFalha::Falha::Criar, 0, EROFS},
-        {"disco cheio logo no início", SistemaComFalha::Falha::EscreverDepoisDe, 0, ENOSPC},
-        {"disco cheio no meio", SistemaComFalha::Falha::EscreverDepoisDe, 300, ENOSPC},
-        {"descarga em disco", SistemaComFalha::Falha::Sincronizar, 0, EIO},
-        {"fechamento", SistemaComFalha::Falha::Fechar, 0, EIO},
-        {"renomeação", SistemaComFalha::Falha::Renomear, 0, EACCES},
+        {"criar o temporário (disco só de leitura)", SistemaComFalha::Falha::Criar, 0, EROFS, StatusPlanilha::EscritaFalhou},
+        {"criar o temporário (pasta protegida)", SistemaComFalha::Falha::Criar, 0, EACCES, StatusPlanilha::AcessoNegado},
+        {"disco cheio logo no início", SistemaComFalha::Falha::EscreverDepoisDe, 0, ENOSPC, StatusPlanilha::EscritaFalhou},
+        {"disco cheio no meio", SistemaComFalha::Falha::EscreverDepoisDe, 300, ENOSPC, StatusPlanilha::EscritaFalhou},
+        {"descarga em disco", SistemaComFalha::Falha::Sincronizar, 0, EIO, StatusPlanilha::EscritaFalhou},
+        {"fechamento", SistemaComFalha::Falha::Fechar, 0, EIO, StatusPlanilha::EscritaFalhou},
+        {"renomeação", SistemaComFalha::Falha::Renomear, 0, EACCES, StatusPlanilha::AcessoNegado},
     };
     const std::string antigo = GravarGeracaoAntiga();
     for (const Caso& caso : casos) {
@@ -113,9 +125,11 @@ TEST_F(GravacaoSeguraTeste, FalhaEmQualquerEtapaDeixaOArquivoAntigo)
             aberta->Fechar();
             ADD_FAILURE() << "Fechar não falhou";
         } catch (const ErroPlanilha& erro) {
-            EXPECT_EQ(erro.Status(), StatusPlanilha::EscritaFalhou);
+            EXPECT_EQ(erro.Status(), caso.status);
             EXPECT_EQ(erro.Interface(), "IPastaTrabalho");
-            EXPECT_NE(std::string(erro.what()).find(alvo), std::string::npos) << erro.what();
+            // The reason the user reads names the file and says why, in words.
+            EXPECT_NE(erro.Detalhe().find(alvo), std::string::npos) << erro.Detalhe();
+            EXPECT_NE(erro.Detalhe().find(TextoErroSistema(caso.erro)), std::string::npos) << erro.Detalhe();
         }
         EXPECT_EQ(LerArquivo(alvo), antigo);
         EXPECT_EQ(pasta.Conteudo(), std::vector<std::string>{"modelo.xlsx"}); // no temporary left behind
@@ -182,6 +196,199 @@ TEST_F(GravacaoSeguraTeste, PermissoesDoArquivoAntigoSaoMantidas)
     motor.NovaPasta(novo)->Fechar();
     ASSERT_EQ(::stat(novo.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0666u & ~mascara);
+}
+
+// The status and reason of a save made in a child process as an ordinary user; "Ok" when it went through.
+std::string ComoUsuarioComum(const std::function<void()>& gravar)
+{
+    return usuario_comum::Executar([&] {
+        try {
+            gravar();
+            return std::string("Ok");
+        } catch (const ErroPlanilha& erro) {
+            return std::string(NomeStatusPlanilha(erro.Status())) + ": " + erro.Detalhe();
+        }
+    });
+}
+
+// A write-protected file, or a file in a write-protected folder, is refused with the reason and left byte for byte;
+// the same workbook can still be written to another folder, and the protected file stays untouched by that too.
+TEST_F(GravacaoSeguraTeste, ProtecoesDoUsuarioSaoRespeitadas)
+{
+    const std::string antigo = GravarGeracaoAntiga();
+    std::filesystem::create_directory(pasta.Arquivo("fechada"));
+    const std::string naPastaFechada = pasta.Arquivo("fechada/modelo.xlsx");
+    GravarArquivo(naPastaFechada, antigo);
+    usuario_comum::EntregarPasta(pasta.Caminho());
+    ASSERT_EQ(::chmod(alvo.c_str(), 0444), 0);
+    ASSERT_EQ(::chmod(pasta.Arquivo("fechada").c_str(), 0555), 0);
+
+    struct Caso {
+        const char* nome;
+        std::string caminho;
+    };
+    const Caso casos[] = {
+        {"arquivo protegido numa pasta gravável", alvo},
+        {"arquivo numa pasta protegida", naPastaFechada},
+    };
+    const std::string copia = pasta.Arquivo("copia.xlsx");
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const std::string resposta = ComoUsuarioComum([&] {
+            auto aberta = motor.AbrirPasta(caso.caminho, caso.caminho);
+            aberta->PlanilhaPorIndice(1)->GravarTexto(1, 1, "geração nova");
+            aberta->Fechar();
+        });
+        EXPECT_EQ(resposta.rfind("AcessoNegado: ", 0), 0u) << resposta;
+        EXPECT_NE(resposta.find(caso.caminho), std::string::npos) << resposta;
+        EXPECT_NE(resposta.find("acesso negado"), std::string::npos) << resposta;
+        EXPECT_EQ(LerArquivo(caso.caminho), antigo);
+
+        EXPECT_EQ(ComoUsuarioComum([&] {
+                      auto aberta = motor.AbrirPasta(caso.caminho, caso.caminho);
+                      aberta->PlanilhaPorIndice(1)->GravarTexto(1, 1, "geração nova");
+                      aberta->GravarComo(copia);
+                  }),
+                  "Ok");
+        EXPECT_EQ(LerArquivo(caso.caminho), antigo);
+        EXPECT_EQ(motor.AbrirPasta(copia, copia)->PlanilhaPorIndice(1)->LerTexto(1, 1), "geração nova");
+        std::filesystem::remove(copia);
+    }
+    EXPECT_EQ(pasta.Conteudo(), (std::vector<std::string>{"fechada", "modelo.xlsx"}));
+    ::chmod(pasta.Arquivo("fechada").c_str(), 0755);
+}
+
+TEST_F(GravacaoSeguraTeste, GravarComoLevaAPastaParaOutroArquivoSemGravarOOriginal)
+{
+    const std::string antigo = GravarGeracaoAntiga();
+    auto aberta = motor.AbrirPasta(alvo, alvo);
+    aberta->PlanilhaPorIndice(1)->GravarTexto(1, 1, "geração nova");
+
+    // A failed Save As leaves the workbook open and bound where it was.
+    EXPECT_EQ(StatusDe([&] { aberta->GravarComo(pasta.Arquivo("nao_existe/copia.xlsx")); }),
+              StatusPlanilha::EscritaFalhou);
+    const std::string copia = pasta.Arquivo("copia.xlsx");
+    aberta->GravarComo(copia);
+    EXPECT_EQ(LerArquivo(alvo), antigo);
+    EXPECT_EQ(motor.AbrirPasta(copia, copia)->PlanilhaPorIndice(1)->LerTexto(1, 1), "geração nova");
+
+    // Still open, and from now on bound to the new file.
+    aberta->PlanilhaPorIndice(1)->GravarTexto(2, 1, "depois");
+    aberta->Fechar();
+    EXPECT_EQ(LerArquivo(alvo), antigo);
+    EXPECT_EQ(motor.AbrirPasta(copia, copia)->PlanilhaPorIndice(1)->LerTexto(2, 1), "depois");
+    EXPECT_EQ(pasta.Conteudo(), (std::vector<std::string>{"copia.xlsx", "modelo.xlsx"}));
+}
+
+// A save through a symbolic link writes the file it names: the link stays a link, whether relative or absolute.
+TEST_F(GravacaoSeguraTeste, GravarPorUmLinkAtualizaOArquivoEMantemOLink)
+{
+    GravarGeracaoAntiga();
+    std::filesystem::create_directory(pasta.Arquivo("outra"));
+    const std::string relativo = pasta.Arquivo("atalho.xlsx");
+    const std::string absoluto = pasta.Arquivo("outra/atalho.xlsx");
+    std::filesystem::create_symlink("modelo.xlsx", relativo);
+    std::filesystem::create_symlink(alvo, absoluto);
+    for (const std::string& link : {relativo, absoluto}) {
+        SCOPED_TRACE(link);
+        auto aberta = motor.AbrirPasta(link, link);
+        aberta->PlanilhaPorIndice(1)->GravarTexto(1, 1, "pelo " + link);
+        aberta->Fechar();
+        EXPECT_TRUE(std::filesystem::is_symlink(link));
+        EXPECT_EQ(motor.AbrirPasta(alvo, alvo)->PlanilhaPorIndice(1)->LerTexto(1, 1), "pelo " + link);
+    }
+    EXPECT_EQ(pasta.Conteudo(), (std::vector<std::string>{"atalho.xlsx", "modelo.xlsx", "outra"}));
+}
+
+// Any name the folder accepts can be saved, also near the limit of 255 bytes, new or replaced.
+TEST_F(GravacaoSeguraTeste, NomeDe250BytesEGravado)
+{
+    const std::string nome = std::string(245, 'n') + ".xlsx";
+    ASSERT_EQ(nome.size(), 250u);
+    const std::string longo = pasta.Arquivo(nome);
+    auto nova = motor.NovaPasta(longo);
+    nova->AdicionarPlanilha("Dados")->GravarInteiro(1, 1, 1);
+    nova->Fechar();
+    auto aberta = motor.AbrirPasta(longo, longo);
+    aberta->PlanilhaPorIndice(1)->GravarInteiro(1, 1, 2);
+    aberta->Fechar();
+    EXPECT_EQ(motor.AbrirPasta(longo, longo)->PlanilhaPorIndice(1)->LerInteiro(1, 1), 2);
+    EXPECT_EQ(pasta.Conteudo(), std::vector<std::string>{nome});
+}
+
+// A save killed between its temporary file and the rename leaves that file behind; the next save into the folder
+// removes it. The temporary file of a save still running in another process is not touched.
+TEST_F(GravacaoSeguraTeste, TemporarioDeUmaGravacaoInterrompidaSaiNaGravacaoSeguinte)
+{
+    const std::string antigo = GravarGeracaoAntiga();
+    const auto salvarEm = [&](std::function<void()> aoSincronizar) {
+        sistema->aoSincronizar = std::move(aoSincronizar);
+        auto aberta = motor.AbrirPasta(alvo, alvo);
+        aberta->PlanilhaPorIndice(1)->GravarTexto(1, 1, "geração nova");
+        aberta->Fechar();
+    };
+
+    // kill -9 in the middle of a save.
+    const pid_t morto = ::fork();
+    ASSERT_GE(morto, 0);
+    if (morto == 0) {
+        try {
+            salvarEm([] { ::_exit(9); });
+        } catch (...) {
+        }
+        ::_exit(3);
+    }
+    int estado = 0;
+    ::waitpid(morto, &estado, 0);
+    const std::vector<std::string> depoisDoKill = pasta.Conteudo();
+    ASSERT_EQ(depoisDoKill.size(), 2u) << "a gravação interrompida não deixou o temporário";
+    EXPECT_EQ(LerArquivo(alvo), antigo);
+
+    // The next save, held up just before its rename until this process has saved too.
+    int segura[2];
+    int pronto[2];
+    ASSERT_EQ(::pipe(segura), 0);
+    ASSERT_EQ(::pipe(pronto), 0);
+    const pid_t outro = ::fork();
+    ASSERT_GE(outro, 0);
+    if (outro == 0) {
+        ::close(segura[1]);
+        ::close(pronto[0]);
+        try {
+            salvarEm([&] {
+                char c = 0;
+                if (::write(pronto[1], "p", 1) != 1 || ::read(segura[0], &c, 1) != 1) ::_exit(2);
+            });
+        } catch (...) {
+            ::_exit(3);
+        }
+        ::_exit(0);
+    }
+    ::close(segura[0]);
+    ::close(pronto[1]);
+    char c = 0;
+    const bool esperando = ::read(pronto[0], &c, 1) == 1;
+    const std::vector<std::string> comOutro = pasta.Conteudo();
+    // This save runs while the other one is between its temporary file and its rename.
+    if (esperando) salvarEm(nullptr);
+    const std::vector<std::string> depoisDestaGravacao = pasta.Conteudo();
+    const bool liberado = ::write(segura[1], "s", 1) == 1;
+    ::close(segura[1]);
+    ::close(pronto[0]);
+    ::waitpid(outro, &estado, 0);
+
+    ASSERT_TRUE(esperando && liberado);
+    EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << "a outra gravação não terminou";
+    ASSERT_EQ(comOutro.size(), 2u);
+    EXPECT_EQ(std::count(comOutro.begin(), comOutro.end(), "modelo.xlsx"), 1);
+    for (const std::string& nome : depoisDoKill) {
+        if (nome != "modelo.xlsx") {
+            EXPECT_EQ(std::count(comOutro.begin(), comOutro.end(), nome), 0) << nome;
+        }
+    }
+    EXPECT_EQ(depoisDestaGravacao, comOutro);
+    EXPECT_EQ(pasta.Conteudo(), std::vector<std::string>{"modelo.xlsx"});
+    EXPECT_EQ(motor.AbrirPasta(alvo, alvo)->PlanilhaPorIndice(1)->LerTexto(1, 1), "geração nova");
 }
 
 } // namespace
