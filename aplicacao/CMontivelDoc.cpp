@@ -17,7 +17,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <utility>
 
 namespace {
@@ -29,40 +28,6 @@ QString Texto(const char* utf8) { return QString::fromUtf8(utf8); }
 QString CaminhoLimpo(const QString& caminho)
 {
     return caminho.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(caminho).absoluteFilePath());
-}
-
-// The model file copied to `destino` through a temporary file in the target's folder renamed over it at the end,
-// so a failure half-way leaves an existing target as it was.
-bool CopiarSeguro(const QString& origem, const QString& destino, QString& erro)
-{
-    QFile entrada(origem);
-    if (!entrada.open(QIODevice::ReadOnly)) {
-        erro = entrada.errorString();
-        return false;
-    }
-    QSaveFile saida(destino);
-    if (!saida.open(QIODevice::WriteOnly)) {
-        erro = saida.errorString();
-        return false;
-    }
-    while (!entrada.atEnd()) {
-        const QByteArray bloco = entrada.read(1 << 20);
-        if (bloco.isEmpty() && entrada.error() != QFileDevice::NoError) {
-            erro = entrada.errorString();
-            saida.cancelWriting();
-            return false;
-        }
-        if (saida.write(bloco) != bloco.size()) {
-            erro = saida.errorString();
-            saida.cancelWriting();
-            return false;
-        }
-    }
-    if (!saida.commit()) {
-        erro = saida.errorString();
-        return false;
-    }
-    return true;
 }
 
 // Command number -> table kind, for the tables opened without a check.
@@ -313,25 +278,18 @@ bool CMontivelDoc::SalvarComo(const QString& destinoEscolhido, bool perguntarSob
         return false;
     }
 
-    // The current file first, complete (the workbook is closed by writing it); then a copy of it takes the
-    // target's place in one rename, and only then does the model move there.
-    if (!m_pModelo->PlanilhaAberta() || !m_pModelo->FecharPlanilha()) {
+    if (!m_pModelo->PlanilhaAberta()) {
         mensagens.show(Texto(kMsgFalhaSalvar), IMessageService::Icon::Error);
         return false;
     }
-    QString erro;
-    if (!CopiarSeguro(original, destino, erro)) {
-        m_pModelo->AbrirModelo();
-        mensagens.show(Texto(kMsgFalhaSalvar) + QStringLiteral("\n") + erro, IMessageService::Icon::Error);
-        return false;
-    }
-    m_pModelo->DefinirCaminho(destino.toStdString());
-    if (!m_pModelo->AbrirModelo()) {
-        // The copy does not open as a model: the original comes back and a target that was new goes away.
-        if (!existia)
-            QFile::remove(destino);
-        m_pModelo->DefinirCaminho(original.toStdString());
-        m_pModelo->AbrirModelo();
+    // What is in memory goes straight to the new file, and the model follows only once it is there. The current
+    // file is not written: it may be out of reach (a protected folder, a file that became a folder), which is
+    // when Save As is the way out, and it is the user's to keep as it was.
+    try {
+        m_pModelo->GravarComo(destino.toStdString());
+    } catch (const ErroPlanilha& erro) {
+        const char* mensagem = erro.Status() == StatusPlanilha::AcessoNegado ? kMsgFalhaSalvarAcesso : kMsgFalhaSalvar;
+        mensagens.show(QString::fromStdString(ComMotivo(mensagem, erro.Detalhe())), IMessageService::Icon::Error);
         return false;
     }
     setPathName(destino, true);

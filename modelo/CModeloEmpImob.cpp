@@ -29,6 +29,16 @@ constexpr int kLinhaValorA = 22;
 
 } // namespace
 
+std::string ComMotivo(std::string_view mensagem, std::string_view motivo)
+{
+    std::string texto(mensagem);
+    if (motivo.empty()) return texto;
+    std::string linha(motivo);
+    if (linha.front() >= 'a' && linha.front() <= 'z') linha.front() = static_cast<char>(linha.front() - 'a' + 'A');
+    if (linha.back() != '.') linha += '.';
+    return texto + "\n" + linha;
+}
+
 CModeloEmpImob::CModeloEmpImob(IMotorPlanilha& motor, IInteracaoUsuario& interacao, std::string caminho,
                                std::string versaoProduto)
     : m_Motor(motor), m_Interacao(interacao), m_sVersaoProduto(std::move(versaoProduto)), m_Hoje(DataLocalHoje)
@@ -112,6 +122,7 @@ void CModeloEmpImob::ValidarCabecalhoArquivo() const
 
 int CModeloEmpImob::AbrirModelo()
 {
+    std::string motivo;
     try {
         RegistrarExtensao();
         m_pPasta = m_Motor.AbrirPasta(m_sCaminho, m_sCaminho);
@@ -160,10 +171,12 @@ int CModeloEmpImob::AbrirModelo()
             m_ResultadoViabilidade = {};
         }
         return 1;
-    } catch (const ErroPlanilha&) {
-    } catch (const ErroModelo&) {
+    } catch (const ErroPlanilha& erro) {
+        motivo = erro.Detalhe();
+    } catch (const ErroModelo& erro) {
+        motivo = erro.what();
     }
-    m_Interacao.MostrarMensagem(kMsgFalhaPlanilha);
+    m_Interacao.MostrarMensagem(ComMotivo(kMsgFalhaPlanilha, motivo));
     // Nothing of a file that failed to open may be written back by a later close.
     m_pPasta.reset();
     m_pDados.reset();
@@ -271,9 +284,9 @@ int CModeloEmpImob::FecharPlanilha()
     try {
         if (!m_pPasta) throw ErroPlanilha(StatusPlanilha::PonteiroInvalido, "IPastaTrabalho", "modelo não aberto");
         m_pPasta->Fechar();
-    } catch (const ErroPlanilha&) {
+    } catch (const ErroPlanilha& erro) {
         // The handles stay: the engine left the old file intact and the data is still in memory to retry.
-        m_Interacao.MostrarMensagem(kMsgFalhaModelo);
+        m_Interacao.MostrarMensagem(ComMotivo(kMsgFalhaModelo, erro.Detalhe()));
         return 0;
     }
     m_pPasta.reset();
@@ -294,10 +307,18 @@ int CModeloEmpImob::GravarArquivo()
         m_pResultados = m_pPasta->PlanilhaPorNome(kNomeResultados);
         if (!m_pDados || !m_pMC || !m_pResultados) PonteiroInvalido(kNomeDados);
         return 1;
-    } catch (const ErroPlanilha&) {
-        m_Interacao.MostrarMensagem(kMsgFalhaModelo);
+    } catch (const ErroPlanilha& erro) {
+        m_Interacao.MostrarMensagem(ComMotivo(kMsgFalhaModelo, erro.Detalhe()));
         return 0;
     }
+}
+
+void CModeloEmpImob::GravarComo(const std::string& caminho)
+{
+    if (!m_pPasta) throw ErroPlanilha(StatusPlanilha::PonteiroInvalido, "IPastaTrabalho", "modelo não aberto");
+    m_pPasta->GravarComo(caminho);
+    DefinirCaminho(caminho);
+    LerCabecalho(); // the header names the model's path
 }
 
 void CModeloEmpImob::LimparResultados()

@@ -23,6 +23,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 // A model file whose contents cannot be used as they stand (a count or a dimension outside its range). Open
 // reports it like an engine failure.
@@ -33,6 +34,9 @@ public:
 
 inline constexpr const char* kMsgFalhaPlanilha = "Não foi possível acessar a planilha do Montivel.";
 inline constexpr const char* kMsgFalhaModelo = "Não foi possível acessar o Modelo do Montivel.";
+// A failure message as the user reads it: the message, then the reason on a line of its own.
+std::string ComMotivo(std::string_view mensagem, std::string_view motivo);
+
 inline constexpr const char* kPerguntaVersao1 =
     "Este modelo foi criado em uma versão anterior do Montivel. Os cálculos na versão atual foram ajustados para o "
     "PIS/COFINS. \nDeseja continuar a abrir o modelo? Será necessário recalcular o modelo.";
@@ -72,10 +76,13 @@ public:
     void GravarEstadoCalculo();
     int FecharPlanilha();
     int GravarArquivo();
+    // Save As: the workbook as it is in memory goes to the new path, which becomes the model's; the file at the old
+    // path is not written. An engine failure propagates and leaves the model as it was.
+    void GravarComo(const std::string& caminho);
 
     const std::string& Caminho() const { return m_sCaminho; }
     const std::string& NomeArquivo() const { return m_sNomeArquivo; }
-    void DefinirCaminho(std::string caminho); // Save As: close, copy, set the new path, open
+    void DefinirCaminho(std::string caminho);
     static std::string NomeArquivoDoCaminho(const std::string& caminho);
     // The clock that dates a new model's budget; the local calendar date by default.
     void DefinirRelogio(std::function<DiaMesAno()> hoje) { m_Hoje = std::move(hoje); }

@@ -26,6 +26,14 @@ QString Openpyxl(const QString& caminho, const QString& codigo)
 
 QString Utf8(const char* texto) { return QString::fromUtf8(texto); }
 
+QStringList PrimeirasLinhas(const QStringList& mensagens)
+{
+    QStringList linhas;
+    for (const QString& m : mensagens)
+        linhas << m.section(QLatin1Char('\n'), 0, 0);
+    return linhas;
+}
+
 bool Escrever(const QString& caminho, const QByteArray& bytes)
 {
     QFile f(caminho);

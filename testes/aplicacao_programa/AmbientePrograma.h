@@ -40,6 +40,9 @@ QString Openpyxl(const QString& caminho, const QString& codigo);
 
 QString Utf8(const char* texto);
 
+// The first line of each message: the message itself, without the reason a failure adds below it.
+QStringList PrimeirasLinhas(const QStringList& mensagens);
+
 // A file with these bytes (a stand-in for someone else's file, or a damaged model).
 bool Escrever(const QString& caminho, const QByteArray& bytes);
 

@@ -2,6 +2,7 @@
 // example model, with the message and file-dialog services recorded.
 #include "AmbientePrograma.h"
 #include "DuplasPrograma.h"
+#include "testes/plataforma_planilha/UsuarioComum.h"
 
 #include "aplicacao/CInteracaoMensagens.h"
 #include "aplicacao/CMainFrame.h"
@@ -151,7 +152,7 @@ TEST_F(Documento, NovoQueNaoSeCompletaNaoDeixaDocumentoNemArquivo)
         const QByteArray antes = Bytes(outro);
         EXPECT_EQ(app.newDocument(), nullptr);
         EXPECT_EQ(Documentos(), 1);
-        EXPECT_EQ(s.mensagens.messages(), c.mensagens);
+        EXPECT_EQ(PrimeirasLinhas(s.mensagens.messages()), c.mensagens);
         if (!c.semArquivo.isEmpty()) {
             EXPECT_FALSE(QFileInfo::exists(c.semArquivo));
         }
@@ -163,6 +164,7 @@ TEST_F(Documento, SalvarComoParaUmNovoCaminhoMudaODocumentoParaLa)
 {
     CMontivelDoc* doc = AbrirExemplo(QStringLiteral("a.mvlx"));
     ASSERT_TRUE(doc);
+    const QByteArray original = Bytes(doc->pathName());
     doc->Modelo()->GravarQtdEmprestimos(5);
     QDir().mkpath(Caminho(QStringLiteral("b")));
     const QString destino = Caminho(QStringLiteral("b/c.mvlx"));
@@ -176,12 +178,14 @@ TEST_F(Documento, SalvarComoParaUmNovoCaminhoMudaODocumentoParaLa)
     EXPECT_EQ(app.recentFiles().path(0), destino);
     EXPECT_EQ(Celula(destino, 1, 12), QStringLiteral("5"));
     EXPECT_TRUE(s.mensagens.entries().empty()) << s.mensagens.lastText().toStdString();
+    // Save As writes the new file only: the one the model came from stays as the user kept it.
+    EXPECT_EQ(Bytes(Caminho(QStringLiteral("a.mvlx"))), original);
 
     // From now on the document writes the new file.
     doc->Modelo()->GravarQtdEmprestimos(6);
     ASSERT_TRUE(doc->Salvar());
     EXPECT_EQ(Celula(destino, 1, 12), QStringLiteral("6"));
-    EXPECT_EQ(Celula(Caminho(QStringLiteral("a.mvlx")), 1, 12), QStringLiteral("5"));
+    EXPECT_EQ(Bytes(Caminho(QStringLiteral("a.mvlx"))), original);
 }
 
 TEST_F(Documento, SalvarComoSobreUmArquivoExistentePerguntaAntes)
@@ -310,7 +314,7 @@ TEST_F(Documento, FecharComGravacaoQueFalhaMantemODocumentoAbertoEDizPorque)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(frame);
     EXPECT_EQ(Documentos(), 1);
-    EXPECT_EQ(s.mensagens.messages(), (QStringList{Utf8(kMsgFalhaModelo), Utf8(kMsgFalhaModelo)}));
+    EXPECT_EQ(PrimeirasLinhas(s.mensagens.messages()), (QStringList{Utf8(kMsgFalhaModelo), Utf8(kMsgFalhaModelo)}));
     EXPECT_EQ(s.mensagens.questions(), (QStringList{pergunta, pergunta}));
     ASSERT_TRUE(doc->Modelo());
     EXPECT_EQ(doc->Modelo()->QtdEmprestimos(), 8);
@@ -331,22 +335,87 @@ TEST_F(Documento, SalvarQueFalhaNaoRelataSucesso)
     ASSERT_TRUE(doc);
     ASSERT_TRUE(QDir(pasta).removeRecursively());
     EXPECT_FALSE(doc->Salvar());
-    EXPECT_EQ(s.mensagens.messages(), QStringList{Utf8(kMsgFalhaModelo)});
+    EXPECT_EQ(PrimeirasLinhas(s.mensagens.messages()), QStringList{Utf8(kMsgFalhaModelo)});
     EXPECT_TRUE(doc->Modelo()->PlanilhaAberta());
 }
 
-TEST_F(Documento, ArquivoSomenteLeituraEAvisadoAoAbrir)
+// Permissions only hold for an ordinary user: each case runs in a child process as one (see UsuarioComum.h), which
+// answers with the messages it was shown; the files are checked here.
+TEST_F(Documento, ModeloProtegidoNaoEGravadoMasSalvarComoLevaOTrabalhoParaOutroLugar)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "como root toda pasta é gravável";
-    const QString pasta = Caminho(QStringLiteral("protegida"));
-    const QString arquivo = pasta + QStringLiteral("/m.mvlx");
-    ASSERT_TRUE(CopiarExemplo(arquivo));
-    ::chmod(QFile::encodeName(pasta).constData(), 0555);
-    CMontivelDoc* doc = Abrir(arquivo);
+    struct Caso {
+        const char* nome;
+        QString pasta;
+        mode_t modoPasta;
+        mode_t modoArquivo;
+    };
+    const Caso casos[] = {
+        {"pasta protegida", Caminho(QStringLiteral("pasta-protegida")), 0555, 0644},
+        {"arquivo protegido", Caminho(QStringLiteral("arquivo-protegido")), 0755, 0444},
+    };
+    QDir().mkpath(Caminho(QStringLiteral("livre")));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString arquivo = c.pasta + QStringLiteral("/m.mvlx");
+        const QString destino = Caminho(QStringLiteral("livre/%1.mvlx").arg(QFileInfo(c.pasta).fileName()));
+        ASSERT_TRUE(CopiarExemplo(arquivo));
+        const QByteArray original = Bytes(arquivo);
+        usuario_comum::EntregarPasta(QFile::encodeName(tmp.path()).toStdString());
+        ::chmod(QFile::encodeName(arquivo).constData(), c.modoArquivo);
+        ::chmod(QFile::encodeName(c.pasta).constData(), c.modoPasta);
+
+        const std::string resposta = usuario_comum::Executar([&] {
+            CMontivelDoc* doc = Abrir(arquivo);
+            if (!doc)
+                return std::string("<não abriu>");
+            QStringList r{s.mensagens.messages()};
+            s.mensagens.clear();
+            doc->Modelo()->GravarQtdEmprestimos(9);
+            r << QStringLiteral("Salvar=%1").arg(doc->Salvar()) << s.mensagens.messages();
+            s.mensagens.clear();
+            s.arquivos.scriptAnswers({destino});
+            r << QStringLiteral("SalvarComo=%1").arg(doc->OnFileSaveAs()) << s.mensagens.messages() << doc->pathName();
+            return r.join(QLatin1Char('|')).toStdString();
+        });
+        const QStringList r = QString::fromStdString(resposta).split(QLatin1Char('|'));
+        ASSERT_EQ(r.size(), 5) << resposta;
+        EXPECT_EQ(r[0], Utf8(kMsgSomenteLeitura).arg(arquivo));
+        EXPECT_EQ(r[1], QStringLiteral("Salvar=0"));
+        // The message keeps its first line and says why on the second.
+        EXPECT_TRUE(r[2].startsWith(Utf8(kMsgFalhaModelo) + QLatin1Char('\n'))) << resposta;
+        EXPECT_TRUE(r[2].contains(QStringLiteral("acesso negado"))) << resposta;
+        EXPECT_EQ(r[3], QStringLiteral("SalvarComo=1"));
+        EXPECT_EQ(r[4], destino);
+        EXPECT_EQ(Bytes(arquivo), original);
+        EXPECT_EQ(Celula(destino, 1, 12), QStringLiteral("9"));
+        ::chmod(QFile::encodeName(c.pasta).constData(), 0755);
+    }
+}
+
+// The model's file became a folder while the model was open: nothing can be written there, yet the work is not
+// lost. Closing asks for another name, and the document closes once its model is there.
+TEST_F(Documento, ArquivoQueVirouPastaSaiPorSalvarComoAoFechar)
+{
+    const QString arquivo = Caminho(QStringLiteral("m.mvlx"));
+    CMontivelDoc* doc = AbrirExemplo(QStringLiteral("m.mvlx"));
     ASSERT_TRUE(doc);
-    EXPECT_EQ(s.mensagens.messages(), QStringList{Utf8(kMsgSomenteLeitura).arg(arquivo)});
-    ::chmod(QFile::encodeName(pasta).constData(), 0755);
+    doc->Modelo()->GravarQtdEmprestimos(7);
+    ASSERT_TRUE(QFile::remove(arquivo));
+    ASSERT_TRUE(QDir().mkdir(arquivo));
+    QPointer<quadro::ChildFrame> frame = doc->frames().front();
+
+    const QString destino = Caminho(QStringLiteral("salvo.mvlx"));
+    s.mensagens.scriptAnswers({Answer::Yes});
+    s.arquivos.scriptAnswers({destino});
+    EXPECT_TRUE(frame->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Documentos(), 0);
+    ASSERT_EQ(s.mensagens.messages().size(), 1);
+    EXPECT_TRUE(s.mensagens.messages()[0].startsWith(Utf8(kMsgFalhaModelo) + QLatin1Char('\n')));
+    EXPECT_EQ(s.mensagens.questions(), QStringList{Utf8(kPerguntaFalhaFechar).arg(arquivo)});
+    EXPECT_EQ(Celula(destino, 1, 12), QStringLiteral("7"));
+    EXPECT_TRUE(QFileInfo(arquivo).isDir());
+    EXPECT_TRUE(QDir(arquivo).isEmpty());
 }
 
 TEST_F(Documento, UmEditorDeTabelaEUmaJanelaDeResultadosNoMaximo)

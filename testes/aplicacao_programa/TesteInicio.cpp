@@ -166,7 +166,8 @@ TEST(Inicio, ArquivoDaLinhaDeComandoQueNaoAbreAvisaEMostraADialogo)
         Inicio i({kBin, {QStringLiteral("-nologo"), c.arquivo}, true, {}});
         ASSERT_TRUE(i.app.InitInstance());
         EXPECT_EQ(i.dialogos, 1);
-        EXPECT_EQ(i.mensagensAntesDoDialogo, (QStringList{c.primeira, Utf8(kMsgFalhaAbrirSelecionado)}));
+        EXPECT_EQ(PrimeirasLinhas(i.mensagensAntesDoDialogo),
+                  PrimeirasLinhas(QStringList{c.primeira, Utf8(kMsgFalhaAbrirSelecionado)}));
         EXPECT_TRUE(i.app.documents().empty());
     }
 }

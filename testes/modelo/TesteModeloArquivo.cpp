@@ -256,6 +256,15 @@ TEST(ModeloArquivo, Versao3AbreSemMudar)
     EXPECT_TRUE(ui.perguntas.empty());
 }
 
+// The second line of a failure message whose first line is `primeira`: the reason.
+std::string Motivo(const std::string& mensagem, const std::string& primeira)
+{
+    const auto quebra = mensagem.find('\n');
+    EXPECT_EQ(mensagem.substr(0, quebra), primeira);
+    EXPECT_NE(quebra, std::string::npos) << "sem motivo: " << mensagem;
+    return quebra == std::string::npos ? std::string() : mensagem.substr(quebra + 1);
+}
+
 // Files that cannot be a model fail to open with the message, whatever is wrong with them.
 TEST(ModeloArquivo, ArquivosRecusados)
 {
@@ -268,22 +277,24 @@ TEST(ModeloArquivo, ArquivosRecusados)
         const char* nome;
         std::vector<std::string> planilhas;
         Preencher preencher;
+        const char* motivo; // found in the message's second line
     };
+    // Each message says, on its second line, what is wrong with that file: no two kinds of damage read the same.
     const Caso casos[] = {
-        {"duas planilhas", {"MVL_DATA", "MVL_DATA_MC"}, [](auto&) {}},
-        {"cinco planilhas", {"Info", "MVL_DATA", "MVL_DATA_MC", "MVL_DATA_RESULTADOS", "Extra"}, valido},
-        {"planilha com outro nome", {"Info", "MVL_DATA", "MVL_DATA_MC", "OUTRA"}, valido},
-        {"zero etapas", kPlanilhasModelo, [](auto& pl) { pl["Info"]->GravarInteiro(2, 1, 2); }},
+        {"duas planilhas", {"MVL_DATA", "MVL_DATA_MC"}, [](auto&) {}, "não tem as quatro planilhas"},
+        {"cinco planilhas", {"Info", "MVL_DATA", "MVL_DATA_MC", "MVL_DATA_RESULTADOS", "Extra"}, valido, "não tem as quatro planilhas"},
+        {"planilha com outro nome", {"Info", "MVL_DATA", "MVL_DATA_MC", "OUTRA"}, valido, "MVL_DATA_RESULTADOS"},
+        {"zero etapas", kPlanilhasModelo, [](auto& pl) { pl["Info"]->GravarInteiro(2, 1, 2); }, "etapas fora de 1 a 10"},
         {"onze etapas", kPlanilhasModelo,
          [](auto& pl) {
              pl["Info"]->GravarInteiro(2, 1, 2);
              pl["MVL_DATA"]->GravarInteiro(12, 1, 11);
-         }},
+         }, "etapas fora de 1 a 10"},
         {"onze empréstimos", kPlanilhasModelo,
          [&](auto& pl) {
              valido(pl);
              pl["MVL_DATA"]->GravarInteiro(1, 12, 11);
-         }},
+         }, "empréstimos fora de 1 a 10"},
         {"fluxo de caixa com 26 colunas", kPlanilhasModelo,
          [&](auto& pl) {
              valido(pl);
@@ -291,7 +302,7 @@ TEST(ModeloArquivo, ArquivosRecusados)
              pl["MVL_DATA"]->GravarInteiro(20, 1, 1);
              pl["MVL_DATA_RESULTADOS"]->GravarInteiro(1, 3, 5);
              pl["MVL_DATA_RESULTADOS"]->GravarInteiro(2, 3, 26);
-         }},
+         }, "5 x 26"},
         {"fluxo de caixa com linhas demais", kPlanilhasModelo,
          [&](auto& pl) {
              valido(pl);
@@ -299,7 +310,7 @@ TEST(ModeloArquivo, ArquivosRecusados)
              pl["MVL_DATA"]->GravarInteiro(20, 1, 1);
              pl["MVL_DATA_RESULTADOS"]->GravarInteiro(10, 3, 2000000000);
              pl["MVL_DATA_RESULTADOS"]->GravarInteiro(11, 3, 27);
-         }},
+         }, "2000000000 x 27"},
         {"financiamento com 8 colunas", kPlanilhasModelo,
          [&](auto& pl) {
              valido(pl);
@@ -307,14 +318,14 @@ TEST(ModeloArquivo, ArquivosRecusados)
              pl["MVL_DATA"]->GravarInteiro(20, 1, 1);
              pl["MVL_DATA_RESULTADOS"]->GravarInteiro(12, 3, 4);
              pl["MVL_DATA_RESULTADOS"]->GravarInteiro(13, 3, 8);
-         }},
+         }, "4 x 8"},
         {"valores presentes demais", kPlanilhasModelo,
          [&](auto& pl) {
              valido(pl);
              pl["MVL_DATA"]->GravarInteiro(10, 1, 1);
              pl["MVL_DATA"]->GravarInteiro(20, 1, 1);
              pl["MVL_DATA_RESULTADOS"]->GravarInteiro(3, 3, 1000000);
-         }},
+         }, "valores presentes"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -328,22 +339,40 @@ TEST(ModeloArquivo, ArquivosRecusados)
             EXPECT_EQ(m.AbrirModelo(), 0);
             EXPECT_FALSE(m.PlanilhaAberta());
         }
-        EXPECT_EQ(ui.mensagens, std::vector<std::string>{kMsgFalhaPlanilha});
+        ASSERT_EQ(ui.mensagens.size(), 1u);
+        const std::string motivo = Motivo(ui.mensagens[0], kMsgFalhaPlanilha);
+        EXPECT_NE(motivo.find(c.motivo), std::string::npos) << motivo;
         EXPECT_EQ(ConteudoArquivo(caminho), antes);
     }
 }
 
+// A missing file, a file that is no workbook and a workbook cut short each say which it is.
 TEST(ModeloArquivo, ArquivoInexistenteOuQueNaoEPlanilha)
 {
     PastaTemporaria pasta;
     const std::string lixo = pasta.Arquivo("lixo.mvlx");
     std::ofstream(lixo) << "isto não é uma pasta de trabalho";
-    for (const std::string& caminho : {pasta.Arquivo("nao_existe.mvlx"), lixo}) {
-        SCOPED_TRACE(caminho);
+    const std::string cortado = pasta.Arquivo("cortado.mvlx");
+    CriarPasta(cortado, kPlanilhasModelo, [](auto& pl) { pl["MVL_DATA"]->GravarTexto(1, 1, std::string(4000, 'x')); });
+    const std::string inteiro = ConteudoArquivo(cortado);
+    std::ofstream(cortado, std::ios::binary | std::ios::trunc) << inteiro.substr(0, inteiro.size() / 2);
+    const struct {
+        std::string caminho;
+        const char* motivo;
+    } casos[] = {
+        {pasta.Arquivo("nao_existe.mvlx"), "não existe"},
+        {lixo, "não é uma pasta de trabalho"},
+        {cortado, "não é uma pasta de trabalho"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caminho);
         InteracaoGravada ui;
-        CModeloEmpImob m(Motor(), ui, caminho, kVersaoProduto);
+        CModeloEmpImob m(Motor(), ui, c.caminho, kVersaoProduto);
         EXPECT_EQ(m.AbrirModelo(), 0);
-        EXPECT_EQ(ui.mensagens, std::vector<std::string>{kMsgFalhaPlanilha});
+        ASSERT_EQ(ui.mensagens.size(), 1u);
+        const std::string motivo = Motivo(ui.mensagens[0], kMsgFalhaPlanilha);
+        EXPECT_NE(motivo.find(c.caminho), std::string::npos) << motivo;
+        EXPECT_NE(motivo.find(c.motivo), std::string::npos) << motivo;
     }
 }
 
@@ -355,7 +384,8 @@ TEST(ModeloArquivo, FecharSemPastaEGravarArquivo)
     CModeloEmpImob m(Motor(), ui, caminho, kVersaoProduto);
     EXPECT_EQ(m.FecharPlanilha(), 0);
     EXPECT_EQ(m.GravarArquivo(), 0);
-    EXPECT_EQ(ui.mensagens, (std::vector<std::string>{kMsgFalhaModelo, kMsgFalhaModelo}));
+    ASSERT_EQ(ui.mensagens.size(), 2u);
+    for (const std::string& mensagem : ui.mensagens) EXPECT_EQ(Motivo(mensagem, kMsgFalhaModelo), "Modelo não aberto.");
     ui.mensagens.clear();
 
     m.m_Propriedades.QtdEtapas = 1;
