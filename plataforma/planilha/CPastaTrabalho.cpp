@@ -83,22 +83,23 @@ std::shared_ptr<IPlanilha> CPastaTrabalho::PlanilhaPorIndice(int indice)
     return m_planilhas[static_cast<std::size_t>(indice - 1)];
 }
 
+std::string CPastaTrabalho::GerarSaida() const
+{
+    const PacoteModelo* pacote = m_pacote ? &*m_pacote : nullptr;
+    switch (m_formato) {
+    case COpcoesMotor::FormatoPdf:
+        if (m_planilhas.empty())
+            throw ErroPlanilha(StatusPlanilha::NaoEncontrado, Interface, "a pasta não tem planilha para o PDF");
+        return RenderizarPdf(*m_planilhas.front(), pacote);
+    case COpcoesMotor::FormatoXls: return ConverterParaXls(GerarXlsx(m_planilhas, *m_contexto, pacote));
+    default: return GerarXlsx(m_planilhas, *m_contexto, pacote);
+    }
+}
+
 void CPastaTrabalho::Fechar()
 {
     Verificar();
-    const PacoteModelo* pacote = m_pacote ? &*m_pacote : nullptr;
-    switch (m_formato) {
-    case COpcoesMotor::FormatoPdf: {
-        if (m_planilhas.empty())
-            throw ErroPlanilha(StatusPlanilha::NaoEncontrado, Interface, "a pasta não tem planilha para o PDF");
-        GravarArquivoSeguro(*m_sistema, m_saida, RenderizarPdf(*m_planilhas.front(), pacote));
-        break;
-    }
-    case COpcoesMotor::FormatoXls:
-        GravarArquivoSeguro(*m_sistema, m_saida, ConverterParaXls(GerarXlsx(m_planilhas, *m_contexto, pacote)));
-        break;
-    default: GravarArquivoSeguro(*m_sistema, m_saida, GerarXlsx(m_planilhas, *m_contexto, pacote)); break;
-    }
+    GravarArquivoSeguro(*m_sistema, m_saida, GerarSaida());
     m_fechada = true;
     for (const auto& planilha : m_planilhas) planilha->Invalidar();
 }
@@ -108,6 +109,6 @@ void CPastaTrabalho::GravarComo(const std::string& caminho)
     Verificar();
     if (caminho.empty() || caminho.find('\0') != std::string::npos)
         throw ErroPlanilha(StatusPlanilha::ArgumentoInvalido, Interface, "caminho de arquivo inválido");
-    GravarArquivoSeguro(*m_sistema, caminho, GerarXlsx(m_planilhas));
+    GravarArquivoSeguro(*m_sistema, caminho, GerarSaida());
     m_saida = caminho;
 }

@@ -42,6 +42,8 @@ public:
 
 private:
     void Verificar() const;
+    // The whole workbook in its output format.
+    std::string GerarSaida() const;
 
     std::string m_saida;
     std::shared_ptr<SistemaArquivos> m_sistema;
