@@ -2,6 +2,7 @@
 
 #include "aplicacao/TextosPrograma.h"
 #include "plataforma/quadro/Application.h"
+#include "plataforma/quadro/IMessageService.h"
 #include "plataforma/quadro/IShellService.h"
 
 #include <QGridLayout>
@@ -104,5 +105,8 @@ void CDlgTransparent::Postar(int comando)
 
 void CDlgTransparent::AbrirEndereco(const QString& endereco)
 {
-    m_app.services().shell->openUrl(QUrl(endereco));
+    // Without a browser the desktop opens nothing and says nothing: the user would be left waiting.
+    if (!m_app.services().shell->openUrl(QUrl(endereco)))
+        m_app.services().messages->show(QString::fromUtf8(kMsgSemNavegador).arg(endereco),
+                                        quadro::IMessageService::Icon::Information);
 }

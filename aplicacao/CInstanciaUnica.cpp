@@ -1,5 +1,7 @@
 #include "aplicacao/CInstanciaUnica.h"
 
+#include "aplicacao/TextosPrograma.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalServer>
@@ -13,13 +15,38 @@ CInstanciaUnica::CInstanciaUnica(QString nomeServidor, QObject* parent) : QObjec
 
 CInstanciaUnica::~CInstanciaUnica() = default;
 
-QString CInstanciaUnica::NomePadrao()
+QString CInstanciaUnica::TelaAtual()
 {
-    const QString nome = QStringLiteral("montivel-v2-%1").arg(getuid());
+    // Both, when both are set: a program started for X under Wayland and a native one share the session.
+    const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
+    const QString x = qEnvironmentVariable("DISPLAY");
+    return wayland.isEmpty() || x.isEmpty() ? wayland + x : wayland + QLatin1Char('-') + x;
+}
+
+QString CInstanciaUnica::NomePara(const QString& tela)
+{
+    QString nome = QStringLiteral("montivel-v2-%1").arg(getuid());
+    if (!tela.isEmpty()) {
+        QString parte = tela.left(40);
+        for (QChar& c : parte)
+            if (!c.isLetterOrNumber() && c != QLatin1Char('.') && c != QLatin1Char('-'))
+                c = QLatin1Char('_');
+        nome += QLatin1Char('-') + parte;
+    }
     // In the user's own runtime folder: in the shared temporary folder another user could take the name first and
     // receive the paths of later starts.
     const QString pasta = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     return pasta.isEmpty() ? nome : QDir(pasta).filePath(nome);
+}
+
+QString CInstanciaUnica::NomePadrao() { return NomePara(TelaAtual()); }
+
+bool CInstanciaUnica::EntregarArquivo(const QString& caminho, QTextStream& aviso, int esperaMs) const
+{
+    if (!EncaminharParaPrimeira(caminho, esperaMs))
+        return false;
+    aviso << QString::fromUtf8(kMsgArquivoEntregue).arg(QDir::toNativeSeparators(caminho)) << Qt::endl;
+    return true;
 }
 
 bool CInstanciaUnica::EncaminharParaPrimeira(const QString& caminho, int esperaMs) const

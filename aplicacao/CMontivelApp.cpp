@@ -19,8 +19,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTranslator>
 
 #ifndef MONTIVEL_VERSAO
 #define MONTIVEL_VERSAO ""
@@ -106,6 +109,19 @@ QString CMontivelApp::ArquivoDaLinhaDeComando(const QStringList& argumentos)
         if (!a.isEmpty() && !EhOpcao(a))
             return a;
     return {};
+}
+
+QTranslator* CMontivelApp::InstalarTraducoesQt(QCoreApplication& app)
+{
+    // Owned by the application object, so it lives as long as the texts it translates.
+    auto* traducao = new QTranslator(&app);
+    if (!traducao->load(QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete traducao;
+        return nullptr;
+    }
+    QCoreApplication::installTranslator(traducao);
+    return traducao;
 }
 
 void CMontivelApp::RegistrarModelos(quadro::Application& app, ContextoDocumento& contexto)

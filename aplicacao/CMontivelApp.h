@@ -19,6 +19,8 @@
 class CBibliotecaDinamica;
 class CInstanciaUnica;
 class CMainFrame;
+class QCoreApplication;
+class QTranslator;
 class IBibliotecaEditor;
 class IMotorPlanilha;
 
@@ -61,6 +63,10 @@ public:
     static void RegistrarModelos(quadro::Application& app, ContextoDocumento& contexto);
     // The file named on a command line (the first argument that is not an option), or empty.
     static QString ArquivoDaLinhaDeComando(const QStringList& argumentos);
+    // Qt's own Brazilian Portuguese texts (file and print dialogs, message-box buttons), whatever the user's locale:
+    // the program speaks Portuguese throughout. The translator belongs to `app`; null when Debian's translations
+    // are not installed.
+    static QTranslator* InstalarTraducoesQt(QCoreApplication& app);
 
 protected:
     bool eventFilter(QObject* alvo, QEvent* evento) override;

@@ -9,6 +9,7 @@ inline constexpr const char* kMsgFalhaMotor =
     "Não foi possível inicializar a biblioteca de acesso aos arquivos. Favor reinstalar o Montivel.";
 inline constexpr const char* kMsgFalhaEditor = "Não foi possível carregar a DLL Corvimed.dll. Favor reinstalar o Montivel.";
 inline constexpr const char* kMsgFalhaAbrirSelecionado = "Não foi possível abrir o arquivo selecionado!";
+inline constexpr const char* kMsgArquivoEntregue = "Montivel: o Montivel já está aberto nesta tela; o arquivo %1 foi aberto nele.";
 // The same words whichever side lacks the function.
 inline constexpr const char* kMsgIndisponivel = kMsgFuncaoIndisponivel;
 
@@ -29,6 +30,8 @@ inline constexpr const char* kPerguntaAlteracoesTabela =
 inline constexpr const char* kMsgSemClienteEmail =
     "Nenhum programa de correio eletrônico está disponível para enviar o modelo (o comando xdg-email não foi "
     "encontrado).";
+inline constexpr const char* kMsgSemNavegador =
+    "Não foi possível abrir o endereço\n%1\nNenhum navegador de internet está disponível neste computador.";
 inline constexpr const char* kMsgFalhaEmail = "Não foi possível iniciar o programa de correio eletrônico.";
 
 inline constexpr const char* kMsgSemProdutosPermuta =

@@ -1,4 +1,5 @@
-// The program. A start that names a file while the program is already running hands the file to it and ends.
+// The program. A start that names a file while the program is already running on this display hands the file to
+// it, says so on stderr and ends.
 #include "aplicacao/CInstanciaUnica.h"
 #include "aplicacao/CMainFrame.h"
 #include "aplicacao/CMontivelApp.h"
@@ -6,17 +7,20 @@
 #include "plataforma/quadro/QtServices.h"
 
 #include <QApplication>
+#include <QTextStream>
 
 int main(int argc, char** argv)
 {
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(kTituloAplicacao));
     QApplication::setOrganizationName(QStringLiteral("Kembar"));
+    CMontivelApp::InstalarTraducoesQt(qapp);
 
     const QStringList argumentos = QApplication::arguments().mid(1);
     const QString arquivo = CMontivelApp::ArquivoDaLinhaDeComando(argumentos);
     const QString nomeInstancia = CInstanciaUnica::NomePadrao();
-    if (!arquivo.isEmpty() && CInstanciaUnica(nomeInstancia).EncaminharParaPrimeira(arquivo, 1000))
+    QTextStream erro(stderr);
+    if (!arquivo.isEmpty() && CInstanciaUnica(nomeInstancia).EntregarArquivo(arquivo, erro))
         return 0;
 
     quadro::QtServices servicos;

@@ -9,9 +9,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -19,10 +21,17 @@ const InstantaneoModelo& Exemplo() {
   static const InstantaneoModelo instantaneo = [] {
     static std::unique_ptr<IMotorPlanilha> motor(Start());
     exemplo::InteracaoSilenciosa interacao;
-    CModeloEmpImob modelo(*motor, interacao, std::string(MONTIVEL_EXEMPLOS) + "/Exemplo.mvlx", "2.0.0");
+    // A copy: closing a model writes its file, and the example is the input of every other run.
+    const std::filesystem::path copia =
+        std::filesystem::temp_directory_path() / ("bench_calculo_" + std::to_string(::getpid()) + ".mvlx");
+    std::filesystem::copy_file(std::string(MONTIVEL_EXEMPLOS) + "/Exemplo.mvlx", copia,
+                               std::filesystem::copy_options::overwrite_existing);
+    CModeloEmpImob modelo(*motor, interacao, copia.string(), "2.0.0");
     InstantaneoModelo m;
-    if (!modelo.AbrirModelo() || !modelo.LerInstantaneo(m)) throw std::runtime_error("exemplo ilegível");
-    modelo.FecharPlanilha();
+    const bool lido = modelo.AbrirModelo() && modelo.LerInstantaneo(m);
+    if (lido) modelo.FecharPlanilha();
+    std::filesystem::remove(copia);
+    if (!lido) throw std::runtime_error("exemplo ilegível");
     return m;
   }();
   return instantaneo;

@@ -12,7 +12,7 @@ PACOTES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 python3-openpyxl libreoffice-calc-nogui poppler-utils
   clang libclang-rt-14-dev
-  breeze-icon-theme fonts-dejavu-core
+  breeze-icon-theme fonts-dejavu-core qt6-translations-l10n
   xauth xvfb
 )
 

@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace quadro {
 
@@ -23,6 +24,10 @@ bool QtShellService::openFile(const QString& path)
 bool QtShellService::openUrl(const QUrl& url)
 {
     if (!isOpenableUrl(url))
+        return false;
+    // Qt hands the address to xdg-open (or $BROWSER) and reports success as long as something could be started;
+    // with neither there is nothing to start, and the caller must know.
+    if (QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty() && qEnvironmentVariableIsEmpty("BROWSER"))
         return false;
     return QDesktopServices::openUrl(url);
 }

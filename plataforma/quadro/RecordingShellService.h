@@ -21,15 +21,18 @@ public:
     }
     bool openUrl(const QUrl& url) override
     {
-        if (!isOpenableUrl(url))
+        if (!isOpenableUrl(url) || !m_browser)
             return false;
         m_opened.append(url);
         return true;
     }
     const QList<QUrl>& opened() const { return m_opened; }
+    // A desktop without a web browser: every address fails to open.
+    void setBrowserAvailable(bool available) { m_browser = available; }
 
 private:
     QList<QUrl> m_opened;
+    bool m_browser = true;
 };
 
 }  // namespace quadro

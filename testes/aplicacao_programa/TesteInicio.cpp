@@ -21,6 +21,8 @@
 #include <QMdiArea>
 #include <QPushButton>
 #include <QTest>
+#include <QTextStream>
+#include <QTranslator>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -222,6 +224,59 @@ TEST(Inicio, SegundaExecucaoEntregaSeuArquivoAPrimeira)
     EXPECT_FALSE(CInstanciaUnica(nome + QStringLiteral("-ninguem")).EncaminharParaPrimeira(arquivo, 200));
 }
 
+// The standard dialogs and buttons come from Qt: its Brazilian Portuguese texts are loaded at start.
+TEST(Inicio, TextosDoQtEmPortugues)
+{
+    QTranslator* traducao = CMontivelApp::InstalarTraducoesQt(*QCoreApplication::instance());
+    ASSERT_NE(traducao, nullptr) << "faltam as traduções do Qt (qt6-translations-l10n)";
+    const QString cancelar = QCoreApplication::translate("QPlatformTheme", "Cancel");
+    const QString nome = QCoreApplication::translate("QFileDialog", "File &name:");
+    QCoreApplication::removeTranslator(traducao); // the other tests read Qt's own texts
+    delete traducao;
+    EXPECT_EQ(cancelar, QStringLiteral("Cancelar"));
+    EXPECT_NE(nome, QStringLiteral("File &name:"));
+}
+
+// Two logins of one user share the runtime folder (or have none, and share the temporary one): each display keeps
+// its own program, and a file started on one display opens there, whatever the other one has open.
+TEST(Inicio, CadaTelaTemSeuProgramaEAbreSeusArquivos)
+{
+    QTemporaryDir tmp;
+    const QString a = QDir::cleanPath(tmp.filePath(QStringLiteral("a.mvlx")));
+    const QString b = QDir::cleanPath(tmp.filePath(QStringLiteral("b.mvlx")));
+    ASSERT_TRUE(CopiarExemplo(a) && CopiarExemplo(b));
+    // Displays no other test run on this machine uses at the same time.
+    const QString tela1 = CInstanciaUnica::NomePara(QStringLiteral(":%1").arg(getpid()));
+    const QString tela2 = CInstanciaUnica::NomePara(QStringLiteral("wayland-0-:%1").arg(getpid()));
+    ASSERT_NE(tela1, tela2);
+    EXPECT_NE(tela1, CInstanciaUnica::NomePara(QString()));
+    EXPECT_FALSE(QFileInfo(tela2).fileName().contains(QLatin1Char(':')));
+
+    Inicio primeira({kBin, {}, true, tela1});
+    Inicio segunda({kBin, {}, true, tela2});
+    ASSERT_TRUE(primeira.app.InitInstance() && segunda.app.InitInstance());
+    ASSERT_TRUE(primeira.app.Instancia()->Escutando() && segunda.app.Instancia()->Escutando());
+
+    // A later start on each display hands over its file and says so, since it ends without a window.
+    QString aviso;
+    QTextStream saida(&aviso);
+    ASSERT_TRUE(CInstanciaUnica(tela2).EntregarArquivo(b, saida));
+    ASSERT_TRUE(CInstanciaUnica(tela1).EntregarArquivo(a, saida));
+    EXPECT_EQ(aviso, Utf8(kMsgArquivoEntregue).arg(b) + QLatin1Char('\n') + Utf8(kMsgArquivoEntregue).arg(a) +
+                         QLatin1Char('\n'));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !primeira.app.documents().empty() && !segunda.app.documents().empty(); },
+                                5000));
+    ASSERT_EQ(primeira.app.documents().size(), 1u);
+    ASSERT_EQ(segunda.app.documents().size(), 1u);
+    EXPECT_EQ(primeira.app.documents().front()->pathName(), a);
+    EXPECT_EQ(segunda.app.documents().front()->pathName(), b);
+
+    // Where nobody listens nothing is said: that start opens its own window.
+    aviso.clear();
+    EXPECT_FALSE(CInstanciaUnica(CInstanciaUnica::NomePara(QStringLiteral(":%1.9").arg(getpid()))).EntregarArquivo(a, saida, 200));
+    EXPECT_TRUE(aviso.isEmpty());
+}
+
 // The program's socket lives in the user's own runtime folder: in the shared temporary folder another user could
 // take the name first, receive the paths of later starts and leave their files unopened.
 TEST(Inicio, OSoqueteDaPrimeiraExecucaoFicaNumaPastaSoDoUsuario)
@@ -315,6 +370,14 @@ TEST(DialogoInicial, BotoesPostamSeuComandoEFecham)
     EXPECT_FALSE(dialogo.isVisible());
     ASSERT_EQ(s.shell.opened().size(), 1);
     EXPECT_EQ(s.shell.opened().front(), QUrl(Utf8(kEnderecoAjuda)));
+    EXPECT_TRUE(s.mensagens.entries().empty());
+
+    // No browser on this desktop: the user is told, not left waiting for a page.
+    s.shell.setBrowserAvailable(false);
+    CDlgTransparent semNavegador(app);
+    semNavegador.show();
+    semNavegador.findChild<QPushButton*>(QStringLiteral("botaoAjuda"))->click();
+    EXPECT_EQ(s.mensagens.messages(), QStringList{Utf8(kMsgSemNavegador).arg(Utf8(kEnderecoAjuda))});
 }
 
 }  // namespace
