@@ -3,7 +3,9 @@
 #include "aplicacao/EstiloBackstage.h"
 #include "plataforma/quadro/IPrintService.h"
 
+#include <QApplication>
 #include <QFrame>
+#include <QStyle>
 #include <algorithm>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -145,5 +147,30 @@ void CBackstagePagePrint::PintarVista(QPrinter& impressora, QWidget* vista)
     const qreal escala = std::min({natural, pagina.width() / conteudo.width(), (pagina.height() - topo) / conteudo.height()});
     pintor.translate(0, topo);
     pintor.scale(escala, escala);
+    // Paper is white: under a dark theme the view would print light text on dark blocks. It is drawn in a light
+    // palette, with a style sheet of its own over the theme's (whose colours would win over any palette), and
+    // given back what it had afterwards, so that it follows later theme changes.
+    const bool paletaPropria = vista->testAttribute(Qt::WA_SetPalette);
+    const QPalette daTela = vista->palette();
+    const QString folhaDaTela = vista->styleSheet();
+    vista->setStyleSheet(QStringLiteral("QTableView, QLabel { background: white; color: black; gridline-color: #c8c8c8; }"
+                                        "QHeaderView::section { background: #f0f0f0; color: black; }"));
+    vista->setPalette(PaletaImpressao());
     vista->render(&pintor, QPoint(), QRegion(conteudo), QWidget::DrawChildren | QWidget::DrawWindowBackground);
+    vista->setPalette(paletaPropria ? daTela : QPalette());
+    vista->setStyleSheet(folhaDaTela);
+}
+
+QPalette CBackstagePagePrint::PaletaImpressao()
+{
+    QPalette p = QApplication::style()->standardPalette();
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(g, QPalette::Window, Qt::white);
+        p.setColor(g, QPalette::Base, Qt::white);
+        p.setColor(g, QPalette::AlternateBase, QColor(245, 245, 245));
+        p.setColor(g, QPalette::WindowText, Qt::black);
+        p.setColor(g, QPalette::Text, Qt::black);
+        p.setColor(g, QPalette::ButtonText, Qt::black);
+    }
+    return p;
 }

@@ -4,6 +4,7 @@
 // view as it will come out of the printer. Printing goes through the print service; the preview is redrawn each
 // time the page is shown, so it always shows the window that is active now.
 
+#include <QPalette>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -36,6 +37,8 @@ public:
 
     // Paints `vista` on the printer's first page, scaled to fit it whole, under the title of its window.
     static void PintarVista(QPrinter& impressora, QWidget* vista);
+    // The light palette a view is printed in, whatever the screen's theme.
+    static QPalette PaletaImpressao();
 
 protected:
     void showEvent(QShowEvent* evento) override;

@@ -6,21 +6,48 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QPainter>
 
 namespace EstiloBackstage {
 
 inline constexpr int kMargemEsquerda = 40;
 inline constexpr int kMargemTopo = 28;
 
+// A title in the page's own text colour (a section title a step toward the background), taken from the palette
+// when it is drawn: it reads on a light page and on a dark one alike, and follows a change of theme.
+class RotuloTitulo : public QLabel {
+public:
+    RotuloTitulo(const QString& texto, QWidget* pai, bool secao) : QLabel(texto, pai), m_secao(secao) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QColor cor = palette().color(QPalette::WindowText);
+        if (m_secao) {
+            const QColor fundo = palette().color(QPalette::Window);
+            const auto mistura = [](float a, float b) { return a + (b - a) * 0.3f; };
+            cor = QColor::fromRgbF(mistura(cor.redF(), fundo.redF()), mistura(cor.greenF(), fundo.greenF()),
+                                   mistura(cor.blueF(), fundo.blueF()));
+        }
+        QPainter pintor(this);
+        pintor.setPen(cor);
+        pintor.setFont(font());
+        pintor.drawText(contentsRect(), int(alignment()), text());
+    }
+
+private:
+    bool m_secao;
+};
+
 // A page title (26 px) or a section title (18 px).
 inline QLabel* Titulo(const QString& texto, QWidget* pai, int pixels = 26)
 {
-    auto* l = new QLabel(texto, pai);
+    auto* l = new RotuloTitulo(texto, pai, pixels < 26);
+    l->setObjectName(QStringLiteral("tituloBackstage"));
     QFont f = QApplication::font();
     f.setPixelSize(pixels);
     f.setWeight(QFont::Light);
     l->setFont(f);
-    l->setStyleSheet(pixels >= 26 ? QStringLiteral("color: #262b33;") : QStringLiteral("color: rgb(94, 94, 94);"));
     return l;
 }
 

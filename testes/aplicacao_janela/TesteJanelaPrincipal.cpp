@@ -8,6 +8,7 @@
 #include "SobreposicaoFita.h"
 
 #include "aplicacao/BackstageMontivel.h"
+#include "aplicacao/CBackstagePagePrint.h"
 #include "aplicacao/CChildFrame.h"
 #include "aplicacao/CMainFrame.h"
 #include "aplicacao/CMontivelApp.h"
@@ -40,9 +41,13 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
+#include <cmath>
 #include <memory>
 
 using quadro::CommandId;
@@ -484,6 +489,99 @@ TEST_F(JanelaPrincipal, JanelaDoModeloMaximizadaComBarrasOcultas)
     filho->showNormal();
     filho->activateFrame();
     EXPECT_TRUE(filho->isMaximized());
+}
+
+// Luminance contrast (WCAG) between two colours: 1 for equal colours, 21 for black on white.
+double Contraste(const QColor& a, const QColor& b)
+{
+    const auto luz = [](const QColor& c) {
+        const auto canal = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * canal(c.redF()) + 0.7152 * canal(c.greenF()) + 0.0722 * canal(c.blueF());
+    };
+    const double la = luz(a), lb = luz(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour farthest from the background in a picture of a text: the text's own colour.
+QColor CorDoTexto(const QImage& imagem, const QColor& fundo)
+{
+    QColor melhor = fundo;
+    for (int y = 0; y < imagem.height(); ++y)
+        for (int x = 0; x < imagem.width(); ++x)
+            if (const QColor c = imagem.pixelColor(x, y); Contraste(c, fundo) > Contraste(melhor, fundo))
+                melhor = c;
+    return melhor;
+}
+
+// Under the dark themes the backstage's titles read as well as under the light ones, and the model's summary
+// still prints dark on white paper.
+TEST_F(JanelaPrincipal, TitulosDoBackstageLegiveisEImpressaoClaraNosTemasEscuros)
+{
+    ASSERT_TRUE(AbrirExemplo());
+    const struct {
+        const char* nome;
+        int tema;
+        int cor;
+    } temas[] = {{"Black", 6, 0}, {"Visual Studio 2015 Dark", 12, 1}};
+    const QPalette antes = QApplication::palette();
+    for (const auto& t : temas) {
+        SCOPED_TRACE(t.nome);
+        frame->DialogoTema()->SetThemeSelection(t.tema, t.cor, -1, -1, true);
+        app->updatePass().runNow();
+        QTest::mouseClick(fita->applicationButton(), Qt::LeftButton);
+        kit::BackstageView* vista = frame->Backstage()->Vista();
+        for (int pagina : {ID_BACKSTAGE_SALVAR_ENVIAR, ID_BACKSTAGE_IMPRIMIR}) {
+            vista->setCurrentTab(pagina);
+            QApplication::processEvents();
+            const QImage janela = frame->grab().toImage();
+            janela.save(QStringLiteral(JANELA_SAIDA "/backstage_%1_%2.png").arg(t.tema).arg(pagina));
+            int titulos = 0;
+            for (QLabel* titulo : frame->findChildren<QLabel*>(QStringLiteral("tituloBackstage"))) {
+                if (!titulo->isVisible())
+                    continue;
+                ++titulos;
+                const QRect r(titulo->mapTo(frame, QPoint(0, 0)), titulo->size());
+                const QImage imagem = janela.copy(r);
+                const QColor fundo = imagem.pixelColor(imagem.width() - 1, imagem.height() - 1);
+                EXPECT_GE(Contraste(CorDoTexto(imagem, fundo), fundo), 4.5) << titulo->text().toStdString();
+            }
+            EXPECT_GT(titulos, 0);
+        }
+
+        // The summary on paper: the page around the text stays white.
+        QWidget* resumo = app->activeChildFrame() ? app->activeChildFrame()->findChild<CMontivelView*>() : nullptr;
+        ASSERT_NE(resumo, nullptr);
+        QTemporaryDir tmp;
+        const QString pdf = tmp.filePath(QStringLiteral("resumo.pdf"));
+        {
+            QPrinter impressora(QPrinter::HighResolution);
+            impressora.setOutputFormat(QPrinter::PdfFormat);
+            impressora.setOutputFileName(pdf);
+            CBackstagePagePrint::PintarVista(impressora, resumo);
+        }
+        QProcess pdftoppm;
+        pdftoppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-png"),
+                                                    QStringLiteral("-singlefile"), pdf, tmp.filePath(QStringLiteral("p"))});
+        ASSERT_TRUE(pdftoppm.waitForFinished(60000) && pdftoppm.exitCode() == 0) << "pdftoppm (poppler-utils)";
+        const QImage papel(tmp.filePath(QStringLiteral("p.png")));
+        ASSERT_FALSE(papel.isNull());
+        papel.save(QStringLiteral(JANELA_SAIDA "/impressao_%1.png").arg(t.tema));
+        // Where something is printed, mostly paper shows: text, not blocks of the screen's dark colours.
+        QRect impresso;
+        for (int y = 0; y < papel.height(); ++y)
+            for (int x = 0; x < papel.width(); ++x)
+                if (qGray(papel.pixel(x, y)) < 240)
+                    impresso |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(impresso.isEmpty());
+        qint64 claros = 0;
+        for (int y = impresso.top(); y <= impresso.bottom(); ++y)
+            for (int x = impresso.left(); x <= impresso.right(); ++x)
+                claros += qGray(papel.pixel(x, y)) > 200;
+        EXPECT_GT(double(claros) / (qint64(impresso.width()) * impresso.height()), 0.6);
+        EXPECT_FALSE(resumo->testAttribute(Qt::WA_SetPalette)); // it follows the theme again
+        vista->closeBackstage();
+    }
+    QApplication::setPalette(antes);
 }
 
 // Not a check: the window on the example model, each tab, the minimised ribbon and the backstage's pages, as PNGs.
