@@ -6,6 +6,7 @@
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
 #include <QPrinter>
@@ -149,6 +150,16 @@ void CMergeGridCtrl::wheelEvent(QWheelEvent* evento)
     QTableView::wheelEvent(evento);
 }
 
+void CMergeGridCtrl::keyPressEvent(QKeyEvent* evento)
+{
+    if (evento->matches(QKeySequence::Copy)) {
+        emit CopiaPedida();
+        evento->accept();
+        return;
+    }
+    QTableView::keyPressEvent(evento);
+}
+
 QImage CMergeGridCtrl::ImagemGrafico(int indice, QSize tamanho)
 {
     if (!m_pFolha || indice < 0 || indice >= int(m_graficos.size())) return {};
@@ -242,7 +253,7 @@ QMimeData* CMergeGridCtrl::CriarDadosCopia(const std::function<QString(int, cons
             html += QStringLiteral("<td%1>%2</td>").arg(atributos, conteudo);
         }
         html += QStringLiteral("</tr>\n");
-        texto += QStringLiteral("\r\n");
+        texto += QLatin1Char('\n');
     }
     html += QStringLiteral("</table></body></html>");
     dados->setText(texto);

@@ -63,8 +63,14 @@ public:
     // Paints the sheet on a printer, page after page.
     void Imprimir(QPrinter& impressora, const OpcoesImpressao& opcoes);
 
+signals:
+    // Ctrl+C inside the grid: the owner copies through its clipboard service (the table view's own copy would put
+    // only the current cell's text on the system clipboard).
+    void CopiaPedida();
+
 protected:
     void wheelEvent(QWheelEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
 
 private:
     struct ImagemCache {

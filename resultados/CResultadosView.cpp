@@ -24,6 +24,7 @@ CResultadosView::CResultadosView(quadro::Document& documento, int tipoResultado,
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pGrade);
     setFocusProxy(m_pGrade);
+    connect(m_pGrade, &CMergeGridCtrl::CopiaPedida, this, [this] { Copiar(); });
 
     onCommand(quadro::ids::EditCopy, [this] { Copiar(); });
     onCommand(quadro::ids::FilePrint, [this] { Imprimir(); });

@@ -22,6 +22,7 @@ CMontivelView::CMontivelView(quadro::Document& documento, ObterModelo modelo, QW
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pGrade);
     setFocusProxy(m_pGrade);
+    connect(m_pGrade, &CMergeGridCtrl::CopiaPedida, this, [this] { Copiar(); });
     m_tituloImpressao = TituloImpressaoResumo(0);
 
     onCommand(quadro::ids::EditCopy, [this] { Copiar(); });

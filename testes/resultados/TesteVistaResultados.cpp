@@ -16,6 +16,7 @@
 #include "resultados/ModeloFolha.h"
 
 #include <QAbstractItemModelTester>
+#include <QTest>
 #include <QDir>
 #include <QFile>
 #include <QMimeData>
@@ -132,7 +133,7 @@ TEST(VistaResultados, CopiaEmTextoEHtmlComImagensPng)
     j.vista->Copiar();
     const QMimeData* dados = j.clipboard.mimeData();
     ASSERT_NE(dados, nullptr);
-    const QStringList linhas = dados->text().split(QStringLiteral("\r\n"));
+    const QStringList linhas = dados->text().split(QLatin1Char('\n'));
     EXPECT_TRUE(linhas[1].startsWith(QStringLiteral("\tSOBRE O TERRENO - VALORES EM R$\t\t"))) << linhas[1].toStdString();
     EXPECT_TRUE(linhas[5].startsWith(QStringLiteral("\tdez-2023\t1\t-\t"))) << linhas[5].toStdString();
 
@@ -150,8 +151,8 @@ TEST(VistaResultados, CopiaEmTextoEHtmlComImagensPng)
         ++imagens;
     }
     EXPECT_EQ(imagens, 2);
-    // Two copies never share a file.
-    j.vista->Copiar();
+    // Two copies never share a file; Ctrl+C in the grid copies the same way.
+    QTest::keyClick(&j.vista->Grade(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QDir(j.pasta.path()).entryList(QDir::Files).size(), 4);
 }
 
@@ -168,7 +169,7 @@ TEST(VistaResultados, TextoDaCopiaHtmlEscapado)
     std::unique_ptr<QMimeData> dados(g.CriarDadosCopia({}));
     EXPECT_TRUE(dados->html().contains(QStringLiteral("&lt;script&gt;&amp;&quot;x&quot;")));
     EXPECT_FALSE(dados->html().contains(QStringLiteral("<script>")));
-    EXPECT_EQ(dados->text(), QStringLiteral("<script>&\"x\"\ta b\r\n"));
+    EXPECT_EQ(dados->text(), QStringLiteral("<script>&\"x\"\ta b\n"));
 }
 
 TEST(VistaResultados, PastaDasImagensSoDoUsuario)

@@ -210,7 +210,7 @@ TEST_F(Resumo, ImpressaoComCabecalhoERodapeECopia)
     vista->Grade().selectRow(10);
     ASSERT_TRUE(vista->runCommand(quadro::ids::EditCopy));
     ASSERT_NE(area.mimeData(), nullptr);
-    EXPECT_EQ(area.mimeData()->text(), QStringLiteral("Receita de Vendas($)\t\t0.00 %\tR$ 0,00\r\n"));
+    EXPECT_EQ(area.mimeData()->text(), QStringLiteral("Receita de Vendas($)\t\t0.00 %\tR$ 0,00\n"));
     // Cut and paste are off in the summary.
     quadro::CommandState colar(quadro::ids::EditPaste);
     EXPECT_TRUE(vista->runUpdate(colar));
