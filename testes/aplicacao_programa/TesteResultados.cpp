@@ -69,6 +69,14 @@ TEST(ProgramaResultados, CalcularEAbrirResultados)
         EXPECT_GT(vista->Grade().Folha()->QtdLinhas(), 30);
         EXPECT_TRUE(s.mensagens.messages().isEmpty()) << s.mensagens.lastText().toStdString();
 
+        // The ribbon's copy and print reach the active results window.
+        s.clipboard.setText(QString());
+        EXPECT_TRUE(app.router().query(quadro::ids::EditCopy).enabled());
+        EXPECT_TRUE(app.router().query(quadro::ids::FilePrint).enabled());
+        EXPECT_FALSE(app.router().query(quadro::ids::EditPaste).enabled());
+        ASSERT_TRUE(app.router().execute(quadro::ids::EditCopy));
+        EXPECT_TRUE(s.clipboard.text().contains(QStringLiteral("FLUXO DE CAIXA - ")));
+
         const QByteArray capturas = qgetenv("MONTIVEL_CAPTURAS");
         if (!capturas.isEmpty()) {
             QDir().mkpath(QString::fromLocal8Bit(capturas));
