@@ -90,3 +90,50 @@ TEST(LibreOfficeTeste, RelatorioConverteERecalcula)
 }
 
 } // namespace
+
+namespace {
+
+TEST(LibreOfficeTeste, GravacaoEmXlsEOsMesmosValoresDeVolta)
+{
+    if (!TemSoffice()) GTEST_SKIP() << "LibreOffice não instalado";
+    PastaTemporaria pasta;
+    CMotorPlanilha motor;
+    EXPECT_TRUE(motor.Opcoes().PodeGravar("xls"));
+    const std::string caminho = pasta.Arquivo("antigo.xls");
+    auto livro = motor.NovaPasta(caminho);
+    auto planilha = livro->AdicionarPlanilha("Dados");
+    planilha->GravarReal(1, 1, 2.5);
+    planilha->GravarTexto(2, 1, "Açúcar & <pão>");
+    planilha->GravarFormula(3, 1, "=SOMA(A1;4)");
+    livro->Fechar();
+    const std::string bytes = LerArquivo(caminho);
+    ASSERT_GT(bytes.size(), 512u);
+    EXPECT_EQ(bytes.compare(0, 4, "\xD0\xCF\x11\xE0"), 0); // the compound-file signature of .xls
+
+    std::string saida;
+    ASSERT_EQ(Converter(pasta, caminho, "xlsx", saida), 0) << saida;
+    auto volta = motor.AbrirPasta(pasta.Arquivo("convertidos/antigo.xlsx"), pasta.Arquivo("x.xlsx"))->PlanilhaPorIndice(1);
+    EXPECT_EQ(volta->LerReal(1, 1), 2.5);
+    EXPECT_EQ(volta->LerTexto(2, 1), "Açúcar & <pão>");
+    EXPECT_EQ(volta->LerReal(3, 1), 6.5);
+    EXPECT_EQ(volta->LerFormula(3, 1), "=SUM(A1,4)");
+    EXPECT_EQ(pasta.Conteudo().size(), 3u); // the .xls, LibreOffice's profile and its output: no temporary left
+}
+
+TEST(LibreOfficeTeste, SemLibreOfficeXlsNaoEOferecidoEORelatorioAntigoFica)
+{
+    PastaTemporaria pasta;
+    CMotorPlanilha motor;
+    const std::string caminho = pasta.Arquivo("antigo.xls");
+    GravarArquivo(caminho, "relatório anterior");
+    const char* path = std::getenv("PATH");
+    const std::string antigo = path ? path : "";
+    ::setenv("PATH", pasta.Caminho().c_str(), 1);
+    EXPECT_FALSE(motor.Opcoes().PodeGravar("xls"));
+    EXPECT_TRUE(motor.Opcoes().PodeGravar("PDF"));
+    EXPECT_EQ(StatusDe([&] { motor.NovaPasta(caminho); }), StatusPlanilha::NaoSuportado);
+    ::setenv("PATH", antigo.c_str(), 1);
+    EXPECT_EQ(LerArquivo(caminho), "relatório anterior");
+}
+
+} // namespace
