@@ -90,7 +90,7 @@ std::string CPastaTrabalho::GerarSaida() const
     case COpcoesMotor::FormatoPdf:
         if (m_planilhas.empty())
             throw ErroPlanilha(StatusPlanilha::NaoEncontrado, Interface, "a pasta não tem planilha para o PDF");
-        return RenderizarPdf(*m_planilhas.front(), pacote);
+        return RenderizarPdf(*m_planilhas.front(), pacote, m_contexto->nomes);
     case COpcoesMotor::FormatoXls: return ConverterParaXls(GerarXlsx(m_planilhas, *m_contexto, pacote));
     default: return GerarXlsx(m_planilhas, *m_contexto, pacote);
     }

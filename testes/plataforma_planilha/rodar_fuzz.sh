@@ -25,7 +25,9 @@ if ! "$clang" -fsanitize=fuzzer "$trabalho/vazio.cpp" -o "$trabalho/vazio" 2> "$
 fi
 
 opcoes="-std=c++20 -O1 -g -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -I$raiz $(pkg-config --cflags libzip)"
-fontes="$aqui/FuzzLeitorXlsx.cpp $(ls "$raiz"/plataforma/planilha/*.cpp)"
+# The PDF renderer is the engine's one Qt source: the fuzz build takes a stand-in that refuses, since the
+# reader is what it exercises.
+fontes="$aqui/FuzzLeitorXlsx.cpp $aqui/FuzzSemPdf.cpp $(ls "$raiz"/plataforma/planilha/*.cpp | grep -v '/RenderizadorPdf\.cpp$')"
 # One compiler per source, in parallel.
 processos=""
 for fonte in $fontes; do

@@ -1,6 +1,7 @@
 """openpyxl as the independent writer of report templates and reader of the reports the engine writes from them.
 
   gerar <modelo.formx>              writes the template the engine's tests fill
+  resumo <modelo.formx>             writes a one-page summary template for the PDF output
   conferir <relatorio.xlsx>          checks what the engine kept of the template and what the test wrote into it
   graficos <relatorio.xlsx>          checks the chart kinds and references of the chart fixture
 Prints every difference and exits 1 if there is any.
@@ -44,6 +45,42 @@ def gerar(caminho):
     dados.print_area = "A1:F20"
     dados.page_setup.orientation = "landscape"
     dados.page_setup.fitToWidth = 1
+    livro.save(caminho)
+
+
+def resumo(caminho):
+    livro = openpyxl.Workbook()
+    folha = livro.active
+    folha.title = "Resumo"
+    fino = Side(style="thin", color="FF7F7F7F")
+    folha.column_dimensions["A"].width = 2
+    folha.column_dimensions["B"].width = 28
+    for coluna in "CDEFG":
+        folha.column_dimensions[coluna].width = 16
+    folha["B2"] = "Resumo do Estudo"
+    folha["B2"].font = Font(name="DejaVu Sans", size=16, bold=True, color="FFFFFFFF")
+    folha["B2"].fill = PatternFill("solid", fgColor="FFC0504D")
+    folha.merge_cells("B2:G2")
+    folha.row_dimensions[2].height = 28
+    rotulos = {4: "Empreendimento", 5: "Data do estudo", 6: "Tipo de estudo", 8: "Valor do terreno",
+               9: "Taxa de desconto", 10: "Área", 11: "Etapas"}
+    for linha, rotulo in rotulos.items():
+        folha["B%d" % linha] = rotulo
+        folha["B%d" % linha].font = Font(name="DejaVu Sans", bold=True)
+        folha["B%d" % linha].fill = PatternFill("solid", fgColor="FFD9D9D9")
+        for coluna in "BC":
+            folha["%s%d" % (coluna, linha)].border = Border(left=fino, right=fino, top=fino, bottom=fino)
+    folha["C5"].number_format = "dd/mm/yyyy"
+    folha["C8"].number_format = '"R$ "#,##0.00'
+    folha["C9"].number_format = "0.00%"
+    folha["C10"].number_format = "#,##0.00"
+    folha["C11"].number_format = "0"
+    folha["B13"] = "Valor presente por coluna"
+    folha["B13"].font = Font(name="DejaVu Sans", italic=True)
+    for i in range(5):
+        folha["B%d" % (14 + i)] = "Coluna %d" % (i + 1)
+        folha["C%d" % (14 + i)].number_format = "#,##0.00;(#,##0.00);\-"
+        folha["C%d" % (14 + i)].border = Border(bottom=fino)
     livro.save(caminho)
 
 
@@ -131,7 +168,7 @@ def graficos(caminho):
 
 if __name__ == "__main__":
     comando, caminho = sys.argv[1], sys.argv[2]
-    if comando == "gerar":
-        gerar(caminho)
+    if comando in ("gerar", "resumo"):
+        {"gerar": gerar, "resumo": resumo}[comando](caminho)
         sys.exit(0)
     sys.exit({"conferir": conferir, "graficos": graficos}[comando](caminho))
