@@ -88,16 +88,16 @@ void CMontivelDoc::RegistrarComandos()
     for (const auto& [comando, tipo] : kComandosTabela)
         onCommand(comando, [this, tipo = tipo] { AbrirTabela(tipo); });
     onCommand(ID_TABELA_PERMUTA_PRODUTOS, [this] {
-        AbrirTabelaPermuta(TabelaPermutaProdutos, &CModeloEmpImob::CarregarProdutosEtapa, &CModeloEmpImob::m_nQtdProdutos,
+        AbrirTabelaPermuta(TabelaPermutaProdutos, &CModeloEmpImob::CarregarProdutosEtapa, &CModeloEmpImob::QtdProdutos,
                            kMsgSemProdutosPermuta);
     });
     onCommand(ID_TABELA_PERMUTA_ITENS_CUB, [this] {
-        AbrirTabelaPermuta(TabelaPermutaItensCUB, &CModeloEmpImob::CarregarItensCUBEtapa, &CModeloEmpImob::m_nQtdItensCUB,
+        AbrirTabelaPermuta(TabelaPermutaItensCUB, &CModeloEmpImob::CarregarItensCUBEtapa, &CModeloEmpImob::QtdItensCUB,
                            kMsgSemItensCUBPermuta);
     });
     onCommand(ID_TABELA_PERMUTA_ITENS_FORA_CUB, [this] {
         AbrirTabelaPermuta(TabelaPermutaItensForaCUB, &CModeloEmpImob::CarregarItensForaCUBEtapa,
-                           &CModeloEmpImob::m_nQtdItensForaCUB, kMsgSemItensForaCUBPermuta);
+                           &CModeloEmpImob::QtdItensForaCUB, kMsgSemItensForaCUBPermuta);
     });
     for (const auto& [comando, tipo] : kComandosResultado)
         onCommand(comando, [this, tipo = tipo] { AbrirResultados(tipo); });
@@ -164,8 +164,8 @@ bool CMontivelDoc::onNewDocument()
     }
 
     std::unique_ptr<CModeloEmpImob> modelo = CriarModelo(caminho);
-    modelo->m_Propriedades = std::move(propriedades);
-    modelo->m_Propriedades.TextosAlterados = 1;
+    propriedades.TextosAlterados = 1;
+    modelo->DefinirPropriedades(std::move(propriedades));
     modelo->AssumirTextosSaida();
     // Each step is checked: a model that was not created, written and opened again is no document.
     bool criado = false;
@@ -403,7 +403,7 @@ void CMontivelDoc::AbrirTabela(int tipo)
     AbrirEditorTabela();
 }
 
-void CMontivelDoc::AbrirTabelaPermuta(int tipo, int (CModeloEmpImob::*carregar)(int), int CModeloEmpImob::*contagem,
+void CMontivelDoc::AbrirTabelaPermuta(int tipo, int (CModeloEmpImob::*carregar)(int), int (CModeloEmpImob::*contagem)() const,
                                       const char* mensagem)
 {
     if (!m_pModelo)
@@ -413,7 +413,7 @@ void CMontivelDoc::AbrirTabelaPermuta(int tipo, int (CModeloEmpImob::*carregar)(
     int itens = 0;
     for (int etapa = 0; etapa < etapas; ++etapa)
         if (((*m_pModelo).*carregar)(etapa))
-            itens += (*m_pModelo).*contagem;
+            itens += ((*m_pModelo).*contagem)();
     if (itens == 0) {
         application().services().messages->show(Texto(mensagem));
         return;

@@ -109,7 +109,7 @@ private:
     // Writes the model file and reopens it; false (the model's message shown) when nothing was written.
     bool Commit();
     bool FecharFrame(QPointer<quadro::ChildFrame>& frame);
-    void AbrirTabelaPermuta(int tipo, int (CModeloEmpImob::*carregar)(int), int CModeloEmpImob::*contagem,
+    void AbrirTabelaPermuta(int tipo, int (CModeloEmpImob::*carregar)(int), int (CModeloEmpImob::*contagem)() const,
                             const char* mensagem);
     void AbrirTabela(int tipo);
     quadro::ChildFrame* CriarFrame(quadro::DocumentTemplate* modelo, QPointer<quadro::ChildFrame>& destino);

@@ -117,7 +117,7 @@ void ComandoExportar::Exportar(Formato formato)
     }
 
     modelo->LerCabecalho();
-    m_doc.m_nTipoEstudo = modelo->m_Propriedades.TipoEstudo;
+    m_doc.m_nTipoEstudo = modelo->Propriedades().TipoEstudo;
     const int modo = Modo(m_doc.m_nTipoEstudo, formato);
     QString erro;
     try {

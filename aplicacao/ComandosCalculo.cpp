@@ -66,8 +66,8 @@ CModeloEmpImob* ComandosCalculo::PrepararCalculo()
     CModeloEmpImob* modelo = m_doc.Modelo();
     if (!modelo) return nullptr;
     modelo->LerCabecalho();
-    m_doc.m_nEtapas = modelo->m_Propriedades.QtdEtapas;
-    m_doc.m_nTipoEstudo = modelo->m_Propriedades.TipoEstudo;
+    m_doc.m_nEtapas = modelo->Propriedades().QtdEtapas;
+    m_doc.m_nTipoEstudo = modelo->Propriedades().TipoEstudo;
     const CExecucaoModelo verificacao(*modelo);
     const ResultadoValidacao validacao = verificacao.ValidarDados();
     if (!validacao.Valido()) {
@@ -91,7 +91,7 @@ void ComandosCalculo::Calcular()
         return;
     }
 
-    if (modelo->m_Propriedades.TipoEstudo == 1) {
+    if (modelo->Propriedades().TipoEstudo == 1) {
         CDlgCalcularInvolutivo dialogo(*modelo, execucao, m_mensagens, Janela());
         if (m_executar(dialogo) != QDialog::Accepted) return;
         GravarCalculo(*modelo, false);
@@ -104,18 +104,21 @@ void ComandosCalculo::Calcular()
         *modelo, execucao, viab, [&execucao](double valor) { return execucao.ParametrosViabilidade(valor); },
         m_mensagens, Janela());
     if (m_executar(dialogo) != QDialog::Accepted) return;
-    modelo->m_nCalculado = 1;
-    modelo->m_ResultadoViabilidade.Presente = 1;
     GravarCalculo(*modelo, true);
 }
 
 void ComandosCalculo::GravarCalculo(CModeloEmpImob& modelo, bool viabilidade)
 {
-    const Eigen::MatrixXd& fluxo = modelo.m_FluxoCaixa;
-    double& tir = viabilidade ? modelo.m_ResultadoViabilidade.TIR : modelo.m_ResultadoInvolutivo.TIR;
-    const double taxa = viabilidade ? modelo.m_ResultadoViabilidade.TaxaMensal : modelo.m_ResultadoInvolutivo.TaxaMensal;
-    const bool comFinanciamento = viabilidade && modelo.m_Financiamento.rows() == fluxo.rows();
-    modelo.m_VPL = ValoresPresentes(fluxo, comFinanciamento ? &modelo.m_Financiamento : nullptr, taxa);
+    ResultadosModelo r = modelo.Resultados();
+    if (viabilidade) {
+        r.Calculado = 1;
+        r.Viabilidade.Presente = 1;
+    }
+    const Eigen::MatrixXd& fluxo = r.FluxoCaixa;
+    double& tir = viabilidade ? r.Viabilidade.TIR : r.Involutivo.TIR;
+    const double taxa = viabilidade ? r.Viabilidade.TaxaMensal : r.Involutivo.TaxaMensal;
+    const bool comFinanciamento = viabilidade && r.Financiamento.rows() == fluxo.rows();
+    r.VPL = ValoresPresentes(fluxo, comFinanciamento ? &r.Financiamento : nullptr, taxa);
 
     QString semTir;
     if (fluxo.cols() > kColunaResultadoLiquido && fluxo.rows() > 0) {
@@ -129,10 +132,12 @@ void ComandosCalculo::GravarCalculo(CModeloEmpImob& modelo, bool viabilidade)
         semTir = QString::fromUtf8(NomeStatusTir(StatusTIR::SemFluxos));
     }
 
+    modelo.ArmazenarResultados(std::move(r));
+
     // A new deterministic result: the scenario results of the old one no longer go with it.
-    if (!viabilidade && modelo.m_ResultadoInvolutivo.ResultadoMC == 1) {
+    if (!viabilidade && modelo.Involutivo().ResultadoMC == 1) {
         m_doc.m_AmostrasMC.resize(0, 0);
-        modelo.m_ResultadoInvolutivo.ResultadoMC = 0;
+        modelo.DefinirResultadoMC(0);
         modelo.GravarResultadoMC({}, 1);
     }
     modelo.GravarEstadoCalculo();
@@ -148,7 +153,7 @@ void ComandosCalculo::CalcularTDAR(int modo)
     CModeloEmpImob* modelo = m_doc.Modelo();
     if (!modelo) return;
     modelo->LerCabecalho();
-    if (modelo->m_Propriedades.TipoEstudo != 1) return;
+    if (modelo->Propriedades().TipoEstudo != 1) return;
     modelo = PrepararCalculo();
     if (!modelo) return;
 
@@ -156,7 +161,7 @@ void ComandosCalculo::CalcularTDAR(int modo)
     int cenarios = 0;
     std::array<double, 4> estatisticas{};
     // Statistics exist only with stored scenario results; zeros in their place would solve for a meaningless rate.
-    if (modelo->m_ResultadoInvolutivo.ResultadoMC != 1 ||
+    if (modelo->Involutivo().ResultadoMC != 1 ||
         modelo->LerEstatisticasMC(variaveis, cenarios, estatisticas) != 1) {
         m_mensagens.show(Texto(kMsgFalhaLerResultadosMC), IMessageService::Icon::Warning);
         return;

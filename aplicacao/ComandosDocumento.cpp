@@ -7,10 +7,10 @@ EstadoHabilitacao ComandosDocumento::Estado(const CModeloEmpImob* modelo)
 {
     EstadoHabilitacao e;
     if (!modelo) return e;
-    e.tipoEstudo = modelo->m_Propriedades.TipoEstudo;
-    e.involutivoPresente = modelo->m_ResultadoInvolutivo.Presente != 0;
-    e.viabilidadePresente = modelo->m_ResultadoViabilidade.Presente != 0;
-    e.resultadosMonteCarlo = modelo->m_ResultadoInvolutivo.ResultadoMC;
+    e.tipoEstudo = modelo->Propriedades().TipoEstudo;
+    e.involutivoPresente = modelo->Involutivo().Presente != 0;
+    e.viabilidadePresente = modelo->Viabilidade().Presente != 0;
+    e.resultadosMonteCarlo = modelo->Involutivo().ResultadoMC;
     return e;
 }
 

@@ -50,9 +50,10 @@ double ValorTerrenoReferencia(CModeloEmpImob& modelo)
 // are cleared, so no later store writes a page the user did not confirm, and the record is loaded as stored.
 void RestaurarPropriedades(CModeloEmpImob& modelo)
 {
-    p_Propriedades& p = modelo.m_Propriedades;
+    p_Propriedades p = modelo.Propriedades();
     for (int i = 0; i < kQtdPaginasPropriedades; ++i) p.FlagAlterada(static_cast<PaginaPropriedades>(i)) = 0;
     for (TextoLargo& t : p.TextosSaida) t.Limpar();
+    modelo.DefinirPropriedades(std::move(p));
     modelo.LerCabecalho();
     modelo.LerPropriedades();
     modelo.AtualizarTextosPropriedades();
@@ -72,7 +73,7 @@ CModeloEmpImob* ComandosEditor::ModeloComEtapas()
     CModeloEmpImob* modelo = m_doc.Modelo();
     if (!modelo) return nullptr;
     modelo->LerCabecalho();
-    const int etapas = modelo->m_Propriedades.QtdEtapas;
+    const int etapas = modelo->Propriedades().QtdEtapas;
     m_doc.m_nEtapas = etapas;
     if (etapas < 1 || etapas > kMaxEtapas) {
         m_mensagens.show(Texto(kMsgEtapasForaDoIntervalo).arg(etapas), IMessageService::Icon::Warning);
@@ -106,7 +107,6 @@ void ComandosEditor::AbrirAssistente(int pagina, int aba)
     CModeloEmpImob* modelo = ModeloComEtapas();
     IBibliotecaEditor* editor = modelo ? Biblioteca() : nullptr;
     if (!editor) return;
-    p_Propriedades& p = modelo->m_Propriedades;
 
     // A stored loan count outside 1..10 would size the loan arrays from nonsense: it becomes 1, in the file too.
     const int emprestimos = modelo->QtdEmprestimos();
@@ -114,9 +114,10 @@ void ComandosEditor::AbrirAssistente(int pagina, int aba)
     const double valorTerreno = ValorTerrenoReferencia(*modelo);
 
     // The record as stored: every per-stage array holds one element per stage, every per-loan array one per loan.
-    for (TextoLargo& t : p.TextosSaida) t.Limpar();
     modelo->LerPropriedades();
     modelo->AtualizarTextosPropriedades();
+    p_Propriedades p = modelo->Propriedades();
+    for (TextoLargo& t : p.TextosSaida) t.Limpar();
     p.NumeroEmprestimos = modelo->QtdEmprestimos();
     p.DimensionarTabelas();
     p.ValorTerrenoReferencia = valorTerreno;
@@ -124,11 +125,13 @@ void ComandosEditor::AbrirAssistente(int pagina, int aba)
     p.AbaDespesas = aba;
     for (int i = 0; i < kQtdPaginasPropriedades; ++i) p.FlagAlterada(static_cast<PaginaPropriedades>(i)) = 0;
 
-    if (editor->Wizard(p) != 1) {
+    const int resposta = editor->Wizard(p);
+    modelo->DefinirPropriedades(std::move(p));
+    if (resposta != 1) {
         RestaurarPropriedades(*modelo);
         return;
     }
-    if (p.TextosAlterados == 1) modelo->AssumirTextosSaida();
+    if (modelo->Propriedades().TextosAlterados == 1) modelo->AssumirTextosSaida();
     modelo->AtualizarTextosPropriedades();
     const bool ok = modelo->GravarPropriedades() == 1;
     if (!ok) RestaurarPropriedades(*modelo);
@@ -142,21 +145,25 @@ void ComandosEditor::Propriedades()
     CModeloEmpImob* modelo = m_doc.Modelo();
     IBibliotecaEditor* editor = modelo ? Biblioteca() : nullptr;
     if (!editor) return;
-    p_Propriedades& p = modelo->m_Propriedades;
     modelo->LerCabecalho();
     modelo->LerTextos();
     modelo->AtualizarTextosPropriedades();
+    p_Propriedades p = modelo->Propriedades();
     for (TextoLargo& t : p.TextosSaida) t.Limpar();
     for (int i = 0; i < kQtdPaginasPropriedades; ++i) p.FlagAlterada(static_cast<PaginaPropriedades>(i)) = 0;
 
-    if (editor->NovoModeloEmpImob(p, kModoPropriedades) != 1) {
+    const int resposta = editor->NovoModeloEmpImob(p, kModoPropriedades);
+    modelo->DefinirPropriedades(std::move(p));
+    if (resposta != 1) {
         RestaurarPropriedades(*modelo);
         return;
     }
     modelo->AssumirTextosSaida();
+    p = modelo->Propriedades();
     p.TextosAlterados = 1;
     // A changed stage count must be stored with arrays of the new size (new stages start empty).
     p.DimensionarTabelas();
+    modelo->DefinirPropriedades(std::move(p));
     const bool ok = modelo->GravarPropriedades() == 1;
     if (!ok) RestaurarPropriedades(*modelo);
     m_doc.setModified(false);
@@ -184,14 +191,24 @@ void ComandosEditor::EditarRegistro(const std::function<void(CModeloEmpImob&)>& 
 void ComandosEditor::TaxaDesconto()
 {
     EditarRegistro([](CModeloEmpImob& m) { m.LerTaxaDesconto(); },
-                   [](IBibliotecaEditor& e, CModeloEmpImob& m) { return e.TaxaDesconto(m.m_TaxaDesconto); },
+                   [](IBibliotecaEditor& e, CModeloEmpImob& m) {
+                       p_TaxaDesconto taxa = m.TaxaDesconto();
+                       const int resposta = e.TaxaDesconto(taxa);
+                       m.DefinirTaxaDesconto(std::move(taxa));
+                       return resposta;
+                   },
                    [](CModeloEmpImob& m) { return m.GravarTaxaDesconto(); });
 }
 
 void ComandosEditor::TaxasImpostos()
 {
     EditarRegistro([](CModeloEmpImob& m) { m.LerImpostos(); },
-                   [](IBibliotecaEditor& e, CModeloEmpImob& m) { return e.Tributos(m.m_Impostos); },
+                   [](IBibliotecaEditor& e, CModeloEmpImob& m) {
+                       p_Impostos impostos = m.Impostos();
+                       const int resposta = e.Tributos(impostos);
+                       m.DefinirImpostos(std::move(impostos));
+                       return resposta;
+                   },
                    [](CModeloEmpImob& m) { return m.GravarImpostos(0); });
 }
 
@@ -204,13 +221,11 @@ void ComandosEditor::CUBEtapa()
     const int etapas = modelo->QtdEtapas();
     modelo->LerCUBEtapas();
     std::unique_ptr<Arranjo<TextoLargo>> descricoes;
-    if (editor->CUBEtapa(etapas, modelo->m_CUBEtapa, descricoes) != 1) {
-        modelo->LerCUBEtapas(); // the values were edited in place
-        return;
-    }
+    CUBETAPA cub = modelo->CUBEtapa();
+    if (editor->CUBEtapa(etapas, cub, descricoes) != 1) return;
     // Names come back only when one was edited; an array of another length names other stages: ignored.
-    if (descricoes && descricoes->Tamanho() == static_cast<std::size_t>(etapas))
-        modelo->m_CUBEtapa.Descricoes = std::move(*descricoes);
+    if (descricoes && descricoes->Tamanho() == static_cast<std::size_t>(etapas)) cub.Descricoes = std::move(*descricoes);
+    modelo->DefinirCUBEtapa(std::move(cub));
     const bool ok = modelo->GravarCUBEtapas() == 1;
     LimparResultados(*modelo);
     Gravado(ok);

@@ -34,7 +34,7 @@ QWidget* ComandosMonteCarlo::Janela() const { return m_doc.application().mainFra
 void ComandosMonteCarlo::DescartarResultadosMC(CModeloEmpImob& modelo)
 {
     m_doc.m_AmostrasMC.resize(0, 0);
-    modelo.m_ResultadoInvolutivo.ResultadoMC = 0;
+    modelo.DefinirResultadoMC(0);
     modelo.GravarResultadoMC({}, 1);
 }
 
@@ -100,7 +100,7 @@ void ComandosMonteCarlo::GerarVariaveis()
     // Whatever was generated (a stopped generation included) is stored already; results of the old samples are
     // not results of these.
     if (modelo->SituacaoAmostras() != CModeloEmpImob::SituacaoAmostrasMC::Completas ||
-        modelo->m_ResultadoInvolutivo.ResultadoMC != 0)
+        modelo->Involutivo().ResultadoMC != 0)
         DescartarResultadosMC(*modelo);
     m_doc.m_AmostrasMC.resize(0, 0);
     if (falhas > 0) m_mensagens.show(Texto(kMsgFalhaGravarAmostrasMC).arg(falhas), IMessageService::Icon::Error);
@@ -166,8 +166,8 @@ void ComandosMonteCarlo::CalcularCenarios()
     };
 
     // The samples are read without the old results' column; a command that ends before a run keeps the old flag.
-    const int indicadorAnterior = modelo->m_ResultadoInvolutivo.ResultadoMC;
-    modelo->m_ResultadoInvolutivo.ResultadoMC = 0;
+    const int indicadorAnterior = modelo->Involutivo().ResultadoMC;
+    modelo->DefinirResultadoMC(0);
     int colunas = 0;
     int cenarios = 0;
     std::array<double, 4> estatisticas{};
@@ -177,21 +177,21 @@ void ComandosMonteCarlo::CalcularCenarios()
                           cenarios > 0 && colunas == static_cast<int>(m_doc.m_VariaveisMC.size()) &&
                           m_doc.m_AmostrasMC.rows() == cenarios;
     if (!amostras) {
-        modelo->m_ResultadoInvolutivo.ResultadoMC = indicadorAnterior;
+        modelo->DefinirResultadoMC(indicadorAnterior);
         encerrar(kMsgSemAmostrasMC);
         return;
     }
 
     CExecucaoModelo verificacao(*modelo);
     if (!verificacao.Valido()) {
-        modelo->m_ResultadoInvolutivo.ResultadoMC = indicadorAnterior;
+        modelo->DefinirResultadoMC(indicadorAnterior);
         encerrar(kMsgFalhaLerDadosCalculo);
         return;
     }
     const ResultadoValidacao validacao =
         ValidarVariaveisMC(m_doc.m_VariaveisMC, ColetarDadosValidacao(*verificacao.Instantaneo()).etapas);
     if (!validacao.Valido()) {
-        modelo->m_ResultadoInvolutivo.ResultadoMC = indicadorAnterior;
+        modelo->DefinirResultadoMC(indicadorAnterior);
         encerrar(nullptr, QString::fromStdString(validacao.mensagem));
         return;
     }
@@ -199,10 +199,10 @@ void ComandosMonteCarlo::CalcularCenarios()
     CExecucaoSolversModelo execucao(*modelo, &m_doc.m_VariaveisMC, &m_doc.m_AmostrasMC);
     CDlgCalcularInvolutivoMC dialogo(*modelo, execucao, habilitadas, cenarios, m_mensagens, Janela());
     if (m_executar(dialogo) != QDialog::Accepted) {
-        modelo->m_ResultadoInvolutivo.ResultadoMC = indicadorAnterior;
+        modelo->DefinirResultadoMC(indicadorAnterior);
         return;
     }
-    modelo->m_ResultadoInvolutivo.ResultadoMC = 1;
+    modelo->DefinirResultadoMC(1);
     if (modelo->GravarResultadoMC(dialogo.Resultados(), 0) != 1) {
         m_mensagens.show(Texto(kMsgFalhaGravarResultadosMC), IMessageService::Icon::Error);
         DescartarResultadosMC(*modelo);

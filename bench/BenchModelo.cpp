@@ -32,12 +32,13 @@ struct ModeloGrande {
         std::string molde = (std::filesystem::temp_directory_path() / "montivel_bench_XXXXXX").string();
         pasta = mkdtemp(molde.data());
         modelo = std::make_unique<CModeloEmpImob>(*motor, interacao, (pasta / "grande.mvlx").string(), "bench");
-        p_Propriedades& p = modelo->m_Propriedades;
+        p_Propriedades p = modelo->Propriedades();
         p.QtdEtapas = 10;
         p.TipoEstudo = 2;
         p.DataEstudo = 45292;
         p.TextosAlterados = 1;
         p.CabecalhoAlterado = 1;
+        modelo->DefinirPropriedades(std::move(p));
         if (!modelo->NovoModelo()) std::abort();
         CModeloEmpImob& m = *modelo;
         for (int s = 0; s < 10; ++s) {
@@ -50,11 +51,10 @@ struct ModeloGrande {
             p_Obras o{};
             o.InicioObra = s, o.PrazoObra = 36, o.DistribuicaoObra = 1, o.InflexaoObra = 50, o.FormaObra = 2.5;
             m.GravarObras(s, o);
-            m.m_nQtdProdutos = m.m_nQtdItensCUB = m.m_nQtdItensForaCUB = m.m_nQtdInsumos = 999;
-            m.GravarQtdProdutos(s);
-            m.GravarQtdItensCUB(s);
-            m.GravarQtdItensForaCUB(s);
-            m.GravarQtdInsumos(s);
+            m.GravarQtdProdutos(s, 999);
+            m.GravarQtdItensCUB(s, 999);
+            m.GravarQtdItensForaCUB(s, 999);
+            m.GravarQtdInsumos(s, 999);
             for (int i = 1; i <= 999; ++i) {
                 CProdutoRecord p;
                 p.tipo = L"Apartamento tipo " + std::to_wstring(i);

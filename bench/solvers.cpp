@@ -35,8 +35,12 @@ public:
         if (!exemplo::GerarExemploResidencial(Motor(), caminho)) return;
         m_modelo = std::make_unique<CModeloEmpImob>(Motor(), m_interacao, caminho, "2.0.0");
         if (m_modelo->AbrirModelo() != 1 || m_modelo->LerPropriedades() != 1) return;
-        m_modelo->m_Propriedades.TipoEstudo = 1;
-        m_modelo->m_Propriedades.CabecalhoAlterado = 1;
+        {
+            p_Propriedades propriedades = m_modelo->Propriedades();
+            propriedades.TipoEstudo = 1;
+            propriedades.CabecalhoAlterado = 1;
+            m_modelo->DefinirPropriedades(std::move(propriedades));
+        }
         m_ok = m_modelo->GravarPropriedades() == 1;
     }
     ~ExemploInvolutivo()

@@ -79,16 +79,24 @@ std::optional<double> CExecucaoFluxoCaixa::Executar(double valorTerreno, const p
   return m_Vpl;
 }
 
-void CExecucaoFluxoCaixa::GravarNoModelo(CModeloEmpImob& modelo) const {
-  m_Fontes.GravarTotais(modelo);
-  modelo.m_FluxoCaixa = m_Fluxo;
-  modelo.m_ResultadoViabilidade.VGVLiquidoPermutas = m_VgvTotal - m_VgvPermutado;
-  modelo.m_ResultadoViabilidade.VGVTotal = m_VgvPermutado;
+void CExecucaoFluxoCaixa::GravarResultados(ResultadosModelo& r, p_Impostos& impostos) const {
+  m_Fontes.GravarTotais(r, impostos);
+  r.FluxoCaixa = m_Fluxo;
+  r.Viabilidade.VGVLiquidoPermutas = m_VgvTotal - m_VgvPermutado;
+  r.Viabilidade.VGVTotal = m_VgvPermutado;
   if (m_Contexto.tipoEstudo == 1) {
-    modelo.m_ResultadoInvolutivo.VPL = m_Vpl;
-    modelo.m_ResultadoInvolutivo.TaxaMensal = m_TaxaMensal;
-    modelo.m_ResultadoViabilidade.VPL = m_Vpl;
+    r.Involutivo.VPL = m_Vpl;
+    r.Involutivo.TaxaMensal = m_TaxaMensal;
+    r.Viabilidade.VPL = m_Vpl;
   } else {
-    modelo.m_ResultadoViabilidade.TaxaMensal = m_TaxaMensal;
+    r.Viabilidade.TaxaMensal = m_TaxaMensal;
   }
+}
+
+void CExecucaoFluxoCaixa::GravarNoModelo(CModeloEmpImob& modelo) const {
+  ResultadosModelo r = modelo.Resultados();
+  p_Impostos impostos = modelo.Impostos();
+  GravarResultados(r, impostos);
+  modelo.DefinirImpostos(std::move(impostos));
+  modelo.ArmazenarResultados(std::move(r));
 }

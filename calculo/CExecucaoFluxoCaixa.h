@@ -13,6 +13,8 @@
 
 #include <optional>
 
+#include "modelo/ResultadosModelo.h"
+
 class CModeloEmpImob;
 
 // The series builders of one model, read from its snapshot. Each returns a new matrix of monthly series; the
@@ -31,8 +33,9 @@ public:
   // units).
   virtual Eigen::MatrixXd SerieDespesas(const Eigen::MatrixXd* permutas, int liquidoPermutas, int cenario,
                                         const p_Impostos& impostos) = 0;
-  // Writes into the model the figures the builders hand back for storing (totals, land-fee money values).
-  virtual void GravarTotais(CModeloEmpImob& /*modelo*/) const {}
+  // Writes into a results record and a tax record the figures the builders hand back for storing (totals,
+  // land-fee money values).
+  virtual void GravarTotais(ResultadosModelo& /*resultados*/, p_Impostos& /*impostos*/) const {}
 };
 
 struct ContextoFluxoCaixa {
@@ -65,8 +68,10 @@ public:
   // Forgets every kept series (the next run rebuilds them all).
   void Invalidar();
 
-  // Writes the last run into the model as the document's cash flow does: the builders' figures, the matrix, the
-  // VGV figures of the feasibility record, and the NPV and monthly rate by study kind.
+  // Writes the last run into a results record and a tax record as the document's cash flow does: the builders'
+  // figures, the matrix, the VGV figures of the feasibility record, and the NPV and monthly rate by study kind.
+  void GravarResultados(ResultadosModelo& resultados, p_Impostos& impostos) const;
+  // The same into the model's memory (CModeloEmpImob::ArmazenarResultados).
   void GravarNoModelo(CModeloEmpImob& modelo) const;
 
   // Series builds made so far (for tests of the cache).

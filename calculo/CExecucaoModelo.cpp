@@ -14,7 +14,7 @@ CExecucaoModelo::CExecucaoModelo(CModeloEmpImob& modelo, const std::vector<MCVar
 
 double CExecucaoModelo::TaxaAnual(int recarregarTaxa) const {
   // The stored record was read with the snapshot; reading it again per run would only read the same cells.
-  p_TaxaDesconto taxa = recarregarTaxa ? m_Fontes->Modelo().TaxaDesconto : m_Modelo.m_TaxaDesconto;
+  p_TaxaDesconto taxa = recarregarTaxa ? m_Fontes->Modelo().TaxaDesconto : m_Modelo.TaxaDesconto();
   return taxa.TaxaUtilizada(-1);
 }
 
@@ -47,7 +47,7 @@ ResultadoValidacao CExecucaoModelo::ValidarDados() const {
   if (Valido()) return ::ValidarDados(ColetarDadosValidacao(m_Fontes->Modelo()));
   // Without stages there is nothing but the study kind to check.
   DadosValidacao d;
-  d.tipoEstudo = m_Modelo.m_Propriedades.TipoEstudo;
+  d.tipoEstudo = m_Modelo.Propriedades().TipoEstudo;
   return ::ValidarDados(d);
 }
 
@@ -75,6 +75,10 @@ std::optional<ValoresPresentesViabilidade> CExecucaoModelo::Viabilidade(p_Viabil
 
 void CExecucaoModelo::GravarUltimaExecucao(CModeloEmpImob& modelo) {
   if (!Valido()) return;
-  m_Execucao->GravarNoModelo(modelo);
-  if (m_UltimaFoiViabilidade) GravarViabilidadeNoModelo(modelo, m_UltimaViabilidade, m_Fluxo, m_Financiamento);
+  ResultadosModelo r = modelo.Resultados();
+  p_Impostos impostos = modelo.Impostos();
+  m_Execucao->GravarResultados(r, impostos);
+  if (m_UltimaFoiViabilidade) GravarViabilidadeResultados(r, m_UltimaViabilidade, m_Fluxo, m_Financiamento);
+  modelo.DefinirImpostos(std::move(impostos));
+  modelo.ArmazenarResultados(std::move(r));
 }

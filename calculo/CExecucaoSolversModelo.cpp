@@ -47,7 +47,11 @@ std::optional<ValoresPresentesViabilidade> CExecucaoSolversModelo::Viabilidade(p
 void CExecucaoSolversModelo::GravarUltimaExecucao(CModeloEmpImob& modelo)
 {
     if (!Valido()) return;
-    m_Execucao->GravarNoModelo(modelo);
+    ResultadosModelo r = modelo.Resultados();
+    p_Impostos impostos = modelo.Impostos();
+    m_Execucao->GravarResultados(r, impostos);
     // A feasibility run's cash flow may have grown to the financing's length.
-    if (m_UltimaViabilidade) GravarViabilidadeNoModelo(modelo, m_Viabilidade, m_Fluxo, m_Financiamento);
+    if (m_UltimaViabilidade) GravarViabilidadeResultados(r, m_Viabilidade, m_Fluxo, m_Financiamento);
+    modelo.DefinirImpostos(std::move(impostos));
+    modelo.ArmazenarResultados(std::move(r));
 }

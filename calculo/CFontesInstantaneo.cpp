@@ -132,8 +132,7 @@ MatrixXd CFontesInstantaneo::SerieDespesas(const MatrixXd* permutas, int liquido
   return m_Construtor.CalcularDespesas(permutas, liquidoPermutas != 0, &m_TotaisDespesas, cenario);
 }
 
-void CFontesInstantaneo::GravarTotais(CModeloEmpImob& modelo) const {
+void CFontesInstantaneo::GravarTotais(ResultadosModelo& r, p_Impostos& impostos) const {
   for (const TotaisSeries* t : {&m_TotaisObras, &m_TotaisTerreno, &m_TotaisDespesas, &m_TotaisRecebimentos, &m_TotaisVgv})
-    AplicarTotaisSeries(*t, m_Modelo.TipoEstudo, modelo.m_ResultadoInvolutivo, modelo.m_ResultadoViabilidade,
-                        modelo.m_Impostos);
+    AplicarTotaisSeries(*t, m_Modelo.TipoEstudo, r.Involutivo, r.Viabilidade, impostos);
 }

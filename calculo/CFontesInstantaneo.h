@@ -59,7 +59,7 @@ public:
 
   // Writes the figures of the last series into the model's result records and tax record, in the order the cash
   // flow builds them (works, land, expenses, receipts, VGV).
-  void GravarTotais(CModeloEmpImob& modelo) const override;
+  void GravarTotais(ResultadosModelo& resultados, p_Impostos& impostos) const override;
 
 private:
   InstantaneoModelo m_Modelo;

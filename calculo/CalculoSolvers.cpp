@@ -15,15 +15,19 @@ SolucaoInvolutivo CalcularInvolutivo(CModeloEmpImob& modelo, IExecucaoSolvers& e
 
 void GravarInvolutivo(CModeloEmpImob& modelo, IExecucaoSolvers& execucao, const SolucaoInvolutivo& solucao)
 {
-    const int resultadoMC = modelo.m_ResultadoInvolutivo.ResultadoMC;
-    modelo.m_ResultadoInvolutivo = ResultadoInvolutivo{};
-    modelo.m_ResultadoInvolutivo.ResultadoMC = resultadoMC;
+    {
+        ResultadosModelo r = modelo.Resultados();
+        r.Involutivo = ResultadoInvolutivo{};
+        modelo.ArmazenarResultados(std::move(r));
+    }
     execucao.GravarUltimaExecucao(modelo);
-    modelo.m_nCalculado = 1;
-    modelo.m_ResultadoInvolutivo.Presente = 1;
-    modelo.m_ResultadoInvolutivo.ValorTerreno = solucao.valorTerreno;
-    modelo.m_ResultadoInvolutivo.VPL = solucao.residuo;
-    modelo.m_ResultadoInvolutivo.Iteracoes = solucao.execucoes;
+    ResultadosModelo r = modelo.Resultados();
+    r.Calculado = 1;
+    r.Involutivo.Presente = 1;
+    r.Involutivo.ValorTerreno = solucao.valorTerreno;
+    r.Involutivo.VPL = solucao.residuo;
+    r.Involutivo.Iteracoes = solucao.execucoes;
+    modelo.ArmazenarResultados(std::move(r));
 }
 
 SolucaoMonteCarloInvolutivo CalcularCenariosInvolutivo(CModeloEmpImob& modelo, IExecucaoSolvers& execucao,
@@ -39,8 +43,8 @@ SolucaoMonteCarloInvolutivo CalcularCenariosInvolutivo(CModeloEmpImob& modelo, I
 
 double DesviosTaxaRisco(const CModeloEmpImob& modelo, VarianteTaxaRisco variante)
 {
-    return variante == VarianteTaxaRisco::Tdar ? modelo.m_TaxaDesconto.TdarQtdDesvios
-                                               : modelo.m_TaxaDesconto.CapmTdarQtdDesvios;
+    return variante == VarianteTaxaRisco::Tdar ? modelo.TaxaDesconto().TdarQtdDesvios
+                                               : modelo.TaxaDesconto().CapmTdarQtdDesvios;
 }
 
 SolucaoTaxaRisco CalcularTaxaRisco(CModeloEmpImob& modelo, IExecucaoSolvers& execucao,
@@ -55,18 +59,20 @@ SolucaoTaxaRisco CalcularTaxaRisco(CModeloEmpImob& modelo, IExecucaoSolvers& exe
 int GravarTaxaRisco(CModeloEmpImob& modelo, VarianteTaxaRisco variante, const ParametrosTaxaRisco& parametros,
                     const SolucaoTaxaRisco& solucao)
 {
-    p_TaxaDesconto& t = modelo.m_TaxaDesconto;
+    p_TaxaDesconto t = modelo.TaxaDesconto();
     if (variante == VarianteTaxaRisco::Tdar) {
         t.TdarTaxa = solucao.taxa;
         t.TdarDesvioPadrao = parametros.desvioPadrao;
         t.TdarValorEconomico = solucao.meta;
         t.TdarQtdDesvios = parametros.desvios;
+        modelo.DefinirTaxaDesconto(std::move(t));
         return modelo.GravarResultadoTDAR();
     }
     t.CapmTdarTaxa = solucao.taxa;
     t.CapmTdarDesvioPadrao = parametros.desvioPadrao;
     t.CapmTdarValorEconomico = solucao.meta;
     t.CapmTdarQtdDesvios = parametros.desvios;
+    modelo.DefinirTaxaDesconto(std::move(t));
     return modelo.GravarResultadoTDARCAPM();
 }
 
@@ -85,12 +91,14 @@ void GravarViabilidade(CModeloEmpImob& modelo, IExecucaoSolvers& execucao, const
                        const SolucaoViabilidade& solucao)
 {
     execucao.GravarUltimaExecucao(modelo);
-    modelo.m_nCalculado = 1;
-    ResultadoViabilidade& r = modelo.m_ResultadoViabilidade;
+    ResultadosModelo resultados = modelo.Resultados();
+    resultados.Calculado = 1;
+    ResultadoViabilidade& r = resultados.Viabilidade;
     r.Presente = 1;
     r.Iteracoes = solucao.iteracoes;
     const int tipoEstudo = r.Parametros.TipoEstudo;
     r.Parametros = viab;
     r.Parametros.Indice = solucao.indice;
     r.Parametros.TipoEstudo = tipoEstudo; // not part of the stored copy
+    modelo.ArmazenarResultados(std::move(resultados));
 }

@@ -269,9 +269,16 @@ bool CalcularViabilidade(CExecucaoFluxoCaixa& execucao, p_Viabilidade& viab, con
 
 void GravarViabilidadeNoModelo(CModeloEmpImob& modelo, const p_Viabilidade& viab, const MatrixXd& fluxo,
                                const MatrixXd& financiamento) {
-  modelo.m_FluxoCaixa = fluxo;
-  modelo.m_Financiamento = financiamento;
-  p_Viabilidade& copia = modelo.m_ResultadoViabilidade.Parametros;
+  ResultadosModelo r = modelo.Resultados();
+  GravarViabilidadeResultados(r, viab, fluxo, financiamento);
+  modelo.ArmazenarResultados(std::move(r));
+}
+
+void GravarViabilidadeResultados(ResultadosModelo& r, const p_Viabilidade& viab, const MatrixXd& fluxo,
+                                 const MatrixXd& financiamento) {
+  r.FluxoCaixa = fluxo;
+  r.Financiamento = financiamento;
+  p_Viabilidade& copia = r.Viabilidade.Parametros;
   copia.ValorTerreno = viab.ValorTerreno;
   copia.PercDinheiroEfetivo = viab.PercDinheiroEfetivo;
   copia.PercPermutaEtapas = viab.PercPermutaEtapas;

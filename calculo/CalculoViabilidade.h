@@ -7,7 +7,7 @@
 #include "modelo/BlocosDespesas.h"
 #include "modelo/BlocosObras.h"
 #include "modelo/BlocosTerreno.h"
-#include "modelo/ResultadosEstudo.h"
+#include "modelo/ResultadosModelo.h"
 
 #include <Eigen/Dense>
 
@@ -104,7 +104,11 @@ bool CalcularViabilidade(CExecucaoFluxoCaixa& execucao, p_Viabilidade& viab, con
                          int cenario, double taxaAnual, const EntradasFinanciamento& entradas,
                          Eigen::MatrixXd& fluxo, Eigen::MatrixXd& financiamento);
 
-// The feasibility run's own results into the model: both matrices, and the land value, effective cash share and
-// stage swap share of the stored copy of the parameters (the cash flow's figures: CExecucaoFluxoCaixa::GravarNoModelo).
+// The feasibility run's own results into a results record: both matrices, and the land value, effective cash share
+// and stage swap share of the stored copy of the parameters (the cash flow's figures:
+// CExecucaoFluxoCaixa::GravarResultados).
+void GravarViabilidadeResultados(ResultadosModelo& resultados, const p_Viabilidade& viab, const Eigen::MatrixXd& fluxo,
+                                 const Eigen::MatrixXd& financiamento);
+// The same into the model's memory.
 void GravarViabilidadeNoModelo(CModeloEmpImob& modelo, const p_Viabilidade& viab, const Eigen::MatrixXd& fluxo,
                                const Eigen::MatrixXd& financiamento);

@@ -1,8 +1,7 @@
 #pragma once
 
-// Everything of a model's deterministic result that a run of other scenarios can overwrite in memory: the
-// calculated state and headline values, both result records, the cash-flow and financing matrices, the present
-// values and the tax record with its four land-fee money values. Taken before a Monte Carlo run and put back whole
+// Everything of a model's deterministic result that a run of other scenarios can overwrite in memory: the results
+// record and the tax record with its four land-fee money values. Taken before a Monte Carlo run and put back whole
 // after it, however the run ends, so the model shows the same deterministic study afterwards.
 
 #include "modelo/CModeloEmpImob.h"
@@ -19,15 +18,6 @@ public:
 
 private:
     CModeloEmpImob& m_Modelo;
-    int m_nCalculado;
-    double m_ValorA;
-    double m_ValorB;
-    double m_ValorVenal;
-    double m_ValorNaoGravado;
-    ResultadoInvolutivo m_ResultadoInvolutivo;
-    ResultadoViabilidade m_ResultadoViabilidade;
+    ResultadosModelo m_Resultados;
     p_Impostos m_Impostos;
-    Eigen::MatrixXd m_FluxoCaixa;
-    Eigen::MatrixXd m_Financiamento;
-    Eigen::VectorXd m_VPL;
 };

@@ -30,25 +30,28 @@ inline constexpr double kDataEstudo = 45717.0;     // 1 March 2025
 inline constexpr double kDataOrcamento = 45658.0;  // 1 January 2025
 
 inline void Cabecalho(CModeloEmpImob& m) {
-  p_Propriedades& p = m.m_Propriedades;
+  p_Propriedades p = m.Propriedades();
   p.QtdEtapas = kEtapas;
   p.TipoEstudo = 2;  // feasibility
   p.Tipologia = 0;
   p.DataEstudo = kDataEstudo;
   p.DataReferenciaObra = kDataEstudo;
   p.CabecalhoAlterado = 1;
-  m.m_Textos[TextoAutor] = TextoLargo::DeUtf8("Equipe Montivel");
-  m.m_Textos[TextoNomeModelo] = TextoLargo::DeUtf8("Exemplo");
-  m.m_Textos[TextoInfoComplementar] = TextoLargo::DeUtf8("Estudo de viabilidade em duas etapas");
-  m.m_Textos[TextoNomeEmpreendimento] = TextoLargo::DeUtf8("Residencial Jardim das Palmeiras");
-  m.m_Textos[TextoLogradouro] = TextoLargo::DeUtf8("Rua das Palmeiras");
-  m.m_Textos[TextoNumeroComplemento] = TextoLargo::DeUtf8("1200");
-  m.m_Textos[TextoCEP] = TextoLargo::DeUtf8("80000-000");
-  m.m_Textos[TextoBairro] = TextoLargo::DeUtf8("Jardim Botânico");
-  m.m_Textos[TextoCidade] = TextoLargo::DeUtf8("Curitiba");
-  m.m_Textos[TextoUF] = TextoLargo::DeUtf8("PR");
-  p.TextosSaida = m.m_Textos;
+  p.TextosSaida[TextoAutor] = TextoLargo::DeUtf8("Equipe Montivel");
+  p.TextosSaida[TextoNomeModelo] = TextoLargo::DeUtf8("Exemplo");
+  p.TextosSaida[TextoInfoComplementar] = TextoLargo::DeUtf8("Estudo de viabilidade em duas etapas");
+  p.TextosSaida[TextoNomeEmpreendimento] = TextoLargo::DeUtf8("Residencial Jardim das Palmeiras");
+  p.TextosSaida[TextoLogradouro] = TextoLargo::DeUtf8("Rua das Palmeiras");
+  p.TextosSaida[TextoNumeroComplemento] = TextoLargo::DeUtf8("1200");
+  p.TextosSaida[TextoCEP] = TextoLargo::DeUtf8("80000-000");
+  p.TextosSaida[TextoBairro] = TextoLargo::DeUtf8("Jardim Botânico");
+  p.TextosSaida[TextoCidade] = TextoLargo::DeUtf8("Curitiba");
+  p.TextosSaida[TextoUF] = TextoLargo::DeUtf8("PR");
   p.TextosAlterados = 1;
+  m.DefinirPropriedades(p);
+  // the texts enter the model as the editor hands them over; the record is kept as it was written above
+  m.AssumirTextosSaida();
+  m.DefinirPropriedades(std::move(p));
 }
 
 inline CProdutoRecord Produto(const wchar_t* tipologia, int quantidade, double area, double minimo, double medio,
@@ -107,19 +110,16 @@ inline bool Listas(CModeloEmpImob& m) {
   };
   for (int s = 0; s < kEtapas; ++s) {
     m.CarregarProdutosEtapa(s);
-    m.m_nQtdProdutos = static_cast<int>(produtos[s].size());
-    if (!m.GravarQtdProdutos(s)) return false;
-    for (int i = 0; i < m.m_nQtdProdutos; ++i)
+    if (!m.GravarQtdProdutos(s, static_cast<int>(produtos[s].size()))) return false;
+    for (int i = 0; i < m.QtdProdutos(); ++i)
       if (!m.GravarProduto(i + 1, s, produtos[s][i], 2, 0)) return false;
     m.CarregarItensCUBEtapa(s);
-    m.m_nQtdItensCUB = static_cast<int>(itensCUB[s].size());
-    if (!m.GravarQtdItensCUB(s)) return false;
-    for (int i = 0; i < m.m_nQtdItensCUB; ++i)
+    if (!m.GravarQtdItensCUB(s, static_cast<int>(itensCUB[s].size()))) return false;
+    for (int i = 0; i < m.QtdItensCUB(); ++i)
       if (!m.GravarItemCUB(i + 1, s, itensCUB[s][i])) return false;
     m.CarregarItensForaCUBEtapa(s);
-    m.m_nQtdItensForaCUB = static_cast<int>(itensForaCUB[s].size());
-    if (!m.GravarQtdItensForaCUB(s)) return false;
-    for (int i = 0; i < m.m_nQtdItensForaCUB; ++i)
+    if (!m.GravarQtdItensForaCUB(s, static_cast<int>(itensForaCUB[s].size()))) return false;
+    for (int i = 0; i < m.QtdItensForaCUB(); ++i)
       if (!m.GravarItemForaCUB(i + 1, s, itensForaCUB[s][i])) return false;
   }
   return true;
@@ -193,9 +193,11 @@ inline bool Obras(CModeloEmpImob& m) {
   etapa2.DistribuicaoObra = 0;  // "Linear"
   if (!m.GravarObras(0, etapa1) || !m.GravarObras(1, etapa2)) return false;
 
-  m.m_CUBEtapa.Valores = Arranjo<double>(std::vector<double>{2450.0, 2480.0});
-  m.m_CUBEtapa.Descricoes = Arranjo<TextoLargo>(std::vector<TextoLargo>{
+  CUBETAPA cub;
+  cub.Valores = Arranjo<double>(std::vector<double>{2450.0, 2480.0});
+  cub.Descricoes = Arranjo<TextoLargo>(std::vector<TextoLargo>{
       TextoLargo::DeUtf8("R8-N Paraná, janeiro de 2025"), TextoLargo::DeUtf8("R8-N Paraná, janeiro de 2025")});
+  m.DefinirCUBEtapa(std::move(cub));
   return m.GravarCUBEtapas() != 0;
 }
 
@@ -324,8 +326,7 @@ inline bool Financiamentos(CModeloEmpImob& m) {
 }
 
 inline bool TributosETaxa(CModeloEmpImob& m) {
-  p_Impostos& t = m.m_Impostos;
-  t = p_Impostos::Padrao();
+  p_Impostos t = p_Impostos::Padrao();
   t.Regime = 2;  // "Lucro Presumido"
   t.ModoIptu = 0;
   t.ValorIptu = 18000.0;
@@ -335,11 +336,13 @@ inline bool TributosETaxa(CModeloEmpImob& m) {
   t.ModoItbi = 1;  // share of the declared value
   t.PercItbi = 0.027;
   t.RecalcularValoresTerreno(5500000.0, 0.0);
+  m.DefinirImpostos(std::move(t));
   if (!m.GravarImpostos(0)) return false;
 
-  m.m_TaxaDesconto = {};
-  m.m_TaxaDesconto.Metodo = 1;  // "Arbitrada"
-  m.m_TaxaDesconto.TaxaArbitrada = 0.12;
+  p_TaxaDesconto taxa;
+  taxa.Metodo = 1;  // "Arbitrada"
+  taxa.TaxaArbitrada = 0.12;
+  m.DefinirTaxaDesconto(std::move(taxa));
   return m.GravarTaxaDesconto() != 0;
 }
 

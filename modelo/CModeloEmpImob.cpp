@@ -67,7 +67,7 @@ IPlanilha& CModeloEmpImob::Dados() const
     return *m_pDados;
 }
 
-IPlanilha& CModeloEmpImob::Resultados() const
+IPlanilha& CModeloEmpImob::PlanilhaResultados() const
 {
     if (!m_pResultados) PonteiroInvalido(kNomeResultados);
     return *m_pResultados;
@@ -101,8 +101,8 @@ int CModeloEmpImob::NovoModelo()
     m_pDados->GravarReal(8, 7, m_Propriedades.DataOrcamento);
 
     ZerarEstadoCalculo();
-    m_ResultadoInvolutivo = {};
-    m_ResultadoViabilidade = {};
+    m_Resultados.Involutivo = {};
+    m_Resultados.Viabilidade = {};
     m_Impostos = p_Impostos::Padrao();
     if (!GravarPropriedades()) return 0;
     if (!GravarImpostos(0)) return 0;
@@ -164,11 +164,11 @@ int CModeloEmpImob::AbrirModelo()
         // The development-data store recomputes the land-fee money values from this record, also before any tax
         // dialog or calculation has loaded it: it must hold the file's fee settings, not zeros.
         LerImpostos();
-        if (m_nCalculado != 0) {
+        if (m_Resultados.Calculado != 0) {
             LerResultados();
         } else {
-            m_ResultadoInvolutivo = {};
-            m_ResultadoViabilidade = {};
+            m_Resultados.Involutivo = {};
+            m_Resultados.Viabilidade = {};
         }
         return 1;
     } catch (const ErroPlanilha& erro) {
@@ -211,12 +211,12 @@ int CModeloEmpImob::ConverterVersao(int versao)
         IPlanilha& dados = Dados();
         if (m_pInfo) m_pInfo->GravarInteiro(2, 1, m_nVersaoFormato);
         dados.GravarInteiro(kLinhaCalculado, 1, 0);
-        m_ResultadoInvolutivo = {};
-        m_ResultadoViabilidade = {};
-        m_nCalculado = dados.LerInteiro(kLinhaCalculado, 1);
-        m_ValorB = dados.LerReal(kLinhaValorB, 1);
-        m_ValorA = dados.LerReal(kLinhaValorA, 1);
-        m_ValorVenal = dados.LerReal(13, 3);
+        m_Resultados.Involutivo = {};
+        m_Resultados.Viabilidade = {};
+        m_Resultados.Calculado = dados.LerInteiro(kLinhaCalculado, 1);
+        m_Resultados.ValorB = dados.LerReal(kLinhaValorB, 1);
+        m_Resultados.ValorA = dados.LerReal(kLinhaValorA, 1);
+        m_Resultados.ValorVenal = dados.LerReal(13, 3);
         return 1;
     }
     return 1;
@@ -227,7 +227,7 @@ int CModeloEmpImob::LerCabecalho()
     try {
         m_Propriedades.ModeloEmUso = TextoLargo::DeUtf8(m_sCaminho);
         LerPaginaPropriedades(PaginaPropriedades::Cabecalho);
-        m_nCalculado = Dados().LerInteiro(kLinhaCalculado, 1);
+        m_Resultados.Calculado = Dados().LerInteiro(kLinhaCalculado, 1);
         return 1;
     } catch (const ErroPlanilha&) {
         return 0;
@@ -265,18 +265,18 @@ void CModeloEmpImob::AssumirTextosSaida()
 void CModeloEmpImob::GravarEstadoCalculo()
 {
     IPlanilha& dados = Dados();
-    dados.GravarInteiro(kLinhaCalculado, 1, m_nCalculado);
-    dados.GravarReal(kLinhaValorB, 1, m_ValorB);
-    dados.GravarReal(kLinhaValorA, 1, m_ValorA);
+    dados.GravarInteiro(kLinhaCalculado, 1, m_Resultados.Calculado);
+    dados.GravarReal(kLinhaValorB, 1, m_Resultados.ValorB);
+    dados.GravarReal(kLinhaValorA, 1, m_Resultados.ValorA);
 }
 
 void CModeloEmpImob::ZerarEstadoCalculo()
 {
-    m_nCalculado = 0;
-    m_ValorA = 0;
-    m_ValorB = 0;
-    m_ValorVenal = 0;
-    m_ValorNaoGravado = 0;
+    m_Resultados.Calculado = 0;
+    m_Resultados.ValorA = 0;
+    m_Resultados.ValorB = 0;
+    m_Resultados.ValorVenal = 0;
+    m_Resultados.ValorNaoGravado = 0;
 }
 
 int CModeloEmpImob::FecharPlanilha()
@@ -321,10 +321,16 @@ void CModeloEmpImob::GravarComo(const std::string& caminho)
     LerCabecalho(); // the header names the model's path
 }
 
+void CModeloEmpImob::ArmazenarResultados(ResultadosModelo resultados)
+{
+    resultados.Involutivo.ResultadoMC = m_Resultados.Involutivo.ResultadoMC;
+    m_Resultados = std::move(resultados);
+}
+
 void CModeloEmpImob::LimparResultados()
 {
-    m_ResultadoInvolutivo = {};
-    m_ResultadoViabilidade = {};
+    m_Resultados.Involutivo = {};
+    m_Resultados.Viabilidade = {};
     ZerarEstadoCalculo();
     // The data sheet's flag is what open trusts; leaving it at 1 would reload cleared results as valid.
     GravarEstadoCalculo();

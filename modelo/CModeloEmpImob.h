@@ -9,7 +9,7 @@
 #include "modelo/BlocosCalculo.h"
 #include "modelo/Datas.h"
 #include "modelo/IInteracaoUsuario.h"
-#include "modelo/ResultadosEstudo.h"
+#include "modelo/ResultadosModelo.h"
 #include "modelo/p_Impostos.h"
 #include "modelo/p_Propriedades.h"
 #include "modelo/p_TaxaDesconto.h"
@@ -157,9 +157,8 @@ public:
     int DuracaoObraEtapa(int etapa);
     int PrazoPreObras();
     double ValorCUBEtapa(int etapa);
-    int LerCUBEtapas();    // m_CUBEtapa := one value and description per stage of the loaded header
-    int GravarCUBEtapas(); // 0 when m_CUBEtapa's arrays are shorter than the stage count
-    CUBETAPA m_CUBEtapa;
+    int LerCUBEtapas();    // CUBEtapa() := one value and description per stage of the loaded header
+    int GravarCUBEtapas(); // 0 when CUBEtapa()'s arrays are shorter than the stage count
 
     // Land (column 3), acquisition (column 4), land financing (column 5).
     int LerTerreno(p_Terreno* saida);
@@ -197,10 +196,17 @@ public:
     int CarregarItensCUBEtapa(int etapa);
     int CarregarItensForaCUBEtapa(int etapa);
     int CarregarInsumosEtapa(int etapa);
-    int GravarQtdProdutos(int etapa);
-    int GravarQtdItensCUB(int etapa);
-    int GravarQtdItensForaCUB(int etapa);
-    int GravarQtdInsumos(int etapa);
+    // The count writers cache `qtd` as the stage's count (the item writers' bound) and store it.
+    int GravarQtdProdutos(int etapa, int qtd);
+    int GravarQtdItensCUB(int etapa, int qtd);
+    int GravarQtdItensForaCUB(int etapa, int qtd);
+    int GravarQtdInsumos(int etapa, int qtd);
+    int QtdEtapasListas() const { return m_nQtdEtapasListas; } // stage count cached by the list loaders
+    int QtdProdutos() const { return m_nQtdProdutos; }         // counts of the stage last loaded or written
+    int QtdItensCUB() const { return m_nQtdItensCUB; }
+    int QtdItensForaCUB() const { return m_nQtdItensForaCUB; }
+    int QtdInsumos() const { return m_nQtdInsumos; }
+    int PrecoVendaListas() const { return m_nPrecoVendaEtapa; } // price choice of the stage whose products were loaded
     CProdutoRecord LerProduto(int item, int etapa);
     CItemCUBRecord LerItemCUB(int item, int etapa);
     CItemForaCUBRecord LerItemForaCUB(int item, int etapa);
@@ -227,12 +233,6 @@ public:
                           const std::vector<std::wstring>& itens);
     int GravarCronogramaExistente(bool somenteValores, const std::vector<double>& valores,
                                   const std::vector<std::wstring>& itens);
-    int m_nQtdEtapasListas = 0;  // stage count cached by the list loaders
-    int m_nQtdProdutos = 0;      // counts of the stage last loaded, set by the caller before a count writer
-    int m_nQtdItensCUB = 0;
-    int m_nQtdItensForaCUB = 0;
-    int m_nQtdInsumos = 0;
-    int m_nPrecoVendaEtapa = 0;  // price choice of the stage whose products were last loaded
 
     // Monte Carlo: variables in "MVL_DATA" column 50, samples and results in "MVL_DATA_MC".
     int LerVariaveisMC(std::vector<MCVariavel>& variaveis);
@@ -251,28 +251,38 @@ public:
     int LerInstantaneo(InstantaneoModelo& saida, bool comTextos = false);
     // ---- Blocos de cálculo, listas por etapa e Monte Carlo (fim) ----
 
-public:
+    // ---- Records in memory: what the document, the editors, the results window and the report read ----
+    // A record is changed by a copy given to Definir...; the matching Gravar... stores it (and clears the stored
+    // results when it is an input of the calculation).
+    const std::array<TextoLargo, kQtdTextosModelo>& Textos() const { return m_Textos; } // slot order of TextoModelo
+    const p_Propriedades& Propriedades() const { return m_Propriedades; }
+    const p_Impostos& Impostos() const { return m_Impostos; }
+    const p_TaxaDesconto& TaxaDesconto() const { return m_TaxaDesconto; }
+    const CUBETAPA& CUBEtapa() const { return m_CUBEtapa; }
+    void DefinirPropriedades(p_Propriedades propriedades) { m_Propriedades = std::move(propriedades); }
+    void DefinirImpostos(p_Impostos impostos) { m_Impostos = std::move(impostos); }
+    void DefinirTaxaDesconto(p_TaxaDesconto taxa) { m_TaxaDesconto = std::move(taxa); }
+    void DefinirCUBEtapa(CUBETAPA cub) { m_CUBEtapa = std::move(cub); }
 
-    // ---- Data read directly by the document, the editors, the results window and the report ----
-    std::array<TextoLargo, kQtdTextosModelo> m_Textos; // slot order of TextoModelo
-    int m_nCalculado = 0;
-    double m_ValorA = 0;
-    double m_ValorB = 0;
-    double m_ValorVenal = 0;     // copy of the land's declared value kept with the results
-    double m_ValorNaoGravado = 0; // zeroed with the carried values, never stored
-    ResultadoInvolutivo m_ResultadoInvolutivo;
-    ResultadoViabilidade m_ResultadoViabilidade;
-    p_Propriedades m_Propriedades;
-    p_Impostos m_Impostos;
-    p_TaxaDesconto m_TaxaDesconto;
-    Eigen::MatrixXd m_FluxoCaixa;     // months x 27 (ColunaFluxoCaixa)
-    Eigen::MatrixXd m_Financiamento;  // months x 7 (ColunaFinanciamento), study kinds 2 and 3
-    Eigen::VectorXd m_VPL;            // one present value per cash-flow column, then per financing column
+    // ---- Results in memory ----
+    const ResultadosModelo& Resultados() const { return m_Resultados; }
+    int Calculado() const { return m_Resultados.Calculado; }
+    const ResultadoInvolutivo& Involutivo() const { return m_Resultados.Involutivo; }
+    const ResultadoViabilidade& Viabilidade() const { return m_Resultados.Viabilidade; }
+    const Eigen::MatrixXd& FluxoCaixa() const { return m_Resultados.FluxoCaixa; }
+    const Eigen::MatrixXd& Financiamento() const { return m_Resultados.Financiamento; }
+    const Eigen::VectorXd& VPL() const { return m_Resultados.VPL; }
+    // The one way a calculation's results enter the model: they replace the results in memory whole, except the
+    // Monte Carlo results flag, which belongs to the stored scenarios (DefinirResultadoMC, and the sample stores
+    // that drop it). GravarEstadoCalculo and GravarResultados then store them.
+    void ArmazenarResultados(ResultadosModelo resultados);
+    // The Monte Carlo results flag in memory; GravarResultadoMC stores it.
+    void DefinirResultadoMC(int indicador) { m_Resultados.Involutivo.ResultadoMC = indicador; }
 
 protected:
     // The worksheets, raising the engine's invalid-pointer failure when the workbook is not open.
     IPlanilha& Dados() const;
-    IPlanilha& Resultados() const;
+    IPlanilha& PlanilhaResultados() const;
     IPlanilha& PlanilhaMC() const;
     void RegistrarExtensao();
     void ValidarCabecalhoArquivo() const;
@@ -291,6 +301,19 @@ protected:
     std::function<DiaMesAno()> m_Hoje;
 
 private:
+    std::array<TextoLargo, kQtdTextosModelo> m_Textos;
+    p_Propriedades m_Propriedades;
+    p_Impostos m_Impostos;
+    p_TaxaDesconto m_TaxaDesconto;
+    CUBETAPA m_CUBEtapa;
+    ResultadosModelo m_Resultados;
+    int m_nQtdEtapasListas = 0;
+    int m_nQtdProdutos = 0;
+    int m_nQtdItensCUB = 0;
+    int m_nQtdItensForaCUB = 0;
+    int m_nQtdInsumos = 0;
+    int m_nPrecoVendaEtapa = 0;
+
     void GravarPaginaPropriedades(PaginaPropriedades pagina);
     void LerPaginaPropriedades(PaginaPropriedades pagina);
     bool TabelasCobrem(PaginaPropriedades pagina) const;

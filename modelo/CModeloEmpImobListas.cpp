@@ -124,10 +124,12 @@ int CarregarQtd(const IPlanilha& dados, int etapa, int linhaBase, int& qtdEtapas
     return 1;
 }
 
-int GravarQtd(IPlanilha& dados, int etapa, int linhaBase, int qtd)
+// A refused count leaves the cached one as it was.
+int GravarQtd(IPlanilha& dados, int etapa, int linhaBase, int qtd, int& cache)
 {
     if (!EtapaValida(etapa) || qtd < 0 || qtd > kMaxItensEtapa) return 0;
     dados.GravarInteiro(linhaBase + etapa, kColunaQtdListas, qtd);
+    cache = qtd;
     return 1;
 }
 
@@ -199,13 +201,22 @@ int CModeloEmpImob::CarregarInsumosEtapa(int etapa)
     return CarregarQtd(Dados(), etapa, kLinhaQtdInsumos, m_nQtdEtapasListas, m_nQtdInsumos);
 }
 
-int CModeloEmpImob::GravarQtdProdutos(int etapa) { return GravarQtd(Dados(), etapa, kLinhaQtdProdutos, m_nQtdProdutos); }
-int CModeloEmpImob::GravarQtdItensCUB(int etapa) { return GravarQtd(Dados(), etapa, kLinhaQtdItensCUB, m_nQtdItensCUB); }
-int CModeloEmpImob::GravarQtdItensForaCUB(int etapa)
+int CModeloEmpImob::GravarQtdProdutos(int etapa, int qtd)
 {
-    return GravarQtd(Dados(), etapa, kLinhaQtdItensForaCUB, m_nQtdItensForaCUB);
+    return GravarQtd(Dados(), etapa, kLinhaQtdProdutos, qtd, m_nQtdProdutos);
 }
-int CModeloEmpImob::GravarQtdInsumos(int etapa) { return GravarQtd(Dados(), etapa, kLinhaQtdInsumos, m_nQtdInsumos); }
+int CModeloEmpImob::GravarQtdItensCUB(int etapa, int qtd)
+{
+    return GravarQtd(Dados(), etapa, kLinhaQtdItensCUB, qtd, m_nQtdItensCUB);
+}
+int CModeloEmpImob::GravarQtdItensForaCUB(int etapa, int qtd)
+{
+    return GravarQtd(Dados(), etapa, kLinhaQtdItensForaCUB, qtd, m_nQtdItensForaCUB);
+}
+int CModeloEmpImob::GravarQtdInsumos(int etapa, int qtd)
+{
+    return GravarQtd(Dados(), etapa, kLinhaQtdInsumos, qtd, m_nQtdInsumos);
+}
 
 CProdutoRecord CModeloEmpImob::LerProduto(int item, int etapa)
 {

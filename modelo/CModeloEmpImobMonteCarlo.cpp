@@ -105,7 +105,7 @@ int CModeloEmpImob::GravarVariaveisMC(const std::vector<MCVariavel>& variaveis)
     if (desatualizadas) {
         dados.GravarInteiro(kLinhaQtdCenarios, kColunaQtdCenarios, 0);
         for (int k = 0; k < qtd; ++k) dados.GravarInteiro(kLinhaQtdAmostras + Deslocamento(k), kColunaMC, 0);
-        m_ResultadoInvolutivo.ResultadoMC = 0;
+        m_Resultados.Involutivo.ResultadoMC = 0;
         if (m_pResultados)
             m_pResultados->GravarInteiro(kLinhaIndicadorResultados, kColunaIndicadorResultados, 0);
     }
@@ -118,7 +118,7 @@ CModeloEmpImob::SituacaoAmostrasMC CModeloEmpImob::SituacaoAmostras()
     const IPlanilha& dados = *m_pDados;
     const int variaveis = dados.LerInteiro(kLinhaQtdVariaveis, kColunaMC);
     const int cenarios = dados.LerInteiro(kLinhaQtdCenarios, kColunaQtdCenarios);
-    const int colunas = variaveis + (m_ResultadoInvolutivo.ResultadoMC != 0 ? 1 : 0);
+    const int colunas = variaveis + (m_Resultados.Involutivo.ResultadoMC != 0 ? 1 : 0);
     if (!DimensoesValidas(variaveis, cenarios, colunas)) return SituacaoAmostrasMC::Invalidas;
     if (variaveis == 0 || cenarios == 0) return SituacaoAmostrasMC::SemAmostras;
     for (int k = 0; k < variaveis; ++k) {
@@ -132,7 +132,7 @@ CModeloEmpImob::SituacaoAmostrasMC CModeloEmpImob::SituacaoAmostras()
 int CModeloEmpImob::LerEstatisticasMC(int& variaveis, int& cenarios, std::array<double, 4>& estatisticas)
 {
     if (SituacaoAmostras() != SituacaoAmostrasMC::Completas) return 0;
-    const bool resultados = m_ResultadoInvolutivo.ResultadoMC != 0;
+    const bool resultados = m_Resultados.Involutivo.ResultadoMC != 0;
     variaveis = m_pDados->LerInteiro(kLinhaQtdVariaveis, kColunaMC) + (resultados ? 1 : 0);
     cenarios = m_pDados->LerInteiro(kLinhaQtdCenarios, kColunaQtdCenarios);
     for (int i = 0; i < 4; ++i) estatisticas[i] = resultados ? m_pMC->LerReal(i + 1, 1) : 0.0;
@@ -165,7 +165,7 @@ int CModeloEmpImob::LerAmostrasMC(Eigen::MatrixXd& amostras, int& variaveis, int
 int CModeloEmpImob::GravarAmostrasMC(const Eigen::MatrixXd& amostras)
 {
     if (!m_pDados || !m_pMC) return 0;
-    const bool resultados = m_ResultadoInvolutivo.ResultadoMC != 0;
+    const bool resultados = m_Resultados.Involutivo.ResultadoMC != 0;
     const long long variaveis = std::max<long long>(0, amostras.cols() - (resultados ? 1 : 0));
     const long long cenarios = amostras.rows();
     if (!DimensoesValidas(variaveis, cenarios, variaveis + 1)) return 0;
@@ -175,8 +175,8 @@ int CModeloEmpImob::GravarAmostrasMC(const Eigen::MatrixXd& amostras)
     dados.GravarInteiro(kLinhaQtdVariaveis, kColunaMC, static_cast<int>(variaveis));
     dados.GravarInteiro(kLinhaQtdCenarios, kColunaQtdCenarios, static_cast<int>(cenarios));
     if (variaveis == 0 && cenarios == 0) return 0;
-    m_ResultadoInvolutivo.ResultadoMC = 0;
-    Resultados().GravarInteiro(kLinhaIndicadorResultados, kColunaIndicadorResultados, 0);
+    m_Resultados.Involutivo.ResultadoMC = 0;
+    PlanilhaResultados().GravarInteiro(kLinhaIndicadorResultados, kColunaIndicadorResultados, 0);
     for (int k = 0; k < variaveis; ++k) {
         for (int s = 0; s < cenarios; ++s) m_pMC->GravarReal(s + 1, k + 2, amostras(s, k));
         dados.GravarInteiro(kLinhaQtdAmostras + Deslocamento(k), kColunaMC, static_cast<int>(cenarios));
@@ -199,19 +199,19 @@ int CModeloEmpImob::GravarColunaAmostrasMC(int variavel, const std::vector<doubl
     dados.GravarInteiro(kLinhaQtdCenarios, kColunaQtdCenarios, static_cast<int>(cenarios));
     dados.GravarInteiro(kLinhaQtdAmostras + Deslocamento(variavel), kColunaMC, static_cast<int>(cenarios));
     // New samples: results and statistics of the old ones no longer describe them.
-    m_ResultadoInvolutivo.ResultadoMC = 0;
-    Resultados().GravarInteiro(kLinhaIndicadorResultados, kColunaIndicadorResultados, 0);
+    m_Resultados.Involutivo.ResultadoMC = 0;
+    PlanilhaResultados().GravarInteiro(kLinhaIndicadorResultados, kColunaIndicadorResultados, 0);
     return 1;
 }
 
 int CModeloEmpImob::GravarResultadoMC(const std::vector<double>& resultados, int somenteIndicador)
 {
     if (somenteIndicador) {
-        Resultados().GravarInteiro(kLinhaIndicadorResultados, kColunaIndicadorResultados,
-                                   m_ResultadoInvolutivo.ResultadoMC);
+        PlanilhaResultados().GravarInteiro(kLinhaIndicadorResultados, kColunaIndicadorResultados,
+                                   m_Resultados.Involutivo.ResultadoMC);
         return 1;
     }
-    if (m_ResultadoInvolutivo.ResultadoMC == 0 || resultados.empty()) return 0;
+    if (m_Resultados.Involutivo.ResultadoMC == 0 || resultados.empty()) return 0;
     IPlanilha& dados = Dados();
     IPlanilha& mc = PlanilhaMC();
     const int variaveis = dados.LerInteiro(kLinhaQtdVariaveis, kColunaMC);
@@ -221,7 +221,7 @@ int CModeloEmpImob::GravarResultadoMC(const std::vector<double>& resultados, int
     for (int s = 0; s < cenarios; ++s) mc.GravarReal(s + 1, variaveis + 2, resultados[s]);
     const std::array<double, 4> estatisticas = CalcularEstatisticasMC(resultados);
     for (int i = 0; i < 4; ++i) mc.GravarReal(i + 1, 1, estatisticas[i]);
-    Resultados().GravarInteiro(kLinhaIndicadorResultados, kColunaIndicadorResultados,
-                               m_ResultadoInvolutivo.ResultadoMC);
+    PlanilhaResultados().GravarInteiro(kLinhaIndicadorResultados, kColunaIndicadorResultados,
+                               m_Resultados.Involutivo.ResultadoMC);
     return 1;
 }

@@ -138,7 +138,7 @@ int CModeloEmpImob::GravarPropriedades()
         if (p.FlagAlterada(pagina) == 1 && Paginada(pagina) && !TabelasCobrem(pagina)) return 0;
     }
 
-    int ativo = p.TipoEstudo == 1 ? m_ResultadoInvolutivo.Presente : m_ResultadoViabilidade.Presente;
+    int ativo = p.TipoEstudo == 1 ? m_Resultados.Involutivo.Presente : m_Resultados.Viabilidade.Presente;
     for (int i = 0; i < kQtdPaginasPropriedades; ++i) {
         const auto pagina = static_cast<PaginaPropriedades>(i);
         int& flag = p.FlagAlterada(pagina);

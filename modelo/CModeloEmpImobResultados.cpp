@@ -124,42 +124,42 @@ int CModeloEmpImob::GravarResultados()
     const bool involutivo = m_Propriedades.TipoEstudo == 1;
     const LeiauteSeries& leiaute = involutivo ? kLeiauteInvolutivo : kLeiauteViabilidade;
 
-    const int presente = involutivo ? m_ResultadoInvolutivo.Presente : m_ResultadoViabilidade.Presente;
+    const int presente = involutivo ? m_Resultados.Involutivo.Presente : m_Resultados.Viabilidade.Presente;
     if (!presente) {
         ZerarEstadoCalculo();
-        m_VPL.resize(0);
-        m_FluxoCaixa.resize(0, 0);
-        if (!involutivo) m_Financiamento.resize(0, 0);
+        m_Resultados.VPL.resize(0);
+        m_Resultados.FluxoCaixa.resize(0, 0);
+        if (!involutivo) m_Resultados.Financiamento.resize(0, 0);
         // The data sheet's flag is what open and the header reload trust: it must not outlive the results.
         if (m_pDados) GravarEstadoCalculo();
     }
     // Refuse series that would spill over the neighbouring bands before writing anything.
-    ChecarMatriz(m_FluxoCaixa, kColunasFluxoCaixa, "fluxo de caixa");
-    if (!involutivo) ChecarMatriz(m_Financiamento, kColunasFinanciamento, "financiamento");
-    if (m_VPL.size() > leiaute.maxVPL) throw ErroModelo("vetor de valores presentes longo demais para gravação");
+    ChecarMatriz(m_Resultados.FluxoCaixa, kColunasFluxoCaixa, "fluxo de caixa");
+    if (!involutivo) ChecarMatriz(m_Resultados.Financiamento, kColunasFinanciamento, "financiamento");
+    if (m_Resultados.VPL.size() > leiaute.maxVPL) throw ErroModelo("vetor de valores presentes longo demais para gravação");
 
-    res.GravarInteiro(1, 1, m_nCalculado);
-    res.GravarReal(2, 1, m_ValorA);
-    res.GravarReal(3, 1, m_ValorB);
-    res.GravarReal(4, 1, m_ValorVenal);
+    res.GravarInteiro(1, 1, m_Resultados.Calculado);
+    res.GravarReal(2, 1, m_Resultados.ValorA);
+    res.GravarReal(3, 1, m_Resultados.ValorB);
+    res.GravarReal(4, 1, m_Resultados.ValorVenal);
 
     if (involutivo) {
-        GravarCampos<ResultadoInvolutivo>(res, kCamposInvolutivo, m_ResultadoInvolutivo);
-        res.GravarReal(kLinhaCopiaValorTerreno, 2, m_ResultadoInvolutivo.ValorTerreno);
+        GravarCampos<ResultadoInvolutivo>(res, kCamposInvolutivo, m_Resultados.Involutivo);
+        res.GravarReal(kLinhaCopiaValorTerreno, 2, m_Resultados.Involutivo.ValorTerreno);
     } else {
-        GravarCampos<ResultadoViabilidade>(res, kCamposViabilidade, m_ResultadoViabilidade);
+        GravarCampos<ResultadoViabilidade>(res, kCamposViabilidade, m_Resultados.Viabilidade);
     }
-    const int n = static_cast<int>(m_VPL.size());
-    for (int k = 0; k < n; ++k) res.GravarReal(leiaute.primeiraLinhaVPL + k, 4, m_VPL[k]);
-    res.GravarInteiro(leiaute.linhaQtdFluxo, 3, static_cast<int>(m_FluxoCaixa.rows()));
-    res.GravarInteiro(leiaute.linhaQtdFluxo + 1, 3, static_cast<int>(m_FluxoCaixa.cols()));
+    const int n = static_cast<int>(m_Resultados.VPL.size());
+    for (int k = 0; k < n; ++k) res.GravarReal(leiaute.primeiraLinhaVPL + k, 4, m_Resultados.VPL[k]);
+    res.GravarInteiro(leiaute.linhaQtdFluxo, 3, static_cast<int>(m_Resultados.FluxoCaixa.rows()));
+    res.GravarInteiro(leiaute.linhaQtdFluxo + 1, 3, static_cast<int>(m_Resultados.FluxoCaixa.cols()));
     if (leiaute.linhaQtdFinanc) {
-        res.GravarInteiro(leiaute.linhaQtdFinanc, 3, static_cast<int>(m_Financiamento.rows()));
-        res.GravarInteiro(leiaute.linhaQtdFinanc + 1, 3, static_cast<int>(m_Financiamento.cols()));
+        res.GravarInteiro(leiaute.linhaQtdFinanc, 3, static_cast<int>(m_Resultados.Financiamento.rows()));
+        res.GravarInteiro(leiaute.linhaQtdFinanc + 1, 3, static_cast<int>(m_Resultados.Financiamento.cols()));
     }
     res.GravarInteiro(leiaute.linhaQtdVPL, 3, n);
-    GravarMatriz(res, m_FluxoCaixa, leiaute.colunaFluxo);
-    if (leiaute.linhaQtdFinanc) GravarMatriz(res, m_Financiamento, leiaute.colunaFinanc);
+    GravarMatriz(res, m_Resultados.FluxoCaixa, leiaute.colunaFluxo);
+    if (leiaute.linhaQtdFinanc) GravarMatriz(res, m_Resultados.Financiamento, leiaute.colunaFinanc);
     return 1;
 }
 
@@ -170,29 +170,29 @@ int CModeloEmpImob::LerResultados()
     const bool involutivo = m_Propriedades.TipoEstudo == 1;
     const LeiauteSeries& leiaute = involutivo ? kLeiauteInvolutivo : kLeiauteViabilidade;
 
-    m_nCalculado = res.LerInteiro(1, 1);
-    m_ValorA = res.LerReal(2, 1);
-    m_ValorB = res.LerReal(3, 1);
-    m_ValorVenal = res.LerReal(4, 1);
+    m_Resultados.Calculado = res.LerInteiro(1, 1);
+    m_Resultados.ValorA = res.LerReal(2, 1);
+    m_Resultados.ValorB = res.LerReal(3, 1);
+    m_Resultados.ValorVenal = res.LerReal(4, 1);
 
     if (involutivo)
-        LerCampos<ResultadoInvolutivo>(res, kCamposInvolutivo, m_ResultadoInvolutivo);
+        LerCampos<ResultadoInvolutivo>(res, kCamposInvolutivo, m_Resultados.Involutivo);
     else
-        LerCampos<ResultadoViabilidade>(res, kCamposViabilidade, m_ResultadoViabilidade);
+        LerCampos<ResultadoViabilidade>(res, kCamposViabilidade, m_Resultados.Viabilidade);
 
     const int n = res.LerInteiro(leiaute.linhaQtdVPL, 3);
     if (n > leiaute.maxVPL) throw ErroModelo("quantidade de valores presentes inválida: " + std::to_string(n));
     if (n > 0) {
-        if (m_VPL.size() != n) m_VPL.resize(n);
-        for (int k = 0; k < n; ++k) m_VPL[k] = res.LerReal(leiaute.primeiraLinhaVPL + k, 4);
+        if (m_Resultados.VPL.size() != n) m_Resultados.VPL.resize(n);
+        for (int k = 0; k < n; ++k) m_Resultados.VPL[k] = res.LerReal(leiaute.primeiraLinhaVPL + k, 4);
     }
-    LerMatriz(res, leiaute.linhaQtdFluxo, kColunasFluxoCaixa, leiaute.colunaFluxo, m_FluxoCaixa);
+    LerMatriz(res, leiaute.linhaQtdFluxo, kColunasFluxoCaixa, leiaute.colunaFluxo, m_Resultados.FluxoCaixa);
     if (involutivo) {
-        m_Financiamento.resize(0, 0);
-        m_ResultadoViabilidade = {};
+        m_Resultados.Financiamento.resize(0, 0);
+        m_Resultados.Viabilidade = {};
     } else {
-        LerMatriz(res, leiaute.linhaQtdFinanc, kColunasFinanciamento, leiaute.colunaFinanc, m_Financiamento);
-        m_ResultadoInvolutivo = {};
+        LerMatriz(res, leiaute.linhaQtdFinanc, kColunasFinanciamento, leiaute.colunaFinanc, m_Resultados.Financiamento);
+        m_Resultados.Involutivo = {};
     }
     return 1;
 }

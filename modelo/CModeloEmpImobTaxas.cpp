@@ -139,7 +139,7 @@ int CModeloEmpImob::GravarTaxaDesconto()
 {
     GravarCampos<p_TaxaDesconto>(Dados(), kCamposTaxa, m_TaxaDesconto);
     // A new rate makes every stored result stale, involutive and feasibility alike.
-    if (m_ResultadoInvolutivo.Presente || m_ResultadoViabilidade.Presente) {
+    if (m_Resultados.Involutivo.Presente || m_Resultados.Viabilidade.Presente) {
         LimparResultados();
         GravarResultados();
     }
@@ -184,7 +184,7 @@ int CModeloEmpImob::GravarImpostos(int somenteValores)
     if (somenteValores) return 1;
     GravarCampos<p_Impostos>(*m_pDados, kConfiguracaoImpostos, m_Impostos);
     // New tax settings make every stored result stale, involutive and feasibility alike.
-    if (m_ResultadoInvolutivo.Presente || m_ResultadoViabilidade.Presente) {
+    if (m_Resultados.Involutivo.Presente || m_Resultados.Viabilidade.Presente) {
         LimparResultados();
         GravarResultados();
     }

@@ -203,7 +203,7 @@ int CModeloEmpImob::LerValorInvolutivoTerreno(double* saida)
 {
     if (!m_pDados || saida == nullptr) return 0;
     if (m_pDados->Tipo(kLinhaValorInvolutivoTerreno, kColunaTerreno) == TipoCelula::Vazia)
-        *saida = m_ResultadoViabilidade.VPL;
+        *saida = m_Resultados.Viabilidade.VPL;
     else
         *saida = m_pDados->LerReal(kLinhaValorInvolutivoTerreno, kColunaTerreno);
     return 1;

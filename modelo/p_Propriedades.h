@@ -318,6 +318,7 @@ struct p_Propriedades {
     int AbaDespesas = 0;   // initial tab of the expenses page; not stored
 
     int& FlagAlterada(PaginaPropriedades pagina);
+    int FlagAlterada(PaginaPropriedades pagina) const { return const_cast<p_Propriedades*>(this)->FlagAlterada(pagina); }
     // Sizes every per-stage vector to the stage count and every per-loan vector to the loan count (counts outside
     // their ranges count as 0); kept elements keep their values.
     void DimensionarTabelas();

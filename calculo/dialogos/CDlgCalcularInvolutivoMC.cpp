@@ -104,7 +104,7 @@ void CDlgCalcularInvolutivoMC::Calcular()
     }
     case EstadoSolver::Convergiu:
         m_resultados = m_solucao.valores;
-        m_Modelo.m_ResultadoInvolutivo.ResultadoMC = 1;
+        m_Modelo.DefinirResultadoMC(1);
         m_rotuloStatus->setText("Simulações concluídas.");
         m_mensagens.show("Cálculos Finalizados!", Icone::Information);
         accept();

@@ -31,9 +31,12 @@ CDlgCalcularTDAR::CDlgCalcularTDAR(CModeloEmpImob& modelo, IExecucaoSolvers& exe
     };
 
     // A stored number of deviations outside (0, 3] starts as 1, in the record as well.
-    double& desvios = variante == VarianteTaxaRisco::Tdar ? modelo.m_TaxaDesconto.TdarQtdDesvios
-                                                          : modelo.m_TaxaDesconto.CapmTdarQtdDesvios;
-    if (ValidarDesviosTaxaRisco(desvios)) desvios = 1.0;
+    p_TaxaDesconto taxa = modelo.TaxaDesconto();
+    double& desvios = variante == VarianteTaxaRisco::Tdar ? taxa.TdarQtdDesvios : taxa.CapmTdarQtdDesvios;
+    if (ValidarDesviosTaxaRisco(desvios)) {
+        desvios = 1.0;
+        modelo.DefinirTaxaDesconto(taxa);
+    }
 
     auto* editMedia = NovaEdicaoNumerica(this, "editMedia", 11, 2, m_media, true);
     auto* editDesvio = NovaEdicaoNumerica(this, "editDesvioPadrao", 11, 2, m_desvioPadrao, true);

@@ -38,7 +38,7 @@ CDlgVariaveisMC::CDlgVariaveisMC(CModeloEmpImob& modelo, const std::vector<MCVar
     std::array<double, 4> estatisticas{};
     if (modelo.LerAmostrasMC(m_amostras, qtdVariaveis, cenarios, estatisticas) != 1) m_amostras.resize(0, 0);
     // The results column, when there is one, is last and takes no part here.
-    const bool comResultados = modelo.m_ResultadoInvolutivo.ResultadoMC == 1;
+    const bool comResultados = modelo.Involutivo().ResultadoMC == 1;
     m_n = static_cast<int>(m_amostras.cols()) - (comResultados && m_amostras.cols() > 0 ? 1 : 0);
     m_n = std::min(m_n, static_cast<int>(variaveis.size()));
     m_x = std::min(1, std::max(0, m_n - 1));

@@ -28,12 +28,15 @@ CSeletorTaxaRegime::CSeletorTaxaRegime(CModeloEmpImob& modelo, const QStringList
     m_corMensal.ConfigurarValor(m_rotuloMensal);
 
     // A method outside the list is shown as the first; a regime outside it becomes the first in the record too.
-    p_TaxaDesconto& taxa = m_Modelo.m_TaxaDesconto;
+    const p_TaxaDesconto& taxa = m_Modelo.TaxaDesconto();
     m_metodo = taxa.Metodo >= 0 && taxa.Metodo < m_comboTaxa->count() ? taxa.Metodo : 0;
     m_comboTaxa->setCurrentIndex(m_metodo);
-    p_Impostos& impostos = m_Modelo.m_Impostos;
-    if (impostos.Regime < 0 || impostos.Regime >= m_comboRegime->count()) impostos.Regime = 0;
-    m_regime = impostos.Regime;
+    if (m_Modelo.Impostos().Regime < 0 || m_Modelo.Impostos().Regime >= m_comboRegime->count()) {
+        p_Impostos impostos = m_Modelo.Impostos();
+        impostos.Regime = 0;
+        m_Modelo.DefinirImpostos(std::move(impostos));
+    }
+    m_regime = m_Modelo.Impostos().Regime;
     m_comboRegime->setCurrentIndex(m_regime);
 
     connect(m_comboTaxa, &QComboBox::currentIndexChanged, this, &CSeletorTaxaRegime::AoMudarMetodo);
@@ -56,7 +59,10 @@ void CSeletorTaxaRegime::AdicionarAo(QFormLayout* formulario)
 
 void CSeletorTaxaRegime::AtualizarTaxas()
 {
-    const double anual = m_Modelo.m_TaxaDesconto.TaxaUtilizada(-1);
+    // The rate of some methods also works out a figure of the record (the CAPM premium), which is stored with it.
+    p_TaxaDesconto taxa = m_Modelo.TaxaDesconto();
+    const double anual = taxa.TaxaUtilizada(-1);
+    m_Modelo.DefinirTaxaDesconto(std::move(taxa));
     const double mensal = std::pow(1.0 + anual, 1.0 / 12.0) - 1.0;
     const kit::LocaleNumber numero;
     m_rotuloAnual->setText(numero.format(anual * 100.0, 2) + " %");
@@ -67,7 +73,9 @@ void CSeletorTaxaRegime::AoMudarMetodo(int indice)
 {
     if (indice < 0 || indice == m_metodo) return;
     m_metodo = indice;
-    m_Modelo.m_TaxaDesconto.Metodo = indice;
+    p_TaxaDesconto taxa = m_Modelo.TaxaDesconto();
+    taxa.Metodo = indice;
+    m_Modelo.DefinirTaxaDesconto(std::move(taxa));
     AtualizarTaxas();
     m_Modelo.GravarTaxaDesconto();
 }
@@ -76,6 +84,8 @@ void CSeletorTaxaRegime::AoMudarRegime(int indice)
 {
     if (indice < 0 || indice == m_regime) return;
     m_regime = indice;
-    m_Modelo.m_Impostos.Regime = indice;
+    p_Impostos impostos = m_Modelo.Impostos();
+    impostos.Regime = indice;
+    m_Modelo.DefinirImpostos(std::move(impostos));
     m_Modelo.GravarImpostos(0);
 }

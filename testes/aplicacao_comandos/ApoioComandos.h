@@ -145,11 +145,15 @@ protected:
     // Both kinds of result stored as present, in the model and in its file.
     void ComResultados(CModeloEmpImob& m)
     {
-        m.m_ResultadoInvolutivo.Presente = 1;
-        m.m_ResultadoInvolutivo.ValorTerreno = 123.0;
-        m.m_ResultadoViabilidade.Presente = 1;
-        m.m_ResultadoViabilidade.VPL = 456.0;
-        m.m_nCalculado = 1;
+        {
+            ResultadosModelo resultados = m.Resultados();
+            resultados.Involutivo.Presente = 1;
+            resultados.Involutivo.ValorTerreno = 123.0;
+            resultados.Viabilidade.Presente = 1;
+            resultados.Viabilidade.VPL = 456.0;
+            resultados.Calculado = 1;
+            m.ArmazenarResultados(std::move(resultados));
+        }
         m.GravarEstadoCalculo();
         m.GravarResultados();
     }

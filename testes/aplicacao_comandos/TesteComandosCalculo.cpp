@@ -63,8 +63,12 @@ protected:
     void AbrirComo(int tipoEstudo, const std::function<void(CModeloEmpImob&)>& extra = {})
     {
         Abrir([&](CModeloEmpImob& m) {
-            m.m_Propriedades.TipoEstudo = tipoEstudo;
-            m.m_Propriedades.CabecalhoAlterado = 1;
+            {
+                p_Propriedades propriedades = m.Propriedades();
+                propriedades.TipoEstudo = tipoEstudo;
+                propriedades.CabecalhoAlterado = 1;
+                m.DefinirPropriedades(std::move(propriedades));
+            }
             ASSERT_EQ(m.GravarPropriedades(), 1);
             if (extra) extra(m);
         });
@@ -80,21 +84,21 @@ protected:
     void ConferirComPlanilha(bool viabilidade)
     {
         auto lido = Releitura();
-        const Eigen::MatrixXd& fluxo = lido->m_FluxoCaixa;
+        const Eigen::MatrixXd& fluxo = lido->FluxoCaixa();
         ASSERT_EQ(fluxo.cols(), 27);
         ASSERT_GT(fluxo.rows(), 30);
-        const double taxa = viabilidade ? lido->m_ResultadoViabilidade.TaxaMensal : lido->m_ResultadoInvolutivo.TaxaMensal;
-        const double tir = viabilidade ? lido->m_ResultadoViabilidade.TIR : lido->m_ResultadoInvolutivo.TIR;
+        const double taxa = viabilidade ? lido->Viabilidade().TaxaMensal : lido->Involutivo().TaxaMensal;
+        const double tir = viabilidade ? lido->Viabilidade().TIR : lido->Involutivo().TIR;
         ASSERT_GT(taxa, 0.0);
         const LeituraPlanilha planilha =
-            Planilha(pasta, fluxo, viabilidade ? &lido->m_Financiamento : nullptr, taxa);
-        ASSERT_EQ(lido->m_VPL.size(), viabilidade ? 34 : 27);
-        ASSERT_EQ(planilha.vp.size(), static_cast<std::size_t>(lido->m_VPL.size()));
-        for (Eigen::Index j = 0; j < lido->m_VPL.size(); ++j) {
+            Planilha(pasta, fluxo, viabilidade ? &lido->Financiamento() : nullptr, taxa);
+        ASSERT_EQ(lido->VPL().size(), viabilidade ? 34 : 27);
+        ASSERT_EQ(planilha.vp.size(), static_cast<std::size_t>(lido->VPL().size()));
+        for (Eigen::Index j = 0; j < lido->VPL().size(); ++j) {
             SCOPED_TRACE(j);
             const double escala =
-                j < 27 ? fluxo.col(j).cwiseAbs().sum() : lido->m_Financiamento.col(j - 27).cwiseAbs().sum();
-            EXPECT_NEAR(lido->m_VPL[j], planilha.vp[j], 1e-9 * std::max(1.0, escala));
+                j < 27 ? fluxo.col(j).cwiseAbs().sum() : lido->Financiamento().col(j - 27).cwiseAbs().sum();
+            EXPECT_NEAR(lido->VPL()[j], planilha.vp[j], 1e-9 * std::max(1.0, escala));
         }
         EXPECT_NEAR(tir, planilha.tir, 1e-9);
         EXPECT_GT(tir, 0.0); // the example is profitable at its land value
@@ -110,12 +114,12 @@ TEST_F(ComandosCalculoTeste, InvolutiveStoresPresentValuesAndIrrOfTheSpreadsheet
     comandos->Calcular();
     EXPECT_EQ(dialogos, 1);
     EXPECT_EQ(mensagens.messages(), QStringList{"Cálculos Finalizados!"});
-    EXPECT_EQ(doc->Modelo()->m_ResultadoInvolutivo.Presente, 1);
+    EXPECT_EQ(doc->Modelo()->Involutivo().Presente, 1);
     ConferirComPlanilha(false);
     // The involutive land value zeroes the net column's NPV at the discount rate: the IRR is that rate.
     auto lido = Releitura();
-    EXPECT_NEAR(lido->m_ResultadoInvolutivo.TIR, lido->m_ResultadoInvolutivo.TaxaMensal, 1e-6);
-    EXPECT_EQ(lido->m_nCalculado, 1);
+    EXPECT_NEAR(lido->Involutivo().TIR, lido->Involutivo().TaxaMensal, 1e-6);
+    EXPECT_EQ(lido->Calculado(), 1);
 }
 
 TEST_F(ComandosCalculoTeste, FeasibilityStoresCashFlowAndFinancingPresentValues)
@@ -123,22 +127,22 @@ TEST_F(ComandosCalculoTeste, FeasibilityStoresCashFlowAndFinancingPresentValues)
     AbrirComo(2);
     comandos->Calcular();
     EXPECT_EQ(dialogos, 1);
-    EXPECT_EQ(doc->Modelo()->m_ResultadoViabilidade.Presente, 1);
+    EXPECT_EQ(doc->Modelo()->Viabilidade().Presente, 1);
     ConferirComPlanilha(true);
-    EXPECT_EQ(Releitura()->m_ResultadoViabilidade.Presente, 1);
+    EXPECT_EQ(Releitura()->Viabilidade().Presente, 1);
 }
 
 TEST_F(ComandosCalculoTeste, AnInvolutiveCalculationEndsTheOldScenarioResults)
 {
     AbrirComo(1, [](CModeloEmpImob& m) {
-        m.m_ResultadoInvolutivo.ResultadoMC = 1;
+        m.DefinirResultadoMC(1);
         m.GravarResultadoMC({}, 1);
     });
-    doc->Modelo()->m_ResultadoInvolutivo.ResultadoMC = 1;
+    doc->Modelo()->DefinirResultadoMC(1);
     doc->m_AmostrasMC = Eigen::MatrixXd::Ones(3, 2);
     comandos->Calcular();
     EXPECT_EQ(doc->m_AmostrasMC.size(), 0);
-    EXPECT_EQ(Releitura()->m_ResultadoInvolutivo.ResultadoMC, 0);
+    EXPECT_EQ(Releitura()->Involutivo().ResultadoMC, 0);
 }
 
 TEST_F(ComandosCalculoTeste, ValidationRefusesKindsOutsideOneToThree)
@@ -187,8 +191,8 @@ TEST_F(ComandosCalculoTeste, CancelledDialogStoresNothing)
     comandos->Calcular();
     EXPECT_EQ(dialogos, 1);
     auto lido = Releitura();
-    EXPECT_EQ(lido->m_ResultadoInvolutivo.Presente, 0);
-    EXPECT_EQ(lido->m_nCalculado, 0);
+    EXPECT_EQ(lido->Involutivo().Presente, 0);
+    EXPECT_EQ(lido->Calculado(), 0);
 }
 
 TEST_F(ComandosCalculoTeste, RiskAdjustedRateNeedsAnInvolutiveStudyWithScenarioResults)

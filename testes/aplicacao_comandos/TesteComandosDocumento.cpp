@@ -15,8 +15,12 @@ protected:
     void AbrirComo(int tipo)
     {
         Abrir([tipo](CModeloEmpImob& m) {
-            m.m_Propriedades.TipoEstudo = tipo;
-            m.m_Propriedades.CabecalhoAlterado = 1;
+            {
+                p_Propriedades propriedades = m.Propriedades();
+                propriedades.TipoEstudo = tipo;
+                propriedades.CabecalhoAlterado = 1;
+                m.DefinirPropriedades(std::move(propriedades));
+            }
             ASSERT_EQ(m.GravarPropriedades(), 1);
         });
         doc->Comandos().DefinirExecucaoDialogo(&ClicarCalcular);

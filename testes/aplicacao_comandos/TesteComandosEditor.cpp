@@ -115,7 +115,7 @@ TEST_F(ComandosEditorTeste, ThePageCommandsOpenTheirPages)
 TEST_F(ComandosEditorTeste, ConfirmWritesTheFlaggedPageAndClearsBothResults)
 {
     AbrirComandos([this](CModeloEmpImob& m) { ComResultados(m); });
-    ASSERT_EQ(doc->Modelo()->m_ResultadoViabilidade.Presente, 1);
+    ASSERT_EQ(doc->Modelo()->Viabilidade().Presente, 1);
     editor.wizard = [](p_Propriedades& p) {
         p.InicioVendas[1] = 7;
         p.VendasAlteradas = 1;
@@ -127,16 +127,16 @@ TEST_F(ComandosEditorTeste, ConfirmWritesTheFlaggedPageAndClearsBothResults)
     comandos->AbrirAssistente(5, 0);
     EXPECT_TRUE(mensagens.entries().empty()) << mensagens.lastText().toStdString();
     const CModeloEmpImob& m = *doc->Modelo();
-    EXPECT_EQ(m.m_ResultadoInvolutivo, ResultadoInvolutivo{});
-    EXPECT_EQ(m.m_ResultadoViabilidade, ResultadoViabilidade{});
-    EXPECT_EQ(m.m_nCalculado, 0);
+    EXPECT_EQ(m.Involutivo(), ResultadoInvolutivo{});
+    EXPECT_EQ(m.Viabilidade(), ResultadoViabilidade{});
+    EXPECT_EQ(m.Calculado(), 0);
 
     auto lido = Releitura();
-    EXPECT_EQ(lido->m_Propriedades.InicioVendas[1], 7);
-    EXPECT_EQ(lido->m_Propriedades.AreaTerreno, 6000.0);
-    EXPECT_EQ(lido->m_Textos[TextoCidade].Utf8(), "Londrina");
-    EXPECT_EQ(lido->m_nCalculado, 0);
-    EXPECT_EQ(lido->m_ResultadoViabilidade.Presente, 0);
+    EXPECT_EQ(lido->Propriedades().InicioVendas[1], 7);
+    EXPECT_EQ(lido->Propriedades().AreaTerreno, 6000.0);
+    EXPECT_EQ(lido->Textos()[TextoCidade].Utf8(), "Londrina");
+    EXPECT_EQ(lido->Calculado(), 0);
+    EXPECT_EQ(lido->Viabilidade().Presente, 0);
 }
 
 TEST_F(ComandosEditorTeste, CancelWritesNothingAndLeavesTheRecordAsStored)
@@ -150,20 +150,30 @@ TEST_F(ComandosEditorTeste, CancelWritesNothingAndLeavesTheRecordAsStored)
     };
     comandos->AbrirAssistente(5, 0);
     const CModeloEmpImob& m = *doc->Modelo();
-    EXPECT_EQ(m.m_Propriedades.VendasAlteradas, 0);
-    EXPECT_NE(m.m_Propriedades.InicioVendas[0], 99);
-    EXPECT_EQ(m.m_ResultadoViabilidade.Presente, 1);
+    EXPECT_EQ(m.Propriedades().VendasAlteradas, 0);
+    EXPECT_NE(m.Propriedades().InicioVendas[0], 99);
+    EXPECT_EQ(m.Viabilidade().Presente, 1);
     // A later store of another page must not carry the cancelled edit along.
-    doc->Modelo()->m_Propriedades.CabecalhoAlterado = 1;
+    {
+        p_Propriedades propriedades = doc->Modelo()->Propriedades();
+        propriedades.CabecalhoAlterado = 1;
+        doc->Modelo()->DefinirPropriedades(std::move(propriedades));
+    }
     ASSERT_EQ(doc->Modelo()->GravarPropriedades(), 1);
     auto lido = Releitura();
-    EXPECT_NE(lido->m_Propriedades.InicioVendas[0], 99);
-    EXPECT_EQ(lido->m_Textos[TextoCidade].Utf8(), "Curitiba");
+    EXPECT_NE(lido->Propriedades().InicioVendas[0], 99);
+    EXPECT_EQ(lido->Textos()[TextoCidade].Utf8(), "Curitiba");
 }
 
 TEST_F(ComandosEditorTeste, LoanCountOutsideItsRangeBecomesOneEvenOnCancel)
 {
-    AbrirComandos([](CModeloEmpImob& m) { m.m_Propriedades.NumeroEmprestimos = 0; m.m_Propriedades.EmprestimosAlterados = 1; ASSERT_EQ(m.GravarPropriedades(), 1); });
+    AbrirComandos([](CModeloEmpImob& m) {
+        p_Propriedades p = m.Propriedades();
+        p.NumeroEmprestimos = 0;
+        p.EmprestimosAlterados = 1;
+        m.DefinirPropriedades(std::move(p));
+        ASSERT_EQ(m.GravarPropriedades(), 1);
+    });
     ASSERT_EQ(doc->Modelo()->QtdEmprestimos(), 0);
     std::size_t tamanho = 99;
     editor.wizard = [&](p_Propriedades& p) {
@@ -188,8 +198,8 @@ TEST_F(ComandosEditorTeste, AStageCountOutsideItsRangeIsNotStored)
     };
     comandos->Propriedades();
     EXPECT_EQ(mensagens.messages(), QStringList{QString::fromUtf8(kMsgFalhaGravarDados)});
-    EXPECT_EQ(doc->Modelo()->m_Propriedades.QtdEtapas, exemplo::kEtapas);
-    EXPECT_EQ(Releitura()->m_Propriedades.QtdEtapas, exemplo::kEtapas);
+    EXPECT_EQ(doc->Modelo()->Propriedades().QtdEtapas, exemplo::kEtapas);
+    EXPECT_EQ(Releitura()->Propriedades().QtdEtapas, exemplo::kEtapas);
 
     // Opening such a file fails with the model store's message, so no editor is ever reached with it.
     GravarInteiroDados(caminho, 12, 1, 11);
@@ -212,9 +222,9 @@ TEST_F(ComandosEditorTeste, PropertiesStoreTheTextsAndHeaderWithChildFramesOpen)
     comandos->Propriedades();
     EXPECT_TRUE(mensagens.entries().empty());
     auto lido = Releitura();
-    EXPECT_EQ(lido->m_Textos[TextoUF].Utf8(), "SC");
-    EXPECT_EQ(lido->m_Propriedades.TipoEstudo, 1);
-    EXPECT_EQ(lido->m_nCalculado, 0);
+    EXPECT_EQ(lido->Textos()[TextoUF].Utf8(), "SC");
+    EXPECT_EQ(lido->Propriedades().TipoEstudo, 1);
+    EXPECT_EQ(lido->Calculado(), 0);
 }
 
 // Confirming any of the record dialogs writes the record and clears the results of both kinds; cancelling writes
@@ -232,11 +242,11 @@ TEST_F(ComandosEditorTeste, RecordDialogsClearBothResultsOnConfirmOnly)
         {"taxa de desconto",
          [](EditorDuble& e, int r) { e.taxa = [r](p_TaxaDesconto& t) { t.TaxaArbitrada = 0.321; return r; }; },
          [](ComandosEditor& c) { c.TaxaDesconto(); },
-         [](CModeloEmpImob& m) { return m.m_TaxaDesconto.TaxaArbitrada; }, 0.321},
+         [](CModeloEmpImob& m) { return m.TaxaDesconto().TaxaArbitrada; }, 0.321},
         {"tributos",
          [](EditorDuble& e, int r) { e.tributos = [r](p_Impostos& i) { i.Cofins = 0.077; return r; }; },
          [](ComandosEditor& c) { c.TaxasImpostos(); },
-         [](CModeloEmpImob& m) { return m.m_Impostos.Cofins; }, 0.077},
+         [](CModeloEmpImob& m) { return m.Impostos().Cofins; }, 0.077},
         {"CUB por etapa",
          [](EditorDuble& e, int r) {
              e.cub = [r](int n, CUBETAPA& c, std::unique_ptr<Arranjo<TextoLargo>>&) {
@@ -257,7 +267,11 @@ TEST_F(ComandosEditorTeste, RecordDialogsClearBothResultsOnConfirmOnly)
             editor = EditorDuble{};
             AbrirComandos([this](CModeloEmpImob& m) { ComResultados(m); });
             // The file holds one kind's result; the other one is present in memory only.
-            doc->Modelo()->m_ResultadoInvolutivo.Presente = 1;
+            {
+                ResultadosModelo resultados = doc->Modelo()->Resultados();
+                resultados.Involutivo.Presente = 1;
+                doc->Modelo()->ArmazenarResultados(std::move(resultados));
+            }
             doc->Modelo()->LerCabecalho();
             doc->Modelo()->LerTaxaDesconto();
             doc->Modelo()->LerImpostos();
@@ -267,11 +281,11 @@ TEST_F(ComandosEditorTeste, RecordDialogsClearBothResultsOnConfirmOnly)
             EXPECT_EQ(editor.chamadas, 1);
             CModeloEmpImob& m = *doc->Modelo();
             if (resposta) {
-                EXPECT_EQ(m.m_ResultadoInvolutivo, ResultadoInvolutivo{});
-                EXPECT_EQ(m.m_ResultadoViabilidade, ResultadoViabilidade{});
+                EXPECT_EQ(m.Involutivo(), ResultadoInvolutivo{});
+                EXPECT_EQ(m.Viabilidade(), ResultadoViabilidade{});
             } else {
-                EXPECT_EQ(m.m_ResultadoViabilidade.Presente, 1);
-                EXPECT_EQ(m.m_ResultadoInvolutivo.Presente, 1);
+                EXPECT_EQ(m.Viabilidade().Presente, 1);
+                EXPECT_EQ(m.Involutivo().Presente, 1);
                 // What the dialog changed in place is gone from memory too.
                 m.LerTaxaDesconto();
                 m.LerImpostos();
@@ -279,8 +293,8 @@ TEST_F(ComandosEditorTeste, RecordDialogsClearBothResultsOnConfirmOnly)
             auto lido = Releitura();
             lido->LerCabecalho();
             EXPECT_EQ(caso.valor(*lido), resposta ? caso.editado : antes);
-            EXPECT_EQ(lido->m_nCalculado, resposta ? 0 : 1);
-            EXPECT_EQ(lido->m_ResultadoViabilidade.Presente, resposta ? 0 : 1);
+            EXPECT_EQ(lido->Calculado(), resposta ? 0 : 1);
+            EXPECT_EQ(lido->Viabilidade().Presente, resposta ? 0 : 1);
             if (!resposta) {
                 EXPECT_EQ(caso.valor(*doc->Modelo()), antes);
             }
@@ -308,7 +322,7 @@ TEST_F(ComandosEditorTeste, CubNamesReplaceTheStoredOnesOnlyWithOnePerStage)
         AbrirComandos();
         doc->Modelo()->LerCabecalho();
         doc->Modelo()->LerCUBEtapas();
-        const std::string original = doc->Modelo()->m_CUBEtapa.Descricoes[1].Utf8();
+        const std::string original = doc->Modelo()->CUBEtapa().Descricoes[1].Utf8();
         editor.cub = [&](int, CUBETAPA& c, std::unique_ptr<Arranjo<TextoLargo>>& nomes) {
             c.Valores[0] = 1111.0;
             if (caso.tamanho >= 0) {
@@ -322,8 +336,8 @@ TEST_F(ComandosEditorTeste, CubNamesReplaceTheStoredOnesOnlyWithOnePerStage)
         auto lido = Releitura();
         lido->LerCabecalho();
         lido->LerCUBEtapas();
-        EXPECT_EQ(lido->m_CUBEtapa.Valores[0], 1111.0); // the values are written in every case
-        EXPECT_EQ(lido->m_CUBEtapa.Descricoes[1].Utf8(), caso.segunda ? std::string(caso.segunda) : original);
+        EXPECT_EQ(lido->CUBEtapa().Valores[0], 1111.0); // the values are written in every case
+        EXPECT_EQ(lido->CUBEtapa().Descricoes[1].Utf8(), caso.segunda ? std::string(caso.segunda) : original);
     }
 }
 
@@ -344,7 +358,7 @@ TEST_F(ComandosEditorTeste, LoanCountClearsResultsOnlyWhenItChanges)
         comandos->QtdEmprestimos();
         auto lido = Releitura();
         EXPECT_EQ(lido->QtdEmprestimos(), nova);
-        EXPECT_EQ(lido->m_ResultadoViabilidade.Presente, nova == 1 ? 1 : 0);
+        EXPECT_EQ(lido->Viabilidade().Presente, nova == 1 ? 1 : 0);
     }
 }
 
@@ -358,7 +372,7 @@ TEST_F(ComandosEditorTeste, MissingExportIsExplainedNotCalled)
     comandos->CUBEtapa();
     comandos->AbrirAssistente(0, 0);
     EXPECT_EQ(mensagens.messages(), QStringList(3, QString::fromUtf8(kMsgIndisponivel)));
-    EXPECT_EQ(Releitura()->m_ResultadoViabilidade.Presente, 1);
+    EXPECT_EQ(Releitura()->Viabilidade().Presente, 1);
 }
 
 } // namespace

@@ -35,8 +35,12 @@ protected:
     {
         DocumentoExemplo::SetUp();
         Abrir([](CModeloEmpImob& m) {
-            m.m_Propriedades.TipoEstudo = 1;
-            m.m_Propriedades.CabecalhoAlterado = 1;
+            {
+                p_Propriedades propriedades = m.Propriedades();
+                propriedades.TipoEstudo = 1;
+                propriedades.CabecalhoAlterado = 1;
+                m.DefinirPropriedades(std::move(propriedades));
+            }
             ASSERT_EQ(m.GravarPropriedades(), 1);
         });
         mc = std::make_unique<ComandosMonteCarlo>(*doc);
@@ -48,7 +52,7 @@ protected:
         ComandosCalculo calculo(*doc);
         calculo.DefinirExecucaoDialogo(&ClicarCalcular);
         calculo.Calcular();
-        ASSERT_EQ(doc->Modelo()->m_ResultadoInvolutivo.Presente, 1);
+        ASSERT_EQ(doc->Modelo()->Involutivo().Presente, 1);
         cub = doc->Modelo()->ValorCUBEtapa(0);
         inicioVendas = doc->Modelo()->InicioVendasEtapa(1);
         Definir({Variavel(OrigemMC::CUB, 1, cub, 0.05 * cub, L"CUB"),
@@ -102,7 +106,7 @@ TEST_F(MonteCarloTeste, DefineGenerateRunAndShow)
     EXPECT_EQ(dialogos, 1);
     EXPECT_EQ(mensagens.messages(), QStringList{"Cálculos Finalizados!"});
     auto lido = Releitura();
-    EXPECT_EQ(lido->m_ResultadoInvolutivo.ResultadoMC, 1);
+    EXPECT_EQ(lido->Involutivo().ResultadoMC, 1);
     int variaveis = 0, cenarios = 0;
     std::array<double, 4> estatisticas{};
     ASSERT_EQ(lido->LerEstatisticasMC(variaveis, cenarios, estatisticas), 1);
@@ -112,7 +116,7 @@ TEST_F(MonteCarloTeste, DefineGenerateRunAndShow)
     EXPECT_LE(estatisticas[1], estatisticas[0]);
     EXPECT_LE(estatisticas[0], estatisticas[2]);
     // The deterministic result is the one calculated before the run.
-    EXPECT_EQ(lido->m_ResultadoInvolutivo.Presente, 1);
+    EXPECT_EQ(lido->Involutivo().Presente, 1);
 }
 
 TEST_F(MonteCarloTeste, TheDefineDialogSeesTheModelThroughCheckedCallbacks)
@@ -219,7 +223,7 @@ TEST_F(MonteCarloTeste, RunWithoutUsableSamplesSaysSoAndRunsNothing)
         EXPECT_EQ(dialogos, 0);
         EXPECT_EQ(mensagens.messages(), QStringList{QString::fromUtf8(kMsgSemAmostrasMC)});
         EXPECT_TRUE(doc->m_VariaveisMC.empty());
-        EXPECT_EQ(Releitura()->m_ResultadoInvolutivo.ResultadoMC, 0);
+        EXPECT_EQ(Releitura()->Involutivo().ResultadoMC, 0);
     }
 }
 
@@ -248,27 +252,27 @@ TEST_F(MonteCarloTeste, NewSamplesOrNewDefinitionsEndTheOldScenarioResults)
 {
     Gerar(2, 10);
     mc->CalcularCenarios();
-    ASSERT_EQ(doc->Modelo()->m_ResultadoInvolutivo.ResultadoMC, 1);
+    ASSERT_EQ(doc->Modelo()->Involutivo().ResultadoMC, 1);
     Gerar(2, 10);
-    EXPECT_EQ(doc->Modelo()->m_ResultadoInvolutivo.ResultadoMC, 0);
-    EXPECT_EQ(Releitura()->m_ResultadoInvolutivo.ResultadoMC, 0);
+    EXPECT_EQ(doc->Modelo()->Involutivo().ResultadoMC, 0);
+    EXPECT_EQ(Releitura()->Involutivo().ResultadoMC, 0);
 
     mc->CalcularCenarios();
-    ASSERT_EQ(doc->Modelo()->m_ResultadoInvolutivo.ResultadoMC, 1);
+    ASSERT_EQ(doc->Modelo()->Involutivo().ResultadoMC, 1);
     Definir({Variavel(OrigemMC::CUB, 1, cub, 0.05 * cub, L"CUB")});
     EXPECT_EQ(doc->Modelo()->SituacaoAmostras(), Situacao::SemAmostras);
-    EXPECT_EQ(Releitura()->m_ResultadoInvolutivo.ResultadoMC, 0);
+    EXPECT_EQ(Releitura()->Involutivo().ResultadoMC, 0);
 }
 
 TEST_F(MonteCarloTeste, ACancelledRunKeepsTheStoredResults)
 {
     Gerar(2, 10);
     mc->CalcularCenarios();
-    ASSERT_EQ(doc->Modelo()->m_ResultadoInvolutivo.ResultadoMC, 1);
+    ASSERT_EQ(doc->Modelo()->Involutivo().ResultadoMC, 1);
     mc->DefinirExecucaoDialogo([](QDialog&) { return int(QDialog::Rejected); });
     mc->CalcularCenarios();
-    EXPECT_EQ(doc->Modelo()->m_ResultadoInvolutivo.ResultadoMC, 1);
-    EXPECT_EQ(Releitura()->m_ResultadoInvolutivo.ResultadoMC, 1);
+    EXPECT_EQ(doc->Modelo()->Involutivo().ResultadoMC, 1);
+    EXPECT_EQ(Releitura()->Involutivo().ResultadoMC, 1);
 }
 
 TEST_F(MonteCarloTeste, AFailedResultsStoreIsReportedAndTheFlagReset)
@@ -283,8 +287,8 @@ TEST_F(MonteCarloTeste, AFailedResultsStoreIsReportedAndTheFlagReset)
     });
     mc->CalcularCenarios();
     EXPECT_TRUE(mensagens.messages().contains(QString::fromUtf8(kMsgFalhaGravarResultadosMC)));
-    EXPECT_EQ(doc->Modelo()->m_ResultadoInvolutivo.ResultadoMC, 0);
-    EXPECT_EQ(Releitura()->m_ResultadoInvolutivo.ResultadoMC, 0);
+    EXPECT_EQ(doc->Modelo()->Involutivo().ResultadoMC, 0);
+    EXPECT_EQ(Releitura()->Involutivo().ResultadoMC, 0);
 }
 
 TEST_F(MonteCarloTeste, SamplesTheStoreRefusesAreReported)

@@ -128,9 +128,13 @@ TEST_F(Exemplo, ResultadosVoltamIdenticos) {
                                   fluxo, financiamento));
   execucao.GravarNoModelo(*m_modelo);
   GravarViabilidadeNoModelo(*m_modelo, viab, fluxo, financiamento);
-  m_modelo->m_ResultadoViabilidade.Presente = 1;
-  m_modelo->m_ResultadoViabilidade.Parametros = viab;
-  m_modelo->m_nCalculado = 1;
+  {
+      ResultadosModelo resultados = m_modelo->Resultados();
+      resultados.Viabilidade.Presente = 1;
+      resultados.Viabilidade.Parametros = viab;
+      resultados.Calculado = 1;
+      m_modelo->ArmazenarResultados(std::move(resultados));
+  }
   ASSERT_EQ(m_modelo->GravarResultados(), 1);
   ASSERT_EQ(m_modelo->FecharPlanilha(), 1);
 
@@ -154,9 +158,9 @@ TEST_F(Exemplo, ResultadosVoltamIdenticos) {
   CModeloEmpImob relido(Motor(), m_interacao, m_caminho, "2.0.0");
   ASSERT_EQ(relido.AbrirModelo(), 1);
   ASSERT_EQ(relido.LerResultados(), 1);
-  EXPECT_TRUE(relido.m_FluxoCaixa == fluxo);  // bit for bit
-  EXPECT_TRUE(relido.m_Financiamento == financiamento);
-  EXPECT_EQ(relido.m_ResultadoViabilidade.TaxaMensal, execucao.TaxaMensal());
+  EXPECT_TRUE(relido.FluxoCaixa() == fluxo);  // bit for bit
+  EXPECT_TRUE(relido.Financiamento() == financiamento);
+  EXPECT_EQ(relido.Viabilidade().TaxaMensal, execucao.TaxaMensal());
   relido.FecharPlanilha();
 }
 
@@ -250,22 +254,26 @@ TEST_F(Exemplo, ExecucaoDoModeloGravaOsResultados) {
   EXPECT_EQ(viab.TipoEstudo, 2);
   ASSERT_EQ(execucao.CalcularViabilidade(&viab, -1, 1), 1);
   const CModeloEmpImob& m = *m_modelo;
-  ASSERT_EQ(m.m_FluxoCaixa.cols(), QtdColunasFluxoCaixa);
-  ASSERT_EQ(m.m_Financiamento.cols(), QtdColunasFinanciamento);
-  EXPECT_EQ(m.m_FluxoCaixa.rows(), m.m_Financiamento.rows());
-  EXPECT_DOUBLE_EQ(m.m_ResultadoViabilidade.TaxaMensal, std::pow(1.12, 1.0 / 12.0) - 1.0);
-  EXPECT_GT(m.m_ResultadoViabilidade.VGVLiquidoPermutas, 50e6);
-  EXPECT_EQ(m.m_ResultadoViabilidade.VGVTotal, 0.0);  // the swapped VGV: none
-  EXPECT_GT(m.m_ResultadoViabilidade.TotalObras, 20e6);  // the builders' figures are stored too
-  EXPECT_EQ(m.m_ResultadoViabilidade.Parametros.ValorTerreno, 7.8e6);
-  EXPECT_EQ(m.m_ResultadoViabilidade.Parametros.PercDinheiroEfetivo, 1.0);
+  ASSERT_EQ(m.FluxoCaixa().cols(), QtdColunasFluxoCaixa);
+  ASSERT_EQ(m.Financiamento().cols(), QtdColunasFinanciamento);
+  EXPECT_EQ(m.FluxoCaixa().rows(), m.Financiamento().rows());
+  EXPECT_DOUBLE_EQ(m.Viabilidade().TaxaMensal, std::pow(1.12, 1.0 / 12.0) - 1.0);
+  EXPECT_GT(m.Viabilidade().VGVLiquidoPermutas, 50e6);
+  EXPECT_EQ(m.Viabilidade().VGVTotal, 0.0);  // the swapped VGV: none
+  EXPECT_GT(m.Viabilidade().TotalObras, 20e6);  // the builders' figures are stored too
+  EXPECT_EQ(m.Viabilidade().Parametros.ValorTerreno, 7.8e6);
+  EXPECT_EQ(m.Viabilidade().Parametros.PercDinheiroEfetivo, 1.0);
 
   // recarregarTaxa 0 takes the record in memory, where the rate solver puts its trial rate
-  m_modelo->m_TaxaDesconto.TaxaArbitrada = 0.20;
+  {
+      p_TaxaDesconto registro = m_modelo->TaxaDesconto();
+      registro.TaxaArbitrada = 0.20;
+      m_modelo->DefinirTaxaDesconto(std::move(registro));
+  }
   ASSERT_EQ(execucao.CalcularFluxoCaixa(0.0, &viab, nullptr, 1, -1, 0), 1);
-  EXPECT_DOUBLE_EQ(m.m_ResultadoViabilidade.TaxaMensal, std::pow(1.20, 1.0 / 12.0) - 1.0);
+  EXPECT_DOUBLE_EQ(m.Viabilidade().TaxaMensal, std::pow(1.20, 1.0 / 12.0) - 1.0);
   ASSERT_EQ(execucao.CalcularFluxoCaixa(0.0, &viab, nullptr, 1, -1, 1), 1);
-  EXPECT_DOUBLE_EQ(m.m_ResultadoViabilidade.TaxaMensal, std::pow(1.12, 1.0 / 12.0) - 1.0);
+  EXPECT_DOUBLE_EQ(m.Viabilidade().TaxaMensal, std::pow(1.12, 1.0 / 12.0) - 1.0);
 
   // a closed model gives no run
   ASSERT_EQ(m_modelo->FecharPlanilha(), 1);
@@ -286,14 +294,18 @@ TEST_F(Exemplo, SolucoesDosSolversComOFluxoReal) {
     ASSERT_EQ(s.estado, EstadoSolver::Convergiu) << s.mensagem;
     EXPECT_GT(s.indice, 1.0);  // a profitable study: revenue pays more than its costs
     EXPECT_NEAR(s.indice, s.valores.receitas / s.valores.custos, 1e-8);
-    EXPECT_EQ(m_modelo->m_FluxoCaixa.size(), 0);  // nothing written before the result is kept
+    EXPECT_EQ(m_modelo->FluxoCaixa().size(), 0);  // nothing written before the result is kept
     GravarViabilidade(*m_modelo, execucao, viab, s);
-    EXPECT_EQ(m_modelo->m_FluxoCaixa.rows(), m_modelo->m_Financiamento.rows());
-    EXPECT_EQ(m_modelo->m_ResultadoViabilidade.Parametros.Indice, s.indice);
+    EXPECT_EQ(m_modelo->FluxoCaixa().rows(), m_modelo->Financiamento().rows());
+    EXPECT_EQ(m_modelo->Viabilidade().Parametros.Indice, s.indice);
   }
   // Involutive: the same development studied for its land value; the land paid at the solution leaves a zero NPV.
-  m_modelo->m_Propriedades.TipoEstudo = 1;
-  m_modelo->m_Propriedades.CabecalhoAlterado = 1;
+  {
+      p_Propriedades propriedades = m_modelo->Propriedades();
+      propriedades.TipoEstudo = 1;
+      propriedades.CabecalhoAlterado = 1;
+      m_modelo->DefinirPropriedades(std::move(propriedades));
+  }
   ASSERT_EQ(m_modelo->GravarPropriedades(), 1);
   CExecucaoModelo execucao(*m_modelo);
   ASSERT_TRUE(execucao.Valido());
@@ -305,8 +317,8 @@ TEST_F(Exemplo, SolucoesDosSolversComOFluxoReal) {
   EXPECT_LE(std::abs(s.residuo), 0.01);
   EXPECT_GT(s.valorTerreno, 7.8e6);  // worth more than the 7.8 million the feasibility study paid
   GravarInvolutivo(*m_modelo, execucao, s);
-  const MatrixXd& f = m_modelo->m_FluxoCaixa;
+  const MatrixXd& f = m_modelo->FluxoCaixa();
   EXPECT_NEAR(f.col(FcPagamentoTerreno).sum(), s.valorTerreno, 1e-6 * s.valorTerreno);
-  EXPECT_NEAR(m_modelo->m_ResultadoInvolutivo.VPL, s.residuo, 1e-9);
-  EXPECT_EQ(m_modelo->m_ResultadoInvolutivo.VPL, m_modelo->m_ResultadoViabilidade.VPL);
+  EXPECT_NEAR(m_modelo->Involutivo().VPL, s.residuo, 1e-9);
+  EXPECT_EQ(m_modelo->Involutivo().VPL, m_modelo->Viabilidade().VPL);
 }

@@ -49,8 +49,12 @@ protected:
     // The example as an involutive study.
     void TornarInvolutivo()
     {
-        m_modelo->m_Propriedades.TipoEstudo = 1;
-        m_modelo->m_Propriedades.CabecalhoAlterado = 1;
+        {
+            p_Propriedades propriedades = m_modelo->Propriedades();
+            propriedades.TipoEstudo = 1;
+            propriedades.CabecalhoAlterado = 1;
+            m_modelo->DefinirPropriedades(std::move(propriedades));
+        }
         ASSERT_EQ(m_modelo->GravarPropriedades(), 1);
     }
 
@@ -61,8 +65,8 @@ protected:
         {
             std::ofstream saida(arquivo);
             char texto[64];
-            for (Eigen::Index i = 0; i < m_modelo->m_FluxoCaixa.rows(); ++i) {
-                const auto fim = std::to_chars(texto, texto + sizeof texto, m_modelo->m_FluxoCaixa(i, 26)).ptr;
+            for (Eigen::Index i = 0; i < m_modelo->FluxoCaixa().rows(); ++i) {
+                const auto fim = std::to_chars(texto, texto + sizeof texto, m_modelo->FluxoCaixa()(i, 26)).ptr;
                 saida << std::string(texto, fim) << '\n';
             }
         }
@@ -105,8 +109,8 @@ TEST_F(SolversExemplo, InvolutiveLandValueZeroesTheSpreadsheetNpv)
     const SolucaoInvolutivo s = CalcularInvolutivo(*m_modelo, execucao, {0.0, 15, 0.001});
     ASSERT_EQ(s.estado, EstadoSolver::Convergiu);
     GravarInvolutivo(*m_modelo, execucao, s);
-    EXPECT_EQ(m_modelo->m_ResultadoInvolutivo.ValorTerreno, s.valorTerreno);
-    EXPECT_NEAR(m_modelo->m_ResultadoInvolutivo.TaxaMensal, taxaMensal, 1e-15);
+    EXPECT_EQ(m_modelo->Involutivo().ValorTerreno, s.valorTerreno);
+    EXPECT_NEAR(m_modelo->Involutivo().TaxaMensal, taxaMensal, 1e-15);
     // The stored matrix is the run at the stored value: its NPV, discounted by Python, is within the tolerance.
     EXPECT_LE(std::abs(Python(taxaMensal).vpl), 0.001 + 1e-9 * vpl0);
     // The NPV is linear in the land value (the fees it drives are shares of it): the root is NPV(0) / -slope.
@@ -150,22 +154,22 @@ TEST_F(SolversExemplo, FeasibilityIndexIsTheRatioOfItsFinalRun)
 {
     CExecucaoSolversModelo execucao(*m_modelo);
     ASSERT_TRUE(execucao.Valido());
-    p_Viabilidade viab = execucao.ParametrosViabilidade(m_modelo->m_ResultadoViabilidade.VPL);
+    p_Viabilidade viab = execucao.ParametrosViabilidade(m_modelo->Viabilidade().VPL);
     viab.Indice = 1.0;
     const SolucaoViabilidade s = CalcularViabilidadeModelo(*m_modelo, execucao, viab);
     ASSERT_EQ(s.estado, EstadoSolver::Convergiu) << s.mensagem;
     EXPECT_NEAR(s.indice, s.razao, ToleranciaViabilidade);
     EXPECT_GT(s.indice, 0.5);
-    EXPECT_EQ(m_modelo->m_ResultadoViabilidade.Presente, 0); // nothing kept until asked
+    EXPECT_EQ(m_modelo->Viabilidade().Presente, 0); // nothing kept until asked
 
     GravarViabilidade(*m_modelo, execucao, viab, s);
-    const ResultadoViabilidade& r = m_modelo->m_ResultadoViabilidade;
+    const ResultadoViabilidade& r = m_modelo->Viabilidade();
     EXPECT_EQ(r.Presente, 1);
     EXPECT_EQ(r.Parametros.Indice, s.indice);
     // The stored cash flow and rate are those of the final run: their present values give the stored index.
-    const ValoresPresentesViabilidade v = CalcularValoresPresentesViabilidade(m_modelo->m_FluxoCaixa, r.TaxaMensal);
+    const ValoresPresentesViabilidade v = CalcularValoresPresentesViabilidade(m_modelo->FluxoCaixa(), r.TaxaMensal);
     EXPECT_NEAR(v.receitas / v.custos, r.Parametros.Indice, ToleranciaViabilidade);
-    EXPECT_EQ(m_modelo->m_Financiamento.rows(), m_modelo->m_FluxoCaixa.rows());
+    EXPECT_EQ(m_modelo->Financiamento().rows(), m_modelo->FluxoCaixa().rows());
 }
 
 } // namespace

@@ -16,9 +16,13 @@ namespace apoio {
 inline std::unique_ptr<CModeloEmpImob> ModeloNovo(InteracaoGravada& ui, const std::string& caminho, int tipoEstudo)
 {
     auto m = std::make_unique<CModeloEmpImob>(Motor(), ui, caminho, kVersaoProduto);
-    m->m_Propriedades.TipoEstudo = tipoEstudo;
-    m->m_Propriedades.QtdEtapas = 1;
-    m->m_Propriedades.CabecalhoAlterado = 1;
+    {
+        p_Propriedades propriedades = m->Propriedades();
+        propriedades.TipoEstudo = tipoEstudo;
+        propriedades.QtdEtapas = 1;
+        propriedades.CabecalhoAlterado = 1;
+        m->DefinirPropriedades(std::move(propriedades));
+    }
     EXPECT_EQ(m->NovoModelo(), 1);
     return m;
 }
@@ -59,22 +63,38 @@ public:
     {
         ++gravacoes;
         // A matrix that names the run it came from.
-        modelo.m_FluxoCaixa = Eigen::MatrixXd::Constant(3, 27, ultimoValor.value_or(ultimoIndice));
+        {
+            ResultadosModelo resultados = modelo.Resultados();
+            resultados.FluxoCaixa = Eigen::MatrixXd::Constant(3, 27, ultimoValor.value_or(ultimoIndice));
+            modelo.ArmazenarResultados(std::move(resultados));
+        }
     }
 
     // What a run of the real builders may leave in the model's memory: its matrix, totals and land fees.
     static void Sujar(CModeloEmpImob& m, double x)
     {
-        m.m_FluxoCaixa = Eigen::MatrixXd::Constant(4, 27, x);
-        m.m_Financiamento = Eigen::MatrixXd::Constant(4, 7, x);
-        m.m_ResultadoInvolutivo.TotalObras = x;
-        m.m_ResultadoInvolutivo.VPL = x;
-        m.m_Impostos.IptuCalculado = x;
-        m.m_Impostos.ForoCalculado = x;
-        m.m_Impostos.ItbiCalculado = x;
-        m.m_Impostos.LaudemioCalculado = x;
-        m.m_nCalculado = 0;
-        m.m_ValorA = x;
+        {
+            ResultadosModelo resultados = m.Resultados();
+            resultados.FluxoCaixa = Eigen::MatrixXd::Constant(4, 27, x);
+            resultados.Financiamento = Eigen::MatrixXd::Constant(4, 7, x);
+            resultados.Involutivo.TotalObras = x;
+            resultados.Involutivo.VPL = x;
+            m.ArmazenarResultados(std::move(resultados));
+        }
+        {
+            p_Impostos impostos = m.Impostos();
+            impostos.IptuCalculado = x;
+            impostos.ForoCalculado = x;
+            impostos.ItbiCalculado = x;
+            impostos.LaudemioCalculado = x;
+            m.DefinirImpostos(std::move(impostos));
+        }
+        {
+            ResultadosModelo resultados = m.Resultados();
+            resultados.Calculado = 0;
+            resultados.ValorA = x;
+            m.ArmazenarResultados(std::move(resultados));
+        }
     }
 
     CModeloEmpImob* modeloSujo = nullptr;

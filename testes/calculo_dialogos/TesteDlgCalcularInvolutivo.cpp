@@ -24,17 +24,21 @@ protected:
     {
         modelo = ModeloNovo(ui, pasta.Arquivo("involutivo.mvlx"), 1);
         // A result already kept, which a solve that ends without a result must leave alone.
-        modelo->m_nCalculado = 1;
-        modelo->m_ResultadoInvolutivo.Presente = 1;
-        modelo->m_ResultadoInvolutivo.ValorTerreno = 123.0;
-        modelo->m_FluxoCaixa = Eigen::MatrixXd::Constant(2, 27, 7.0);
+        {
+            ResultadosModelo resultados = modelo->Resultados();
+            resultados.Calculado = 1;
+            resultados.Involutivo.Presente = 1;
+            resultados.Involutivo.ValorTerreno = 123.0;
+            resultados.FluxoCaixa = Eigen::MatrixXd::Constant(2, 27, 7.0);
+            modelo->ArmazenarResultados(std::move(resultados));
+        }
     }
 
     void ExpectResultadoAnterior()
     {
-        EXPECT_EQ(modelo->m_nCalculado, 1);
-        EXPECT_EQ(modelo->m_ResultadoInvolutivo.ValorTerreno, 123.0);
-        EXPECT_EQ(modelo->m_FluxoCaixa, Eigen::MatrixXd::Constant(2, 27, 7.0));
+        EXPECT_EQ(modelo->Calculado(), 1);
+        EXPECT_EQ(modelo->Involutivo().ValorTerreno, 123.0);
+        EXPECT_EQ(modelo->FluxoCaixa(), Eigen::MatrixXd::Constant(2, 27, 7.0));
         EXPECT_EQ(exec.gravacoes, 0);
     }
 
@@ -61,14 +65,15 @@ TEST_F(DlgInvolutivo, CalcularKeepsTheConvergedResultAndShowsTheFinishMessage)
     EXPECT_EQ(mensagens.messages(), QStringList{"Cálculos Finalizados!"});
     // NPV = 1,000,000 - x: one correction, one confirming run.
     EXPECT_EQ(exec.valoresTerreno, (std::vector<double>{0.0, 1'000'000.0}));
-    EXPECT_EQ(modelo->m_nCalculado, 1);
-    EXPECT_EQ(modelo->m_ResultadoInvolutivo.Presente, 1);
-    EXPECT_EQ(modelo->m_ResultadoInvolutivo.ValorTerreno, 1'000'000.0);
-    EXPECT_EQ(modelo->m_ResultadoInvolutivo.Iteracoes, 2);
+    EXPECT_EQ(modelo->Calculado(), 1);
+    EXPECT_EQ(modelo->Involutivo().Presente, 1);
+    EXPECT_EQ(modelo->Involutivo().ValorTerreno, 1'000'000.0);
+    EXPECT_EQ(modelo->Involutivo().Iteracoes, 2);
     // The matrix kept is the run at the stored land value.
-    EXPECT_EQ(modelo->m_FluxoCaixa(0, 26), 1'000'000.0);
+    EXPECT_EQ(modelo->FluxoCaixa()(0, 26), 1'000'000.0);
     // Every run at the model's own rate.
-    for (double t : exec.taxas) EXPECT_EQ(t, modelo->m_TaxaDesconto.TaxaUtilizada(-1));
+    p_TaxaDesconto taxa = modelo->TaxaDesconto();
+    for (double t : exec.taxas) EXPECT_EQ(t, taxa.TaxaUtilizada(-1));
 }
 
 TEST_F(DlgInvolutivo, InputsAreDisabledWhileRunningAndComeBackAfter)
@@ -155,9 +160,9 @@ TEST_F(DlgInvolutivo, UnconvergedResultIsKeptOnlyWhenTheUserAcceptsIt)
         } else {
             EXPECT_EQ(dlg.result(), QDialog::Accepted);
             // The value of the fourth and last run, not the unevaluated step beyond it.
-            EXPECT_EQ(modelo->m_ResultadoInvolutivo.ValorTerreno, exec.valoresTerreno.back());
-            EXPECT_EQ(modelo->m_FluxoCaixa(0, 0), exec.valoresTerreno.back());
-            EXPECT_EQ(modelo->m_ResultadoInvolutivo.Iteracoes, 4);
+            EXPECT_EQ(modelo->Involutivo().ValorTerreno, exec.valoresTerreno.back());
+            EXPECT_EQ(modelo->FluxoCaixa()(0, 0), exec.valoresTerreno.back());
+            EXPECT_EQ(modelo->Involutivo().Iteracoes, 4);
         }
     }
 }
@@ -169,18 +174,22 @@ TEST_F(DlgInvolutivo, RateAndRegimeChangesAreWrittenToTheModel)
     auto* regime = Filho<QComboBox>(dlg, "comboRegime");
     ASSERT_EQ(taxa->count(), 8);
     ASSERT_EQ(regime->count(), 4);
-    modelo->m_TaxaDesconto.TaxaArbitrada = 0.15;
+    {
+        p_TaxaDesconto registro = modelo->TaxaDesconto();
+        registro.TaxaArbitrada = 0.15;
+        modelo->DefinirTaxaDesconto(std::move(registro));
+    }
     taxa->setCurrentIndex(1);
     regime->setCurrentIndex(2);
-    EXPECT_EQ(modelo->m_TaxaDesconto.Metodo, 1);
-    EXPECT_EQ(modelo->m_Impostos.Regime, 2);
+    EXPECT_EQ(modelo->TaxaDesconto().Metodo, 1);
+    EXPECT_EQ(modelo->Impostos().Regime, 2);
     EXPECT_EQ(Filho<QLabel>(dlg, "rotuloTaxaAnual")->text(), "15,00 %");
     EXPECT_EQ(Filho<QLabel>(dlg, "rotuloTaxaMensal")->text(), "1,1715 %"); // 1.15^(1/12) - 1 = 0.0117149
     // Stored: a reload gives the same.
     modelo->LerTaxaDesconto();
     modelo->LerImpostos();
-    EXPECT_EQ(modelo->m_TaxaDesconto.Metodo, 1);
-    EXPECT_EQ(modelo->m_Impostos.Regime, 2);
+    EXPECT_EQ(modelo->TaxaDesconto().Metodo, 1);
+    EXPECT_EQ(modelo->Impostos().Regime, 2);
 }
 
 } // namespace

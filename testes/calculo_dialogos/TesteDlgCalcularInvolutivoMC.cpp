@@ -21,15 +21,27 @@ protected:
     void SetUp() override
     {
         modelo = ModeloNovo(ui, pasta.Arquivo("mc.mvlx"), 1);
-        modelo->m_nCalculado = 1;
-        modelo->m_ValorA = 55.0;
-        modelo->m_ResultadoInvolutivo.Presente = 1;
-        modelo->m_ResultadoInvolutivo.ValorTerreno = 123.0;
-        modelo->m_ResultadoInvolutivo.TotalObras = 456.0;
-        modelo->m_Impostos.IptuCalculado = 11.0;
-        modelo->m_Impostos.LaudemioCalculado = 44.0;
-        modelo->m_FluxoCaixa = Eigen::MatrixXd::Constant(2, 27, 7.0);
-        modelo->m_Financiamento = Eigen::MatrixXd::Constant(2, 7, 8.0);
+        {
+            ResultadosModelo resultados = modelo->Resultados();
+            resultados.Calculado = 1;
+            resultados.ValorA = 55.0;
+            resultados.Involutivo.Presente = 1;
+            resultados.Involutivo.ValorTerreno = 123.0;
+            resultados.Involutivo.TotalObras = 456.0;
+            modelo->ArmazenarResultados(std::move(resultados));
+        }
+        {
+            p_Impostos registro = modelo->Impostos();
+            registro.IptuCalculado = 11.0;
+            registro.LaudemioCalculado = 44.0;
+            modelo->DefinirImpostos(std::move(registro));
+        }
+        {
+            ResultadosModelo resultados = modelo->Resultados();
+            resultados.FluxoCaixa = Eigen::MatrixXd::Constant(2, 27, 7.0);
+            resultados.Financiamento = Eigen::MatrixXd::Constant(2, 7, 8.0);
+            modelo->ArmazenarResultados(std::move(resultados));
+        }
         antes = *modelo; // no copy of the model exists; keep the parts
         exec.modeloSujo = modelo.get();
     }
@@ -37,14 +49,14 @@ protected:
     // The deterministic study is the one the run started from, whole (the Monte Carlo flag aside).
     void ExpectDeterministicoIntacto()
     {
-        ResultadoInvolutivo r = modelo->m_ResultadoInvolutivo;
+        ResultadoInvolutivo r = modelo->Involutivo();
         r.ResultadoMC = antes.involutivo.ResultadoMC;
         EXPECT_EQ(r, antes.involutivo);
-        EXPECT_EQ(modelo->m_nCalculado, antes.calculado);
-        EXPECT_EQ(modelo->m_ValorA, antes.valorA);
-        EXPECT_EQ(modelo->m_Impostos, antes.impostos);
-        EXPECT_EQ(modelo->m_FluxoCaixa, antes.fluxo);
-        EXPECT_EQ(modelo->m_Financiamento, antes.financiamento);
+        EXPECT_EQ(modelo->Calculado(), antes.calculado);
+        EXPECT_EQ(modelo->Resultados().ValorA, antes.valorA);
+        EXPECT_EQ(modelo->Impostos(), antes.impostos);
+        EXPECT_EQ(modelo->FluxoCaixa(), antes.fluxo);
+        EXPECT_EQ(modelo->Financiamento(), antes.financiamento);
     }
 
     struct Partes {
@@ -55,12 +67,12 @@ protected:
         Eigen::MatrixXd fluxo, financiamento;
         Partes& operator=(const CModeloEmpImob& m)
         {
-            involutivo = m.m_ResultadoInvolutivo;
-            calculado = m.m_nCalculado;
-            valorA = m.m_ValorA;
-            impostos = m.m_Impostos;
-            fluxo = m.m_FluxoCaixa;
-            financiamento = m.m_Financiamento;
+            involutivo = m.Involutivo();
+            calculado = m.Calculado();
+            valorA = m.Resultados().ValorA;
+            impostos = m.Impostos();
+            fluxo = m.FluxoCaixa();
+            financiamento = m.Financiamento();
             return *this;
         }
     } antes;
@@ -90,7 +102,7 @@ TEST_F(DlgInvolutivoMC, EveryScenarioSolvedFromZeroAndTheModelRestored)
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_EQ(dlg.Resultados(), (std::vector<double>{1e6, 1.001e6, 1.002e6, 1.003e6, 1.004e6}));
     EXPECT_EQ(mensagens.messages(), QStringList{"Cálculos Finalizados!"});
-    EXPECT_EQ(modelo->m_ResultadoInvolutivo.ResultadoMC, 1);
+    EXPECT_EQ(modelo->Involutivo().ResultadoMC, 1);
     ExpectDeterministicoIntacto();
     // Two runs per scenario (start at 0, then the root), scenarios in order.
     EXPECT_EQ(exec.cenarios, (std::vector<int>{0, 0, 1, 1, 2, 2, 3, 3, 4, 4}));
@@ -103,7 +115,7 @@ TEST_F(DlgInvolutivoMC, NoScenariosFinishesWithAnEmptyList)
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_TRUE(dlg.Resultados().empty());
     EXPECT_TRUE(exec.valoresTerreno.empty());
-    EXPECT_EQ(modelo->m_ResultadoInvolutivo.ResultadoMC, 1);
+    EXPECT_EQ(modelo->Involutivo().ResultadoMC, 1);
 }
 
 TEST_F(DlgInvolutivoMC, UnconvergedScenariosAreCountedAndStoredOnlyWhenAccepted)
@@ -124,7 +136,7 @@ TEST_F(DlgInvolutivoMC, UnconvergedScenariosAreCountedAndStoredOnlyWhenAccepted)
         if (resposta == Answer::No) {
             EXPECT_TRUE(dlg.isVisible());
             EXPECT_TRUE(dlg.Resultados().empty());
-            EXPECT_EQ(modelo->m_ResultadoInvolutivo.ResultadoMC, 0);
+            EXPECT_EQ(modelo->Involutivo().ResultadoMC, 0);
         } else {
             EXPECT_EQ(dlg.result(), QDialog::Accepted);
             ASSERT_EQ(dlg.Resultados().size(), 4u);
@@ -163,7 +175,7 @@ TEST_F(DlgInvolutivoMC, CancelAndQuitKeepNothingAndRestoreTheModel)
         EXPECT_TRUE(dlg.Resultados().empty());
         EXPECT_LT(exec.valoresTerreno.size(), 10u);
         EXPECT_EQ(mensagens.messages(), c.mensagens);
-        EXPECT_EQ(modelo->m_ResultadoInvolutivo.ResultadoMC, 0);
+        EXPECT_EQ(modelo->Involutivo().ResultadoMC, 0);
         ExpectDeterministicoIntacto();
     }
 }

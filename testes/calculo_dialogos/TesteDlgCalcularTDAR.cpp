@@ -28,14 +28,22 @@ protected:
     void SetUp() override
     {
         modelo = ModeloNovo(ui, pasta.Arquivo("tdar.mvlx"), 1);
-        modelo->m_TaxaDesconto.Metodo = 1;
-        modelo->m_TaxaDesconto.TdarTaxa = 0.05;
-        modelo->m_TaxaDesconto.TdarQtdDesvios = 2.0;
-        modelo->m_TaxaDesconto.CapmTdarTaxa = 0.06;
-        modelo->m_TaxaDesconto.CapmTdarQtdDesvios = 0.0;
+        {
+            p_TaxaDesconto registro = modelo->TaxaDesconto();
+            registro.Metodo = 1;
+            registro.TdarTaxa = 0.05;
+            registro.TdarQtdDesvios = 2.0;
+            registro.CapmTdarTaxa = 0.06;
+            registro.CapmTdarQtdDesvios = 0.0;
+            modelo->DefinirTaxaDesconto(std::move(registro));
+        }
         ASSERT_EQ(modelo->GravarTaxaDesconto(), 1);
-        modelo->m_ResultadoInvolutivo.Presente = 1;
-        modelo->m_ResultadoInvolutivo.ValorTerreno = 123.0;
+        {
+            ResultadosModelo resultados = modelo->Resultados();
+            resultados.Involutivo.Presente = 1;
+            resultados.Involutivo.ValorTerreno = 123.0;
+            modelo->ArmazenarResultados(std::move(resultados));
+        }
         exec.funcao = DozeMeses;
     }
 
@@ -53,10 +61,11 @@ protected:
     // The block as the file holds it.
     p_TaxaDesconto Gravada()
     {
-        p_TaxaDesconto memoria = modelo->m_TaxaDesconto;
+        p_TaxaDesconto memoria = modelo->TaxaDesconto();
         modelo->LerTaxaDesconto();
-        std::swap(memoria, modelo->m_TaxaDesconto);
-        return memoria;
+        p_TaxaDesconto gravada = modelo->TaxaDesconto();
+        modelo->DefinirTaxaDesconto(std::move(memoria));
+        return gravada;
     }
 
     PastaTemporaria pasta;
@@ -89,14 +98,14 @@ TEST_F(DlgTDAR, SolvedRateIsStoredWithTheDeviationsUsed)
     EXPECT_EQ(motivos[0], "Erro Quadrático Minimizado");
     // Every run at the target land value; the method and the involutive result as they were.
     for (double v : exec.valoresTerreno) EXPECT_EQ(v, 1.7e6);
-    EXPECT_EQ(modelo->m_TaxaDesconto.Metodo, 1);
-    EXPECT_EQ(modelo->m_ResultadoInvolutivo.ValorTerreno, 123.0);
+    EXPECT_EQ(modelo->TaxaDesconto().Metodo, 1);
+    EXPECT_EQ(modelo->Involutivo().ValorTerreno, 123.0);
 }
 
 TEST_F(DlgTDAR, CapmVariantOpensAStoredZeroAsOneAndWritesItsOwnBlock)
 {
     auto dlg = Dialogo(VarianteTaxaRisco::TdarCapm);
-    EXPECT_EQ(modelo->m_TaxaDesconto.CapmTdarQtdDesvios, 1.0);
+    EXPECT_EQ(modelo->TaxaDesconto().CapmTdarQtdDesvios, 1.0);
     EXPECT_EQ(dlg->findChild<kit::NumericEdit*>("editDesvios")->value(), 1.0);
     dlg->Calcular();
     ASSERT_EQ(dlg->result(), QDialog::Accepted);

@@ -60,15 +60,15 @@ TEST_F(DlgViabilidade, CalcularKeepsTheIndexOfTheFinalRun)
     dlg->findChild<QPushButton*>("botaoCalcular")->click();
     ASSERT_EQ(dlg->result(), QDialog::Accepted) << mensagens.lastText().toStdString();
     EXPECT_TRUE(entradasDesabilitadas);
-    const ResultadoViabilidade& r = modelo->m_ResultadoViabilidade;
-    EXPECT_EQ(modelo->m_nCalculado, 1);
+    const ResultadoViabilidade& r = modelo->Viabilidade();
+    EXPECT_EQ(modelo->Calculado(), 1);
     EXPECT_EQ(r.Presente, 1);
     // Fixed present values 12e6 / 8e6: the index is 1.5.
     EXPECT_NEAR(r.Parametros.Indice, 1.5, 1e-8);
     EXPECT_EQ(r.Parametros.ValorTerreno, 3e6);
     EXPECT_EQ(r.Parametros.TipoEstudo, 0); // not part of the stored copy
     // The matrices kept come from the run at the stored index, not from a finite-difference probe.
-    EXPECT_EQ(modelo->m_FluxoCaixa(0, 0), r.Parametros.Indice);
+    EXPECT_EQ(modelo->FluxoCaixa()(0, 0), r.Parametros.Indice);
     EXPECT_TRUE(mensagens.messages().isEmpty());
 }
 
@@ -96,8 +96,8 @@ TEST_F(DlgViabilidade, NonPositiveCostOrAFailedRunKeepsNothing)
         if (!falha) {
             EXPECT_NE(mensagens.lastText().indexOf("custos"), -1);
         }
-        EXPECT_EQ(modelo->m_ResultadoViabilidade.Presente, 0);
-        EXPECT_EQ(modelo->m_nCalculado, 0);
+        EXPECT_EQ(modelo->Viabilidade().Presente, 0);
+        EXPECT_EQ(modelo->Calculado(), 0);
         EXPECT_EQ(exec.gravacoes + execFalha.gravacoes, 0);
     }
 }
@@ -126,11 +126,11 @@ TEST_F(DlgViabilidade, InvolutiveAcquisitionNeedsAPositiveTypedValue)
     dlg->Calcular();
     ASSERT_EQ(dlg->result(), QDialog::Accepted);
     EXPECT_EQ(preenchimentos.back(), 4'500'000.0);
-    EXPECT_EQ(modelo->m_ResultadoViabilidade.Parametros.ValorTerreno, 4'500'000.0);
+    EXPECT_EQ(modelo->Viabilidade().Parametros.ValorTerreno, 4'500'000.0);
     // The typed value has a cell of its own; the result's NPV is left to the cash flow.
     ASSERT_EQ(modelo->LerValorInvolutivoTerreno(&guardado), 1);
     EXPECT_EQ(guardado, 4'500'000.0);
-    EXPECT_NE(modelo->m_ResultadoViabilidade.VPL, 4'500'000.0);
+    EXPECT_NE(modelo->Viabilidade().VPL, 4'500'000.0);
 
     aquisicao->setCurrentIndex(0);
     EXPECT_FALSE(valor->isEnabled());
@@ -150,7 +150,7 @@ TEST_F(DlgViabilidade, TheTypedValueOutlivesClearedResults)
     ASSERT_EQ(modelo->GravarResultados(), 1);
     ASSERT_EQ(modelo->FecharPlanilha(), 1);
     ASSERT_EQ(modelo->AbrirModelo(), 1);
-    ASSERT_EQ(modelo->m_ResultadoViabilidade.VPL, 0.0);
+    ASSERT_EQ(modelo->Viabilidade().VPL, 0.0);
 
     preenchimentos.clear();
     auto dlg = Dialogo();
@@ -160,7 +160,7 @@ TEST_F(DlgViabilidade, TheTypedValueOutlivesClearedResults)
     dlg->Calcular();
     ASSERT_EQ(dlg->result(), QDialog::Accepted) << mensagens.lastText().toStdString();
     EXPECT_EQ(preenchimentos, std::vector<double>{2'750'000.5});
-    EXPECT_EQ(modelo->m_ResultadoViabilidade.Parametros.ValorTerreno, 2'750'000.5);
+    EXPECT_EQ(modelo->Viabilidade().Parametros.ValorTerreno, 2'750'000.5);
 }
 
 TEST_F(DlgViabilidade, ANegativeStoredValueShowsAndStoresZero)

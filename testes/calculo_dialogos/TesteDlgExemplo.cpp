@@ -40,8 +40,12 @@ protected:
 
 TEST_F(DlgExemplo, InvolutiveCalcularStoresTheLandValue)
 {
-    modelo->m_Propriedades.TipoEstudo = 1;
-    modelo->m_Propriedades.CabecalhoAlterado = 1;
+    {
+        p_Propriedades propriedades = modelo->Propriedades();
+        propriedades.TipoEstudo = 1;
+        propriedades.CabecalhoAlterado = 1;
+        modelo->DefinirPropriedades(std::move(propriedades));
+    }
     ASSERT_EQ(modelo->GravarPropriedades(), 1);
     CExecucaoSolversModelo execucao(*modelo);
     ASSERT_TRUE(execucao.Valido());
@@ -50,34 +54,34 @@ TEST_F(DlgExemplo, InvolutiveCalcularStoresTheLandValue)
     dlg.findChild<QPushButton*>("botaoCalcular")->click();
     ASSERT_EQ(dlg.result(), QDialog::Accepted) << mensagens.lastText().toStdString();
     EXPECT_EQ(mensagens.messages(), QStringList{"Cálculos Finalizados!"});
-    const ResultadoInvolutivo& r = modelo->m_ResultadoInvolutivo;
-    EXPECT_EQ(modelo->m_nCalculado, 1);
+    const ResultadoInvolutivo& r = modelo->Involutivo();
+    EXPECT_EQ(modelo->Calculado(), 1);
     EXPECT_EQ(r.Presente, 1);
     EXPECT_GT(r.ValorTerreno, 0.0);
     EXPECT_LE(std::abs(r.VPL), 0.001);
-    EXPECT_EQ(modelo->m_FluxoCaixa.cols(), 27);
-    EXPECT_GT(modelo->m_FluxoCaixa.rows(), 30);
+    EXPECT_EQ(modelo->FluxoCaixa().cols(), 27);
+    EXPECT_GT(modelo->FluxoCaixa().rows(), 30);
     // Column 6 pays the stored land value (plus nothing else): the cash flow is the one at that value.
-    EXPECT_NEAR(modelo->m_FluxoCaixa.col(6).sum(), r.ValorTerreno, 1e-6 * r.ValorTerreno);
+    EXPECT_NEAR(modelo->FluxoCaixa().col(6).sum(), r.ValorTerreno, 1e-6 * r.ValorTerreno);
 }
 
 TEST_F(DlgExemplo, FeasibilityCalcularStoresTheIndex)
 {
     CExecucaoSolversModelo execucao(*modelo);
     ASSERT_TRUE(execucao.Valido());
-    p_Viabilidade viab = execucao.ParametrosViabilidade(modelo->m_ResultadoViabilidade.VPL);
+    p_Viabilidade viab = execucao.ParametrosViabilidade(modelo->Viabilidade().VPL);
     viab.Indice = 1.0;
     CDlgCalcularViabilidade dlg(*modelo, execucao, viab,
                                 [&](double v) { return execucao.ParametrosViabilidade(v); }, mensagens);
     dlg.show();
     dlg.findChild<QPushButton*>("botaoCalcular")->click();
     ASSERT_EQ(dlg.result(), QDialog::Accepted) << mensagens.lastText().toStdString();
-    const ResultadoViabilidade& r = modelo->m_ResultadoViabilidade;
-    EXPECT_EQ(modelo->m_nCalculado, 1);
+    const ResultadoViabilidade& r = modelo->Viabilidade();
+    EXPECT_EQ(modelo->Calculado(), 1);
     EXPECT_EQ(r.Presente, 1);
     EXPECT_NEAR(r.Parametros.Indice, dlg.Solucao().razao, 1e-8);
     EXPECT_EQ(r.Parametros.ValorTerreno, 6000.0 * 1300.0);
-    EXPECT_EQ(modelo->m_Financiamento.cols(), 7);
+    EXPECT_EQ(modelo->Financiamento().cols(), 7);
 }
 
 // Acquisition by the involutive value on the real cash flow: the land is worth the typed value, and still after
@@ -103,10 +107,10 @@ TEST_F(DlgExemplo, InvolutiveAppraisalSurvivesClearedResults)
         dlg.show();
         dlg.findChild<QPushButton*>("botaoCalcular")->click();
         ASSERT_EQ(dlg.result(), QDialog::Accepted) << mensagens.lastText().toStdString();
-        const ResultadoViabilidade& r = modelo->m_ResultadoViabilidade;
+        const ResultadoViabilidade& r = modelo->Viabilidade();
         EXPECT_EQ(r.Parametros.ValorTerreno, valorTerreno);
         // Paid in money over six months without interest: the land column sums to the land value.
-        EXPECT_NEAR(modelo->m_FluxoCaixa.col(6).sum(), valorTerreno, 1e-6);
+        EXPECT_NEAR(modelo->FluxoCaixa().col(6).sum(), valorTerreno, 1e-6);
     };
 
     calcular(true);
@@ -119,7 +123,7 @@ TEST_F(DlgExemplo, InvolutiveAppraisalSurvivesClearedResults)
     ASSERT_EQ(modelo->AbrirModelo(), 1);
     ASSERT_EQ(modelo->LerTaxaDesconto(), 1);
     ASSERT_EQ(modelo->LerImpostos(), 1);
-    ASSERT_EQ(modelo->m_ResultadoViabilidade.VPL, 0.0);
+    ASSERT_EQ(modelo->Viabilidade().VPL, 0.0);
 
     p_Viabilidade parametros;
     CExecucaoModelo(*modelo).ObterParametrosViabilidade(&parametros);
@@ -140,7 +144,7 @@ TEST_F(DlgExemplo, ThePaymentModeChosenReachesTheRecord)
     EXPECT_EQ(viab.FormaPagamento, FormaPagamentoTerreno::Permuta);
     EXPECT_EQ(viab.PercPermuta, 1.0);
     EXPECT_EQ(viab.PercDinheiro, 0.0);
-    EXPECT_EQ(viab.PermutaTerreno, modelo->m_Propriedades.PermutaAreaComercializavel);
+    EXPECT_EQ(viab.PermutaTerreno, modelo->Propriedades().PermutaAreaComercializavel);
 }
 
 } // namespace

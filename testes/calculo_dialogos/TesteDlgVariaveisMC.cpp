@@ -62,7 +62,7 @@ protected:
         if (comResultados) {
             std::vector<double> resultados(static_cast<std::size_t>(N), 1.0);
             for (int s = 0; s < N; ++s) resultados[s] = 1e6 + s;
-            modelo->m_ResultadoInvolutivo.ResultadoMC = 1;
+            modelo->DefinirResultadoMC(1);
             ASSERT_EQ(modelo->GravarResultadoMC(resultados, 0), 1);
         }
     }

@@ -17,7 +17,7 @@ public:
     using CModeloEmpImob::CModeloEmpImob;
     using CModeloEmpImob::Dados;
     using CModeloEmpImob::PlanilhaMC;
-    using CModeloEmpImob::Resultados;
+    using CModeloEmpImob::PlanilhaResultados;
 };
 
 // A freshly created model with `etapas` stages, closed once and opened again, as a document would have it.
@@ -27,12 +27,13 @@ public:
     {
         m_caminho = m_pasta.Arquivo("blocos.mvlx");
         modelo = std::make_unique<ModeloAcessivel>(Motor(), interacao, m_caminho, kVersaoProduto);
-        p_Propriedades& p = modelo->m_Propriedades;
+        p_Propriedades p = modelo->Propriedades();
         p.QtdEtapas = etapas;
         p.TipoEstudo = tipoEstudo;
         p.DataEstudo = 45292; // 1 Jan 2024
         p.TextosAlterados = 1;
         p.CabecalhoAlterado = 1;
+        modelo->DefinirPropriedades(std::move(p));
         EXPECT_EQ(modelo->NovoModelo(), 1);
         Reabrir();
     }
@@ -49,7 +50,7 @@ public:
     }
     IPlanilha& Dados() { return modelo->Dados(); }
     IPlanilha& MC() { return modelo->PlanilhaMC(); }
-    IPlanilha& Resultados() { return modelo->Resultados(); }
+    IPlanilha& Resultados() { return modelo->PlanilhaResultados(); }
     const std::string& Caminho() const { return m_caminho; }
 
     InteracaoGravada interacao;

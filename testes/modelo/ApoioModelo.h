@@ -162,9 +162,13 @@ inline std::unique_ptr<CModeloEmpImob> NovoModelo(InteracaoGravada& ui, const st
                                                   int etapas)
 {
     auto m = std::make_unique<CModeloEmpImob>(Motor(), ui, caminho, kVersaoProduto);
-    m->m_Propriedades.TipoEstudo = tipoEstudo;
-    m->m_Propriedades.QtdEtapas = etapas;
-    m->m_Propriedades.CabecalhoAlterado = 1;
+    {
+        p_Propriedades propriedades = m->Propriedades();
+        propriedades.TipoEstudo = tipoEstudo;
+        propriedades.QtdEtapas = etapas;
+        propriedades.CabecalhoAlterado = 1;
+        m->DefinirPropriedades(std::move(propriedades));
+    }
     EXPECT_EQ(m->NovoModelo(), 1);
     return m;
 }

@@ -512,7 +512,7 @@ TEST(BlocosCelulas, OQueOEditorGravaEOQueOsLeitoresLeem)
 {
     const auto fixture = LerFixture();
     ModeloNovo m(10);
-    p_Propriedades& p = m.modelo->m_Propriedades;
+    p_Propriedades p = m.modelo->Propriedades();
     p.NumeroEmprestimos = 10;
     std::map<std::pair<int, int>, double> valorNaCelula;
     int j = 0;
@@ -549,6 +549,7 @@ TEST(BlocosCelulas, OQueOEditorGravaEOQueOsLeitoresLeem)
     for (int i = 0; i < kQtdPaginasPropriedades; ++i) p.FlagAlterada(static_cast<PaginaPropriedades>(i)) = 1;
     p.TextosAlterados = 0;
     p.CabecalhoAlterado = 0;
+    m.modelo->DefinirPropriedades(p);
     ASSERT_EQ(m.modelo->GravarPropriedades(), 1);
     m.Reabrir();
 

@@ -184,8 +184,8 @@ TEST(BlocosModelo, LeituraComCenarioNoModeloEKindDoCronograma)
 TEST(BlocosModelo, DezEtapasGuardamOCUBDaEtapa1EAFormaDaEtapa10)
 {
     ModeloNovo m(10);
-    m.modelo->m_CUBEtapa.Valores = Arranjo<double>(std::vector<double>{2100.5, 1, 2, 3, 4, 5, 6, 7, 8, 9});
-    m.modelo->m_CUBEtapa.Descricoes = Arranjo<TextoLargo>(std::vector<TextoLargo>(10, TextoLargo(L"CUB R8-N")));
+    m.modelo->DefinirCUBEtapa({0, Arranjo<double>(std::vector<double>{2100.5, 1, 2, 3, 4, 5, 6, 7, 8, 9}),
+                               Arranjo<TextoLargo>(std::vector<TextoLargo>(10, TextoLargo(L"CUB R8-N")))});
     p_Obras etapa10{};
     etapa10.InicioObra = 40;
     etapa10.PrazoObra = 20;
@@ -207,11 +207,11 @@ TEST(BlocosModelo, DezEtapasGuardamOCUBDaEtapa1EAFormaDaEtapa10)
     m.modelo->LerCronogramaEtapa(9, &c);
     EXPECT_EQ(c.Forma, 3.5);
     EXPECT_EQ(c.TipoCronograma, TipoCronograma::CurvaS);
-    m.modelo->m_CUBEtapa = {};
+    m.modelo->DefinirCUBEtapa({});
     ASSERT_EQ(m.modelo->LerCUBEtapas(), 1);
-    ASSERT_EQ(m.modelo->m_CUBEtapa.Valores.Tamanho(), 10u);
-    EXPECT_EQ(m.modelo->m_CUBEtapa.Valores[0], 2100.5);
-    EXPECT_EQ(m.modelo->m_CUBEtapa.Descricoes[9].Texto(), L"CUB R8-N");
+    ASSERT_EQ(m.modelo->CUBEtapa().Valores.Tamanho(), 10u);
+    EXPECT_EQ(m.modelo->CUBEtapa().Valores[0], 2100.5);
+    EXPECT_EQ(m.modelo->CUBEtapa().Descricoes[9].Texto(), L"CUB R8-N");
 }
 
 TEST(BlocosModelo, ArquivoAntigoLeAFormaDaEtapa10Em61)
@@ -232,15 +232,15 @@ TEST(BlocosModelo, CUBDeTresEtapasTocaSoAsLinhas61a66)
     m.Dados().GravarReal(67, 7, -1.0); // stage 4's CUB: not this model's
     m.Reabrir();
     ASSERT_EQ(m.modelo->LerCUBEtapas(), 1);
-    EXPECT_EQ(m.modelo->m_CUBEtapa.Valores.Tamanho(), 3u);
-    m.modelo->m_CUBEtapa.Valores = Arranjo<double>(std::vector<double>{10, 20, 30});
-    m.modelo->m_CUBEtapa.Descricoes = Arranjo<TextoLargo>(std::vector<TextoLargo>{L"a", L"", TextoLargo()});
+    EXPECT_EQ(m.modelo->CUBEtapa().Valores.Tamanho(), 3u);
+    m.modelo->DefinirCUBEtapa({0, Arranjo<double>(std::vector<double>{10, 20, 30}),
+                               Arranjo<TextoLargo>(std::vector<TextoLargo>{L"a", L"", TextoLargo()})});
     ASSERT_EQ(m.modelo->GravarCUBEtapas(), 1);
     EXPECT_EQ(m.Dados().LerReal(65, 7), 30.0);
     EXPECT_EQ(m.Dados().LerTexto(64, 7), "");
     EXPECT_EQ(m.Dados().LerReal(67, 7), -1.0);
     // Arrays shorter than the stage count are refused before anything is written.
-    m.modelo->m_CUBEtapa.Valores = Arranjo<double>(std::vector<double>{99, 99});
+    m.modelo->DefinirCUBEtapa({0, Arranjo<double>(std::vector<double>{99, 99}), m.modelo->CUBEtapa().Descricoes});
     EXPECT_EQ(m.modelo->GravarCUBEtapas(), 0);
     EXPECT_EQ(m.Dados().LerReal(61, 7), 10.0);
 }
@@ -300,7 +300,7 @@ TEST(BlocosModelo, QuantidadeDeEmprestimos)
         SCOPED_TRACE(c.pedido);
         m.modelo->GravarQtdEmprestimos(c.pedido);
         EXPECT_EQ(m.Dados().LerInteiro(1, 12), c.gravado);
-        EXPECT_EQ(m.modelo->m_Propriedades.NumeroEmprestimos, c.gravado);
+        EXPECT_EQ(m.modelo->Propriedades().NumeroEmprestimos, c.gravado);
     }
     // A count the page cannot hold is never handed on to size or bound anything.
     struct Leitura {
@@ -310,7 +310,7 @@ TEST(BlocosModelo, QuantidadeDeEmprestimos)
         SCOPED_TRACE(l.celula);
         m.Dados().GravarInteiro(1, 12, l.celula);
         EXPECT_EQ(m.modelo->QtdEmprestimos(), l.lida);
-        EXPECT_EQ(m.modelo->m_Propriedades.NumeroEmprestimos, l.lida);
+        EXPECT_EQ(m.modelo->Propriedades().NumeroEmprestimos, l.lida);
     }
 }
 
@@ -324,8 +324,8 @@ TEST(BlocosModelo, CondicoesDeAquisicaoDoTerreno)
     ASSERT_EQ(m.modelo->LerCondicoesAquisicaoTerreno(&c), 1);
     EXPECT_FALSE(c.JurosParcelas); // only exactly 1 is "yes" here
     EXPECT_NEAR(c.TaxaJurosMensal, 0.0094888, 1e-7); // 1.12^(1/12) - 1
-    EXPECT_EQ(m.modelo->m_Propriedades.JurosParcelasTerreno, 2);
-    EXPECT_EQ(m.modelo->m_Propriedades.TaxaJurosTerreno, 0.12);
+    EXPECT_EQ(m.modelo->Propriedades().JurosParcelasTerreno, 2);
+    EXPECT_EQ(m.modelo->Propriedades().TaxaJurosTerreno, 0.12);
     p_AquisicaoTerreno a{};
     m.modelo->LerAquisicaoTerreno(&a);
     EXPECT_EQ(a.JurosParcelasTerreno, 2);
@@ -364,9 +364,13 @@ TEST(BlocosModelo, ValorInvolutivoDoTerrenoNaSuaCelula)
     double v = -1.0;
 
     // An older file: a stored feasibility result whose NPV held the appraisal, no cell of its own.
-    mod.m_nCalculado = 1;
-    mod.m_ResultadoViabilidade.Presente = 1;
-    mod.m_ResultadoViabilidade.VPL = 1'250'000.0;
+    {
+        ResultadosModelo resultados = mod.Resultados();
+        resultados.Calculado = 1;
+        resultados.Viabilidade.Presente = 1;
+        resultados.Viabilidade.VPL = 1'250'000.0;
+        mod.ArmazenarResultados(std::move(resultados));
+    }
     mod.GravarEstadoCalculo();
     ASSERT_EQ(mod.GravarResultados(), 1);
     m.Reabrir();
@@ -384,7 +388,7 @@ TEST(BlocosModelo, ValorInvolutivoDoTerrenoNaSuaCelula)
     mod.LimparResultados();
     ASSERT_EQ(mod.GravarResultados(), 1);
     m.Reabrir();
-    EXPECT_EQ(mod.m_ResultadoViabilidade.VPL, 0.0);
+    EXPECT_EQ(mod.Viabilidade().VPL, 0.0);
     ASSERT_EQ(mod.LerValorInvolutivoTerreno(&v), 1);
     EXPECT_EQ(v, 4'321'000.25);
 
@@ -394,15 +398,23 @@ TEST(BlocosModelo, ValorInvolutivoDoTerrenoNaSuaCelula)
     t.ValorVenal = 9.0;
     ASSERT_EQ(mod.GravarTerreno(t), 1);
     ASSERT_EQ(mod.GravarFormaAvaliacaoTerreno(2), 1);
-    mod.m_Propriedades.TerrenoAlterado = 1;
-    mod.m_Propriedades.AquisicaoAlterada = 1;
+    {
+        p_Propriedades propriedades = mod.Propriedades();
+        propriedades.TerrenoAlterado = 1;
+        propriedades.AquisicaoAlterada = 1;
+        mod.DefinirPropriedades(std::move(propriedades));
+    }
     ASSERT_EQ(mod.GravarPropriedades(), 1);
     m.Reabrir();
     ASSERT_EQ(mod.LerValorInvolutivoTerreno(&v), 1);
     EXPECT_EQ(v, 4'321'000.25);
 
     // A stored 0 is a value, not a missing cell: the NPV is not consulted.
-    mod.m_ResultadoViabilidade.VPL = 777.0;
+    {
+        ResultadosModelo resultados = mod.Resultados();
+        resultados.Viabilidade.VPL = 777.0;
+        mod.ArmazenarResultados(std::move(resultados));
+    }
     ASSERT_EQ(mod.GravarValorInvolutivoTerreno(0.0), 1);
     ASSERT_EQ(mod.LerValorInvolutivoTerreno(&v), 1);
     EXPECT_EQ(v, 0.0);

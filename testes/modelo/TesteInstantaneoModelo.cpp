@@ -39,9 +39,7 @@ void Preencher(ModeloNovo& m)
         p_FinanciamentoProducao f{};
         f.EtapaFinanciada = 1, f.PercentualFinanciamento = 0.7, f.PrazoAmortizacao = 12 + s;
         mod.GravarFinanciamentoProducao(f, s);
-
-        mod.m_nQtdProdutos = 2 + s;
-        mod.GravarQtdProdutos(s);
+        mod.GravarQtdProdutos(s, 2 + s);
         for (int i = 1; i <= 2 + s; ++i) {
             CProdutoRecord p;
             p.tipo = L"Apto";
@@ -49,18 +47,19 @@ void Preencher(ModeloNovo& m)
             p.unidadesPermutadasTerreno = i;
             mod.GravarProduto(i, s, p, 2, 3);
         }
-        mod.m_nQtdItensCUB = 1;
-        mod.GravarQtdItensCUB(s);
+        mod.GravarQtdItensCUB(s, 1);
         mod.GravarItemCUB(1, s, {L"Torre", 1000, 1, 1.2, 0.2, 0.1});
-        mod.m_nQtdItensForaCUB = 1;
-        mod.GravarQtdItensForaCUB(s);
+        mod.GravarQtdItensForaCUB(s, 1);
         mod.GravarItemForaCUB(1, s, {L"Muro", 10, 100, 0, 0.05, 500, 0.1, 0.2});
-        mod.m_nQtdInsumos = 1;
-        mod.GravarQtdInsumos(s);
+        mod.GravarQtdInsumos(s, 1);
         mod.GravarInsumo(1, s, {L"Aço", L"t", 4, 8000});
     }
-    mod.m_CUBEtapa.Valores = Arranjo<double>(std::vector<double>{2000, 2100, 2200});
-    mod.m_CUBEtapa.Descricoes = Arranjo<TextoLargo>(std::vector<TextoLargo>(3));
+    {
+        CUBETAPA cub = mod.CUBEtapa();
+        cub.Valores = Arranjo<double>(std::vector<double>{2000, 2100, 2200});
+        cub.Descricoes = Arranjo<TextoLargo>(std::vector<TextoLargo>(3));
+        mod.DefinirCUBEtapa(std::move(cub));
+    }
     mod.GravarCUBEtapas();
     mod.GravarPermuta({1, 1, 0, 150000, 0.3});
     p_Terreno t{};
@@ -151,7 +150,7 @@ TEST(InstantaneoModelo, ContemOQueOsLeitoresDaoParaCadaEtapaEEmprestimo)
     EXPECT_EQ(inst.Emprestimos[1].Montante, 200000.0);
     EXPECT_EQ(inst.ObraSimilar, (std::vector<double>{0.2, 0.3, 0.5}));
     EXPECT_EQ(inst.CronogramaExistente, (std::vector<double>{0.5, 0.5}));
-    EXPECT_EQ(inst.Impostos, mod.m_Impostos);
+    EXPECT_EQ(inst.Impostos, mod.Impostos());
 
     InstantaneoModelo comTextos;
     ASSERT_EQ(mod.LerInstantaneo(comTextos, true), 1);

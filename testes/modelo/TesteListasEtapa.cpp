@@ -46,23 +46,22 @@ TEST(ListasEtapa, DezEtapasCom999ItensEmCadaListaIdaEVolta)
     ModeloNovo m(10);
     CModeloEmpImob& mod = *m.modelo;
     for (int s = 0; s < 10; ++s) {
-        mod.m_nQtdProdutos = mod.m_nQtdItensCUB = mod.m_nQtdItensForaCUB = mod.m_nQtdInsumos = 999;
-        ASSERT_EQ(mod.GravarQtdProdutos(s), 1);
-        ASSERT_EQ(mod.GravarQtdItensCUB(s), 1);
-        ASSERT_EQ(mod.GravarQtdItensForaCUB(s), 1);
-        ASSERT_EQ(mod.GravarQtdInsumos(s), 1);
+        ASSERT_EQ(mod.GravarQtdProdutos(s, 999), 1);
+        ASSERT_EQ(mod.GravarQtdItensCUB(s, 999), 1);
+        ASSERT_EQ(mod.GravarQtdItensForaCUB(s, 999), 1);
+        ASSERT_EQ(mod.GravarQtdInsumos(s, 999), 1);
         for (int i = 1; i <= 999; ++i) {
             ASSERT_EQ(mod.GravarProduto(i, s, Produto(s, i), 2, 3), 1);
             ASSERT_EQ(mod.GravarItemCUB(i, s, ItemCUB(s, i)), 1);
             ASSERT_EQ(mod.GravarItemForaCUB(i, s, ItemForaCUB(s, i)), 1);
             ASSERT_EQ(mod.GravarInsumo(i, s, Insumo(s, i)), 1);
         }
-        // Item 1000 would be the next stage's item 0: refused, whatever the cached count says.
-        mod.m_nQtdProdutos = mod.m_nQtdInsumos = 1000;
+        // Item 1000 would be the next stage's item 0: the count is refused and so is the item.
+        EXPECT_EQ(mod.GravarQtdProdutos(s, 1000), 0);
+        EXPECT_EQ(mod.GravarQtdInsumos(s, 1000), 0);
+        EXPECT_EQ(mod.QtdProdutos(), 999);
         EXPECT_EQ(mod.GravarProduto(1000, s, Produto(s, 1000), 2, 3), 0);
         EXPECT_EQ(mod.GravarInsumo(1000, s, Insumo(s, 1000)), 0);
-        EXPECT_EQ(mod.GravarQtdProdutos(s), 0);
-        EXPECT_EQ(mod.GravarQtdInsumos(s), 0);
     }
     m.Reabrir();
 
@@ -96,15 +95,14 @@ TEST(ListasEtapa, ContagensDoArquivoEEtapasForaDaFaixa)
 {
     ModeloNovo m(2);
     CModeloEmpImob& mod = *m.modelo;
-    mod.m_nQtdItensCUB = 2;
-    ASSERT_EQ(mod.GravarQtdItensCUB(0), 1);
+    ASSERT_EQ(mod.GravarQtdItensCUB(0, 2), 1);
     ASSERT_EQ(mod.GravarItemCUB(1, 0, ItemCUB(0, 1)), 1);
     m.Dados().GravarInteiro(1, 16, 1200); // products of stage 1: a damaged count
     m.Dados().GravarInteiro(61, 16, -4);  // inputs of stage 1
     m.Reabrir();
 
-    // A reader before its count was loaded gives an empty record.
-    mod.m_nQtdItensCUB = 0;
+    // A reader before its count was loaded gives an empty record (stage 1's count of 0 is cached).
+    ASSERT_EQ(mod.GravarQtdItensCUB(1, 0), 1);
     EXPECT_EQ(mod.LerItemCUB(1, 0), CItemCUBRecord{});
     ASSERT_EQ(mod.CarregarItensCUBEtapa(0), 1);
     EXPECT_EQ(mod.LerItemCUB(1, 0), ItemCUB(0, 1));
@@ -112,19 +110,19 @@ TEST(ListasEtapa, ContagensDoArquivoEEtapasForaDaFaixa)
     EXPECT_EQ(mod.LerItemCUB(2, 0), CItemCUBRecord{});
 
     EXPECT_EQ(mod.CarregarProdutosEtapa(0), 0);
-    EXPECT_EQ(mod.m_nQtdProdutos, 0);
+    EXPECT_EQ(mod.QtdProdutos(), 0);
     EXPECT_TRUE(mod.LerProdutosEtapa(0).empty());
     EXPECT_EQ(mod.CarregarInsumosEtapa(0), 0);
-    EXPECT_EQ(mod.m_nQtdInsumos, 0);
+    EXPECT_EQ(mod.QtdInsumos(), 0);
     EXPECT_EQ(mod.TotalInsumosEtapa(0).QtdInsumos, 0);
 
     // Stage 20 would read (21,16), stage 0's CUB-item count: refused before reading.
     EXPECT_EQ(mod.CarregarProdutosEtapa(20), 0);
-    EXPECT_EQ(mod.m_nQtdProdutos, 0);
+    EXPECT_EQ(mod.QtdProdutos(), 0);
     EXPECT_EQ(mod.CarregarItensCUBEtapa(-1), 0);
-    mod.m_nQtdItensCUB = 5;
+    ASSERT_EQ(mod.GravarQtdItensCUB(1, 5), 1);
     EXPECT_EQ(mod.GravarItemCUB(1, 10, ItemCUB(10, 1)), 0);
-    EXPECT_EQ(mod.GravarQtdItensCUB(10), 0);
+    EXPECT_EQ(mod.GravarQtdItensCUB(10, 5), 0);
     EXPECT_EQ(mod.LerItemCUB(1, -1), CItemCUBRecord{});
     EXPECT_EQ(m.Dados().LerInteiro(31, 16), 0);
 }
@@ -141,7 +139,7 @@ TEST(ListasEtapa, ProdutoGravaAsUnidadesPermutadasSoPelaTabelaDePermuta)
         SCOPED_TRACE(std::to_string(c.tipoEstudo) + "/" + std::to_string(c.tipoTabela));
         ModeloNovo m(1, c.tipoEstudo);
         for (int col = 26; col <= 28; ++col) m.Dados().GravarReal(1, col, 7.0);
-        m.modelo->m_nQtdProdutos = 1;
+        ASSERT_EQ(m.modelo->GravarQtdProdutos(0, 1), 1);
         CProdutoRecord p = Produto(0, 1);
         p.unidadesPermutadasTerreno = 1;
         p.unidadesPermutadasOrcamento = 2;
@@ -215,8 +213,7 @@ TEST(ListasEtapa, TotaisLidosDoModelo)
 {
     ModeloNovo m(2);
     CModeloEmpImob& mod = *m.modelo;
-    mod.m_nQtdProdutos = 1;
-    mod.GravarQtdProdutos(1);
+    mod.GravarQtdProdutos(1, 1);
     CProdutoRecord p;
     p.area = 10;
     p.valorMaximo = 500;
@@ -226,7 +223,7 @@ TEST(ListasEtapa, TotaisLidosDoModelo)
     m.Dados().GravarInteiro(24, 8, 2); // stage 2's price choice: maximum
     m.Reabrir();
     EXPECT_EQ(mod.TotalProdutosEtapa(1).ValorPermutadoTerreno, 4 * 10 * 500.0);
-    EXPECT_EQ(mod.m_nPrecoVendaEtapa, 2);
+    EXPECT_EQ(mod.PrecoVendaListas(), 2);
     EXPECT_EQ(mod.TotalProdutosEtapa(0).ValorPermutadoTerreno, 0.0);
     EXPECT_EQ(mod.TotalProdutosEtapa(10).TotalUnidadesPermutadas, 0);
 }

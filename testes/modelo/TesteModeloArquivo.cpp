@@ -54,8 +54,11 @@ TEST(ModeloArquivo, NovoModeloNoPrimeiroFechamento)
                                                   L"Residencial Ipê", L"Rua das Flores",    L"120 ap. 3",
                                                   L"01234-567",       L"Centro",            L"São Paulo",
                                                   L"SP"};
-        for (int i = 0; i < kQtdTextosModelo; ++i) m.m_Textos[i] = TextoLargo(textos[i]);
-        p_Propriedades& p = m.m_Propriedades;
+        p_Propriedades p = m.Propriedades();
+        for (int i = 0; i < kQtdTextosModelo; ++i) p.TextosSaida[i] = TextoLargo(textos[i]);
+        m.DefinirPropriedades(p);
+        m.AssumirTextosSaida();
+        p = m.Propriedades();
         p.DataEstudo = 45900;
         p.DataReferenciaObra = 45930;
         p.TipoEstudo = 2;
@@ -64,6 +67,7 @@ TEST(ModeloArquivo, NovoModeloNoPrimeiroFechamento)
         p.TextosAlterados = 1;
         p.CabecalhoAlterado = 1;
         m.AtualizarTextosPropriedades();
+        m.DefinirPropriedades(p);
         ASSERT_EQ(m.NovoModelo(), 1);
         ASSERT_EQ(m.FecharPlanilha(), 1);
     }
@@ -114,8 +118,8 @@ TEST(ModeloArquivo, NovoModeloNoPrimeiroFechamento)
     CModeloEmpImob m(Motor(), ui, caminho, kVersaoProduto);
     ASSERT_EQ(m.AbrirModelo(), 1);
     m.LerTextos();
-    EXPECT_EQ(m.m_Textos[TextoCidade].Texto(), L"São Paulo");
-    EXPECT_EQ(m.m_Propriedades.QtdEtapas, 4);
+    EXPECT_EQ(m.Textos()[TextoCidade].Texto(), L"São Paulo");
+    EXPECT_EQ(m.Propriedades().QtdEtapas, 4);
     EXPECT_EQ(m.TaxaDescontoAnual(1), 0.0);
     EXPECT_TRUE(ui.mensagens.empty());
 }
@@ -218,11 +222,11 @@ TEST(ModeloArquivo, Versao1AceitaLimpaOsResultados)
         CModeloEmpImob m(Motor(), ui, caminho, kVersaoProduto);
         ui.respostaSim = true;
         ASSERT_EQ(m.AbrirModelo(), 1);
-        EXPECT_EQ(m.m_nCalculado, 0);
-        EXPECT_EQ(m.m_ResultadoInvolutivo, ResultadoInvolutivo{});
-        EXPECT_EQ(m.m_ValorB, 7.5);
-        EXPECT_EQ(m.m_ValorA, 8.5);
-        EXPECT_EQ(m.m_ValorVenal, 123456.0);
+        EXPECT_EQ(m.Calculado(), 0);
+        EXPECT_EQ(m.Involutivo(), ResultadoInvolutivo{});
+        EXPECT_EQ(m.Resultados().ValorB, 7.5);
+        EXPECT_EQ(m.Resultados().ValorA, 8.5);
+        EXPECT_EQ(m.Resultados().ValorVenal, 123456.0);
         ASSERT_EQ(m.FecharPlanilha(), 1);
     }
     EXPECT_EQ(ui.perguntas.size(), 1u);
@@ -233,7 +237,7 @@ TEST(ModeloArquivo, Versao1AceitaLimpaOsResultados)
     CModeloEmpImob m(Motor(), ui, caminho, kVersaoProduto);
     ASSERT_EQ(m.AbrirModelo(), 1);
     EXPECT_EQ(ui.perguntas.size(), 1u);
-    EXPECT_EQ(m.m_ResultadoInvolutivo.Presente, 0);
+    EXPECT_EQ(m.Involutivo().Presente, 0);
 }
 
 TEST(ModeloArquivo, Versao3AbreSemMudar)
@@ -388,11 +392,19 @@ TEST(ModeloArquivo, FecharSemPastaEGravarArquivo)
     for (const std::string& mensagem : ui.mensagens) EXPECT_EQ(Motivo(mensagem, kMsgFalhaModelo), "Modelo não aberto.");
     ui.mensagens.clear();
 
-    m.m_Propriedades.QtdEtapas = 1;
-    m.m_Propriedades.CabecalhoAlterado = 1;
+    {
+        p_Propriedades propriedades = m.Propriedades();
+        propriedades.QtdEtapas = 1;
+        propriedades.CabecalhoAlterado = 1;
+        m.DefinirPropriedades(std::move(propriedades));
+    }
     ASSERT_EQ(m.NovoModelo(), 1);
-    m.m_TaxaDesconto.Metodo = 1;
-    m.m_TaxaDesconto.TaxaArbitrada = 0.125;
+    {
+        p_TaxaDesconto taxa = m.TaxaDesconto();
+        taxa.Metodo = 1;
+        taxa.TaxaArbitrada = 0.125;
+        m.DefinirTaxaDesconto(std::move(taxa));
+    }
     ASSERT_EQ(m.GravarTaxaDesconto(), 1);
     // Commit writes the file and keeps the model usable.
     ASSERT_EQ(m.GravarArquivo(), 1);
@@ -418,23 +430,28 @@ TEST(ModeloArquivo, NomeDoArquivo)
     CModeloEmpImob m(Motor(), ui, "/tmp/x/y.mvlx", kVersaoProduto);
     EXPECT_EQ(m.NomeArquivo(), "y.mvlx");
     m.AtualizarTextosPropriedades();
-    EXPECT_EQ(m.m_Propriedades.ModeloEmUso.Texto(), L"y.mvlx");
+    EXPECT_EQ(m.Propriedades().ModeloEmUso.Texto(), L"y.mvlx");
 }
 
 TEST(ModeloArquivo, TextosDoEditor)
 {
     InteracaoGravada ui;
     CModeloEmpImob m(Motor(), ui, "/tmp/x/textos.mvlx", kVersaoProduto);
-    m.m_Textos[TextoAutor] = TextoLargo(L"Antigo");
-    m.m_Textos[TextoUF] = TextoLargo(L"RJ");
-    m.m_Propriedades.TextosSaida[TextoAutor] = TextoLargo(L"Novo Autor");
-    m.m_Propriedades.TextosSaida[TextoUF] = TextoLargo(L""); // empty: the model keeps its text
+    p_Propriedades p = m.Propriedades();
+    p.TextosSaida[TextoAutor] = TextoLargo(L"Antigo");
+    p.TextosSaida[TextoUF] = TextoLargo(L"RJ");
+    m.DefinirPropriedades(p);
     m.AssumirTextosSaida();
-    EXPECT_EQ(m.m_Textos[TextoAutor].Texto(), L"Novo Autor");
-    EXPECT_EQ(m.m_Textos[TextoUF].Texto(), L"RJ");
-    for (const TextoLargo& t : m.m_Propriedades.TextosSaida) EXPECT_TRUE(t.Nulo());
-    EXPECT_EQ(m.m_Propriedades.TextosEntrada[TextoAutor].Texto(), L"Novo Autor");
-    EXPECT_EQ(m.m_Propriedades.ModeloEmUso.Texto(), L"textos.mvlx");
+    p = m.Propriedades();
+    p.TextosSaida[TextoAutor] = TextoLargo(L"Novo Autor");
+    p.TextosSaida[TextoUF] = TextoLargo(L""); // empty: the model keeps its text
+    m.DefinirPropriedades(p);
+    m.AssumirTextosSaida();
+    EXPECT_EQ(m.Textos()[TextoAutor].Texto(), L"Novo Autor");
+    EXPECT_EQ(m.Textos()[TextoUF].Texto(), L"RJ");
+    for (const TextoLargo& t : m.Propriedades().TextosSaida) EXPECT_TRUE(t.Nulo());
+    EXPECT_EQ(m.Propriedades().TextosEntrada[TextoAutor].Texto(), L"Novo Autor");
+    EXPECT_EQ(m.Propriedades().ModeloEmUso.Texto(), L"textos.mvlx");
 }
 
 // Without an injected clock a new model is dated with the user's local day (here 14 hours ahead of UTC).
@@ -446,12 +463,16 @@ TEST(ModeloArquivo, NovoModeloDatadoPeloDiaLocal)
     using namespace std::chrono;
     const auto antes = floor<days>(system_clock::now() + hours{14});
     CModeloEmpImob m(Motor(), ui, pasta.Arquivo("hoje.mvlx"), kVersaoProduto);
-    m.m_Propriedades.QtdEtapas = 1;
-    m.m_Propriedades.CabecalhoAlterado = 1;
+    {
+        p_Propriedades propriedades = m.Propriedades();
+        propriedades.QtdEtapas = 1;
+        propriedades.CabecalhoAlterado = 1;
+        m.DefinirPropriedades(std::move(propriedades));
+    }
     ASSERT_EQ(m.NovoModelo(), 1);
     const auto depois = floor<days>(system_clock::now() + hours{14});
     const auto serial = [](sys_days d) { return static_cast<double>((d - sys_days{1899y / December / 30}).count()); };
-    const double data = m.m_Propriedades.DataOrcamento;
+    const double data = m.Propriedades().DataOrcamento;
     EXPECT_TRUE(data == serial(antes) || data == serial(depois)) << data;
 }
 

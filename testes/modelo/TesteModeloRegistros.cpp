@@ -77,7 +77,7 @@ TEST(ModeloRegistros, PropriedadesIdaEVoltaComDezEtapasEDezEmprestimos)
     p_Propriedades original;
     {
         auto m = NovoModelo(ui, caminho, 1, kMaxEtapas);
-        p_Propriedades& p = m->m_Propriedades;
+        p_Propriedades p = m->Propriedades();
         p.DataEstudo = 45001;
         p.DataReferenciaObra = 45002;
         p.Tipologia = 5;
@@ -86,9 +86,10 @@ TEST(ModeloRegistros, PropriedadesIdaEVoltaComDezEtapasEDezEmprestimos)
         PreencherDistintos(p);
         MarcarTodas(p, 1);
         original = p;
+        m->DefinirPropriedades(p);
         ASSERT_EQ(m->GravarPropriedades(), 1);
         for (int i = 0; i < kQtdPaginasPropriedades; ++i)
-            EXPECT_EQ(p.FlagAlterada(static_cast<PaginaPropriedades>(i)), 0) << "página " << i;
+            EXPECT_EQ(m->Propriedades().FlagAlterada(static_cast<PaginaPropriedades>(i)), 0) << "página " << i;
         ASSERT_EQ(m->FecharPlanilha(), 1);
     }
 
@@ -123,9 +124,9 @@ TEST(ModeloRegistros, PropriedadesIdaEVoltaComDezEtapasEDezEmprestimos)
     ASSERT_EQ(m->LerPropriedades(), 1);
     p_Propriedades esperado = original;
     MarcarTodas(esperado, 0);
-    esperado.ModeloEmUso = m->m_Propriedades.ModeloEmUso;
+    esperado.ModeloEmUso = m->Propriedades().ModeloEmUso;
     esperado.ValorTerrenoReferencia = 0; // placed by the program, never stored
-    EXPECT_TRUE(m->m_Propriedades == esperado);
+    EXPECT_TRUE(m->Propriedades() == esperado);
     EXPECT_TRUE(ui.mensagens.empty());
 }
 
@@ -144,11 +145,15 @@ TEST(ModeloRegistros, FormaDaUltimaEtapaEmArquivoAntigo)
     });
     auto m = Reabrir(ui, caminho);
     ASSERT_EQ(m->LerPropriedades(), 1);
-    EXPECT_EQ(m->m_Propriedades.FormasObra[0], 1.5);
-    EXPECT_EQ(m->m_Propriedades.FormasObra[9], 2.5);
+    EXPECT_EQ(m->Propriedades().FormasObra[0], 1.5);
+    EXPECT_EQ(m->Propriedades().FormasObra[9], 2.5);
 
-    m->m_Propriedades.FormasObra[9] = 3.5;
-    m->m_Propriedades.ObrasAlteradas = 1;
+    {
+        p_Propriedades registro = m->Propriedades();
+        registro.FormasObra[9] = 3.5;
+        registro.ObrasAlteradas = 1;
+        m->DefinirPropriedades(std::move(registro));
+    }
     ASSERT_EQ(m->GravarPropriedades(), 1);
     EXPECT_EQ(m->LerFormaObraEtapa(9), 3.5);
     ASSERT_EQ(m->FecharPlanilha(), 1);
@@ -162,24 +167,29 @@ TEST(ModeloRegistros, PaginasSoGravamComFlagIgualA1)
     PastaTemporaria pasta;
     InteracaoGravada ui;
     auto m = NovoModelo(ui, pasta.Arquivo("flags.mvlx"), 1, 3);
-    p_Propriedades& p = m->m_Propriedades;
+    p_Propriedades p = m->Propriedades();
     p.DimensionarTabelas();
     p.AreaTerreno = 777;
     p.CoefAdotado = 2;
     p.TerrenoAlterado = 2; // not "changed"
+    m->DefinirPropriedades(p);
     ASSERT_EQ(m->GravarPropriedades(), 1);
-    EXPECT_EQ(p.TerrenoAlterado, 2);
+    EXPECT_EQ(m->Propriedades().TerrenoAlterado, 2);
     m->LerPropriedades();
-    EXPECT_EQ(p.AreaTerreno, 0.0);
+    EXPECT_EQ(m->Propriedades().AreaTerreno, 0.0);
+    p = m->Propriedades();
     p.AreaTerreno = 777;
     p.CoefAdotado = 2;
     p.TerrenoAlterado = 1;
+    m->DefinirPropriedades(p);
     ASSERT_EQ(m->GravarPropriedades(), 1);
+    p = m->Propriedades();
     p.AreaTerreno = 0;
     p.CoefAdotado = 0;
+    m->DefinirPropriedades(p);
     m->LerPropriedades();
-    EXPECT_EQ(p.AreaTerreno, 777.0);
-    EXPECT_EQ(p.CoefAdotado, 2); // kept in a real cell, read back as the integer
+    EXPECT_EQ(m->Propriedades().AreaTerreno, 777.0);
+    EXPECT_EQ(m->Propriedades().CoefAdotado, 2); // kept in a real cell, read back as the integer
 }
 
 // A record whose per-stage vectors are shorter than the stage count is refused whole: nothing written.
@@ -188,24 +198,28 @@ TEST(ModeloRegistros, TabelasMaisCurtasQueAsEtapasSaoRecusadas)
     PastaTemporaria pasta;
     InteracaoGravada ui;
     auto m = NovoModelo(ui, pasta.Arquivo("curtas.mvlx"), 1, 4);
-    p_Propriedades& p = m->m_Propriedades;
+    p_Propriedades p = m->Propriedades();
     p.DimensionarTabelas();
     p.AreaTerreno = 321;
     p.TerrenoAlterado = 1;
     p.InicioVendas.resize(3);
     p.VendasAlteradas = 1;
+    m->DefinirPropriedades(p);
     EXPECT_EQ(m->GravarPropriedades(), 0);
-    EXPECT_EQ(p.TerrenoAlterado, 1);
+    EXPECT_EQ(m->Propriedades().TerrenoAlterado, 1);
     m->LerPropriedades();
-    EXPECT_EQ(p.AreaTerreno, 0.0);
-    EXPECT_EQ(p.InicioVendas.size(), 4u);
+    EXPECT_EQ(m->Propriedades().AreaTerreno, 0.0);
+    EXPECT_EQ(m->Propriedades().InicioVendas.size(), 4u);
 
+    p = m->Propriedades();
     p.NumeroEmprestimos = 11;
     p.EmprestimosAlterados = 1;
+    m->DefinirPropriedades(p);
     EXPECT_EQ(m->GravarPropriedades(), 0);
     p.EmprestimosAlterados = 0;
     p.QtdEtapas = 0;
     p.CabecalhoAlterado = 1;
+    m->DefinirPropriedades(p);
     EXPECT_EQ(m->GravarPropriedades(), 0);
 }
 
@@ -217,18 +231,23 @@ TEST(ModeloRegistros, CaudaDoArmazenamento)
     InteracaoGravada ui;
     const std::string caminho = pasta.Arquivo("cauda.mvlx");
     auto m = NovoModelo(ui, caminho, 1, 2);
-    p_Propriedades& p = m->m_Propriedades;
+    p_Propriedades p = m->Propriedades();
     p.DimensionarTabelas();
     p.ValorVenal = 500000;
     p.TerrenoAlterado = 1;
+    m->DefinirPropriedades(p);
     ASSERT_EQ(m->GravarPropriedades(), 1);
 
-    m->m_ResultadoInvolutivo.Presente = 1;
-    m->m_ResultadoInvolutivo.ValorTerreno = 1e6;
-    m->m_nCalculado = 1;
+    {
+        ResultadosModelo resultados = m->Resultados();
+        resultados.Involutivo.Presente = 1;
+        resultados.Involutivo.ValorTerreno = 1e6;
+        resultados.Calculado = 1;
+        m->ArmazenarResultados(std::move(resultados));
+    }
     m->GravarEstadoCalculo();
     m->GravarResultados();
-    p_Impostos& t = m->m_Impostos;
+    p_Impostos t = m->Impostos();
     t.ModoItbi = 1;
     t.PercItbi = 0.02;
     t.ModoIptu = 2;
@@ -238,18 +257,23 @@ TEST(ModeloRegistros, CaudaDoArmazenamento)
     t.ValorForo = 300;
     t.ModoLaudemio = 7;
     t.LaudemioCalculado = 55;
+    m->DefinirImpostos(t);
     ASSERT_EQ(m->GravarPropriedades(), 1);
-    EXPECT_EQ(m->m_ResultadoInvolutivo.Presente, 1);
-    EXPECT_EQ(t.ItbiCalculado, 0.0);
+    EXPECT_EQ(m->Involutivo().Presente, 1);
+    EXPECT_EQ(m->Impostos().ItbiCalculado, 0.0);
 
-    m->m_ResultadoInvolutivo.Presente = 0;
+    {
+        ResultadosModelo resultados = m->Resultados();
+        resultados.Involutivo.Presente = 0;
+        m->ArmazenarResultados(std::move(resultados));
+    }
     ASSERT_EQ(m->GravarPropriedades(), 1);
-    EXPECT_EQ(t.ItbiCalculado, 10000.0);
-    EXPECT_EQ(t.IptuCalculado, 0.0); // no result, so no market value
-    EXPECT_EQ(t.ForoCalculado, 300.0);
-    EXPECT_EQ(t.LaudemioCalculado, 55.0); // unknown mode keeps its value
-    EXPECT_EQ(m->m_nCalculado, 0);
-    EXPECT_EQ(m->m_ResultadoInvolutivo, ResultadoInvolutivo{});
+    EXPECT_EQ(m->Impostos().ItbiCalculado, 10000.0);
+    EXPECT_EQ(m->Impostos().IptuCalculado, 0.0); // no result, so no market value
+    EXPECT_EQ(m->Impostos().ForoCalculado, 300.0);
+    EXPECT_EQ(m->Impostos().LaudemioCalculado, 55.0); // unknown mode keeps its value
+    EXPECT_EQ(m->Calculado(), 0);
+    EXPECT_EQ(m->Involutivo(), ResultadoInvolutivo{});
     ASSERT_EQ(m->FecharPlanilha(), 1);
 
     const PastaLida arq = LerComOpenpyxl(caminho);
@@ -328,7 +352,11 @@ TEST(ModeloRegistros, TaxaDescontoIdaEVolta)
     }
     {
         auto m = NovoModelo(ui, caminho, 1, 1);
-        m->m_TaxaDesconto = original;
+        {
+            p_TaxaDesconto alterada = m->TaxaDesconto();
+            alterada = original;
+            m->DefinirTaxaDesconto(std::move(alterada));
+        }
         ASSERT_EQ(m->GravarTaxaDesconto(), 1);
         ASSERT_EQ(m->FecharPlanilha(), 1);
     }
@@ -337,7 +365,7 @@ TEST(ModeloRegistros, TaxaDescontoIdaEVolta)
         EXPECT_EQ(arq.Numero("MVL_DATA", c.linha, 2), Valor(original, c)) << "linha " << c.linha;
     auto m = Reabrir(ui, caminho);
     ASSERT_EQ(m->LerTaxaDesconto(), 1);
-    EXPECT_EQ(m->m_TaxaDesconto, original);
+    EXPECT_EQ(m->TaxaDesconto(), original);
 }
 
 TEST(ModeloRegistros, TaxaDescontoBlocosTDAREAnual)
@@ -345,22 +373,26 @@ TEST(ModeloRegistros, TaxaDescontoBlocosTDAREAnual)
     PastaTemporaria pasta;
     InteracaoGravada ui;
     auto m = NovoModelo(ui, pasta.Arquivo("tdar.mvlx"), 1, 1);
-    p_TaxaDesconto& t = m->m_TaxaDesconto;
+    p_TaxaDesconto t = m->TaxaDesconto();
     t.Metodo = 5;
     t.TdarTaxa = 0.15;
     t.CapmTdarTaxa = 0.16;
     t.TaxaArbitrada = 0.99; // outside both blocks: never written by them
+    m->DefinirTaxaDesconto(t);
     ASSERT_EQ(m->GravarResultadoTDAR(), 1);
     ASSERT_EQ(m->GravarResultadoTDARCAPM(), 1);
     // The solver's trial rate counts without any read.
     t.TdarTaxa = 0.2;
+    m->DefinirTaxaDesconto(t);
     EXPECT_EQ(m->TaxaDescontoAnual(0), 0.2);
     // Reloaded: the stored blocks, and nothing else (method and arbitrated rate were never stored).
     EXPECT_EQ(m->TaxaDescontoAnual(1), 0.0);
+    t = m->TaxaDesconto();
     EXPECT_EQ(t.TdarTaxa, 0.15);
     EXPECT_EQ(t.CapmTdarTaxa, 0.16);
     EXPECT_EQ(t.TaxaArbitrada, 0.0);
     t.Metodo = 6;
+    m->DefinirTaxaDesconto(t);
     EXPECT_EQ(m->TaxaDescontoAnual(0), 0.16);
 }
 
@@ -388,10 +420,14 @@ TEST(ModeloRegistros, TaxaEImpostosLimpamOsDoisResultados)
         const std::string caminho = pasta.Arquivo("limpa.mvlx");
         {
             auto m = NovoModelo(ui, caminho, c.tipoEstudo, 1);
-            m->m_ResultadoInvolutivo.Presente = c.tipoEstudo == 1;
-            m->m_ResultadoViabilidade.Presente = c.tipoEstudo != 1;
-            m->m_ResultadoViabilidade.TIR = 0.01;
-            m->m_nCalculado = 1;
+            {
+                ResultadosModelo resultados = m->Resultados();
+                resultados.Involutivo.Presente = c.tipoEstudo == 1;
+                resultados.Viabilidade.Presente = c.tipoEstudo != 1;
+                resultados.Viabilidade.TIR = 0.01;
+                resultados.Calculado = 1;
+                m->ArmazenarResultados(std::move(resultados));
+            }
             m->GravarEstadoCalculo();
             ASSERT_EQ(m->GravarResultados(), 1);
             switch (c.gravacao) {
@@ -405,15 +441,15 @@ TEST(ModeloRegistros, TaxaEImpostosLimpamOsDoisResultados)
                 ASSERT_EQ(m->GravarImpostos(1), 1);
                 break;
             }
-            EXPECT_EQ(m->m_ResultadoInvolutivo.Presente == 0 && m->m_ResultadoViabilidade.Presente == 0, c.limpa);
+            EXPECT_EQ(m->Involutivo().Presente == 0 && m->Viabilidade().Presente == 0, c.limpa);
             ASSERT_EQ(m->FecharPlanilha(), 1);
         }
         const PastaLida arq = LerComOpenpyxl(caminho);
         EXPECT_EQ(arq.Numero("MVL_DATA", 20, 1), c.limpa ? 0.0 : 1.0);
         EXPECT_EQ(arq.Numero("MVL_DATA_RESULTADOS", 1, 1), c.limpa ? 0.0 : 1.0);
         auto m = Reabrir(ui, caminho);
-        EXPECT_EQ(m->m_nCalculado, c.limpa ? 0 : 1);
-        EXPECT_EQ(m->m_ResultadoViabilidade.Presente, c.limpa || c.tipoEstudo == 1 ? 0 : 1);
+        EXPECT_EQ(m->Calculado(), c.limpa ? 0 : 1);
+        EXPECT_EQ(m->Viabilidade().Presente, c.limpa || c.tipoEstudo == 1 ? 0 : 1);
     }
 }
 
@@ -490,7 +526,11 @@ TEST(ModeloRegistros, ImpostosIdaEVolta)
     const p_Impostos original = ImpostosDistintos();
     {
         auto m = NovoModelo(ui, caminho, 1, 1);
-        m->m_Impostos = original;
+        {
+            p_Impostos alterados = m->Impostos();
+            alterados = original;
+            m->DefinirImpostos(std::move(alterados));
+        }
         ASSERT_EQ(m->GravarImpostos(0), 1);
         ASSERT_EQ(m->FecharPlanilha(), 1);
     }
@@ -503,12 +543,16 @@ TEST(ModeloRegistros, ImpostosIdaEVolta)
     EXPECT_EQ(arq.Celula("MVL_DATA", 42, 13), nullptr);
 
     auto m = Reabrir(ui, caminho);
-    m->m_Impostos.CofinsParRet = 77;
+    {
+        p_Impostos alterados = m->Impostos();
+        alterados.CofinsParRet = 77;
+        m->DefinirImpostos(std::move(alterados));
+    }
     ASSERT_EQ(m->LerImpostos(), 1);
     p_Impostos esperado = original;
     esperado.CofinsParRet = original.RetCofins;
     esperado.PisParRet = original.RetPis;
-    EXPECT_EQ(m->m_Impostos, esperado);
+    EXPECT_EQ(m->Impostos(), esperado);
     EXPECT_EQ(m->RegimeTributacao(), original.Regime);
 
     p_TaxasTerreno tt;
@@ -525,19 +569,27 @@ TEST(ModeloRegistros, ImpostosIdaEVolta)
     EXPECT_EQ(iss, (p_ISSQN{original.FormaIssqn, original.AliquotaIssqn, original.PercMaoObra}));
 
     // Only the four money values move with a values-only store or load.
-    m->m_Impostos = p_Impostos{};
-    m->m_Impostos.IptuCalculado = 1.5;
-    m->m_Impostos.ItbiCalculado = 2.5;
-    m->m_Impostos.ForoCalculado = 3.5;
-    m->m_Impostos.LaudemioCalculado = 4.5;
+    {
+        p_Impostos alterados = m->Impostos();
+        alterados = p_Impostos{};
+        alterados.IptuCalculado = 1.5;
+        alterados.ItbiCalculado = 2.5;
+        alterados.ForoCalculado = 3.5;
+        alterados.LaudemioCalculado = 4.5;
+        m->DefinirImpostos(std::move(alterados));
+    }
     ASSERT_EQ(m->GravarImpostos(1), 1);
-    m->m_Impostos = p_Impostos{};
+    {
+        p_Impostos alterados = m->Impostos();
+        alterados = p_Impostos{};
+        m->DefinirImpostos(std::move(alterados));
+    }
     ASSERT_EQ(m->LerImpostos(1), 1);
-    EXPECT_EQ(m->m_Impostos.ItbiCalculado, 2.5);
-    EXPECT_EQ(m->m_Impostos.Regime, 0);
+    EXPECT_EQ(m->Impostos().ItbiCalculado, 2.5);
+    EXPECT_EQ(m->Impostos().Regime, 0);
     ASSERT_EQ(m->LerImpostos(), 1);
-    EXPECT_EQ(m->m_Impostos.Regime, original.Regime);
-    EXPECT_EQ(m->m_Impostos.LaudemioCalculado, 4.5);
+    EXPECT_EQ(m->Impostos().Regime, original.Regime);
+    EXPECT_EQ(m->Impostos().LaudemioCalculado, 4.5);
 }
 
 TEST(ModeloRegistros, RegraDasTaxasDoTerreno)
@@ -559,8 +611,12 @@ TEST(ModeloRegistros, SemPlanilhaDeDados)
 {
     InteracaoGravada ui;
     CModeloEmpImob m(Motor(), ui, "/nao/existe.mvlx", kVersaoProduto);
-    m.m_TaxaDesconto.TaxaArbitrada = 0.3;
-    m.m_TaxaDesconto.Metodo = 1;
+    {
+        p_TaxaDesconto alterada = m.TaxaDesconto();
+        alterada.TaxaArbitrada = 0.3;
+        alterada.Metodo = 1;
+        m.DefinirTaxaDesconto(std::move(alterada));
+    }
     EXPECT_EQ(m.LerTaxaDesconto(), 0);
     EXPECT_EQ(m.TaxaDescontoAnual(1), 0.0);
     EXPECT_EQ(m.TaxaDescontoAnual(0), 0.3);
@@ -675,14 +731,19 @@ TEST(ModeloRegistros, ResultadoInvolutivoIdaEVolta)
     Eigen::VectorXd vpl = Eigen::VectorXd::LinSpaced(27, 1.5, 27.5);
     {
         auto m = NovoModelo(ui, caminho, 1, 2);
-        m->m_ResultadoInvolutivo = r;
-        m->m_ResultadoViabilidade.TIR = 5; // the other family is not stored for a kind-1 model
-        m->m_FluxoCaixa = fluxo;
-        m->m_VPL = vpl;
-        m->m_nCalculado = 1;
-        m->m_ValorA = 11.5;
-        m->m_ValorB = 12.5;
-        m->m_ValorVenal = 13.5;
+        {
+            ResultadosModelo resultados = m->Resultados();
+            resultados.Involutivo = r;
+            resultados.Viabilidade.TIR = 5; // the other family is not stored for a kind-1 model
+            resultados.FluxoCaixa = fluxo;
+            resultados.VPL = vpl;
+            resultados.Calculado = 1;
+            resultados.ValorA = 11.5;
+            resultados.ValorB = 12.5;
+            resultados.ValorVenal = 13.5;
+            m->ArmazenarResultados(std::move(resultados));
+        }
+        m->DefinirResultadoMC(r.ResultadoMC);
         m->GravarEstadoCalculo();
         ASSERT_EQ(m->GravarResultados(), 1);
         ASSERT_EQ(m->FecharPlanilha(), 1);
@@ -705,13 +766,13 @@ TEST(ModeloRegistros, ResultadoInvolutivoIdaEVolta)
     EXPECT_EQ(arq.Celula(res, 20, 2), nullptr);
 
     auto m = Reabrir(ui, caminho);
-    EXPECT_EQ(m->m_ResultadoInvolutivo, r);
-    EXPECT_EQ(m->m_ResultadoViabilidade, ResultadoViabilidade{});
-    EXPECT_EQ(m->m_FluxoCaixa, fluxo);
-    EXPECT_EQ(m->m_VPL, vpl);
-    EXPECT_EQ(m->m_Financiamento.size(), 0);
-    EXPECT_EQ(m->m_ValorA, 11.5);
-    EXPECT_EQ(m->m_ValorVenal, 13.5);
+    EXPECT_EQ(m->Involutivo(), r);
+    EXPECT_EQ(m->Viabilidade(), ResultadoViabilidade{});
+    EXPECT_EQ(m->FluxoCaixa(), fluxo);
+    EXPECT_EQ(m->VPL(), vpl);
+    EXPECT_EQ(m->Financiamento().size(), 0);
+    EXPECT_EQ(m->Resultados().ValorA, 11.5);
+    EXPECT_EQ(m->Resultados().ValorVenal, 13.5);
 }
 
 TEST(ModeloRegistros, ResultadoViabilidadeIdaEVolta)
@@ -737,13 +798,17 @@ TEST(ModeloRegistros, ResultadoViabilidadeIdaEVolta)
         Eigen::VectorXd vpl = Eigen::VectorXd::LinSpaced(34, 0.5, 33.5);
         {
             auto m = NovoModelo(ui, caminho, tipo, 2);
-            m->m_ResultadoViabilidade = r;
-            m->m_ResultadoViabilidade.VGVLiquidoPermutas = 123; // not stored
-            m->m_ResultadoInvolutivo.TIR = 5;
-            m->m_FluxoCaixa = fluxo;
-            m->m_Financiamento = financ;
-            m->m_VPL = vpl;
-            m->m_nCalculado = 1;
+            {
+                ResultadosModelo resultados = m->Resultados();
+                resultados.Viabilidade = r;
+                resultados.Viabilidade.VGVLiquidoPermutas = 123; // not stored
+                resultados.Involutivo.TIR = 5;
+                resultados.FluxoCaixa = fluxo;
+                resultados.Financiamento = financ;
+                resultados.VPL = vpl;
+                resultados.Calculado = 1;
+                m->ArmazenarResultados(std::move(resultados));
+            }
             m->GravarEstadoCalculo();
             ASSERT_EQ(m->GravarResultados(), 1);
             ASSERT_EQ(m->FecharPlanilha(), 1);
@@ -770,11 +835,11 @@ TEST(ModeloRegistros, ResultadoViabilidadeIdaEVolta)
         auto m = Reabrir(ui, caminho);
         ResultadoViabilidade esperado = r;
         esperado.Parametros.TipoEstudo = 0; // not stored
-        EXPECT_EQ(m->m_ResultadoViabilidade, esperado);
-        EXPECT_EQ(m->m_ResultadoInvolutivo, ResultadoInvolutivo{});
-        EXPECT_EQ(m->m_FluxoCaixa, fluxo);
-        EXPECT_EQ(m->m_Financiamento, financ);
-        EXPECT_EQ(m->m_VPL, vpl);
+        EXPECT_EQ(m->Viabilidade(), esperado);
+        EXPECT_EQ(m->Involutivo(), ResultadoInvolutivo{});
+        EXPECT_EQ(m->FluxoCaixa(), fluxo);
+        EXPECT_EQ(m->Financiamento(), financ);
+        EXPECT_EQ(m->VPL(), vpl);
     }
 }
 
@@ -785,14 +850,22 @@ TEST(ModeloRegistros, GravarSemResultadoZeraContagens)
     const std::string caminho = pasta.Arquivo("vazio.mvlx");
     {
         auto m = NovoModelo(ui, caminho, 1, 1);
-        m->m_nCalculado = 1;
+        {
+            ResultadosModelo resultados = m->Resultados();
+            resultados.Calculado = 1;
+            m->ArmazenarResultados(std::move(resultados));
+        }
         m->GravarEstadoCalculo();
-        m->m_ValorA = 3;
-        m->m_FluxoCaixa = MatrizDistinta(2, 27, 0);
-        m->m_VPL = Eigen::VectorXd::Ones(27);
+        {
+            ResultadosModelo resultados = m->Resultados();
+            resultados.ValorA = 3;
+            resultados.FluxoCaixa = MatrizDistinta(2, 27, 0);
+            resultados.VPL = Eigen::VectorXd::Ones(27);
+            m->ArmazenarResultados(std::move(resultados));
+        }
         ASSERT_EQ(m->GravarResultados(), 1);
-        EXPECT_EQ(m->m_nCalculado, 0);
-        EXPECT_EQ(m->m_FluxoCaixa.size(), 0);
+        EXPECT_EQ(m->Calculado(), 0);
+        EXPECT_EQ(m->FluxoCaixa().size(), 0);
         ASSERT_EQ(m->FecharPlanilha(), 1);
     }
     const PastaLida arq = LerComOpenpyxl(caminho);
@@ -802,14 +875,22 @@ TEST(ModeloRegistros, GravarSemResultadoZeraContagens)
 
     // A stored count of 0 leaves the series in memory as they were.
     auto m = Reabrir(ui, caminho);
-    m->m_VPL = Eigen::VectorXd::Constant(3, 9.0);
-    m->m_FluxoCaixa = MatrizDistinta(1, 27, 0);
+    {
+        ResultadosModelo resultados = m->Resultados();
+        resultados.VPL = Eigen::VectorXd::Constant(3, 9.0);
+        resultados.FluxoCaixa = MatrizDistinta(1, 27, 0);
+        m->ArmazenarResultados(std::move(resultados));
+    }
     ASSERT_EQ(m->LerResultados(), 1);
-    EXPECT_EQ(m->m_VPL, Eigen::VectorXd::Constant(3, 9.0));
-    EXPECT_EQ(m->m_FluxoCaixa.rows(), 1);
+    EXPECT_EQ(m->VPL(), Eigen::VectorXd::Constant(3, 9.0));
+    EXPECT_EQ(m->FluxoCaixa().rows(), 1);
     // A series that does not fit its band is refused before anything is written.
-    m->m_ResultadoInvolutivo.Presente = 1;
-    m->m_FluxoCaixa = MatrizDistinta(2, 28, 0);
+    {
+        ResultadosModelo resultados = m->Resultados();
+        resultados.Involutivo.Presente = 1;
+        resultados.FluxoCaixa = MatrizDistinta(2, 28, 0);
+        m->ArmazenarResultados(std::move(resultados));
+    }
     EXPECT_THROW(m->GravarResultados(), ErroModelo);
 }
 

@@ -142,7 +142,7 @@ TEST(MonteCarloModelo, GeracaoInterrompidaEAmostrasDesatualizadas)
         SCOPED_TRACE(mudanca.nome);
         ASSERT_EQ(mod.GravarVariaveisMC(Lista(3)), 1);
         Gerar(mod, 3, 500);
-        mod.m_ResultadoInvolutivo.ResultadoMC = 1;
+        mod.DefinirResultadoMC(1);
         ASSERT_EQ(mod.SituacaoAmostras(), Situacao::Completas);
         std::vector<MCVariavel> alterada = Lista(3);
         mudanca.aplicar(alterada);
@@ -150,7 +150,7 @@ TEST(MonteCarloModelo, GeracaoInterrompidaEAmostrasDesatualizadas)
         EXPECT_EQ(m.Dados().LerInteiro(1, 51), 0);
         EXPECT_EQ(mod.SituacaoAmostras(), Situacao::SemAmostras);
         EXPECT_EQ(mod.LerAmostrasMC(amostras, v, c, est), 0);
-        EXPECT_EQ(mod.m_ResultadoInvolutivo.ResultadoMC, 0);
+        EXPECT_EQ(mod.Involutivo().ResultadoMC, 0);
         EXPECT_EQ(m.Resultados().LerInteiro(2, 2), 0);
     }
 }
@@ -259,7 +259,7 @@ TEST(MonteCarloModelo, ResultadosEEstatisticasDosCenarios)
     ASSERT_EQ(mod.GravarColunaAmostrasMC(1, {5, 6, 7, 8}), 1);
 
     EXPECT_EQ(mod.GravarResultadoMC({3, 1, 2, 1}, 0), 0); // results flag not set
-    mod.m_ResultadoInvolutivo.ResultadoMC = 1;
+    mod.DefinirResultadoMC(1);
     EXPECT_EQ(mod.GravarResultadoMC({3, 1, 2}, 0), 0);    // one result short
     EXPECT_EQ(mod.GravarResultadoMC({}, 0), 0);
     ASSERT_EQ(mod.GravarResultadoMC({3, 1, 2, 1}, 0), 1);
@@ -281,18 +281,18 @@ TEST(MonteCarloModelo, ResultadosEEstatisticasDosCenarios)
     // Storing that matrix back drops the results column and clears the flag.
     ASSERT_EQ(mod.GravarAmostrasMC(amostras), 1);
     EXPECT_EQ(m.Dados().LerInteiro(1, 50), 2);
-    EXPECT_EQ(mod.m_ResultadoInvolutivo.ResultadoMC, 0);
+    EXPECT_EQ(mod.Involutivo().ResultadoMC, 0);
     EXPECT_EQ(m.Resultados().LerInteiro(2, 2), 0);
     ASSERT_EQ(mod.LerAmostrasMC(amostras, v, c, est), 1);
     EXPECT_EQ(v, 2);
     EXPECT_EQ(est, (std::array<double, 4>{0, 0, 0, 0}));
 
     // New samples of one variable clear the flag as well: old statistics never pass for the new samples.
-    mod.m_ResultadoInvolutivo.ResultadoMC = 1;
+    mod.DefinirResultadoMC(1);
     ASSERT_EQ(mod.GravarResultadoMC({}, 1), 1);
     EXPECT_EQ(m.Resultados().LerInteiro(2, 2), 1);
     ASSERT_EQ(mod.GravarColunaAmostrasMC(1, {9, 9, 9, 9}), 1);
-    EXPECT_EQ(mod.m_ResultadoInvolutivo.ResultadoMC, 0);
+    EXPECT_EQ(mod.Involutivo().ResultadoMC, 0);
     EXPECT_EQ(m.Resultados().LerInteiro(2, 2), 0);
 }
 
@@ -302,10 +302,10 @@ TEST(MonteCarloModelo, UmCenarioGuardaDesvioPadraoNaN)
     CModeloEmpImob& mod = *m.modelo;
     ASSERT_EQ(mod.GravarVariaveisMC(Lista(1)), 1);
     ASSERT_EQ(mod.GravarColunaAmostrasMC(0, {5.0}), 1);
-    mod.m_ResultadoInvolutivo.ResultadoMC = 1;
+    mod.DefinirResultadoMC(1);
     ASSERT_EQ(mod.GravarResultadoMC({12.5}, 0), 1);
     m.Reabrir();
-    mod.m_ResultadoInvolutivo.ResultadoMC = 1; // in memory the flag comes with the stored results
+    mod.DefinirResultadoMC(1); // in memory the flag comes with the stored results
     int v = 0, c = 0;
     std::array<double, 4> est{};
     ASSERT_EQ(mod.LerEstatisticasMC(v, c, est), 1);

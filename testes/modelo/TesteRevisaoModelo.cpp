@@ -16,22 +16,24 @@ TEST(RevisaoModelo, CaudaDoArmazenamentoUsaAsTaxasDoArquivoAposAbrir)
     const std::string caminho = pasta.Arquivo("taxas.mvlx");
     {
         auto m = NovoModelo(ui, caminho, 1, 1);
-        p_Impostos& t = m->m_Impostos;
+        p_Impostos t = m->Impostos();
         t.ModoIptu = 0;
         t.ValorIptu = 1234.5;
         t.IptuCalculado = 1234.5;
         t.ModoItbi = 1;
         t.PercItbi = 0.02;
+        m->DefinirImpostos(t);
         ASSERT_EQ(m->GravarImpostos(0), 1);
         ASSERT_EQ(m->FecharPlanilha(), 1);
     }
     {
         auto m = Reabrir(ui, caminho);
         ASSERT_EQ(m->LerPropriedades(), 1);
-        p_Propriedades& p = m->m_Propriedades;
+        p_Propriedades p = m->Propriedades();
         p.DimensionarTabelas();
         p.ValorVenal = 400000;
         p.TerrenoAlterado = 1;
+        m->DefinirPropriedades(p);
         ASSERT_EQ(m->GravarPropriedades(), 1);
         ASSERT_EQ(m->FecharPlanilha(), 1);
     }
