@@ -207,6 +207,12 @@ public:
     int QtdItensForaCUB() const { return m_nQtdItensForaCUB; }
     int QtdInsumos() const { return m_nQtdInsumos; }
     int PrecoVendaListas() const { return m_nPrecoVendaEtapa; } // price choice of the stage whose products were loaded
+    // The cached count alone, nothing stored (a reader of a damaged list walks the whole band with it); a count
+    // outside 0..999 is ignored.
+    void DefinirQtdProdutos(int qtd);
+    void DefinirQtdItensCUB(int qtd);
+    void DefinirQtdItensForaCUB(int qtd);
+    void DefinirQtdInsumos(int qtd);
     CProdutoRecord LerProduto(int item, int etapa);
     CItemCUBRecord LerItemCUB(int item, int etapa);
     CItemForaCUBRecord LerItemForaCUB(int item, int etapa);

@@ -201,6 +201,23 @@ int CModeloEmpImob::CarregarInsumosEtapa(int etapa)
     return CarregarQtd(Dados(), etapa, kLinhaQtdInsumos, m_nQtdEtapasListas, m_nQtdInsumos);
 }
 
+void CModeloEmpImob::DefinirQtdProdutos(int qtd)
+{
+    if (qtd >= 0 && qtd <= kMaxItensEtapa) m_nQtdProdutos = qtd;
+}
+void CModeloEmpImob::DefinirQtdItensCUB(int qtd)
+{
+    if (qtd >= 0 && qtd <= kMaxItensEtapa) m_nQtdItensCUB = qtd;
+}
+void CModeloEmpImob::DefinirQtdItensForaCUB(int qtd)
+{
+    if (qtd >= 0 && qtd <= kMaxItensEtapa) m_nQtdItensForaCUB = qtd;
+}
+void CModeloEmpImob::DefinirQtdInsumos(int qtd)
+{
+    if (qtd >= 0 && qtd <= kMaxItensEtapa) m_nQtdInsumos = qtd;
+}
+
 int CModeloEmpImob::GravarQtdProdutos(int etapa, int qtd)
 {
     return GravarQtd(Dados(), etapa, kLinhaQtdProdutos, qtd, m_nQtdProdutos);

@@ -16,11 +16,11 @@ InstantaneoModelo LerEntradas(CModeloEmpImob& modelo)
 
 CFonteResultadosModelo::CFonteResultadosModelo(CModeloEmpImob& modelo)
     : m_pFontes(std::make_unique<CFontesInstantaneo>(LerEntradas(modelo))),
-      m_Involutivo(modelo.m_ResultadoInvolutivo),
-      m_Viabilidade(modelo.m_ResultadoViabilidade),
-      m_FluxoCaixa(modelo.m_FluxoCaixa),
-      m_Financiamento(modelo.m_Financiamento),
-      m_VPL(modelo.m_VPL)
+      m_Involutivo(modelo.Involutivo()),
+      m_Viabilidade(modelo.Viabilidade()),
+      m_FluxoCaixa(modelo.FluxoCaixa()),
+      m_Financiamento(modelo.Financiamento()),
+      m_VPL(modelo.VPL())
 {
 }
 

@@ -166,18 +166,19 @@ ResultadoCarga CTabelaLista::Carregar(CModeloEmpImob& modelo, int etapa)
     };
     // A per-stage list: its count, then its items. A count outside 0..999 (a damaged file) is refused by the
     // store; the editor then reads the whole band of the stage and keeps the items up to the last non-empty one.
-    auto carregarEtapa = [&](auto carregar, int CModeloEmpImob::*qtd, auto ler, auto vazio) {
+    auto carregarEtapa = [&](auto carregar, int (CModeloEmpImob::*qtd)() const, void (CModeloEmpImob::*definirQtd)(int),
+                             auto ler, auto vazio) {
         if (!((modelo.*carregar)(etapa)) && EtapaValida(etapa)) {
             resultado.qtdInvalida = true;
-            modelo.*qtd = kMaxLinhasEtapa;
+            (modelo.*definirQtd)(kMaxLinhasEtapa);
             std::vector<decltype(vazio)> lidos;
             for (int i = 1; i <= kMaxLinhasEtapa; ++i) lidos.push_back((modelo.*ler)(i, etapa));
             while (!lidos.empty() && lidos.back() == vazio) lidos.pop_back();
-            modelo.*qtd = static_cast<int>(lidos.size());
+            (modelo.*definirQtd)(static_cast<int>(lidos.size()));
             for (auto& r : lidos) adicionar(std::move(r));
             return;
         }
-        const int n = modelo.*qtd;
+        const int n = (modelo.*qtd)();
         for (int i = 1; i <= n; ++i) adicionar((modelo.*ler)(i, etapa));
     };
     auto carregarLista = [&](auto ler) {
@@ -194,22 +195,22 @@ ResultadoCarga CTabelaLista::Carregar(CModeloEmpImob& modelo, int etapa)
     switch (m_layout.tipo) {
     case Produtos:
     case PermutaProdutos:
-        carregarEtapa(&CModeloEmpImob::CarregarProdutosEtapa, &CModeloEmpImob::m_nQtdProdutos,
-                      &CModeloEmpImob::LerProduto, CProdutoRecord{});
+        carregarEtapa(&CModeloEmpImob::CarregarProdutosEtapa, &CModeloEmpImob::QtdProdutos,
+                      &CModeloEmpImob::DefinirQtdProdutos, &CModeloEmpImob::LerProduto, CProdutoRecord{});
         break;
     case ItensCUB:
     case PermutaItensCUB:
-        carregarEtapa(&CModeloEmpImob::CarregarItensCUBEtapa, &CModeloEmpImob::m_nQtdItensCUB,
-                      &CModeloEmpImob::LerItemCUB, CItemCUBRecord{});
+        carregarEtapa(&CModeloEmpImob::CarregarItensCUBEtapa, &CModeloEmpImob::QtdItensCUB,
+                      &CModeloEmpImob::DefinirQtdItensCUB, &CModeloEmpImob::LerItemCUB, CItemCUBRecord{});
         break;
     case ItensForaCUB:
     case PermutaItensForaCUB:
-        carregarEtapa(&CModeloEmpImob::CarregarItensForaCUBEtapa, &CModeloEmpImob::m_nQtdItensForaCUB,
-                      &CModeloEmpImob::LerItemForaCUB, CItemForaCUBRecord{});
+        carregarEtapa(&CModeloEmpImob::CarregarItensForaCUBEtapa, &CModeloEmpImob::QtdItensForaCUB,
+                      &CModeloEmpImob::DefinirQtdItensForaCUB, &CModeloEmpImob::LerItemForaCUB, CItemForaCUBRecord{});
         break;
     case Insumos:
-        carregarEtapa(&CModeloEmpImob::CarregarInsumosEtapa, &CModeloEmpImob::m_nQtdInsumos,
-                      &CModeloEmpImob::LerInsumo, CInsumoRecord{});
+        carregarEtapa(&CModeloEmpImob::CarregarInsumosEtapa, &CModeloEmpImob::QtdInsumos,
+                      &CModeloEmpImob::DefinirQtdInsumos, &CModeloEmpImob::LerInsumo, CInsumoRecord{});
         break;
     case ObraSimilar: carregarLista(&CModeloEmpImob::LerObraSimilar); break;
     case CronogramaExistente: carregarLista(&CModeloEmpImob::LerCronogramaExistente); break;
@@ -257,9 +258,8 @@ bool CTabelaLista::Salvar(CModeloEmpImob& modelo)
     const int n = static_cast<int>(registros.size());
     const int e = m_etapa;
     bool ok = true;
-    auto gravarEtapa = [&](int CModeloEmpImob::*qtd, int (CModeloEmpImob::*gravarQtd)(int), auto gravar) {
-        modelo.*qtd = n;
-        ok = (modelo.*gravarQtd)(e) == 1;
+    auto gravarEtapa = [&](int (CModeloEmpImob::*gravarQtd)(int, int), auto gravar) {
+        ok = (modelo.*gravarQtd)(e, n) == 1;
         for (int i = 0; ok && i < n; ++i) ok = gravar(i + 1, registros[static_cast<std::size_t>(i)]) == 1;
     };
     auto gravarLista = [&](auto gravar) {
@@ -277,27 +277,27 @@ bool CTabelaLista::Salvar(CModeloEmpImob& modelo)
     case PermutaProdutos:
         // Every field comes from its row, the swapped units too (kept hidden where the table does not show
         // them): the writer is asked for all of its columns.
-        gravarEtapa(&CModeloEmpImob::m_nQtdProdutos, &CModeloEmpImob::GravarQtdProdutos,
+        gravarEtapa(&CModeloEmpImob::GravarQtdProdutos,
                     [&](int item, const RegistroLinha& r) {
                         return modelo.GravarProduto(item, e, std::get<CProdutoRecord>(r), 2, PermutaProdutos);
                     });
         break;
     case ItensCUB:
     case PermutaItensCUB:
-        gravarEtapa(&CModeloEmpImob::m_nQtdItensCUB, &CModeloEmpImob::GravarQtdItensCUB,
+        gravarEtapa(&CModeloEmpImob::GravarQtdItensCUB,
                     [&](int item, const RegistroLinha& r) {
                         return modelo.GravarItemCUB(item, e, std::get<CItemCUBRecord>(r));
                     });
         break;
     case ItensForaCUB:
     case PermutaItensForaCUB:
-        gravarEtapa(&CModeloEmpImob::m_nQtdItensForaCUB, &CModeloEmpImob::GravarQtdItensForaCUB,
+        gravarEtapa(&CModeloEmpImob::GravarQtdItensForaCUB,
                     [&](int item, const RegistroLinha& r) {
                         return modelo.GravarItemForaCUB(item, e, std::get<CItemForaCUBRecord>(r));
                     });
         break;
     case Insumos:
-        gravarEtapa(&CModeloEmpImob::m_nQtdInsumos, &CModeloEmpImob::GravarQtdInsumos,
+        gravarEtapa(&CModeloEmpImob::GravarQtdInsumos,
                     [&](int item, const RegistroLinha& r) {
                         return modelo.GravarInsumo(item, e, std::get<CInsumoRecord>(r));
                     });

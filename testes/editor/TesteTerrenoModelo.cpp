@@ -19,7 +19,7 @@ TEST(PaginaTerrenoModelo, PrecosDigitadosFicamNasLinhas6a9DaColunaDoTerreno)
     {
         auto modelo = apoio::NovoModelo(ui, caminho, 2, 1);
         ASSERT_EQ(modelo->LerPropriedades(), 1);
-        p_Propriedades& p = modelo->m_Propriedades;
+        p_Propriedades p = modelo->Propriedades();
         p.NumeroEmprestimos = 1;
         p.DimensionarTabelas();
         p.PaginaInicial = 0;
@@ -32,6 +32,7 @@ TEST(PaginaTerrenoModelo, PrecosDigitadosFicamNasLinhas6a9DaColunaDoTerreno)
             Digitar(Achar<kit::NumericEdit>(&janela, campos[i]), QString::number(i + 1));
         ASSERT_TRUE(janela.SalvarEFechar());
         ASSERT_EQ(p.TerrenoAlterado, 1);
+        modelo->DefinirPropriedades(p);
         ASSERT_EQ(modelo->GravarPropriedades(), 1);
         ASSERT_EQ(modelo->GravarArquivo(), 1);
     }

@@ -154,8 +154,7 @@ TEST(TabelaLista, ValoresPermutadosAcompanhamSuasLinhas)
 {
     apoio::ModeloNovo m(2, 2);
     CModeloEmpImob& mod = *m.modelo;
-    mod.m_nQtdItensCUB = 5;
-    ASSERT_EQ(mod.GravarQtdItensCUB(0), 1);
+    ASSERT_EQ(mod.GravarQtdItensCUB(0, 5), 1);
     for (int i = 1; i <= 5; ++i) ASSERT_EQ(mod.GravarItemCUB(i, 0, {L"Item " + std::to_wstring(i), 10.0 * i, 1, 1, 0, i / 10.0}), 1);
 
     CTabelaLista cub(tabelas::ItensCUB, 2);
@@ -176,8 +175,7 @@ TEST(TabelaLista, ValoresPermutadosAcompanhamSuasLinhas)
     EXPECT_EQ(mod.LerItemCUB(4, 0).percentualPermutado, 0.5);
 
     // The products' swapped units likewise.
-    mod.m_nQtdProdutos = 3;
-    ASSERT_EQ(mod.GravarQtdProdutos(1), 1);
+    ASSERT_EQ(mod.GravarQtdProdutos(1, 3), 1);
     for (int i = 1; i <= 3; ++i) {
         CProdutoRecord p;
         p.tipo = L"P" + std::to_wstring(i);
@@ -202,8 +200,7 @@ TEST(TabelaLista, LimiteDe999LinhasPorEtapa)
 {
     apoio::ModeloNovo m(2, 1);
     CModeloEmpImob& mod = *m.modelo;
-    mod.m_nQtdInsumos = 1;
-    ASSERT_EQ(mod.GravarQtdInsumos(1), 1);
+    ASSERT_EQ(mod.GravarQtdInsumos(1, 1), 1);
     ASSERT_EQ(mod.GravarInsumo(1, 1, {L"Primeiro da etapa 2", L"un", 7, 1.5}), 1);
 
     CTabelaLista t(tabelas::Insumos, 1);
@@ -220,7 +217,7 @@ TEST(TabelaLista, LimiteDe999LinhasPorEtapa)
     ASSERT_EQ(mod.CarregarInsumosEtapa(1), 1);
     EXPECT_EQ(mod.LerInsumo(1, 1), (CInsumoRecord{L"Primeiro da etapa 2", L"un", 7, 1.5}));
     ASSERT_EQ(mod.CarregarInsumosEtapa(0), 1);
-    EXPECT_EQ(mod.m_nQtdInsumos, 999);
+    EXPECT_EQ(mod.QtdInsumos(), 999);
     EXPECT_EQ(mod.LerInsumo(999, 0).descricao, L"Último");
 }
 
@@ -228,8 +225,7 @@ TEST(TabelaLista, QuantidadeDanificadaELimitadaEAvisada)
 {
     apoio::ModeloNovo m(1, 1);
     CModeloEmpImob& mod = *m.modelo;
-    mod.m_nQtdItensForaCUB = 3;
-    ASSERT_EQ(mod.GravarQtdItensForaCUB(0), 1);
+    ASSERT_EQ(mod.GravarQtdItensForaCUB(0, 3), 1);
     for (int i = 1; i <= 3; ++i) ASSERT_EQ(mod.GravarItemForaCUB(i, 0, {L"F" + std::to_wstring(i), 1.0 * i}), 1);
     for (int qtd : {5000, -3}) {
         SCOPED_TRACE(qtd);
@@ -242,7 +238,7 @@ TEST(TabelaLista, QuantidadeDanificadaELimitadaEAvisada)
         EXPECT_EQ(t.TextoExibido(2, 0), "F3");
         ASSERT_TRUE(t.Salvar(mod));
         EXPECT_EQ(mod.CarregarItensForaCUBEtapa(0), 1);
-        EXPECT_EQ(mod.m_nQtdItensForaCUB, 3);
+        EXPECT_EQ(mod.QtdItensForaCUB(), 3);
     }
 }
 
@@ -263,15 +259,14 @@ TEST(TabelaLista, EtapaVazia)
     // Saving the single new row stores one empty product.
     ASSERT_TRUE(base.Salvar(*m.modelo));
     m.modelo->CarregarProdutosEtapa(0);
-    EXPECT_EQ(m.modelo->m_nQtdProdutos, 1);
+    EXPECT_EQ(m.modelo->QtdProdutos(), 1);
 }
 
 TEST(TabelaLista, ColarTextoTabulado)
 {
     apoio::ModeloNovo m(1, 2);
     CModeloEmpImob& mod = *m.modelo;
-    mod.m_nQtdItensCUB = 3;
-    ASSERT_EQ(mod.GravarQtdItensCUB(0), 1);
+    ASSERT_EQ(mod.GravarQtdItensCUB(0, 3), 1);
     for (int i = 1; i <= 3; ++i) ASSERT_EQ(mod.GravarItemCUB(i, 0, {L"Velho", 1, 1, 2, 0.1, 0.2}), 1);
 
     struct Caso {
@@ -343,8 +338,12 @@ TEST(TabelaLista, SalvarZeraOsResultadosGravados)
 {
     apoio::ModeloNovo m(1, 1);
     CModeloEmpImob& mod = *m.modelo;
-    mod.m_ResultadoInvolutivo.Presente = 1;
-    mod.m_nCalculado = 1;
+    {
+        ResultadosModelo resultados = mod.Resultados();
+        resultados.Involutivo.Presente = 1;
+        resultados.Calculado = 1;
+        mod.ArmazenarResultados(std::move(resultados));
+    }
     mod.GravarResultados();
     ASSERT_EQ(mod.GravarArquivo(), 1);
 
@@ -354,8 +353,8 @@ TEST(TabelaLista, SalvarZeraOsResultadosGravados)
     ASSERT_TRUE(t.Salvar(mod));
     m.Reabrir();
     mod.LerResultados();
-    EXPECT_EQ(mod.m_ResultadoInvolutivo.Presente, 0);
-    EXPECT_EQ(mod.m_ResultadoViabilidade.Presente, 0);
+    EXPECT_EQ(mod.Involutivo().Presente, 0);
+    EXPECT_EQ(mod.Viabilidade().Presente, 0);
 }
 
 TEST(TabelaLista, CommitQueFalhaMantemAsAlteracoes)
