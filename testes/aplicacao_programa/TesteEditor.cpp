@@ -142,7 +142,7 @@ TEST(EditarDados, EdicaoConfirmadaNoProgramaEGravadaLimpaResultadosESobreviveARe
         Programa p(arquivo);
         ASSERT_TRUE(p.app.InitInstance());
         ASSERT_NE(p.Documento(), nullptr);
-        ASSERT_EQ(p.Documento()->Modelo()->m_nCalculado, 1);
+        ASSERT_EQ(p.Documento()->Modelo()->Calculado(), 1);
 
         bool viu = false;
         QTimer::singleShot(0, [&] {
@@ -162,7 +162,7 @@ TEST(EditarDados, EdicaoConfirmadaNoProgramaEGravadaLimpaResultadosESobreviveARe
         p.app.router().execute(ID_DADOS_TERRENO);
         EXPECT_TRUE(viu);
         EXPECT_TRUE(p.s.mensagens.entries().empty()) << p.s.mensagens.lastText().toStdString();
-        EXPECT_EQ(p.Documento()->Modelo()->m_nCalculado, 0);
+        EXPECT_EQ(p.Documento()->Modelo()->Calculado(), 0);
     }
     EXPECT_EQ(Openpyxl(arquivo, QStringLiteral("print(wb['MVL_DATA'].cell(1, 3).value)")), QStringLiteral("12345.5"));
     EXPECT_EQ(Openpyxl(arquivo, QStringLiteral("print(wb['MVL_DATA'].cell(20, 1).value)")), QStringLiteral("0"));
@@ -172,7 +172,7 @@ TEST(EditarDados, EdicaoConfirmadaNoProgramaEGravadaLimpaResultadosESobreviveARe
     ASSERT_NE(reaberto.Documento(), nullptr);
     CModeloEmpImob& modelo = *reaberto.Documento()->Modelo();
     ASSERT_EQ(modelo.LerPropriedades(), 1);
-    EXPECT_EQ(modelo.m_Propriedades.AreaTerreno, 12345.5);
+    EXPECT_EQ(modelo.Propriedades().AreaTerreno, 12345.5);
 }
 
 }  // namespace
