@@ -42,7 +42,7 @@ void CMontivelView::onInitialUpdate()
     if (CModeloEmpImob* modelo = m_modelo ? m_modelo() : nullptr) {
         try {
             if (modelo->PlanilhaAberta()) modelo->LerCabecalho();
-            m_tituloImpressao = TituloImpressaoResumo(modelo->m_Propriedades.TipoEstudo);
+            m_tituloImpressao = TituloImpressaoResumo(modelo->Propriedades().TipoEstudo);
         } catch (const std::exception&) {
         }
     }

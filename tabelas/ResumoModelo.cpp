@@ -97,16 +97,16 @@ DadosResumo LerDadosResumo(CModeloEmpImob& modelo)
     const int campos[7] = {TextoNomeEmpreendimento, TextoLogradouro, TextoNumeroComplemento, TextoCEP,
                           TextoBairro,             TextoCidade,     TextoUF};
     for (int i = 0; i < 7; ++i)
-        d.textos[std::size_t(i)] = QString::fromStdWString(modelo.m_Textos[std::size_t(campos[i])].Texto());
-    d.tipoEstudo = modelo.m_Propriedades.TipoEstudo;
+        d.textos[std::size_t(i)] = QString::fromStdWString(modelo.Textos()[std::size_t(campos[i])].Texto());
+    d.tipoEstudo = modelo.Propriedades().TipoEstudo;
     if (d.tipoEstudo == 1) {
-        d.resultadoPresente = modelo.m_ResultadoInvolutivo.Presente != 0;
-        d.valorTerreno = modelo.m_ResultadoInvolutivo.ValorTerreno;
+        d.resultadoPresente = modelo.Involutivo().Presente != 0;
+        d.valorTerreno = modelo.Involutivo().ValorTerreno;
     } else {
-        d.resultadoPresente = modelo.m_ResultadoViabilidade.Presente != 0;
-        d.tirMensal = modelo.m_ResultadoViabilidade.TIR;
+        d.resultadoPresente = modelo.Viabilidade().Presente != 0;
+        d.tirMensal = modelo.Viabilidade().TIR;
     }
-    d.vpl = modelo.m_VPL;
+    d.vpl = modelo.VPL();
     return d;
 }
 

@@ -31,8 +31,12 @@ protected:
     void AbrirComo(int tipoEstudo)
     {
         Abrir([&](CModeloEmpImob& m) {
-            m.m_Propriedades.TipoEstudo = tipoEstudo;
-            m.m_Propriedades.CabecalhoAlterado = 1;
+            {
+                p_Propriedades propriedades = m.Propriedades();
+                propriedades.TipoEstudo = tipoEstudo;
+                propriedades.CabecalhoAlterado = 1;
+                m.DefinirPropriedades(std::move(propriedades));
+            }
             ASSERT_EQ(m.GravarPropriedades(), 1);
         });
         vista = std::make_unique<CMontivelView>(*doc, [this] { return doc->Modelo(); });
@@ -119,7 +123,7 @@ TEST_F(Resumo, InvolutivoCalculado)
 {
     AbrirComo(1);
     Calcular();
-    const double valorTerreno = doc->Modelo()->m_ResultadoInvolutivo.ValorTerreno;
+    const double valorTerreno = doc->Modelo()->Involutivo().ValorTerreno;
     ASSERT_GT(valorTerreno, 0.0);
     EXPECT_EQ(std::get<double>(Folha().Valor(8, 2)), valorTerreno);
     EXPECT_TRUE(Texto(Folha(), 8, 2).startsWith(QStringLiteral("R$ ")));
@@ -134,7 +138,7 @@ TEST_F(Resumo, ViabilidadeCalculadaComTaxasDeRetorno)
     EXPECT_EQ(Texto(Folha(), 8, 2), "0,00%");
     EXPECT_EQ(Texto(Folha(), 8, 3), "0,00%");
     Calcular();
-    const double r = doc->Modelo()->m_ResultadoViabilidade.TIR;
+    const double r = doc->Modelo()->Viabilidade().TIR;
     EXPECT_EQ(Texto(Folha(), 7, 1), "Estudos de Viabilidade");
     EXPECT_DOUBLE_EQ(std::get<double>(Folha().Valor(8, 2)), r * 100.0);
     EXPECT_DOUBLE_EQ(std::get<double>(Folha().Valor(8, 3)), (std::pow(1 + r, 12) - 1) * 100.0);
