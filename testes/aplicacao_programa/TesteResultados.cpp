@@ -52,7 +52,7 @@ TEST(ProgramaResultados, CalcularEAbrirResultados)
         doc->Comandos().DefinirExecucaoDialogo(&ClicarCalcular);
 
         ASSERT_TRUE(doc->runCommand(ID_CALCULAR));
-        ASSERT_TRUE(doc->Modelo()->m_nCalculado);
+        ASSERT_TRUE(doc->Modelo()->Calculado());
         auto* resumo = doc->frames().front()->findChild<CMontivelView*>();
         ASSERT_NE(resumo, nullptr);
         const double* valor = std::get_if<double>(&resumo->Grade().Folha()->Valor(10, 3));
