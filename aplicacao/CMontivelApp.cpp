@@ -65,7 +65,7 @@ CMontivelApp::CMontivelApp(const quadro::Services& servicos, OpcoesInicio opcoes
     m_contexto.interacao = &m_interacao;
     m_contexto.tabelas = &m_indisponiveis;
     m_contexto.resultados = &m_janelaResultados;
-    m_contexto.exportacao = &m_indisponiveis;
+    m_contexto.exportacao = &m_exportacao;
     m_contexto.enviarEmail = EnviarComXdgEmail;
     onCommand(quadro::ids::AppAbout, [this] {
         if (m_editor && m_editor->TemAbout())
@@ -172,6 +172,8 @@ bool CMontivelApp::InitInstance()
 {
     m_diretorio = QDir::cleanPath(m_opcoes.diretorioPrograma.isEmpty() ? QCoreApplication::applicationDirPath()
                                                                        : m_opcoes.diretorioPrograma);
+    // The report templates are the program's own files, beside it.
+    m_exportacao.DefinirPastaModelos(QDir(m_diretorio).filePath(QStringLiteral("form")));
     m_versao = Texto(MONTIVEL_VERSAO);
     m_contexto.versaoProduto = m_versao.toStdString();
 

@@ -7,6 +7,7 @@
 
 #include "aplicacao/CInteracaoMensagens.h"
 #include "aplicacao/CJanelaResultados.h"
+#include "aplicacao/CExportacaoRelatorio.h"
 #include "aplicacao/CServicosIndisponiveis.h"
 #include "aplicacao/ContextoDocumento.h"
 #include "plataforma/quadro/Application.h"
@@ -83,6 +84,7 @@ private:
     CInteracaoMensagens m_interacao;
     CServicosIndisponiveis m_indisponiveis;
     CJanelaResultados m_janelaResultados;
+    CExportacaoRelatorio m_exportacao;
     ContextoDocumento m_contexto;
     // The engine object goes before its library (members are destroyed in reverse order).
     std::unique_ptr<CBibliotecaDinamica> m_bibliotecaMotor;

@@ -5,6 +5,7 @@
 #include "aplicacao/TextosComandos.h"
 #include "aplicacao/TextosPrograma.h"
 #include "plataforma/planilha/ErroPlanilha.h"
+#include "plataforma/planilha/IMotorPlanilha.h"
 #include "plataforma/quadro/Application.h"
 #include "plataforma/quadro/IFileDialogService.h"
 #include "plataforma/quadro/IMessageService.h"
@@ -23,6 +24,11 @@ QString Texto(const char* utf8) { return QString::fromUtf8(utf8); }
 QString Extensao(ComandoExportar::Formato formato)
 {
     return formato == ComandoExportar::Formato::Pdf ? QStringLiteral("pdf") : QStringLiteral("xlsx");
+}
+
+bool EhXls(const QString& caminho)
+{
+    return QFileInfo(caminho).suffix().compare(QStringLiteral("xls"), Qt::CaseInsensitive) == 0;
 }
 
 // The same file, however it is named: through links, "..", another spelling of the folder.
@@ -56,11 +62,18 @@ int ComandoExportar::Modo(int tipoEstudo, Formato formato)
     return base + (formato == Formato::Pdf ? 1 : 0);
 }
 
-QString ComandoExportar::ComExtensao(const QString& caminho, Formato formato)
+QString ComandoExportar::ComExtensao(const QString& caminho, Formato formato, bool comXls)
 {
     const QString ext = Extensao(formato);
     if (QFileInfo(caminho).suffix().compare(ext, Qt::CaseInsensitive) == 0) return caminho;
+    if (formato == Formato::Excel && comXls && EhXls(caminho)) return caminho;
     return caminho + QLatin1Char('.') + ext;
+}
+
+bool ComandoExportar::XlsDisponivel() const
+{
+    IMotorPlanilha* motor = m_doc.Contexto().motor;
+    return motor && motor->Opcoes().PodeGravar("xls");
 }
 
 bool ComandoExportar::ArquivoDeModelo(const QString& caminho) const
@@ -89,14 +102,21 @@ void ComandoExportar::Exportar(Formato formato)
         return;
     }
 
-    const QString filtro = Texto(formato == Formato::Pdf ? kFiltroPdf : kFiltroExcel);
+    const bool comXls = formato == Formato::Excel && XlsDisponivel();
+    QString filtro = Texto(formato == Formato::Pdf ? kFiltroPdf : kFiltroExcel);
+    if (comXls) filtro += QStringLiteral(";;") + Texto(kFiltroExcelXls);
     QString proposto = NomeProposto(m_doc.title());
     QString destino;
     for (;;) {
         const std::optional<QString> escolhido =
             servicos.files->saveFile(Texto(kTituloExportar), filtro, proposto, Extensao(formato), true);
         if (!escolhido || escolhido->isEmpty()) return;
-        destino = QDir::cleanPath(QFileInfo(ComExtensao(*escolhido, formato)).absoluteFilePath());
+        if (formato == Formato::Excel && !comXls && EhXls(*escolhido)) {
+            mensagens.show(Texto(kMsgXlsIndisponivel), IMessageService::Icon::Warning);
+            proposto = *escolhido;
+            continue;
+        }
+        destino = QDir::cleanPath(QFileInfo(ComExtensao(*escolhido, formato, comXls)).absoluteFilePath());
         if (ArquivoDeModelo(destino)) {
             mensagens.show(Texto(kMsgMesmoNome), IMessageService::Icon::Warning);
             proposto = destino;

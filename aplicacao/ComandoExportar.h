@@ -19,10 +19,13 @@ public:
     static QString NomeProposto(const QString& titulo);
     // The report-export mode: 0 and 1 (Excel, PDF) for the involutive study, 2 and 3 for any other kind.
     static int Modo(int tipoEstudo, Formato formato);
-    // The path with the format's extension: a name without it gets it appended.
-    static QString ComExtensao(const QString& caminho, Formato formato);
+    // The path with the format's extension: a name without it gets it appended. An Excel report may also end in
+    // ".xls" when `comXls` (the engine can write that format).
+    static QString ComExtensao(const QString& caminho, Formato formato, bool comXls = false);
 
 private:
+    // Whether the engine can write ".xls" (LibreOffice is installed to convert to it).
+    bool XlsDisponivel() const;
     // Whether `caminho` names the model file of this or another open document (the same file, however named).
     bool ArquivoDeModelo(const QString& caminho) const;
 

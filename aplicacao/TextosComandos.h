@@ -12,9 +12,13 @@ inline constexpr const char* kMsgFalhaGravarDados =
 inline constexpr const char* kTituloExportar = "Exportar";
 inline constexpr const char* kPrefixoNomeExportacao = "Modelo - ";
 inline constexpr const char* kFiltroExcel = "Microsoft Excel 2007-2010 (*.xlsx)";
+inline constexpr const char* kFiltroExcelXls = "Microsoft Excel 97-2003 (*.xls)";
 inline constexpr const char* kFiltroPdf = "PDF (*.pdf)";
 inline constexpr const char* kMsgMesmoNome =
     "Nome de arquivo inválido. \nVocê não pode salvar o arquivo com o mesmo nome !";
+inline constexpr const char* kMsgXlsIndisponivel =
+    "O formato Microsoft Excel 97-2003 (.xls) precisa do LibreOffice, que não está instalado neste computador. "
+    "\nEscolha um nome terminado em .xlsx.";
 inline constexpr const char* kMsgArquivoAcessoNegado = "Não foi possível criar o arquivo. Acesso negado!";
 inline constexpr const char* kMsgFalhaExportar =
     "Não foi possível exportar o relatório para\n%1\n%2\nO arquivo existente e o modelo não foram alterados.";

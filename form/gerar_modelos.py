@@ -125,6 +125,8 @@ def montar(ws, folha):
     for ref, formula, formato in folha.get("formulas", []):
         ws[ref] = formula
         valor(ws, ref, formato)
+    for faixa in folha.get("mesclas", []):
+        ws.merge_cells(faixa)
     larguras(ws, folha.get("larguras", {}))
     ws.sheet_view.showGridLines = False
 
@@ -524,9 +526,11 @@ def resumo(viabilidade):
         "subtitulos": [("B15:H15", "Empreendimento e resultados"), ("B29:G29", "Fluxo de caixa")],
         "cabecalhos": [("B18", "VGV ($)"), ("D18", "Unidades"), ("E18", "Etapas"), ("B22", "Obras ($)"),
                        ("D22", "Outorga onerosa ($)"), ("H29", "Valor presente ($)")],
-        "valores": [("D4", TEXTO), ("D5", DATA), ("D6:D12", TEXTO), ("B19", MOEDA), ("D19:E19", INTEIRO),
+        # The identification texts run long: each value cell spans the page's width.
+        "valores": [("D4:H4", TEXTO), ("D5:H5", DATA), ("D6:H12", TEXTO), ("B19", MOEDA), ("D19:E19", INTEIRO),
                     ("G17", TEXTO), ("B23", MOEDA), ("D23", MOEDA), ("G22", TEXTO), ("G23", PERCENTUAL),
                     ("G25", TEXTO), ("G26", MOEDA), ("H30:H56", MOEDA)],
+        "mesclas": [f"D{linha}:H{linha}" for linha in range(4, 13)],
         "larguras": {"A": 2, "B": 18, "C": 4, "D": 18, "E": 10, "F": 22, "G": 30, "H": 18},
     }
 

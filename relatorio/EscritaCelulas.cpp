@@ -1,0 +1,49 @@
+#include "relatorio/EscritaCelulas.h"
+
+#include "plataforma/texto/Colunas.h"
+
+#include <charconv>
+#include <string>
+
+EnderecoCelula EnderecoA1(std::string_view referencia)
+{
+    std::size_t letras = 0;
+    while (letras < referencia.size() && ((referencia[letras] >= 'A' && referencia[letras] <= 'Z') ||
+                                          (referencia[letras] >= 'a' && referencia[letras] <= 'z')))
+        ++letras;
+    EnderecoCelula e;
+    e.coluna = ColunaParaNumero(referencia.substr(0, letras));
+    const char* inicio = referencia.data() + letras;
+    const char* fim = referencia.data() + referencia.size();
+    const auto [resto, erro] = std::from_chars(inicio, fim, e.linha);
+    if (letras == 0 || e.coluna <= 0 || erro != std::errc() || resto != fim || inicio == fim || e.linha <= 0)
+        throw ErroPlanilha(StatusPlanilha::ArgumentoInvalido, "IPlanilha", "endereço inválido: " + std::string(referencia));
+    return e;
+}
+
+void LimparCelula(IPlanilha& folha, EnderecoCelula c) { folha.Celula(c.linha, c.coluna)->Limpar(); }
+
+void EscreverTexto(IPlanilha& folha, EnderecoCelula c, std::string_view texto)
+{
+    LimparCelula(folha, c);
+    // A text cell holding "" would turn the report's own "+" and "<>0" formulas over it into #VALUE!.
+    if (!texto.empty()) folha.GravarTexto(c.linha, c.coluna, texto);
+}
+
+void EscreverReal(IPlanilha& folha, EnderecoCelula c, double valor)
+{
+    LimparCelula(folha, c);
+    folha.GravarReal(c.linha, c.coluna, valor);
+}
+
+void EscreverInteiro(IPlanilha& folha, EnderecoCelula c, std::int32_t valor)
+{
+    LimparCelula(folha, c);
+    folha.GravarInteiro(c.linha, c.coluna, valor);
+}
+
+void EscreverFormula(IPlanilha& folha, EnderecoCelula c, std::string_view formula)
+{
+    LimparCelula(folha, c);
+    folha.GravarFormula(c.linha, c.coluna, formula);
+}

@@ -1,0 +1,167 @@
+#include "relatorio/PedidoExportacao.h"
+
+#include "relatorio/ResumoPdf.h"
+#include "relatorio/TextosRelatorio.h"
+
+#include "calculo/CConstrutorSeries.h"
+#include "calculo/CExecucaoModelo.h"
+#include "calculo/CalculoViabilidade.h"
+#include "modelo/CModeloEmpImob.h"
+#include "resultados/Vocabulario.h"
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+constexpr int kPlanilhasRelatorioExcel = 15;
+constexpr int kPlanilhasResumo = 1;
+
+std::string TextoRegime(int regime)
+{
+    if (regime < 0 || regime >= static_cast<int>(std::size(kRegimeRelatorio))) return {};
+    return kRegimeRelatorio[regime];
+}
+
+} // namespace
+
+PedidoExportacao::PedidoExportacao(IMotorPlanilha& motor, std::string pastaModelos)
+    : m_motor(motor), m_pastaModelos(std::move(pastaModelos))
+{
+}
+
+PedidoExportacao::~PedidoExportacao() = default;
+
+std::string PedidoExportacao::ArquivoModelo(int modo)
+{
+    switch (modo) {
+    case 0: return kArquivoModeloExcelInvolutivo;
+    case 1: return kArquivoModeloPdfInvolutivo;
+    case 2: return kArquivoModeloExcelViabilidade;
+    case 3: return kArquivoModeloPdfViabilidade;
+    default: return {};
+    }
+}
+
+int PedidoExportacao::Exportar(CModeloEmpImob& modeloExportado, int tipoEstudo, const std::string& saida, int modo)
+{
+    modelo = &modeloExportado;
+    caminhoSaida = saida;
+    etapas = modeloExportado.QtdEtapas();
+    m_motor.Opcoes().RegistrarExtensao("formx", 4);
+    const std::string arquivo = ArquivoModelo(modo);
+    if (arquivo.empty()) return 1;
+    caminhoModelo = (std::filesystem::path(m_pastaModelos) / arquivo).string();
+    if (etapas < 1) throw ErroRelatorio(kMsgEtapasRelatorio);
+    return modo == 0 || modo == 2 ? GerarPlanilha(tipoEstudo) : GerarResumoPdf(tipoEstudo);
+}
+
+std::shared_ptr<IPastaTrabalho> PedidoExportacao::AbrirModelo(int planilhasNecessarias)
+{
+    // The engine would say only that a file is missing; the user needs to know it is the program's template.
+    std::error_code erro;
+    if (!std::filesystem::is_regular_file(caminhoModelo, erro) || !std::ifstream(caminhoModelo).good())
+        throw ErroRelatorio(kMsgModeloRelatorioAusente + caminhoModelo);
+    std::shared_ptr<IPastaTrabalho> pasta;
+    try {
+        pasta = m_motor.AbrirPasta(caminhoModelo, caminhoSaida);
+    } catch (const ErroPlanilha& e) {
+        throw ErroRelatorio(kMsgModeloRelatorioDanificado + caminhoModelo + " (" + e.what() + ")");
+    }
+    if (!pasta || pasta->QtdPlanilhas() < planilhasNecessarias)
+        throw ErroRelatorio(kMsgModeloRelatorioDanificado + caminhoModelo + " (" +
+                            std::to_string(pasta ? pasta->QtdPlanilhas() : 0) + " planilha(s), esperadas " +
+                            std::to_string(planilhasNecessarias) + ")");
+    pasta->DefinirModo(5);
+    pasta->DefinirOpcao(0);
+    return pasta;
+}
+
+void PedidoExportacao::Concluir(IPastaTrabalho& pasta)
+{
+    pasta.Concluir();
+    pasta.Fechar();
+    if (abrirArquivo) abrirArquivo(caminhoSaida);
+}
+
+int PedidoExportacao::GerarPlanilha(int tipoEstudo)
+{
+    std::shared_ptr<IPastaTrabalho> pasta = AbrirModelo(kPlanilhasRelatorioExcel);
+    const DadosPreparados dados = PrepararDados(tipoEstudo);
+    (void)dados; // the worksheets' fillers take it
+    Concluir(*pasta);
+    return 0;
+}
+
+int PedidoExportacao::GerarResumoPdf(int tipoEstudo)
+{
+    std::shared_ptr<IPastaTrabalho> pasta = AbrirModelo(kPlanilhasResumo);
+    const DadosPreparados dados = PrepararDados(tipoEstudo);
+    PreencherResumoPdf(*pasta->PlanilhaPorIndice(1), *modelo, dados, tipoEstudo, etapas);
+    Concluir(*pasta);
+    return 0;
+}
+
+const CConstrutorSeries& PedidoExportacao::Series() const
+{
+    if (!m_series) throw ErroRelatorio(kMsgDadosRelatorio);
+    return *m_series;
+}
+
+DadosPreparados PedidoExportacao::PrepararDados(int tipoEstudo)
+{
+    CModeloEmpImob& m = *modelo;
+    m_series.reset();
+    m_execucao = std::make_unique<CExecucaoModelo>(m);
+    if (!m_execucao->Valido()) throw ErroRelatorio(kMsgDadosRelatorio);
+    m_series = std::make_unique<CConstrutorSeries>(*m_execucao->Instantaneo());
+
+    DadosPreparados d;
+    d.resultadosPresentes =
+        tipoEstudo == 1 ? m.m_ResultadoInvolutivo.Presente == 1 : m.m_ResultadoViabilidade.Presente == 1;
+
+    if (tipoEstudo != 1) {
+        p_Viabilidade& v = d.viabilidade;
+        if (d.resultadosPresentes) {
+            v.Indice = m.m_ResultadoViabilidade.Parametros.Indice;
+            ObterResultadosViabilidade(m.m_ResultadoViabilidade, &v);
+        } else {
+            m_execucao->ObterParametrosViabilidade(&v);
+            v.Indice = 1.0;
+        }
+        if (v.PermutaPresente != 0) d.permutas = m_series->CalcularPermutas(v, -1);
+        AplicarPermutaEtapas(v, d.permutas.size() ? &d.permutas : nullptr, etapas);
+    }
+
+    for (int s = 0; s < etapas; ++s) {
+        m.CarregarProdutosEtapa(s);
+        d.qtdProdutos.push_back(m.m_nQtdProdutos);
+        d.escolhaPreco.push_back(m.m_nPrecoVendaEtapa);
+        d.totalProdutos += m.m_nQtdProdutos;
+    }
+    d.vgv = m_series->CalcularVgv(nullptr, false, nullptr, -1);
+
+    m.LerImpostos(0);
+    m.LerTaxaDesconto();
+    d.taxaAnual = m.TaxaDescontoAnual(1);
+    d.taxaMensal = std::pow(1.0 + d.taxaAnual, 1.0 / 12.0) - 1.0;
+
+    d.textoRegime = TextoRegime(m.m_Impostos.Regime);
+    d.textoMetodo = std::string(vocabulario::texto(vocabulario::Tabela::RotulosMetodoTaxa, m.m_TaxaDesconto.Metodo, ""));
+    const int forma = m.m_ResultadoViabilidade.Parametros.FormaPagamento;
+    d.formaPagamento = forma >= 0 && forma <= 2 ? forma : 0;
+    d.textoFormaPagamento =
+        std::string(vocabulario::texto(vocabulario::Tabela::NomesPagamentoTerreno, d.formaPagamento));
+    return d;
+}
+
+Eigen::MatrixXd PedidoExportacao::PagamentosTerreno(const DadosPreparados& dados, int tipoEstudo) const
+{
+    if (tipoEstudo == 1) {
+        const double valor = dados.resultadosPresentes ? modelo->m_ResultadoInvolutivo.ValorTerreno : 0.0;
+        return Series().CalcularPagamentosTerreno(valor, nullptr, -1, nullptr);
+    }
+    return Series().CalcularPagamentosTerreno(0.0, &dados.viabilidade, -1, nullptr);
+}
