@@ -71,6 +71,7 @@ private:
             throw ErroPlanilha(StatusPlanilha::EscritaFalhou, "IPastaTrabalho", "falha simulada no meio");
         }
         void Fechar() override { m_real->Fechar(); }
+        void GravarComo(const std::string& c) override { m_real->GravarComo(c); }
 
     private:
         std::shared_ptr<IPastaTrabalho> m_real;
