@@ -128,6 +128,8 @@ def montar(ws, folha):
     for faixa in folha.get("mesclas", []):
         ws.merge_cells(faixa)
     larguras(ws, folha.get("larguras", {}))
+    for linha, altura in folha.get("alturas", {}).items():
+        ws.row_dimensions[linha].height = altura
     ws.sheet_view.showGridLines = False
 
 
@@ -531,7 +533,9 @@ def resumo(viabilidade):
                     ("G17", TEXTO), ("B23", MOEDA), ("D23", MOEDA), ("G22", TEXTO), ("G23", PERCENTUAL),
                     ("G25", TEXTO), ("G26", MOEDA), ("H30:H56", MOEDA)],
         "mesclas": [f"D{linha}:H{linha}" for linha in range(4, 13)],
-        "larguras": {"A": 2, "B": 18, "C": 4, "D": 18, "E": 10, "F": 22, "G": 30, "H": 18},
+        # Two-line headers get the height of two lines.
+        "alturas": {18: 30, 22: 30, 29: 30},
+        "larguras": {"A": 2, "B": 22, "C": 4, "D": 18, "E": 10, "F": 24, "G": 30, "H": 18},
     }
 
 

@@ -118,6 +118,10 @@ DadosPreparados PedidoExportacao::PrepararDados(int tipoEstudo)
     if (!m_execucao->Valido()) throw ErroRelatorio(kMsgDadosRelatorio);
     m_series = std::make_unique<CConstrutorSeries>(*m_execucao->Instantaneo());
 
+    // The identification texts as the file holds them (MVL_DATA column 1): the model object may carry them
+    // unread or as an editor left them.
+    m.LerTextos();
+
     DadosPreparados d;
     d.resultadosPresentes =
         tipoEstudo == 1 ? m.m_ResultadoInvolutivo.Presente == 1 : m.m_ResultadoViabilidade.Presente == 1;

@@ -79,19 +79,6 @@ private:
     IMotorPlanilha& m_real;
 };
 
-// Whether the engine writes PDF yet: a one-sheet workbook closed into a ".pdf".
-bool MotorGravaPdf(const std::string& pasta)
-{
-    try {
-        auto p = Motor().NovaPasta(pasta + "/sonda.pdf");
-        p->AdicionarPlanilha("Resumo")->GravarTexto(1, 1, "x");
-        p->Fechar();
-        return true;
-    } catch (const ErroPlanilha& e) {
-        return e.Status() != StatusPlanilha::NaoSuportado;
-    }
-}
-
 class ExportarRelatorioTeste : public DocumentoExemplo {
 protected:
     void SetUp() override
@@ -119,7 +106,6 @@ protected:
 
 TEST_F(ExportarRelatorioTeste, PdfSummaryOfTheCalculatedExampleIsOnePageWithItsValues)
 {
-    if (!MotorGravaPdf(pasta.Arquivo(""))) GTEST_SKIP() << "o motor ainda não grava PDF";
     Calcular();
     const QString destino = Q(pasta.Arquivo("resumo.pdf"));
     arquivos.scriptAnswers({Q(pasta.Arquivo("resumo"))});
@@ -128,6 +114,9 @@ TEST_F(ExportarRelatorioTeste, PdfSummaryOfTheCalculatedExampleIsOnePageWithItsV
     ASSERT_TRUE(QFileInfo::exists(destino));
     EXPECT_EQ(shell.opened(), QList<QUrl>{UrlDe(destino)});
 
+    // For a look at the page: MONTIVEL_COPIA_RESUMO names where a copy of it goes.
+    if (const QString copia = qEnvironmentVariable("MONTIVEL_COPIA_RESUMO"); !copia.isEmpty())
+        QFile::copy(destino, copia);
     EXPECT_TRUE(Executar("pdfinfo", {destino}).contains(QRegularExpression("Pages:\\s+1\\n")));
     const QString texto = Executar("pdftotext", {"-layout", destino, "-"});
     EXPECT_TRUE(texto.contains("Residencial Jardim das Palmeiras")) << texto.toStdString();

@@ -33,8 +33,6 @@ TEST(ProgramaExportar, PdfAndExcelFromTheRibbonWriteTheirFilesAndOpenThem)
         EXPECT_EQ(Openpyxl(xlsx, QStringLiteral("print(len(wb.sheetnames))")), QStringLiteral("15"));
 
         EXPECT_TRUE(app.router().execute(ID_EXPORTAR_PDF));
-        if (s.mensagens.lastText().contains(QStringLiteral("NaoSuportado")))
-            GTEST_SKIP() << "o motor ainda não grava PDF";
         EXPECT_TRUE(s.mensagens.entries().empty()) << s.mensagens.lastText().toStdString();
         EXPECT_EQ(s.shell.opened(), (QList<QUrl>{QUrl::fromLocalFile(xlsx), QUrl::fromLocalFile(pdf)}));
         EXPECT_TRUE(QFileInfo(pdf).size() > 0);
