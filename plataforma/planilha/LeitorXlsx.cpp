@@ -5,6 +5,7 @@
 #include "plataforma/planilha/EscritorXml.h"
 #include "plataforma/planilha/ErroPlanilha.h"
 #include "plataforma/planilha/NomePlanilha.h"
+#include "plataforma/planilha/NomesPartes.h"
 #include "plataforma/planilha/ReferenciasFormula.h"
 #include "plataforma/planilha/TextoXlsx.h"
 
@@ -206,13 +207,7 @@ std::unordered_map<std::string, Relacao> LerRelacoes(ArquivoZip& arquivo, const 
     return relacoes;
 }
 
-std::string Minusculas(std::string_view nome)
-{
-    std::string s(nome);
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
+std::string Minusculas(std::string_view nome) { return NomesPartes::Minusculas(nome); }
 
 // The relationships of a part as the file spells them, external ones included, to be written back.
 std::vector<RelacaoParte> LerRelacoesBrutas(ArquivoZip& arquivo, const std::string& parte)

@@ -4,27 +4,14 @@
 #include "plataforma/planilha/CPlanilha.h"
 #include "plataforma/planilha/ModeloGrafico.h"
 #include "testes/plataforma_planilha/AuxiliarTeste.h"
+#include "testes/plataforma_planilha_relatorio/AuxiliarRelatorio.h"
 #include "testes/plataforma_planilha_relatorio/RelatorioExemplo.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <sys/wait.h>
+#include <cmath>
 
 namespace {
-
-const std::string Script = std::string(MONTIVEL_TESTES_DADOS) + "/plataforma_planilha_relatorio/modelo_relatorio.py";
-
-int Python(const std::string& comando, const std::string& caminho, std::string& saida)
-{
-    const std::string linha = std::string(MONTIVEL_PYTHON) + " '" + Script + "' " + comando + " '" + caminho + "' 2>&1";
-    FILE* processo = ::popen(linha.c_str(), "r");
-    if (!processo) return -1;
-    char bloco[4096];
-    while (std::fgets(bloco, sizeof bloco, processo)) saida += bloco;
-    const int status = ::pclose(processo);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 class GraficosTeste : public ::testing::Test {
 protected:

@@ -2,13 +2,12 @@
 // without error, and the values LibreOffice computes for the formulas are the expected ones.
 #include "plataforma/planilha/CMotorPlanilha.h"
 #include "testes/plataforma_planilha/AuxiliarTeste.h"
+#include "testes/plataforma_planilha_relatorio/AuxiliarRelatorio.h"
 #include "testes/plataforma_planilha_relatorio/RelatorioExemplo.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <sstream>
-#include <sys/wait.h>
 
 namespace {
 
@@ -19,13 +18,8 @@ int Converter(const PastaTemporaria& pasta, const std::string& arquivo, const st
 {
     const std::string linha = "soffice -env:UserInstallation=file://" + pasta.Arquivo("perfil") +
                               " --headless --norestore --convert-to '" + filtro + "' --outdir '" +
-                              pasta.Arquivo("convertidos") + "' '" + arquivo + "' 2>&1";
-    FILE* processo = ::popen(linha.c_str(), "r");
-    if (!processo) return -1;
-    char bloco[4096];
-    while (std::fgets(bloco, sizeof bloco, processo)) saida += bloco;
-    const int status = ::pclose(processo);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+                              pasta.Arquivo("convertidos") + "' '" + arquivo + "'";
+    return Executar(linha, saida);
 }
 
 std::vector<std::vector<std::string>> LerCsv(const std::string& texto)

@@ -2,29 +2,13 @@
 // template's formats, merges, widths, defined names and page setup survive, and the report operations land.
 #include "plataforma/planilha/CMotorPlanilha.h"
 #include "testes/plataforma_planilha/AuxiliarTeste.h"
+#include "testes/plataforma_planilha_relatorio/AuxiliarRelatorio.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 
 namespace {
-
-const std::string Script = std::string(MONTIVEL_TESTES_DADOS) + "/plataforma_planilha_relatorio/modelo_relatorio.py";
-
-// Runs the openpyxl script; returns its exit status and appends what it printed.
-int Python(const std::string& comando, const std::string& caminho, std::string& saida)
-{
-    const std::string linha = std::string(MONTIVEL_PYTHON) + " '" + Script + "' " + comando + " '" + caminho + "' 2>&1";
-    FILE* processo = ::popen(linha.c_str(), "r");
-    if (!processo) return -1;
-    char bloco[4096];
-    while (std::fgets(bloco, sizeof bloco, processo)) saida += bloco;
-    const int status = ::pclose(processo);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 class ModeloRelatorioTeste : public ::testing::Test {
 protected:

@@ -3,27 +3,14 @@
 #include "plataforma/planilha/CMotorPlanilha.h"
 #include "plataforma/planilha/FormatoNumeroPtBr.h"
 #include "testes/plataforma_planilha/AuxiliarTeste.h"
+#include "testes/plataforma_planilha_relatorio/AuxiliarRelatorio.h"
 
 #include <QGuiApplication>
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <sys/wait.h>
 
 namespace {
-
-const std::string Script = std::string(MONTIVEL_TESTES_DADOS) + "/plataforma_planilha_relatorio/modelo_relatorio.py";
-
-int Executar(const std::string& linha, std::string& saida)
-{
-    FILE* processo = ::popen((linha + " 2>&1").c_str(), "r");
-    if (!processo) return -1;
-    char bloco[4096];
-    while (std::fgets(bloco, sizeof bloco, processo)) saida += bloco;
-    const int status = ::pclose(processo);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 TEST(FormatoNumeroPtBrTeste, FormatosDoRelatorio)
 {
@@ -73,7 +60,7 @@ TEST_F(PdfTeste, ResumoNumaPaginaComFormatosBrasileiros)
 {
     const std::string modelo = pasta.Arquivo("resumo.formx");
     std::string saida;
-    ASSERT_EQ(Executar(std::string(MONTIVEL_PYTHON) + " '" + Script + "' resumo '" + modelo + "'", saida), 0) << saida;
+    ASSERT_EQ(Python("resumo", modelo, saida), 0) << saida;
     motor.Opcoes().RegistrarExtensao("formx", 4);
     const std::string pdf = pasta.Arquivo("resumo.pdf");
     auto livro = motor.AbrirPasta(modelo, pdf);
