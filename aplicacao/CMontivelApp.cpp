@@ -63,7 +63,7 @@ CMontivelApp::CMontivelApp(const quadro::Services& servicos, OpcoesInicio opcoes
     : quadro::Application(servicos), m_opcoes(std::move(opcoes)), m_interacao(*servicos.messages)
 {
     m_contexto.interacao = &m_interacao;
-    m_contexto.tabelas = &m_indisponiveis;
+    m_contexto.tabelas = &m_editorTabelas;
     m_contexto.resultados = &m_janelaResultados;
     m_contexto.exportacao = &m_exportacao;
     m_contexto.enviarEmail = EnviarComXdgEmail;
@@ -136,7 +136,11 @@ void CMontivelApp::RegistrarModelos(quadro::Application& app, ContextoDocumento&
             return new CMontivelView(d, [&documento] { return documento.Modelo(); });
         }));
     contexto.modeloTabelas = &app.addTemplate(std::make_unique<quadro::DocumentTemplate>(
-        app, Texto(kModeloJanelas), documento, nullptr,
+        app, Texto(kModeloJanelas), documento,
+        [&contexto]() -> quadro::ChildFrame* {
+            quadro::ChildFrame* frame = contexto.tabelas->CriarFrame();
+            return frame ? frame : new quadro::ChildFrame;
+        },
         [&contexto](quadro::Document& d) { return contexto.tabelas->CriarVista(static_cast<CMontivelDoc&>(d)); }));
     contexto.modeloResultados = &app.addTemplate(std::make_unique<quadro::DocumentTemplate>(
         app, Texto(kModeloJanelas), documento, nullptr, [&contexto](quadro::Document& d) {

@@ -5,6 +5,7 @@
 // program's folder), registers the three document templates, shows the main window and then opens the file named
 // on the command line or shows the start dialog. It owns the engine object and both libraries for the whole run.
 
+#include "aplicacao/CEditorTabelas.h"
 #include "aplicacao/CInteracaoMensagens.h"
 #include "aplicacao/CJanelaResultados.h"
 #include "aplicacao/CExportacaoRelatorio.h"
@@ -85,6 +86,7 @@ private:
     CServicosIndisponiveis m_indisponiveis;
     CJanelaResultados m_janelaResultados;
     CExportacaoRelatorio m_exportacao;
+    CEditorTabelas m_editorTabelas;
     ContextoDocumento m_contexto;
     // The engine object goes before its library (members are destroyed in reverse order).
     std::unique_ptr<CBibliotecaDinamica> m_bibliotecaMotor;

@@ -355,8 +355,12 @@ bool CMontivelDoc::canCloseFrame(quadro::ChildFrame* frame)
     IEditorTabelas* tabelas = m_contexto.tabelas;
     if (vista && tabelas && tabelas->TipoTabela(*vista) >= 0 && tabelas->AlteracoesNaoSalvas(*vista)) {
         if (application().services().messages->ask(Texto(kPerguntaAlteracoesTabela),
-                                                    IMessageService::Buttons::YesNo) == IMessageService::Answer::Yes)
+                                                    IMessageService::Buttons::YesNo) == IMessageService::Answer::Yes) {
             vista->runCommand(quadro::ids::FileSave);
+            // A save that failed keeps the table open with its edits.
+            if (tabelas->AlteracoesNaoSalvas(*vista))
+                return false;
+        }
         tabelas->LimparAlteracoes(*vista);
     }
     return quadro::Document::canCloseFrame(frame);

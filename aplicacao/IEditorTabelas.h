@@ -5,6 +5,7 @@
 // changed).
 
 namespace quadro {
+class ChildFrame;
 class View;
 }
 class CMontivelDoc;
@@ -17,6 +18,8 @@ public:
     virtual bool Disponivel() const = 0;
     // A new grid view over the document for its current table kind (m_nTipoTabela).
     virtual quadro::View* CriarVista(CMontivelDoc& documento) = 0;
+    // The frame the view goes in; null for the framework's plain child frame.
+    virtual quadro::ChildFrame* CriarFrame() { return nullptr; }
     // The kind the view was created with; -1 when the view is not a grid view.
     virtual int TipoTabela(const quadro::View& vista) const = 0;
     virtual bool AlteracoesNaoSalvas(const quadro::View& vista) const = 0;

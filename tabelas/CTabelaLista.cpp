@@ -252,7 +252,7 @@ std::vector<RegistroLinha> CTabelaLista::Registros() const
     return r;
 }
 
-bool CTabelaLista::Salvar(CModeloEmpImob& modelo)
+CTabelaLista::Gravacao CTabelaLista::Gravar(CModeloEmpImob& modelo)
 {
     const std::vector<RegistroLinha> registros = Registros();
     const int n = static_cast<int>(registros.size());
@@ -306,14 +306,14 @@ bool CTabelaLista::Salvar(CModeloEmpImob& modelo)
     case CronogramaExistente: gravarLista(&CModeloEmpImob::GravarCronogramaExistente); break;
     default: ok = false; break;
     }
-    if (!ok) return false;
+    if (!ok) return Gravacao::Recusada;
     // The stored results no longer match the inputs: they are zeroed and stored before the one commit, so the file
     // never holds the new table with the old results marked valid.
     modelo.LimparResultados();
     modelo.GravarResultados();
-    if (modelo.GravarArquivo() != 1) return false;
+    if (modelo.GravarArquivo() != 1) return Gravacao::FalhaCommit;
     m_naoSalvo = false;
-    return true;
+    return Gravacao::Gravada;
 }
 
 void CTabelaLista::Alterou()
@@ -453,6 +453,16 @@ QString CTabelaLista::TextoExibido(int linha, int coluna) const
         return c.texto;
     case TipoCelula::SimNao: return c.numero == 1 ? kSim : kNao;
     default: return m_numeros.format(c.numero, Decimais(col));
+    }
+}
+
+QString CTabelaLista::TextoEdicao(int linha, int coluna) const
+{
+    if (!CelulaValida(linha, coluna)) return {};
+    switch (Coluna(coluna).tipo) {
+    case TipoCelula::Texto: return Celula(linha, coluna).texto;
+    case TipoCelula::SimNao: return TextoExibido(linha, coluna);
+    default: return NumeroExato(Celula(linha, coluna).numero, m_numeros.decimalPoint());
     }
 }
 

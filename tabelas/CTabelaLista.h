@@ -76,9 +76,11 @@ public:
     // Reads the stage's rows (kinds 7 and 8: the whole list) and clears the unsaved flag. Engine failures propagate.
     ResultadoCarga Carregar(CModeloEmpImob& modelo, int etapa);
     // Writes the count and every row of the shown stage (or the list), zeroes and stores the results and commits
-    // the model once. True only when every write and the commit succeeded; only then is the unsaved flag cleared.
-    // Engine failures propagate (the flag stays set).
-    bool Salvar(CModeloEmpImob& modelo);
+    // the model once. Only when every write and the commit succeeded is the unsaved flag cleared. A failed commit
+    // has shown its own message. Engine failures propagate (the flag stays set).
+    enum class Gravacao { Gravada, Recusada, FalhaCommit };
+    Gravacao Gravar(CModeloEmpImob& modelo);
+    bool Salvar(CModeloEmpImob& modelo) { return Gravar(modelo) == Gravacao::Gravada; }
     // The records a save writes, in row order (exposed for the save and its tests).
     std::vector<RegistroLinha> Registros() const;
 
@@ -115,6 +117,9 @@ public:
     // The text a cell shows: for text cells the evaluated formula when one is set (see DefinirAvaliador), else
     // the typed text; numbers with their decimals; "Sim"/"Não".
     QString TextoExibido(int linha, int coluna) const;
+    // What the cell editor starts with: the typed text (the formula), numbers with every digit they hold and no
+    // groups, "Sim"/"Não".
+    QString TextoEdicao(int linha, int coluna) const;
     // A text cell's shown text, through the formula evaluator when a formula is set; nullopt keeps the typed text
     // (the evaluator answers nullopt for a formula that gives an error).
     using Avaliador = std::function<std::optional<QString>(int linha, int coluna)>;

@@ -1,0 +1,32 @@
+#pragma once
+
+// What the table editor says to the user, in one place.
+
+namespace tabelas::textos {
+
+inline constexpr const char* kEtapa = "Etapa %1";
+inline constexpr const char* kInserirTitulo = "Inserir dados";
+inline constexpr const char* kInserirPrompt = "Informe o número de dados a inserir: ";
+inline constexpr const char* kSelecioneExcluir = "Selecione os dados a serem excluidos.";
+inline constexpr const char* kExcluirTodos = "Você não pode excluir todos os dados. Exclua a etapa.";
+inline constexpr const char* kPerguntaExcluir = "Deseja excluir os dados selecionados?";
+inline constexpr const char* kPerguntaTrocarEtapa =
+    "Existem alterações não salvas nesta etapa. Deseja salvar a etapa?";
+inline constexpr const char* kLimiteLinhas =
+    "A tabela já tem o máximo de %1 itens por etapa. Não é possível incluir mais dados.";
+inline constexpr const char* kPermutaSemLinhas =
+    "As tabelas de permuta mostram os itens da tabela de origem: inclua ou exclua os dados na tabela de origem.";
+inline constexpr const char* kGravacaoRecusada =
+    "Não foi possível gravar a tabela no Modelo do Montivel. As alterações continuam na tabela.";
+inline constexpr const char* kNaoEFormula = "A célula selecionada não é uma célula de fórmula.";
+inline constexpr const char* kValorEntre = "O valor deve estar entre [%1..%2].";
+
+// The context menu.
+inline constexpr const char* kCopiar = "Copiar";
+inline constexpr const char* kColar = "Colar";
+inline constexpr const char* kAdicionar = "Adicionar";
+inline constexpr const char* kAdicionarDados = "Adicionar dados ...";
+inline constexpr const char* kSalvar = "Salvar";
+inline constexpr const char* kSalvarComo = "Salvar Como ...";
+
+} // namespace tabelas::textos
