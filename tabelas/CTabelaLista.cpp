@@ -231,6 +231,7 @@ ResultadoCarga CTabelaLista::Carregar(CModeloEmpImob& modelo, int etapa)
             m_linhas.push_back(NovaLinha());
         }
     }
+    EnviarTudo();
     m_naoSalvo = false;
     Alterou();
     return resultado;
@@ -239,7 +240,7 @@ ResultadoCarga CTabelaLista::Carregar(CModeloEmpImob& modelo, int etapa)
 RegistroLinha CTabelaLista::RegistroDaLinha(int l) const
 {
     const LinhaTabela& linha = Linha(l);
-    auto exibido = [&](int c) { return TextoExibido(l, c); };
+    auto exibido = [&](int c) { return TextoGravado(l, c); };
     return std::visit([&](const auto& r) -> RegistroLinha { return DeCelulas(r, m_layout, linha, exibido); },
                       linha.origem);
 }
@@ -324,7 +325,12 @@ void CTabelaLista::Alterou()
 bool CTabelaLista::Incluir(int qtd)
 {
     if (qtd < 1 || m_layout.permuta || Linhas() + qtd > kMaxLinhasEtapa) return false;
-    for (int i = 0; i < qtd; ++i) m_linhas.push_back(NovaLinha());
+    m_folha.IniciarLote();
+    for (int i = 0; i < qtd; ++i) {
+        m_linhas.push_back(NovaLinha());
+        for (int c = 0; c < Colunas(); ++c) EnviarCelula(Linhas() - 1, c);
+    }
+    m_folha.ConcluirLote();
     m_naoSalvo = true;
     Alterou();
     return true;
@@ -344,8 +350,15 @@ bool CTabelaLista::Excluir(std::vector<int> linhas)
     if (!PodeExcluir(linhas)) return false;
     std::sort(linhas.begin(), linhas.end(), std::greater<int>());
     linhas.erase(std::unique(linhas.begin(), linhas.end()), linhas.end());
-    for (int l : linhas)
-        if (l >= 0 && l < Linhas()) m_linhas.erase(m_linhas.begin() + l);
+    // The sheet moves its cells up and rewrites the references of every formula, as a spreadsheet does.
+    m_folha.IniciarLote();
+    for (int l : linhas) {
+        if (l < 0 || l >= Linhas()) continue;
+        m_linhas.erase(m_linhas.begin() + l);
+        m_folha.ExcluirLinhas(l + 1, 1);
+    }
+    m_folha.ConcluirLote();
+    RelerFormulas();
     m_naoSalvo = true;
     Alterou();
     return true;
@@ -388,6 +401,7 @@ bool CTabelaLista::DefinirTexto(int linha, int coluna, const QString& texto)
     if (!CelulaValida(linha, coluna) || Bloqueada(linha, coluna) || Coluna(coluna).tipo != TipoCelula::Texto)
         return false;
     m_linhas[static_cast<std::size_t>(linha)].celulas[static_cast<std::size_t>(coluna)].texto = texto;
+    EnviarCelula(linha, coluna);
     m_naoSalvo = true;
     Alterou();
     return true;
@@ -402,6 +416,7 @@ bool CTabelaLista::DefinirNumero(int linha, int coluna, double numero)
     if (col.tipo == TipoCelula::Inteiro) numero = ParaInteiro(numero);
     if (col.tipo == TipoCelula::SimNao) numero = numero == 1 ? 1 : 0;
     m_linhas[static_cast<std::size_t>(linha)].celulas[static_cast<std::size_t>(coluna)].numero = numero;
+    EnviarCelula(linha, coluna);
     m_naoSalvo = true;
     Alterou();
     return true;
@@ -411,6 +426,7 @@ bool CTabelaLista::Colar(int linhaAncora, int colunaAncora, const QString& texto
 {
     if (!CelulaValida(linhaAncora, colunaAncora) || texto.isEmpty()) return false;
     const QStringList linhas = texto.split(QLatin1Char('\n'));
+    m_folha.IniciarLote();
     for (qsizetype k = 0; k < linhas.size(); ++k) {
         QString linha = linhas[k];
         // A CRLF line end is no cell of its own: "1\t2\t\r\n" is two cells, as it is without the carriage return.
@@ -433,11 +449,19 @@ bool CTabelaLista::Colar(int linhaAncora, int colunaAncora, const QString& texto
                 ValorDeTexto(col, celula, v, false);
                 alvo.numero = v;
             }
+            EnviarCelula(l, c);
         }
     }
+    m_folha.ConcluirLote();
     m_naoSalvo = true;
     Alterou();
     return true;
+}
+
+bool CTabelaLista::EhFormula(int linha, int coluna) const
+{
+    return CelulaValida(linha, coluna) && Coluna(coluna).tipo == TipoCelula::Texto &&
+           Celula(linha, coluna).texto.startsWith(QLatin1Char('='));
 }
 
 QString CTabelaLista::TextoExibido(int linha, int coluna) const
@@ -446,14 +470,58 @@ QString CTabelaLista::TextoExibido(int linha, int coluna) const
     const CelulaTabela& c = Celula(linha, coluna);
     const ColunaTabela& col = Coluna(coluna);
     switch (col.tipo) {
-    case TipoCelula::Texto:
-        if (m_avaliador && c.texto.startsWith(QLatin1Char('='))) {
-            if (std::optional<QString> v = m_avaliador(linha, coluna)) return *v;
-        }
-        return c.texto;
+    case TipoCelula::Texto: {
+        if (!EhFormula(linha, coluna)) return c.texto;
+        const ValorFormula& v = m_folha.Valor(linha + 1, coluna + 1);
+        QString t = QString::fromStdString(TextoDoValor(v));
+        if (v.EhNumero()) t.replace(QLatin1Char('.'), m_numeros.decimalPoint());
+        return t;
+    }
     case TipoCelula::SimNao: return c.numero == 1 ? kSim : kNao;
     default: return m_numeros.format(c.numero, Decimais(col));
     }
+}
+
+QString CTabelaLista::TextoGravado(int linha, int coluna) const
+{
+    if (EhFormula(linha, coluna) && m_folha.Valor(linha + 1, coluna + 1).EhErro()) return Celula(linha, coluna).texto;
+    return TextoExibido(linha, coluna);
+}
+
+void CTabelaLista::EnviarCelula(int linha, int coluna)
+{
+    const CelulaTabela& c = Celula(linha, coluna);
+    const int l = linha + 1, col = coluna + 1;
+    switch (Coluna(coluna).tipo) {
+    case TipoCelula::Texto:
+        if (c.texto.isEmpty())
+            m_folha.Limpar(l, col);
+        else if (c.texto.startsWith(QLatin1Char('=')))
+            m_folha.DefinirEntrada(l, col, c.texto.toStdString());
+        else
+            m_folha.DefinirValor(l, col, ValorFormula::Texto(c.texto.toStdString()));
+        break;
+    case TipoCelula::SimNao: m_folha.DefinirValor(l, col, ValorFormula::Texto((c.numero == 1 ? kSim : kNao).toStdString())); break;
+    default: m_folha.DefinirValor(l, col, ValorFormula::Numero(c.numero)); break;
+    }
+}
+
+void CTabelaLista::EnviarTudo()
+{
+    m_folha.IniciarLote();
+    m_folha.LimparTudo();
+    for (int l = 0; l < Linhas(); ++l)
+        for (int c = 0; c < Colunas(); ++c) EnviarCelula(l, c);
+    m_folha.ConcluirLote();
+}
+
+void CTabelaLista::RelerFormulas()
+{
+    for (int l = 0; l < Linhas(); ++l)
+        for (int c = 0; c < Colunas(); ++c)
+            if (EhFormula(l, c))
+                m_linhas[static_cast<std::size_t>(l)].celulas[static_cast<std::size_t>(c)].texto =
+                    QString::fromStdString(m_folha.TextoFormula(l + 1, c + 1));
 }
 
 QString CTabelaLista::TextoEdicao(int linha, int coluna) const

@@ -14,6 +14,7 @@
 #include "modelo/CItemCUBRecord.h"
 #include "modelo/CItemForaCUBRecord.h"
 #include "modelo/CProdutoRecord.h"
+#include "plataforma/formulas/FolhaFormulas.h"
 #include "plataforma/kit/LocaleNumber.h"
 
 #include <QString>
@@ -114,16 +115,17 @@ public:
     };
     Copia Copiar(int linha0, int coluna0, int linha1, int coluna1) const;
 
-    // The text a cell shows: for text cells the evaluated formula when one is set (see DefinirAvaliador), else
-    // the typed text; numbers with their decimals; "Sim"/"Não".
+    // The text a cell shows: a text cell's formula as calculated (numbers with the user's decimal separator, errors
+    // as their literal), else its text; numbers with their decimals; "Sim"/"Não".
     QString TextoExibido(int linha, int coluna) const;
+    // What a save stores for a text cell: what it shows, or the typed text when its formula gives an error.
+    QString TextoGravado(int linha, int coluna) const;
+    bool EhFormula(int linha, int coluna) const;
     // What the cell editor starts with: the typed text (the formula), numbers with every digit they hold and no
     // groups, "Sim"/"Não".
     QString TextoEdicao(int linha, int coluna) const;
-    // A text cell's shown text, through the formula evaluator when a formula is set; nullopt keeps the typed text
-    // (the evaluator answers nullopt for a formula that gives an error).
-    using Avaliador = std::function<std::optional<QString>(int linha, int coluna)>;
-    void DefinirAvaliador(Avaliador avaliador) { m_avaliador = std::move(avaliador); }
+    // The formula sheet behind the grid: cell (row + 1, column + 1) of the sheet is the grid's cell (row, column).
+    const FolhaFormulas& Folha() const { return m_folha; }
 
     // Called after every change of cells or rows (batch: once per operation).
     std::function<void()> aoAlterar;
@@ -137,6 +139,11 @@ private:
     RegistroLinha RegistroDaLinha(int l) const;
     bool ValorDeTexto(const ColunaTabela& coluna, const QString& texto, double& numero, bool estrito) const;
     void Alterou();
+    // Puts a cell into the formula sheet; EnviarTudo refills the sheet from every row.
+    void EnviarCelula(int linha, int coluna);
+    void EnviarTudo();
+    // The texts of the formula cells again from the sheet, after it rewrote their references.
+    void RelerFormulas();
 
     LayoutTabela m_layout;
     int m_tipoEstudo;
@@ -144,7 +151,7 @@ private:
     std::vector<LinhaTabela> m_linhas;
     bool m_naoSalvo = false;
     kit::LocaleNumber m_numeros;
-    Avaliador m_avaliador;
+    FolhaFormulas m_folha;
 };
 
 } // namespace tabelas

@@ -375,3 +375,44 @@ TEST(TabelaLista, CommitQueFalhaMantemAsAlteracoes)
 }
 
 } // namespace
+
+namespace {
+
+TEST(TabelaLista, FormulasDasCelulasDeTextoEOQueSeGrava)
+{
+    apoio::ModeloNovo m(1, 2);
+    CModeloEmpImob& mod = *m.modelo;
+    CTabelaLista t(tabelas::Produtos, 2);
+    t.Carregar(mod, 0);
+    ASSERT_TRUE(t.Incluir(2));
+    ASSERT_TRUE(t.Editar(0, 4, "55,5"));
+    ASSERT_TRUE(t.Editar(1, 4, "10"));
+    ASSERT_TRUE(t.Editar(2, 4, "4"));
+    ASSERT_TRUE(t.Editar(0, 0, "=E1*2"));
+    ASSERT_TRUE(t.Editar(1, 0, "=SUM(E1:E3)"));
+    ASSERT_TRUE(t.Editar(2, 0, "=1/0"));
+    ASSERT_TRUE(t.Editar(2, 1, "=B3&\"x\""));
+    ASSERT_TRUE(t.Editar(2, 2, "=IF(E3>3,\"grande\",\"pequeno\")"));
+    EXPECT_EQ(t.TextoExibido(0, 0), "111");
+    EXPECT_EQ(t.TextoExibido(1, 0), "69,5");
+    EXPECT_EQ(t.TextoExibido(2, 0), "#DIV/0!");
+    EXPECT_EQ(t.TextoExibido(2, 1), "#REF!"); // a cycle
+    EXPECT_EQ(t.TextoEdicao(1, 0), "=SUM(E1:E3)");
+    // A change reaches the formulas that read it.
+    ASSERT_TRUE(t.Editar(0, 4, "1"));
+    EXPECT_EQ(t.TextoExibido(0, 0), "2");
+    EXPECT_EQ(t.TextoExibido(1, 0), "15");
+    // Deleting the first row moves the formulas up and shrinks the range.
+    ASSERT_TRUE(t.Excluir({0}));
+    EXPECT_EQ(t.TextoEdicao(0, 0), "=SUM(E1:E2)");
+    EXPECT_EQ(t.TextoExibido(0, 0), "14");
+    // The file holds what the cells show; a formula that gives an error keeps its typed text.
+    ASSERT_TRUE(t.Salvar(mod));
+    ASSERT_EQ(mod.CarregarProdutosEtapa(0), 1);
+    EXPECT_EQ(mod.LerProduto(1, 0).tipo, L"14");
+    EXPECT_EQ(mod.LerProduto(2, 0).tipo, L"=1/0");
+    EXPECT_EQ(mod.LerProduto(2, 0).subTipo, L"=B2&\"x\"");
+    EXPECT_EQ(mod.LerProduto(2, 0).tipologia, L"grande");
+}
+
+} // namespace
