@@ -1,5 +1,6 @@
 #include "tabelas/CGridView.h"
 
+#include "tabelas/CInsertFunctionDlg.h"
 #include "tabelas/CItemExtentDlg.h"
 #include "tabelas/IdsTabelas.h"
 #include "tabelas/TextosTabelas.h"
@@ -51,13 +52,20 @@ CGridView::CGridView(quadro::Document& documento, AmbienteTabela ambiente)
     layout->addWidget(m_grade);
     const LayoutTabela& l = m_tabela.Layout();
     for (int c = 0; c < m_tabela.Colunas(); ++c) m_grade->table()->setColumnWidth(c, l.colunas[c].largura);
-    // Two header rows, the title row taller where the titles are long.
-    const int altura = m_grade->table()->horizontalHeader()->sizeHint().height();
-    m_grade->table()->horizontalHeader()->setMinimumHeight(std::max(altura, l.alturaTitulos + altura / 2));
+    // Two header rows (the letter, then the title), three lines where a title is broken in two.
+    int linhas = 2;
+    for (int c = 0; c < m_tabela.Colunas(); ++c)
+        if (m_modeloGrade.TituloQuebrado(c).contains(QLatin1Char('\n'))) linhas = 3;
+    const int altura = m_grade->table()->horizontalHeader()->fontMetrics().lineSpacing() * linhas + 10;
+    m_grade->table()->horizontalHeader()->setMinimumHeight(std::max(altura, l.alturaTitulos));
 
     connect(m_grade, &kit::FormulaGrid::editStarted, this, [this] { m_tabela.MarcarAlterada(); });
     connect(m_grade, &kit::FormulaGrid::contextMenuRequested, this, &CGridView::ExibirMenuContexto);
     connect(m_grade, &kit::FormulaGrid::functionRequested, this, [this] { Executar(ids::FuncaoBarraFormula); });
+    m_escolherFuncao = [this]() -> QString {
+        CInsertFunctionDlg dlg(document()->application().services().settings, this);
+        return ExecutarDialogo(dlg) == QDialog::Accepted ? dlg.TextoResultado() : QString();
+    };
     RegistrarComandos();
 }
 
@@ -259,7 +267,6 @@ bool CGridView::OnFileSave()
 
 void CGridView::OnInserirFuncao()
 {
-    // The chooser is added with the formula engine's catalogue.
     const CGridWnd::Funcao f = m_grade->OnInsertFunction(m_escolherFuncao);
     if (f == CGridWnd::Funcao::NaoEFormula)
         document()->application().services().messages->show(Texto(textos::kNaoEFormula),

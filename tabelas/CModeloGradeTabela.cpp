@@ -5,6 +5,8 @@
 #include <QBrush>
 #include <QColor>
 
+#include <cstdlib>
+
 namespace tabelas {
 
 CModeloGradeTabela::CModeloGradeTabela(CTabelaLista& tabela, QObject* parent)
@@ -75,9 +77,22 @@ QVariant CModeloGradeTabela::headerData(int section, Qt::Orientation orientation
     if (role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
     if (orientation == Qt::Vertical) return section + 1;
     if (section < 0 || section >= m_tabela.Colunas()) return {};
-    // Two header rows: the column's letter, then its title.
-    return kit::FormulaGrid::cellAddress(0, section).chopped(1) + QLatin1Char('\n') +
-           QString::fromStdString(m_tabela.Coluna(section).titulo);
+    // Two header rows: the column's letter, then its title, broken in two where it is wider than its column.
+    return kit::FormulaGrid::cellAddress(0, section).chopped(1) + QLatin1Char('\n') + TituloQuebrado(section);
+}
+
+QString CModeloGradeTabela::TituloQuebrado(int coluna) const
+{
+    const ColunaTabela& c = m_tabela.Coluna(coluna);
+    QString titulo = QString::fromStdString(c.titulo);
+    constexpr int kLarguraLetra = 7; // pixels per character of the header's font, near enough for a break
+    if (titulo.size() * kLarguraLetra <= c.largura - 8) return titulo;
+    qsizetype melhor = -1;
+    for (qsizetype i = 0; i < titulo.size(); ++i)
+        if (titulo[i] == QLatin1Char(' ') && (melhor < 0 || std::abs(i - titulo.size() / 2) < std::abs(melhor - titulo.size() / 2)))
+            melhor = i;
+    if (melhor > 0) titulo[melhor] = QLatin1Char('\n');
+    return titulo;
 }
 
 } // namespace tabelas

@@ -37,6 +37,8 @@ public:
     }
     // Every cell may show something new (a recalculation).
     void AtualizarTudo();
+    // A column's title as the header shows it: on two lines when it is wider than the column.
+    QString TituloQuebrado(int coluna) const;
 
 private:
     CTabelaLista& m_tabela;

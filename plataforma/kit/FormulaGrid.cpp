@@ -65,6 +65,7 @@ public:
         }
         auto* edit = new QLineEdit(parent);
         edit->setFrame(false);
+        m_lastEditor = edit;
         // The formula edit mirrors the typing.
         QObject::connect(edit, &QLineEdit::textEdited, m_grid->m_formulaEdit, &QLineEdit::setText);
         return edit;
@@ -93,6 +94,7 @@ public:
     }
 
     mutable QString m_startText;
+    mutable QPointer<QLineEdit> m_lastEditor;
 
 private:
     FormulaGrid* m_grid;
@@ -328,6 +330,12 @@ bool FormulaGrid::beginEdit(const QString& startText)
     if (!m_delegate->m_startText.isEmpty()) {
         m_delegate->m_startText.clear();
         return false;
+    }
+    // The view selects the editor's text; a start text is to be typed on from its end.
+    if (!startText.isEmpty() && m_delegate->m_lastEditor) {
+        m_delegate->m_lastEditor->deselect();
+        m_delegate->m_lastEditor->end(false);
+        m_formulaEdit->setText(startText);
     }
     return true;
 }
