@@ -35,7 +35,7 @@ int TipoEstudoDoModelo(CModeloEmpImob* modelo)
         modelo->LerCabecalho();
     } catch (const std::exception&) {
     }
-    return modelo->m_Propriedades.TipoEstudo;
+    return modelo->Propriedades().TipoEstudo;
 }
 
 } // namespace

@@ -43,7 +43,7 @@ protected:
         ComandosCalculo comandos(*doc);
         comandos.DefinirExecucaoDialogo([](QDialog& d) { return ClicarCalcular(d); });
         comandos.Calcular();
-        return doc->Modelo()->m_ResultadoViabilidade.VGVLiquidoCorretagem;
+        return doc->Modelo()->Viabilidade().VGVLiquidoCorretagem;
     }
 
     CEditorTabelas tabelas;
@@ -54,9 +54,9 @@ TEST_F(ComandosTabelaTeste, PrecoAlteradoESalvoMudaOVGVEOsResultados)
     Abrir();
     AbrirJanelaModelo();
     const double vgvAntes = Calcular();
-    const double tirAntes = doc->Modelo()->m_ResultadoViabilidade.TIR;
+    const double tirAntes = doc->Modelo()->Viabilidade().TIR;
     ASSERT_GT(vgvAntes, 0.0);
-    ASSERT_EQ(doc->Modelo()->m_ResultadoViabilidade.Presente, 1);
+    ASSERT_EQ(doc->Modelo()->Viabilidade().Presente, 1);
 
     tabelas::CGridView* v = AbrirTabela(ID_TABELA_PRODUTOS);
     ASSERT_NE(v, nullptr);
@@ -73,14 +73,14 @@ TEST_F(ComandosTabelaTeste, PrecoAlteradoESalvoMudaOVGVEOsResultados)
     v->runCommand(quadro::ids::FileSave);
     EXPECT_FALSE(v->AlteracoesNaoSalvas());
     // The save zeroed the stored results, in the file too.
-    EXPECT_EQ(Releitura()->m_ResultadoViabilidade.Presente, 0);
+    EXPECT_EQ(Releitura()->Viabilidade().Presente, 0);
 
     const double vgvDepois = Calcular();
-    EXPECT_EQ(doc->Modelo()->m_ResultadoViabilidade.Presente, 1);
+    EXPECT_EQ(doc->Modelo()->Viabilidade().Presente, 1);
     EXPECT_GT(vgvDepois, vgvAntes * 1.001);
     EXPECT_LT(vgvDepois, vgvAntes * 1.1 + 1e-6);
-    EXPECT_GT(doc->Modelo()->m_ResultadoViabilidade.TIR, tirAntes);
-    EXPECT_EQ(Releitura()->m_ResultadoViabilidade.VGVLiquidoCorretagem, vgvDepois);
+    EXPECT_GT(doc->Modelo()->Viabilidade().TIR, tirAntes);
+    EXPECT_EQ(Releitura()->Viabilidade().VGVLiquidoCorretagem, vgvDepois);
 }
 
 TEST_F(ComandosTabelaTeste, GravacaoQueFalhaNaoFechaOEditor)

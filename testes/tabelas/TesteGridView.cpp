@@ -81,8 +81,7 @@ protected:
     {
         modelo = std::make_unique<apoio::ModeloNovo>(etapas, tipoEstudo);
         CModeloEmpImob& m = *modelo->modelo;
-        m.m_nQtdItensCUB = linhas;
-        EXPECT_EQ(m.GravarQtdItensCUB(0), 1);
+        EXPECT_EQ(m.GravarQtdItensCUB(0, linhas), 1);
         for (int i = 1; i <= linhas; ++i)
             EXPECT_EQ(m.GravarItemCUB(i, 0, {L"Item " + std::to_wstring(i), 10.0 * i, 1, 1, 0.1, i / 100.0}), 1);
         tabelas::AmbienteTabela a;
