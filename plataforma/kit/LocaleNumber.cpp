@@ -1,5 +1,7 @@
 #include "plataforma/kit/LocaleNumber.h"
 
+#include <charconv>
+#include <string>
 #include <cmath>
 
 namespace kit {
@@ -40,6 +42,40 @@ QString LocaleNumber::format(double value, int decimals, bool grouping) const
             s.remove(0, l.negativeSign().size());
     }
     return s;
+}
+
+QString LocaleNumber::formatProperty(double value, int decimals) const
+{
+    if (!std::isfinite(value))
+        return QStringLiteral("Erro");
+    decimals = decimals < 0 ? 0 : decimals;
+    char texto[400];
+    const auto fim = std::to_chars(texto, texto + sizeof texto, value, std::chars_format::fixed, 6);
+    if (fim.ec != std::errc() || decimals >= 6)
+        return format(value, decimals);
+    // The six-decimal text is rounded half-up as text, so what it shows is what a reader of that text expects.
+    std::string t(texto, fim.ptr);
+    const bool negativo = !t.empty() && t.front() == '-';
+    if (negativo)
+        t.erase(0, 1);
+    const std::size_t ponto = t.find('.');
+    std::string digitos = t.substr(0, ponto) + t.substr(ponto + 1, static_cast<std::size_t>(decimals));
+    if (t[ponto + 1 + static_cast<std::size_t>(decimals)] >= '5') {
+        std::size_t i = digitos.size();
+        while (i > 0 && digitos[i - 1] == '9')
+            digitos[--i] = '0';
+        if (i == 0)
+            digitos.insert(digitos.begin(), '1');
+        else
+            ++digitos[i - 1];
+    }
+    const std::size_t inteiros = digitos.size() - static_cast<std::size_t>(decimals);
+    std::string arredondado = (negativo ? "-" : "") + digitos.substr(0, inteiros);
+    if (decimals > 0)
+        arredondado += "." + digitos.substr(inteiros);
+    double v = value;
+    std::from_chars(arredondado.data(), arredondado.data() + arredondado.size(), v);
+    return format(v, decimals);
 }
 
 namespace {

@@ -20,6 +20,10 @@ public:
 
     // `decimals` fixed decimals, thousands grouped unless `grouping` is false; "Erro" for NaN and infinities.
     QString format(double value, int decimals, bool grouping = true) const;
+    // How property grids show a value: first cut to six decimals (a value stored a hair below a half, 0.12344999999,
+    // shows as 0,1235 at four decimals, the way the user typed it), then `decimals` fixed decimals, grouped; "Erro"
+    // for NaN and infinities. Every property grid shows its numbers through this one rule.
+    QString formatProperty(double value, int decimals) const;
 
     // Typed text to a number: spaces around are ignored; the locale's groups are accepted ("1.234,56", "1234,56").
     // A text without the locale's decimal separator whose points do not group thousands is read with a decimal

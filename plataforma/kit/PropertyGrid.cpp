@@ -359,7 +359,7 @@ void PropertyGrid::refresh(QTreeWidgetItem* it)
         break;
     case Kind::Number: {
         const double scale = it->data(kColumnValue, RolePercent).toBool() ? 100.0 : 1.0;
-        shown = m_number.format(v.toDouble() * scale, it->data(kColumnValue, RoleDecimals).toInt());
+        shown = m_number.formatProperty(v.toDouble() * scale, it->data(kColumnValue, RoleDecimals).toInt());
         break;
     }
     case Kind::Combo: {

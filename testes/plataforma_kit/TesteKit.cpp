@@ -90,6 +90,18 @@ TEST_P(LocalidadeAlheia, FormataNumerosBrasileiros)
         EXPECT_EQ(n.format(c.valor, c.decimais), QString::fromLatin1(c.esperado));
     }
     EXPECT_EQ(n.format(1234.5, 1, false), QStringLiteral("1234,5"));
+
+    // Property grids: six decimals first, then the item's, half-up on the text (0.12345 is stored a hair below).
+    const Caso grade[] = {
+        {0.12345, 4, "0,1235"},       {12.344999999, 2, "12,35"},  {-0.12345, 4, "-0,1235"},
+        {9.99995, 4, "10,0000"},      {1234567.5, 0, "1.234.568"}, {0.9488792934583, 4, "0,9489"},
+        {15.6, 4, "15,6000"},         {1e-9, 2, "0,00"},           {kNaN, 4, "Erro"},
+        {2.0 / 3.0, 8, "0,66666667"},
+    };
+    for (const Caso& c : grade) {
+        SCOPED_TRACE(c.esperado);
+        EXPECT_EQ(n.formatProperty(c.valor, c.decimais), QString::fromLatin1(c.esperado));
+    }
 }
 
 TEST_P(LocalidadeAlheia, LeNumerosDigitados)
