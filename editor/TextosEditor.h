@@ -19,7 +19,9 @@ inline constexpr const char* kComandoSalvarFechar = "Fechar a edição e salvar 
 inline constexpr const char* kDicaSalvarFechar = "Fechar a Edição e Salvar Dados";
 inline constexpr const char* kComandoDescartar = "Sair e descartar as alterações";
 inline constexpr const char* kMsgDescartarEdicao = "Deseja fechar a edição de dados e descartar das alteraçoes?";
-inline constexpr const char* kFormatoEtapa = "Etapa %1";
+// The selectors' items were always printed with "% i", which puts a blank before the number: "Etapa  1".
+inline constexpr const char* kFormatoEtapa = "Etapa  %1";
+inline constexpr const char* kFormatoEmprestimo = "Empréstimo  %1";
 
 // What the fields refuse.
 inline constexpr const char* kMsgInteiroForaDoIntervalo = "\"%1\": informe um número inteiro de %2 a %3.";
@@ -28,3 +30,7 @@ inline constexpr const char* kMsgParcelasAcimaDe100 =
     "A soma dos percentuais de pagamento das parcelas 1º, 2º e 3º não pode passar de 100%.";
 inline constexpr const char* kMsgTornaAcimaDoTerreno =
     "A torna não pode ser maior que o valor do terreno (R$ %1).";
+inline constexpr const char* kMsgPeriodosAcimaDoPrazo =
+    "A soma dos prazos dos períodos 1, 2 e 3 não pode passar do prazo de vendas.";
+inline constexpr const char* kMsgPeriodosAcimaDe100 =
+    "A soma dos percentuais de vendas dos períodos 1, 2 e 3 não pode passar de 100%.";

@@ -108,20 +108,36 @@ QGroupBox* CCamposPagina::NovoGrupoPares(const QString& titulo, const QString& c
     return grupo;
 }
 
-void CCamposPagina::Carregar(const p_Propriedades& p)
+namespace {
+
+double& RealDe(const DescritorCampo& d, p_Propriedades& p, int elemento)
 {
+    return d.realElemento ? d.realElemento(p, static_cast<std::size_t>(elemento)) : p.*d.real;
+}
+
+int& InteiroDe(const DescritorCampo& d, p_Propriedades& p, int elemento)
+{
+    return d.inteiroElemento ? d.inteiroElemento(p, static_cast<std::size_t>(elemento)) : p.*d.inteiro;
+}
+
+}  // namespace
+
+void CCamposPagina::Carregar(const p_Propriedades& registro, int elemento)
+{
+    // The accessors hand out references for writing too; here they are only read.
+    auto& p = const_cast<p_Propriedades&>(registro);
     for (const Entrada& c : m_campos) {
         const DescritorCampo& d = *c.descritor;
         if (c.inteiro)
-            c.inteiro->Carregar(p.*d.inteiro);
+            c.inteiro->Carregar(InteiroDe(d, p, elemento));
         else if (c.taxa)
-            c.taxa->Carregar(p.*d.real);
+            c.taxa->Carregar(RealDe(d, p, elemento));
         else
-            c.edit->setValue(p.*d.real);
+            c.edit->setValue(RealDe(d, p, elemento));
     }
 }
 
-bool CCamposPagina::Gravar(p_Propriedades& p, quadro::IMessageService& mensagens) const
+bool CCamposPagina::Gravar(p_Propriedades& p, quadro::IMessageService& mensagens, int elemento) const
 {
     // Checked first, written after: a refused field leaves the whole block as it was.
     std::vector<std::optional<double>> reais(m_campos.size());
@@ -142,10 +158,10 @@ bool CCamposPagina::Gravar(p_Propriedades& p, quadro::IMessageService& mensagens
     }
     for (std::size_t i = 0; i < m_campos.size(); ++i) {
         const DescritorCampo& d = *m_campos[i].descritor;
-        if (d.inteiro)
-            p.*d.inteiro = *inteiros[i];
+        if (d.inteiro || d.inteiroElemento)
+            InteiroDe(d, p, elemento) = *inteiros[i];
         else
-            p.*d.real = *reais[i];
+            RealDe(d, p, elemento) = *reais[i];
     }
     return true;
 }

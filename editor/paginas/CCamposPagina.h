@@ -20,6 +20,7 @@
 
 #include <QObject>
 #include <array>
+#include <cstddef>
 #include <initializer_list>
 #include <span>
 #include <vector>
@@ -43,6 +44,22 @@ enum class FormatoCampo {
     TaxaMensalAnual, // a monthly rate, shown as the annual percentage
 };
 
+// Per-stage (per-loan) fields reach their element through an accessor: PorElemento<&p_Propriedades::X> for a
+// vector, PorElementoDe<&p_Propriedades::X, i> for vector i of an array of vectors.
+using AcessoReal = double& (*)(p_Propriedades&, std::size_t elemento);
+using AcessoInteiro = int& (*)(p_Propriedades&, std::size_t elemento);
+
+template <auto Campo>
+auto& PorElemento(p_Propriedades& p, std::size_t elemento)
+{
+    return (p.*Campo).at(elemento);
+}
+template <auto Campo, std::size_t Indice>
+auto& PorElementoDe(p_Propriedades& p, std::size_t elemento)
+{
+    return (p.*Campo)[Indice].at(elemento);
+}
+
 struct DescritorCampo {
     const char* nome;
     const char* rotulo;
@@ -53,6 +70,8 @@ struct DescritorCampo {
     int p_Propriedades::*inteiro;
     int minimo;
     int maximo;
+    AcessoReal realElemento = nullptr;
+    AcessoInteiro inteiroElemento = nullptr;
 };
 
 constexpr DescritorCampo CampoValor(const char* nome, const char* rotulo, int inteiros, int decimais,
@@ -85,6 +104,30 @@ constexpr DescritorCampo CampoTaxaMensalAnual(const char* nome, const char* rotu
     return {nome, rotulo, FormatoCampo::TaxaMensalAnual, 3, 4, campo, nullptr, 0, 0};
 }
 
+// The same kinds for an element of a per-stage (per-loan) field.
+constexpr DescritorCampo CampoValor(const char* nome, const char* rotulo, int inteiros, int decimais, AcessoReal campo)
+{
+    return {nome, rotulo, FormatoCampo::Valor, inteiros, decimais, nullptr, nullptr, 0, 0, campo, nullptr};
+}
+constexpr DescritorCampo CampoPercentual(const char* nome, const char* rotulo, int inteiros, int decimais,
+                                         AcessoReal campo)
+{
+    return {nome, rotulo, FormatoCampo::Percentual, inteiros, decimais, nullptr, nullptr, 0, 0, campo, nullptr};
+}
+constexpr DescritorCampo CampoInteiro(const char* nome, const char* rotulo, AcessoInteiro campo, int minimo,
+                                      int maximo)
+{
+    return {nome, rotulo, FormatoCampo::Inteiro, 5, 0, nullptr, nullptr, minimo, maximo, nullptr, campo};
+}
+constexpr DescritorCampo CampoMes(const char* nome, const char* rotulo, AcessoInteiro campo)
+{
+    return CampoInteiro(nome, rotulo, campo, 0, CCampoInteiro::kMesMaximo);
+}
+constexpr DescritorCampo CampoTaxaMensalAnual(const char* nome, const char* rotulo, AcessoReal campo)
+{
+    return {nome, rotulo, FormatoCampo::TaxaMensalAnual, 3, 4, nullptr, nullptr, 0, 0, campo, nullptr};
+}
+
 class CCamposPagina : public QObject {
     Q_OBJECT
 public:
@@ -104,9 +147,10 @@ public:
                               std::span<const std::array<const char*, 2>> pares, QWidget* pai) const;
     std::span<const DescritorCampo> Descritores() const { return m_descritores; }
 
-    void Carregar(const p_Propriedades& registro);
+    // `elemento`: the stage (loan) that per-element fields show and write; scalar fields ignore it.
+    void Carregar(const p_Propriedades& registro, int elemento = -1);
     // False, writing nothing, when a field refuses its value (it said why).
-    bool Gravar(p_Propriedades& registro, quadro::IMessageService& mensagens) const;
+    bool Gravar(p_Propriedades& registro, quadro::IMessageService& mensagens, int elemento = -1) const;
 
 signals:
     // The user changed one of the fields.

@@ -11,6 +11,8 @@ void CPaginaEditor::LigarSeletor(QComboBox* seletor, int quantidade, const QStri
 {
     m_seletor = seletor;
     m_elemento = 0;
+    m_quantidade = quantidade > 0 ? quantidade : 0;
+    setEnabled(m_quantidade > 0);
     const QSignalBlocker bloqueio(seletor);
     seletor->clear();
     for (int i = 1; i <= quantidade; ++i)

@@ -42,8 +42,16 @@ protected:
     p_Propriedades& Registro() const { return m_registro; }
     quadro::IMessageService& Mensagens() const { return m_mensagens; }
 
-    // Fills the selector with `formato` ("Etapa %1") for 1 to `quantidade` and shows element 0.
+    // Fills the selector with `formato` ("Etapa  %1") for 1 to `quantidade` and shows element 0. Without elements
+    // (a count of 0, or arrays shorter than the count) the page is shown empty and disabled; HaElementos() then
+    // tells the page to show and write nothing.
     void LigarSeletor(QComboBox* seletor, int quantidade, const QString& formato);
+    bool HaElementos() const { return m_quantidade > 0; }
+    // `quantidade` when the page's arrays hold that many elements, else 0.
+    int ElementosCobertos(PaginaPropriedades pagina, int quantidade) const
+    {
+        return Registro().TabelasCobrem(pagina, quantidade) ? quantidade : 0;
+    }
     virtual bool GravarElemento(int) { return true; }
     virtual void MostrarElemento(int) {}
     // Called after a switch the user made (the element left is already written).
@@ -56,4 +64,5 @@ private:
     quadro::IMessageService& m_mensagens;
     QComboBox* m_seletor = nullptr;
     int m_elemento = 0;
+    int m_quantidade = 0;
 };

@@ -1,5 +1,6 @@
 #include "AjudaEditor.h"
 
+#include "modelo/CamposPropriedades.h"
 #include "plataforma/kit/NumericEdit.h"
 
 #include <QApplication>
@@ -61,6 +62,26 @@ void PreencherBlocosTerreno(p_Propriedades& p)
         p.TiposPermutaOrcamento[s] = static_cast<int>((s + 2) % 5);
         p.TiposPermutaInsumos[s] = static_cast<int>((s + 3) % 5);
         p.PercPermutaEtapa[s] = 0.1 + 0.01 * static_cast<double>(s) + 1.0 / 3000.0;
+    }
+}
+
+void PreencherPagina(p_Propriedades& p, PaginaPropriedades pagina)
+{
+    int inteiro = 0;
+    double fracao = 0.0;
+    for (const CampoPropriedades& c : CamposPropriedades()) {
+        if (c.pagina != pagina)
+            continue;
+        if (const auto* a = std::get_if<CampoPropriedades::AcessoInteiro>(&c.acesso))
+            *(*a)(p) = ++inteiro;
+        else if (const auto* a = std::get_if<CampoPropriedades::AcessoReal>(&c.acesso))
+            *(*a)(p) = fracao += 0.01 + 1.0 / 7000.0;
+        else if (const auto* a = std::get_if<CampoPropriedades::AcessoTabelaInteiros>(&c.acesso))
+            for (int& v : *(*a)(p))
+                v = ++inteiro;
+        else if (const auto* a = std::get_if<CampoPropriedades::AcessoTabelaReais>(&c.acesso))
+            for (double& v : *(*a)(p))
+                v = fracao += 0.01 + 1.0 / 7000.0;
     }
 }
 

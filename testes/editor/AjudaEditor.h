@@ -31,3 +31,7 @@ T* Achar(const QWidget* pai, const char* nome)
 
 // With MONTIVEL_IMAGENS set to a folder, saves the widget's picture there as `nome`.png.
 void Fotografar(QWidget* widget, const QString& nome);
+
+// Every field of the page's block with a distinct value: whole numbers 1, 2, 3, ... (so codes may lie outside a
+// combo's list) and fractions with more digits than any field shows.
+void PreencherPagina(p_Propriedades& p, PaginaPropriedades pagina);

@@ -230,7 +230,7 @@ TEST(PaginaPermuta, TrocaDeEtapaGravaAEtapaDeixadaEMostraSoOsCodigosDaNova)
     original.TiposPermutaTerreno = {2, 9, 4};
     Janela j(original, 3);
     EXPECT_EQ(j.Combo("comboEtapa")->count(), 3);
-    EXPECT_EQ(j.Combo("comboEtapa")->itemText(2), QStringLiteral("Etapa 3"));
+    EXPECT_EQ(j.Combo("comboEtapa")->itemText(2), QStringLiteral("Etapa  3"));
     EXPECT_EQ(j.Combo("comboTipoPermutaTerreno")->currentIndex(), 2);
 
     Digitar(j.Numero("editPercPermutaEtapa"), QStringLiteral("33"));
