@@ -1,0 +1,189 @@
+// The production-financing and loans pages: a record with every field distinct opened and saved unchanged comes back
+// identical (rates exact), typed values reach their element, the remaining instalment share, the switch between
+// elements, codes outside the lists, rates at or below -100 % and a count of 0.
+#include "AjudaEditor.h"
+
+#include "editor/janela/CFrmEmpreendimentos.h"
+#include "editor/paginas/CPaginaEditor.h"
+#include "plataforma/kit/NumericEdit.h"
+#include "plataforma/quadro/RecordingMessageService.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Janela {
+    Janela(const p_Propriedades& r, int seletor) : registro(r)
+    {
+        registro.PaginaInicial = seletor;
+        janela = std::make_unique<CFrmEmpreendimentos>(registro, mensagens);
+        janela->show();
+    }
+    kit::NumericEdit* Numero(const char* nome) const
+    {
+        auto* w = Achar<kit::NumericEdit>(janela.get(), nome);
+        EXPECT_NE(w, nullptr) << nome;
+        return w;
+    }
+    QComboBox* Combo(const char* nome) const
+    {
+        auto* w = Achar<QComboBox>(janela.get(), nome);
+        EXPECT_NE(w, nullptr) << nome;
+        return w;
+    }
+    QString Texto(const char* nome) const { return Numero(nome)->findChild<QLineEdit*>()->text(); }
+
+    p_Propriedades registro;
+    quadro::RecordingMessageService mensagens;
+    std::unique_ptr<CFrmEmpreendimentos> janela;
+};
+
+struct Pagina {
+    int seletor;
+    PaginaPropriedades tipo;
+    int p_Propriedades::*flag;
+    const char* nome;
+};
+constexpr Pagina kPaginas[] = {
+    {7, PaginaPropriedades::Financiamento, &p_Propriedades::FinanciamentoAlterado, "financiamento"},
+    {9, PaginaPropriedades::Emprestimos, &p_Propriedades::EmprestimosAlterados, "emprestimos"},
+};
+
+p_Propriedades Preenchido(PaginaPropriedades tipo)
+{
+    p_Propriedades p = RegistroCom(3, 3);
+    PreencherPagina(p, tipo);
+    return p;
+}
+
+TEST(PaginasCredito, AbertasESalvasSemMudancaDevolvemORegistroIgual)
+{
+    for (const Pagina& pg : kPaginas) {
+        SCOPED_TRACE(pg.nome);
+        const p_Propriedades original = Preenchido(pg.tipo);
+        Janela j(original, pg.seletor);
+        Fotografar(j.janela.get(), QStringLiteral("pagina_%1").arg(QString::fromLatin1(pg.nome)));
+        // Through every element and back: each switch writes the element left, unchanged.
+        for (int e : {1, 2, 0})
+            j.Combo("comboSeletor")->setCurrentIndex(e);
+        ASSERT_TRUE(j.janela->SalvarEFechar()) << j.mensagens.lastText().toStdString();
+        EXPECT_TRUE(j.mensagens.entries().empty());
+        p_Propriedades esperado = original;
+        esperado.PaginaInicial = pg.seletor;
+        esperado.*pg.flag = 1;
+        EXPECT_EQ(j.registro, esperado);
+    }
+}
+
+TEST(PaginasCredito, ValoresDigitadosDemaisETaxasChegamAoElemento)
+{
+    for (const Pagina& pg : kPaginas) {
+        SCOPED_TRACE(pg.nome);
+        const p_Propriedades original = Preenchido(pg.tipo);
+        Janela j(original, pg.seletor);
+        const QString prefixo = pg.tipo == PaginaPropriedades::Emprestimos ? QStringLiteral("Empréstimo  ")
+                                                                           : QStringLiteral("Etapa  ");
+        ASSERT_EQ(j.Combo("comboSeletor")->count(), 3);
+        EXPECT_EQ(j.Combo("comboSeletor")->itemText(0), prefixo + QStringLiteral("1"));
+        EXPECT_EQ(j.Combo("comboSeletor")->itemText(2), prefixo + QStringLiteral("3"));
+
+        j.Combo("comboSeletor")->setCurrentIndex(1);
+        Digitar(j.Numero("editParcela1"), QStringLiteral("30"));
+        Digitar(j.Numero("editParcela2"), QStringLiteral("30"));
+        Digitar(j.Numero("editParcela3"), QStringLiteral("20"));
+        EXPECT_EQ(j.Texto("editParcelaDemais"), QStringLiteral("20,0000"));
+        Digitar(j.Numero("editJurosAmortizacao"), QStringLiteral("12,6825"));
+        Digitar(j.Numero("editPercTao"), QStringLiteral("1,25"));
+        Digitar(j.Numero("editTac"), QStringLiteral("1.500,5"));
+        Escolher(j.Combo("comboSistemaAmortizacao"), 3);
+        // Left for element 2: written at the switch.
+        j.Combo("comboSeletor")->setCurrentIndex(2);
+        p_Propriedades& p = j.registro;
+        const bool emprestimo = pg.tipo == PaginaPropriedades::Emprestimos;
+        const auto& parcelas = emprestimo ? p.PercentualParcelaEmprestimo : p.PercentualParcelaFinanciamento;
+        EXPECT_EQ(parcelas[0][1], 0.3);
+        EXPECT_EQ(parcelas[1][1], 0.3);
+        EXPECT_EQ(parcelas[2][1], 0.2);
+        EXPECT_EQ(parcelas[3][1], 0.2);
+        const double juros = emprestimo ? p.JurosAmortizacaoEmprestimo[1] : p.JurosAmortizacaoFinanciamento[1];
+        EXPECT_NEAR(juros, 0.00999999775, 1e-11);
+        const double carencia = emprestimo ? p.JurosCarenciaEmprestimo[1] : p.JurosCarenciaFinanciamento[1];
+        EXPECT_EQ(carencia, emprestimo ? original.JurosCarenciaEmprestimo[1] : original.JurosCarenciaFinanciamento[1]);
+        EXPECT_EQ((emprestimo ? p.PercentualDespesaEmprestimo : p.PercentualDespesaFinanciamento)[1][1], 0.0125);
+        EXPECT_EQ((emprestimo ? p.ValorDespesaEmprestimo : p.ValorDespesaFinanciamento)[0][1], 1500.5);
+        EXPECT_EQ((emprestimo ? p.SistemaAmortizacaoEmprestimo : p.SistemaAmortizacaoFinanciamento)[1], 3);
+
+        // The element shown is written by the save.
+        Digitar(j.Numero("editParcela1"), QStringLiteral("50"));
+        Digitar(j.Numero("editParcela2"), QStringLiteral("25"));
+        Digitar(j.Numero("editParcela3"), QStringLiteral("25"));
+        EXPECT_EQ(j.Texto("editParcelaDemais"), QStringLiteral("0,0000"));
+        ASSERT_TRUE(j.janela->SalvarEFechar());
+        EXPECT_EQ(parcelas[0][2], 0.5);
+        EXPECT_EQ(parcelas[3][2], 0.0);
+        const auto& antes = emprestimo ? original.PercentualParcelaEmprestimo : original.PercentualParcelaFinanciamento;
+        EXPECT_EQ(parcelas[0][0], antes[0][0]);
+    }
+}
+
+TEST(PaginasCredito, ParcelasAcimaDe100TaxaAbaixoDeMenos100ECodigosForaDasListas)
+{
+    for (const Pagina& pg : kPaginas) {
+        SCOPED_TRACE(pg.nome);
+        p_Propriedades original = Preenchido(pg.tipo);
+        const bool emprestimo = pg.tipo == PaginaPropriedades::Emprestimos;
+        (emprestimo ? original.SistemaAmortizacaoEmprestimo : original.SistemaAmortizacaoFinanciamento)[0] = 7;
+        (emprestimo ? original.ConsiderarEmprestimo : original.EtapaFinanciada)[0] = 1;
+        Janela j(original, pg.seletor);
+        EXPECT_EQ(j.Combo("comboSistemaAmortizacao")->currentText(), QStringLiteral("Americano"));
+
+        // The first three shares pass 100 %: neither the switch nor the save goes through, nothing is written.
+        Digitar(j.Numero("editParcela1"), QStringLiteral("60"));
+        Digitar(j.Numero("editParcela2"), QStringLiteral("50"));
+        EXPECT_EQ(j.Texto("editParcelaDemais").left(1), QStringLiteral("-"));
+        const p_Propriedades antes = j.registro;
+        j.Combo("comboSeletor")->setCurrentIndex(1);
+        EXPECT_EQ(j.Combo("comboSeletor")->currentIndex(), 0);
+        EXPECT_FALSE(j.janela->SalvarEFechar());
+        EXPECT_EQ(j.registro, antes);
+        Digitar(j.Numero("editParcela2"), QStringLiteral("10"));
+
+        // A nominal rate of -100 % a year has no monthly rate.
+        j.mensagens.clear();
+        Digitar(j.Numero("editJurosCarencia"), QStringLiteral("-100"));
+        EXPECT_FALSE(j.janela->SalvarEFechar());
+        EXPECT_EQ(j.mensagens.messages().size(), 1);
+        EXPECT_TRUE(j.mensagens.lastText().contains(QStringLiteral("-100%"))) << j.mensagens.lastText().toStdString();
+        EXPECT_EQ(j.registro, antes);
+        Digitar(j.Numero("editJurosCarencia"), QStringLiteral("-99,5"));
+
+        ASSERT_TRUE(j.janela->SalvarEFechar());
+        // The code nobody picked stays as stored.
+        EXPECT_EQ((emprestimo ? j.registro.SistemaAmortizacaoEmprestimo : j.registro.SistemaAmortizacaoFinanciamento)[0],
+                  7);
+        const double carencia = emprestimo ? j.registro.JurosCarenciaEmprestimo[0]
+                                           : j.registro.JurosCarenciaFinanciamento[0];
+        EXPECT_NEAR(carencia, std::pow(0.005, 1.0 / 12.0) - 1.0, 1e-15);
+    }
+}
+
+TEST(PaginasCredito, SemElementosAPaginaFicaVaziaEDesabilitadaENadaGrava)
+{
+    for (const Pagina& pg : kPaginas) {
+        SCOPED_TRACE(pg.nome);
+        p_Propriedades original = pg.tipo == PaginaPropriedades::Emprestimos ? RegistroCom(2, 0) : RegistroCom(0, 1);
+        Janela j(original, pg.seletor);
+        EXPECT_EQ(j.Combo("comboSeletor")->count(), 0);
+        EXPECT_FALSE(j.janela->Pagina(pg.tipo)->isEnabled());
+        Fotografar(j.janela.get(), QStringLiteral("pagina_%1_vazia").arg(QString::fromLatin1(pg.nome)));
+        ASSERT_TRUE(j.janela->SalvarEFechar());
+        original.PaginaInicial = pg.seletor;
+        EXPECT_EQ(j.registro, original);
+    }
+}
+
+}  // namespace
