@@ -1,0 +1,124 @@
+// The sales page: unchanged round trip, the fourth period as the rest of the term and of the sales, periods hidden
+// for "Linear" but kept, first periods that pass the term or 100 % refused, and the switch between stages.
+#include "AjudaEditor.h"
+
+#include "editor/janela/CFrmEmpreendimentos.h"
+#include "plataforma/kit/NumericEdit.h"
+#include "plataforma/quadro/RecordingMessageService.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Janela {
+    explicit Janela(const p_Propriedades& r) : registro(r)
+    {
+        registro.PaginaInicial = 5;
+        janela = std::make_unique<CFrmEmpreendimentos>(registro, mensagens);
+        janela->show();
+    }
+    kit::NumericEdit* Numero(const char* nome) const { return Achar<kit::NumericEdit>(janela.get(), nome); }
+    QComboBox* Combo(const char* nome) const { return Achar<QComboBox>(janela.get(), nome); }
+    QString Texto(const char* nome) const { return Numero(nome)->findChild<QLineEdit*>()->text(); }
+
+    p_Propriedades registro;
+    quadro::RecordingMessageService mensagens;
+    std::unique_ptr<CFrmEmpreendimentos> janela;
+};
+
+p_Propriedades Preenchido()
+{
+    p_Propriedades p = RegistroCom(3);
+    PreencherPagina(p, PaginaPropriedades::Vendas);
+    for (int s = 0; s < 3; ++s)
+        p.DistribuicaoVendas[s] = 1;
+    return p;
+}
+
+TEST(PaginaVendas, AbertaESalvaSemMudancaDevolveORegistroIgual)
+{
+    const p_Propriedades original = Preenchido();
+    Janela j(original);
+    Fotografar(j.janela.get(), QStringLiteral("pagina_vendas"));
+    for (int e : {1, 2, 0})
+        j.Combo("comboEtapa")->setCurrentIndex(e);
+    ASSERT_TRUE(j.janela->SalvarEFechar()) << j.mensagens.lastText().toStdString();
+    p_Propriedades esperado = original;
+    esperado.PaginaInicial = 5;
+    esperado.VendasAlteradas = 1;
+    EXPECT_EQ(j.registro, esperado);
+}
+
+TEST(PaginaVendas, QuartoPeriodoERestoELinearEscondeMasGuardaOsPeriodos)
+{
+    Janela j(Preenchido());
+    struct Caso {
+        const char* prazo;
+        const char* periodos[3];
+        const char* quarto;
+    };
+    for (const Caso& c : {Caso{"24", {"6", "6", "6"}, "6"}, Caso{"20", {"6", "6", "6"}, "2"}}) {
+        Digitar(j.Numero("editPrazoVendas"), QString::fromLatin1(c.prazo));
+        Digitar(j.Numero("editPrazoPeriodo1"), QString::fromLatin1(c.periodos[0]));
+        Digitar(j.Numero("editPrazoPeriodo2"), QString::fromLatin1(c.periodos[1]));
+        Digitar(j.Numero("editPrazoPeriodo3"), QString::fromLatin1(c.periodos[2]));
+        EXPECT_EQ(j.Texto("editPrazoPeriodo4"), QString::fromLatin1(c.quarto));
+    }
+    Digitar(j.Numero("editPercPeriodo1"), QStringLiteral("30"));
+    Digitar(j.Numero("editPercPeriodo2"), QStringLiteral("30"));
+    Digitar(j.Numero("editPercPeriodo3"), QStringLiteral("12,3456"));
+    EXPECT_EQ(j.Texto("editPercPeriodo4"), QStringLiteral("27,6544"));
+
+    Escolher(j.Combo("comboDistribuicaoVendas"), 0);
+    EXPECT_FALSE(Achar<QWidget>(j.janela.get(), "grupoPeriodos")->isVisible());
+    Escolher(j.Combo("comboDistribuicaoVendas"), 1);
+    EXPECT_TRUE(Achar<QWidget>(j.janela.get(), "grupoPeriodos")->isVisible());
+    EXPECT_EQ(j.Texto("editPercPeriodo3"), QStringLiteral("12,3456"));
+    Escolher(j.Combo("comboDistribuicaoVendas"), 0);
+    Escolher(j.Combo("comboPrecoVendas"), 3);
+
+    ASSERT_TRUE(j.janela->SalvarEFechar());
+    const p_Propriedades& p = j.registro;
+    EXPECT_EQ(p.PrazoVendas[0], 20);
+    EXPECT_EQ(p.PrazoPeriodo4[0], 2);
+    EXPECT_EQ(p.PercentualPeriodo3[0], 0.123456);
+    EXPECT_NEAR(p.PercentualPeriodo4[0], 0.276544, 1e-15);
+    EXPECT_EQ(p.DistribuicaoVendas[0], 0);
+    EXPECT_EQ(p.PrecoVendas[0], 3);
+}
+
+TEST(PaginaVendas, PeriodosAlemDoPrazoOuDe100PorCentoSaoRecusados)
+{
+    Janela j(Preenchido());
+    Digitar(j.Numero("editPrazoVendas"), QStringLiteral("12"));
+    Digitar(j.Numero("editPrazoPeriodo1"), QStringLiteral("6"));
+    Digitar(j.Numero("editPrazoPeriodo2"), QStringLiteral("6"));
+    Digitar(j.Numero("editPrazoPeriodo3"), QStringLiteral("6"));
+    EXPECT_EQ(j.Texto("editPrazoPeriodo4"), QStringLiteral("-6"));
+    const p_Propriedades antes = j.registro;
+    j.Combo("comboEtapa")->setCurrentIndex(1);
+    EXPECT_EQ(j.Combo("comboEtapa")->currentIndex(), 0);
+    EXPECT_FALSE(j.janela->SalvarEFechar());
+    EXPECT_EQ(j.registro, antes);
+    Digitar(j.Numero("editPrazoPeriodo3"), QStringLiteral("0"));
+    Digitar(j.Numero("editPercPeriodo1"), QStringLiteral("70"));
+    Digitar(j.Numero("editPercPeriodo2"), QStringLiteral("40"));
+    EXPECT_FALSE(j.janela->SalvarEFechar());
+    EXPECT_EQ(j.mensagens.messages(),
+              (QStringList{QStringLiteral("A soma dos prazos dos períodos 1, 2 e 3 não pode passar do prazo de vendas."),
+                           QStringLiteral("A soma dos prazos dos períodos 1, 2 e 3 não pode passar do prazo de vendas."),
+                           QStringLiteral("A soma dos percentuais de vendas dos períodos 1, 2 e 3 não pode passar de 100%.")}));
+    Digitar(j.Numero("editPercPeriodo2"), QStringLiteral("30"));
+    Digitar(j.Numero("editPercPeriodo3"), QStringLiteral("0"));
+    // Stage 1 written at the switch, stage 2 by the save.
+    j.Combo("comboEtapa")->setCurrentIndex(1);
+    EXPECT_EQ(j.registro.PrazoPeriodo4[0], 0);
+    EXPECT_EQ(j.registro.PercentualPeriodo1[0], 0.7);
+    Digitar(j.Numero("editInicioVendas"), QStringLiteral("9"));
+    ASSERT_TRUE(j.janela->SalvarEFechar());
+    EXPECT_EQ(j.registro.InicioVendas[1], 9);
+}
+
+}  // namespace
