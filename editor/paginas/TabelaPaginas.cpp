@@ -1,9 +1,13 @@
 #include "editor/paginas/TabelaPaginas.h"
 
 #include "editor/paginas/CWZDAqTerreno.h"
+#include "editor/paginas/CWZDDepesas.h"
+#include "editor/paginas/CWZDEmprestimos.h"
+#include "editor/paginas/CWZDFinanciamento.h"
 #include "editor/paginas/CWZDFinTerreno.h"
 #include "editor/paginas/CWZDPermuta.h"
 #include "editor/paginas/CWZDPropriedades.h"
+#include "editor/paginas/CWZDVendasIncorp.h"
 
 namespace {
 
@@ -19,11 +23,11 @@ constexpr DescritorPagina kPaginas[] = {
     {PaginaPropriedades::FinTerreno, 2, "Financiamento Terreno", "paginaFinTerreno", &Criar<CWZDFinTerreno>, false},
     {PaginaPropriedades::Permuta, 3, "Informações sobre a(s) Permuta(s)", "paginaPermuta", &Criar<CWZDPermuta>, false},
     {PaginaPropriedades::Obras, 4, "Obras", "paginaObras", nullptr, false},
-    {PaginaPropriedades::Vendas, 5, "Vendas", "paginaVendas", nullptr, false},
+    {PaginaPropriedades::Vendas, 5, "Vendas", "paginaVendas", &Criar<CWZDVendasIncorp>, false},
     {PaginaPropriedades::Recebimentos, 6, "Recebimentos", "paginaRecebimentos", nullptr, false},
-    {PaginaPropriedades::Financiamento, 7, "Financiamento da Produção", "paginaFinanciamento", nullptr, false},
-    {PaginaPropriedades::Emprestimos, 9, "Empréstimos", "paginaEmprestimos", nullptr, false},
-    {PaginaPropriedades::Despesas, 8, "Despesas", "paginaDespesas", nullptr, true},
+    {PaginaPropriedades::Financiamento, 7, "Financiamento da Produção", "paginaFinanciamento", &Criar<CWZDFinanciamento>, false},
+    {PaginaPropriedades::Emprestimos, 9, "Empréstimos", "paginaEmprestimos", &Criar<CWZDEmprestimos>, false},
+    {PaginaPropriedades::Despesas, 8, "Despesas", "paginaDespesas", &Criar<CWZDDepesas>, true},
 };
 
 }  // namespace
