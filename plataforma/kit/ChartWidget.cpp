@@ -183,8 +183,46 @@ void ChartWidget::setMarkerSize(int series, double size)
 {
     if (series < 0 || series >= seriesCount())
         return;
-    if (auto* sc = qobject_cast<QScatterSeries*>(m_series[std::size_t(series)].series))
+    if (auto* sc = qobject_cast<QScatterSeries*>(m_series[std::size_t(series)].series)) {
         sc->setMarkerSize(size);
+    } else if (auto* xy = qobject_cast<QXYSeries*>(m_series[std::size_t(series)].series)) {
+        xy->setPointsVisible(size > 0);
+        xy->setMarkerSize(size);
+    }
+}
+
+void ChartWidget::setPointLabelsVisible(int series, bool visible)
+{
+    if (series < 0 || series >= seriesCount())
+        return;
+    QAbstractSeries* s = m_series[std::size_t(series)].series;
+    if (auto* bars = qobject_cast<QAbstractBarSeries*>(s)) {
+        // Above the bars, across them: many narrow bars leave no room inside.
+        bars->setLabelsPrecision(4);
+        bars->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+        bars->setLabelsAngle(-90);
+        for (QBarSet* set : bars->barSets())
+            set->setLabelColor(palette().color(QPalette::WindowText));
+        bars->setLabelsVisible(visible);
+    } else if (auto* xy = qobject_cast<QXYSeries*>(s)) {
+        xy->setPointLabelsFormat(QStringLiteral("@yPoint"));
+        xy->setPointLabelsClipping(false);
+        xy->setPointLabelsVisible(visible);
+    } else if (auto* pie = qobject_cast<QPieSeries*>(s)) {
+        pie->setLabelsVisible(visible);
+    }
+}
+
+bool ChartWidget::pointLabelsVisible(int series) const
+{
+    if (series < 0 || series >= seriesCount())
+        return false;
+    QAbstractSeries* s = m_series[std::size_t(series)].series;
+    if (auto* bars = qobject_cast<QAbstractBarSeries*>(s))
+        return bars->isLabelsVisible();
+    if (auto* xy = qobject_cast<QXYSeries*>(s))
+        return xy->pointLabelsVisible();
+    return false;
 }
 
 void ChartWidget::clear()

@@ -44,7 +44,11 @@ public:
     int addSeries(Kind kind, const QString& name, Axis axis = Axis::Primary);
     void setPoints(int series, const QList<QPointF>& points);
     void setValues(int series, const QList<double>& values);
+    // Markers on the points of a line or scatter series.
     void setMarkerSize(int series, double size);
+    // The values written beside the points (bars: of the whole bar series), to four significant digits.
+    void setPointLabelsVisible(int series, bool visible);
+    bool pointLabelsVisible(int series) const;
     void clear();
 
     int seriesCount() const { return int(m_series.size()); }
