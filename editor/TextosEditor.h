@@ -34,3 +34,6 @@ inline constexpr const char* kMsgPeriodosAcimaDoPrazo =
     "A soma dos prazos dos períodos 1, 2 e 3 não pode passar do prazo de vendas.";
 inline constexpr const char* kMsgPeriodosAcimaDe100 =
     "A soma dos percentuais de vendas dos períodos 1, 2 e 3 não pode passar de 100%.";
+inline constexpr const char* kMsgPrazoObrasEtapa = "Prazo de obras da etapa não pode ser 0 ou superior a 100 anos.";
+inline constexpr const char* kMsgInicioObrasEtapa =
+    "Mês de início de obras da etapa não pode ser 0 ou superior a 20 anos (240 meses).";

@@ -4,6 +4,7 @@
 #include "editor/paginas/CWZDDepesas.h"
 #include "editor/paginas/CWZDEmprestimos.h"
 #include "editor/paginas/CWZDFinanciamento.h"
+#include "editor/paginas/CWZDObras.h"
 #include "editor/paginas/CWZDFinTerreno.h"
 #include "editor/paginas/CWZDPermuta.h"
 #include "editor/paginas/CWZDPropriedades.h"
@@ -22,7 +23,7 @@ constexpr DescritorPagina kPaginas[] = {
     {PaginaPropriedades::Aquisicao, 0, "Aquisição do terreno", "paginaAquisicao", &Criar<CWZDAqTerreno>, false},
     {PaginaPropriedades::FinTerreno, 2, "Financiamento Terreno", "paginaFinTerreno", &Criar<CWZDFinTerreno>, false},
     {PaginaPropriedades::Permuta, 3, "Informações sobre a(s) Permuta(s)", "paginaPermuta", &Criar<CWZDPermuta>, false},
-    {PaginaPropriedades::Obras, 4, "Obras", "paginaObras", nullptr, false},
+    {PaginaPropriedades::Obras, 4, "Obras", "paginaObras", &Criar<CWZDObras>, false},
     {PaginaPropriedades::Vendas, 5, "Vendas", "paginaVendas", &Criar<CWZDVendasIncorp>, false},
     {PaginaPropriedades::Recebimentos, 6, "Recebimentos", "paginaRecebimentos", nullptr, false},
     {PaginaPropriedades::Financiamento, 7, "Financiamento da Produção", "paginaFinanciamento", &Criar<CWZDFinanciamento>, false},

@@ -1,0 +1,235 @@
+// The works page and its schedule-curve dialog: the worked distributions from the calculation's kernel, the dialog
+// opened from the page (defaults written, curve parameters handed back), the page's refusals, the kinds without a
+// dialog, the budget date kept exact, and the unchanged round trip.
+#include "AjudaEditor.h"
+
+#include "editor/janela/CFrmEmpreendimentos.h"
+#include "editor/paginas/CCronogramaObras.h"
+#include "editor/paginas/CWZDObras.h"
+#include "plataforma/kit/ChartWidget.h"
+#include "plataforma/kit/NumericEdit.h"
+#include "plataforma/quadro/RecordingMessageService.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Janela {
+    explicit Janela(const p_Propriedades& r) : registro(r)
+    {
+        registro.PaginaInicial = 4;
+        janela = std::make_unique<CFrmEmpreendimentos>(registro, mensagens);
+        janela->show();
+    }
+    CWZDObras* Pagina() const { return static_cast<CWZDObras*>(janela->Pagina(PaginaPropriedades::Obras)); }
+    kit::NumericEdit* Numero(const char* nome) const { return Achar<kit::NumericEdit>(janela.get(), nome); }
+    QComboBox* Combo(const char* nome) const { return Achar<QComboBox>(janela.get(), nome); }
+    QString Texto(const char* nome) const { return Numero(nome)->findChild<QLineEdit*>()->text(); }
+
+    p_Propriedades registro;
+    quadro::RecordingMessageService mensagens;
+    std::unique_ptr<CFrmEmpreendimentos> janela;
+};
+
+p_Propriedades Preenchido()
+{
+    p_Propriedades p = RegistroCom(3);
+    PreencherPagina(p, PaginaPropriedades::Obras);
+    p.DataOrcamento = 45292.0;
+    for (int s = 0; s < 3; ++s) {
+        p.DistribuicoesObra[s] = s % 2;
+        p.IniciosObra[s] = 2 + s;
+        p.PrazosObra[s] = 12 + s;
+    }
+    return p;
+}
+
+TEST(CronogramaObras, DistribuicoesDoKernelDoCalculo)
+{
+    struct Caso {
+        const char* nome;
+        bool linear;
+        double inflexao, forma;
+        int n;
+        std::vector<double> mensal, acumulado;
+        double tolerancia;
+    };
+    const Caso casos[] = {
+        {"Linear 1", true, 0, 0, 1, {100}, {100}, 1e-12},
+        {"Linear 3", true, 0, 0, 3, {100 / 3.0, 100 / 3.0, 100 / 3.0}, {100 / 3.0, 200 / 3.0, 100}, 1e-12},
+        {"Linear 7",
+         true, 0, 0, 7,
+         std::vector<double>(7, 100 / 7.0),
+         {100 / 7.0, 200 / 7.0, 300 / 7.0, 400 / 7.0, 500 / 7.0, 600 / 7.0, 100},
+         1e-12},
+        // Published with four decimals.
+        {"Curva S 4", false, 30, 1.5, 4, {18.7158, 29.9888, 30.9262, 20.3693}, {18.7158, 48.7046, 79.6307, 100}, 5e-5},
+        {"Curva S 6", false, 70, 3.5, 6, {12.2549, 26.7490, 29.0682, 21.3207, 9.3614, 1.2459}, {}, 5e-5},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const Eigen::MatrixXd d = CCronogramaObras::Distribuicao(c.linear, c.inflexao, c.forma, c.n);
+        ASSERT_EQ(d.rows(), c.n);
+        for (int k = 0; k < c.n; ++k) {
+            EXPECT_NEAR(d(k, 0), c.mensal[k], c.tolerancia) << k;
+            if (!c.acumulado.empty()) {
+                EXPECT_NEAR(d(k, 1), c.acumulado[k], c.tolerancia) << k;
+            }
+            // Never a negative month, never past 100 % (the rounded monthly share gave both).
+            EXPECT_GE(d(k, 0), 0.0);
+            EXPECT_LE(d(k, 1), 100.0 + 1e-9);
+        }
+        EXPECT_NEAR(d(c.n - 1, 1), 100.0, 1e-9);
+    }
+    for (int n : {0, -3, 1001})
+        EXPECT_EQ(CCronogramaObras::Distribuicao(true, 0, 0, n).rows(), 0) << n;
+    for (int n = 1; n <= 1000; ++n) {
+        const Eigen::MatrixXd d = CCronogramaObras::Distribuicao(true, 0, 0, n);
+        ASSERT_TRUE((d.col(0).array() > 0).all() && d.col(1).maxCoeff() <= 100.0 + 1e-9) << n;
+    }
+}
+
+TEST(PaginaObras, DialogoRecebeOsParametrosDaEtapaEDevolveCurvaEPrazos)
+{
+    p_Propriedades original = Preenchido();
+    original.FormasObra = {2.5, 0, 0};
+    original.InflexoesObra = {45, 0, 0};
+    original.DistribuicoesObra = {1, 0, 0};
+    Janela j(original);
+    Fotografar(j.janela.get(), QStringLiteral("pagina_obras"));
+
+    int vezes = 0;
+    j.Pagina()->DefinirExecucaoDialogo([&](CCronogramaObras& d) {
+        ++vezes;
+        d.show();
+        auto* grafico = d.Grafico();
+        if (vezes == 1) {
+            EXPECT_EQ(Achar<QComboBox>(&d, "comboForma")->currentText(), QStringLiteral("2,5"));
+            EXPECT_EQ(Achar<QComboBox>(&d, "comboInflexao")->currentText(), QStringLiteral("45"));
+            EXPECT_TRUE(Achar<QRadioButton>(&d, "radioCurvaS")->isChecked());
+            EXPECT_EQ(grafico->pointCount(0), 12);
+            EXPECT_EQ(grafico->pointCount(1), 12);
+            Achar<QComboBox>(&d, "comboForma")->setCurrentIndex(4);
+            Achar<QComboBox>(&d, "comboInflexao")->setCurrentIndex(8);
+            Achar<QAbstractButton>(&d, "checkRotulosAcumulado")->click();
+            Fotografar(&d, QStringLiteral("cronograma_curva_s"));
+            EXPECT_TRUE(grafico->pointLabelsVisible(1));
+            // A duration out of range empties the chart; back in range, it is drawn again.
+            Digitar(Achar<kit::NumericEdit>(&d, "editPrazo"), QStringLiteral("1001"));
+            EXPECT_EQ(grafico->pointCount(0), 0);
+            Digitar(Achar<kit::NumericEdit>(&d, "editPrazo"), QStringLiteral("24"));
+            EXPECT_EQ(grafico->pointCount(1), 24);
+            d.accept();
+            return d.result() == QDialog::Accepted;
+        }
+        EXPECT_TRUE(Achar<QRadioButton>(&d, "radioLinear")->isChecked());
+        EXPECT_FALSE(Achar<QComboBox>(&d, "comboForma")->isEnabled());
+        Achar<QAbstractButton>(&d, "checkRotulosPeriodo")->click();
+        Fotografar(&d, QStringLiteral("cronograma_linear"));
+        d.accept();
+        return true;
+    });
+    Achar<QPushButton>(j.janela.get(), "botaoCronograma")->click();
+    EXPECT_EQ(j.registro.FormasObra[0], 3.5);
+    EXPECT_EQ(j.registro.InflexoesObra[0], 70);
+    EXPECT_EQ(j.Texto("editPrazoEtapa"), QStringLiteral("24"));
+    EXPECT_EQ(j.Combo("comboDistribuicaoObras")->currentIndex(), 1);
+
+    // Stage 2: never-set I and S get 30 and 1.5 before the dialog; "Aplicar" on Linear stores 0 and 0.
+    j.Combo("comboEtapa")->setCurrentIndex(1);
+    EXPECT_EQ(j.registro.PrazosObra[0], 24);
+    EXPECT_EQ(j.registro.DistribuicoesObra[0], 1);
+    Achar<QPushButton>(j.janela.get(), "botaoCronograma")->click();
+    EXPECT_EQ(vezes, 2);
+    EXPECT_EQ(j.registro.FormasObra[1], 0);
+    EXPECT_EQ(j.registro.InflexoesObra[1], 0);
+    EXPECT_EQ(j.Combo("comboDistribuicaoObras")->currentIndex(), 0);
+    ASSERT_TRUE(j.janela->SalvarEFechar());
+    EXPECT_EQ(j.registro.ObrasAlteradas, 1);
+    EXPECT_TRUE(j.mensagens.entries().empty());
+}
+
+TEST(PaginaObras, PrazoOuInicioForaDosLimitesNaoAbremODialogoETiposSemDialogo)
+{
+    Janela j(Preenchido());
+    int vezes = 0;
+    j.Pagina()->DefinirExecucaoDialogo([&](CCronogramaObras&) { return ++vezes, false; });
+    const struct {
+        const char* prazo;
+        const char* inicio;
+        const char* mensagem;
+    } casos[] = {
+        {"0", "3", "Prazo de obras da etapa não pode ser 0 ou superior a 100 anos."},
+        {"-5", "3", "Prazo de obras da etapa não pode ser 0 ou superior a 100 anos."},
+        {"1201", "3", "Prazo de obras da etapa não pode ser 0 ou superior a 100 anos."},
+        {"12", "241", "Mês de início de obras da etapa não pode ser 0 ou superior a 20 anos (240 meses)."},
+        {"12", "0", "Mês de início de obras da etapa não pode ser 0 ou superior a 20 anos (240 meses)."},
+    };
+    j.Numero("editPrazoEtapa")->setIntegerDigits(4);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.prazo);
+        j.mensagens.clear();
+        Digitar(j.Numero("editPrazoEtapa"), QString::fromLatin1(c.prazo));
+        Digitar(j.Numero("editInicioEtapa"), QString::fromLatin1(c.inicio));
+        j.Pagina()->EditarCronograma();
+        EXPECT_EQ(j.mensagens.messages(), QStringList{QString::fromUtf8(c.mensagem)});
+    }
+    EXPECT_EQ(vezes, 0);
+    // A negative duration is not stored either.
+    Digitar(j.Numero("editPrazoEtapa"), QStringLiteral("-5"));
+    const p_Propriedades antes = j.registro;
+    EXPECT_FALSE(j.janela->SalvarEFechar());
+    EXPECT_EQ(j.registro, antes);
+    Digitar(j.Numero("editPrazoEtapa"), QStringLiteral("12"));
+    Digitar(j.Numero("editInicioEtapa"), QStringLiteral("3"));
+
+    auto* botao = Achar<QPushButton>(j.janela.get(), "botaoCronograma");
+    Escolher(j.Combo("comboDistribuicaoObras"), 3);
+    EXPECT_FALSE(botao->isVisible());
+    EXPECT_FALSE(j.Numero("editPrazoEtapa")->isEnabled());
+    Escolher(j.Combo("comboDistribuicaoObras"), 2);
+    EXPECT_FALSE(botao->isVisible());
+    EXPECT_TRUE(j.Numero("editPrazoEtapa")->isEnabled());
+    j.Pagina()->EditarCronograma();
+    EXPECT_EQ(vezes, 0);
+    Escolher(j.Combo("comboDistribuicaoObras"), 0);
+    EXPECT_TRUE(botao->isVisible());
+}
+
+TEST(PaginaObras, SemMudancaNadaGravaEUmaEdicaoGravaOBlocoComADataExata)
+{
+    {
+        const p_Propriedades original = Preenchido();
+        Janela j(original);
+        ASSERT_TRUE(j.janela->SalvarEFechar());
+        p_Propriedades esperado = original;
+        esperado.PaginaInicial = 4;
+        EXPECT_EQ(j.registro, esperado);
+    }
+    for (double data : {45292.5, 0.0, -7.0}) {
+        SCOPED_TRACE(data);
+        p_Propriedades original = Preenchido();
+        original.DataOrcamento = data;
+        Janela j(original);
+        EXPECT_GE(Achar<QDateEdit>(j.janela.get(), "dataOrcamento")->date().year(), 1900);
+        Digitar(j.Numero("editMesesPreObras"), QStringLiteral("4"));
+        ASSERT_TRUE(j.janela->SalvarEFechar());
+        p_Propriedades esperado = original;
+        esperado.PaginaInicial = 4;
+        esperado.MesesPreObras = 4;
+        esperado.ObrasAlteradas = 1;
+        // The cost-update options are not offered: reset on every write of the block.
+        esperado.OrcamentoDataDiferente = 0;
+        esperado.AtualizarAteDataProjeto = 0;
+        esperado.CorrigirCustoObras = 0;
+        esperado.IndiceCorrecaoOrcamento = 0;
+        EXPECT_EQ(j.registro, esperado);
+    }
+}
+
+}  // namespace
