@@ -176,3 +176,91 @@ TEST(EditarDados, EdicaoConfirmadaNoProgramaEGravadaLimpaResultadosESobreviveARe
 }
 
 }  // namespace
+
+// The works page in the running program: a longer works term of stage 1, confirmed, moves the cash flow's works
+// spending later once the study is calculated again.
+#include "calculo/FluxoCaixa.h"
+
+#include <QPushButton>
+
+namespace {
+
+// Plays the next modal window of `objeto` (its object name) with `jogar`; true when it was seen.
+void AoAbrir(const QString& objeto, std::function<void(QWidget*)> jogar, bool& viu)
+{
+    QTimer::singleShot(0, [objeto, jogar, &viu] {
+        QWidget* janela = QApplication::activeModalWidget();
+        if (!janela || janela->objectName() != objeto)
+            return;
+        viu = true;
+        jogar(janela);
+    });
+}
+
+Eigen::VectorXd ColunaObras(CMontivelDoc& doc) { return doc.Modelo()->m_FluxoCaixa.col(FcObras); }
+
+int MesesComObras(const Eigen::VectorXd& obras) { return static_cast<int>((obras.array().abs() > 1e-9).count()); }
+
+// The month at which the works spending is centred.
+double MesMedio(const Eigen::VectorXd& obras)
+{
+    const Eigen::VectorXd meses = Eigen::VectorXd::LinSpaced(obras.size(), 0, static_cast<double>(obras.size() - 1));
+    return meses.dot(obras.cwiseAbs()) / obras.cwiseAbs().sum();
+}
+
+TEST(EditarDados, PrazoDeObrasMaiorNaPaginaDeObrasLevaAsObrasParaMaisTardeAposCalcular)
+{
+    QTemporaryDir tmp;
+    const QString arquivo = QDir::cleanPath(tmp.filePath(QStringLiteral("Exemplo.mvlx")));
+    ASSERT_TRUE(CopiarExemplo(arquivo));
+    Programa p(arquivo);
+    ASSERT_TRUE(p.app.InitInstance());
+    ASSERT_NE(p.Documento(), nullptr);
+    CMontivelDoc& doc = *p.Documento();
+
+    const auto calcular = [&] {
+        bool viu = false;
+        QTimer::singleShot(0, [&viu] {
+            QWidget* janela = QApplication::activeModalWidget();
+            auto* botao = janela ? janela->findChild<QPushButton*>(QStringLiteral("botaoCalcular")) : nullptr;
+            if (!botao)
+                return;
+            viu = true;
+            botao->click();
+        });
+        p.app.router().execute(ID_CALCULAR);
+        EXPECT_TRUE(viu);
+    };
+    calcular();
+    ASSERT_EQ(doc.Modelo()->m_nCalculado, 1) << p.s.mensagens.lastText().toStdString();
+    const Eigen::VectorXd antes = ColunaObras(doc);
+    ASSERT_GT(MesesComObras(antes), 0);
+
+    int prazoAntes = 0;
+    bool viu = false;
+    AoAbrir(QStringLiteral("CFrmEmpreendimentos"), [&](QWidget* janela) {
+        auto* prazo = janela->findChild<QAbstractSpinBox*>(QStringLiteral("editPrazoEtapa"));
+        if (!prazo)
+            return;
+        auto* linha = prazo->findChild<QLineEdit*>();
+        prazoAntes = linha->text().toInt();
+        linha->selectAll();
+        QTest::keyClick(linha, Qt::Key_Backspace);
+        QTest::keyClicks(linha, QString::number(prazoAntes + 6));
+        janela->findChild<QAction*>(QStringLiteral("acaoSalvarFechar"))->trigger();
+    }, viu);
+    p.app.router().execute(ID_DADOS_CRONOGRAMA);
+    ASSERT_TRUE(viu);
+    ASSERT_GT(prazoAntes, 0);
+    EXPECT_EQ(doc.Modelo()->m_nCalculado, 0);
+
+    p.s.mensagens.clear();
+    calcular();
+    ASSERT_EQ(doc.Modelo()->m_nCalculado, 1) << p.s.mensagens.lastText().toStdString();
+    const Eigen::VectorXd depois = ColunaObras(doc);
+    // Other stages' works may span the same months: stage 1 spread longer moves the spending later.
+    EXPECT_GE(MesesComObras(depois), MesesComObras(antes));
+    EXPECT_GT(MesMedio(depois), MesMedio(antes) + 0.1);
+}
+
+}  // namespace

@@ -27,6 +27,8 @@ struct Caso {
 };
 
 constexpr Caso kCasos[] = {
+    {"obras", 4, nullptr, 0, nullptr, "editMesesPreObras", "3", 1, 7, 3},
+    {"obras", 4, "comboEtapa", 1, nullptr, "editPrazoEtapa", "18", 13 + 5, 7, 18},
     {"vendas", 5, "comboEtapa", 1, nullptr, "editInicioVendas", "7", 1 + 12, 8, 7},
     {"vendas", 5, "comboEtapa", 1, nullptr, "editPercPeriodo2", "12,3456", 7 + 12, 8, 0.123456},
     {"financiamento", 7, "comboSeletor", 1, nullptr, "editPercentualFinanciamento", "12,5", 2 + 30, 10, 0.125},
