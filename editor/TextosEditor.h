@@ -37,3 +37,6 @@ inline constexpr const char* kMsgPeriodosAcimaDe100 =
 inline constexpr const char* kMsgPrazoObrasEtapa = "Prazo de obras da etapa não pode ser 0 ou superior a 100 anos.";
 inline constexpr const char* kMsgInicioObrasEtapa =
     "Mês de início de obras da etapa não pode ser 0 ou superior a 20 anos (240 meses).";
+inline constexpr const char* kMsgSomaPercentuais100 = "A soma dos percentuais precisa ser igual a 100%.";
+inline constexpr const char* kMsgPercentualCondicao = "Valor deve estar entre 0 % e 100 %";
+inline constexpr const char* kMsgPrazoInconsistente = "Prazo Inconsistente !";

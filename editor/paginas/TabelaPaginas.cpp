@@ -8,6 +8,7 @@
 #include "editor/paginas/CWZDFinTerreno.h"
 #include "editor/paginas/CWZDPermuta.h"
 #include "editor/paginas/CWZDPropriedades.h"
+#include "editor/paginas/CWZDRecebimentos.h"
 #include "editor/paginas/CWZDVendasIncorp.h"
 
 namespace {
@@ -25,7 +26,7 @@ constexpr DescritorPagina kPaginas[] = {
     {PaginaPropriedades::Permuta, 3, "Informações sobre a(s) Permuta(s)", "paginaPermuta", &Criar<CWZDPermuta>, false},
     {PaginaPropriedades::Obras, 4, "Obras", "paginaObras", &Criar<CWZDObras>, false},
     {PaginaPropriedades::Vendas, 5, "Vendas", "paginaVendas", &Criar<CWZDVendasIncorp>, false},
-    {PaginaPropriedades::Recebimentos, 6, "Recebimentos", "paginaRecebimentos", nullptr, false},
+    {PaginaPropriedades::Recebimentos, 6, "Recebimentos", "paginaRecebimentos", &Criar<CWZDRecebimentos>, false},
     {PaginaPropriedades::Financiamento, 7, "Financiamento da Produção", "paginaFinanciamento", &Criar<CWZDFinanciamento>, false},
     {PaginaPropriedades::Emprestimos, 9, "Empréstimos", "paginaEmprestimos", &Criar<CWZDEmprestimos>, false},
     {PaginaPropriedades::Despesas, 8, "Despesas", "paginaDespesas", &Criar<CWZDDepesas>, true},

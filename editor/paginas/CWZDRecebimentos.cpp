@@ -1,0 +1,439 @@
+#include "editor/paginas/CWZDRecebimentos.h"
+
+#include "editor/TextosEditor.h"
+#include "editor/TextosOpcoes.h"
+#include "editor/paginas/CCampoTaxa.h"
+#include "plataforma/kit/NumericGrid.h"
+#include "plataforma/kit/PropertyGrid.h"
+#include "plataforma/quadro/IMessageService.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace {
+
+QString Texto(const char* utf8) { return QString::fromUtf8(utf8); }
+
+constexpr const char* kCondicoesNomes[CWZDRecebimentos::kCondicoes] = {
+    "A Vista", "30 dias", "60 dias", "90 dias", "Mensais", "Semestrais",
+    "Anuais",  "Repasse", "Financiamento", "Extra 1", "Extra 2", "Extra 3",
+};
+
+enum Coluna { ColNome = 0, ColPercentual, ColParcelas, ColMesInicio, ColRepasse, ColRecebimento, ColJuros };
+
+// Property ids: the data numbers of the grid.
+enum Prop {
+    PUsarValorizacao = 0, PTaxaValorizacao, PCarencia, PCorrecaoAte, PIndiceAte, PFonteAte, PCorrecaoApos,
+    PIndiceApos, PFonteApos, PJurosAte, PJurosApos, PSecuritizacao, PPercSecuritizado, PTaxaSecuritizacao,
+    PInicioSecuritizacao, PPrazoSecuritizacao, PAmortMensais, PAmortFinanciamento,
+};
+
+const QStringList& Indices()
+{
+    static const QStringList l{Texto("Não Informado"), Texto("INCC"), Texto("IPCA"), Texto("IGPM"),
+                               Texto("IPC"),           Texto("CUB"),  Texto("Outro")};
+    return l;
+}
+
+const QStringList& Amortizacoes()
+{
+    static const QStringList l{Texto("Price"), Texto("SAC"), Texto("Gradiente")};
+    return l;
+}
+
+QString RotuloTaxa(int prop)
+{
+    switch (prop) {
+    case PTaxaValorizacao: return Texto("Taxa de Valorização (%a.a)");
+    case PCorrecaoAte: return Texto("Correção Monetária até as Chaves");
+    case PCorrecaoApos: return Texto("Correção Monetária após as Chaves");
+    case PJurosAte: return Texto("Juros real até as chaves");
+    default: return Texto("Juros real após as chaves");
+    }
+}
+
+int NoIntervalo(int valor, int n) { return valor >= 0 && valor < n ? valor : 0; }
+
+double Anual(double mensal) { return CCampoTaxa::Converter(mensal, CCampoTaxa::Periodo::Mensal, CCampoTaxa::Periodo::Anual); }
+double Mensal(double anual) { return CCampoTaxa::Converter(anual, CCampoTaxa::Periodo::Anual, CCampoTaxa::Periodo::Mensal); }
+
+}  // namespace
+
+bool CWZDRecebimentos::SomaFechaEm100(double soma) { return std::abs(soma - 100.0) < 0.00005; }
+
+CWZDRecebimentos::CWZDRecebimentos(p_Propriedades& registro, quadro::IMessageService& mensagens, QWidget* pai)
+    : CPaginaEditor(registro, mensagens, pai)
+{
+    m_etapa = new QComboBox(this);
+    m_etapa->setObjectName(QStringLiteral("comboEtapa"));
+    m_conformeCronograma = new QRadioButton(Texto("Conforme Cronograma"), this);
+    m_conformeCronograma->setObjectName(QStringLiteral("radioConformeCronograma"));
+    m_parcelado = new QRadioButton(Texto("Parcelado "), this);
+    m_parcelado->setObjectName(QStringLiteral("radioParcelado"));
+    auto* grupo = new QButtonGroup(this);
+    grupo->addButton(m_conformeCronograma);
+    grupo->addButton(m_parcelado);
+
+    m_grade = new kit::NumericGrid(this);
+    m_grade->setObjectName(QStringLiteral("gradeCondicoes"));
+    using Col = kit::NumericGrid::Column;
+    m_grade->setColumns({Col::text(Texto("Condições"), 280), Col::number(Texto("%"), 140, 4),
+                         Col::number(Texto("Parcelas"), 140, 0), Col::number(Texto("Mês Início"), 140, 0),
+                         Col::number(Texto("Repasse Pag. e Repasse"), 140, 0),
+                         Col::number(Texto("Recebimento Repasse"), 140, 0),
+                         Col::choice(Texto("Juros/Correção"), 140, {TextoSim(), TextoNao()})});
+    m_grade->setRows(kCondicoes);
+    for (int r = 0; r < kCondicoes; ++r) {
+        m_grade->setText(r, ColNome, Texto(kCondicoesNomes[r]));
+        for (int c = ColParcelas; c <= ColRecebimento; ++c)
+            m_grade->setCellHidden(r, c, !CelulaAberta(r, c));
+    }
+    m_propriedades = new kit::PropertyGrid(this);
+    m_propriedades->setObjectName(QStringLiteral("gradePropriedades"));
+
+    auto* layout = new QVBoxLayout(this);
+    auto* topo = new QGridLayout;
+    auto* rotuloEtapa = new QLabel(Texto("Selecione a etapa para configurar:"), this);
+    rotuloEtapa->setBuddy(m_etapa);
+    topo->addWidget(rotuloEtapa, 0, 0);
+    topo->addWidget(m_etapa, 0, 1);
+    topo->addWidget(new QLabel(Texto("Selecione o Recebimento:"), this), 1, 0);
+    auto* radios = new QHBoxLayout;
+    radios->addWidget(m_conformeCronograma);
+    radios->addWidget(m_parcelado);
+    radios->addStretch(1);
+    topo->addLayout(radios, 1, 1);
+    topo->setColumnStretch(2, 1);
+    layout->addLayout(topo);
+    layout->addWidget(m_grade, 3);
+    layout->addWidget(m_propriedades, 4);
+    m_grade->setMinimumHeight(m_grade->verticalHeader()->defaultSectionSize() * (kCondicoes + 1) + 8);
+    m_propriedades->setMinimumHeight(320);
+
+    connect(m_grade, &kit::NumericGrid::valueEdited, this, [this](int linha, int coluna) {
+        m_editadas[static_cast<std::size_t>(linha)][static_cast<std::size_t>(coluna)] = true;
+        if (coluna == ColPercentual) {
+            const double v = m_grade->number(linha, coluna);
+            if (v < 0 || v > 100)
+                Mensagens().show(Texto(kMsgPercentualCondicao), quadro::IMessageService::Icon::Warning);
+        } else if (coluna != ColJuros) {
+            const double v = m_grade->number(linha, coluna);
+            if (v < 0 || v > 1000)
+                Mensagens().show(Texto(kMsgPrazoInconsistente), quadro::IMessageService::Icon::Warning);
+        }
+    });
+    connect(m_propriedades, &kit::PropertyGrid::propertyChanged, this, &CWZDRecebimentos::AoMudarPropriedade);
+    connect(m_conformeCronograma, &QRadioButton::clicked, this, [this] {
+        m_modoEscolhido = true;
+        AplicarModo();
+    });
+    connect(m_parcelado, &QRadioButton::clicked, this, [this] {
+        m_modoEscolhido = true;
+        AplicarModo();
+    });
+}
+
+bool CWZDRecebimentos::CelulaAberta(int linha, int coluna)
+{
+    switch (coluna) {
+    case ColParcelas: return linha == 4 || linha == 5 || linha == 6 || linha == 8;
+    case ColMesInicio: return linha >= 9 && linha <= 11;
+    case ColRepasse: return linha == 0 || linha == 7;
+    case ColRecebimento: return linha == 7;
+    default: return false;
+    }
+}
+
+int* CWZDRecebimentos::CampoDaCelula(int linha, int coluna, std::size_t s) const
+{
+    p_Propriedades& p = Registro();
+    const auto el = [s](std::vector<int>& v) { return s < v.size() ? &v[s] : nullptr; };
+    // Which field (if any) each row edits in the count columns.
+    switch (coluna) {
+    case ColParcelas:
+        switch (linha) {
+        case 4: return el(p.ParcelasMensais);
+        case 5: return el(p.ParcelasSemestrais);
+        case 6: return el(p.ParcelasAnuais);
+        case 8: return el(p.ParcelasFinanciamento);
+        default: return nullptr;
+        }
+    case ColMesInicio:
+        switch (linha) {
+        case 9: return el(p.MesExtra1);
+        case 10: return el(p.MesExtra2);
+        case 11: return el(p.MesExtra3);
+        default: return nullptr;
+        }
+    case ColRepasse:
+        return linha == 0 ? el(p.RepasseAVista) : linha == 7 ? el(p.RepassePagamento) : nullptr;
+    case ColRecebimento:
+        return linha == 7 ? el(p.RecebimentoRepasse) : nullptr;
+    default:
+        return nullptr;
+    }
+}
+
+void CWZDRecebimentos::CriarPropriedades()
+{
+    kit::PropertyGrid* g = m_propriedades;
+    g->clear();
+    const QStringList simNao{TextoNao(), TextoSim()};
+    const QStringList mensalAnual{TextoMensal(), TextoAnual()};
+    int v = g->addGroup(Texto("Valorização Imobiliária"),
+                        Texto("Indique se será considerada a valorização imobiliária do estoque"));
+    g->addCombo(v, PUsarValorizacao, Texto("Utilizar a taxa de valorização?"), simNao, 0,
+                Texto("Informe se deseja utilizar a valorização imobiliária do estoque."));
+    g->addNumber(v, PTaxaValorizacao, Texto("Taxa de Valorização (%a.a)"), 0, 4,
+                 Texto("Informe a taxa nominal anual de valorização imobiliária do estoque."), true);
+    int c = g->addGroup(Texto("Prazo de Carência em meses"),
+                        Texto("Informe o prazo em meses para carência na cobrança de juros e correção monetária"));
+    g->addInteger(c, PCarencia, Texto("Prazo de carência"), 0,
+                  Texto("Informe o prazo em meses para carência na cobrança de juros e correção monetária."));
+    const QString descricaoCorrecao =
+        Texto("Selecione as opções do indicador financeiro a ser utilizado para a correção monetária.");
+    int ate = g->addGroup(Texto("Correção Monetária até as Chaves"), descricaoCorrecao);
+    g->addNumber(ate, PCorrecaoAte, Texto("Até as chaves"), 0, 4,
+                 Texto("Informe o indicador financeiro para correção monetária até as chaves."), true);
+    g->addCombo(ate, PIndiceAte, Texto("O índice é mensal ou anual?"), mensalAnual, 0,
+                Texto("Informe se o índice de correção é mensal ou anual."));
+    g->addCombo(ate, PFonteAte, Texto("Indique a fonte do indicador"), Indices(), 0,
+                Texto("Informe a origem do Indicador Financeiro."));
+    int apos = g->addGroup(Texto("Correção Monetária após as Chaves"), descricaoCorrecao);
+    g->addNumber(apos, PCorrecaoApos, Texto("Após as chaves"), 0, 4,
+                 Texto("Informe o indicador financeiro para correção monetária após as chaves."), true);
+    g->addCombo(apos, PIndiceApos, Texto("O índice é mensal ou anual?"), mensalAnual, 0,
+                Texto("Informe se o índice de correção é mensal ou anual."));
+    g->addCombo(apos, PFonteApos, Texto("Indique a fonte do indicador"), Indices(), 0,
+                Texto("Informe a origem do indicador (IGPM, IPCA, etc.)."));
+    int juros = g->addGroup(Texto("Juros real (a.a%)"), Texto("Indique a taxa anual de juros (real)."));
+    g->addNumber(juros, PJurosAte, Texto("Até as chaves"), 0, 4, Texto("Informe a taxa de juros real até as chaves."),
+                 true);
+    g->addNumber(juros, PJurosApos, Texto("Após as chaves"), 0, 4,
+                 Texto("Informe a taxa de juros real após as chaves."), true);
+    if (Registro().TipoEstudo != 1) {
+        int sec = g->addGroup(Texto("Securitização"), Texto("Indique se o empreendimento será securitizado"));
+        g->addCombo(sec, PSecuritizacao, Texto("Securitização aplicável?"), {TextoSim(), TextoNao()}, 1,
+                    Texto("Informe se o empreendimento será securitizado"));
+        g->addNumber(sec, PPercSecuritizado, Texto("% de Securitização"), 0, 4,
+                     Texto("Informe o percentual a ser securitizado"), true);
+        g->addNumber(sec, PTaxaSecuritizacao, Texto("Taxa de Desconto"), 0, 4,
+                     Texto("Informe a taxa de desconto incluindo Juros e Correção Monetetária"), true);
+        g->addInteger(sec, PInicioSecuritizacao, Texto("Mês Início"), 0,
+                      Texto("Informe o Mês de Início da Securitização (a partir das Chaves). Nas chaves informe 0 "
+                            "(Zero)"));
+        g->addInteger(sec, PPrazoSecuritizacao, Texto("Prazo em meses"), 0,
+                      Texto("Prazo para recebimento da Securitizadora"));
+    }
+    int am = g->addGroup(Texto("Sistema de Amortização"),
+                         Texto("Indique se o sistema de amortização mensal e para o financiamento"));
+    g->addCombo(am, PAmortMensais, Texto("Mensais"), Amortizacoes(), 0, Texto("Selecione o sistema de amortização"));
+    g->addCombo(am, PAmortFinanciamento, Texto("Financiamento"), Amortizacoes(), 0,
+                Texto("Selecione o sistema de amortização"));
+}
+
+void CWZDRecebimentos::CarregarDados()
+{
+    CriarPropriedades();
+    LigarSeletor(m_etapa, ElementosCobertos(PaginaPropriedades::Recebimentos, Registro().QtdEtapas),
+                 Texto(kFormatoEtapa));
+    if (HaElementos())
+        MostrarElemento(0);
+}
+
+void CWZDRecebimentos::AplicarModo()
+{
+    const bool parcelado = m_parcelado->isChecked();
+    m_grade->setEnabled(parcelado);
+    m_propriedades->setEnabled(parcelado);
+}
+
+void CWZDRecebimentos::MostrarElemento(int etapa)
+{
+    const p_Propriedades& p = Registro();
+    const auto s = static_cast<std::size_t>(etapa);
+    (p.ModoRecebimento.at(s) == 0 ? m_conformeCronograma : m_parcelado)->setChecked(true);
+    m_modoEscolhido = false;
+    AplicarModo();
+    for (int r = 0; r < kCondicoes; ++r) {
+        m_grade->setNumber(r, ColPercentual, p.PercentualCondicao[static_cast<std::size_t>(r)].at(s) * 100.0);
+        for (int c = ColParcelas; c <= ColRecebimento; ++c)
+            if (const int* campo = CampoDaCelula(r, c, s))
+                m_grade->setNumber(r, c, *campo);
+        m_grade->setChoice(r, ColJuros, p.JurosCondicao[static_cast<std::size_t>(r)].at(s) == 1 ? 0 : 1);
+    }
+    m_editadas = {};
+    m_taxasEditadas = false;
+
+    kit::PropertyGrid* g = m_propriedades;
+    g->setComboIndex(PUsarValorizacao, p.UsarValorizacao.at(s) == 1 ? 1 : 0);
+    g->setNumber(PTaxaValorizacao, p.TaxaValorizacaoAnual.at(s));
+    g->setInteger(PCarencia, p.CarenciaJuros.at(s));
+    const bool anualAte = p.IndiceAnualAteChaves.at(s) != 0;
+    g->setNumber(PCorrecaoAte, anualAte ? p.CorrecaoAnualAteChaves.at(s) : p.CorrecaoMensalAteChaves.at(s));
+    g->setComboIndex(PIndiceAte, anualAte ? 1 : 0);
+    const bool anualApos = p.IndiceAnualAposChaves.at(s) != 0;
+    g->setNumber(PCorrecaoApos, anualApos ? p.CorrecaoAnualAposChaves.at(s) : p.CorrecaoMensalAposChaves.at(s));
+    g->setComboIndex(PIndiceApos, anualApos ? 1 : 0);
+    g->setComboIndex(PFonteAte, NoIntervalo(p.FonteIndiceAteChaves.at(s), 7));
+    g->setComboIndex(PFonteApos, NoIntervalo(p.FonteIndiceAposChaves.at(s), 7));
+    g->setNumber(PJurosAte, p.JurosAnualAteChaves.at(s));
+    g->setNumber(PJurosApos, p.JurosAnualAposChaves.at(s));
+    if (g->contains(PSecuritizacao)) {
+        g->setComboIndex(PSecuritizacao, p.Securitizacao.at(s) == 1 ? 0 : 1);
+        g->setNumber(PPercSecuritizado, p.PercentualSecuritizado.at(s));
+        g->setNumber(PTaxaSecuritizacao, p.TaxaDescontoSecuritizacao.at(s));
+        g->setInteger(PInicioSecuritizacao, p.InicioSecuritizacao.at(s));
+        g->setInteger(PPrazoSecuritizacao, p.PrazoSecuritizacao.at(s));
+    }
+    g->setComboIndex(PAmortMensais, NoIntervalo(p.AmortizacaoMensais.at(s), 3));
+    g->setComboIndex(PAmortFinanciamento, NoIntervalo(p.AmortizacaoFinanciamento.at(s), 3));
+}
+
+void CWZDRecebimentos::AoMudarPropriedade(int id)
+{
+    if (!HaElementos())
+        return;
+    p_Propriedades& p = Registro();
+    const auto s = static_cast<std::size_t>(ElementoMostrado());
+    kit::PropertyGrid* g = m_propriedades;
+    // A rate at or below -100 % has no equivalent in the other period: refused, the stored rate shown again.
+    const auto taxaValida = [&](int prop, double armazenado) {
+        const double v = g->number(prop);
+        if (std::isfinite(v) && v > -1.0)
+            return true;
+        Mensagens().show(Texto(kMsgTaxaAbaixoDeMenos100).arg(RotuloTaxa(prop)), quadro::IMessageService::Icon::Warning);
+        g->setNumber(prop, armazenado);
+        return false;
+    };
+    // The correction rate of a group, by its index's period.
+    const auto correcao = [&](int prop, int indice, std::vector<double>& mensal, std::vector<double>& anual) {
+        const double v = g->number(prop);
+        if (g->comboIndex(indice) == 1) {
+            anual.at(s) = v;
+            mensal.at(s) = Mensal(v);
+        } else {
+            mensal.at(s) = v;
+            anual.at(s) = Anual(v);
+        }
+        m_taxasEditadas = true;
+    };
+    switch (id) {
+    case PUsarValorizacao: p.UsarValorizacao.at(s) = g->comboIndex(id); break;
+    case PTaxaValorizacao:
+        if (!taxaValida(id, p.TaxaValorizacaoAnual.at(s)))
+            return;
+        p.TaxaValorizacaoAnual.at(s) = g->number(id);
+        p.TaxaValorizacaoMensal.at(s) = Mensal(g->number(id));
+        break;
+    case PCarencia: p.CarenciaJuros.at(s) = static_cast<int>(g->integer(id)); break;
+    case PCorrecaoAte:
+    case PIndiceAte: {
+        const bool anual = p.IndiceAnualAteChaves.at(s) != 0;
+        if (!taxaValida(PCorrecaoAte, anual ? p.CorrecaoAnualAteChaves.at(s) : p.CorrecaoMensalAteChaves.at(s)))
+            return;
+        if (id == PIndiceAte)
+            p.IndiceAnualAteChaves.at(s) = g->comboIndex(id);
+        correcao(PCorrecaoAte, PIndiceAte, p.CorrecaoMensalAteChaves, p.CorrecaoAnualAteChaves);
+        break;
+    }
+    case PCorrecaoApos:
+    case PIndiceApos: {
+        const bool anual = p.IndiceAnualAposChaves.at(s) != 0;
+        if (!taxaValida(PCorrecaoApos, anual ? p.CorrecaoAnualAposChaves.at(s) : p.CorrecaoMensalAposChaves.at(s)))
+            return;
+        if (id == PIndiceApos)
+            p.IndiceAnualAposChaves.at(s) = g->comboIndex(id);
+        correcao(PCorrecaoApos, PIndiceApos, p.CorrecaoMensalAposChaves, p.CorrecaoAnualAposChaves);
+        break;
+    }
+    case PFonteAte: p.FonteIndiceAteChaves.at(s) = g->comboIndex(id); break;
+    case PFonteApos: p.FonteIndiceAposChaves.at(s) = g->comboIndex(id); break;
+    case PJurosAte:
+        if (!taxaValida(id, p.JurosAnualAteChaves.at(s)))
+            return;
+        p.JurosAnualAteChaves.at(s) = g->number(id);
+        p.JurosMensalAteChaves.at(s) = Mensal(g->number(id));
+        m_taxasEditadas = true;
+        break;
+    case PJurosApos:
+        if (!taxaValida(id, p.JurosAnualAposChaves.at(s)))
+            return;
+        p.JurosAnualAposChaves.at(s) = g->number(id);
+        p.JurosMensalAposChaves.at(s) = Mensal(g->number(id));
+        m_taxasEditadas = true;
+        break;
+    case PSecuritizacao: p.Securitizacao.at(s) = g->comboIndex(id) == 0 ? 1 : 0; break;
+    case PPercSecuritizado: p.PercentualSecuritizado.at(s) = g->number(id); break;
+    case PTaxaSecuritizacao: p.TaxaDescontoSecuritizacao.at(s) = g->number(id); break;
+    case PInicioSecuritizacao: p.InicioSecuritizacao.at(s) = static_cast<int>(g->integer(id)); break;
+    case PPrazoSecuritizacao: p.PrazoSecuritizacao.at(s) = static_cast<int>(g->integer(id)); break;
+    case PAmortMensais: p.AmortizacaoMensais.at(s) = g->comboIndex(id); break;
+    case PAmortFinanciamento: p.AmortizacaoFinanciamento.at(s) = g->comboIndex(id); break;
+    default: return;
+    }
+    p.RecebimentosAlterados = 1;
+}
+
+bool CWZDRecebimentos::GravarElemento(int etapa)
+{
+    if (!HaElementos())
+        return true;
+    double soma = 0;
+    for (int r = 0; r < kCondicoes; ++r)
+        soma += m_grade->number(r, ColPercentual);
+    if (!SomaFechaEm100(soma)) {
+        Mensagens().show(Texto(kMsgSomaPercentuais100), quadro::IMessageService::Icon::Warning);
+        return false;
+    }
+    const auto s = static_cast<std::size_t>(etapa);
+    for (int r = 0; r < kCondicoes; ++r) {
+        const double v = m_grade->number(r, ColPercentual);
+        if (!(v >= 0 && v <= 100)) {
+            Mensagens().show(Texto(kMsgPercentualCondicao), quadro::IMessageService::Icon::Warning);
+            m_grade->setCurrentCell(r, ColPercentual);
+            return false;
+        }
+        for (int c = ColParcelas; c <= ColRecebimento; ++c) {
+            const double n = m_grade->number(r, c);
+            if (CampoDaCelula(r, c, s) && m_editadas[std::size_t(r)][std::size_t(c)] && !(n >= 0 && n <= 1000)) {
+                Mensagens().show(Texto(kMsgPrazoInconsistente), quadro::IMessageService::Icon::Warning);
+                m_grade->setCurrentCell(r, c);
+                return false;
+            }
+        }
+    }
+    p_Propriedades& p = Registro();
+    if (m_modoEscolhido)
+        p.ModoRecebimento.at(s) = m_parcelado->isChecked() ? 1 : 0;
+    // Only what the user edited is written: a share stored as a fraction would not come back exact through × 100.
+    for (int r = 0; r < kCondicoes; ++r) {
+        const auto& editadas = m_editadas[static_cast<std::size_t>(r)];
+        if (editadas[ColPercentual])
+            p.PercentualCondicao[static_cast<std::size_t>(r)].at(s) = m_grade->number(r, ColPercentual) / 100.0;
+        for (int c = ColParcelas; c <= ColRecebimento; ++c)
+            if (int* campo = CampoDaCelula(r, c, s); campo && editadas[static_cast<std::size_t>(c)])
+                *campo = static_cast<int>(m_grade->number(r, c));
+        if (editadas[ColJuros])
+            p.JurosCondicao[static_cast<std::size_t>(r)].at(s) = m_grade->choice(r, ColJuros) == 0 ? 1 : 0;
+    }
+    if (m_taxasEditadas) {
+        p.TaxaMensalAteChaves.at(s) = (1 + p.JurosMensalAteChaves.at(s)) * (1 + p.CorrecaoMensalAteChaves.at(s)) - 1;
+        p.TaxaMensalAposChaves.at(s) =
+            (1 + p.JurosMensalAposChaves.at(s)) * (1 + p.CorrecaoMensalAposChaves.at(s)) - 1;
+    }
+    m_editadas = {};
+    m_modoEscolhido = false;
+    m_taxasEditadas = false;
+    p.RecebimentosAlterados = 1;
+    return true;
+}
+
+bool CWZDRecebimentos::GravarDados() { return GravarElemento(ElementoMostrado()); }

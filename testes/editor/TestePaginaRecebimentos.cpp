@@ -1,0 +1,231 @@
+// The receivables page: unchanged round trip, shares entered in the grid (pt-BR commas) and their
+// sum within the cells' resolution, shares and counts out of range refused with nothing lost, the rates of the
+// property grid and their period switch, securitisation kept per stage, and the cells in column 9 of the file.
+#include "AjudaEditor.h"
+#include "testes/modelo/ApoioModelo.h"
+
+#include "editor/janela/CFrmEmpreendimentos.h"
+#include "editor/paginas/CWZDRecebimentos.h"
+#include "plataforma/kit/NumericEdit.h"
+#include "plataforma/kit/NumericGrid.h"
+#include "plataforma/kit/PropertyGrid.h"
+#include "plataforma/quadro/RecordingMessageService.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Janela {
+    explicit Janela(const p_Propriedades& r) : registro(r)
+    {
+        registro.PaginaInicial = 6;
+        janela = std::make_unique<CFrmEmpreendimentos>(registro, mensagens);
+        janela->show();
+    }
+    CWZDRecebimentos* Pagina() const
+    {
+        return static_cast<CWZDRecebimentos*>(janela->Pagina(PaginaPropriedades::Recebimentos));
+    }
+    kit::NumericGrid* Grade() const { return Pagina()->Grade(); }
+    kit::PropertyGrid* Props() const { return Pagina()->Propriedades(); }
+    QComboBox* Etapa() const { return Achar<QComboBox>(janela.get(), "comboEtapa"); }
+    // What the grid's in-place editor does with the text typed (the editor itself is the kit's, tested there).
+    void Celula(int linha, int coluna, const QString& texto) const
+    {
+        EXPECT_TRUE(Grade()->editFromText(linha, coluna, texto)) << linha << " " << coluna;
+    }
+
+    p_Propriedades registro;
+    quadro::RecordingMessageService mensagens;
+    std::unique_ptr<CFrmEmpreendimentos> janela;
+};
+
+p_Propriedades Preenchido(int tipoEstudo = 2)
+{
+    p_Propriedades p = RegistroCom(3, 1, tipoEstudo);
+    PreencherPagina(p, PaginaPropriedades::Recebimentos);
+    for (std::size_t s = 0; s < 3; ++s) {
+        for (auto& v : p.PercentualCondicao)
+            v[s] = 0;
+        // Shares an exact double compare refused: 11.87 + 75.93 + 12.2 is not 100 in binary.
+        p.PercentualCondicao[0][s] = 0.1187;
+        p.PercentualCondicao[4][s] = 0.7593;
+        p.PercentualCondicao[7][s] = 0.122;
+        p.ModoRecebimento[s] = 1;
+    }
+    return p;
+}
+
+TEST(PaginaRecebimentos, AbertaESalvaSemMudancaDevolveORegistroIgual)
+{
+    const p_Propriedades original = Preenchido();
+    Janela j(original);
+    Fotografar(j.janela.get(), QStringLiteral("pagina_recebimentos"));
+    for (int e : {1, 2, 0})
+        j.Etapa()->setCurrentIndex(e);
+    ASSERT_TRUE(j.janela->SalvarEFechar()) << j.mensagens.lastText().toStdString();
+    p_Propriedades esperado = original;
+    esperado.PaginaInicial = 6;
+    esperado.RecebimentosAlterados = 1;
+    EXPECT_EQ(j.registro, esperado);
+}
+
+TEST(PaginaRecebimentos, SomaDosPercentuaisFechaEm100NaResolucaoDasCelulas)
+{
+    const struct {
+        const char* a;
+        const char* b;
+        const char* c;
+        bool aceita;
+    } casos[] = {
+        {"40", "30", "30", true},         {"11,87", "75,93", "12,2", true}, {"33,3333", "33,3333", "33,3334", true},
+        {"40", "30", "29,9999", false},   {"40", "30", "30,0001", false},   {"0", "0", "0", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.a) + " " + c.b + " " + c.c);
+        Janela j(Preenchido());
+        j.Celula(0, 1, QString::fromUtf8(c.a));
+        j.Celula(4, 1, QString::fromUtf8(c.b));
+        j.Celula(7, 1, QString::fromUtf8(c.c));
+        const p_Propriedades antes = j.registro;
+        j.Etapa()->setCurrentIndex(1);
+        EXPECT_EQ(j.Etapa()->currentIndex(), c.aceita ? 1 : 0);
+        if (c.aceita) {
+            EXPECT_TRUE(j.mensagens.entries().empty()) << j.mensagens.lastText().toStdString();
+            continue;
+        }
+        EXPECT_EQ(j.mensagens.messages(), QStringList{QStringLiteral("A soma dos percentuais precisa ser igual a 100%.")});
+        EXPECT_FALSE(j.janela->SalvarEFechar());
+        EXPECT_TRUE(j.janela->isVisible());
+        EXPECT_EQ(j.registro, antes);
+    }
+    EXPECT_TRUE(CWZDRecebimentos::SomaFechaEm100(100.00004));
+    EXPECT_FALSE(CWZDRecebimentos::SomaFechaEm100(100.0001));
+
+    // Saved as typed; also checked by schedule.
+    Janela j(Preenchido());
+    j.Celula(0, 1, QStringLiteral("40"));
+    j.Celula(4, 1, QStringLiteral("30"));
+    j.Celula(7, 1, QStringLiteral("30"));
+    ASSERT_TRUE(j.janela->SalvarEFechar());
+    EXPECT_EQ(j.registro.PercentualCondicao[0][0], 0.4);
+    EXPECT_EQ(j.registro.PercentualCondicao[4][0], 0.3);
+    EXPECT_EQ(j.registro.PercentualCondicao[7][0], 0.3);
+    Janela k(Preenchido());
+    Achar<QRadioButton>(k.janela.get(), "radioConformeCronograma")->click();
+    EXPECT_FALSE(k.Grade()->isEnabled());
+    k.Grade()->setEnabled(true);
+    k.Celula(7, 1, QStringLiteral("12,1999"));
+    k.Grade()->setEnabled(false);
+    EXPECT_FALSE(k.janela->SalvarEFechar());
+}
+
+TEST(PaginaRecebimentos, PercentualOuPrazoForaDoIntervaloRecusadosSemPerderNada)
+{
+    Janela j(Preenchido());
+    j.Celula(0, 1, QStringLiteral("-10"));
+    j.Celula(4, 1, QStringLiteral("97,93"));
+    EXPECT_EQ(j.mensagens.messages(), QStringList{QStringLiteral("Valor deve estar entre 0 % e 100 %")});
+    const p_Propriedades antes = j.registro;
+    EXPECT_FALSE(j.janela->SalvarEFechar());
+    EXPECT_EQ(j.registro, antes);
+    j.Celula(0, 1, QStringLiteral("0"));
+    j.Celula(4, 1, QStringLiteral("87,8"));
+    // Counts: "Mensais" takes one; a locked cell takes none.
+    EXPECT_TRUE(j.Grade()->isCellEditable(4, 2));
+    EXPECT_FALSE(j.Grade()->isCellEditable(1, 2));
+    EXPECT_TRUE(j.Grade()->isCellHidden(1, 2));
+    j.mensagens.clear();
+    j.Celula(4, 2, QStringLiteral("1001"));
+    EXPECT_EQ(j.mensagens.messages(), QStringList{QStringLiteral("Prazo Inconsistente !")});
+    EXPECT_FALSE(j.janela->SalvarEFechar());
+    EXPECT_EQ(j.registro, antes);
+    j.Celula(4, 2, QStringLiteral("36"));
+    ASSERT_TRUE(j.janela->SalvarEFechar());
+    EXPECT_EQ(j.registro.ParcelasMensais[0], 36);
+    EXPECT_EQ(j.registro.PercentualCondicao[4][0], 0.878);
+    EXPECT_EQ(j.registro.PercentualCondicao[0][0], 0.0);
+}
+
+TEST(PaginaRecebimentos, TaxasDaGradeDePropriedadesESecuritizacao)
+{
+    p_Propriedades original = Preenchido();
+    original.IndiceAnualAteChaves = {1, 1, 1};
+    Janela j(original);
+    kit::PropertyGrid* g = j.Props();
+    ASSERT_TRUE(g->editFromText(3, QStringLiteral("12")));
+    EXPECT_EQ(j.registro.CorrecaoAnualAteChaves[0], 0.12);
+    EXPECT_NEAR(j.registro.CorrecaoMensalAteChaves[0], 0.0094887929, 1e-10);
+    ASSERT_TRUE(g->editFromText(4, QStringLiteral("Mensal")));
+    EXPECT_EQ(j.registro.IndiceAnualAteChaves[0], 0);
+    EXPECT_EQ(j.registro.CorrecaoMensalAteChaves[0], 0.12);
+    EXPECT_NEAR(j.registro.CorrecaoAnualAteChaves[0], 2.8959759925, 1e-9);
+    EXPECT_EQ(g->displayText(3), QStringLiteral("12,0000"));
+
+    // -100 % a year has no monthly rate: refused, the stored rate stays and is shown again.
+    const p_Propriedades antes = j.registro;
+    ASSERT_TRUE(g->editFromText(9, QStringLiteral("-100")));
+    EXPECT_EQ(j.mensagens.messages().size(), 1);
+    EXPECT_EQ(j.registro, antes);
+    EXPECT_EQ(g->number(9), antes.JurosAnualAteChaves[0]);
+    ASSERT_TRUE(g->editFromText(9, QStringLiteral("6")));
+    EXPECT_NEAR(j.registro.JurosMensalAteChaves[0], std::pow(1.06, 1.0 / 12.0) - 1.0, 1e-15);
+
+    ASSERT_TRUE(g->editFromText(11, QStringLiteral("Sim")));
+    EXPECT_EQ(j.registro.Securitizacao[0], 1);
+    j.Etapa()->setCurrentIndex(1);
+    j.Etapa()->setCurrentIndex(0);
+    EXPECT_EQ(g->displayText(11), QStringLiteral("Sim"));
+    ASSERT_TRUE(j.janela->SalvarEFechar());
+    // The combined monthly rate follows the edited rates.
+    EXPECT_NEAR(j.registro.TaxaMensalAteChaves[0],
+                (1 + j.registro.JurosMensalAteChaves[0]) * (1.12) - 1, 1e-15);
+    // Codes outside the lists were shown as the first option and are kept.
+    EXPECT_EQ(j.registro.AmortizacaoMensais[1], original.AmortizacaoMensais[1]);
+
+    Janela involutivo(Preenchido(1));
+    EXPECT_FALSE(involutivo.Props()->contains(11));
+    EXPECT_TRUE(involutivo.Props()->contains(16));
+}
+
+TEST(PaginaRecebimentos, ValoresDaGradeChegamAColuna9NaFaixaDaEtapa)
+{
+    apoio::PastaTemporaria pasta;
+    apoio::InteracaoGravada ui;
+    const std::string caminho = pasta.Arquivo("Recebimentos.mvlx");
+    {
+        auto modelo = apoio::NovoModelo(ui, caminho, 2, 2);
+        ASSERT_EQ(modelo->LerPropriedades(), 1);
+        p_Propriedades& p = modelo->m_Propriedades;
+        p.NumeroEmprestimos = 1;
+        p.DimensionarTabelas();
+        p.PercentualCondicao[0] = {1.0, 1.0};
+        quadro::RecordingMessageService mensagens;
+        p.PaginaInicial = 6;
+        CFrmEmpreendimentos janela(p, mensagens);
+        janela.show();
+        auto* pagina = static_cast<CWZDRecebimentos*>(janela.Pagina(PaginaPropriedades::Recebimentos));
+        Achar<QComboBox>(&janela, "comboEtapa")->setCurrentIndex(1);
+        Achar<QRadioButton>(&janela, "radioParcelado")->click();
+        kit::NumericGrid* g = pagina->Grade();
+        const auto celula = [g](int r, int c, const QString& t) { EXPECT_TRUE(g->editFromText(r, c, t)); };
+        celula(0, 1, QStringLiteral("12,5"));
+        celula(4, 1, QStringLiteral("87,5"));
+        celula(4, 2, QStringLiteral("48"));
+        ASSERT_TRUE(janela.SalvarEFechar()) << mensagens.lastText().toStdString();
+        ASSERT_EQ(modelo->GravarPropriedades(), 1);
+        ASSERT_EQ(modelo->GravarArquivo(), 1);
+    }
+    const apoio::PastaLida lida = apoio::LerComOpenpyxl(caminho);
+    EXPECT_EQ(lida.Numero("MVL_DATA", 1 + 70, 9), 1.0);
+    EXPECT_EQ(lida.Numero("MVL_DATA", 2 + 70, 9), 0.125);
+    EXPECT_EQ(lida.Numero("MVL_DATA", 6 + 70, 9), 0.875);
+    EXPECT_EQ(lida.Numero("MVL_DATA", 15 + 70, 9), 48.0);
+    EXPECT_EQ(lida.Numero("MVL_DATA", 2, 9), 1.0);
+}
+
+}  // namespace
