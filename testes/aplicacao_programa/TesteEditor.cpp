@@ -197,7 +197,7 @@ void AoAbrir(const QString& objeto, std::function<void(QWidget*)> jogar, bool& v
     });
 }
 
-Eigen::VectorXd ColunaObras(CMontivelDoc& doc) { return doc.Modelo()->m_FluxoCaixa.col(FcObras); }
+Eigen::VectorXd ColunaObras(CMontivelDoc& doc) { return doc.Modelo()->FluxoCaixa().col(FcObras); }
 
 int MesesComObras(const Eigen::VectorXd& obras) { return static_cast<int>((obras.array().abs() > 1e-9).count()); }
 
@@ -232,7 +232,7 @@ TEST(EditarDados, PrazoDeObrasMaiorNaPaginaDeObrasLevaAsObrasParaMaisTardeAposCa
         EXPECT_TRUE(viu);
     };
     calcular();
-    ASSERT_EQ(doc.Modelo()->m_nCalculado, 1) << p.s.mensagens.lastText().toStdString();
+    ASSERT_EQ(doc.Modelo()->Calculado(), 1) << p.s.mensagens.lastText().toStdString();
     const Eigen::VectorXd antes = ColunaObras(doc);
     ASSERT_GT(MesesComObras(antes), 0);
 
@@ -252,11 +252,11 @@ TEST(EditarDados, PrazoDeObrasMaiorNaPaginaDeObrasLevaAsObrasParaMaisTardeAposCa
     p.app.router().execute(ID_DADOS_CRONOGRAMA);
     ASSERT_TRUE(viu);
     ASSERT_GT(prazoAntes, 0);
-    EXPECT_EQ(doc.Modelo()->m_nCalculado, 0);
+    EXPECT_EQ(doc.Modelo()->Calculado(), 0);
 
     p.s.mensagens.clear();
     calcular();
-    ASSERT_EQ(doc.Modelo()->m_nCalculado, 1) << p.s.mensagens.lastText().toStdString();
+    ASSERT_EQ(doc.Modelo()->Calculado(), 1) << p.s.mensagens.lastText().toStdString();
     const Eigen::VectorXd depois = ColunaObras(doc);
     // Other stages' works may span the same months: stage 1 spread longer moves the spending later.
     EXPECT_GE(MesesComObras(depois), MesesComObras(antes));

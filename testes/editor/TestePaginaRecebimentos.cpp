@@ -200,7 +200,7 @@ TEST(PaginaRecebimentos, ValoresDaGradeChegamAColuna9NaFaixaDaEtapa)
     {
         auto modelo = apoio::NovoModelo(ui, caminho, 2, 2);
         ASSERT_EQ(modelo->LerPropriedades(), 1);
-        p_Propriedades& p = modelo->m_Propriedades;
+        p_Propriedades p = modelo->Propriedades();
         p.NumeroEmprestimos = 1;
         p.DimensionarTabelas();
         p.PercentualCondicao[0] = {1.0, 1.0};
@@ -217,6 +217,7 @@ TEST(PaginaRecebimentos, ValoresDaGradeChegamAColuna9NaFaixaDaEtapa)
         celula(4, 1, QStringLiteral("87,5"));
         celula(4, 2, QStringLiteral("48"));
         ASSERT_TRUE(janela.SalvarEFechar()) << mensagens.lastText().toStdString();
+        modelo->DefinirPropriedades(p);
         ASSERT_EQ(modelo->GravarPropriedades(), 1);
         ASSERT_EQ(modelo->GravarArquivo(), 1);
     }

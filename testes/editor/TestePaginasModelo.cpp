@@ -50,7 +50,7 @@ TEST(PaginasModelo, ValorDigitadoChegaACelulaDoElementoNaColunaDaPagina)
         {
             auto modelo = apoio::NovoModelo(ui, caminho, 2, 2);
             ASSERT_EQ(modelo->LerPropriedades(), 1);
-            p_Propriedades& p = modelo->m_Propriedades;
+            p_Propriedades p = modelo->Propriedades();
             p.NumeroEmprestimos = 2;
             p.DimensionarTabelas();
             p.PaginaInicial = c.seletor;
@@ -66,6 +66,7 @@ TEST(PaginasModelo, ValorDigitadoChegaACelulaDoElementoNaColunaDaPagina)
             ASSERT_NE(campo, nullptr);
             Digitar(campo, QString::fromUtf8(c.digitado));
             ASSERT_TRUE(janela.SalvarEFechar()) << mensagens.lastText().toStdString();
+            modelo->DefinirPropriedades(p);
             ASSERT_EQ(modelo->GravarPropriedades(), 1);
             ASSERT_EQ(modelo->GravarArquivo(), 1);
         }
