@@ -167,7 +167,10 @@ double CalcPMT(double taxa, int periodos, double valorPresente, int momento)
 {
     if (periodos <= 0 || !(taxa > -1.0)) return 0.0;
     if (taxa == 0.0) return valorPresente / periodos;
-    double pmt = taxa * valorPresente / (1.0 - std::pow(1.0 + taxa, -static_cast<double>(periodos)));
+    // 1 - (1+r)^-n cancels: at small rates 1+r keeps only the leading digits of r, so the instalment drifts (r = 1e-15
+    // over 360 periods gives 2,502 instead of 2,778 per 1,000,000) and reaches inf once 1+r rounds to 1. log1p and
+    // expm1 keep r's digits whatever its size.
+    double pmt = taxa * valorPresente / -std::expm1(-static_cast<double>(periodos) * std::log1p(taxa));
     if (momento == 1) pmt /= 1.0 + taxa;
     return pmt;
 }

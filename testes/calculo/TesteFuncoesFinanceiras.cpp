@@ -186,6 +186,37 @@ TEST(FuncoesFinanceiras, PMTCasosLimite)
     EXPECT_DOUBLE_EQ(CalcPMT(0.03, 10, 500, 1), CalcPMT(0.03, 10, 500, 0) / 1.03);
 }
 
+// Level instalments on 1,000,000 at rates from 1e-18 to 5 % and two negative ones, 1 to 1,200 periods, both payment
+// moments, against decimal values at 60 digits (dados/pmt_taxas_pequenas.csv, from pmt_taxas_pequenas.py). Relative
+// tolerance 1e-13: log1p, the product by n and expm1 each round to about an ulp and expm1 magnifies its argument's
+// error at most by that argument's size (6 at -0.5 % over 1,200 periods), a few 1e-15 in all; forming
+// 1 - (1+r)^-n instead keeps r only to 1e-16 absolute: off by 8e-11 relative at 1e-6, 8e-8 at 1e-9, 10 % at 1e-15
+// and inf below.
+TEST(FuncoesFinanceiras, PMTTaxasPequenasConfereComCalculoDecimal)
+{
+    std::ifstream arq(std::string(MONTIVEL_TESTES_DADOS) + "/calculo/dados/pmt_taxas_pequenas.csv");
+    ASSERT_TRUE(arq) << "pmt_taxas_pequenas.csv";
+    int casos = 0, n = 0;
+    for (std::string linha; std::getline(arq, linha);) {
+        ++n;
+        if (linha.empty() || linha[0] == '#') continue;
+        std::vector<std::string> campos;
+        std::stringstream ss(linha);
+        for (std::string campo; std::getline(ss, campo, ';');) campos.push_back(campo);
+        ASSERT_EQ(campos.size(), 5u) << "linha " << n;
+        const double taxa = std::stod(campos[0]);
+        const int periodos = std::stoi(campos[1]);
+        const double valor = std::stod(campos[2]);
+        const int momento = std::stoi(campos[3]);
+        const double esperado = std::stod(campos[4]);
+        const double pmt = CalcPMT(taxa, periodos, valor, momento);
+        EXPECT_TRUE(std::isfinite(pmt)) << "linha " << n << ": " << linha;
+        EXPECT_NEAR(pmt, esperado, 1e-13 * std::abs(esperado)) << "linha " << n << ": " << linha;
+        ++casos;
+    }
+    EXPECT_GE(casos, 80);
+}
+
 TEST(FuncoesFinanceiras, ConversaoDeTaxas)
 {
     EXPECT_NEAR(TaxaMensalDeAnual(0.12), 0.009488792934583046, 1e-15); // 1.12^(1/12) - 1
