@@ -124,13 +124,13 @@ DadosPreparados PedidoExportacao::PrepararDados(int tipoEstudo)
 
     DadosPreparados d;
     d.resultadosPresentes =
-        tipoEstudo == 1 ? m.m_ResultadoInvolutivo.Presente == 1 : m.m_ResultadoViabilidade.Presente == 1;
+        tipoEstudo == 1 ? m.Involutivo().Presente == 1 : m.Viabilidade().Presente == 1;
 
     if (tipoEstudo != 1) {
         p_Viabilidade& v = d.viabilidade;
         if (d.resultadosPresentes) {
-            v.Indice = m.m_ResultadoViabilidade.Parametros.Indice;
-            ObterResultadosViabilidade(m.m_ResultadoViabilidade, &v);
+            v.Indice = m.Viabilidade().Parametros.Indice;
+            ObterResultadosViabilidade(m.Viabilidade(), &v);
         } else {
             m_execucao->ObterParametrosViabilidade(&v);
             v.Indice = 1.0;
@@ -141,9 +141,9 @@ DadosPreparados PedidoExportacao::PrepararDados(int tipoEstudo)
 
     for (int s = 0; s < etapas; ++s) {
         m.CarregarProdutosEtapa(s);
-        d.qtdProdutos.push_back(m.m_nQtdProdutos);
-        d.escolhaPreco.push_back(m.m_nPrecoVendaEtapa);
-        d.totalProdutos += m.m_nQtdProdutos;
+        d.qtdProdutos.push_back(m.QtdProdutos());
+        d.escolhaPreco.push_back(m.PrecoVendaListas());
+        d.totalProdutos += m.QtdProdutos();
     }
     d.vgv = m_series->CalcularVgv(nullptr, false, nullptr, -1);
 
@@ -152,9 +152,9 @@ DadosPreparados PedidoExportacao::PrepararDados(int tipoEstudo)
     d.taxaAnual = m.TaxaDescontoAnual(1);
     d.taxaMensal = std::pow(1.0 + d.taxaAnual, 1.0 / 12.0) - 1.0;
 
-    d.textoRegime = TextoRegime(m.m_Impostos.Regime);
-    d.textoMetodo = std::string(vocabulario::texto(vocabulario::Tabela::RotulosMetodoTaxa, m.m_TaxaDesconto.Metodo, ""));
-    const int forma = m.m_ResultadoViabilidade.Parametros.FormaPagamento;
+    d.textoRegime = TextoRegime(m.Impostos().Regime);
+    d.textoMetodo = std::string(vocabulario::texto(vocabulario::Tabela::RotulosMetodoTaxa, m.TaxaDesconto().Metodo, ""));
+    const int forma = m.Viabilidade().Parametros.FormaPagamento;
     d.formaPagamento = forma >= 0 && forma <= 2 ? forma : 0;
     d.textoFormaPagamento =
         std::string(vocabulario::texto(vocabulario::Tabela::NomesPagamentoTerreno, d.formaPagamento));
@@ -164,7 +164,7 @@ DadosPreparados PedidoExportacao::PrepararDados(int tipoEstudo)
 Eigen::MatrixXd PedidoExportacao::PagamentosTerreno(const DadosPreparados& dados, int tipoEstudo) const
 {
     if (tipoEstudo == 1) {
-        const double valor = dados.resultadosPresentes ? modelo->m_ResultadoInvolutivo.ValorTerreno : 0.0;
+        const double valor = dados.resultadosPresentes ? modelo->Involutivo().ValorTerreno : 0.0;
         return Series().CalcularPagamentosTerreno(valor, nullptr, -1, nullptr);
     }
     return Series().CalcularPagamentosTerreno(0.0, &dados.viabilidade, -1, nullptr);

@@ -25,9 +25,9 @@ constexpr int kColunaValoresPresentes = 8; // H
 
 void PreencherResumoPdf(IPlanilha& f, CModeloEmpImob& m, const DadosPreparados& d, int tipoEstudo, int etapas)
 {
-    const auto texto = [&m](TextoModelo t) { return m.m_Textos[t].Utf8(); };
+    const auto texto = [&m](TextoModelo t) { return m.Textos()[t].Utf8(); };
     EscreverTexto(f, "D4", texto(TextoNomeEmpreendimento));
-    EscreverReal(f, "D5", m.m_Propriedades.DataEstudo);
+    EscreverReal(f, "D5", m.Propriedades().DataEstudo);
     EscreverTexto(f, "D6", TextoTipoEstudo(tipoEstudo));
     EscreverTexto(f, "D7", texto(TextoLogradouro));
     EscreverTexto(f, "D8", texto(TextoNumeroComplemento));
@@ -41,20 +41,20 @@ void PreencherResumoPdf(IPlanilha& f, CModeloEmpImob& m, const DadosPreparados& 
     EscreverReal(f, "B19", d.vgv.rows() > 0 && d.vgv.cols() > 0 ? d.vgv.row(0).sum() : 0.0);
     EscreverTexto(f, "G17", d.textoRegime);
 
-    const Eigen::MatrixXd& fluxo = m.m_FluxoCaixa;
+    const Eigen::MatrixXd& fluxo = m.FluxoCaixa();
     EscreverReal(f, "B23", d.resultadosPresentes && fluxo.cols() > FcObras ? fluxo.col(FcObras).sum() : 0.0);
     p_AquisicaoTerreno aquisicao{};
     m.LerAquisicaoTerreno(&aquisicao);
     EscreverReal(f, "D23", aquisicao.ValorOutorgaOnerosa);
     EscreverReal(f, "G23", d.taxaAnual);
     EscreverTexto(f, "G22", d.textoMetodo);
-    EscreverReal(f, "G26", tipoEstudo == 1 ? m.m_ResultadoInvolutivo.ValorTerreno : d.viabilidade.ValorTerreno);
+    EscreverReal(f, "G26", tipoEstudo == 1 ? m.Involutivo().ValorTerreno : d.viabilidade.ValorTerreno);
     EscreverTexto(f, "G25", d.textoFormaPagamento);
 
     if (!d.resultadosPresentes) return;
     // The template has one line per cash-flow column: a wider matrix or a shorter vector writes what both hold.
     const Eigen::Index colunas =
-        std::min<Eigen::Index>({fluxo.cols(), m.m_VPL.size(), static_cast<Eigen::Index>(QtdColunasFluxoCaixa)});
+        std::min<Eigen::Index>({fluxo.cols(), m.VPL().size(), static_cast<Eigen::Index>(QtdColunasFluxoCaixa)});
     for (Eigen::Index j = 0; j < colunas; ++j)
-        EscreverReal(f, {kLinhaValoresPresentes + static_cast<int>(j), kColunaValoresPresentes}, m.m_VPL(j));
+        EscreverReal(f, {kLinhaValoresPresentes + static_cast<int>(j), kColunaValoresPresentes}, m.VPL()(j));
 }

@@ -95,7 +95,7 @@ protected:
         ComandosCalculo calculo(*doc);
         calculo.DefinirExecucaoDialogo([](QDialog& d) { return ClicarCalcular(d); });
         calculo.Calcular();
-        ASSERT_EQ(doc->Modelo()->m_ResultadoViabilidade.Presente, 1);
+        ASSERT_EQ(doc->Modelo()->Viabilidade().Presente, 1);
         mensagens.clear();
     }
 
@@ -126,12 +126,12 @@ TEST_F(ExportarRelatorioTeste, PdfSummaryOfTheCalculatedExampleIsOnePageWithItsV
 
     // The 27 present values, in pt-BR form, one per line in cash-flow column order from the first.
     const CModeloEmpImob& m = *doc->Modelo();
-    ASSERT_GE(m.m_VPL.size(), 27);
+    ASSERT_GE(m.VPL().size(), 27);
     const QStringList linhas = texto.split('\n');
     qsizetype linha = 0;
     for (int j = 0; j < 27; ++j) {
         SCOPED_TRACE(j);
-        const QString valor = Brl(m.m_VPL(j));
+        const QString valor = Brl(m.VPL()(j));
         while (linha < linhas.size() && !linhas[linha].contains(QRegularExpression("(^|\\s)" +
                                                                                    QRegularExpression::escape(valor) + "($|\\s)")))
             ++linha;

@@ -138,11 +138,38 @@ TEST_F(PedidoExportacaoTeste, PreparationOfAFeasibilityStudyWithoutResults)
 
     // The report's land payments of a feasibility study pay the prepared record's money part, whatever land
     // value an involutive result holds.
-    m->m_ResultadoInvolutivo.Presente = 1;
-    m->m_ResultadoInvolutivo.ValorTerreno = 1.0;
+    ResultadosModelo r = m->Resultados();
+    r.Involutivo.Presente = 1;
+    r.Involutivo.ValorTerreno = 1.0;
+    m->ArmazenarResultados(r);
     const Eigen::MatrixXd pagamentos = pedido.PagamentosTerreno(d, 2);
     ASSERT_GE(pagamentos.cols(), 1);
     EXPECT_NEAR(pagamentos.col(0).sum(), d.viabilidade.TerrenoEmDinheiro, 1e-6 * d.viabilidade.TerrenoEmDinheiro);
+}
+
+void ComRegime(CModeloEmpImob& m, int regime)
+{
+    p_Impostos i = m.Impostos();
+    i.Regime = regime;
+    m.DefinirImpostos(i);
+    m.GravarImpostos(0);
+}
+
+void ComMetodo(CModeloEmpImob& m, int metodo)
+{
+    m.LerTaxaDesconto();
+    p_TaxaDesconto t = m.TaxaDesconto();
+    t.Metodo = metodo;
+    m.DefinirTaxaDesconto(t);
+    m.GravarTaxaDesconto();
+}
+
+void ComFormaPagamento(CModeloEmpImob& m, int forma)
+{
+    ResultadosModelo r = m.Resultados();
+    r.Viabilidade.Parametros.FormaPagamento = forma;
+    m.ArmazenarResultados(r);
+    m.GravarResultados();
 }
 
 TEST_F(PedidoExportacaoTeste, StoredCodesOutsideTheirTablesGiveTheEmptyTextOrTheFirstMode)
@@ -152,17 +179,17 @@ TEST_F(PedidoExportacaoTeste, StoredCodesOutsideTheirTablesGiveTheEmptyTextOrThe
         std::function<void(CModeloEmpImob&)> alterar;
         std::string regime, metodo, forma;
     } casos[] = {
-        {"regime 4", [](CModeloEmpImob& m) { m.LerImpostos(); m.m_Impostos.Regime = 4; m.GravarImpostos(0); },
+        {"regime 4", [](CModeloEmpImob& m) { m.LerImpostos(); ComRegime(m, 4); },
          "", "*", "Pagamento 100% em $"},
-        {"regime 0", [](CModeloEmpImob& m) { m.LerImpostos(); m.m_Impostos.Regime = 0; m.GravarImpostos(0); },
+        {"regime 0", [](CModeloEmpImob& m) { m.LerImpostos(); ComRegime(m, 0); },
          "Menor imposto - Somatório de IRPJ, CSLL, PIS e COFINS", "*", "Pagamento 100% em $"},
-        {"method 8", [](CModeloEmpImob& m) { m.LerTaxaDesconto(); m.m_TaxaDesconto.Metodo = 8; m.GravarTaxaDesconto(); },
+        {"method 8", [](CModeloEmpImob& m) { ComMetodo(m, 8); },
          "*", "", "Pagamento 100% em $"},
-        {"method 6", [](CModeloEmpImob& m) { m.LerTaxaDesconto(); m.m_TaxaDesconto.Metodo = 6; m.GravarTaxaDesconto(); },
+        {"method 6", [](CModeloEmpImob& m) { ComMetodo(m, 6); },
          "*", "T D A R / C A P M", "Pagamento 100% em $"},
-        {"payment mode 2", [](CModeloEmpImob& m) { m.m_ResultadoViabilidade.Parametros.FormaPagamento = 2; m.GravarResultados(); },
+        {"payment mode 2", [](CModeloEmpImob& m) { ComFormaPagamento(m, 2); },
          "*", "*", "Parte em $ e parte em Permuta"},
-        {"payment mode 3", [](CModeloEmpImob& m) { m.m_ResultadoViabilidade.Parametros.FormaPagamento = 3; m.GravarResultados(); },
+        {"payment mode 3", [](CModeloEmpImob& m) { ComFormaPagamento(m, 3); },
          "*", "*", "Pagamento 100% em $"},
     };
     for (const auto& c : casos) {
