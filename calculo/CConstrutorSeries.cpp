@@ -464,7 +464,8 @@ Eigen::MatrixXd CConstrutorSeries::CalcularPagamentosTerreno(double valorTerreno
 }
 
 Eigen::MatrixXd CConstrutorSeries::CalcularDespesas(const Eigen::MatrixXd* permutas, bool liquidoPermutas,
-                                                    TotaisSeries* totais, int cenario) const
+                                                    TotaisSeries* totais, int cenario,
+                                                    const p_Impostos* taxasExecucao) const
 {
     const int S = m_nEtapas;
     const int p = PrazoPreObras();
@@ -536,7 +537,7 @@ Eigen::MatrixXd CConstrutorSeries::CalcularDespesas(const Eigen::MatrixXd* permu
         q.DataEstudo = m_modelo.DataEstudo;
         q.InicioIptu = x.InicioIptu;
         q.ParcelasIptu = x.ParcelasIptu;
-        q.ValorForo = x.ForoCalculado;
+        q.ValorForo = taxasExecucao != nullptr ? taxasExecucao->ForoCalculado : x.ForoCalculado;
         q.InicioForo = x.InicioForo;
         q.ParcelasForo = x.ParcelasForo;
         q.UltimoMesObra = static_cast<int>(eventos(s, 0));

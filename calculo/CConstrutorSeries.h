@@ -84,11 +84,10 @@ public:
     // always go into `totais` when it is given.
     Eigen::MatrixXd CalcularPagamentosTerreno(double valorTerreno, const p_Viabilidade* viabilidade, int cenario,
                                               TotaisSeries* totais) const;
-    // months x 11 (ColunaDespesa). The FORO of the unsold units is the snapshot's tax record's FORO money value
-    // (p_Impostos::ForoCalculado): a run that recomputes the land fees stores them there first, as the document
-    // does with the record in memory.
+    // months x 11 (ColunaDespesa). The FORO of the unsold units is the FORO money value (p_Impostos::ForoCalculado)
+    // of `taxasExecucao`, the run's tax record after its land series, or of the snapshot's tax record when null.
     Eigen::MatrixXd CalcularDespesas(const Eigen::MatrixXd* permutas, bool liquidoPermutas, TotaisSeries* totais,
-                                     int cenario) const;
+                                     int cenario, const p_Impostos* taxasExecucao = nullptr) const;
 
     // A stage's sales and works schedule with the scenario's samples applied.
     p_VendasEtapa VendasEtapa(int etapa, int cenario) const;

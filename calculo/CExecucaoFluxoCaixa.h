@@ -29,8 +29,8 @@ public:
   // Land series (4 columns) at a trial land value; sets the four land-fee money values of the run in `impostos`.
   virtual Eigen::MatrixXd SerieTerreno(double valorTerreno, const p_Viabilidade* viab, int cenario,
                                        p_Impostos& impostos) = 0;
-  // Expense series (11 columns); it reads the run's land-fee money values from `impostos` (the FORO of the unsold
-  // units).
+  // Expense series (11 columns); it receives the run's land-fee money values in `impostos` (the FORO of the
+  // unsold units), as the land series of the same run left them.
   virtual Eigen::MatrixXd SerieDespesas(const Eigen::MatrixXd* permutas, int liquidoPermutas, int cenario,
                                         const p_Impostos& impostos) = 0;
   // Writes into a results record and a tax record the figures the builders hand back for storing (totals,

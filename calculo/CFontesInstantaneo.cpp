@@ -115,21 +115,19 @@ MatrixXd CFontesInstantaneo::SerieTerreno(double valorTerreno, const p_Viabilida
   m_TotaisTerreno = {};
   MatrixXd terreno = m_Construtor.CalcularPagamentosTerreno(valorTerreno, viab, cenario, &m_TotaisTerreno);
   if (m_TotaisTerreno.TemTaxasTerreno) {
-    // the expenses of this run read the fee values from the snapshot's tax record
-    for (p_Impostos* x : {&impostos, &m_Modelo.Impostos}) {
-      x->IptuCalculado = m_TotaisTerreno.Iptu;
-      x->ForoCalculado = m_TotaisTerreno.Foro;
-      x->ItbiCalculado = m_TotaisTerreno.Itbi;
-      x->LaudemioCalculado = m_TotaisTerreno.Laudemio;
-    }
+    // the run's own tax record, which the expenses of the run receive; the snapshot stays as it was read
+    impostos.IptuCalculado = m_TotaisTerreno.Iptu;
+    impostos.ForoCalculado = m_TotaisTerreno.Foro;
+    impostos.ItbiCalculado = m_TotaisTerreno.Itbi;
+    impostos.LaudemioCalculado = m_TotaisTerreno.Laudemio;
   }
   return terreno;
 }
 
 MatrixXd CFontesInstantaneo::SerieDespesas(const MatrixXd* permutas, int liquidoPermutas, int cenario,
-                                           const p_Impostos& /*impostos*/) {
+                                           const p_Impostos& impostos) {
   m_TotaisDespesas = {};
-  return m_Construtor.CalcularDespesas(permutas, liquidoPermutas != 0, &m_TotaisDespesas, cenario);
+  return m_Construtor.CalcularDespesas(permutas, liquidoPermutas != 0, &m_TotaisDespesas, cenario, &impostos);
 }
 
 void CFontesInstantaneo::GravarTotais(ResultadosModelo& r, p_Impostos& impostos) const {

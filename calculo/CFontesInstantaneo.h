@@ -1,7 +1,8 @@
 #pragma once
 // The series of a calculation run, built from the model's snapshot by the series builders. It owns the snapshot
-// for the run (the land series of each trial sets the run's land-fee money values in it, which the expenses then
-// read) and collects the figures the builders hand back for the model to store.
+// for the run and never writes it: the land series of each trial hands the run's land-fee money values back in the
+// run's tax record, which the expense series receives. It collects the figures the builders hand back for the
+// model to store.
 
 #include "calculo/CConstrutorSeries.h"
 #include "calculo/CExecucaoFluxoCaixa.h"

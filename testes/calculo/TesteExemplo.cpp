@@ -119,6 +119,27 @@ TEST_F(Exemplo, FluxoDeCaixaEFinanciamento) {
   }
 }
 
+// The snapshot a run reads is never written during the run: the land fees of each trial travel in the run's own
+// tax record. Trials at land values whose fees differ from the stored ones would otherwise leave them behind.
+TEST_F(Exemplo, OInstantaneoNaoMudaComAsExecucoes) {
+  // ITBI as a share of the land's market value: every trial land value has its own fee
+  InstantaneoModelo lido = m_instantaneo;
+  lido.Impostos.ModoItbi = 2;
+  CFontesInstantaneo fontes(lido);
+  CExecucaoFluxoCaixa execucao(fontes, fontes.Contexto());
+  const double taxa = TaxaAnual(lido);
+  for (double valor : {0.0, 3.0e6, 9.0e6}) ASSERT_TRUE(execucao.Executar(valor, nullptr, nullptr, 0, -1, taxa));
+  p_Viabilidade viab = fontes.ParametrosViabilidade(0.0);
+  MatrixXd fluxo, financiamento;
+  ASSERT_TRUE(CalcularViabilidade(execucao, viab, nullptr, -1, taxa, fontes.Financiamento(), fluxo, financiamento));
+  // the run's fee is not the stored one, so a write into the snapshot would show
+  ASSERT_NE(execucao.Impostos().ItbiCalculado, lido.Impostos.ItbiCalculado);
+  EXPECT_EQ(fontes.Modelo().Impostos, lido.Impostos);
+  EXPECT_EQ(fontes.Modelo().TaxaDesconto, lido.TaxaDesconto);
+  EXPECT_EQ(fontes.Modelo().Terreno.ValorVenal, lido.Terreno.ValorVenal);
+  EXPECT_EQ(fontes.Modelo().Despesas, lido.Despesas);
+}
+
 TEST_F(Exemplo, ResultadosVoltamIdenticos) {
   CFontesInstantaneo fontes(m_instantaneo);
   CExecucaoFluxoCaixa execucao(fontes, fontes.Contexto());
