@@ -158,13 +158,14 @@ void CWZDPermuta::TornaEditada()
 void CWZDPermuta::CarregarDados()
 {
     const p_Propriedades& p = Registro();
-    LigarSeletor(m_etapa, p.QtdEtapas, Texto(kFormatoEtapa));
+    LigarSeletor(m_etapa, ElementosCobertos(PaginaPropriedades::Permuta, p.QtdEtapas), Texto(kFormatoEtapa));
     m_torna->setValue(p.Torna);
     m_percentualTerreno->setValue(PercentualPermuta(p.Torna, p.ValorTerrenoReferencia));
     m_areaComercializavel->Carregar(p.PermutaAreaComercializavel);
     m_itensOrcamento->Carregar(p.PermutaItensOrcamento);
     m_itensInsumos->Carregar(p.PermutaItensInsumos);
-    MostrarElemento(0);
+    if (HaElementos())
+        MostrarElemento(0);
     if (p.TipoEstudo == 3) {
         // The land value for a swap: only the land is swapped.
         for (QWidget* w : m_controlesObras)
@@ -186,6 +187,8 @@ void CWZDPermuta::MostrarElemento(int etapa)
 
 bool CWZDPermuta::GravarElemento(int etapa)
 {
+    if (!HaElementos())
+        return true;
     p_Propriedades& p = Registro();
     const auto s = static_cast<std::size_t>(etapa);
     p.TiposPermutaTerreno.at(s) = m_tipoTerreno->Valor();

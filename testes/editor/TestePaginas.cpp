@@ -224,6 +224,17 @@ TEST(PaginaPermuta, TornaDaOPercentualDePermutaELimitaSeAoValorDoTerreno)
     EXPECT_EQ(k.registro.PercPermutaTerreno, 1.0);
 }
 
+TEST(PaginaPermuta, SemEtapasAPaginaFicaVaziaEDesabilitadaENadaGrava)
+{
+    // A record without stages has no element 0 to show or write: the page must not index one.
+    p_Propriedades original = Preenchido(2, 0);
+    Janela j(original, 3);
+    EXPECT_FALSE(j.janela->Pagina(PaginaPropriedades::Permuta)->isEnabled());
+    ASSERT_TRUE(j.janela->SalvarEFechar());
+    original.PaginaInicial = 3;
+    EXPECT_EQ(j.registro, original);
+}
+
 TEST(PaginaPermuta, TrocaDeEtapaGravaAEtapaDeixadaEMostraSoOsCodigosDaNova)
 {
     p_Propriedades original = Preenchido(2);
