@@ -31,8 +31,8 @@ std::unique_ptr<FolhaResultado> MontarGrande()
         etapa(mes, 0) = double(mes) / kLinhas;
         etapa(mes, 1) = 1.0 / kLinhas;
     }
-    if (EspecGrafico* g = f->InserirGrafico({3, 5, 10, 20}, 0)) GraficosResultado::MontarGraficoEtapa(*g, 0, etapa);
-    if (EspecGrafico* g = f->InserirGrafico({12, 5, 19, 20}, 1))
+    if (DescricaoGrafico* g = f->InserirGrafico({3, 5, 10, 20}, 0)) GraficosResultado::MontarGraficoEtapa(*g, 0, etapa);
+    if (DescricaoGrafico* g = f->InserirGrafico({12, 5, 19, 20}, 1))
         GraficosResultado::MontarGraficosReceitasDespesas(*g, Eigen::MatrixXd(), 4, Eigen::MatrixXd(),
                                                           Eigen::VectorXd::LinSpaced(27, 1, 27));
     return f;

@@ -94,10 +94,10 @@ void MontarFolhaDemonstracao(FolhaResultado& folha, const IFonteResultados& font
             partes(m, 1) = fluxo(m, 0) / total;
         }
     }
-    if (EspecGrafico* g = folha.InserirGrafico(
+    if (DescricaoGrafico* g = folha.InserirGrafico(
             {kColunaGraficos, kPrimeiraLinha, kUltimaColuna, kPrimeiraLinha + kAlturaGrafico - 1}, 0))
         GraficosResultado::MontarGraficoEtapa(*g, 0, partes);
-    if (EspecGrafico* g = folha.InserirGrafico({kColunaGraficos, kPrimeiraLinha + kAlturaGrafico + 1, kUltimaColuna,
+    if (DescricaoGrafico* g = folha.InserirGrafico({kColunaGraficos, kPrimeiraLinha + kAlturaGrafico + 1, kUltimaColuna,
                                                 kPrimeiraLinha + 2 * kAlturaGrafico},
                                                1))
         GraficosResultado::MontarGraficosReceitasDespesas(*g, Eigen::MatrixXd(), 4, fluxo, fonte.VPL());

@@ -13,7 +13,7 @@
 //     EscreverNumero (exact zero as "-" or " - " by passing folha::kTraco / kTracoEspacado) and EscreverPercentual
 //     (fractions x 100, unit "%") for the body; folha::EscreverRotuloMes for "nov-2023" and the month index.
 //     FolhaResultado::EscreverCelula / EscreverCelulaMesclada are the raw writers beneath them.
-//   - A chart: `EspecGrafico* g = folha.InserirGrafico({left, top, right, bottom}, number)` (null when refused:
+//   - A chart: `DescricaoGrafico* g = folha.InserirGrafico({left, top, right, bottom}, number)` (null when refused:
 //     at most 20 per sheet, never over another merge), then one chart member of GraficosResultado.h on it.
 //   - Series and model errors may throw: the window catches them, says so and shows what was built.
 // A kind without a builder shows the demonstration sheet (its title, a cash-flow summary and two charts).

@@ -191,7 +191,7 @@ bool FolhaResultado::AtivarFaixaGrafico(int indice)
     return true;
 }
 
-EspecGrafico* FolhaResultado::InserirGrafico(const IntervaloFolha& intervalo, int numero)
+DescricaoGrafico* FolhaResultado::InserirGrafico(const IntervaloFolha& intervalo, int numero)
 {
     const IntervaloFolha n = intervalo.Normalizado();
     if (!DentroDaFolha(n) || static_cast<int>(m_graficos.size()) >= kMaxGraficos) return nullptr;

@@ -8,7 +8,7 @@
 // Rows and columns are 0-based. Row 0 and column 0 are the sheet's margins by convention (ConvencoesFolha.h).
 // Writes outside the sheet are ignored (false): a builder adds its rows and columns before it writes.
 
-#include "resultados/EspecGrafico.h"
+#include "resultados/DescricaoGrafico.h"
 
 #include <QString>
 
@@ -76,7 +76,7 @@ struct FaixaGrafico {
     IntervaloFolha faixa;
     bool ativa = false;
     int numero = 0;
-    EspecGrafico grafico;
+    DescricaoGrafico grafico;
 };
 
 class FolhaResultado {
@@ -134,7 +134,7 @@ public:
     // The whole registration of a chart cell in one call: the range registered, merged and activated, its number
     // set. The chart to fill, or null when the range was refused (a 21st chart, a range outside the sheet or over
     // another merge).
-    EspecGrafico* InserirGrafico(const IntervaloFolha& intervalo, int numero);
+    DescricaoGrafico* InserirGrafico(const IntervaloFolha& intervalo, int numero);
     const std::vector<FaixaGrafico>& Graficos() const { return m_graficos; }
     FaixaGrafico* Grafico(int indice);
     // The chart range whose top-left cell this is (active or not), or -1.

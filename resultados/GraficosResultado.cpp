@@ -31,7 +31,7 @@ void GraficosResultado::CalcularHistograma(int classes, std::vector<double>& lim
     frequencias = std::move(saida.frequencias);
 }
 
-void GraficosResultado::MontarGraficoEtapa(EspecGrafico& grafico, int etapa,
+void GraficosResultado::MontarGraficoEtapa(DescricaoGrafico& grafico, int etapa,
                                            const Eigen::Ref<const Eigen::MatrixXd>& serie)
 {
     grafico.titulo = QStringLiteral("Etapa %1").arg(etapa + 1);
@@ -45,7 +45,7 @@ void GraficosResultado::MontarGraficoEtapa(EspecGrafico& grafico, int etapa,
     }
 }
 
-void GraficosResultado::MontarGraficosReceitasDespesas(EspecGrafico& grafico,
+void GraficosResultado::MontarGraficosReceitasDespesas(DescricaoGrafico& grafico,
                                                        const Eigen::Ref<const Eigen::MatrixXd>& serie, int tipo,
                                                        const Eigen::Ref<const Eigen::MatrixXd>& fluxo,
                                                        const Eigen::Ref<const Eigen::VectorXd>& vpl)
@@ -89,7 +89,7 @@ void GraficosResultado::MontarGraficosReceitasDespesas(EspecGrafico& grafico,
     }
 }
 
-void GraficosResultado::MontarGraficoHistograma(EspecGrafico& grafico,
+void GraficosResultado::MontarGraficoHistograma(DescricaoGrafico& grafico,
                                                 const Eigen::Ref<const Eigen::VectorXd>& amostra,
                                                 const QString& titulo)
 {

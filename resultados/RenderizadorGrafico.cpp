@@ -21,7 +21,7 @@ using Axis = kit::ChartWidget::Axis;
 // to lay out and could not be told apart anyway.
 constexpr int kMaxCategorias = 400;
 
-int Posicoes(const EspecGrafico& g)
+int Posicoes(const DescricaoGrafico& g)
 {
     double maximo = -1;
     for (const SerieGrafico& s : g.series)
@@ -42,7 +42,7 @@ void Categorias(kit::ChartWidget& c, int n)
 
 }  // namespace
 
-QImage RenderizarGrafico(const EspecGrafico& grafico, QSize tamanho, double escala)
+QImage RenderizarGrafico(const DescricaoGrafico& grafico, QSize tamanho, double escala)
 {
     tamanho = tamanho.expandedTo(QSize(1, 1));
     kit::ChartWidget c;

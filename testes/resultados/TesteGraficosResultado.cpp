@@ -7,7 +7,7 @@
 
 namespace {
 
-QList<QPointF> Pontos(const EspecGrafico& g, const char* serie)
+QList<QPointF> Pontos(const DescricaoGrafico& g, const char* serie)
 {
     const SerieGrafico* s = g.Serie(QString::fromUtf8(serie));
     return s ? s->pontos : QList<QPointF>{};
@@ -35,14 +35,14 @@ TEST(HistogramaResultados, AmostraVaziaOuConstante)
     CResultadosView::CalcularHistograma(10, limites, contagens, frequencias, Eigen::VectorXd());
     EXPECT_EQ(contagens, std::vector<double>{7});  // left as it was
 
-    EspecGrafico g;
+    DescricaoGrafico g;
     CResultadosView::MontarGraficoHistograma(g, Eigen::VectorXd::Constant(8, 3.5), QStringLiteral("Preço"));
     EXPECT_EQ(g.titulo, "Preço");
     EXPECT_FALSE(g.legenda);
     // A constant sample is one class holding every value.
     EXPECT_EQ(Pontos(g, "Histograma"), (QList<QPointF>{{1, 1.0}}));
 
-    EspecGrafico vazio;
+    DescricaoGrafico vazio;
     CResultadosView::MontarGraficoHistograma(vazio, Eigen::VectorXd(), QStringLiteral("x"));
     EXPECT_TRUE(Pontos(vazio, "Histograma").isEmpty());
 }
@@ -55,7 +55,7 @@ TEST(GraficoEtapa, PercentuaisNoMesDeCadaPonto)
         0.5, 0.0,        // a month with nothing sold adds no column, the accumulated line goes on
         0.0, -0.1,       //
         1.0, 0.5;
-    EspecGrafico g;
+    DescricaoGrafico g;
     CResultadosView::MontarGraficoEtapa(g, 2, m);
     EXPECT_EQ(g.titulo, "Etapa 3");
     EXPECT_EQ(Pontos(g, "% Mês"), (QList<QPointF>{{0, 12.35}, {3, 50.0}}));
@@ -63,7 +63,7 @@ TEST(GraficoEtapa, PercentuaisNoMesDeCadaPonto)
     EXPECT_TRUE(g.Serie(QStringLiteral("Acumulado"))->eixoSecundario);
     EXPECT_EQ(g.Serie(QStringLiteral("% Mês"))->tipo, SerieGrafico::Tipo::Coluna);
 
-    EspecGrafico estreito;
+    DescricaoGrafico estreito;
     CResultadosView::MontarGraficoEtapa(estreito, 0, Eigen::MatrixXd::Ones(3, 1));
     EXPECT_TRUE(Pontos(estreito, "Acumulado").isEmpty());
 }
@@ -72,7 +72,7 @@ TEST(GraficosReceitasDespesas, PizzaDasDezesseisDespesas)
 {
     Eigen::VectorXd vpl = Eigen::VectorXd::LinSpaced(34, 1, 34);
     vpl(9) = 0.0;  // an item at zero still has its entry
-    EspecGrafico g;
+    DescricaoGrafico g;
     CResultadosView::MontarGraficosReceitasDespesas(g, Eigen::MatrixXd(), 4, Eigen::MatrixXd(), vpl);
     EXPECT_EQ(g.titulo, "Distribuição das Despesas - VPL");
     const QList<QPointF> p = Pontos(g, "Distribuição Despesas");
@@ -89,7 +89,7 @@ TEST(GraficosReceitasDespesas, PizzaDasDezesseisDespesas)
     EXPECT_EQ(p[4].y(), 0.0);
 
     // Present values missing (no calculation): sixteen zero entries.
-    EspecGrafico semVpl;
+    DescricaoGrafico semVpl;
     CResultadosView::MontarGraficosReceitasDespesas(semVpl, Eigen::MatrixXd(), 4, Eigen::MatrixXd(), Eigen::VectorXd());
     EXPECT_EQ(Pontos(semVpl, "Distribuição Despesas").size(), 16);
 }
@@ -119,7 +119,7 @@ TEST(GraficosReceitasDespesas, LinhasNosMesesDeTeste)
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.tipo);
-        EspecGrafico g;
+        DescricaoGrafico g;
         CResultadosView::MontarGraficosReceitasDespesas(g, m, caso.tipo, c, v);
         EXPECT_EQ(g.titulo, QString::fromUtf8(caso.titulo));
         EXPECT_EQ(Pontos(g, "% Receitas"), caso.receitas);
@@ -127,10 +127,10 @@ TEST(GraficosReceitasDespesas, LinhasNosMesesDeTeste)
         EXPECT_TRUE(g.Serie(QStringLiteral("% Despesas"))->eixoSecundario);
     }
     // A cash flow shorter than the series reads zeros past its end; an unknown kind draws nothing.
-    EspecGrafico curto;
+    DescricaoGrafico curto;
     CResultadosView::MontarGraficosReceitasDespesas(curto, m, 1, Eigen::MatrixXd::Ones(1, 3), v);
     EXPECT_EQ(Pontos(curto, "% Despesas"), (QList<QPointF>{{0, 1}, {2, 0}}));
-    EspecGrafico nenhum;
+    DescricaoGrafico nenhum;
     CResultadosView::MontarGraficosReceitasDespesas(nenhum, m, 5, c, v);
     EXPECT_TRUE(nenhum.series.empty());
     EXPECT_TRUE(nenhum.titulo.isEmpty());

@@ -21,7 +21,7 @@ struct SerieGrafico {
     QList<QPointF> pontos;
 };
 
-struct EspecGrafico {
+struct DescricaoGrafico {
     QString titulo;
     std::vector<SerieGrafico> series;
     QStringList categorias;     // pie slice names
