@@ -5,6 +5,8 @@
 #include "editor/ExportacoesCorvimed.h"
 #include "editor/NovoModelo.h"
 #include "editor/TextosEditor.h"
+#include "editor/dialogos/CDlgTaxaDesconto.h"
+#include "editor/dialogos/CDlgTributos.h"
 #include "editor/janela/CFrmEmpreendimentos.h"
 #include "modelo/Datas.h"
 #include "plataforma/quadro/QtFileDialogService.h"
@@ -84,8 +86,22 @@ CORVIMED_EXPORT int Wizard(p_Propriedades* propriedades)
     });
 }
 
-CORVIMED_EXPORT int TaxaDesconto(p_TaxaDesconto*) { return Exportacao(Indisponivel); }
-CORVIMED_EXPORT int Tributos(p_Impostos*) { return Exportacao(Indisponivel); }
+// A dialog over the caller's record, owned by the calling thread's active window, with the messages over it.
+template <typename Dialogo, typename Registro>
+int ExecutarSobre(Registro* registro)
+{
+    if (!registro)
+        return 0;
+    return Exportacao([&] {
+        quadro::QtMessageService mensagens;
+        Dialogo dialogo(*registro, mensagens, JanelaAtiva());
+        mensagens.setParentWindow(&dialogo);
+        return dialogo.exec() == QDialog::Accepted ? 1 : 0;
+    });
+}
+
+CORVIMED_EXPORT int TaxaDesconto(p_TaxaDesconto* taxa) { return ExecutarSobre<CDlgTaxaDesconto>(taxa); }
+CORVIMED_EXPORT int Tributos(p_Impostos* impostos) { return ExecutarSobre<CDlgTributos>(impostos); }
 CORVIMED_EXPORT int CUBEtapa(int etapas, CUBETAPA* cub, std::unique_ptr<Arranjo<TextoLargo>>*)
 {
     return RegistroEditavel(etapas, cub) ? Exportacao(Indisponivel) : 0;

@@ -1,0 +1,84 @@
+#include "editor/dialogos/CGradeRegistro.h"
+
+#include "editor/TextosEditor.h"
+#include "plataforma/kit/PropertyGrid.h"
+#include "plataforma/quadro/IMessageService.h"
+
+#include <algorithm>
+#include <cmath>
+
+CGradeRegistro::CGradeRegistro(kit::PropertyGrid* grade, quadro::IMessageService& mensagens, QObject* pai)
+    : QObject(pai), m_grade(grade), m_mensagens(mensagens)
+{
+    connect(m_grade, &kit::PropertyGrid::propertyChanged, this, &CGradeRegistro::AoMudar);
+}
+
+void CGradeRegistro::Criar(const Campo& c, int grupo, const QString& descricao, int decimais,
+                           const QStringList& opcoes)
+{
+    switch (c.forma) {
+    case FormaItem::Percentual:
+    case FormaItem::ComoEsta:
+        m_grade->addNumber(grupo, c.numero, c.rotulo, *c.real, decimais, descricao, c.forma == FormaItem::Percentual);
+        break;
+    case FormaItem::Inteiro:
+        m_grade->addInteger(grupo, c.numero, c.rotulo, *c.inteiro, descricao);
+        break;
+    case FormaItem::Opcao: {
+        const int codigo = *c.inteiro;
+        m_grade->addCombo(grupo, c.numero, c.rotulo, opcoes, codigo >= 0 && codigo < opcoes.size() ? codigo : -1,
+                          descricao);
+        break;
+    }
+    }
+    m_campos.push_back(c);
+}
+
+void CGradeRegistro::AoMudar(int numero)
+{
+    auto it = std::find_if(m_campos.begin(), m_campos.end(), [numero](const Campo& c) { return c.numero == numero; });
+    if (it == m_campos.end())
+        return;
+    const Campo& c = *it;
+    switch (c.forma) {
+    case FormaItem::Percentual: {
+        const double v = m_grade->number(numero);
+        if (!std::isfinite(v) || v <= -1.0) {
+            m_mensagens.show(QString::fromUtf8(kMsgTaxaAbaixoDeMenos100).arg(c.rotulo),
+                             quadro::IMessageService::Icon::Warning);
+            m_grade->setNumber(numero, *c.real);
+            return;
+        }
+        *c.real = v;
+        break;
+    }
+    case FormaItem::ComoEsta: {
+        const double v = m_grade->number(numero);
+        if (!std::isfinite(v)) {
+            m_grade->setNumber(numero, *c.real);
+            return;
+        }
+        *c.real = v;
+        break;
+    }
+    case FormaItem::Inteiro: {
+        const qint64 v = m_grade->integer(numero);
+        if (v < c.minimo || v > c.maximo) {
+            m_mensagens.show(QString::fromUtf8(kMsgInteiroForaDoIntervalo).arg(c.rotulo).arg(c.minimo).arg(c.maximo),
+                             quadro::IMessageService::Icon::Warning);
+            m_grade->setInteger(numero, *c.inteiro);
+            return;
+        }
+        *c.inteiro = static_cast<int>(v);
+        break;
+    }
+    case FormaItem::Opcao: {
+        const int i = m_grade->comboIndex(numero);
+        if (i < 0)
+            return;
+        *c.inteiro = i;
+        break;
+    }
+    }
+    emit gravado(numero);
+}

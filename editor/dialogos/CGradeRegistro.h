@@ -1,0 +1,84 @@
+#pragma once
+
+// A property grid bound to the fields of a record the caller owns: each item is described once (number, label,
+// description, how it is shown, where it is stored) and every change the user makes goes straight into its field.
+// A value the field cannot hold is refused with a message and the item shows the stored value again: a rate at or
+// below -100 % (no equivalent period rate exists), a whole number outside its range (checked before it becomes an
+// int). Options whose stored code lies outside the list show no selection and keep the code until the user picks.
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace kit {
+class PropertyGrid;
+}
+namespace quadro {
+class IMessageService;
+}
+
+// How an item shows its field.
+enum class FormaItem {
+    Percentual, // a fraction shown × 100
+    ComoEsta,   // shown and stored unchanged
+    Inteiro,    // a whole number; typed decimals are dropped
+    Opcao,      // the index of one of the options
+};
+
+// One item as a record describes it; the field is a member of the record.
+template <typename R>
+struct ItemRegistro {
+    int numero;
+    int grupo; // index into the dialog's own table of groups
+    const char* rotulo;
+    const char* descricao;
+    FormaItem forma;
+    int decimais = 0;
+    double R::*real = nullptr;
+    int R::*inteiro = nullptr;
+    int minimo = 0; // whole numbers and options: the accepted range
+    int maximo = 0;
+};
+
+class CGradeRegistro : public QObject {
+    Q_OBJECT
+public:
+    CGradeRegistro(kit::PropertyGrid* grade, quadro::IMessageService& mensagens, QObject* pai = nullptr);
+
+    // Adds the item to the grid's group `grupo` (a handle of the grid) showing `campo`'s value. The field lives in
+    // the caller's record, which outlives the grid.
+    template <typename R>
+    void Adicionar(const ItemRegistro<R>& item, R& registro, int grupo, const QStringList& opcoes = {})
+    {
+        Campo c{item.numero, QString::fromUtf8(item.rotulo), item.forma, nullptr, nullptr, item.minimo, item.maximo};
+        if (item.real)
+            c.real = &(registro.*item.real);
+        if (item.inteiro)
+            c.inteiro = &(registro.*item.inteiro);
+        Criar(c, grupo, QString::fromUtf8(item.descricao), item.decimais, opcoes);
+    }
+
+    kit::PropertyGrid* Grade() const { return m_grade; }
+
+signals:
+    // After the user's value went into the field of item `numero`.
+    void gravado(int numero);
+
+private:
+    struct Campo {
+        int numero;
+        QString rotulo;
+        FormaItem forma;
+        double* real;
+        int* inteiro;
+        int minimo;
+        int maximo;
+    };
+    void Criar(const Campo& c, int grupo, const QString& descricao, int decimais, const QStringList& opcoes);
+    void AoMudar(int numero);
+
+    kit::PropertyGrid* m_grade;
+    quadro::IMessageService& m_mensagens;
+    std::vector<Campo> m_campos;
+};
