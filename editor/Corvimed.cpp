@@ -8,6 +8,7 @@
 #include "editor/dialogos/CDlgTaxaDesconto.h"
 #include "editor/dialogos/CDlgTributos.h"
 #include "editor/janela/CFrmEmpreendimentos.h"
+#include "editor/montecarlo/ExportacoesMonteCarlo.h"
 #include "modelo/Datas.h"
 #include "plataforma/quadro/QtFileDialogService.h"
 #include "plataforma/quadro/QtMessageService.h"
@@ -108,7 +109,13 @@ CORVIMED_EXPORT int CUBEtapa(int etapas, CUBETAPA* cub, std::unique_ptr<Arranjo<
 }
 CORVIMED_EXPORT int DefinirVarMC(funcMC* funcoes, MCOpcoesIn* variaveis, const TextoLargo*)
 {
-    return funcoes && RegistroEditavel(variaveis) ? Exportacao(Indisponivel) : 0;
+    if (!funcoes || !RegistroEditavel(variaveis))
+        return 0;
+    return Exportacao([&] {
+        quadro::QtMessageService mensagens;
+        mensagens.setParentWindow(JanelaAtiva());
+        return DefinirVarMCCom(*funcoes, variaveis, mensagens, [](QDialog& d) { return d.exec(); }, JanelaAtiva());
+    });
 }
 CORVIMED_EXPORT int GerarVarMC(MCOpcoesIn* variaveis, FuncaoAmostrasMC sumidouro)
 {
