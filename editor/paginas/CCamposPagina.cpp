@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <cmath>
 #include <cstring>
 #include <optional>
 
@@ -164,4 +165,13 @@ bool CCamposPagina::Gravar(p_Propriedades& p, quadro::IMessageService& mensagens
             RealDe(d, p, elemento) = *reais[i];
     }
     return true;
+}
+
+double CCamposPagina::PercentualRestante(std::span<const char* const> nomes) const
+{
+    const auto quatroCasas = [](double v) { return std::round(v * 1e4) / 1e4; };
+    double soma = 0;
+    for (const char* nome : nomes)
+        soma += quatroCasas(Edit(nome)->value() * 100.0);
+    return quatroCasas(100.0 - soma);
 }

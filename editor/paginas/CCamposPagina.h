@@ -146,6 +146,13 @@ public:
     QGroupBox* NovoGrupoPares(const QString& titulo, const QString& colunaA, const QString& colunaB,
                               std::span<const std::array<const char*, 2>> pares, QWidget* pai) const;
     std::span<const DescritorCampo> Descritores() const { return m_descritores; }
+    // What is left of 100 % after the shares of the named percent fields, in percent points, each share taken as
+    // shown (4 decimals) so that the remainder the page shows and the one it stores agree to the last digit.
+    double PercentualRestante(std::span<const char* const> nomes) const;
+    double PercentualRestante(std::initializer_list<const char*> nomes) const
+    {
+        return PercentualRestante(std::span<const char* const>(nomes.begin(), nomes.size()));
+    }
 
     // `elemento`: the stage (loan) that per-element fields show and write; scalar fields ignore it.
     void Carregar(const p_Propriedades& registro, int elemento = -1);

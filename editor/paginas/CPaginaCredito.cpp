@@ -17,9 +17,6 @@ namespace {
 
 QString Texto(const char* utf8) { return QString::fromUtf8(utf8); }
 
-// A share as the field shows it: the percentage at the field's 4 decimals.
-double Mostrado(const kit::NumericEdit* edit) { return std::round(edit->value() * 100.0 * 1e4) / 1e4; }
-
 }  // namespace
 
 CPaginaCredito::CPaginaCredito(p_Propriedades& registro, quadro::IMessageService& mensagens, QWidget* pai,
@@ -107,10 +104,7 @@ CPaginaCredito::CPaginaCredito(p_Propriedades& registro, quadro::IMessageService
 
 double CPaginaCredito::DemaisMostrado() const
 {
-    double soma = 0;
-    for (const char* nome : m_config.parcelas)
-        soma += Mostrado(m_campos->Edit(nome));
-    return std::round((100.0 - soma) * 1e4) / 1e4;
+    return m_campos->PercentualRestante(m_config.parcelas);
 }
 
 void CPaginaCredito::RecalcularDemais()

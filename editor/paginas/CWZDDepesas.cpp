@@ -201,13 +201,6 @@ kit::NumericEdit* NovoDerivado(const char* nome, QWidget* pai)
     return e;
 }
 
-double SomaMostrada(const CCamposPagina* campos, std::initializer_list<const char*> nomes)
-{
-    double soma = 0;
-    for (const char* nome : nomes)
-        soma += std::round(campos->Edit(nome)->value() * 100.0 * 1e4) / 1e4;
-    return std::round((100.0 - soma) * 1e4) / 1e4;
-}
 
 }  // namespace
 
@@ -410,13 +403,12 @@ CWZDDepesas::CWZDDepesas(p_Propriedades& registro, quadro::IMessageService& mens
 
 double CWZDDepesas::DemaisProjetosMostrado() const
 {
-    return SomaMostrada(m_campos, {kParcelasProjetos[0], kParcelasProjetos[1], kParcelasProjetos[2]});
+    return m_campos->PercentualRestante(kParcelasProjetos);
 }
 
 double CWZDDepesas::DemaisMesesMostrado() const
 {
-    return SomaMostrada(m_campos, {kDistribuicaoPPM[0], kDistribuicaoPPM[1], kDistribuicaoPPM[2],
-                                   kDistribuicaoPPM[3]});
+    return m_campos->PercentualRestante(kDistribuicaoPPM);
 }
 
 void CWZDDepesas::AplicarProjetos()

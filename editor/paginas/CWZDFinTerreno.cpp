@@ -53,12 +53,6 @@ constexpr const char* kParcelas[] = {"editParcela1", "editParcela2", "editParcel
 
 QString Texto(const char* utf8) { return QString::fromUtf8(utf8); }
 
-// A share as the field shows it: the percentage at the field's 4 decimals.
-double Mostrado(const kit::NumericEdit* edit)
-{
-    return std::round(edit->value() * 100.0 * 1e4) / 1e4;
-}
-
 }  // namespace
 
 CWZDFinTerreno::CWZDFinTerreno(p_Propriedades& registro, quadro::IMessageService& mensagens, QWidget* pai)
@@ -128,10 +122,7 @@ CWZDFinTerreno::CWZDFinTerreno(p_Propriedades& registro, quadro::IMessageService
 
 double CWZDFinTerreno::DemaisMostrado() const
 {
-    double soma = 0;
-    for (const char* nome : kParcelas)
-        soma += Mostrado(m_campos->Edit(nome));
-    return std::round((100.0 - soma) * 1e4) / 1e4;
+    return m_campos->PercentualRestante(kParcelas);
 }
 
 void CWZDFinTerreno::RecalcularDemais()

@@ -133,10 +133,7 @@ int CWZDVendasIncorp::PrazoRestante() const
 
 double CWZDVendasIncorp::PercentualRestante() const
 {
-    double soma = 0;
-    for (const char* nome : kPercentuais)
-        soma += std::round(m_campos->Edit(nome)->value() * 100.0 * 1e4) / 1e4;
-    return std::round((100.0 - soma) * 1e4) / 1e4;
+    return m_campos->PercentualRestante(kPercentuais);
 }
 
 void CWZDVendasIncorp::CalcularPrazoRestante()
