@@ -9,7 +9,6 @@
 #include "aplicacao/CInteracaoMensagens.h"
 #include "aplicacao/CJanelaResultados.h"
 #include "aplicacao/CExportacaoRelatorio.h"
-#include "aplicacao/CServicosIndisponiveis.h"
 #include "aplicacao/ContextoDocumento.h"
 #include "plataforma/quadro/Application.h"
 
@@ -83,7 +82,6 @@ private:
     QString m_diretorio;
     QString m_versao;
     CInteracaoMensagens m_interacao;
-    CServicosIndisponiveis m_indisponiveis;
     CJanelaResultados m_janelaResultados;
     CExportacaoRelatorio m_exportacao;
     CEditorTabelas m_editorTabelas;

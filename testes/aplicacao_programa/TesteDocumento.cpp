@@ -8,7 +8,6 @@
 #include "aplicacao/CMainFrame.h"
 #include "aplicacao/CMontivelApp.h"
 #include "aplicacao/CMontivelDoc.h"
-#include "aplicacao/CServicosIndisponiveis.h"
 #include "aplicacao/IdsComando.h"
 #include "aplicacao/TextosPrograma.h"
 #include "plataforma/planilha/IMotorPlanilha.h"
@@ -89,7 +88,6 @@ protected:
     EditorDuplo editor{s.arquivos, s.mensagens};
     TabelasDuplas tabelas;
     ResultadosDuplos resultados;
-    CServicosIndisponiveis indisponiveis;
     ContextoDocumento ctx;
     quadro::Application app{s.servicos()};
     CMainFrame* janela = nullptr;
@@ -479,10 +477,11 @@ TEST_F(Documento, EntradasAlteradasNaoDeixamResultadosVelhosNaTela)
     EXPECT_FALSE(doc->FrameTabela());
 }
 
-TEST_F(Documento, JanelasQueAindaNaoExistemDizemQueNaoEstaoDisponiveis)
+// A program put together without a table editor or results window (a service left out) says so instead of failing.
+TEST_F(Documento, JanelasSemServicoDizemQueNaoEstaoDisponiveis)
 {
-    ctx.tabelas = &indisponiveis;
-    ctx.resultados = &indisponiveis;
+    ctx.tabelas = nullptr;
+    ctx.resultados = nullptr;
     CMontivelDoc* doc = AbrirExemplo(QStringLiteral("a.mvlx"));
     ASSERT_TRUE(doc);
     doc->runCommand(ID_TABELA_PRODUTOS);
