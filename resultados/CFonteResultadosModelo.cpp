@@ -48,7 +48,9 @@ Eigen::MatrixXd CFonteResultadosModelo::Serie(SerieResultado serie) const
     case SerieResultado::CronogramaObras: return c.CalcularCronogramaObras(nullptr, false, nullptr, -1);
     case SerieResultado::CustoObrasEtapas: return c.CalcularCustoObrasEtapas(nullptr, false, -1);
     case SerieResultado::PagamentosTerreno:
-        return c.CalcularPagamentosTerreno(m.TipoEstudo == 1 ? m_Involutivo.ValorTerreno : 0.0, viab, -1, nullptr);
+        // An involutive study before its first calculation has no land value yet.
+        return c.CalcularPagamentosTerreno(m.TipoEstudo == 1 && m_Involutivo.Presente ? m_Involutivo.ValorTerreno : 0.0,
+                                           viab, -1, nullptr);
     case SerieResultado::FinanciamentoTerreno: return m_pFontes->TabelaFinanciamentoTerreno(viab);
     case SerieResultado::Permutas: return c.CalcularPermutas(viabilidade, -1);
     case SerieResultado::Despesas: return c.CalcularDespesas(nullptr, false, nullptr, -1);

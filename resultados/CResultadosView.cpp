@@ -46,7 +46,10 @@ void CResultadosView::onInitialUpdate()
     auto folha = std::make_unique<FolhaResultado>();
     try {
         std::unique_ptr<IFonteResultados> fonte = m_criarFonte ? m_criarFonte() : nullptr;
-        if (fonte) MontarFolha(m_nTipoResultado, *folha, *fonte);
+        if (fonte && m_construtor)
+            m_construtor(*folha, *fonte);
+        else if (fonte)
+            MontarFolha(m_nTipoResultado, *folha, *fonte);
     } catch (const std::exception&) {
         // What was built stays; the model was only read.
         if (quadro::Document* d = document())

@@ -5,6 +5,7 @@
 // (text and HTML with the charts as PNG files) and printing. The chart members (GraficosResultado) are its own.
 
 #include "plataforma/quadro/View.h"
+#include "resultados/ConstrutoresFolha.h"
 #include "resultados/GraficosResultado.h"
 #include "resultados/IFonteResultados.h"
 
@@ -41,6 +42,9 @@ public:
     bool VisualizarImpressao();
     // Where the copy's pictures go (the user's own folder by default).
     void DefinirPastaImagens(const QString& pasta) { m_pastaImagens = pasta; }
+    // Builds the sheet with `construtor` instead of the builder of the kind (before the first update): how the
+    // window's own tests show a sheet of their choosing.
+    void DefinirConstrutor(ConstrutorFolha construtor) { m_construtor = construtor; }
 
 private:
     int m_nTipoResultado;
@@ -48,4 +52,5 @@ private:
     CMergeGridCtrl* m_pGrade;
     QString m_pastaImagens;
     bool m_bMontada = false;
+    ConstrutorFolha m_construtor = nullptr;
 };

@@ -2,6 +2,9 @@
 
 #include "resultados/ConvencoesFolha.h"
 #include "resultados/GraficosResultado.h"
+#include "resultados/folhas/FolhasDespesasCredito.h"
+#include "resultados/folhas/FolhasImpostosTaxas.h"
+#include "resultados/folhas/FolhasTerrenoVendas.h"
 
 namespace {
 
@@ -12,19 +15,19 @@ struct TipoFolha {
 
 // Index = kind - 1. Titles of kinds 14 and 15 depend on the study kind (TituloFolha).
 constexpr TipoFolha kTipos[kUltimoTipoResultado] = {
-    {"SOBRE O TERRENO - VALORES EM R$", nullptr},
-    {"FINANCIAMENTO DO TERRENO", nullptr},
-    {"VGV TOTAL - Áreas Comercializáveis de todas as Etapas", nullptr},
-    {"VELOCIDADE DE VENDAS", nullptr},
+    {"SOBRE O TERRENO - VALORES EM R$", &MontarPlanilhaTerreno},
+    {"FINANCIAMENTO DO TERRENO", &MontarPlanilhaFinanciamentoTerreno},
+    {"VGV TOTAL - Áreas Comercializáveis de todas as Etapas", &MontarPlanilhaVgv},
+    {"VELOCIDADE DE VENDAS", &MontarPlanilhaVelocidadeVendas},
     {"ORÇAMENTO DE OBRAS", nullptr},
     {"CRONOGRAMA DE OBRAS", nullptr},
     {"Valores Permutados", nullptr},
-    {"DESPESAS - VALORES EM R$", nullptr},
-    {"FINANCIAMENTO A PRODUÇÃO", nullptr},
-    {"RECEBIMENTO DE VENDAS", nullptr},
-    {"EMPRÉSTIMOS", nullptr},
-    {"IMPOSTOS E TAXAS", nullptr},
-    {"TAXAS DE DESCONTO", nullptr},
+    {"DESPESAS - VALORES EM R$", &MontarPlanilhaDespesas},
+    {"FINANCIAMENTO A PRODUÇÃO", &MontarPlanilhaFinanciamentoProducao},
+    {"RECEBIMENTO DE VENDAS", &MontarPlanilhaRecebimentos},
+    {"EMPRÉSTIMOS", &MontarPlanilhaEmprestimos},
+    {"IMPOSTOS E TAXAS", &MontarPlanilhaImpostos},
+    {"TAXAS DE DESCONTO", &MontarPlanilhaTaxasDesconto},
     {"FLUXO DE CAIXA - INVOLUTIVO", nullptr},
     {"RESULTADOS - INVOLUTIVO", nullptr},
     {"GRÁFICOS - INVOLUTIVO", nullptr},

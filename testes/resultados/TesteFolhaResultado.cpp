@@ -33,7 +33,7 @@ TEST(FolhaResultado, FolhaDeDemonstracaoSegueAsConvencoes)
     fonte.fluxo = FonteFixa::FluxoExemplo(3);
     fonte.vpl = Eigen::VectorXd::LinSpaced(27, 0, 26);
     FolhaResultado f;
-    MontarFolha(1, f, fonte);
+    MontarFolhaDemonstracao(f, fonte, TituloFolha(1, 1));
 
     // Title band over rows 1-2 from column 1, white bold on red.
     const IntervaloFolha* titulo = f.MesclaDe(2, 5);
@@ -97,7 +97,7 @@ TEST(FolhaResultado, FluxoDeFormaErradaDaSoCabecalhos)
         FonteFixa fonte;
         fonte.fluxo = fluxo;
         FolhaResultado f;
-        MontarFolha(1, f, fonte);
+        MontarFolhaDemonstracao(f, fonte, TituloFolha(1, 1));
         EXPECT_EQ(Texto(f, 3, 2), "Mês");
         EXPECT_TRUE(std::holds_alternative<std::monostate>(f.Valor(4, 1)));
         EXPECT_EQ(f.Graficos().size(), 2u);

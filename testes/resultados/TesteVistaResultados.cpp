@@ -50,9 +50,16 @@ struct Janela {
     QTemporaryDir pasta;
     std::unique_ptr<CResultadosView> vista;
 
-    explicit Janela(std::function<std::unique_ptr<IFonteResultados>()> fonte, int tipo = 1)
+    static void Demonstracao(FolhaResultado& folha, const IFonteResultados& fonte)
+    {
+        MontarFolhaDemonstracao(folha, fonte, TituloFolha(1, 1));
+    }
+
+    explicit Janela(std::function<std::unique_ptr<IFonteResultados>()> fonte, int tipo = 0)
     {
         vista = std::make_unique<CResultadosView>(documento, tipo, std::move(fonte));
+        // Kind 0 asks for the demonstration sheet (two charts) under the land sheet's title.
+        if (tipo == 0) vista->DefinirConstrutor(&Demonstracao);
         vista->DefinirPastaImagens(pasta.path());
         vista->resize(1100, 700);
         vista->onInitialUpdate();
