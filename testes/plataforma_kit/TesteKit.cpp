@@ -59,7 +59,9 @@ void editarCelula(kit::NumericGrid& g, int linha, int coluna, const QString& tex
 {
     g.setCurrentCell(linha, coluna);
     g.editItem(g.item(linha, coluna));
-    auto* editor = g.findChild<kit::NumericEdit*>(QStringLiteral("editorNumero"));
+    kit::NumericEdit* editor = nullptr;
+    for (auto* e : g.findChildren<kit::NumericEdit*>(QStringLiteral("editorNumero")))
+        if (e->isVisible()) editor = e;
     ASSERT_NE(editor, nullptr);
     digitar(editor, texto);
     QTest::keyClick(editor, Qt::Key_Return);
@@ -484,4 +486,21 @@ TEST(Grafico, TiposEEixoSecundario)
     pizza.setValues(p, {30, 70});
     EXPECT_EQ(pizza.pointCount(p), 2);
     EXPECT_TRUE(pizza.chart()->axes().isEmpty());
+}
+
+// Cell after cell, as a user types down a column: each value lands in its own cell (the editors of cells already left
+// wait for the event loop to delete them, so the one typed into is the visible one).
+TEST(GradeNumerica, EdicoesSeguidasGuardamCadaCelula)
+{
+    using Col = kit::NumericGrid::Column;
+    kit::NumericGrid g;
+    g.setColumns({Col::text(QStringLiteral("Variável"), 100), Col::number(QStringLiteral("x1"), 80, 4)});
+    g.setRows(3);
+    g.show();
+    editarCelula(g, 0, 1, QStringLiteral("10"));
+    editarCelula(g, 1, 1, QStringLiteral("20,5"));
+    editarCelula(g, 2, 1, QStringLiteral("30"));
+    EXPECT_DOUBLE_EQ(g.number(0, 1), 10.0);
+    EXPECT_DOUBLE_EQ(g.number(1, 1), 20.5);
+    EXPECT_DOUBLE_EQ(g.number(2, 1), 30.0);
 }
