@@ -92,13 +92,16 @@ void ComandosMonteCarlo::GerarVariaveis()
     }
     MCOpcoesIn opcoes = MontarOpcoesMC(lista);
     int falhas = 0;
+    int resultado = 0;
     {
         SessaoMonteCarlo sessao(*modelo);
-        editor->GerarVarMC(opcoes, &MCGravarAmostras);
+        resultado = editor->GerarVarMC(opcoes, &MCGravarAmostras);
         falhas = FalhasGravacaoAmostrasMC;
     }
-    // Whatever was generated (a stopped generation included) is stored already; results of the old samples are
-    // not results of these.
+    // The library hands the samples over only when every variable was generated: a generation stopped or refused
+    // stored nothing, and the scenario results of the samples kept are still theirs.
+    if (resultado != 1 && falhas == 0) return;
+    // New samples (or a part of them, when the store refused a column): results of the old ones are not theirs.
     if (modelo->SituacaoAmostras() != CModeloEmpImob::SituacaoAmostrasMC::Completas ||
         modelo->Involutivo().ResultadoMC != 0)
         DescartarResultadosMC(*modelo);

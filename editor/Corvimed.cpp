@@ -119,5 +119,11 @@ CORVIMED_EXPORT int DefinirVarMC(funcMC* funcoes, MCOpcoesIn* variaveis, const T
 }
 CORVIMED_EXPORT int GerarVarMC(MCOpcoesIn* variaveis, FuncaoAmostrasMC sumidouro)
 {
-    return variaveis && sumidouro && RegistroEditavel(variaveis) ? Exportacao(Indisponivel) : 0;
+    if (!variaveis || !sumidouro || !RegistroEditavel(variaveis))
+        return 0;
+    return Exportacao([&] {
+        quadro::QtMessageService mensagens;
+        mensagens.setParentWindow(JanelaAtiva());
+        return GerarVarMCCom(*variaveis, sumidouro, mensagens, [](QDialog& d) { return d.exec(); }, JanelaAtiva());
+    });
 }

@@ -23,3 +23,9 @@ using ExecutarDialogoMC = std::function<int(QDialog&)>;
 int DefinirVarMCCom(const funcMC& funcoes, const MCOpcoesIn* variaveis, quadro::IMessageService& mensagens,
                     const ExecutarDialogoMC& executar, QWidget* dono = nullptr,
                     std::optional<std::uint32_t> semente = std::nullopt);
+
+// The sample generation, with 1,000 scenarios at first. 1 when every variable was generated and handed to
+// `sumidouro`, in order; 0 otherwise, with `sumidouro` never called.
+int GerarVarMCCom(const MCOpcoesIn& variaveis, FuncaoAmostrasMC sumidouro, quadro::IMessageService& mensagens,
+                  const ExecutarDialogoMC& executar, QWidget* dono = nullptr,
+                  std::optional<std::uint32_t> semente = std::nullopt);

@@ -275,6 +275,20 @@ TEST_F(MonteCarloTeste, ACancelledRunKeepsTheStoredResults)
     EXPECT_EQ(Releitura()->Involutivo().ResultadoMC, 1);
 }
 
+// The library hands samples over only after generating every variable: a generation stopped or refused there
+// returns 0 without any, and the samples and their scenario results stay.
+TEST_F(MonteCarloTeste, AGenerationNotConfirmedKeepsSamplesAndResults)
+{
+    Gerar(2, 10);
+    mc->CalcularCenarios();
+    ASSERT_EQ(doc->Modelo()->Involutivo().ResultadoMC, 1);
+    editor.gerar = [](MCOpcoesIn&, FuncaoAmostrasMC) { return 0; };
+    mc->GerarVariaveis();
+    EXPECT_EQ(doc->Modelo()->Involutivo().ResultadoMC, 1);
+    EXPECT_EQ(doc->Modelo()->SituacaoAmostras(), Situacao::Completas);
+    EXPECT_EQ(Releitura()->Involutivo().ResultadoMC, 1);
+}
+
 TEST_F(MonteCarloTeste, AFailedResultsStoreIsReportedAndTheFlagReset)
 {
     Gerar(2, 10);

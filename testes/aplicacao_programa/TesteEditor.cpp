@@ -264,3 +264,167 @@ TEST(EditarDados, PrazoDeObrasMaiorNaPaginaDeObrasLevaAsObrasParaMaisTardeAposCa
 }
 
 }  // namespace
+
+// Monte Carlo in the running program, with the real editor library: two variables defined on the example (the CUB
+// of each stage, Normal with a 5 % standard deviation), 1,000 scenarios generated, the involutive scenarios run and
+// their statistics stored. A later generation stopped half-way leaves the stored samples as they were.
+
+#include <QComboBox>
+#include <QListWidget>
+
+namespace {
+
+void Escolher(QWidget* janela, const char* combo, int indice)
+{
+    auto* c = janela->findChild<QComboBox*>(QString::fromUtf8(combo));
+    ASSERT_NE(c, nullptr) << combo;
+    c->setCurrentIndex(indice);
+    emit c->activated(indice);
+}
+
+void Clicar(QWidget* janela, const char* botao)
+{
+    auto* b = janela->findChild<QAbstractButton*>(QString::fromUtf8(botao));
+    ASSERT_NE(b, nullptr) << botao;
+    b->click();
+}
+
+// Types into a number field of the library's dialog as a user does (the field's class lives in the library too, so
+// it is found by its Qt base class).
+void Digitar(QWidget* janela, const char* campo, const QString& texto)
+{
+    auto* numero = janela->findChild<QAbstractSpinBox*>(QString::fromUtf8(campo));
+    ASSERT_NE(numero, nullptr) << campo;
+    auto* linha = numero->findChild<QLineEdit*>();
+    linha->selectAll();
+    QTest::keyClick(linha, Qt::Key_Backspace);
+    QTest::keyClicks(linha, texto);
+    QMetaObject::invokeMethod(numero, "editingFinished");
+}
+
+// The samples sheet, every cell, as openpyxl reads it from the file.
+QString AmostrasNoArquivo(const QString& arquivo)
+{
+    return Openpyxl(arquivo, QStringLiteral("ws = wb['MVL_DATA_MC']\n"
+                                            "print(ws.max_row, ws.max_column)\n"
+                                            "for linha in ws.iter_rows(values_only=True): print(repr(linha))"));
+}
+
+TEST(MonteCarloPrograma, DuasVariaveisMilCenariosECalculoNoExemplo)
+{
+    QTemporaryDir tmp;
+    const QString arquivo = QDir::cleanPath(tmp.filePath(QStringLiteral("Exemplo.mvlx")));
+    ASSERT_TRUE(CopiarExemplo(arquivo));
+    // The example as an involutive study (Monte Carlo runs the involutive calculation).
+    ASSERT_EQ(Openpyxl(arquivo, QStringLiteral("wb['MVL_DATA'].cell(10, 1).value = 1\nwb.save(sys.argv[1])")),
+              QString());
+    std::array<double, 4> estatisticas{};
+    {
+        Programa p(arquivo);
+        ASSERT_TRUE(p.app.InitInstance());
+        ASSERT_NE(p.Documento(), nullptr);
+        CModeloEmpImob& modelo = *p.Documento()->Modelo();
+        ASSERT_EQ(modelo.QtdEtapas(), 2);
+        bool calculou = false;
+        AoAbrir(QStringLiteral("CDlgCalcularInvolutivo"), [](QWidget* c) { Clicar(c, "botaoCalcular"); }, calculou);
+        p.app.router().execute(ID_CALCULAR);
+        ASSERT_TRUE(calculou);
+        ASSERT_EQ(modelo.Involutivo().Presente, 1) << p.s.mensagens.lastText().toStdString();
+        p.s.mensagens.clear();
+
+        bool viu = false;
+        AoAbrir(QStringLiteral("CMCOpcoes"), [&](QWidget* editor) {
+            auto* lista = editor->findChild<QListWidget*>(QStringLiteral("listaVariaveis"));
+            Clicar(editor, "botaoNovaVariavel");
+            for (int etapa = 1; etapa <= 2; ++etapa) {
+                lista->setCurrentRow(etapa - 1);
+                lista->item(etapa - 1)->setText(QStringLiteral("CUB etapa %1").arg(etapa));
+                Escolher(editor, "comboDistribuicao", DistribuicaoMC::Normal);
+                bool associou = false;
+                AoAbrir(QStringLiteral("CMCVarModelo"), [&](QWidget* v) {
+                    Escolher(v, "comboOrigem", OrigemMC::CUB);
+                    Escolher(v, "comboEtapa", etapa);
+                    Clicar(v, "botaoAplicar");
+                }, associou);
+                Clicar(editor, "botaoAssociarVariavel");
+                EXPECT_TRUE(associou);
+                Digitar(editor, "editDesvio",
+                        QString::number(0.05 * modelo.ValorCUBEtapa(etapa - 1), 'f', 4).replace('.', ','));
+            }
+            Clicar(editor, "botaoFechar");
+        }, viu);
+        p.app.router().execute(ID_MC_DEFINIR);
+        ASSERT_TRUE(viu) << p.s.mensagens.lastText().toStdString();
+        std::vector<MCVariavel> variaveis;
+        ASSERT_EQ(modelo.LerVariaveisMC(variaveis), 1);
+        ASSERT_EQ(variaveis.size(), 2u);
+        for (int s = 0; s < 2; ++s) {
+            SCOPED_TRACE(s);
+            const MCVariavel& v = variaveis[std::size_t(s)];
+            EXPECT_EQ(v.Origem, OrigemMC::CUB);
+            EXPECT_EQ(v.Etapa, s + 1);
+            EXPECT_EQ(v.Distribuicao, DistribuicaoMC::Normal);
+            EXPECT_EQ(v.Media, modelo.ValorCUBEtapa(s));
+            EXPECT_GT(v.Media, 0.0);
+            EXPECT_NEAR(v.DesvioPadrao, 0.05 * v.Media, 1e-4);
+            EXPECT_EQ(v.Descricao.Texto(), QStringLiteral("CUB na etapa %1").arg(s + 1).toStdWString());
+        }
+
+        viu = false;
+        AoAbrir(QStringLiteral("CMCGeraCenarios"), [](QWidget* g) { Clicar(g, "botaoGerar"); }, viu);
+        p.app.router().execute(ID_MC_GERAR);
+        ASSERT_TRUE(viu);
+        ASSERT_EQ(modelo.SituacaoAmostras(), CModeloEmpImob::SituacaoAmostrasMC::Completas);
+
+        viu = false;
+        AoAbrir(QStringLiteral("CDlgCalcularInvolutivoMC"), [](QWidget* c) { Clicar(c, "botaoCalcular"); }, viu);
+        p.app.router().execute(ID_MC_CALCULAR);
+        ASSERT_TRUE(viu);
+        EXPECT_EQ(modelo.Involutivo().ResultadoMC, 1) << p.s.mensagens.lastText().toStdString();
+        int qtdVariaveis = 0;
+        int cenarios = 0;
+        ASSERT_EQ(modelo.LerEstatisticasMC(qtdVariaveis, cenarios, estatisticas), 1);
+        EXPECT_EQ(qtdVariaveis, 3); // the two variables and the land values
+        EXPECT_EQ(cenarios, 1000);
+        // Mean, minimum, maximum and standard deviation of the land values: a spread, the mean inside it.
+        EXPECT_LT(estatisticas[1], estatisticas[0]);
+        EXPECT_LT(estatisticas[0], estatisticas[2]);
+        EXPECT_GT(estatisticas[3], 0.0);
+        ASSERT_TRUE(p.Documento()->Salvar());
+    }
+    const QString amostras = AmostrasNoArquivo(arquivo);
+    ASSERT_FALSE(amostras.startsWith(QStringLiteral("ERRO"))) << amostras.toStdString();
+    // 1,000 scenarios: the statistics, the two variables and the land values.
+    ASSERT_TRUE(amostras.startsWith(QStringLiteral("1000 4\n"))) << amostras.left(200).toStdString();
+
+    // Another generation of 10,000 scenarios, stopped inside the first variable: nothing of it reaches the file.
+    {
+        Programa p(arquivo);
+        ASSERT_TRUE(p.app.InitInstance());
+        ASSERT_NE(p.Documento(), nullptr);
+        bool viu = false;
+        bool parou = false;
+        AoAbrir(QStringLiteral("CMCGeraCenarios"), [&](QWidget* g) {
+            Digitar(g, "editCenarios", QStringLiteral("10000"));
+            QTimer::singleShot(0, g, [&, g] {
+                parou = true;
+                Clicar(g, "botaoGerar"); // now "Cancelar"
+            });
+            Clicar(g, "botaoGerar");
+            Clicar(g, "botaoFechar");
+        }, viu);
+        p.app.router().execute(ID_MC_GERAR);
+        ASSERT_TRUE(viu);
+        EXPECT_TRUE(parou);
+        EXPECT_EQ(p.Documento()->Modelo()->Involutivo().ResultadoMC, 1);
+        int v = 0;
+        int c = 0;
+        std::array<double, 4> depois{};
+        ASSERT_EQ(p.Documento()->Modelo()->LerEstatisticasMC(v, c, depois), 1);
+        EXPECT_EQ(depois, estatisticas);
+        ASSERT_TRUE(p.Documento()->Salvar());
+    }
+    EXPECT_EQ(AmostrasNoArquivo(arquivo), amostras);
+}
+
+}  // namespace
