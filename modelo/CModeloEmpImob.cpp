@@ -256,7 +256,7 @@ void CModeloEmpImob::AssumirTextosSaida()
 {
     for (int i = 0; i < kQtdTextosModelo; ++i) {
         TextoLargo& saida = m_Propriedades.TextosSaida[i];
-        if (!saida.Vazio()) m_Textos[i] = saida;
+        if (!saida.Nulo()) m_Textos[i] = saida;
         saida.Limpar();
     }
     AtualizarTextosPropriedades();

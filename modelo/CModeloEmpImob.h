@@ -70,8 +70,8 @@ public:
     int LerCabecalho();
     void LerTextos();
     void AtualizarTextosPropriedades();
-    // Takes the editor's output texts: every non-empty output slot replaces the model's text and is cleared; then
-    // the record's input texts are refreshed.
+    // Takes the editor's output texts: every output slot that is not null replaces the model's text (an empty one
+    // clears it) and is cleared; then the record's input texts are refreshed.
     void AssumirTextosSaida();
     void GravarEstadoCalculo();
     int FecharPlanilha();

@@ -440,15 +440,18 @@ TEST(ModeloArquivo, TextosDoEditor)
     p_Propriedades p = m.Propriedades();
     p.TextosSaida[TextoAutor] = TextoLargo(L"Antigo");
     p.TextosSaida[TextoUF] = TextoLargo(L"RJ");
+    p.TextosSaida[TextoBairro] = TextoLargo(L"Centro");
     m.DefinirPropriedades(p);
     m.AssumirTextosSaida();
     p = m.Propriedades();
     p.TextosSaida[TextoAutor] = TextoLargo(L"Novo Autor");
-    p.TextosSaida[TextoUF] = TextoLargo(L""); // empty: the model keeps its text
+    p.TextosSaida[TextoUF] = TextoLargo(L""); // emptied by the user: the model's text goes
+    // p.TextosSaida[TextoBairro] stays null: unchanged
     m.DefinirPropriedades(p);
     m.AssumirTextosSaida();
     EXPECT_EQ(m.Textos()[TextoAutor].Texto(), L"Novo Autor");
-    EXPECT_EQ(m.Textos()[TextoUF].Texto(), L"RJ");
+    EXPECT_TRUE(m.Textos()[TextoUF].Vazio());
+    EXPECT_EQ(m.Textos()[TextoBairro].Texto(), L"Centro");
     for (const TextoLargo& t : m.Propriedades().TextosSaida) EXPECT_TRUE(t.Nulo());
     EXPECT_EQ(m.Propriedades().TextosEntrada[TextoAutor].Texto(), L"Novo Autor");
     EXPECT_EQ(m.Propriedades().ModeloEmUso.Texto(), L"textos.mvlx");
