@@ -69,7 +69,9 @@ CORVIMED_EXPORT int NovoModeloEmpImob(p_Propriedades* propriedades, int modo)
         quadro::QtFileDialogService arquivos(mensagens);
         mensagens.setParentWindow(JanelaAtiva());
         arquivos.setParentWindow(JanelaAtiva());
-        return NovoModeloEmpImobCom(*propriedades, modo, arquivos, mensagens, DataLocalHoje());
+        return NovoModeloEmpImobCom(*propriedades, modo,
+                                    {arquivos, mensagens, DataLocalHoje(), CCorvimedApp::Instancia().PastaBiblioteca(),
+                                     {}, JanelaAtiva()});
     });
 }
 

@@ -2,74 +2,84 @@
 
 #include "editor/ExportacoesCorvimed.h"
 #include "editor/TextosEditor.h"
+#include "editor/assistente/CWizardEmpImob.h"
+#include "editor/assistente/DatasAssistente.h"
 #include "plataforma/quadro/IFileDialogService.h"
 #include "plataforma/quadro/IMessageService.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 namespace {
 
 QString Texto(const char* utf8) { return QString::fromUtf8(utf8); }
 
-// The folder must take a new file: the engine writes beside the target and renames it over. An existing file is
-// left in place until then (the save dialog already asked before replacing it), so a failed creation loses nothing.
-bool PastaGravavel(const QString& caminho)
+inline constexpr int kModoPastaTrabalho = 1;
+
+// Whether the new model can be put at the path: an existing entry must be a file we may replace, and the folder
+// must take the temporary file that is renamed over it.
+bool CaminhoGravavel(const QString& caminho)
 {
-    const QFileInfo pasta(QFileInfo(caminho).absolutePath());
+    const QFileInfo arquivo(caminho);
+    if (arquivo.exists() && (!arquivo.isFile() || !arquivo.isWritable()))
+        return false;
+    const QFileInfo pasta(arquivo.absolutePath());
     return pasta.isDir() && pasta.isWritable();
 }
 
-QString DescricaoPropriedades(const p_Propriedades& p)
+// The template copied in full beside the target and renamed over it: a failed copy leaves what was there.
+bool CopiarModeloPastaTrabalho(const QString& origem, const QString& destino)
 {
-    static const char* const kTipos[] = {"não definido", "Involutivo", "Viabilidade", "Valor do terreno para permuta"};
-    const int tipo = p.TipoEstudo >= 0 && p.TipoEstudo <= 3 ? p.TipoEstudo : 0;
-    const DiaMesAno data = SerialParaDiaMesAno(static_cast<int>(p.DataEstudo));
-    return QStringLiteral("Modelo: %1\nTipo de estudo: %2\nTipologia: %3\nEtapas: %4\nData de referência do Estudo: "
-                          "%5/%6/%7")
-        .arg(QString::fromStdString(p.ModeloEmUso.Utf8()), Texto(kTipos[tipo]))
-        .arg(p.Tipologia)
-        .arg(p.QtdEtapas)
-        .arg(data.Dia, 2, 10, QLatin1Char('0'))
-        .arg(data.Mes, 2, 10, QLatin1Char('0'))
-        .arg(data.Ano);
+    QFile entrada(origem);
+    if (!entrada.open(QIODevice::ReadOnly))
+        return false;
+    QSaveFile saida(destino);
+    if (!saida.open(QIODevice::WriteOnly))
+        return false;
+    while (!entrada.atEnd()) {
+        const QByteArray bloco = entrada.read(1 << 20);
+        if (entrada.error() != QFileDevice::NoError || saida.write(bloco) != bloco.size()) {
+            saida.cancelWriting();
+            return false;
+        }
+    }
+    return saida.commit();
 }
 
 }  // namespace
 
-int NovoModeloEmpImobCom(p_Propriedades& p, int modo, quadro::IFileDialogService& arquivos,
-                         quadro::IMessageService& mensagens, const DiaMesAno& hoje)
+int NovoModeloEmpImobCom(p_Propriedades& p, int modo, const AmbienteNovoModelo& a)
 {
-    if (modo == kModoPropriedades) {
-        mensagens.show(DescricaoPropriedades(p), quadro::IMessageService::Icon::Information);
-        return 0;
-    }
-    if (modo != kModoNovoModelo)
+    if (modo != kModoNovoModelo && modo != kModoPastaTrabalho && modo != kModoPropriedades)
         return 0;
 
-    const auto escolhido = arquivos.saveFile(Texto(kTituloNovoModelo), Texto(kFiltroModelos),
-                                             Texto(kNomePropostoNovoModelo), Texto(kExtensaoModelo), true);
-    if (!escolhido || escolhido->trimmed().isEmpty())
+    CWizardEmpImob assistente(modo, p, DataDe(a.hoje), a.mensagens, a.dono);
+    const int resposta = a.executar ? a.executar(assistente) : assistente.exec();
+    if (resposta != QDialog::Accepted)
         return 0;
-    const QString caminho = QDir::cleanPath(QFileInfo(*escolhido).absoluteFilePath());
-    if (!PastaGravavel(caminho)) {
-        mensagens.show(Texto(kMsgNaoFoiPossivelCriar), quadro::IMessageService::Icon::Error);
-        return 0;
+
+    QString caminho;
+    if (modo != kModoPropriedades) {
+        const bool pastaTrabalho = modo == kModoPastaTrabalho;
+        const auto escolhido = a.arquivos.saveFile(
+            Texto(kTituloNovoModelo), Texto(pastaTrabalho ? kFiltroPastaTrabalho : kFiltroModelos),
+            Texto(kNomePropostoNovoModelo), Texto(pastaTrabalho ? kExtensaoPastaTrabalho : kExtensaoModelo), true);
+        if (!escolhido || escolhido->trimmed().isEmpty())
+            return 0;
+        caminho = QDir::cleanPath(QFileInfo(*escolhido).absoluteFilePath());
+        if (!CaminhoGravavel(caminho) ||
+            (pastaTrabalho &&
+             !CopiarModeloPastaTrabalho(QDir(a.pastaBiblioteca).filePath(Texto(kModeloPastaTrabalho)), caminho))) {
+            a.mensagens.show(Texto(kMsgNaoFoiPossivelCriar), quadro::IMessageService::Icon::Error);
+            return 0;
+        }
     }
 
-    const double serialHoje = DataParaSerial(hoje.Dia, hoje.Mes, hoje.Ano);
-    p.DataEstudo = serialHoje;
-    p.DataReferenciaObra = serialHoje;
-    p.TipoEstudo = 1;
-    p.Tipologia = 0;
-    p.QtdEtapas = 1;
-    TextoLargo& nome = p.TextosSaida[TextoNomeModelo];
-    if (nome.Vazio())
-        nome = TextoLargo(QFileInfo(caminho).completeBaseName().toStdWString());
-    if (p.CaminhoEscolhido.Vazio())
+    assistente.Gravar(p);
+    if (!caminho.isEmpty() && p.CaminhoEscolhido.Nulo())
         p.CaminhoEscolhido = TextoLargo(caminho.toStdWString());
-    p.TextosAlterados = 1;
-    p.CabecalhoAlterado = 1;
     return 1;
 }
 

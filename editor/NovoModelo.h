@@ -1,23 +1,41 @@
 #pragma once
 
-// The new-model and properties calls of the editor library, over the program's file-dialog and message services
-// so they can run without a person at the screen.
+// The new-model and properties call of the editor library: the two-page wizard, then (new model) the new file's
+// path. It runs over the program's file-dialog and message services, and the wizard over a runner the caller may
+// replace, so that it can run without a person at the screen.
 
 #include "modelo/Datas.h"
 #include "modelo/p_Propriedades.h"
 
 #include <QString>
+#include <functional>
 
+class CWizardEmpImob;
+class QWidget;
 namespace quadro {
 class IFileDialogService;
 class IMessageService;
 }
 
-// Mode 0 (new model): asks the new file's path and fills the zeroed record with a new study's header (one
-// involutive stage dated today) and the chosen path. Mode 2 (properties of the open model): shows the header and
-// changes nothing. 1 when the record was filled, 0 otherwise.
-int NovoModeloEmpImobCom(p_Propriedades& propriedades, int modo, quadro::IFileDialogService& arquivos,
-                         quadro::IMessageService& mensagens, const DiaMesAno& hoje);
+// Runs the wizard and gives its result (QDialog::Accepted when it finished).
+using ExecutarAssistente = std::function<int(CWizardEmpImob&)>;
+
+struct AmbienteNovoModelo {
+    quadro::IFileDialogService& arquivos;
+    quadro::IMessageService& mensagens;
+    DiaMesAno hoje;
+    QString pastaBiblioteca;     // where mode 1 finds its workbook template
+    ExecutarAssistente executar; // exec() when empty
+    QWidget* dono = nullptr;
+};
+
+// Mode 0 (new model) and mode 1 (workbook from the template): the wizard, then the new file's path; the record gets
+// the answers and the chosen path. Mode 2 (properties of the open model): the wizard over the record's texts and
+// header. Nothing is deleted or written at the chosen path here: an existing file is replaced only once the new
+// model has been written in full (the program's creation writes beside it and renames), so a failure loses
+// nothing. A path whose file or folder cannot take the new model gives "Não foi possível criar o modelo!".
+// 1 when the record was filled; 0, with the record untouched, otherwise.
+int NovoModeloEmpImobCom(p_Propriedades& propriedades, int modo, const AmbienteNovoModelo& ambiente);
 
 // The text the About box shows.
 QString TextoSobre(const QString& versao);

@@ -4,6 +4,12 @@
 
 inline constexpr const char* kMsgFuncaoIndisponivel = "Esta função ainda não está disponível nesta versão do Montivel.";
 inline constexpr const char* kMsgNaoFoiPossivelCriar = "Não foi possível criar o modelo!";
+inline constexpr const char* kMsgNomeEmpreendimentoInvalido = "Nome para o Empreendimento inválido !";
+inline constexpr const char* kTituloAssistente = "Novo Modelo";
+inline constexpr const char* kFiltroPastaTrabalho = "Microsoft Excel 2007-2010 (*.xlsb)";
+inline constexpr const char* kExtensaoPastaTrabalho = "xlsb";
+// The workbook template of mode 1, in the library's folder.
+inline constexpr const char* kModeloPastaTrabalho = "Form/Montivel_Involutivo.xlsb";
 inline constexpr const char* kTituloNovoModelo = "Novo Modelo";
 inline constexpr const char* kNomePropostoNovoModelo = "Involutivo - Montivel";
 inline constexpr const char* kFiltroModelos = "Montivel Windows (*.mvlx)";

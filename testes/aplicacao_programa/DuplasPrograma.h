@@ -8,8 +8,11 @@
 #include "aplicacao/IEditorTabelas.h"
 #include "aplicacao/IJanelaResultados.h"
 #include "editor/NovoModelo.h"
+#include "editor/assistente/CWizardEmpImob.h"
 #include "plataforma/quadro/View.h"
 
+#include <QAbstractButton>
+#include <QLineEdit>
 #include <QString>
 #include <optional>
 
@@ -37,7 +40,16 @@ public:
             p.CaminhoEscolhido = TextoLargo(caminhoImposto->toStdWString());
             return 1;
         }
-        return NovoModeloEmpImobCom(p, modo, m_arquivos, m_mensagens, {15, 1, 2024});
+        return NovoModeloEmpImobCom(p, modo, {m_arquivos, m_mensagens, {15, 1, 2024}, {}, &Concluir});
+    }
+    // The wizard as a user finishes it with only the development's name filled in.
+    static int Concluir(CWizardEmpImob& assistente)
+    {
+        assistente.show();
+        assistente.findChild<QLineEdit*>(QStringLiteral("editNomeEmpreendimento"))->setText(QStringLiteral("Estudo"));
+        assistente.next();
+        assistente.button(QWizard::FinishButton)->click();
+        return assistente.result();
     }
     int TaxaDesconto(p_TaxaDesconto&) override { return 0; }
     int Tributos(p_Impostos&) override { return 0; }

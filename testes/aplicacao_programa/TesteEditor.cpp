@@ -1,100 +1,150 @@
-// The editor library's new-model call over recorded dialogs: what it asks and what it puts into the record.
+// "Novo" in the running program: the real editor library's wizard and save dialog, played through their object
+// names; the chosen path holds a model that reopens with the texts entered, and a creation the program refuses
+// leaves the file at the chosen path as it was, byte for byte.
 #include "AmbientePrograma.h"
 
-#include "editor/ExportacoesCorvimed.h"
-#include "editor/NovoModelo.h"
-#include "editor/TextosEditor.h"
+#include "aplicacao/CMontivelApp.h"
+#include "aplicacao/CMontivelDoc.h"
+#include "aplicacao/TextosPrograma.h"
+#include "modelo/CModeloEmpImob.h"
+#include "plataforma/quadro/CommandId.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
 
-const DiaMesAno kHoje{15, 1, 2024};
-
-TEST(EditorNovoModelo, EscolhaDeCaminhoPreencheUmEstudoNovo)
-{
-    QTemporaryDir tmp;
+struct ProgramaNovo {
+    explicit ProgramaNovo(const QString& arquivo)
+        : app(s.servicos(), OpcoesInicio{QStringLiteral(MONTIVEL_BIN), {arquivo}, false, {}})
+    {
+        app.DefinirDialogoInicial([](CMontivelApp&) {});
+    }
+    ~ProgramaNovo() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
     ServicosGravados s;
-    s.arquivos.scriptAnswers({tmp.filePath(QStringLiteral("Loteamento"))});
-    p_Propriedades p{};
-    ASSERT_EQ(NovoModeloEmpImobCom(p, kModoNovoModelo, s.arquivos, s.mensagens, kHoje), 1);
+    CMontivelApp app;
+};
 
-    ASSERT_EQ(s.arquivos.requests().size(), 1u);
-    const auto& pedido = s.arquivos.requests()[0];
-    EXPECT_TRUE(pedido.save);
-    EXPECT_EQ(pedido.defaultSuffix, QStringLiteral("mvlx"));
-    EXPECT_EQ(pedido.proposed, QStringLiteral("Involutivo - Montivel"));
-    EXPECT_TRUE(pedido.filter.contains(QStringLiteral("*.mvlx")));
-
-    EXPECT_EQ(QString::fromStdWString(p.CaminhoEscolhido.Texto()),
-              QDir::cleanPath(tmp.filePath(QStringLiteral("Loteamento.mvlx"))));
-    EXPECT_EQ(p.TextosSaida[TextoNomeModelo].Texto(), L"Loteamento");
-    EXPECT_EQ(p.TipoEstudo, 1);
-    EXPECT_EQ(p.QtdEtapas, 1);
-    // 15 Jan 2024 is serial day 45306 in the 1900 date system (the spreadsheet's own count).
-    EXPECT_EQ(p.DataEstudo, 45306.0);
-    EXPECT_EQ(p.DataReferenciaObra, 45306.0);
-    EXPECT_EQ(p.TextosAlterados, 1);
-    EXPECT_EQ(p.CabecalhoAlterado, 1);
-    EXPECT_TRUE(s.mensagens.entries().empty());
+QByteArray Conteudo(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-TEST(EditorNovoModelo, OQueJaVemNoRegistroNaoESobrescrito)
-{
-    QTemporaryDir tmp;
-    ServicosGravados s;
-    s.arquivos.scriptAnswers({tmp.filePath(QStringLiteral("x.mvlx"))});
-    p_Propriedades p{};
-    p.TextosSaida[TextoNomeModelo] = TextoLargo(L"Nome dado");
-    p.CaminhoEscolhido = TextoLargo(L"/já/escolhido.mvlx");
-    ASSERT_EQ(NovoModeloEmpImobCom(p, kModoNovoModelo, s.arquivos, s.mensagens, kHoje), 1);
-    EXPECT_EQ(p.TextosSaida[TextoNomeModelo].Texto(), L"Nome dado");
-    EXPECT_EQ(p.CaminhoEscolhido.Texto(), L"/já/escolhido.mvlx");
-}
+// Plays the library's modal windows while it runs: the wizard (texts typed, Next, Finish), the save dialog (the
+// given path), the overwrite question (Yes) and any message (OK, its text kept).
+class Jogador {
+public:
+    explicit Jogador(QString caminho) : m_caminho(std::move(caminho))
+    {
+        QObject::connect(&m_relogio, &QTimer::timeout, [this] { Jogar(); });
+        m_relogio.start(5);
+    }
+    QStringList janelas;
+    QStringList mensagens;
 
-TEST(EditorNovoModelo, CancelamentoPastaInvalidaEPropriedadesNaoMudamORegistro)
+private:
+    void Texto(QWidget* w, const char* nome, const QString& texto)
+    {
+        if (auto* e = w->findChild<QLineEdit*>(QString::fromUtf8(nome)))
+            e->setText(texto);
+    }
+    void Clicar(QWidget* w, const char* nome)
+    {
+        if (auto* b = w->findChild<QAbstractButton*>(QString::fromUtf8(nome)))
+            b->click();
+    }
+    void Jogar()
+    {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || w == m_ultima)
+            return;
+        m_ultima = w;
+        const QString nome = w->objectName();
+        janelas << nome;
+        if (nome == QStringLiteral("CWizardEmpImob")) {
+            Texto(w, "editAutor", QStringLiteral("Ana Souza"));
+            Texto(w, "editNomeModelo", QStringLiteral("Estudo Aurora"));
+            if (auto* r = w->findChild<QRadioButton*>(QStringLiteral("radioViabilidade")))
+                r->click();
+            Clicar(w, "botaoAvancar");
+            Texto(w, "editNomeEmpreendimento", QStringLiteral("Residencial Aurora"));
+            Texto(w, "editMunicipio", QStringLiteral("São José"));
+            if (auto* e = w->findChild<QSpinBox*>(QStringLiteral("spinEtapas")))
+                e->setValue(3);
+            Clicar(w, "botaoConcluir");
+        } else if (auto* d = qobject_cast<QFileDialog*>(w)) {
+            d->selectFile(m_caminho);
+            static_cast<QDialog*>(d)->accept();
+        } else if (nome == QStringLiteral("caixaPergunta")) {
+            Clicar(w, "botaoSim");
+        } else if (nome == QStringLiteral("caixaMensagem")) {
+            mensagens << w->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text();
+            Clicar(w, "botaoOk");
+        }
+        m_ultima = nullptr;
+    }
+    QString m_caminho;
+    QTimer m_relogio;
+    QWidget* m_ultima = nullptr;
+};
+
+TEST(NovoNoPrograma, AssistenteCriaOModeloQueReabreComOsTextosEFalhaNaoTocaOArquivoExistente)
 {
     QTemporaryDir tmp;
-    const QString existente = tmp.filePath(QStringLiteral("existente.mvlx"));
-    ASSERT_TRUE(Escrever(existente, "anterior"));
-    struct Caso {
-        const char* nome;
-        int modo;
-        std::optional<QString> escolha;
-        QStringList mensagens;
-    };
-    const Caso casos[] = {
-        {"cancelado", kModoNovoModelo, std::nullopt, {}},
-        {"caminho vazio", kModoNovoModelo, QString(), {}},
-        {"pasta inexistente", kModoNovoModelo, tmp.filePath(QStringLiteral("falta/x.mvlx")), {Utf8(kMsgNaoFoiPossivelCriar)}},
-        {"modo desconhecido", 1, std::nullopt, {}},
-    };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.nome);
-        ServicosGravados s;
-        if (c.modo == kModoNovoModelo)
-            s.arquivos.scriptAnswers({c.escolha});
-        p_Propriedades p{};
-        EXPECT_EQ(NovoModeloEmpImobCom(p, c.modo, s.arquivos, s.mensagens, kHoje), 0);
-        EXPECT_EQ(p, p_Propriedades{});
-        EXPECT_EQ(s.mensagens.messages(), c.mensagens);
+    const QString aberto = QDir::cleanPath(tmp.filePath(QStringLiteral("Aberto.mvlx")));
+    ASSERT_TRUE(CopiarExemplo(aberto));
+    const QString novo = QDir::cleanPath(tmp.filePath(QStringLiteral("Novo Estudo.mvlx")));
+    {
+        ProgramaNovo p(aberto);
+        ASSERT_TRUE(p.app.InitInstance());
+        ASSERT_EQ(p.app.documents().size(), 1u);
+        {
+            Jogador jogador(novo);
+            p.app.router().execute(quadro::ids::FileNew);
+            EXPECT_EQ(jogador.janelas, (QStringList{QStringLiteral("CWizardEmpImob"),
+                                                    QStringLiteral("dialogoSalvarArquivo")}));
+            EXPECT_TRUE(jogador.mensagens.isEmpty()) << jogador.mensagens.join(QLatin1Char('|')).toStdString();
+        }
+        EXPECT_TRUE(p.s.mensagens.entries().empty()) << p.s.mensagens.lastText().toStdString();
+        ASSERT_EQ(p.app.documents().size(), 2u);
+        EXPECT_EQ(p.app.documents().back()->pathName(), novo);
+
+        // The file of the open document chosen for another new model: the program refuses it, the file stays.
+        const QByteArray antes = Conteudo(aberto);
+        {
+            Jogador jogador(aberto);
+            p.app.router().execute(quadro::ids::FileNew);
+            EXPECT_TRUE(jogador.janelas.contains(QStringLiteral("caixaPergunta")));
+        }
+        EXPECT_EQ(PrimeirasLinhas(p.s.mensagens.messages()), QStringList{Utf8(kMsgModeloDeOutroDocumento)});
+        EXPECT_EQ(p.app.documents().size(), 2u);
+        EXPECT_EQ(Conteudo(aberto), antes);
     }
 
-    // Properties of the open model: shown, nothing asked, nothing changed. An existing file is never removed by the
-    // dialog itself (the engine replaces it only when the new model is written).
-    ServicosGravados s;
-    p_Propriedades p{};
-    p.TipoEstudo = 2;
-    p.QtdEtapas = 3;
-    const p_Propriedades antes = p;
-    EXPECT_EQ(NovoModeloEmpImobCom(p, kModoPropriedades, s.arquivos, s.mensagens, kHoje), 0);
-    EXPECT_EQ(p, antes);
-    EXPECT_TRUE(s.arquivos.requests().empty());
-    ASSERT_EQ(s.mensagens.messages().size(), 1);
-    EXPECT_TRUE(s.mensagens.messages()[0].contains(QStringLiteral("Etapas: 3")));
-    EXPECT_TRUE(QFile::exists(existente));
+    // Read back by openpyxl: the texts in column 1 of the data sheet, the kind and the stage count.
+    EXPECT_EQ(Openpyxl(novo, QStringLiteral("d = wb['MVL_DATA']\n"
+                                            "print(d.cell(14, 1).value, '|', d.cell(15, 1).value, '|', d.cell(1, 1).value,"
+                                            " '|', d.cell(5, 1).value)\n"
+                                            "print(d.cell(10, 1).value, d.cell(12, 1).value)")),
+              QStringLiteral("Ana Souza | Estudo Aurora | Residencial Aurora | São José\n2 3"));
+    ProgramaNovo reaberto(novo);
+    ASSERT_TRUE(reaberto.app.InitInstance());
+    ASSERT_EQ(reaberto.app.documents().size(), 1u);
+    CModeloEmpImob& modelo = *static_cast<CMontivelDoc*>(reaberto.app.documents().front())->Modelo();
+    EXPECT_EQ(modelo.Textos()[TextoAutor].Texto(), L"Ana Souza");
+    EXPECT_EQ(modelo.Textos()[TextoNomeEmpreendimento].Texto(), L"Residencial Aurora");
+    EXPECT_EQ(modelo.Textos()[TextoCidade].Texto(), L"São José");
+    EXPECT_EQ(modelo.QtdEtapas(), 3);
 }
 
 }  // namespace
@@ -109,6 +159,7 @@ TEST(EditorNovoModelo, CancelamentoPastaInvalidaEPropriedadesNaoMudamORegistro)
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
