@@ -168,12 +168,13 @@ IDENTIFICACAO = {
                 ("B10", "Cidade"), ("B11", "UF"), ("B12", "CEP"), ("G17", "Regime de tributação"),
                 ("B24", "Terreno"), ("F24", "Forma de pagamento"), ("F25", "Valor do terreno ($)")],
     "subtitulos": [("B15:H15", "Resumo do estudo")],
-    "cabecalhos": [("C18", "Etapas"), ("E18", "Unidades"), ("F18", "VGV ($)"), ("C21", "Taxa de desconto (a.a.)"),
+    "cabecalhos": [("C18", "Etapas"), ("E18", "Produtos"), ("F18", "VGV ($)"), ("C21", "Taxa de desconto (a.a.)"),
                    ("E21", "Método da taxa")],
     "valores": [("E3:E4", TEXTO), ("E5", DATA), ("E6:E12", TEXTO), ("C19", INTEIRO), ("E19", INTEIRO),
                 ("F19", MOEDA), ("H17", TEXTO), ("C22", PERCENTUAL), ("E22", TEXTO), ("G24", TEXTO),
                 ("G25", MOEDA)],
     "larguras": {"A": 3, "B": 22, "C": 14, "D": 4, "E": 40, "F": 22, "G": 30, "H": 48},
+    "alturas": {21: 30},
 }
 
 TERRENO = {
@@ -191,7 +192,7 @@ TERRENO = {
     "valores": [("F4", NUMERO), ("G7:G9", NUMERO), ("G10", INTEIRO), ("G13", MOEDA), ("L9:L10", MOEDA),
                 ("L12:L17", MOEDA), ("M12:M17", PERCENTUAL)],
     "linhas": [([21, 22], {"B": INTEIRO, "C": MOEDA, "D": MOEDA, "E": MOEDA, "F": MOEDA})],
-    "larguras": {"A": 3, "B": 38, "C": 20, "D": 18, "E": 22, "F": 18, "G": 14, "I": 22, "L": 18, "M": 16},
+    "larguras": {"A": 3, "B": 38, "C": 24, "D": 18, "E": 36, "F": 20, "G": 14, "I": 22, "L": 18, "M": 24},
 }
 
 PRODUTOS = {
@@ -209,7 +210,7 @@ PRODUTOS = {
     "linhas": [([18, 19], {"C": INTEIRO, "D": TEXTO, "E": TEXTO, "F": TEXTO, "G": INTEIRO, "H": NUMERO,
                            "I": MOEDA, "J": MOEDA, "K": MOEDA, "L": MOEDA, "M": MOEDA, "N": MOEDA})],
     "larguras": {"A": 3, "B": 3, "C": 8, "D": 16, "E": 16, "F": 18, "G": 12, "H": 14, "I": 14, "J": 14,
-                 "K": 14, "L": 16, "M": 14, "N": 18},
+                 "K": 14, "L": 16, "M": 14, "N": 22},
 }
 
 ORCAMENTO = {
@@ -231,8 +232,10 @@ ORCAMENTO = {
                            "I": NUMERO, "J": MOEDA, "K": PERCENTUAL, "L": MOEDA}),
                ([18, 19], {"C": INTEIRO, "D": TEXTO, "E": NUMERO, "F": MOEDA, "G": TEXTO, "H": PERCENTUAL,
                            "I": MOEDA, "J": MOEDA, "K": PERCENTUAL, "L": MOEDA})],
-    "larguras": {"A": 3, "B": 3, "C": 12, "D": 34, "E": 14, "F": 14, "G": 12, "H": 14, "I": 16, "J": 16,
+    "larguras": {"A": 3, "B": 3, "C": 20, "D": 34, "E": 20, "F": 16, "G": 14, "H": 24, "I": 22, "J": 16,
                  "K": 30, "L": 18, "M": 4},
+    # The header rows of the first stage block; copied blocks keep the engine's row height.
+    "alturas": {12: 30, 17: 30},
 }
 
 # ---------------------------------------------------------------------------------------------------------------

@@ -1,6 +1,8 @@
 #include "modelo/Datas.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <ctime>
 
 namespace {
@@ -73,6 +75,15 @@ std::string NomeMesAbreviado(int mes)
                                                            "jul", "ago", "set", "out", "nov", "dez"};
     if (mes < 1 || mes > 12) return {};
     return kNomes[mes - 1];
+}
+
+std::string RotuloMesEstudo(double dataEstudo, int mes)
+{
+    const double inteiro = std::isfinite(dataEstudo) ? std::clamp(std::floor(dataEstudo), -1e9, 1e9) : 0.0;
+    const DiaMesAno d = SerialParaDiaMesAno(static_cast<int>(inteiro));
+    const long long total = (d.Mes - 1) + static_cast<long long>(mes);
+    const long long anos = total >= 0 ? total / 12 : -((11 - total) / 12);
+    return NomeMesAbreviado(static_cast<int>(total - 12 * anos + 1)) + "-" + std::to_string(d.Ano + anos);
 }
 
 DiaMesAno DataLocalHoje()

@@ -20,5 +20,8 @@ DiaMesAno SerialParaDiaMesAno(int serial);
 int DiasEntreDatas(const DiaMesAno& primeira, const DiaMesAno& segunda);
 // "jan".."dez" for 1..12, an empty text otherwise.
 std::string NomeMesAbreviado(int mes);
+// The label of a monthly row: "mar-2025" for month `mes` counted from the month of the study date (month 0); the
+// label of December is followed by January of the next year. A study date that is not a number counts from 1900.
+std::string RotuloMesEstudo(double dataEstudo, int mes);
 // The local calendar date of now (the budget date of a new model is the user's today, not UTC's).
 DiaMesAno DataLocalHoje();

@@ -47,3 +47,16 @@ void EscreverFormula(IPlanilha& folha, EnderecoCelula c, std::string_view formul
     LimparCelula(folha, c);
     folha.GravarFormula(c.linha, c.coluna, formula);
 }
+
+void CopiarBloco(IPlanilha& folha, std::string_view bloco, int linha, int coluna)
+{
+    const std::size_t dois = bloco.find(':');
+    const EnderecoCelula inicio = EnderecoA1(bloco.substr(0, dois));
+    const EnderecoCelula fim = dois == std::string_view::npos ? inicio : EnderecoA1(bloco.substr(dois + 1));
+    folha.Intervalo(bloco)->CopiarPara(linha, coluna, 3);
+    for (int c = inicio.coluna; c <= fim.coluna; ++c) {
+        const int destino = coluna + c - inicio.coluna;
+        const double largura = folha.LerLarguraColuna(c);
+        if (largura > folha.LerLarguraColuna(destino)) folha.GravarLarguraColuna(destino, largura);
+    }
+}

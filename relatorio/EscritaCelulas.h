@@ -3,9 +3,11 @@
 // How a report filler puts a value: the cell is reset first (keeping the template's format), then written. The
 // cells are named as the templates name them ("D4"), so a filler reads like the table it follows.
 
+#include "modelo/CampoCelula.h"
 #include "plataforma/planilha/IMotorPlanilha.h"
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 struct EnderecoCelula {
@@ -27,3 +29,19 @@ void EscreverFormula(IPlanilha& folha, EnderecoCelula celula, std::string_view f
 inline void EscreverTexto(IPlanilha& f, std::string_view ref, std::string_view texto) { EscreverTexto(f, EnderecoA1(ref), texto); }
 inline void EscreverReal(IPlanilha& f, std::string_view ref, double valor) { EscreverReal(f, EnderecoA1(ref), valor); }
 inline void EscreverInteiro(IPlanilha& f, std::string_view ref, std::int32_t valor) { EscreverInteiro(f, EnderecoA1(ref), valor); }
+
+// Copies a block of the template ("G12:I24") with its formats and contents so that its top-left cell lands on
+// (linha, coluna), and widens every column it lands on to at least the width of the column it copies: a copied stage
+// block shows its values as the first one does, never as "###".
+void CopiarBloco(IPlanilha& folha, std::string_view bloco, int linha, int coluna);
+
+// A record's fields put into the report cells of a table of (cell, field): each cell is reset, then written as
+// the field's type says (an integer field marked InteiroComoReal goes in as a double).
+template <class R>
+void EscreverCampos(IPlanilha& folha, std::span<const CampoCelula<R>> campos, R registro)
+{
+    for (const CampoCelula<R>& c : campos) {
+        LimparCelula(folha, {c.linha, c.coluna});
+        GravarCampos(folha, std::span<const CampoCelula<R>>(&c, 1), registro);
+    }
+}

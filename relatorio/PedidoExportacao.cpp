@@ -1,5 +1,8 @@
 #include "relatorio/PedidoExportacao.h"
 
+#include "relatorio/PlanilhasIdentificacao.h"
+#include "relatorio/PlanilhasMensais.h"
+#include "relatorio/PlanilhasProdutosOrcamento.h"
 #include "relatorio/ResumoPdf.h"
 #include "relatorio/TextosRelatorio.h"
 
@@ -89,8 +92,20 @@ void PedidoExportacao::Concluir(IPastaTrabalho& pasta)
 int PedidoExportacao::GerarPlanilha(int tipoEstudo)
 {
     std::shared_ptr<IPastaTrabalho> pasta = AbrirModelo(kPlanilhasRelatorioExcel);
+    PreencherCapa(*pasta->PlanilhaPorIndice(1), tipoEstudo);
     const DadosPreparados dados = PrepararDados(tipoEstudo);
-    (void)dados; // the worksheets' fillers take it
+    CModeloEmpImob& m = *modelo;
+    const CConstrutorSeries& series = Series();
+    PreencherIdentificacao(*pasta->PlanilhaPorIndice(2), m, dados, tipoEstudo, etapas);
+    PreencherTerreno(*pasta->PlanilhaPorIndice(3), m, PagamentosTerreno(dados, tipoEstudo));
+    PreencherProdutos(*pasta->PlanilhaPorIndice(4), LerDadosProdutos(m, dados, etapas));
+    PreencherOrcamentoObras(*pasta->PlanilhaPorIndice(5), LerDadosOrcamento(m, series, etapas));
+    PreencherCronogramaObras(*pasta->PlanilhaPorIndice(6), LerDadosCronograma(m, series, dados, tipoEstudo, etapas));
+    PreencherVendas(*pasta->PlanilhaPorIndice(7), LerDadosVendas(m, series, dados, etapas));
+    PreencherRecebimentos(*pasta->PlanilhaPorIndice(8), LerDadosRecebimentos(m, series, etapas));
+    PreencherDespesas(*pasta->PlanilhaPorIndice(9), LerDadosDespesas(m, series));
+    m.LerImpostos(0);
+    PreencherTributos(*pasta->PlanilhaPorIndice(10), m.Impostos());
     Concluir(*pasta);
     return 0;
 }

@@ -28,3 +28,41 @@ inline constexpr const char* kMsgModeloRelatorioDanificado = "O modelo de relat�
 inline constexpr const char* kMsgEtapasRelatorio =
     "O número de etapas do modelo está fora do intervalo de 1 a 10; o relatório não pode ser gerado.";
 inline constexpr const char* kMsgDadosRelatorio = "Não foi possível ler os dados do modelo para o relatório.";
+
+// Cover of the Excel report (C2 to C7).
+inline constexpr const char* kCapaEmpresa = "Kembar Ltda";
+inline constexpr const char* kCapaInvolutivo = "Avaliação pelo Método Involutivo";
+inline constexpr const char* kCapaViabilidade = "Estudo de Viabilidade";
+inline constexpr const char* kCapaVersaoRelatorio = "versão 1";
+inline constexpr const char* kCapaVersaoPrograma = "Montivel Windows - Versão 2";
+inline constexpr const char* kCapaPrograma = "Montivel";
+
+// Study kinds as the identification worksheet names them (1, 2, anything else).
+inline constexpr const char* kTipoEstudoIdentificacao[] = {
+    "Método Involutivo",
+    "Estudos de Viabilidade",
+    "Estudos de Viabilidade - Valor do terreno para permuta",
+};
+
+// Price choices of a stage's products (0-3).
+inline constexpr const char* kEscolhaPreco[] = {"Mínimo", "Médio", "Máximo", "Arbitrado"};
+inline constexpr const char* kNomeCubPadrao = "Custo Unitário Básico";
+inline constexpr const char* kEtapaRelatorio = "Etapa ";
+
+inline constexpr const char* kSim = "Sim";
+inline constexpr const char* kNao = "Não";
+// Who bears a brokerage cost (0 the buyer, 1 the developer).
+inline constexpr const char* kOnusCorretagem[] = {"Comprador", "Incorporador"};
+inline constexpr const char* kTraco = "-";
+
+// Tax regimes as the tax worksheet names them (0-3), after its prefix.
+inline constexpr const char* kPrefixoRegimeTributos = "REGIME DE TRIBUTAÇÃO: ";
+inline constexpr const char* kRegimeTributos[] = {
+    "Menor imposto - Somatório de IRPJ, CSLL, PIS e COFINS",
+    "SPE",
+    "Lucro Presumido",
+    "Lucro Real",
+};
+// Where the ISSQN is paid (0, 1); any other code shows one space.
+inline constexpr const char* kFormaIssqn[] = {"No orçamento das Obras", "Fora do orçamento das Obras"};
+inline constexpr const char* kFormaIssqnOutra = " ";

@@ -43,8 +43,8 @@ QString Executar(const QString& programa, const QStringList& argumentos)
 // A number as the template's "#,##0.00" shows it in Brazilian Portuguese.
 QString Brl(double v) { return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2); }
 
-// An engine whose workbooks fail when the report takes its first worksheet: after the template is open and the
-// shared values are prepared, before anything is written.
+// An engine whose workbooks fail when the report takes its first worksheet: after the template is open,
+// before anything is written.
 class MotorFalhaNoMeio : public IMotorPlanilha {
 public:
     explicit MotorFalhaNoMeio(IMotorPlanilha& real) : m_real(real) {}
