@@ -67,13 +67,13 @@ void MontarFolhaPartesEtapas(FolhaResultado& folha, const IFonteResultados& font
     EscreverTitulo(folha, titulo, 8);
     const char* const cabecalhos[] = {"Data Referência", "Mês", "% Acumulado", "% Todas Etapas", "Valor"};
     for (int c = 0; c < 5; ++c)
-        CabecalhoLinhaUnica(folha, {c + 1, 5, c + 1, 5}, QString::fromUtf8(cabecalhos[c]), false);
+        CabecalhoLinhaUnica(folha, {c + 1, 5, c + 1, 5}, Utf8(cabecalhos[c]), false);
     const char* const cabecalhosEtapa[] = {"% Acumulado", "% Etapa", "Valor"};
     for (int s = 0; s < etapas; ++s) {
         const int c = ColunaEtapa(s);
         CabecalhoLinhaUnica(folha, {c, 4, c + 2, 4}, QStringLiteral("Etapa: %1").arg(s + 1), false);
         for (int q = 0; q < 3; ++q)
-            CabecalhoLinhaUnica(folha, {c + q, 5, c + q, 5}, QString::fromUtf8(cabecalhosEtapa[q]), true);
+            CabecalhoLinhaUnica(folha, {c + q, 5, c + q, 5}, Utf8(cabecalhosEtapa[q]), true);
     }
 
     const Eigen::MatrixXd s = fonte.Serie(serie);
@@ -96,15 +96,15 @@ void MontarFolhaPartesEtapas(FolhaResultado& folha, const IFonteResultados& font
         if (totais(k) > 0.0)
             EscreverNumero(folha, linha, 5, totais(k), 2, 2);
         else
-            EscreverCorpo(folha, linha, 5, QString::fromUtf8(kTracoEspacado));
+            EscreverCorpo(folha, linha, 5, Utf8(kTracoEspacado));
     }
 
     const PartesAcumuladas partes = CalcularPartesAcumuladas(totais);
     for (int k = 0; k < meses; ++k) {
         const int linha = kLinhaPrimeiroMesEtapas + k;
         if (!partes.valido || partes.acumulado(k) == 0.0) {
-            EscreverCorpo(folha, linha, 3, QString::fromUtf8(kTracoEspacado));
-            EscreverCorpo(folha, linha, 4, QString::fromUtf8(kTracoEspacado));
+            EscreverCorpo(folha, linha, 3, Utf8(kTracoEspacado));
+            EscreverCorpo(folha, linha, 4, Utf8(kTracoEspacado));
             continue;
         }
         EscreverPercentual(folha, linha, 3, partes.acumulado(k), 4, kTracoEspacado);

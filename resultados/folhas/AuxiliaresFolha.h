@@ -9,7 +9,16 @@
 
 #include <Eigen/Dense>
 
+#include <string_view>
+
 namespace folha {
+
+// The sheets' texts are UTF-8 literals and vocabulary entries.
+inline QString Utf8(const char* texto) { return QString::fromUtf8(texto); }
+inline QString Utf8(std::string_view texto)
+{
+    return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
+}
 
 inline constexpr int kMaxEtapas = 10;
 

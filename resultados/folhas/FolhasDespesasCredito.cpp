@@ -15,8 +15,6 @@ constexpr int kLinhaPrimeiroMes = 7;
 constexpr int kQtdGruposDespesa = 11;
 constexpr int kQuantidadesCredito = 6;
 
-QString Utf8(const char* texto) { return QString::fromUtf8(texto); }
-
 // A sheet of six-column credit blocks: block 0 sums every element (stage or loan) month by month, block b shows
 // element b. `elementos` is how many the sheet lays out; the series is read within its real shape, so an element it
 // lacks reads as zeros.
@@ -37,10 +35,11 @@ void MontarFolhaBlocosCredito(FolhaResultado& folha, const IFonteResultados& fon
     for (int b = 0; b <= elementos; ++b) {
         const int c = ColunaBlocoCredito(b);
         if (b > 0)
-            folha.EscreverCelulaMesclada({c, 4, c + 5, 4}, Utf8(rotuloElemento).arg(b), AlinharCentro, kVerticalMeio,
-                                         true, true, false, folha::kFundoCabecalho1, folha::kTextoCorpo);
+            folha.EscreverCelulaMesclada({c, 4, c + 5, 4}, folha::Utf8(rotuloElemento).arg(b), AlinharCentro,
+                                         kVerticalMeio, true, true, false, folha::kFundoCabecalho1,
+                                         folha::kTextoCorpo);
         for (int q = 0; q < kQuantidadesCredito; ++q)
-            folha::EscreverCabecalho(folha, {c + q, 5, c + q, 6}, Utf8(quantidades[q]), true);
+            folha::EscreverCabecalho(folha, {c + q, 5, c + q, 6}, folha::Utf8(quantidades[q]), true);
     }
 
     const Eigen::MatrixXd s = fonte.Serie(serie);
@@ -79,7 +78,7 @@ void MontarPlanilhaDespesas(FolhaResultado& folha, const IFonteResultados& fonte
                                                            "Inadimplência não recuperável",
                                                            "ISSQN fora do orçamento das obras"};
     for (int c = 0; c < 2 + kQtdGruposDespesa; ++c)
-        folha::EscreverCabecalho(folha, {c + 1, 4, c + 1, 6}, Utf8(cabecalhos[c]));
+        folha::EscreverCabecalho(folha, {c + 1, 4, c + 1, 6}, folha::Utf8(cabecalhos[c]));
     const Eigen::MatrixXd s = fonte.Serie(SerieResultado::Despesas);
     folha.AdicionarLinhas(static_cast<int>(s.rows()) + 1);
     folha::EscreverMesesSerie(folha, fonte.DataEstudo(), s, kLinhaPrimeiroMes, 3, kQtdGruposDespesa);

@@ -2,6 +2,7 @@
 
 #include "resultados/ConstrutoresFolha.h"
 #include "resultados/ConvencoesFolha.h"
+#include "resultados/folhas/AuxiliaresFolha.h"
 #include "resultados/Vocabulario.h"
 
 #include <cmath>
@@ -13,9 +14,6 @@ constexpr int kTipoTaxasDesconto = 13;
 constexpr int kLinhasFolha = 62;
 constexpr int kUnidadeAoAno = 4;
 constexpr int kUnidadeAoMes = 5;
-
-QString Utf8(const char* texto) { return QString::fromUtf8(texto); }
-QString Utf8(std::string_view texto) { return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size())); }
 
 double MensalEquivalente(double anual) { return std::pow(1.0 + anual, 1.0 / 12.0) - 1.0; }
 
@@ -191,11 +189,11 @@ void MontarPlanilhaImpostos(FolhaResultado& folha, const IFonteResultados& fonte
         {{1, 57, 2, 59}, "Sobre o Custo das Obras", Estilo::Secao},
     };
     for (const auto& t : titulos)
-        Escrever(folha, t.faixa, Utf8(t.texto), t.estilo);
+        Escrever(folha, t.faixa, folha::Utf8(t.texto), t.estilo);
 
     double totalSpe = 0.0;
     for (const LinhaImposto& l : kLinhasSpe) {
-        Escrever(folha, {3, l.linha, 8, l.linha}, Utf8(l.rotulo), Estilo::RotuloLinhaUnica);
+        Escrever(folha, {3, l.linha, 8, l.linha}, folha::Utf8(l.rotulo), Estilo::RotuloLinhaUnica);
         const ValorCelula valor = l.valor(imp);
         totalSpe += std::get<double>(valor);
         Escrever(folha, {9, l.linha, 9, l.linha}, valor, Estilo::Valor);
@@ -205,7 +203,7 @@ void MontarPlanilhaImpostos(FolhaResultado& folha, const IFonteResultados& fonte
     Escrever(folha, {9, 13, 9, 13}, totalSpe, Estilo::Valor);
 
     for (const LinhaImposto& l : kLinhas) {
-        QString rotulo = l.rotulo ? Utf8(l.rotulo) : QString();
+        QString rotulo = l.rotulo ? folha::Utf8(l.rotulo) : QString();
         if (l.linha == 26)
             rotulo = QStringLiteral("IR adicional - Limites para lucro ate R$ %1 /ano")
                          .arg(Dinheiro(imp.LimiteAdicionalIr * 12.0));
@@ -223,10 +221,11 @@ void MontarPlanilhaImpostos(FolhaResultado& folha, const IFonteResultados& fonte
     Escrever(folha, {9, 28, 9, 28}, imp.IndiceCorrecao * 100.0, Estilo::Valor);
 
     for (const LinhaTexto& l : kLinhasTexto) {
-        Escrever(folha, {3, l.linha, 7, l.linha}, Utf8(l.rotulo), Estilo::Rotulo);
+        Escrever(folha, {3, l.linha, 7, l.linha}, folha::Utf8(l.rotulo), Estilo::Rotulo);
         const int codigo = l.codigo(imp);
         const QString texto =
-            l.issqn ? TextoIssqn(codigo) : Utf8(vocabulario::texto(vocabulario::Tabela::NomesBaseValorTributo, codigo));
+            l.issqn ? TextoIssqn(codigo)
+                    : folha::Utf8(vocabulario::texto(vocabulario::Tabela::NomesBaseValorTributo, codigo));
         Escrever(folha, {8, l.linha, 9, l.linha}, texto, Estilo::TextoDireita);
     }
 }
@@ -240,7 +239,7 @@ void MontarPlanilhaTaxasDesconto(FolhaResultado& folha, const IFonteResultados& 
     Escrever(folha, {1, 1, 6, 2}, TituloFolha(kTipoTaxasDesconto, fonte.TipoEstudo()), Estilo::Titulo);
     Escrever(folha, {1, 4, 5, 5},
              QStringLiteral("Taxas de Desconto utilizada: ") +
-                 Utf8(vocabulario::texto(vocabulario::Tabela::RotulosMetodoTaxa, taxa.Metodo)),
+                 folha::Utf8(vocabulario::texto(vocabulario::Tabela::RotulosMetodoTaxa, taxa.Metodo)),
              Estilo::Cabecalho);
     Escrever(folha, {6, 4, 6, 5}, taxa.Metodo + 1, Estilo::Codigo);
     Escrever(folha, {1, 7, 4, 7}, QStringLiteral("Taxa de Desconto para o Fluxo de Caixa"), Estilo::Cabecalho);

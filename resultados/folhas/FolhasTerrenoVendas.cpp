@@ -23,8 +23,6 @@ void Celula(FolhaResultado& folha, const IntervaloFolha& intervalo, const ValorC
     folha.EscreverCelulaMesclada(intervalo, valor, alinhamento, kVerticalMeio, true, negrito, quebra, fundo, texto);
 }
 
-QString Utf8(const char* texto) { return QString::fromUtf8(texto); }
-
 // The months of a land series below its headers; the rows are added once the series is known, so that a series
 // that fails leaves the title and the headers.
 void EscreverSerieMensal(FolhaResultado& folha, const IFonteResultados& fonte, SerieResultado serie, int colunas)
@@ -44,7 +42,7 @@ void MontarPlanilhaTerreno(FolhaResultado& folha, const IFonteResultados& fonte)
     const char* const cabecalhos[] = {"Data Referência", "Mês", "Pagamento do Terreno", "IPTU / FORO",
                                       "ITBI, LAUDEMIO e DEMAIS DESPESAS", "OUTORGA ONEROSA"};
     for (int c = 0; c < 6; ++c)
-        folha::EscreverCabecalho(folha, {c + 1, 4, c + 1, 6}, Utf8(cabecalhos[c]));
+        folha::EscreverCabecalho(folha, {c + 1, 4, c + 1, 6}, folha::Utf8(cabecalhos[c]));
     EscreverSerieMensal(folha, fonte, SerieResultado::PagamentosTerreno, 4);
 }
 
@@ -56,7 +54,7 @@ void MontarPlanilhaFinanciamentoTerreno(FolhaResultado& folha, const IFonteResul
     const char* const cabecalhos[] = {"Data Referência", "Mês", "Aporte Recursos", "Saldo Devedor (sem juros)",
                                       "TAC, TAO, EVT, AJUR, AOPER e OUTROS", "Amortização", "Juros", "Pagamentos"};
     for (int c = 0; c < 8; ++c)
-        folha::EscreverCabecalho(folha, {c + 1, 5, c + 1, 6}, Utf8(cabecalhos[c]), c >= 2);
+        folha::EscreverCabecalho(folha, {c + 1, 5, c + 1, 6}, folha::Utf8(cabecalhos[c]), c >= 2);
     EscreverSerieMensal(folha, fonte, SerieResultado::FinanciamentoTerreno, 6);
 }
 
@@ -83,7 +81,7 @@ void MontarPlanilhaVgv(FolhaResultado& folha, const IFonteResultados& fonte)
     const char* const rotulos[] = {"VGV Total", "Total de Unidades Comercializáveis", "Área Comercializável total",
                                    "Preço Unitário Médio Comercializável", "Preço Médio da Unidade"};
     for (int r = 0; r < 5; ++r)
-        Celula(folha, {1, 3 + r, 4, 3 + r}, Utf8(rotulos[r]), AlinharEsquerda, false, true);
+        Celula(folha, {1, 3 + r, 4, 3 + r}, folha::Utf8(rotulos[r]), AlinharEsquerda, false, true);
     folha::EscreverCabecalho(folha, {7, 3, 11, 7}, QStringLiteral("Todas as Etapas"), true);
     if (comValores) {
         const double valor = vgv.row(0).sum();
@@ -105,7 +103,7 @@ void MontarPlanilhaVgv(FolhaResultado& folha, const IFonteResultados& fonte)
         Celula(folha, {11, topo, 11, topo}, s + 1, AlinharCentro, true, false);
         for (int r = 0; r < 5; ++r) {
             const int linha = topo + 1 + r;
-            Celula(folha, {1, linha, 4, linha}, r == 0 ? QStringLiteral("VGV da Etapa") : Utf8(rotulos[r]),
+            Celula(folha, {1, linha, 4, linha}, r == 0 ? QStringLiteral("VGV da Etapa") : folha::Utf8(rotulos[r]),
                    AlinharEsquerda, false, true);
             if (comValores) Celula(folha, {5, linha, 6, linha}, vgv(r, s), AlinharDireita, false, true);
         }
@@ -120,12 +118,13 @@ void MontarPlanilhaVgv(FolhaResultado& folha, const IFonteResultados& fonte)
                                                        {6, "Área Referênia"},
                                                        {11, "Total do Item(R$)"}};
         for (const auto& [coluna, texto] : colunas)
-            Celula(folha, {coluna, cabecalho, coluna, cabecalho + 1}, Utf8(texto), AlinharCentro, true, true);
+            Celula(folha, {coluna, cabecalho, coluna, cabecalho + 1}, folha::Utf8(texto), AlinharCentro, true, true);
         Celula(folha, {7, cabecalho, 10, cabecalho}, QStringLiteral("Preço referencial (R$ / m2)"), AlinharCentro,
                true, true);
         const char* const precos[] = {"Mínimo", "Médio", "Máximo", "Arbitrado"};
         for (int p = 0; p < 4; ++p)
-            Celula(folha, {7 + p, cabecalho + 1, 7 + p, cabecalho + 1}, Utf8(precos[p]), AlinharCentro, true, true);
+            Celula(folha, {7 + p, cabecalho + 1, 7 + p, cabecalho + 1}, folha::Utf8(precos[p]), AlinharCentro, true,
+                   true);
 
         const auto* lista = produtos(s);
         const int escolha = lista ? dados[static_cast<std::size_t>(s)].PrecoVendas : -1;

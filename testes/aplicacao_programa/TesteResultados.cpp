@@ -1,7 +1,7 @@
 // The results window in the running program: the example opened from the command line, "Calcular", then a results
 // command opens the results window on a built sheet; the summary shows the calculated study; a stored input change
 // closes the window so that it never shows stale results.
-#include "AmbientePrograma.h"
+#include "ProgramaCalculado.h"
 
 #include "aplicacao/CMainFrame.h"
 #include "aplicacao/CMontivelApp.h"
@@ -21,15 +21,6 @@
 
 namespace {
 
-int ClicarCalcular(QDialog& d)
-{
-    d.show();
-    if (auto* b = d.findChild<QPushButton*>(QStringLiteral("botaoCalcular"))) b->click();
-    const int r = d.result();
-    d.hide();
-    return r;
-}
-
 QString Titulo(CResultadosView& vista)
 {
     return ModeloFolha::TextoExibido(*vista.Grade().Folha(), 1, 1);
@@ -39,20 +30,12 @@ QString Titulo(CResultadosView& vista)
 
 TEST(ProgramaResultados, CalcularEAbrirResultados)
 {
-    QTemporaryDir tmp;
-    const QString arquivo = QDir::cleanPath(tmp.filePath(QStringLiteral("Exemplo.mvlx")));
-    ASSERT_TRUE(CopiarExemplo(arquivo));
-    ServicosGravados s;
-    const OpcoesInicio opcoes{QStringLiteral(MONTIVEL_BIN), {arquivo}, false, {}};
+    ProgramaCalculado p;
+    ASSERT_TRUE(p.Abrir());
+    ServicosGravados& s = p.servicos;
+    CMontivelApp& app = *p.app;
+    CMontivelDoc* doc = p.doc;
     {
-        CMontivelApp app(s.servicos(), opcoes);
-        ASSERT_TRUE(app.InitInstance());
-        ASSERT_EQ(app.documents().size(), 1u);
-        auto* doc = static_cast<CMontivelDoc*>(app.documents().front());
-        doc->Comandos().DefinirExecucaoDialogo(&ClicarCalcular);
-
-        ASSERT_TRUE(doc->runCommand(ID_CALCULAR));
-        ASSERT_TRUE(doc->Modelo()->Calculado());
         auto* resumo = doc->frames().front()->findChild<CMontivelView*>();
         ASSERT_NE(resumo, nullptr);
         const double* valor = std::get_if<double>(&resumo->Grade().Folha()->Valor(10, 3));

@@ -1,7 +1,7 @@
 // The land, sales, expenses, credit, taxes and discount-rate sheets in the running program: on the example after
 // "Calcular", each results command opens its own sheet, built without a message, and the sheets agree with the
 // calculated study (the all-stage accumulated shares end at 100 %, the totals of the credit sheets add their blocks).
-#include "AmbientePrograma.h"
+#include "ProgramaCalculado.h"
 
 #include "aplicacao/CMainFrame.h"
 #include "aplicacao/CMontivelApp.h"
@@ -14,21 +14,10 @@
 #include "resultados/ModeloFolha.h"
 #include "resultados/folhas/AuxiliaresFolha.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace {
-
-int ClicarCalcular(QDialog& d)
-{
-    d.show();
-    if (auto* b = d.findChild<QPushButton*>(QStringLiteral("botaoCalcular"))) b->click();
-    const int r = d.result();
-    d.hide();
-    return r;
-}
 
 double Numero(const FolhaResultado& f, int l, int c)
 {
@@ -57,21 +46,13 @@ void Capturar(QWidget& w, int tipo)
 
 TEST(ProgramaResultados, FolhasDoTerrenoVendasDespesasCreditoEImpostos)
 {
-    QTemporaryDir tmp;
-    const QString arquivo = QDir::cleanPath(tmp.filePath(QStringLiteral("Exemplo.mvlx")));
-    ASSERT_TRUE(CopiarExemplo(arquivo));
-    ServicosGravados s;
-    const OpcoesInicio opcoes{QStringLiteral(MONTIVEL_BIN), {arquivo}, false, {}};
+    ProgramaCalculado p;
+    ASSERT_TRUE(p.Abrir());
+    ServicosGravados& s = p.servicos;
+    CMontivelApp& app = *p.app;
+    CMontivelDoc* doc = p.doc;
+    app.JanelaPrincipal()->resize(1600, 1000);
     {
-        CMontivelApp app(s.servicos(), opcoes);
-        ASSERT_TRUE(app.InitInstance());
-        ASSERT_EQ(app.documents().size(), 1u);
-        auto* doc = static_cast<CMontivelDoc*>(app.documents().front());
-        doc->Comandos().DefinirExecucaoDialogo(&ClicarCalcular);
-        ASSERT_TRUE(doc->runCommand(ID_CALCULAR));
-        ASSERT_TRUE(doc->Modelo()->Calculado());
-        app.JanelaPrincipal()->resize(1600, 1000);
-
         const struct {
             int comando, tipo;
         } comandos[] = {
@@ -131,5 +112,4 @@ TEST(ProgramaResultados, FolhasDoTerrenoVendasDespesasCreditoEImpostos)
             }
         }
     }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -1,6 +1,7 @@
 // The land, land-financing, sales-value, sales-speed and receipts sheets over fixture series.
 #include "AuxiliaresTesteFolha.h"
 #include "FonteFixa.h"
+#include "exemplos/ExemploResidencial.h"
 #include "resultados/ConstrutoresFolha.h"
 #include "resultados/ConvencoesFolha.h"
 #include "resultados/folhas/AuxiliaresFolha.h"
@@ -15,21 +16,6 @@ FolhaResultado Montar(int tipo, const FonteFixa& fonte)
     FolhaResultado f;
     MontarFolha(tipo, f, fonte);
     return f;
-}
-
-CProdutoRecord Produto(const wchar_t* tipo, int quantidade, double area, double minimo, double medio, double maximo,
-                       double arbitrado)
-{
-    CProdutoRecord p;
-    p.tipo = tipo;
-    p.subTipo = L"Padrão";
-    p.quantidade = quantidade;
-    p.area = area;
-    p.valorMinimo = minimo;
-    p.valorMedio = medio;
-    p.valorMaximo = maximo;
-    p.valorArbitrado = arbitrado;
-    return p;
 }
 
 }  // namespace
@@ -97,10 +83,10 @@ TEST(FolhaVgv, TotaisBlocosPorEtapaEProdutos)
     fonte.etapas = 2;
     fonte.entradas.Etapas.resize(2);
     fonte.entradas.Etapas[0].PrecoVendas = 2;  // the maximum price
-    fonte.entradas.Etapas[0].Produtos = {Produto(L"Apartamento", 10, 70, 5000, 6000, 7000, 6500),
-                                         Produto(L"Loja", 2, 40, 8000, 9000, 9500, 0)};
+    fonte.entradas.Etapas[0].Produtos = {exemplo::Produto(L"", 10, 70, 5000, 6000, 7000, 6500),
+                                         exemplo::Produto(L"Cobertura", 2, 40, 8000, 9000, 9500, 0)};
     fonte.entradas.Etapas[1].PrecoVendas = 7;  // outside the choices: no price
-    fonte.entradas.Etapas[1].Produtos = {Produto(L"Casa", 4, 100, 3000, 3500, 4000, 0)};
+    fonte.entradas.Etapas[1].Produtos = {exemplo::Produto(L"Casa", 4, 100, 3000, 3500, 4000, 0)};
     Eigen::MatrixXd vgv(5, 2);
     vgv << 5660000, 1600000,  //
         12, 4,                //
@@ -143,8 +129,10 @@ TEST(FolhaVgv, TotaisBlocosPorEtapaEProdutos)
     EXPECT_EQ(Texto(f, t0 + 7, 9), "Máximo");
     // Products: the chosen price on the grey background, the item's total at that price.
     EXPECT_EQ(Inteiro(f, t0 + 8, 1), 1);
-    EXPECT_EQ(Texto(f, t0 + 8, 2), "Apartamento");
+    EXPECT_EQ(Texto(f, t0 + 8, 2), "Residencial");
+    EXPECT_EQ(Texto(f, t0 + 8, 3), "Apartamento");
     EXPECT_EQ(Texto(f, t0 + 8, 4), "");
+    EXPECT_EQ(Texto(f, t0 + 9, 4), "Cobertura");
     EXPECT_EQ(Inteiro(f, t0 + 8, 5), 10);
     EXPECT_EQ(f.Estilo(t0 + 8, 9).fundo, folha::kFundoCabecalho1);
     EXPECT_EQ(f.Estilo(t0 + 8, 8).fundo, folha::kFundoCorpo);
@@ -155,7 +143,7 @@ TEST(FolhaVgv, TotaisBlocosPorEtapaEProdutos)
     const int t1 = t0 + 8 + 2;
     EXPECT_EQ(Inteiro(f, t1, 11), 2);
     EXPECT_EQ(Numero(f, t1 + 1, 5), 1600000.0);
-    EXPECT_EQ(Texto(f, t1 + 8, 2), "Casa");
+    EXPECT_EQ(Texto(f, t1 + 8, 4), "Casa");
     EXPECT_EQ(Numero(f, t1 + 8, 11), 0.0);
     for (int c = 7; c <= 10; ++c)
         EXPECT_EQ(f.Estilo(t1 + 8, c).fundo, folha::kFundoCorpo);

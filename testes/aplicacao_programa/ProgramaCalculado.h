@@ -1,0 +1,27 @@
+#pragma once
+
+// The program of the results tests: a copy of the example opened from the command line and calculated through
+// "Calcular", with the calculation dialog run by a click on its button.
+
+#include "AmbientePrograma.h"
+
+#include <memory>
+
+class CMontivelApp;
+class CMontivelDoc;
+class QDialog;
+
+// Runs a calculation dialog the document opens by clicking its "Calcular" button; the dialog's result.
+int ClicarCalcular(QDialog& dialogo);
+
+struct ProgramaCalculado {
+    QTemporaryDir pasta;
+    ServicosGravados servicos;
+    std::unique_ptr<CMontivelApp> app;
+    CMontivelDoc* doc = nullptr;
+
+    ProgramaCalculado();
+    ~ProgramaCalculado();
+    // False when the example could not be copied, opened or calculated.
+    bool Abrir();
+};
