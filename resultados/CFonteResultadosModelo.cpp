@@ -15,7 +15,8 @@ InstantaneoModelo LerEntradas(CModeloEmpImob& modelo)
 }  // namespace
 
 CFonteResultadosModelo::CFonteResultadosModelo(CModeloEmpImob& modelo)
-    : m_pFontes(std::make_unique<CFontesInstantaneo>(LerEntradas(modelo))),
+    : m_pModelo(&modelo),
+      m_pFontes(std::make_unique<CFontesInstantaneo>(LerEntradas(modelo))),
       m_Involutivo(modelo.Involutivo()),
       m_Viabilidade(modelo.Viabilidade()),
       m_FluxoCaixa(modelo.FluxoCaixa()),
@@ -58,4 +59,33 @@ Eigen::MatrixXd CFonteResultadosModelo::Serie(SerieResultado serie) const
     case SerieResultado::Emprestimos: return m_pFontes->TabelasEmprestimos();
     }
     return {};
+}
+
+std::vector<std::wstring> CFonteResultadosModelo::NomesCUBEtapas() const
+{
+    // The model reads the CUB per stage into its own record; the sheet must leave the model as it was.
+    const CUBETAPA anterior = m_pModelo->CUBEtapa();
+    std::vector<std::wstring> nomes;
+    m_pModelo->LerCUBEtapas();
+    const CUBETAPA& lido = m_pModelo->CUBEtapa();
+    for (std::size_t s = 0; s < lido.Descricoes.Tamanho(); ++s) nomes.push_back(lido.Descricoes[s].Texto());
+    m_pModelo->DefinirCUBEtapa(anterior);
+    return nomes;
+}
+
+DadosMonteCarlo CFonteResultadosModelo::MonteCarlo() const
+{
+    DadosMonteCarlo dados;
+    if (!m_pModelo->LerVariaveisMC(dados.variaveis)) {
+        dados.variaveis.clear();
+        return dados;
+    }
+    int colunas = 0;
+    int cenarios = 0;
+    if (!m_pModelo->LerAmostrasMC(dados.amostras, colunas, cenarios, dados.estatisticas)) {
+        dados.amostras.resize(0, 0);
+        return dados;
+    }
+    dados.resultado = m_Involutivo.ResultadoMC != 0;
+    return dados;
 }

@@ -2,7 +2,8 @@
 
 // The results window's source: the model's inputs read once into a snapshot when the window opens, its stored
 // results copied, and the series built by the calculation's series builders over that snapshot. Nothing is
-// written back: land-fee values that a land series recomputes stay in the snapshot.
+// written back: land-fee values that a land series recomputes stay in the snapshot. The source is made for one build
+// and reads what only some sheets need (CUB names, Monte Carlo data) from the model when asked.
 
 #include "resultados/IFonteResultados.h"
 
@@ -27,8 +28,12 @@ public:
     const Eigen::MatrixXd& Financiamento() const override { return m_Financiamento; }
     const Eigen::VectorXd& VPL() const override { return m_VPL; }
     Eigen::MatrixXd Serie(SerieResultado serie) const override;
+    std::vector<std::wstring> NomesCUBEtapas() const override;
+    DadosMonteCarlo MonteCarlo() const override;
 
 private:
+    // Read on demand while the sheet is built; the model outlives the build.
+    CModeloEmpImob* m_pModelo;
     std::unique_ptr<CFontesInstantaneo> m_pFontes;
     ResultadoInvolutivo m_Involutivo;
     ResultadoViabilidade m_Viabilidade;

@@ -8,7 +8,13 @@
 #include "modelo/InstantaneoModelo.h"
 #include "modelo/ResultadosEstudo.h"
 
+#include "modelo/MCVariavel.h"
+
 #include <Eigen/Dense>
+
+#include <array>
+#include <string>
+#include <vector>
 
 // The series builders' outputs, as the sheets ask for them (rows are months unless noted).
 enum class SerieResultado {
@@ -23,6 +29,15 @@ enum class SerieResultado {
     Despesas,              // 11 columns, the expense groups
     FinanciamentoProducao, // 6 columns per stage
     Emprestimos,           // 6 columns per loan
+};
+
+// The Monte Carlo data the model stores: the variable list and the samples, with the scenario results as a last
+// column when they are present.
+struct DadosMonteCarlo {
+    std::vector<MCVariavel> variaveis;     // empty: no variable stored
+    Eigen::MatrixXd amostras;              // scenarios x columns; no rows: no complete samples stored
+    bool resultado = false;                // the last column holds each scenario's initial investment
+    std::array<double, 4> estatisticas{};  // of the results: mean, minimum, maximum, sample standard deviation
 };
 
 class IFonteResultados {
@@ -47,4 +62,9 @@ public:
     // A series of the calculation for the model's own inputs (no Monte Carlo sample). May throw the model's or the
     // engine's errors; the results window reports them.
     virtual Eigen::MatrixXd Serie(SerieResultado serie) const = 0;
+
+    // ---- Read from the model when a sheet asks (budget and Monte Carlo sheets); may throw as Serie does ----
+    // The CUB name of each stage, one per stage.
+    virtual std::vector<std::wstring> NomesCUBEtapas() const = 0;
+    virtual DadosMonteCarlo MonteCarlo() const = 0;
 };

@@ -21,6 +21,8 @@ public:
     Eigen::VectorXd vpl;
     std::map<SerieResultado, Eigen::MatrixXd> series;
     bool falharSeries = false;
+    std::vector<std::wstring> nomesCUB;
+    DadosMonteCarlo monteCarlo;
 
     int TipoEstudo() const override { return tipoEstudo; }
     int QtdEtapas() const override { return etapas; }
@@ -36,6 +38,16 @@ public:
         if (falharSeries) throw std::runtime_error("série indisponível");
         const auto achada = series.find(serie);
         return achada == series.end() ? Eigen::MatrixXd() : achada->second;
+    }
+    std::vector<std::wstring> NomesCUBEtapas() const override
+    {
+        if (falharSeries) throw std::runtime_error("CUB indisponível");
+        return nomesCUB;
+    }
+    DadosMonteCarlo MonteCarlo() const override
+    {
+        if (falharSeries) throw std::runtime_error("Monte Carlo indisponível");
+        return monteCarlo;
     }
 
     // A cash flow of `meses` months: sales revenue 100 per month but month 1 (an exact zero), other columns j.
