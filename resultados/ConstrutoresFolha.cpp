@@ -2,8 +2,11 @@
 
 #include "resultados/ConvencoesFolha.h"
 #include "resultados/GraficosResultado.h"
+#include "resultados/folhas/FolhaMonteCarlo.h"
 #include "resultados/folhas/FolhasDespesasCredito.h"
+#include "resultados/folhas/FolhasFluxoCaixa.h"
 #include "resultados/folhas/FolhasImpostosTaxas.h"
+#include "resultados/folhas/FolhasObras.h"
 #include "resultados/folhas/FolhasTerrenoVendas.h"
 
 namespace {
@@ -19,19 +22,19 @@ constexpr TipoFolha kTipos[kUltimoTipoResultado] = {
     {"FINANCIAMENTO DO TERRENO", &MontarPlanilhaFinanciamentoTerreno},
     {"VGV TOTAL - Áreas Comercializáveis de todas as Etapas", &MontarPlanilhaVgv},
     {"VELOCIDADE DE VENDAS", &MontarPlanilhaVelocidadeVendas},
-    {"ORÇAMENTO DE OBRAS", nullptr},
-    {"CRONOGRAMA DE OBRAS", nullptr},
-    {"Valores Permutados", nullptr},
+    {"ORÇAMENTO DE OBRAS", &MontarPlanilhaOrcamento},
+    {"CRONOGRAMA DE OBRAS", &MontarPlanilhaCronograma},
+    {"Valores Permutados", &MontarPlanilhaPermuta},
     {"DESPESAS - VALORES EM R$", &MontarPlanilhaDespesas},
     {"FINANCIAMENTO A PRODUÇÃO", &MontarPlanilhaFinanciamentoProducao},
     {"RECEBIMENTO DE VENDAS", &MontarPlanilhaRecebimentos},
     {"EMPRÉSTIMOS", &MontarPlanilhaEmprestimos},
     {"IMPOSTOS E TAXAS", &MontarPlanilhaImpostos},
     {"TAXAS DE DESCONTO", &MontarPlanilhaTaxasDesconto},
-    {"FLUXO DE CAIXA - INVOLUTIVO", nullptr},
-    {"RESULTADOS - INVOLUTIVO", nullptr},
-    {"GRÁFICOS - INVOLUTIVO", nullptr},
-    {"RESULTADO MONTE CARLO - INVOLUTIVO", nullptr},
+    {"FLUXO DE CAIXA - INVOLUTIVO", &MontarPlanilhaFluxoCaixa},
+    {"RESULTADOS - INVOLUTIVO", &MontarPlanilhaResultados},
+    {"GRÁFICOS - INVOLUTIVO", &MontarPlanilhaGraficos},
+    {"RESULTADO MONTE CARLO - INVOLUTIVO", &MontarPlanilhaMonteCarlo},
 };
 
 bool TipoValido(int tipo)

@@ -5,6 +5,7 @@
 // Number formats are (decimals, unit kind) pairs after CFormatoNumero's units.
 
 #include "resultados/ConvencoesFolha.h"
+#include "resultados/Vocabulario.h"
 
 namespace folha {
 
@@ -50,5 +51,12 @@ void EscreverNumero(FolhaResultado& folha, int linha, int coluna, double valor, 
                     Formato formato = kSimples, const char* traco = nullptr);
 void EscreverNumero(FolhaResultado& folha, const IntervaloFolha& intervalo, double valor, const Estilo& estilo,
                     Formato formato = kSimples);
+
+// The text of a stored code in a vocabulary table, with the table's own rule for a code outside it.
+inline QString Vocabulo(vocabulario::Tabela tabela, int codigo)
+{
+    const std::string_view t = vocabulario::texto(tabela, codigo);
+    return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+}
 
 }  // namespace folha

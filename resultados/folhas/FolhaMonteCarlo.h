@@ -1,0 +1,10 @@
+#pragma once
+
+// The Monte Carlo sheet (kind 17): the stored variables side by side with their definitions, every scenario's
+// samples and, when the scenario results are stored, the initial investment of each scenario with its statistics;
+// one histogram per column beside the table. It shows stored data only.
+
+#include "resultados/FolhaResultado.h"
+#include "resultados/IFonteResultados.h"
+
+void MontarPlanilhaMonteCarlo(FolhaResultado& folha, const IFonteResultados& fonte);
