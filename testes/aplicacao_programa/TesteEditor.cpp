@@ -5,6 +5,7 @@
 
 #include "aplicacao/CMontivelApp.h"
 #include "aplicacao/CMontivelDoc.h"
+#include "aplicacao/IdsComando.h"
 #include "aplicacao/TextosPrograma.h"
 #include "modelo/CModeloEmpImob.h"
 #include "plataforma/quadro/CommandId.h"
@@ -145,6 +146,48 @@ TEST(NovoNoPrograma, AssistenteCriaOModeloQueReabreComOsTextosEFalhaNaoTocaOArqu
     EXPECT_EQ(modelo.Textos()[TextoNomeEmpreendimento].Texto(), L"Residencial Aurora");
     EXPECT_EQ(modelo.Textos()[TextoCidade].Texto(), L"São José");
     EXPECT_EQ(modelo.QtdEtapas(), 3);
+}
+
+// "Propriedades" in the running program: the wizard over the open model's texts; a text the user empties is
+// stored empty (not left as it was), a changed one replaced, the stage count kept.
+TEST(NovoNoPrograma, PropriedadesGravamOTextoEsvaziadoEOAlterado)
+{
+    QTemporaryDir tmp;
+    const QString arquivo = QDir::cleanPath(tmp.filePath(QStringLiteral("Exemplo.mvlx")));
+    ASSERT_TRUE(CopiarExemplo(arquivo));
+    ASSERT_EQ(Openpyxl(arquivo, QStringLiteral("print(wb['MVL_DATA'].cell(4, 1).value)")),
+              QStringLiteral("Jardim Botânico"));
+    {
+        ProgramaNovo p(arquivo);
+        ASSERT_TRUE(p.app.InitInstance());
+        ASSERT_EQ(p.app.documents().size(), 1u);
+        bool viu = false;
+        QString nomeMostrado;
+        QTimer::singleShot(0, [&] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w || w->objectName() != QStringLiteral("CWizardEmpImob"))
+                return;
+            viu = true;
+            w->findChild<QAbstractButton*>(QStringLiteral("botaoAvancar"))->click();
+            nomeMostrado = w->findChild<QLineEdit*>(QStringLiteral("editNomeEmpreendimento"))->text();
+            w->findChild<QLineEdit*>(QStringLiteral("editBairro"))->clear();
+            w->findChild<QLineEdit*>(QStringLiteral("editUF"))->setText(QStringLiteral("SC"));
+            w->findChild<QAbstractButton*>(QStringLiteral("botaoConcluir"))->click();
+        });
+        p.app.router().execute(ID_PROPRIEDADES);
+        EXPECT_TRUE(viu);
+        EXPECT_EQ(nomeMostrado, QStringLiteral("Residencial Jardim das Palmeiras"));
+        EXPECT_TRUE(p.s.mensagens.entries().empty()) << p.s.mensagens.lastText().toStdString();
+        const CModeloEmpImob& modelo = *static_cast<CMontivelDoc*>(p.app.documents().front())->Modelo();
+        EXPECT_TRUE(modelo.Textos()[TextoBairro].Vazio());
+        EXPECT_EQ(modelo.Textos()[TextoUF].Texto(), L"SC");
+        // As at the program's exit: the document closes its workbook, which writes the file.
+        p.app.closeAllDocuments();
+    }
+    EXPECT_EQ(Openpyxl(arquivo, QStringLiteral("d = wb['MVL_DATA']\n"
+                                               "print(repr(d.cell(4, 1).value or ''), d.cell(6, 1).value, "
+                                               "d.cell(1, 1).value, d.cell(12, 1).value)")),
+              QStringLiteral("'' SC Residencial Jardim das Palmeiras 2"));
 }
 
 }  // namespace
