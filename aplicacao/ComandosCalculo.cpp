@@ -4,22 +4,18 @@
 #include "aplicacao/TextosComandos.h"
 #include "calculo/CExecucaoModelo.h"
 #include "calculo/CExecucaoSolversModelo.h"
-#include "calculo/FuncoesFinanceiras.h"
+#include "calculo/ResultadoCalculo.h"
 #include "calculo/dialogos/CDlgCalcularInvolutivo.h"
 #include "calculo/dialogos/CDlgCalcularTDAR.h"
 #include "calculo/dialogos/CDlgCalcularViabilidade.h"
 #include "plataforma/quadro/Application.h"
 #include "plataforma/quadro/IMessageService.h"
 
-#include <limits>
-
 namespace {
 
 using quadro::IMessageService;
 
 QString Texto(const char* utf8) { return QString::fromUtf8(utf8); }
-
-constexpr int kColunaResultadoLiquido = 26;
 
 const char* NomeStatusTir(StatusTIR status)
 {
@@ -42,23 +38,6 @@ ComandosCalculo::ComandosCalculo(CMontivelDoc& documento)
 }
 
 QWidget* ComandosCalculo::Janela() const { return m_doc.application().mainFrame(); }
-
-Eigen::VectorXd ComandosCalculo::ValoresPresentes(const Eigen::MatrixXd& fluxo, const Eigen::MatrixXd* financiamento,
-                                                  double taxaMensal)
-{
-    const Eigen::Index c = fluxo.cols();
-    const Eigen::Index f = financiamento ? financiamento->cols() : 0;
-    Eigen::VectorXd vpl = Eigen::VectorXd::Zero(c + f);
-    auto colunas = [&](const Eigen::MatrixXd& m, Eigen::Index inicio) {
-        if (m.rows() == 0) return;
-        const int ultima = static_cast<int>(m.rows()) - 1;
-        for (Eigen::Index j = 0; j < m.cols(); ++j)
-            vpl[inicio + j] = m(0, j) + CalcVPL(m, taxaMensal, 1, ultima, static_cast<int>(j), false);
-    };
-    colunas(fluxo, 0);
-    if (financiamento) colunas(*financiamento, c);
-    return vpl;
-}
 
 CModeloEmpImob* ComandosCalculo::PrepararCalculo()
 {
@@ -94,7 +73,7 @@ void ComandosCalculo::Calcular()
     if (modelo->Propriedades().TipoEstudo == 1) {
         CDlgCalcularInvolutivo dialogo(*modelo, execucao, m_mensagens, Janela());
         if (m_executar(dialogo) != QDialog::Accepted) return;
-        GravarCalculo(*modelo, false);
+        GravarCalculo(*modelo, dialogo.Resultado(), false);
         return;
     }
 
@@ -104,35 +83,13 @@ void ComandosCalculo::Calcular()
         *modelo, execucao, viab, [&execucao](double valor) { return execucao.ParametrosViabilidade(valor); },
         m_mensagens, Janela());
     if (m_executar(dialogo) != QDialog::Accepted) return;
-    GravarCalculo(*modelo, true);
+    GravarCalculo(*modelo, dialogo.Resultado(), true);
 }
 
-void ComandosCalculo::GravarCalculo(CModeloEmpImob& modelo, bool viabilidade)
+void ComandosCalculo::GravarCalculo(CModeloEmpImob& modelo, const ResultadoCalculo& calculo, bool viabilidade)
 {
-    ResultadosModelo r = modelo.Resultados();
-    if (viabilidade) {
-        r.Calculado = 1;
-        r.Viabilidade.Presente = 1;
-    }
-    const Eigen::MatrixXd& fluxo = r.FluxoCaixa;
-    double& tir = viabilidade ? r.Viabilidade.TIR : r.Involutivo.TIR;
-    const double taxa = viabilidade ? r.Viabilidade.TaxaMensal : r.Involutivo.TaxaMensal;
-    const bool comFinanciamento = viabilidade && r.Financiamento.rows() == fluxo.rows();
-    r.VPL = ValoresPresentes(fluxo, comFinanciamento ? &r.Financiamento : nullptr, taxa);
-
-    QString semTir;
-    if (fluxo.cols() > kColunaResultadoLiquido && fluxo.rows() > 0) {
-        const Eigen::VectorXd liquido = fluxo.col(kColunaResultadoLiquido);
-        const ResultadoTIR r = CalcTIR(liquido, taxa);
-        // A rate that was not found is no rate: it is stored as an error, not as a plausible 0 % or a last guess.
-        tir = r.Convergiu() ? r.taxa : std::numeric_limits<double>::quiet_NaN();
-        if (!r.Convergiu()) semTir = QString::fromUtf8(NomeStatusTir(r.status));
-    } else {
-        tir = std::numeric_limits<double>::quiet_NaN();
-        semTir = QString::fromUtf8(NomeStatusTir(StatusTIR::SemFluxos));
-    }
-
-    modelo.ArmazenarResultados(std::move(r));
+    // The dialog kept the record in the model's memory (present values and IRR included); what is left is storing
+    // it and saying when the IRR could not be found.
 
     // A new deterministic result: the scenario results of the old one no longer go with it.
     if (!viabilidade && modelo.Involutivo().ResultadoMC == 1) {
@@ -144,8 +101,9 @@ void ComandosCalculo::GravarCalculo(CModeloEmpImob& modelo, bool viabilidade)
     modelo.GravarResultados();
     modelo.GravarImpostos(1);
     m_doc.updateAllViews();
-    if (!semTir.isEmpty())
-        m_mensagens.show(Texto(kMsgTirNaoCalculada).arg(semTir), IMessageService::Icon::Warning);
+    if (calculo.statusTir != StatusTIR::Convergiu)
+        m_mensagens.show(Texto(kMsgTirNaoCalculada).arg(QString::fromUtf8(NomeStatusTir(calculo.statusTir))),
+                         IMessageService::Icon::Warning);
 }
 
 void ComandosCalculo::CalcularTDAR(int modo)

@@ -1,14 +1,13 @@
 #pragma once
 
 // The document's calculation commands: Calculate (the involutive land value or the feasibility solve of the study
-// kind, then the present values of every column and the IRR, stored with the results) and the risk-adjusted
+// kind, whose results record carries the present values of every column and the IRR) and the risk-adjusted
 // discount rate (TDAR, TDAR/CAPM) from the Monte Carlo statistics.
 
 #include "aplicacao/ExecucaoDialogo.h"
 
-#include <Eigen/Dense>
-
 class CModeloEmpImob;
+struct ResultadoCalculo;
 class CMontivelDoc;
 class QWidget;
 namespace quadro {
@@ -26,17 +25,12 @@ public:
     // modo 0: TDAR; 1: TDAR/CAPM.
     void CalcularTDAR(int modo);
 
-    // Present value of every column of `fluxo` (then of `financiamento`, when given) at the monthly rate: row 0 as
-    // it is plus rows 1 to R - 1 discounted.
-    static Eigen::VectorXd ValoresPresentes(const Eigen::MatrixXd& fluxo, const Eigen::MatrixXd* financiamento,
-                                            double taxaMensal);
-
 private:
     // Editing guard, then the header, rates and taxes from the model, then the checks before a calculation
     // (pending table edits are saved by the guard first, so the checks see them). Null when the command ends.
     CModeloEmpImob* PrepararCalculo();
-    // Present values, IRR of column 26 and every store of a finished calculation.
-    void GravarCalculo(CModeloEmpImob& modelo, bool viabilidade);
+    // Every store of a finished calculation the dialog kept in the model's memory, and the IRR's warning.
+    void GravarCalculo(CModeloEmpImob& modelo, const ResultadoCalculo& calculo, bool viabilidade);
     QWidget* Janela() const;
 
     CMontivelDoc& m_doc;

@@ -2,7 +2,6 @@
 
 #include "calculo/FuncoesFinanceiras.h"
 #include "calculo/SeriesVendas.h"
-#include "modelo/CModeloEmpImob.h"
 
 #include <algorithm>
 
@@ -91,12 +90,4 @@ void CExecucaoFluxoCaixa::GravarResultados(ResultadosModelo& r, p_Impostos& impo
   } else {
     r.Viabilidade.TaxaMensal = m_TaxaMensal;
   }
-}
-
-void CExecucaoFluxoCaixa::GravarNoModelo(CModeloEmpImob& modelo) const {
-  ResultadosModelo r = modelo.Resultados();
-  p_Impostos impostos = modelo.Impostos();
-  GravarResultados(r, impostos);
-  modelo.DefinirImpostos(std::move(impostos));
-  modelo.ArmazenarResultados(std::move(r));
 }

@@ -15,8 +15,6 @@
 
 #include "modelo/ResultadosModelo.h"
 
-class CModeloEmpImob;
-
 // The series builders of one model, read from its snapshot. Each returns a new matrix of monthly series; the
 // scenario is -1 for the model's own inputs.
 class IFontesFluxoCaixa {
@@ -71,8 +69,6 @@ public:
   // Writes the last run into a results record and a tax record as the document's cash flow does: the builders'
   // figures, the matrix, the VGV figures of the feasibility record, and the NPV and monthly rate by study kind.
   void GravarResultados(ResultadosModelo& resultados, p_Impostos& impostos) const;
-  // The same into the model's memory (CModeloEmpImob::ArmazenarResultados).
-  void GravarNoModelo(CModeloEmpImob& modelo) const;
 
   // Series builds made so far (for tests of the cache).
   int ConstrucoesVendasObras() const { return m_nConstrucoesVendasObras; }

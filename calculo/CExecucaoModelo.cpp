@@ -1,5 +1,6 @@
 #include "calculo/CExecucaoModelo.h"
 
+#include "calculo/ArmazenamentoResultados.h"
 #include "calculo/CalculoViabilidade.h"
 #include "modelo/CModeloEmpImob.h"
 
@@ -23,7 +24,7 @@ int CExecucaoModelo::CalcularFluxoCaixa(double valorTerreno, const p_Viabilidade
   if (!Valido()) return 0;
   if (!m_Execucao->Executar(valorTerreno, viab, permutas, modo, cenario, TaxaAnual(recarregarTaxa))) return 0;
   m_UltimaFoiViabilidade = false;
-  m_Execucao->GravarNoModelo(m_Modelo);
+  ArmazenarUltimaExecucao(m_Modelo, *this);
   return 1;
 }
 
@@ -34,7 +35,7 @@ int CExecucaoModelo::CalcularViabilidade(p_Viabilidade* viab, int cenario, int r
     return 0;
   m_UltimaFoiViabilidade = true;
   m_UltimaViabilidade = *viab;
-  GravarUltimaExecucao(m_Modelo);
+  ArmazenarUltimaExecucao(m_Modelo, *this);
   return 1;
 }
 
@@ -73,12 +74,8 @@ std::optional<ValoresPresentesViabilidade> CExecucaoModelo::Viabilidade(p_Viabil
   return CalcularValoresPresentesViabilidade(m_Fluxo, m_Execucao->TaxaMensal());
 }
 
-void CExecucaoModelo::GravarUltimaExecucao(CModeloEmpImob& modelo) {
+void CExecucaoModelo::GravarUltimaExecucao(ResultadosModelo& r, p_Impostos& impostos) {
   if (!Valido()) return;
-  ResultadosModelo r = modelo.Resultados();
-  p_Impostos impostos = modelo.Impostos();
   m_Execucao->GravarResultados(r, impostos);
   if (m_UltimaFoiViabilidade) GravarViabilidadeResultados(r, m_UltimaViabilidade, m_Fluxo, m_Financiamento);
-  modelo.DefinirImpostos(std::move(impostos));
-  modelo.ArmazenarResultados(std::move(r));
 }

@@ -55,7 +55,7 @@ public:
   // The solvers' runs: nothing is written into the model until GravarUltimaExecucao.
   std::optional<double> FluxoCaixa(double valorTerreno, int cenario, double taxaAnual) override;
   std::optional<ValoresPresentesViabilidade> Viabilidade(p_Viabilidade& viab, double taxaAnual) override;
-  void GravarUltimaExecucao(CModeloEmpImob& modelo) override;
+  void GravarUltimaExecucao(ResultadosModelo& resultados, p_Impostos& impostos) override;
 
 private:
   double TaxaAnual(int recarregarTaxa) const;

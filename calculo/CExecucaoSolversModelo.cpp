@@ -44,14 +44,10 @@ std::optional<ValoresPresentesViabilidade> CExecucaoSolversModelo::Viabilidade(p
     return CalcularValoresPresentesViabilidade(m_Fluxo, m_Execucao->TaxaMensal());
 }
 
-void CExecucaoSolversModelo::GravarUltimaExecucao(CModeloEmpImob& modelo)
+void CExecucaoSolversModelo::GravarUltimaExecucao(ResultadosModelo& r, p_Impostos& impostos)
 {
     if (!Valido()) return;
-    ResultadosModelo r = modelo.Resultados();
-    p_Impostos impostos = modelo.Impostos();
     m_Execucao->GravarResultados(r, impostos);
     // A feasibility run's cash flow may have grown to the financing's length.
     if (m_UltimaViabilidade) GravarViabilidadeResultados(r, m_Viabilidade, m_Fluxo, m_Financiamento);
-    modelo.DefinirImpostos(std::move(impostos));
-    modelo.ArmazenarResultados(std::move(r));
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 // The solvers' cash-flow runs on an open model: the model is read once into a snapshot, every run (each solver
-// step, each Monte Carlo scenario) works on it without touching the model, and only GravarUltimaExecucao writes the
-// last run into the model's memory.
+// step, each Monte Carlo scenario) works on it without touching the model, and GravarUltimaExecucao hands the last
+// run over in a results record.
 
 #include "calculo/CFontesInstantaneo.h"
 #include "calculo/CalculoSolvers.h"
@@ -26,7 +26,7 @@ public:
 
     std::optional<double> FluxoCaixa(double valorTerreno, int cenario, double taxaAnual) override;
     std::optional<ValoresPresentesViabilidade> Viabilidade(p_Viabilidade& viab, double taxaAnual) override;
-    void GravarUltimaExecucao(CModeloEmpImob& modelo) override;
+    void GravarUltimaExecucao(ResultadosModelo& resultados, p_Impostos& impostos) override;
 
 private:
     CModeloEmpImob& m_Modelo;

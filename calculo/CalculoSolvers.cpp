@@ -1,5 +1,6 @@
 #include "calculo/CalculoSolvers.h"
 
+#include "calculo/ArmazenamentoResultados.h"
 #include "calculo/CopiaResultadosModelo.h"
 #include "modelo/CModeloEmpImob.h"
 
@@ -13,21 +14,29 @@ SolucaoInvolutivo CalcularInvolutivo(CModeloEmpImob& modelo, IExecucaoSolvers& e
         parametros, [&](double x) { return execucao.FluxoCaixa(x, -1, taxaAnual); }, bomba, progresso);
 }
 
-void GravarInvolutivo(CModeloEmpImob& modelo, IExecucaoSolvers& execucao, const SolucaoInvolutivo& solucao)
+ResultadoCalculo ConcluirInvolutivo(const CModeloEmpImob& modelo, IExecucaoSolvers& execucao,
+                                    const SolucaoInvolutivo& solucao)
 {
-    {
-        ResultadosModelo r = modelo.Resultados();
-        r.Involutivo = ResultadoInvolutivo{};
-        modelo.ArmazenarResultados(std::move(r));
-    }
-    execucao.GravarUltimaExecucao(modelo);
-    ResultadosModelo r = modelo.Resultados();
+    ResultadoCalculo calculo{modelo.Resultados(), modelo.Impostos()};
+    ResultadosModelo& r = calculo.resultados;
+    const int resultadoMC = r.Involutivo.ResultadoMC;
+    r.Involutivo = ResultadoInvolutivo{};
+    r.Involutivo.ResultadoMC = resultadoMC;
+    execucao.GravarUltimaExecucao(r, calculo.impostos);
     r.Calculado = 1;
     r.Involutivo.Presente = 1;
     r.Involutivo.ValorTerreno = solucao.valorTerreno;
     r.Involutivo.VPL = solucao.residuo;
     r.Involutivo.Iteracoes = solucao.execucoes;
-    modelo.ArmazenarResultados(std::move(r));
+    CompletarResultados(calculo, false);
+    return calculo;
+}
+
+ResultadoCalculo GravarInvolutivo(CModeloEmpImob& modelo, IExecucaoSolvers& execucao, const SolucaoInvolutivo& solucao)
+{
+    ResultadoCalculo calculo = ConcluirInvolutivo(modelo, execucao, solucao);
+    ArmazenarCalculo(modelo, calculo);
+    return calculo;
 }
 
 SolucaoMonteCarloInvolutivo CalcularCenariosInvolutivo(CModeloEmpImob& modelo, IExecucaoSolvers& execucao,
@@ -87,11 +96,12 @@ SolucaoViabilidade CalcularViabilidadeModelo(CModeloEmpImob& modelo, IExecucaoSo
     });
 }
 
-void GravarViabilidade(CModeloEmpImob& modelo, IExecucaoSolvers& execucao, const p_Viabilidade& viab,
-                       const SolucaoViabilidade& solucao)
+ResultadoCalculo ConcluirViabilidade(const CModeloEmpImob& modelo, IExecucaoSolvers& execucao, const p_Viabilidade& viab,
+                                     const SolucaoViabilidade& solucao)
 {
-    execucao.GravarUltimaExecucao(modelo);
-    ResultadosModelo resultados = modelo.Resultados();
+    ResultadoCalculo calculo{modelo.Resultados(), modelo.Impostos()};
+    ResultadosModelo& resultados = calculo.resultados;
+    execucao.GravarUltimaExecucao(resultados, calculo.impostos);
     resultados.Calculado = 1;
     ResultadoViabilidade& r = resultados.Viabilidade;
     r.Presente = 1;
@@ -100,5 +110,14 @@ void GravarViabilidade(CModeloEmpImob& modelo, IExecucaoSolvers& execucao, const
     r.Parametros = viab;
     r.Parametros.Indice = solucao.indice;
     r.Parametros.TipoEstudo = tipoEstudo; // not part of the stored copy
-    modelo.ArmazenarResultados(std::move(resultados));
+    CompletarResultados(calculo, true);
+    return calculo;
+}
+
+ResultadoCalculo GravarViabilidade(CModeloEmpImob& modelo, IExecucaoSolvers& execucao, const p_Viabilidade& viab,
+                                   const SolucaoViabilidade& solucao)
+{
+    ResultadoCalculo calculo = ConcluirViabilidade(modelo, execucao, viab, solucao);
+    ArmazenarCalculo(modelo, calculo);
+    return calculo;
 }

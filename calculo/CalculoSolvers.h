@@ -7,7 +7,11 @@
 // A solve never leaves a half-done result: the model is changed only by the Gravar... functions, called for a
 // result the user is to keep. Until then (cancel, quit, failure, a result not accepted) the model's results stay as
 // they were, whatever the runs in between wrote.
+//
+// A kept solve becomes one results record (Concluir...: the last run, the solve's figures, the present values and
+// the IRR), which enters the model in one call (ArmazenarCalculo).
 
+#include "calculo/ResultadoCalculo.h"
 #include "calculo/SolverInvolutivo.h"
 #include "calculo/SolverTaxaRisco.h"
 #include "calculo/SolverViabilidade.h"
@@ -25,9 +29,10 @@ public:
     // One feasibility run for the record (its index as set): updates the record's swap shares and gives the
     // present values of the cash flow it built at the run's monthly rate.
     virtual std::optional<ValoresPresentesViabilidade> Viabilidade(p_Viabilidade& viab, double taxaAnual) = 0;
-    // Writes the last run into the model's memory: the cash-flow matrix (and the financing matrix after a
-    // feasibility run), the figures the series store, the land-fee money values, the NPV and the monthly rate.
-    virtual void GravarUltimaExecucao(CModeloEmpImob& modelo) = 0;
+    // Writes the last run into a results record and a tax record: the cash-flow matrix (and the financing matrix
+    // after a feasibility run), the figures the series store, the land-fee money values, the NPV and the monthly
+    // rate.
+    virtual void GravarUltimaExecucao(ResultadosModelo& resultados, p_Impostos& impostos) = 0;
 };
 
 // ---- Involutive study ----
@@ -37,9 +42,12 @@ SolucaoInvolutivo CalcularInvolutivo(CModeloEmpImob& modelo, IExecucaoSolvers& e
                                      const ParametrosInvolutivo& parametros, const BombaEventos& bomba = {},
                                      const ProgressoInvolutivo& progresso = {});
 
-// Keeps a solve's result in the model's memory: the last run (made at the solved value), the calculated state, and
-// the involutive record (present, land value, runs made). The Monte Carlo results flag keeps its value.
-void GravarInvolutivo(CModeloEmpImob& modelo, IExecucaoSolvers& execucao, const SolucaoInvolutivo& solucao);
+// The results of a solve to keep: the model's results with the last run (made at the solved value), the calculated
+// state, the involutive record (present, land value, runs made), the present values and the IRR.
+ResultadoCalculo ConcluirInvolutivo(const CModeloEmpImob& modelo, IExecucaoSolvers& execucao,
+                                    const SolucaoInvolutivo& solucao);
+// The same, kept in the model's memory (the Monte Carlo results flag keeps its value); gives what was kept.
+ResultadoCalculo GravarInvolutivo(CModeloEmpImob& modelo, IExecucaoSolvers& execucao, const SolucaoInvolutivo& solucao);
 
 // Every Monte Carlo scenario from land value 0. The model's deterministic results are the same afterwards, whole.
 SolucaoMonteCarloInvolutivo CalcularCenariosInvolutivo(CModeloEmpImob& modelo, IExecucaoSolvers& execucao,
@@ -70,8 +78,11 @@ int GravarTaxaRisco(CModeloEmpImob& modelo, VarianteTaxaRisco variante, const Pa
 SolucaoViabilidade CalcularViabilidadeModelo(CModeloEmpImob& modelo, IExecucaoSolvers& execucao,
                                              p_Viabilidade& viab);
 
-// Keeps a solve's result in memory: the final run's matrices and figures, the calculated state, and the feasibility
-// result record with the record's copy (index, land value, swap fields and shares, payment mode) and the minimiser's
-// iteration count.
-void GravarViabilidade(CModeloEmpImob& modelo, IExecucaoSolvers& execucao, const p_Viabilidade& viab,
-                       const SolucaoViabilidade& solucao);
+// The results of a solve to keep: the final run's matrices and figures, the calculated state, the feasibility result
+// record with the record's copy (index, land value, swap fields and shares, payment mode) and the minimiser's
+// iteration count, the present values of the cash-flow and financing columns and the IRR.
+ResultadoCalculo ConcluirViabilidade(const CModeloEmpImob& modelo, IExecucaoSolvers& execucao, const p_Viabilidade& viab,
+                                     const SolucaoViabilidade& solucao);
+// The same, kept in the model's memory; gives what was kept.
+ResultadoCalculo GravarViabilidade(CModeloEmpImob& modelo, IExecucaoSolvers& execucao, const p_Viabilidade& viab,
+                                   const SolucaoViabilidade& solucao);

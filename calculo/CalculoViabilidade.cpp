@@ -3,7 +3,6 @@
 #include "calculo/CExecucaoFluxoCaixa.h"
 #include "calculo/FluxoCaixa.h"
 #include "calculo/SeriesVendas.h"
-#include "modelo/CModeloEmpImob.h"
 
 #include <algorithm>
 #include <limits>
@@ -265,13 +264,6 @@ bool CalcularViabilidade(CExecucaoFluxoCaixa& execucao, p_Viabilidade& viab, con
   MontarFinanciamento(fluxo, terreno, producao, static_cast<int>(entradas.etapas.size()), emprestimos,
                       entradas.qtdEmprestimos, financiamento);
   return true;
-}
-
-void GravarViabilidadeNoModelo(CModeloEmpImob& modelo, const p_Viabilidade& viab, const MatrixXd& fluxo,
-                               const MatrixXd& financiamento) {
-  ResultadosModelo r = modelo.Resultados();
-  GravarViabilidadeResultados(r, viab, fluxo, financiamento);
-  modelo.ArmazenarResultados(std::move(r));
 }
 
 void GravarViabilidadeResultados(ResultadosModelo& r, const p_Viabilidade& viab, const MatrixXd& fluxo,

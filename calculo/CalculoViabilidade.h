@@ -16,7 +16,6 @@
 #include <vector>
 
 class CExecucaoFluxoCaixa;
-class CModeloEmpImob;
 
 enum ColunaFinanciamento : int {
   FinAporteTerreno = 0,
@@ -109,6 +108,3 @@ bool CalcularViabilidade(CExecucaoFluxoCaixa& execucao, p_Viabilidade& viab, con
 // CExecucaoFluxoCaixa::GravarResultados).
 void GravarViabilidadeResultados(ResultadosModelo& resultados, const p_Viabilidade& viab, const Eigen::MatrixXd& fluxo,
                                  const Eigen::MatrixXd& financiamento);
-// The same into the model's memory.
-void GravarViabilidadeNoModelo(CModeloEmpImob& modelo, const p_Viabilidade& viab, const Eigen::MatrixXd& fluxo,
-                               const Eigen::MatrixXd& financiamento);

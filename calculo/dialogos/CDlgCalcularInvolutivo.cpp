@@ -96,7 +96,7 @@ void CDlgCalcularInvolutivo::Calcular()
         [[fallthrough]];
     }
     case EstadoSolver::Convergiu:
-        GravarInvolutivo(m_Modelo, m_Execucao, m_solucao);
+        m_resultado = GravarInvolutivo(m_Modelo, m_Execucao, m_solucao);
         m_mensagens.show("Cálculos Finalizados!", Icone::Information);
         accept();
         return;

@@ -21,6 +21,8 @@ public:
                            QWidget* parent = nullptr);
 
     const SolucaoInvolutivo& Solucao() const { return m_solucao; }
+    // What was kept in the model when the dialog ended Accepted.
+    const ResultadoCalculo& Resultado() const { return m_resultado; }
 
 public slots:
     void Calcular() override;
@@ -33,4 +35,5 @@ private:
     kit::NumericEdit* m_editIteracoes;
     kit::NumericEdit* m_editValorInicial;
     SolucaoInvolutivo m_solucao;
+    ResultadoCalculo m_resultado;
 };

@@ -129,7 +129,7 @@ void CDlgCalcularViabilidade::Calcular()
         m_mensagens.show(QString::fromStdString(m_solucao.mensagem), Icone::Warning);
         return;
     }
-    GravarViabilidade(m_Modelo, m_Execucao, m_viab, m_solucao);
+    m_resultado = GravarViabilidade(m_Modelo, m_Execucao, m_viab, m_solucao);
     // Its own cell, not the result's NPV: clearing the results must not leave the land worth 0.
     if (involutivo) m_Modelo.GravarValorInvolutivoTerreno(valorInvolutivo);
     accept();

@@ -32,6 +32,8 @@ public:
     static constexpr int kAquisicaoInvolutivo = 2;
 
     const SolucaoViabilidade& Solucao() const { return m_solucao; }
+    // What was kept in the model when the dialog ended Accepted.
+    const ResultadoCalculo& Resultado() const { return m_resultado; }
 
 public slots:
     void Calcular() override;
@@ -52,4 +54,5 @@ private:
     int m_aquisicao = 0;
     int m_pagamento = -1;
     SolucaoViabilidade m_solucao;
+    ResultadoCalculo m_resultado;
 };

@@ -210,20 +210,4 @@ TEST_F(ComandosCalculoTeste, RiskAdjustedRateNeedsAnInvolutiveStudyWithScenarioR
     EXPECT_EQ(mensagens.messages(), QStringList{QString::fromUtf8(kMsgFalhaLerResultadosMC)});
 }
 
-TEST(ValoresPresentes, RowZeroAsItIsTheRestDiscounted)
-{
-    Eigen::MatrixXd fluxo(3, 2);
-    fluxo << -100, 5, 60, 0, 60, 10;
-    Eigen::MatrixXd fin = Eigen::MatrixXd::Constant(3, 1, 1.0);
-    const Eigen::VectorXd vp = ComandosCalculo::ValoresPresentes(fluxo, &fin, 0.1);
-    ASSERT_EQ(vp.size(), 3);
-    // By hand: -100 + 60/1.1 + 60/1.21; 5 + 10/1.21; 1 + 1/1.1 + 1/1.21.
-    EXPECT_NEAR(vp[0], -100 + 60 / 1.1 + 60 / 1.21, 1e-12);
-    EXPECT_NEAR(vp[1], 5 + 10 / 1.21, 1e-12);
-    EXPECT_NEAR(vp[2], 1 + 1 / 1.1 + 1 / 1.21, 1e-12);
-    // One row: each present value is the column's single element.
-    const Eigen::VectorXd um = ComandosCalculo::ValoresPresentes(fluxo.topRows(1), nullptr, 0.1);
-    EXPECT_EQ(um, Eigen::Vector2d(-100, 5));
-}
-
 } // namespace

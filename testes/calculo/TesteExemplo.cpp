@@ -1,6 +1,7 @@
 // The example study end to end: written through the model store, read back into a snapshot, valid under the
 // checks, its cash flow and financing computed, and both matrices stored in the results worksheet and read back
 // bit for bit.
+#include "calculo/ArmazenamentoResultados.h"
 #include "calculo/CExecucaoFluxoCaixa.h"
 #include "calculo/CExecucaoModelo.h"
 #include "calculo/CFontesInstantaneo.h"
@@ -147,14 +148,15 @@ TEST_F(Exemplo, ResultadosVoltamIdenticos) {
   MatrixXd fluxo, financiamento;
   ASSERT_TRUE(CalcularViabilidade(execucao, viab, nullptr, -1, TaxaAnual(m_instantaneo), fontes.Financiamento(),
                                   fluxo, financiamento));
-  execucao.GravarNoModelo(*m_modelo);
-  GravarViabilidadeNoModelo(*m_modelo, viab, fluxo, financiamento);
   {
-      ResultadosModelo resultados = m_modelo->Resultados();
-      resultados.Viabilidade.Presente = 1;
-      resultados.Viabilidade.Parametros = viab;
-      resultados.Calculado = 1;
-      m_modelo->ArmazenarResultados(std::move(resultados));
+    ResultadosModelo resultados = m_modelo->Resultados();
+    p_Impostos impostos = m_modelo->Impostos();
+    execucao.GravarResultados(resultados, impostos);
+    GravarViabilidadeResultados(resultados, viab, fluxo, financiamento);
+    resultados.Viabilidade.Presente = 1;
+    resultados.Viabilidade.Parametros = viab;
+    resultados.Calculado = 1;
+    ArmazenarExecucao(*m_modelo, std::move(resultados), impostos);
   }
   ASSERT_EQ(m_modelo->GravarResultados(), 1);
   ASSERT_EQ(m_modelo->FecharPlanilha(), 1);

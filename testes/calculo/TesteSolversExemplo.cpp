@@ -1,6 +1,7 @@
 // The solvers on the example study, checked against a second reading: column 26 is dumped and Python discounts it
 // and finds its rate of return as a spreadsheet would.
 
+#include "calculo/ArmazenamentoResultados.h"
 #include "calculo/CExecucaoSolversModelo.h"
 #include "calculo/CalculoSolvers.h"
 #include "exemplos/ExemploResidencial.h"
@@ -98,10 +99,10 @@ TEST_F(SolversExemplo, InvolutiveLandValueZeroesTheSpreadsheetNpv)
 
     // The NPV at land value 0 and at 1,000,000, each read by Python from the dumped column.
     ASSERT_TRUE(execucao.FluxoCaixa(0.0, -1, taxaAnual));
-    execucao.GravarUltimaExecucao(*m_modelo);
+    ArmazenarUltimaExecucao(*m_modelo, execucao);
     const double vpl0 = Python(taxaMensal).vpl;
     ASSERT_TRUE(execucao.FluxoCaixa(1e6, -1, taxaAnual));
-    execucao.GravarUltimaExecucao(*m_modelo);
+    ArmazenarUltimaExecucao(*m_modelo, execucao);
     const double inclinacao = (Python(taxaMensal).vpl - vpl0) / 1e6;
     ASSERT_GT(vpl0, 0.0);
     ASSERT_LT(inclinacao, 0.0);
@@ -139,7 +140,7 @@ TEST_F(SolversExemplo, RiskAdjustedRateIsTheCompoundedIrrOfColumn26)
     EXPECT_GT(s.taxa, m_modelo->TaxaDescontoAnual(1));
 
     ASSERT_TRUE(execucao.FluxoCaixa(s.meta, -1, s.taxa));
-    execucao.GravarUltimaExecucao(*m_modelo);
+    ArmazenarUltimaExecucao(*m_modelo, execucao);
     const Leitura l = Python(std::pow(1.0 + s.taxa, 1.0 / 12.0) - 1.0);
     EXPECT_NEAR(s.taxa, std::pow(1.0 + l.tir, 12.0) - 1.0, 1e-9);
 

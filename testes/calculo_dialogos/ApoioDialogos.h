@@ -59,15 +59,11 @@ public:
         if (aoExecutar) aoExecutar(++execucoesViabilidade);
         return valores;
     }
-    void GravarUltimaExecucao(CModeloEmpImob& modelo) override
+    void GravarUltimaExecucao(ResultadosModelo& resultados, p_Impostos&) override
     {
         ++gravacoes;
         // A matrix that names the run it came from.
-        {
-            ResultadosModelo resultados = modelo.Resultados();
-            resultados.FluxoCaixa = Eigen::MatrixXd::Constant(3, 27, ultimoValor.value_or(ultimoIndice));
-            modelo.ArmazenarResultados(std::move(resultados));
-        }
+        resultados.FluxoCaixa = Eigen::MatrixXd::Constant(3, 27, ultimoValor.value_or(ultimoIndice));
     }
 
     // What a run of the real builders may leave in the model's memory: its matrix, totals and land fees.
