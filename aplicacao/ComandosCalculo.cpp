@@ -2,8 +2,8 @@
 
 #include "aplicacao/CMontivelDoc.h"
 #include "aplicacao/TextosComandos.h"
-#include "calculo/CExecucaoModelo.h"
-#include "calculo/CExecucaoSolversModelo.h"
+#include "calculo/execucao/CExecucaoModelo.h"
+#include "calculo/execucao/CExecucaoSolversModelo.h"
 #include "calculo/ResultadoCalculo.h"
 #include "calculo/dialogos/CDlgCalcularInvolutivo.h"
 #include "calculo/dialogos/CDlgCalcularTDAR.h"

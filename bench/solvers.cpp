@@ -3,8 +3,8 @@
 // CUB of each stage, Normal with a 5 % deviation, fixed seed). A synthetic objective of the same shape (a 27-column
 // matrix of 150 months rebuilt and discounted per run) is kept beside them to separate the solver's own cost.
 
-#include "calculo/CExecucaoSolversModelo.h"
-#include "calculo/CalculoSolvers.h"
+#include "calculo/execucao/CExecucaoSolversModelo.h"
+#include "calculo/execucao/CalculoSolvers.h"
 #include "exemplos/ExemploResidencial.h"
 
 #include <Eigen/Dense>

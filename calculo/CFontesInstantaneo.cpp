@@ -1,7 +1,6 @@
 #include "calculo/CFontesInstantaneo.h"
 
 #include "calculo/SeriesVendas.h"
-#include "modelo/CModeloEmpImob.h"
 
 using Eigen::MatrixXd;
 
@@ -20,18 +19,6 @@ ContextoFluxoCaixa CFontesInstantaneo::Contexto() const {
 
 p_Viabilidade CFontesInstantaneo::ParametrosViabilidade(double valorInvolutivo) const {
   return ParametrosViabilidade(m_Modelo.Terreno, m_Modelo.AquisicaoTerreno.FormaPagamentoTerreno, valorInvolutivo);
-}
-
-p_Viabilidade CFontesInstantaneo::ParametrosViabilidadeAtuais(CModeloEmpImob& modelo,
-                                                             std::optional<double> valorInvolutivo) const {
-  // Each reader leaves the snapshot's value when the model has no data worksheet.
-  p_Terreno terreno = m_Modelo.Terreno;
-  p_AquisicaoTerreno aquisicao = m_Modelo.AquisicaoTerreno;
-  double valorGuardado = m_Modelo.ValorInvolutivoTerreno;
-  modelo.LerTerreno(&terreno);
-  modelo.LerAquisicaoTerreno(&aquisicao);
-  modelo.LerValorInvolutivoTerreno(&valorGuardado);
-  return ParametrosViabilidade(terreno, aquisicao.FormaPagamentoTerreno, valorInvolutivo.value_or(valorGuardado));
 }
 
 p_Viabilidade CFontesInstantaneo::ParametrosViabilidade(const p_Terreno& terreno, int formaPagamento,

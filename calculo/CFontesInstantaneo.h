@@ -30,11 +30,6 @@ public:
   // snapshot's unless given.
   p_Viabilidade ParametrosViabilidade(double valorInvolutivo) const;
   p_Viabilidade ParametrosViabilidade(const p_Terreno& terreno, int formaPagamento, double valorInvolutivo) const;
-  // The same with the land choices as `modelo` stores them now: the feasibility dialog changes the acquisition mode,
-  // the payment mode and the involutive appraisal in the model while the snapshot stands. `valorInvolutivo`, when
-  // given, is the appraisal as the user typed it.
-  p_Viabilidade ParametrosViabilidadeAtuais(CModeloEmpImob& modelo,
-                                            std::optional<double> valorInvolutivo = std::nullopt) const;
   // What the financing tables of a feasibility run read: the stored blocks and the works without swaps.
   EntradasFinanciamento Financiamento() const;
 

@@ -7,7 +7,7 @@
 #include "relatorio/TextosRelatorio.h"
 
 #include "calculo/CConstrutorSeries.h"
-#include "calculo/CExecucaoModelo.h"
+#include "calculo/execucao/CExecucaoModelo.h"
 #include "calculo/CalculoViabilidade.h"
 #include "modelo/CModeloEmpImob.h"
 #include "resultados/Vocabulario.h"

@@ -4,7 +4,7 @@
 // involutive iteration, and "Calcular", which runs it with a progress window and keeps the result in the model's
 // memory (the calculate command then stores it). The dialog ends Accepted only with a result kept.
 
-#include "calculo/CalculoSolvers.h"
+#include "calculo/execucao/CalculoSolvers.h"
 #include "calculo/dialogos/CDlgSolver.h"
 
 class CSeletorTaxaRegime;

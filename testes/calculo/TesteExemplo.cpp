@@ -1,9 +1,9 @@
 // The example study end to end: written through the model store, read back into a snapshot, valid under the
 // checks, its cash flow and financing computed, and both matrices stored in the results worksheet and read back
 // bit for bit.
-#include "calculo/ArmazenamentoResultados.h"
+#include "calculo/execucao/ArmazenamentoResultados.h"
 #include "calculo/CExecucaoFluxoCaixa.h"
-#include "calculo/CExecucaoModelo.h"
+#include "calculo/execucao/CExecucaoModelo.h"
 #include "calculo/CFontesInstantaneo.h"
 #include "calculo/CalculoViabilidade.h"
 #include "calculo/FluxoCaixa.h"

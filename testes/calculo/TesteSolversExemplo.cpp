@@ -1,9 +1,9 @@
 // The solvers on the example study, checked against a second reading: column 26 is dumped and Python discounts it
 // and finds its rate of return as a spreadsheet would.
 
-#include "calculo/ArmazenamentoResultados.h"
-#include "calculo/CExecucaoSolversModelo.h"
-#include "calculo/CalculoSolvers.h"
+#include "calculo/execucao/ArmazenamentoResultados.h"
+#include "calculo/execucao/CExecucaoSolversModelo.h"
+#include "calculo/execucao/CalculoSolvers.h"
 #include "exemplos/ExemploResidencial.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // What the solver-dialog tests share: a new model file in a scratch folder (real engine, real model store) and a
 // synthetic cash flow whose NPV is linear in the land value, recording every run.
 
-#include "calculo/CalculoSolvers.h"
+#include "calculo/execucao/CalculoSolvers.h"
 #include "modelo/CModeloEmpImob.h"
 #include "testes/modelo/ApoioModelo.h"
 

@@ -1,8 +1,8 @@
 // "Calcular" on the example study, through the real snapshot and cash flow: the involutive and feasibility dialogs
 // keep their result in the model and say so.
 
-#include "calculo/CExecucaoModelo.h"
-#include "calculo/CExecucaoSolversModelo.h"
+#include "calculo/execucao/CExecucaoModelo.h"
+#include "calculo/execucao/CExecucaoSolversModelo.h"
 #include "calculo/dialogos/CDlgCalcularInvolutivo.h"
 #include "calculo/dialogos/CDlgCalcularViabilidade.h"
 #include "exemplos/ExemploResidencial.h"

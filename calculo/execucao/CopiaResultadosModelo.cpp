@@ -1,4 +1,4 @@
-#include "calculo/CopiaResultadosModelo.h"
+#include "calculo/execucao/CopiaResultadosModelo.h"
 
 CopiaResultadosModelo::CopiaResultadosModelo(CModeloEmpImob& modelo)
     : m_Modelo(modelo), m_Resultados(modelo.Resultados()), m_Impostos(modelo.Impostos())

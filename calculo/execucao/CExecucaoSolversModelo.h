@@ -5,7 +5,7 @@
 // run over in a results record.
 
 #include "calculo/CFontesInstantaneo.h"
-#include "calculo/CalculoSolvers.h"
+#include "calculo/execucao/CalculoSolvers.h"
 
 #include <memory>
 #include <vector>

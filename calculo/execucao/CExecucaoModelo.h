@@ -7,8 +7,8 @@
 
 #include "calculo/CExecucaoFluxoCaixa.h"
 #include "calculo/CFontesInstantaneo.h"
-#include "calculo/CalculoSolvers.h"
 #include "calculo/Validacao.h"
+#include "calculo/execucao/CalculoSolvers.h"
 #include "modelo/InstantaneoModelo.h"
 
 #include <Eigen/Dense>

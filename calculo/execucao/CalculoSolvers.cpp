@@ -1,7 +1,7 @@
-#include "calculo/CalculoSolvers.h"
+#include "calculo/execucao/CalculoSolvers.h"
 
-#include "calculo/ArmazenamentoResultados.h"
-#include "calculo/CopiaResultadosModelo.h"
+#include "calculo/execucao/ArmazenamentoResultados.h"
+#include "calculo/execucao/CopiaResultadosModelo.h"
 #include "modelo/CModeloEmpImob.h"
 
 SolucaoInvolutivo CalcularInvolutivo(CModeloEmpImob& modelo, IExecucaoSolvers& execucao,

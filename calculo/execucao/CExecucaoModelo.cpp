@@ -1,7 +1,8 @@
-#include "calculo/CExecucaoModelo.h"
+#include "calculo/execucao/CExecucaoModelo.h"
 
-#include "calculo/ArmazenamentoResultados.h"
 #include "calculo/CalculoViabilidade.h"
+#include "calculo/execucao/ArmazenamentoResultados.h"
+#include "calculo/execucao/ParametrosViabilidadeModelo.h"
 #include "modelo/CModeloEmpImob.h"
 
 CExecucaoModelo::CExecucaoModelo(CModeloEmpImob& modelo, const std::vector<MCVariavel>* variaveis,
@@ -41,7 +42,7 @@ int CExecucaoModelo::CalcularViabilidade(p_Viabilidade* viab, int cenario, int r
 
 void CExecucaoModelo::ObterParametrosViabilidade(p_Viabilidade* saida) const {
   if (saida == nullptr || !Valido()) return;
-  *saida = m_Fontes->ParametrosViabilidadeAtuais(m_Modelo);
+  *saida = ParametrosViabilidadeAtuais(*m_Fontes, m_Modelo);
 }
 
 ResultadoValidacao CExecucaoModelo::ValidarDados() const {

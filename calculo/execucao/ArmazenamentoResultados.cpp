@@ -1,6 +1,6 @@
-#include "calculo/ArmazenamentoResultados.h"
+#include "calculo/execucao/ArmazenamentoResultados.h"
 
-#include "calculo/CalculoSolvers.h"
+#include "calculo/execucao/CalculoSolvers.h"
 #include "modelo/CModeloEmpImob.h"
 
 void ArmazenarExecucao(CModeloEmpImob& modelo, ResultadosModelo resultados, const p_Impostos& impostos)

@@ -1,6 +1,7 @@
-#include "calculo/CExecucaoSolversModelo.h"
+#include "calculo/execucao/CExecucaoSolversModelo.h"
 
 #include "calculo/CalculoViabilidade.h"
+#include "calculo/execucao/ParametrosViabilidadeModelo.h"
 #include "modelo/CModeloEmpImob.h"
 
 CExecucaoSolversModelo::CExecucaoSolversModelo(CModeloEmpImob& modelo, const std::vector<MCVariavel>* variaveis,
@@ -17,12 +18,12 @@ CExecucaoSolversModelo::CExecucaoSolversModelo(CModeloEmpImob& modelo, const std
 
 p_Viabilidade CExecucaoSolversModelo::ParametrosViabilidade() const
 {
-    return m_Fontes ? m_Fontes->ParametrosViabilidadeAtuais(m_Modelo) : p_Viabilidade{};
+    return m_Fontes ? ParametrosViabilidadeAtuais(*m_Fontes, m_Modelo) : p_Viabilidade{};
 }
 
 p_Viabilidade CExecucaoSolversModelo::ParametrosViabilidade(double valorInvolutivo) const
 {
-    return m_Fontes ? m_Fontes->ParametrosViabilidadeAtuais(m_Modelo, valorInvolutivo) : p_Viabilidade{};
+    return m_Fontes ? ParametrosViabilidadeAtuais(*m_Fontes, m_Modelo, valorInvolutivo) : p_Viabilidade{};
 }
 
 std::optional<double> CExecucaoSolversModelo::FluxoCaixa(double valorTerreno, int cenario, double taxaAnual)
