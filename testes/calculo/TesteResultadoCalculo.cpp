@@ -39,7 +39,7 @@ TEST(CompletarResultados, IrrOfColumn26AndPresentValuesByStudyKind)
         {"feasibility with financing", true, 4, {-100, 30, 40, 50}, StatusTIR::Convergiu, 34},
         {"feasibility, financing of another length", true, 3, {-100, 30, 40, 50}, StatusTIR::Convergiu, 27},
         {"no sign change", false, 0, {100, 30, 40, 50}, StatusTIR::SemTrocaDeSinal, 27},
-        {"no months", true, 0, {}, StatusTIR::SemFluxos, 27},
+        {"no months", true, 0, {}, StatusTIR::SemFluxos, 34},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -66,7 +66,9 @@ TEST(CompletarResultados, IrrOfColumn26AndPresentValuesByStudyKind)
         const Eigen::VectorXd liquido = r.FluxoCaixa.col(26);
         EXPECT_NEAR(ValorPresenteFluxos(liquido, tir), 0.0, 1e-9);
         EXPECT_DOUBLE_EQ(r.VPL[26], ValorPresenteFluxos(liquido, 0.01));
-        if (c.qtdVpl == 34) EXPECT_DOUBLE_EQ(r.VPL[27], ValorPresenteFluxos(Eigen::VectorXd::Ones(4), 0.01));
+        if (c.qtdVpl == 34) {
+            EXPECT_DOUBLE_EQ(r.VPL[27], ValorPresenteFluxos(Eigen::VectorXd::Ones(4), 0.01));
+        }
     }
 }
 
