@@ -223,8 +223,14 @@ void ComandosEditor::CUBEtapa()
     std::unique_ptr<Arranjo<TextoLargo>> descricoes;
     CUBETAPA cub = modelo->CUBEtapa();
     if (editor->CUBEtapa(etapas, cub, descricoes) != 1) return;
-    // Names come back only when one was edited; an array of another length names other stages: ignored.
-    if (descricoes && descricoes->Tamanho() == static_cast<std::size_t>(etapas)) cub.Descricoes = std::move(*descricoes);
+    // A confirmed change always comes with every stage's description; a confirmation without them changed nothing
+    // (the stored results stay). An array of another length names other stages: nothing of the call is stored.
+    if (!descricoes) return;
+    if (descricoes->Tamanho() != static_cast<std::size_t>(etapas)) {
+        m_mensagens.show(Texto(kMsgFalhaGravarDados), IMessageService::Icon::Error);
+        return;
+    }
+    cub.Descricoes = std::move(*descricoes);
     modelo->DefinirCUBEtapa(std::move(cub));
     const bool ok = modelo->GravarCUBEtapas() == 1;
     LimparResultados(*modelo);

@@ -1,5 +1,4 @@
-// The eight exports of libcorvimed.so and the library's start-up. The dialogs that later versions bring answer for
-// now that they are not available.
+// The eight exports of libcorvimed.so and the library's start-up.
 #include "editor/CCorvimedApp.h"
 #include "editor/ExportacaoComum.h"
 #include "editor/ExportacoesCorvimed.h"
@@ -7,6 +6,7 @@
 #include "editor/TextosEditor.h"
 #include "editor/dialogos/CDlgTaxaDesconto.h"
 #include "editor/dialogos/CDlgTributos.h"
+#include "editor/dialogos/ExportacoesCUBSobre.h"
 #include "editor/janela/CFrmEmpreendimentos.h"
 #include "editor/montecarlo/ExportacoesMonteCarlo.h"
 #include "modelo/Datas.h"
@@ -39,23 +39,13 @@ int Exportacao(F&& f) noexcept
     return ProtegerExportacao(std::forward<F>(f));
 }
 
-int Indisponivel()
-{
-    quadro::QtMessageService mensagens;
-    mensagens.setParentWindow(JanelaAtiva());
-    mensagens.show(QString::fromUtf8(kMsgFuncaoIndisponivel), quadro::IMessageService::Icon::Information);
-    return 0;
-}
-
 }  // namespace
 
 CORVIMED_EXPORT void AboutDlg(const TextoLargo* versao)
 {
     Exportacao([&] {
-        quadro::QtMessageService mensagens;
-        mensagens.setParentWindow(JanelaAtiva());
-        mensagens.show(TextoSobre(versao ? QString::fromStdWString(versao->Texto()) : QString()),
-                       quadro::IMessageService::Icon::Information);
+        AboutDlgCom(versao ? QString::fromStdWString(versao->Texto()) : QString(), [](QDialog& d) { return d.exec(); },
+                    JanelaAtiva());
         return 0;
     });
 }
@@ -105,9 +95,13 @@ int ExecutarSobre(Registro* registro)
 
 CORVIMED_EXPORT int TaxaDesconto(p_TaxaDesconto* taxa) { return ExecutarSobre<CDlgTaxaDesconto>(taxa); }
 CORVIMED_EXPORT int Tributos(p_Impostos* impostos) { return ExecutarSobre<CDlgTributos>(impostos); }
-CORVIMED_EXPORT int CUBEtapa(int etapas, CUBETAPA* cub, std::unique_ptr<Arranjo<TextoLargo>>*)
+CORVIMED_EXPORT int CUBEtapa(int etapas, CUBETAPA* cub, std::unique_ptr<Arranjo<TextoLargo>>* descricoes)
 {
-    return RegistroEditavel(etapas, cub) ? Exportacao(Indisponivel) : 0;
+    if (!RegistroEditavel(etapas, cub))
+        return 0;
+    return Exportacao([&] {
+        return CUBEtapaCom(etapas, *cub, descricoes, [](QDialog& d) { return d.exec(); }, JanelaAtiva());
+    });
 }
 CORVIMED_EXPORT int DefinirVarMC(funcMC* funcoes, MCOpcoesIn* variaveis, const TextoLargo*)
 {

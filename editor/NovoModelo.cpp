@@ -82,8 +82,3 @@ int NovoModeloEmpImobCom(p_Propriedades& p, int modo, const AmbienteNovoModelo& 
         p.CaminhoEscolhido = TextoLargo(caminho.toStdWString());
     return 1;
 }
-
-QString TextoSobre(const QString& versao)
-{
-    return QStringLiteral("Montivel v2\nEditor de modelos Corvimed\nVersão %1").arg(versao);
-}

@@ -36,6 +36,3 @@ struct AmbienteNovoModelo {
 // nothing. A path whose file or folder cannot take the new model gives "Não foi possível criar o modelo!".
 // 1 when the record was filled; 0, with the record untouched, otherwise.
 int NovoModeloEmpImobCom(p_Propriedades& propriedades, int modo, const AmbienteNovoModelo& ambiente);
-
-// The text the About box shows.
-QString TextoSobre(const QString& versao);

@@ -249,11 +249,13 @@ TEST_F(ComandosEditorTeste, RecordDialogsClearBothResultsOnConfirmOnly)
          [](CModeloEmpImob& m) { return m.Impostos().Cofins; }, 0.077},
         {"CUB por etapa",
          [](EditorDuble& e, int r) {
-             e.cub = [r](int n, CUBETAPA& c, std::unique_ptr<Arranjo<TextoLargo>>&) {
+             e.cub = [r](int n, CUBETAPA& c, std::unique_ptr<Arranjo<TextoLargo>>& nomes) {
                  EXPECT_EQ(n, exemplo::kEtapas);
                  EXPECT_EQ(c.Valores.Tamanho(), static_cast<std::size_t>(n));
                  EXPECT_EQ(c.Descricoes.Tamanho(), static_cast<std::size_t>(n));
                  c.Valores[1] = 4321.0;
+                 // The library's rule: a confirmed change hands back every stage's description.
+                 if (r) nomes = std::make_unique<Arranjo<TextoLargo>>(c.Descricoes);
                  return r;
              };
          },
@@ -302,27 +304,29 @@ TEST_F(ComandosEditorTeste, RecordDialogsClearBothResultsOnConfirmOnly)
     }
 }
 
-TEST_F(ComandosEditorTeste, CubNamesReplaceTheStoredOnesOnlyWithOnePerStage)
+// A confirmed change comes with one description per stage: values and names are stored and the results go. A
+// confirmation without the array changed nothing, and an array of another length is refused: nothing stored.
+TEST_F(ComandosEditorTeste, CubStoredOnlyWithOneNamePerStage)
 {
     const struct {
         const char* nome;
         int tamanho; // -1: no array returned
-        const char* segunda;
+        bool gravado;
     } casos[] = {
-        {"sem nomes", -1, nullptr},
-        {"um por etapa", exemplo::kEtapas, "Nova etapa 2"},
-        {"curto", exemplo::kEtapas - 1, nullptr},
-        {"longo", exemplo::kEtapas + 1, nullptr},
+        {"sem nomes", -1, false},
+        {"um por etapa", exemplo::kEtapas, true},
+        {"curto", exemplo::kEtapas - 1, false},
+        {"longo", exemplo::kEtapas + 1, false},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nome);
         TearDown();
         SetUp();
         editor = EditorDuble{};
-        AbrirComandos();
+        AbrirComandos([this](CModeloEmpImob& m) { ComResultados(m); });
         doc->Modelo()->LerCabecalho();
         doc->Modelo()->LerCUBEtapas();
-        const std::string original = doc->Modelo()->CUBEtapa().Descricoes[1].Utf8();
+        const CUBETAPA original = doc->Modelo()->CUBEtapa();
         editor.cub = [&](int, CUBETAPA& c, std::unique_ptr<Arranjo<TextoLargo>>& nomes) {
             c.Valores[0] = 1111.0;
             if (caso.tamanho >= 0) {
@@ -332,13 +336,45 @@ TEST_F(ComandosEditorTeste, CubNamesReplaceTheStoredOnesOnlyWithOnePerStage)
             }
             return 1;
         };
+        mensagens.clear();
         comandos->CUBEtapa();
         auto lido = Releitura();
         lido->LerCabecalho();
         lido->LerCUBEtapas();
-        EXPECT_EQ(lido->CUBEtapa().Valores[0], 1111.0); // the values are written in every case
-        EXPECT_EQ(lido->CUBEtapa().Descricoes[1].Utf8(), caso.segunda ? std::string(caso.segunda) : original);
+        EXPECT_EQ(lido->CUBEtapa().Valores[0], caso.gravado ? 1111.0 : original.Valores[0]);
+        EXPECT_EQ(lido->CUBEtapa().Descricoes[1].Utf8(), caso.gravado ? "Nova etapa 2" : original.Descricoes[1].Utf8());
+        EXPECT_EQ(lido->Calculado(), caso.gravado ? 0 : 1);
+        const bool refusado = caso.tamanho >= 0 && !caso.gravado;
+        EXPECT_EQ(mensagens.messages(), refusado ? QStringList{QString::fromUtf8(kMsgFalhaGravarDados)} : QStringList{});
     }
+}
+
+// Stage 10's S-curve shape and stage 1's CUB value once shared a cell: with ten stages, a CUB confirmed for
+// stage 1 leaves the shape of stage 10 as it was, and the shape leaves the CUB.
+TEST_F(ComandosEditorTeste, TenStagesKeepStageOnesCubApartFromStageTensShape)
+{
+    AbrirComandos([](CModeloEmpImob& m) {
+        ASSERT_EQ(m.LerPropriedades(), 1);
+        p_Propriedades p = m.Propriedades();
+        p.QtdEtapas = kMaxEtapas;
+        p.CabecalhoAlterado = 1;
+        m.DefinirPropriedades(std::move(p));
+        ASSERT_EQ(m.GravarPropriedades(), 1);
+        m.GravarFormaObraEtapa(kMaxEtapas - 1, 3.5);
+    });
+    doc->Modelo()->LerCabecalho();
+    ASSERT_EQ(doc->Modelo()->QtdEtapas(), kMaxEtapas);
+    editor.cub = [](int n, CUBETAPA& c, std::unique_ptr<Arranjo<TextoLargo>>& nomes) {
+        EXPECT_EQ(n, kMaxEtapas);
+        c.Valores[0] = 1850.5;
+        nomes = std::make_unique<Arranjo<TextoLargo>>(c.Descricoes);
+        return 1;
+    };
+    comandos->CUBEtapa();
+    auto lido = Releitura();
+    lido->LerCabecalho();
+    EXPECT_EQ(lido->ValorCUBEtapa(0), 1850.5);
+    EXPECT_EQ(lido->LerFormaObraEtapa(kMaxEtapas - 1), 3.5);
 }
 
 TEST_F(ComandosEditorTeste, LoanCountClearsResultsOnlyWhenItChanges)

@@ -522,3 +522,29 @@ TEST(MonteCarloPrograma, DuasVariaveisMilCenariosECalculoNoExemplo)
 }
 
 }  // namespace
+
+// "Sobre" in the running program: the library's About box shows the version the program passes.
+#include "plataforma/quadro/CommandId.h"
+
+namespace {
+
+TEST(SobrePrograma, MostraAVersaoDoPrograma)
+{
+    QTemporaryDir tmp;
+    const QString arquivo = QDir::cleanPath(tmp.filePath(QStringLiteral("Exemplo.mvlx")));
+    ASSERT_TRUE(CopiarExemplo(arquivo));
+    Programa p(arquivo);
+    ASSERT_TRUE(p.app.InitInstance());
+    ASSERT_FALSE(p.app.VersaoProduto().isEmpty());
+    QString mostrada;
+    bool viu = false;
+    AoAbrir(QStringLiteral("CDlgSobre"), [&](QWidget* sobre) {
+        mostrada = sobre->findChild<QLineEdit*>(QStringLiteral("editVersao"))->text();
+        Clicar(sobre, "botaoFechar");
+    }, viu);
+    p.app.router().execute(quadro::ids::AppAbout);
+    ASSERT_TRUE(viu);
+    EXPECT_EQ(mostrada, p.app.VersaoProduto());
+}
+
+}  // namespace
