@@ -53,6 +53,12 @@ std::string TextoTipoEstudo(int tipoEstudo)
 
 } // namespace
 
+void EscreverEndereco(IPlanilha& f, const CModeloEmpImob& m, int linha, int coluna)
+{
+    const TextoModelo textos[] = {TextoLogradouro, TextoNumeroComplemento, TextoBairro, TextoCidade, TextoUF, TextoCEP};
+    for (TextoModelo t : textos) EscreverTexto(f, {linha++, coluna}, m.Textos()[t].Utf8());
+}
+
 void PreencherCapa(IPlanilha& f, int tipoEstudo)
 {
     EscreverTexto(f, "C2", kCapaEmpresa);
@@ -66,17 +72,11 @@ void PreencherCapa(IPlanilha& f, int tipoEstudo)
 void PreencherIdentificacao(IPlanilha& f, const CModeloEmpImob& m, const DadosPreparados& d, int tipoEstudo,
                             int etapas)
 {
-    const auto texto = [&m](TextoModelo t) { return m.Textos()[t].Utf8(); };
-    EscreverTexto(f, "E3", texto(TextoNomeEmpreendimento));
+    EscreverTexto(f, "E3", m.Textos()[TextoNomeEmpreendimento].Utf8());
     EscreverTexto(f, "E4", CModeloEmpImob::NomeArquivoDoCaminho(m.Caminho()));
     EscreverReal(f, "E5", m.Propriedades().DataEstudo);
     EscreverTexto(f, "E6", TextoTipoEstudo(tipoEstudo));
-    EscreverTexto(f, "E7", texto(TextoLogradouro));
-    EscreverTexto(f, "E8", texto(TextoNumeroComplemento));
-    EscreverTexto(f, "E9", texto(TextoBairro));
-    EscreverTexto(f, "E10", texto(TextoCidade));
-    EscreverTexto(f, "E11", texto(TextoUF));
-    EscreverTexto(f, "E12", texto(TextoCEP));
+    EscreverEndereco(f, m, 7, 5);
     EscreverInteiro(f, "C19", etapas);
     EscreverInteiro(f, "E19", d.totalProdutos);
     EscreverReal(f, "F19", d.vgv.rows() > 0 && d.vgv.cols() > 0 ? d.vgv.row(0).sum() : 0.0);

@@ -11,6 +11,9 @@
 
 class CModeloEmpImob;
 
+// The six address texts of the study (street, number, district, city, UF, CEP), in consecutive rows from `primeira`.
+void EscreverEndereco(IPlanilha& folha, const CModeloEmpImob& modelo, int linha, int coluna);
+
 // Kind 1 is the involutive study; any other kind is a feasibility study.
 void PreencherCapa(IPlanilha& folha, int tipoEstudo);
 

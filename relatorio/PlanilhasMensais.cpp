@@ -15,6 +15,7 @@
 #include <cmath>
 #include <iterator>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -472,14 +473,12 @@ void PreencherTributos(IPlanilha& f, const p_Impostos& i)
     EscreverTexto(f, "D4", std::string(kPrefixoRegimeTributos) + (regimeConhecido ? kRegimeTributos[i.Regime] : ""));
     EscreverInteiro(f, "J4", InteiroSaturado(i.Regime + 1LL));
     EscreverCampos<p_Impostos>(f, kCamposTributos, i);
-    EscreverInteiro(f, "H32", InteiroSaturado(i.ModoIptu + 1LL));
-    EscreverTexto(f, "J32", TextoBase(i.ModoIptu));
-    EscreverTexto(f, "J39", TextoBase(i.ModoItbi));
-    EscreverInteiro(f, "H39", InteiroSaturado(i.ModoItbi + 1LL));
-    EscreverTexto(f, "J43", TextoBase(i.ModoForo));
-    EscreverInteiro(f, "H43", InteiroSaturado(i.ModoForo + 1LL));
-    EscreverTexto(f, "J49", TextoBase(i.ModoLaudemio));
-    EscreverInteiro(f, "H49", InteiroSaturado(i.ModoLaudemio + 1LL));
+    // The value basis of each land fee: its code + 1 in H and its text in J.
+    const std::pair<int, int> bases[] = {{32, i.ModoIptu}, {39, i.ModoItbi}, {43, i.ModoForo}, {49, i.ModoLaudemio}};
+    for (const auto& [linha, modo] : bases) {
+        EscreverInteiro(f, {linha, 8}, InteiroSaturado(modo + 1LL));
+        EscreverTexto(f, {linha, 10}, TextoBase(modo));
+    }
     const bool formaConhecida = i.FormaIssqn >= 0 && i.FormaIssqn < static_cast<int>(std::size(kFormaIssqn));
     EscreverTexto(f, "I55", formaConhecida ? kFormaIssqn[i.FormaIssqn] : kFormaIssqnOutra);
     EscreverInteiro(f, "H55", InteiroSaturado(i.FormaIssqn + 1LL));

@@ -1,6 +1,7 @@
 #include "relatorio/ResumoPdf.h"
 
 #include "relatorio/EscritaCelulas.h"
+#include "relatorio/PlanilhasIdentificacao.h"
 #include "relatorio/TextosRelatorio.h"
 
 #include "calculo/FluxoCaixa.h"
@@ -25,16 +26,10 @@ constexpr int kColunaValoresPresentes = 8; // H
 
 void PreencherResumoPdf(IPlanilha& f, CModeloEmpImob& m, const DadosPreparados& d, int tipoEstudo, int etapas)
 {
-    const auto texto = [&m](TextoModelo t) { return m.Textos()[t].Utf8(); };
-    EscreverTexto(f, "D4", texto(TextoNomeEmpreendimento));
+    EscreverTexto(f, "D4", m.Textos()[TextoNomeEmpreendimento].Utf8());
     EscreverReal(f, "D5", m.Propriedades().DataEstudo);
     EscreverTexto(f, "D6", TextoTipoEstudo(tipoEstudo));
-    EscreverTexto(f, "D7", texto(TextoLogradouro));
-    EscreverTexto(f, "D8", texto(TextoNumeroComplemento));
-    EscreverTexto(f, "D9", texto(TextoBairro));
-    EscreverTexto(f, "D10", texto(TextoCidade));
-    EscreverTexto(f, "D11", texto(TextoUF));
-    EscreverTexto(f, "D12", texto(TextoCEP));
+    EscreverEndereco(f, m, 7, 4);
 
     EscreverInteiro(f, "E19", etapas);
     EscreverInteiro(f, "D19", d.totalProdutos);

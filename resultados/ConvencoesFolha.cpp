@@ -59,12 +59,7 @@ void EscreverPercentual(FolhaResultado& folha, int linha, int coluna, double fra
 
 QString RotuloMes(double dataEstudo, int mes)
 {
-    const DiaMesAno d = SerialParaDiaMesAno(static_cast<int>(std::floor(dataEstudo)));
-    const int total = (d.Mes - 1) + mes;
-    const int anos = total >= 0 ? total / 12 : -((11 - total) / 12);
-    const int ano = d.Ano + anos;
-    const int mesDoAno = total - 12 * anos + 1;
-    return QString::fromStdString(NomeMesAbreviado(mesDoAno)) + QLatin1Char('-') + QString::number(ano);
+    return QString::fromStdString(RotuloMesEstudo(dataEstudo, mes));
 }
 
 void EscreverRotuloMes(FolhaResultado& folha, int linha, int coluna, double dataEstudo, int mes)
