@@ -52,9 +52,32 @@ TEST(GerarPlanilha, TheExampleStudyFillsWorksheetsOneToTen)
         EXPECT_EQ(p.Numero(folha(2), 19, 5), 4.0);
         EXPECT_EQ(p.Texto(folha(2), 17, 8), "Lucro Presumido");
 
-        // Land payments from month 0, one row per month of the payment series.
+        EXPECT_EQ(p.Texto(folha(2), 22, 5), "Arbitrada");
+        EXPECT_EQ(p.Texto(folha(2), 24, 7), "Pagamento 100% em $");
+        EXPECT_EQ(p.Numero(folha(2), 25, 7), 0.0); // nothing calculated yet
+        EXPECT_NEAR(p.Numero(folha(2), 19, 6), 69964800.0, 1e-6);
+
+        // The land block as the model stores it, then its payments from month 0, one row per month.
+        p_Terreno t{};
+        m->LerTerreno(&t);
+        p_AquisicaoTerreno a{};
+        m->LerAquisicaoTerreno(&a);
+        EXPECT_EQ(p.Numero(folha(3), 4, 6), t.AreaTerreno);
+        EXPECT_EQ(p.Numero(folha(3), 8, 7), t.CoefAproveitamentoMaximo);
+        EXPECT_EQ(p.Numero(folha(3), 10, 7), t.CoefAdotado + 1.0);
+        EXPECT_EQ(p.Numero(folha(3), 13, 7), t.ValorVenal);
+        EXPECT_EQ(p.Numero(folha(3), 9, 12), a.DespesasCartoriais);
+        EXPECT_EQ(p.Numero(folha(3), 14, 13), a.PercComissao);
+        EXPECT_EQ(p.Numero(folha(3), 16, 12), a.TaxasTerreno);
         EXPECT_EQ(p.Numero(folha(3), 21, 2), 0.0);
-        EXPECT_EQ(p.Celula(folha(3), 22, 2) != nullptr, true);
+        int meses = 0;
+        while (p.Celula(folha(3), 21 + meses, 2)) ++meses;
+        const Eigen::MatrixXd pagamentos =
+            pedido.PagamentosTerreno(pedido.PrepararDados(c.tipoEstudo), c.tipoEstudo);
+        ASSERT_EQ(meses, pagamentos.rows());
+        ASSERT_EQ(pagamentos.cols(), 4);
+        EXPECT_EQ(p.Numero(folha(3), 21 + meses - 1, 4), pagamentos(meses - 1, 1));
+        EXPECT_EQ(p.Numero(folha(3), 21, 5), pagamentos(0, 2));
 
         // Two stages of two products: the second block right after the first.
         EXPECT_EQ(p.Numero(folha(4), 9, 14), 1.0);
