@@ -1,5 +1,6 @@
 #include "calculo/CalculoViabilidade.h"
 
+#include "calculo/CConstrutorSeries.h"
 #include "calculo/CExecucaoFluxoCaixa.h"
 #include "calculo/FluxoCaixa.h"
 #include "calculo/SeriesVendas.h"
@@ -197,28 +198,61 @@ MatrixXd CalcularFinanciamentoProducao(const std::vector<ObraEtapaFinanciamento>
     const p_FinanciamentoProducao& fp = e.financiamento;
     // "Etapa com financiamento?" answered "Não" means no financing, whatever share the page still holds
     if (fp.EtapaFinanciada == 0) continue;
-    const int inicioObras = MesFinal(e.cronograma.Inicio, prazoPreObras + 1LL);
-    const int duracao = e.cronograma.TipoCronograma == TipoCronograma::CronogramaExistente ? qtdCronogramaExistente
-                                                                                            : e.cronograma.Prazo;
-    const int fimObras = MesFinal(inicioObras, duracao);
-    ParametrosFinanciamentoProducao f;
-    ParametrosCredito& p = f.credito;
-    p.valor = fp.PercentualFinanciamento * e.custoObra;
-    const int formalizacao = MesFinal(inicioObras, fp.MesFormalizacao);
-    f.inicio = formalizacao > 0 ? formalizacao : 0;
-    f.fimObras = fimObras;
-    f.modoLiberacao = fp.LiberacaoRecursos + 1;
-    p.inicioLiberacao = f.inicio;
-    p.inicioAmortizacao = MesFinal(fimObras, fp.Carencia + 1LL);
-    p.qtdAmortizacoes = fp.PrazoAmortizacao;
-    p.fimAmortizacao = MesFinal(p.inicioAmortizacao, p.qtdAmortizacoes);
-    CopiarCondicoes(fp, p);
-    const Index coluna = 3 * s + 1;
-    const MatrixXd parcelas = coluna < cronograma.cols() ? MatrixXd(cronograma.col(coluna)) : MatrixXd::Zero(1, 1);
-    const MatrixXd tabela = CalcTabelaFinanciamento(f, parcelas);
+    const MatrixXd tabela = CalcTabelaFinanciamentoEtapa(e, s, prazoPreObras, qtdCronogramaExistente, cronograma);
     if (tabela.cols() == QtdColunasTabelaCredito) ColocarTabela(m, tabela, QtdColunasTabelaCredito * s);
   }
   return m;
+}
+
+ParametrosFinanciamentoProducao ParametrosFinanciamentoEtapa(const ObraEtapaFinanciamento& e, int prazoPreObras,
+                                                             int qtdCronogramaExistente) {
+  const p_FinanciamentoProducao& fp = e.financiamento;
+  const int inicioObras = MesFinal(e.cronograma.Inicio, prazoPreObras + 1LL);
+  const int duracao = e.cronograma.TipoCronograma == TipoCronograma::CronogramaExistente ? qtdCronogramaExistente
+                                                                                          : e.cronograma.Prazo;
+  const int fimObras = MesFinal(inicioObras, duracao);
+  ParametrosFinanciamentoProducao f;
+  ParametrosCredito& p = f.credito;
+  p.valor = fp.PercentualFinanciamento * e.custoObra;
+  const int formalizacao = MesFinal(inicioObras, fp.MesFormalizacao);
+  f.inicio = formalizacao > 0 ? formalizacao : 0;
+  f.fimObras = fimObras;
+  f.modoLiberacao = fp.LiberacaoRecursos + 1;
+  p.inicioLiberacao = f.inicio;
+  p.inicioAmortizacao = MesFinal(fimObras, fp.Carencia + 1LL);
+  p.qtdAmortizacoes = fp.PrazoAmortizacao;
+  p.fimAmortizacao = MesFinal(p.inicioAmortizacao, p.qtdAmortizacoes);
+  CopiarCondicoes(fp, p);
+  return f;
+}
+
+MatrixXd CalcTabelaFinanciamentoEtapa(const ObraEtapaFinanciamento& e, int etapa, int prazoPreObras,
+                                      int qtdCronogramaExistente, const MatrixXd& cronograma) {
+  const ParametrosFinanciamentoProducao f = ParametrosFinanciamentoEtapa(e, prazoPreObras, qtdCronogramaExistente);
+  const Index coluna = 3 * Index{etapa} + 1;
+  const MatrixXd parcelas = coluna < cronograma.cols() ? MatrixXd(cronograma.col(coluna)) : MatrixXd::Zero(1, 1);
+  return CalcTabelaFinanciamento(f, parcelas);
+}
+
+EntradasFinanciamento ColetarEntradasFinanciamento(const InstantaneoModelo& modelo, const CConstrutorSeries& construtor) {
+  EntradasFinanciamento f;
+  f.terreno = modelo.FinanciamentoTerreno;
+  f.prazoPreObras = modelo.PrazoPreObras;
+  f.qtdCronogramaExistente = static_cast<int>(modelo.CronogramaExistente.size());
+  // the production financing follows the works as budgeted, without swaps and without Monte Carlo samples
+  const Eigen::VectorXd custos = construtor.CalcularCustoObrasEtapas(nullptr, true, -1);
+  f.cronograma = construtor.CalcularCronogramaObras(nullptr, true, nullptr, -1);
+  const int etapas = construtor.QtdEtapas();
+  f.etapas.resize(static_cast<std::size_t>(etapas));
+  for (int s = 0; s < etapas; ++s) {
+    ObraEtapaFinanciamento& e = f.etapas[static_cast<std::size_t>(s)];
+    e.financiamento = modelo.Etapas[static_cast<std::size_t>(s)].FinanciamentoProducao;
+    e.cronograma = construtor.CronogramaEtapa(s, -1);
+    e.custoObra = s < custos.size() ? custos(s) : 0.0;
+  }
+  f.emprestimos = modelo.Emprestimos;
+  f.qtdEmprestimos = modelo.QtdEmprestimos;
+  return f;
 }
 
 MatrixXd CalcularFinanciamentoTerreno(const p_FinanciamentoTerreno& f, Index linhasCustoTerreno) {

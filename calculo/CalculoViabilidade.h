@@ -75,6 +75,13 @@ struct ObraEtapaFinanciamento {
 Eigen::MatrixXd CalcularFinanciamentoProducao(const std::vector<ObraEtapaFinanciamento>& etapas, int prazoPreObras,
                                               int qtdCronogramaExistente, const Eigen::MatrixXd& cronograma);
 
+// The table parameters of one stage's production financing, and its table from the works schedule matrix (share
+// of the month in column 3·etapa + 1).
+ParametrosFinanciamentoProducao ParametrosFinanciamentoEtapa(const ObraEtapaFinanciamento& e, int prazoPreObras,
+                                                             int qtdCronogramaExistente);
+Eigen::MatrixXd CalcTabelaFinanciamentoEtapa(const ObraEtapaFinanciamento& e, int etapa, int prazoPreObras,
+                                             int qtdCronogramaExistente, const Eigen::MatrixXd& cronograma);
+
 // Land financing over at least the land series' months.
 Eigen::MatrixXd CalcularFinanciamentoTerreno(const p_FinanciamentoTerreno& f, Eigen::Index linhasCustoTerreno);
 
@@ -95,6 +102,11 @@ struct EntradasFinanciamento {
   std::vector<p_Emprestimo> emprestimos;
   int qtdEmprestimos = 0;
 };
+
+class CConstrutorSeries;
+struct InstantaneoModelo;
+// The financing inputs of a snapshot: its stored blocks, and the works as budgeted (no swaps, no Monte Carlo).
+EntradasFinanciamento ColetarEntradasFinanciamento(const InstantaneoModelo& modelo, const CConstrutorSeries& construtor);
 
 // One feasibility run: the stage swap share into `viab`, the cash flow at land value 0 for `viab`, then the
 // financing matrix. False when the cash flow cannot run (nothing is changed then). `fluxo` receives the cash flow

@@ -46,6 +46,13 @@ double AmortizacaoPorParcelas(const ParametrosCredito& p, Index i, double base) 
 }
 
 // Steps shared by the three tables. Column TabAporte holds the inflows; the other columns are filled here.
+// Whether a release falls in a repayment month (t0..n).
+bool LiberaDuranteAmortizacao(const ParametrosCredito& p, const MatrixXd& t) {
+  const Index inicio = std::max<Index>(p.inicioAmortizacao, 0);
+  const Index fim = std::min<Index>(p.fimAmortizacao, t.rows() - 1);
+  return inicio <= fim && (t.col(TabAporte).segment(inicio, fim - inicio + 1).array() != 0.0).any();
+}
+
 void PreencherTabela(const ParametrosCredito& p, MatrixXd& t, Index ultimoCapitalizacao, JanelaTarifas janela) {
   const Index linhas = t.rows();
   const int t0 = p.inicioAmortizacao;
@@ -56,6 +63,14 @@ void PreencherTabela(const ParametrosCredito& p, MatrixXd& t, Index ultimoCapita
   const int sistema = p.sistema;
   const bool capitaliza = sistema == SistemaPriceSemJuros || sistema == SistemaMontante;
 
+  // A release from the first repayment month on (up to the last) joins the outstanding balance, and the level
+  // instalments are levelled again over the months that remain: without it the Price kinds would repay the whole
+  // amount from t0 whatever had been released by then, and the capitalised amount would count those releases twice.
+  const Index primeiroNivelamento = std::max<Index>(t0, 0);
+  const bool renivela = (sistema == SistemaPriceComJuros || sistema == SistemaPriceSemJuros) && k > 0 &&
+                        LiberaDuranteAmortizacao(p, t);
+  if (renivela) ultimoCapitalizacao = std::min<Index>(ultimoCapitalizacao, Index{t0} - 1);
+
   double G = 0.0;
   double prestacaoNivelada = 0.0;
   if (capitaliza) {
@@ -64,7 +79,7 @@ void PreencherTabela(const ParametrosCredito& p, MatrixXd& t, Index ultimoCapita
     G = std::pow(1.0 + r1, t0 - 1.0) * (t(0, TabAporte) + CalcVPL(t, r1, 1, ultimo, TabAporte, false));
     if (sistema == SistemaPriceSemJuros) prestacaoNivelada = CalcPMT(r2, k, G, 0);
   }
-  const double prestacaoPrice = sistema == SistemaPriceComJuros ? CalcPMT(r2, k, p.valor, 0) : 0.0;
+  double prestacaoPrice = sistema == SistemaPriceComJuros ? CalcPMT(r2, k, p.valor, 0) : 0.0;
 
   const bool cobraTarifas = p.valor > 0.0;
   const double tarifaLiberacao = TarifaLiberacao(p);
@@ -88,6 +103,12 @@ void PreencherTabela(const ParametrosCredito& p, MatrixXd& t, Index ultimoCapita
       }
     }
     double amortizacao = 0.0;
+    if (renivela && i >= primeiroNivelamento && i <= n && (i == primeiroNivelamento || aporte != 0.0)) {
+      // the balance before this month plus this month's release, one month early, repaid from this month to n
+      const double saldoAnterior = i > 0 ? t(i - 1, TabSaldo) : 0.0;
+      const double prestacao = CalcPMT(r2, static_cast<int>(Index{n} - i + 1), saldoAnterior + aporte / (1.0 + r2), 0);
+      (sistema == SistemaPriceComJuros ? prestacaoPrice : prestacaoNivelada) = prestacao;
+    }
     if (i >= t0 && i <= n && k > 0) {
       switch (sistema) {
         case SistemaAmericano: amortizacao = AmortizacaoPorParcelas(p, i, p.valor); break;
@@ -184,4 +205,10 @@ MatrixXd CalcTabelaAmortizacao(const ParametrosCredito& p, Index linhasCustoTerr
   LiberarEmParcelasIguais(p, t);
   PreencherTabela(p, t, p.fimLiberacao, {p.inicioLiberacao, p.inicioAmortizacao});
   return t;
+}
+
+bool TabelaCreditoQuitada(const Eigen::Ref<const MatrixXd>& t) {
+  if (t.cols() < QtdColunasTabelaCredito || t.rows() == 0) return true;
+  const double tolerancia = 1e-7 * std::max(1.0, t.col(TabAporte).cwiseAbs().sum());
+  return t.col(TabSaldo).allFinite() && t.col(TabSaldo).minCoeff() >= -tolerancia && std::abs(t(t.rows() - 1, TabSaldo)) <= tolerancia;
 }

@@ -77,3 +77,8 @@ Eigen::MatrixXd CalcTabelaFinanciamento(const ParametrosFinanciamentoProducao& p
 
 // Land financing: max(t0 + k, m, linhasCustoTerreno) + 1 rows; all zero when not in use.
 Eigen::MatrixXd CalcTabelaAmortizacao(const ParametrosCredito& p, Eigen::Index linhasCustoTerreno);
+
+// Whether a table repays what it released: its balance never falls below zero and is zero in its last row (both
+// to 1e-7 of what was released). Releases from the first repayment on are levelled again by the Price kinds; the
+// kinds that repay shares of a fixed base cannot take them in, and validation refuses such a credit.
+bool TabelaCreditoQuitada(const Eigen::Ref<const Eigen::MatrixXd>& tabela);

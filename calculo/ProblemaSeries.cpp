@@ -1,5 +1,8 @@
 #include "calculo/ProblemaSeries.h"
 
+#include "calculo/CConstrutorSeries.h"
+#include "calculo/CalculoViabilidade.h"
+#include "calculo/Emprestimos.h"
 #include "calculo/SeriesObras.h"
 
 #include <algorithm>
@@ -26,6 +29,76 @@ int Parcelas(const p_Recebimentos& r, int c)
 }
 
 double Soma(const std::vector<double>& v) { return std::accumulate(v.begin(), v.end(), 0.0); }
+
+// The problem of one credit's table, or Nenhum. `ultimaLiberacao` is the last month that releases money as the
+// inputs ask (a release the table cannot hold is past its end).
+ProblemaSeries ProblemaCredito(const ParametrosCredito& p, const Eigen::MatrixXd& tabela, Eigen::Index ultimaLiberacao)
+{
+    if (!p.emUso || !(p.valor > 0.0))
+        return ProblemaSeries::Nenhum;
+    if (ultimaLiberacao > p.fimAmortizacao && p.qtdAmortizacoes > 0)
+        return ProblemaSeries::LiberacaoAposAmortizacao;
+    if (TabelaCreditoQuitada(tabela))
+        return ProblemaSeries::Nenhum;
+    if (p.qtdAmortizacoes <= 0)
+        return ProblemaSeries::CreditoSemAmortizacao;
+    if (tabela.cols() < QtdColunasTabelaCredito || tabela.col(TabAporte).sum() == 0.0)
+        return ProblemaSeries::CreditoSemLiberacao;
+    return ProblemaSeries::LiberacaoDuranteAmortizacao;
+}
+
+DiagnosticoSeries VerificarCreditos(const InstantaneoModelo& m)
+{
+    DiagnosticoSeries d;
+    const ParametrosCredito terreno = ParametrosFinanciamentoTerreno(m.FinanciamentoTerreno);
+    d.Problema = ProblemaCredito(terreno, CalcTabelaAmortizacao(terreno, 0),
+                                 terreno.qtdLiberacoes > 0 ? terreno.fimLiberacao : -1);
+    if (!d.Ok()) {
+        d.Credito = CreditoDiagnostico::FinanciamentoTerreno;
+        return d;
+    }
+    const CConstrutorSeries construtor(m);
+    const EntradasFinanciamento f = ColetarEntradasFinanciamento(m, construtor);
+    for (int s = 0; s < static_cast<int>(f.etapas.size()); ++s) {
+        const ObraEtapaFinanciamento& e = f.etapas[static_cast<size_t>(s)];
+        if (e.financiamento.EtapaFinanciada == 0)
+            continue;
+        const ParametrosFinanciamentoProducao p = ParametrosFinanciamentoEtapa(e, f.prazoPreObras, f.qtdCronogramaExistente);
+        // what is released along the works comes before their end, and the first repayment never does: only the
+        // formalisation month can fall among or after the repayments
+        d.Problema = ProblemaCredito(
+            p.credito, CalcTabelaFinanciamentoEtapa(e, s, f.prazoPreObras, f.qtdCronogramaExistente, f.cronograma),
+            p.inicio);
+        if (!d.Ok()) {
+            d.Credito = CreditoDiagnostico::FinanciamentoProducao;
+            d.Etapa = s;
+            return d;
+        }
+    }
+    const int emprestimos = std::min({m.QtdEmprestimos, MaxEmprestimos, static_cast<int>(m.Emprestimos.size())});
+    for (int j = 0; j < emprestimos; ++j) {
+        const ParametrosCredito p = ParametrosEmprestimo(m.Emprestimos[static_cast<size_t>(j)]);
+        d.Problema = ProblemaCredito(p, CalcTabelaEmprestimo(p), p.qtdLiberacoes > 0 ? p.fimLiberacao : -1);
+        if (!d.Ok()) {
+            d.Credito = CreditoDiagnostico::Emprestimo;
+            d.Emprestimo = j;
+            return d;
+        }
+    }
+    return d;
+}
+
+std::string NomeCredito(const DiagnosticoSeries& d)
+{
+    switch (d.Credito) {
+    case CreditoDiagnostico::FinanciamentoTerreno: return "O financiamento do terreno";
+    case CreditoDiagnostico::FinanciamentoProducao:
+        return "O financiamento à produção da etapa " + std::to_string(d.Etapa + 1);
+    case CreditoDiagnostico::Emprestimo: return "O empréstimo " + std::to_string(d.Emprestimo + 1);
+    case CreditoDiagnostico::Nenhum: break;
+    }
+    return "O crédito";
+}
 
 } // namespace
 
@@ -105,7 +178,7 @@ DiagnosticoSeries VerificarSeries(const InstantaneoModelo& m)
         d.Problema = ProblemaSeries::SegurosSemParcelas;
         return d;
     }
-    return d;
+    return VerificarCreditos(m);
 }
 
 std::string MensagemProblemaSeries(const DiagnosticoSeries& d)
@@ -135,6 +208,18 @@ std::string MensagemProblemaSeries(const DiagnosticoSeries& d)
         return "As despesas de projetos fora do orçamento das obras não têm parcelas. Informe o número de parcelas.";
     case ProblemaSeries::SegurosSemParcelas:
         return "As despesas de seguros não têm parcelas. Informe o número de parcelas dos seguros.";
+    case ProblemaSeries::CreditoSemAmortizacao:
+        return NomeCredito(d) + " tem valor, mas nenhuma parcela de amortização. Informe o prazo de amortização.";
+    case ProblemaSeries::CreditoSemLiberacao:
+        return NomeCredito(d) + " tem valor, mas nada é liberado. Reveja as liberações.";
+    case ProblemaSeries::LiberacaoAposAmortizacao:
+        return NomeCredito(d) +
+               " libera recursos depois da última parcela de amortização, que nunca seriam pagos. Reveja os meses "
+               "de liberação e de amortização.";
+    case ProblemaSeries::LiberacaoDuranteAmortizacao:
+        return NomeCredito(d) +
+               " libera recursos depois do início da amortização, e o seu sistema de amortização não quita o saldo "
+               "assim. Libere antes da primeira parcela ou use um sistema Price.";
     case ProblemaSeries::CondicaoSemParcelas:
         return std::string("A condição de pagamento \"") +
                (d.Condicao >= 0 && d.Condicao < CondicaoRecebimento::Quantidade ? kNomesCondicoes[d.Condicao] : "") +

@@ -21,6 +21,19 @@ enum class ProblemaSeries {
     ExtraAntesDaVenda,             // an extra payment with a share, set before the sale month (never paid)
     ProjetosSemParcelas,           // projects outside the budget with a cost but no instalments
     SegurosSemParcelas,            // insurance with a rate but no instalments
+    // a loan or financing whose table would not repay what it releases (Credito says which one)
+    CreditoSemAmortizacao,         // an amount but no repayment month
+    CreditoSemLiberacao,           // an amount that is never released
+    LiberacaoAposAmortizacao,      // a release after the last repayment: never repaid, or lost
+    LiberacaoDuranteAmortizacao,   // a release from the first repayment on, which the repayment kind cannot level
+};
+
+// Which credit a credit problem is about.
+enum class CreditoDiagnostico {
+    Nenhum,
+    FinanciamentoTerreno,
+    FinanciamentoProducao, // Etapa names the stage
+    Emprestimo,            // Emprestimo names the loan
 };
 
 struct DiagnosticoSeries {
@@ -29,12 +42,16 @@ struct DiagnosticoSeries {
     int Condicao = -1; // CondicaoRecebimento, for CondicaoSemParcelas and ExtraAntesDaVenda
     int Valor = 0;     // CronogramaExistenteDivergente: the list's count
     int Esperado = 0;  // CronogramaExistenteDivergente: the stage's works term
+    CreditoDiagnostico Credito = CreditoDiagnostico::Nenhum;
+    int Emprestimo = -1; // 0-based loan
 
     bool Ok() const { return Problema == ProblemaSeries::Nenhum; }
 };
 
 // The first problem, in this order: study date, budget date, then stage by stage the schedule and the payment
-// conditions (only for a stage whose receipts are "Parcelado"), then the projects and the insurance.
+// conditions (only for a stage whose receipts are "Parcelado"), then the projects and the insurance, then the
+// credits in use with an amount: land financing, production financing stage by stage, loans one by one, each
+// built as the calculation builds it.
 DiagnosticoSeries VerificarSeries(const InstantaneoModelo& modelo);
 
 // The message for the user (UTF-8, Portuguese, stage numbers from 1); empty for Nenhum.

@@ -390,6 +390,172 @@ TEST(ConstrutorSeries, MesesAbsurdosDeUmArquivoDanificado)
     }
 }
 
+namespace {
+
+// 1,000,000 released in months 1-12 and repaid in 24 months from month 7 at 1 % a month, by a stored system.
+p_Emprestimo EmprestimoSobreposto(int sistemaGravado)
+{
+    p_Emprestimo e{};
+    e.ConsiderarEmprestimo = true;
+    e.Montante = 1000000.0;
+    e.MesLiberacao = 1;
+    e.Parcelas = 12;
+    e.SistemaAmortizacao = sistemaGravado;
+    e.MesInicioAmortizacao = 7;
+    e.PrazoAmortizacao = 24;
+    e.PercentualParcela = {0.1, 0.1, 0.1, 0.7};
+    e.JurosCarencia = 0.01;
+    e.JurosAmortizacao = 0.01;
+    return e;
+}
+
+} // namespace
+
+TEST(ConstrutorSeries, CreditosQueNaoQuitam)
+{
+    // Stored systems: 0 "Americano", 1 Price with interest in the grace, 2 Price capitalising, 3 "Montante".
+    struct Caso {
+        const char* nome;
+        void (*ajuste)(InstantaneoModelo&);
+        ProblemaSeries problema;
+        CreditoDiagnostico credito;
+        int indice; // stage or loan, from 0
+    };
+    const Caso casos[] = {
+        {"emprestimos Price sobrepostos",
+         [](InstantaneoModelo& m) {
+             m.QtdEmprestimos = 2;
+             m.Emprestimos = {EmprestimoSobreposto(1), EmprestimoSobreposto(2)};
+         },
+         ProblemaSeries::Nenhum, CreditoDiagnostico::Nenhum, -1},
+        {"americano sobreposto com saldo positivo",
+         [](InstantaneoModelo& m) {
+             m.QtdEmprestimos = 1;
+             m.Emprestimos = {EmprestimoSobreposto(0)};
+         },
+         ProblemaSeries::Nenhum, CreditoDiagnostico::Nenhum, -1},
+        {"montante sobreposto",
+         [](InstantaneoModelo& m) {
+             m.QtdEmprestimos = 2;
+             m.Emprestimos = {EmprestimoSobreposto(1), EmprestimoSobreposto(3)};
+         },
+         ProblemaSeries::LiberacaoDuranteAmortizacao, CreditoDiagnostico::Emprestimo, 1},
+        {"americano que amortiza antes de liberar",
+         [](InstantaneoModelo& m) {
+             m.QtdEmprestimos = 1;
+             m.Emprestimos = {EmprestimoSobreposto(0)};
+             // 90 % repaid by month 4, when 4/6 has been released
+             m.Emprestimos[0].Parcelas = 6;
+             m.Emprestimos[0].PercentualParcela = {0.3, 0.3, 0.3, 0.1};
+             m.Emprestimos[0].MesInicioAmortizacao = 2;
+             m.Emprestimos[0].PrazoAmortizacao = 5;
+         },
+         ProblemaSeries::LiberacaoDuranteAmortizacao, CreditoDiagnostico::Emprestimo, 0},
+        {"liberacao depois da ultima amortizacao",
+         [](InstantaneoModelo& m) {
+             m.QtdEmprestimos = 1;
+             m.Emprestimos = {EmprestimoSobreposto(1)};
+             m.Emprestimos[0].PrazoAmortizacao = 3; // repaid in months 7-9, released until month 12
+         },
+         ProblemaSeries::LiberacaoAposAmortizacao, CreditoDiagnostico::Emprestimo, 0},
+        {"sem amortizacao",
+         [](InstantaneoModelo& m) {
+             m.QtdEmprestimos = 1;
+             m.Emprestimos = {EmprestimoSobreposto(1)};
+             m.Emprestimos[0].MesInicioAmortizacao = 20;
+             m.Emprestimos[0].PrazoAmortizacao = 0;
+         },
+         ProblemaSeries::CreditoSemAmortizacao, CreditoDiagnostico::Emprestimo, 0},
+        {"sem liberacao",
+         [](InstantaneoModelo& m) {
+             m.QtdEmprestimos = 1;
+             m.Emprestimos = {EmprestimoSobreposto(1)};
+             m.Emprestimos[0].Parcelas = 0;
+         },
+         ProblemaSeries::CreditoSemLiberacao, CreditoDiagnostico::Emprestimo, 0},
+        {"emprestimo fora de uso ou alem da quantidade",
+         [](InstantaneoModelo& m) {
+             m.QtdEmprestimos = 1;
+             m.Emprestimos = {EmprestimoSobreposto(3), EmprestimoSobreposto(3)};
+             m.Emprestimos[0].ConsiderarEmprestimo = false;
+         },
+         ProblemaSeries::Nenhum, CreditoDiagnostico::Nenhum, -1},
+        {"financiamento do terreno montante sobreposto",
+         [](InstantaneoModelo& m) {
+             p_FinanciamentoTerreno& f = m.FinanciamentoTerreno;
+             f.FinanciaTerreno = true;
+             f.Montante = 500000.0;
+             f.InicioLiberacao = 0;
+             f.ParcelasLiberacao = 6;
+             f.InicioAmortizacao = 3;
+             f.PrazoAmortizacao = 12;
+             f.SistemaAmortizacao = 3;
+             f.PercParcela1 = f.PercParcela2 = f.PercParcela3 = 0.1;
+             f.JurosCarencia = f.JurosAmortizacao = 0.01;
+         },
+         ProblemaSeries::LiberacaoDuranteAmortizacao, CreditoDiagnostico::FinanciamentoTerreno, -1},
+        // stage 2 works from month 4 (3 + 1 month before the works) to month 7; no grace: first repayment in month 7
+        {"financiamento da producao formalizado depois da ultima amortizacao",
+         [](InstantaneoModelo& m) {
+             p_FinanciamentoProducao& f = m.Etapas[1].FinanciamentoProducao;
+             f.EtapaFinanciada = 1;
+             f.PercentualFinanciamento = 0.5;
+             f.MesFormalizacao = 10; // month 13, repaid in months 7-8
+             f.LiberacaoRecursos = 1;
+             f.SistemaAmortizacao = 1;
+             f.PrazoAmortizacao = 2;
+             f.JurosAmortizacao = 0.01;
+         },
+         ProblemaSeries::LiberacaoAposAmortizacao, CreditoDiagnostico::FinanciamentoProducao, 1},
+        {"financiamento da producao montante no ultimo mes das obras",
+         [](InstantaneoModelo& m) {
+             p_FinanciamentoProducao& f = m.Etapas[1].FinanciamentoProducao;
+             f.EtapaFinanciada = 1;
+             f.PercentualFinanciamento = 0.5;
+             f.MesFormalizacao = 4; // month 7, the first repayment
+             f.LiberacaoRecursos = 1;
+             f.SistemaAmortizacao = 3;
+             f.PrazoAmortizacao = 12;
+             f.PercentualParcela = {0.1, 0.1, 0.1, 0.7};
+             f.JurosAmortizacao = 0.01;
+         },
+         ProblemaSeries::LiberacaoDuranteAmortizacao, CreditoDiagnostico::FinanciamentoProducao, 1},
+        {"financiamento da producao Price no ultimo mes das obras",
+         [](InstantaneoModelo& m) {
+             p_FinanciamentoProducao& f = m.Etapas[1].FinanciamentoProducao;
+             f.EtapaFinanciada = 1;
+             f.PercentualFinanciamento = 0.5;
+             f.MesFormalizacao = 4;
+             f.LiberacaoRecursos = 0;
+             f.SistemaAmortizacao = 2;
+             f.PrazoAmortizacao = 12;
+             f.JurosAmortizacao = 0.01;
+         },
+         ProblemaSeries::Nenhum, CreditoDiagnostico::Nenhum, -1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        InstantaneoModelo m = DuasEtapas();
+        c.ajuste(m);
+        const DiagnosticoSeries d = VerificarSeries(m);
+        EXPECT_EQ(d.Problema, c.problema);
+        EXPECT_EQ(d.Credito, c.credito);
+        EXPECT_EQ(c.credito == CreditoDiagnostico::Emprestimo ? d.Emprestimo : d.Etapa,
+                  c.credito == CreditoDiagnostico::FinanciamentoTerreno ? -1 : c.indice);
+        EXPECT_EQ(MensagemProblemaSeries(d).empty(), d.Ok());
+    }
+    InstantaneoModelo m = DuasEtapas();
+    casos[2].ajuste(m);
+    EXPECT_EQ(MensagemProblemaSeries(VerificarSeries(m)),
+              "O empréstimo 2 libera recursos depois do início da amortização, e o seu sistema de amortização não "
+              "quita o saldo assim. Libere antes da primeira parcela ou use um sistema Price.");
+    m = DuasEtapas();
+    casos[9].ajuste(m);
+    EXPECT_EQ(MensagemProblemaSeries(VerificarSeries(m)),
+              "O financiamento à produção da etapa 2 libera recursos depois da última parcela de amortização, que "
+              "nunca seriam pagos. Reveja os meses de liberação e de amortização.");
+}
+
 TEST(ConstrutorSeries, ProblemasQueFariamDinheiroSumir)
 {
     struct Caso {

@@ -1,10 +1,13 @@
 // Loan and financing tables: identities of every repayment kind (each row's payment and balance, a balance of 0
-// after the last repayment), a spreadsheet's PMT, late schedules, fees and the production-financing releases.
+// after the last repayment), a spreadsheet's PMT, late schedules, fees, the production-financing releases, and
+// releases that come after the first repayment (random tables of the three kernels).
 #include "calculo/Emprestimos.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 
 using Eigen::Index;
 using Eigen::MatrixXd;
@@ -41,6 +44,46 @@ void ConferirIdentidades(const MatrixXd& t, const ParametrosCredito& p) {
         (p.sistema == SistemaPriceSemJuros || p.sistema == SistemaMontante) && i == p.inicioAmortizacao - 1;
     if (i > 0 && !reinicio) {
       EXPECT_NEAR(t(i, TabSaldo), t(i - 1, TabSaldo) + t(i, TabAporte) - t(i, TabAmortizacao), 1e-6);
+    }
+  }
+}
+
+// Present value at month 0 of what the borrower receives less what it repays (fees apart), each month discounted
+// at the rate its interest runs at (r1 up to t0 - 1, r2 from t0 on): zero for a table that charges interest on
+// what it has released and nothing else, whatever the timing of releases and repayments.
+double ValorPresenteLiquido(const MatrixXd& t, const ParametrosCredito& p) {
+  double fator = 1.0, vp = 0.0;
+  for (Index i = 0; i < t.rows(); ++i) {
+    if (i > 0) fator /= 1.0 + (i < p.inicioAmortizacao ? p.taxaCarencia : p.taxaAmortizacao);
+    vp += fator * (t(i, TabAporte) - (t(i, TabPagamento) - t(i, TabTarifas)));
+  }
+  return vp;
+}
+
+bool Renivela(int sistema) { return sistema == SistemaPriceComJuros || sistema == SistemaPriceSemJuros; }
+
+// Invariants of a table whose last release comes no later than its last repayment: the Price kinds always close,
+// the kinds that repay shares of a fixed base close whenever nothing is released from t0 on; a closed table has
+// each row's identities and a zero net present value.
+void ConferirInvariantes(const MatrixXd& t, const ParametrosCredito& p) {
+  Index ultimaLiberacao = -1;
+  for (Index i = 0; i < t.rows(); ++i)
+    if (t(i, TabAporte) != 0.0) ultimaLiberacao = i;
+  ASSERT_LE(ultimaLiberacao, p.fimAmortizacao);
+  const bool quitada = TabelaCreditoQuitada(t);
+  if (Renivela(p.sistema) || ultimaLiberacao < p.inicioAmortizacao) {
+    EXPECT_TRUE(quitada);
+  }
+  if (!quitada) return;
+  const double liberado = t.col(TabAporte).sum();
+  EXPECT_NEAR(ValorPresenteLiquido(t, p), 0.0, 1e-9 * liberado);
+  for (Index i = 0; i < t.rows(); ++i) {
+    SCOPED_TRACE(testing::Message() << "linha " << i);
+    ASSERT_NEAR(t(i, TabPagamento), t(i, TabAmortizacao) + t(i, TabTarifas) + t(i, TabJuros), 1e-9 * liberado);
+    const bool reinicio =
+        (p.sistema == SistemaPriceSemJuros || p.sistema == SistemaMontante) && i == p.inicioAmortizacao - 1;
+    if (i > 0 && !reinicio) {
+      ASSERT_NEAR(t(i, TabSaldo), t(i - 1, TabSaldo) + t(i, TabAporte) - t(i, TabAmortizacao), 1e-9 * liberado);
     }
   }
 }
@@ -191,4 +234,101 @@ TEST(Emprestimos, FinanciamentoDoTerrenoCobreOCustoDoTerreno) {
   EXPECT_NEAR(t(9, TabSaldo), G, 1e-6);
   EXPECT_NEAR(t(15, TabSaldo), 0.0, 1e-6);
   ConferirIdentidades(t, p);
+}
+
+TEST(Emprestimos, LiberacoesDepoisDoInicioDaAmortizacao) {
+  // 1,000,000 released in months 1-12, 24 repayments from month 7, 1 % a month. Before, "Price com juros na
+  // carência" ended at -21,640.88 having the borrower pay 16,055.87 more than it received (present value), and the
+  // capitalising kinds ended at 613,226.44 and 500,000.00.
+  for (int sistema : {SistemaAmericano, SistemaPriceComJuros, SistemaPriceSemJuros, SistemaMontante}) {
+    SCOPED_TRACE(testing::Message() << "sistema " << sistema);
+    ParametrosCredito p = Emprestimo(sistema, 1, 12, 7, 24);
+    p.valor = 1000000.0;
+    const MatrixXd t = CalcTabelaEmprestimo(p);
+    ASSERT_EQ(t.rows(), 31);
+    if (sistema == SistemaMontante) {
+      // shares of an amount capitalised at t0 - 1 leave what comes later unpaid: validation refuses it
+      EXPECT_FALSE(TabelaCreditoQuitada(t));
+      continue;
+    }
+    ConferirInvariantes(t, p);
+    EXPECT_NEAR(t(30, TabSaldo), 0.0, 1e-6);
+    EXPECT_GE(t.col(TabSaldo).minCoeff(), 0.0);
+    if (Renivela(sistema)) {
+      // the instalment follows the balance: level from the last release on, and larger after each release
+      for (Index i = 13; i <= 30; ++i) EXPECT_NEAR(t(i, TabPagamento), t(12, TabPagamento), 1e-6);
+      for (Index i = 8; i <= 12; ++i) EXPECT_GT(t(i, TabPagamento), t(i - 1, TabPagamento));
+    }
+  }
+  // released in the month of the first repayment, as a production financing formalised in the last works month
+  // without grace: all 12 instalments are paid, the first one included
+  for (int sistema : {SistemaPriceComJuros, SistemaPriceSemJuros}) {
+    SCOPED_TRACE(testing::Message() << "liberado em t0, sistema " << sistema);
+    ParametrosFinanciamentoProducao f;
+    f.credito = Emprestimo(sistema, 0, 0, 6, 12);
+    f.credito.valor = 1000000.0;
+    f.inicio = 6;
+    f.fimObras = 6;
+    f.modoLiberacao = LiberacaoNoInicio;
+    const MatrixXd t = CalcTabelaFinanciamento(f, MatrixXd::Constant(7, 1, 1.0 / 7.0));
+    ConferirInvariantes(t, f.credito);
+    EXPECT_NEAR(t(17, TabSaldo), 0.0, 1e-6);
+    // the whole amount repaid over the 12 months from t0: PMT(1 %, 12) of the amount one month earlier
+    for (Index i = 6; i <= 17; ++i) EXPECT_NEAR(t(i, TabPagamento), kPmt * 10.0 / 1.01, 1e-6);
+  }
+}
+
+TEST(Emprestimos, TabelasAleatoriasComSobreposicao) {
+  // Random tables of the three kernels, a third of them releasing after the first repayment.
+  std::mt19937 gerador(20261214);
+  auto inteiro = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(gerador); };
+  auto real = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(gerador); };
+  int sobrepostas = 0;
+  for (int caso = 0; caso < 3000; ++caso) {
+    ParametrosCredito p;
+    p.valor = real(1e3, 1e7);
+    p.sistema = inteiro(SistemaAmericano, SistemaMontante);
+    p.inicioLiberacao = inteiro(0, 24);
+    p.qtdLiberacoes = inteiro(1, 24);
+    p.fimLiberacao = p.inicioLiberacao + p.qtdLiberacoes - 1;
+    p.inicioAmortizacao = inteiro(0, 2) == 0 ? inteiro(std::max(1, p.inicioLiberacao), p.fimLiberacao + 1)
+                                               : inteiro(p.fimLiberacao + 1, p.fimLiberacao + 24);
+    p.qtdAmortizacoes = inteiro(std::max(1, p.fimLiberacao - p.inicioAmortizacao + 1), 120);
+    p.fimAmortizacao = p.inicioAmortizacao + p.qtdAmortizacoes - 1;
+    const double s1 = real(0.0, 0.3), s2 = real(0.0, 0.3), s3 = real(0.0, 0.3);
+    p.parcelas = {s1, s2, s3};
+    p.taxaCarencia = inteiro(0, 4) == 0 ? 0.0 : real(0.0, 0.03);
+    p.taxaAmortizacao = inteiro(0, 4) == 0 ? 0.0 : real(0.0, 0.03);
+    p.tarifasPercentual[TarifaTAC] = 0.01;
+    p.tarifasValor[TarifaTAO] = 50.0;
+    if (p.fimLiberacao >= p.inicioAmortizacao) ++sobrepostas;
+    SCOPED_TRACE(testing::Message() << "caso " << caso << " sistema " << p.sistema << " liberacoes "
+                                    << p.inicioLiberacao << ".." << p.fimLiberacao << " amortizacao "
+                                    << p.inicioAmortizacao << ".." << p.fimAmortizacao << " taxas "
+                                    << p.taxaCarencia << " " << p.taxaAmortizacao);
+    switch (caso % 3) {
+      case 0: ConferirInvariantes(CalcTabelaEmprestimo(p), p); break;
+      case 1: ConferirInvariantes(CalcTabelaAmortizacao(p, inteiro(0, 80)), p); break;
+      default: {
+        // Works in months a..E, repaid from E on at the earliest (the end of the works plus the grace); released
+        // in one lump at the formalisation month, or along the works one month ahead, the lump falling among the
+        // repayments a third of the time.
+        ParametrosFinanciamentoProducao f;
+        const int E = p.fimLiberacao + 1;
+        f.credito = p;
+        f.credito.inicioAmortizacao = std::max(p.inicioAmortizacao, E);
+        f.credito.fimAmortizacao = f.credito.inicioAmortizacao + p.qtdAmortizacoes - 1;
+        f.inicio = inteiro(0, 2) == 0 ? inteiro(f.credito.inicioAmortizacao, f.credito.fimAmortizacao)
+                                      : p.inicioLiberacao;
+        f.fimObras = E;
+        f.modoLiberacao = inteiro(LiberacaoNaExecucao, LiberacaoNoInicio);
+        MatrixXd w = MatrixXd::Zero(E + 1, 1);
+        for (Index i = p.inicioLiberacao; i <= E; ++i) w(i, 0) = real(0.0, 1.0);
+        w /= w.sum();
+        ConferirInvariantes(CalcTabelaFinanciamento(f, w), f.credito);
+      }
+    }
+    if (testing::Test::HasFatalFailure()) return;
+  }
+  EXPECT_GT(sobrepostas, 500);
 }
