@@ -246,10 +246,79 @@ int LinhasRecebimentos(const p_Recebimentos& termos, int mesChaves, int primeiro
     return std::max(colunas, ultimoMes - primeiroMes + 1);
 }
 
-// Hands every payment of every sale to `receber(row, column, money)`.
-template <class Receber>
+// Adds one term of one sale to `destino` (element i is month primeiroMes + i) over months de..ate of its window.
+// Where the term pays the same in every month of a stretch, the value is worked out once and the stretch added as a
+// block; each element still receives the same single addition, in the same order, as month by month.
+void SomarTermo(int c, const Venda& v, int de, int ate, int primeiroMes, Eigen::Ref<Eigen::VectorXd> destino)
+{
+    if (ate < de)
+        return;
+    const p_Recebimentos& r = v.r;
+    const double sigma = r.PercentualCondicao[c];
+    auto constante = [&](int a, int b, double valor) {
+        if (b >= a)
+            destino.segment(a - primeiroMes, b - a + 1).array() += valor;
+    };
+    auto mesAMes = [&](int a, int b) {
+        for (int m = a; m <= b; ++m)
+            destino(m - primeiroMes) += ValorNaJanela(c, v, m);
+    };
+    switch (c) {
+    case C::AVista:
+        if (r.JurosCondicao[c] != 1) {
+            constante(de, ate, v.base * sigma / v.dAVista * 1.0);
+            return;
+        }
+        break;
+    case C::Mensais: {
+        const int n = r.ParcelasMensais;
+        if (r.JurosCondicao[c] != 1 || v.F <= r.CarenciaJuros) {
+            constante(de, ate, v.base * sigma / n);
+            return;
+        }
+        if (r.AmortizacaoMensais == SistemaAmortizacaoRecebimento::Price) {
+            constante(de, std::min(ate, v.T - 1), v.Pmt1);
+            constante(std::max(de, v.T), ate, v.Pmt2);
+            return;
+        }
+        break;
+    }
+    case C::Semestrais:
+    case C::Anuais: {
+        // only the months a whole number of periods after the sale pay
+        const int p = Periodo(c, r);
+        const int primeiro = v.s + p * std::max(1, (de - v.s + p - 1) / p);
+        for (int m = primeiro; m <= ate; m += p)
+            destino(m - primeiroMes) += ValorNaJanela(c, v, m);
+        return;
+    }
+    case C::Repasse:
+        if (!v.Corrige(c)) {
+            constante(de, ate, v.base * sigma / r.ParcelasRepasse * 1.0);
+            return;
+        }
+        break;
+    case C::Financiamento: {
+        const int q = r.ParcelasFinanciamento;
+        if (r.JurosCondicao[c] != 1 || v.s <= r.CarenciaJuros) {
+            constante(de, ate, v.base * sigma / q);
+            return;
+        }
+        if (r.AmortizacaoFinanciamento == SistemaAmortizacaoRecebimento::Price) {
+            constante(de, ate, v.PmtFin);
+            return;
+        }
+        break;
+    }
+    default: break;
+    }
+    mesAMes(de, ate);
+}
+
+// Adds every payment of every sale: sale j's into `destino(j)`.
+template <class Destino>
 void PercorrerRecebimentos(const Eigen::Ref<const Eigen::MatrixXd>& vendas, int mesChaves, int primeiroMes,
-                           const p_Recebimentos& termos, int linhas, Receber&& receber)
+                           const p_Recebimentos& termos, int linhas, Destino&& destino)
 {
     for (int j = 0; j < static_cast<int>(vendas.cols()); ++j) {
         const double valor = vendas(0, j);
@@ -262,8 +331,7 @@ void PercorrerRecebimentos(const Eigen::Ref<const Eigen::MatrixXd>& vendas, int 
             const Janela jan = JanelaTermo(c, v);
             const int de = std::max(jan.primeiro, primeiroMes);
             const int ate = std::min(jan.ultimo, primeiroMes + linhas - 1);
-            for (int m = de; m <= ate; ++m)
-                receber(m - primeiroMes, j, ValorNaJanela(c, v, m));
+            SomarTermo(c, v, de, ate, primeiroMes, destino(j));
         }
     }
 }
@@ -281,8 +349,7 @@ Eigen::MatrixXd CalcMatrizRecebimentosDesde(const Eigen::Ref<const Eigen::Matrix
     termos.UltimoMesObra = mesChaves - 1;
     const int linhas = LinhasRecebimentos(termos, mesChaves, primeiroMes, static_cast<int>(vendas.cols()));
     Eigen::MatrixXd R = Eigen::MatrixXd::Zero(linhas, vendas.cols());
-    PercorrerRecebimentos(vendas, mesChaves, primeiroMes, termos, linhas,
-                          [&R](int i, int j, double valor) { R(i, j) += valor; });
+    PercorrerRecebimentos(vendas, mesChaves, primeiroMes, termos, linhas, [&R](int j) { return R.col(j); });
     return R;
 }
 
@@ -297,8 +364,7 @@ Eigen::VectorXd CalcRecebimentosMensais(const Eigen::Ref<const Eigen::MatrixXd>&
     termos.UltimoMesObra = mesChaves - 1;
     const int linhas = LinhasRecebimentos(termos, mesChaves, primeiroMes, static_cast<int>(vendas.cols()));
     Eigen::VectorXd r = Eigen::VectorXd::Zero(linhas);
-    PercorrerRecebimentos(vendas, mesChaves, primeiroMes, termos, linhas,
-                          [&r](int i, int, double valor) { r(i) += valor; });
+    PercorrerRecebimentos(vendas, mesChaves, primeiroMes, termos, linhas, [&r](int) { return Eigen::Ref<Eigen::VectorXd>(r); });
     return r;
 }
 
