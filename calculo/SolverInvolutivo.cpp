@@ -1,7 +1,12 @@
 #include "calculo/SolverInvolutivo.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 std::optional<std::string> ValidarParametrosInvolutivo(const ParametrosInvolutivo& parametros)
 {
@@ -92,6 +97,166 @@ SolucaoMonteCarloInvolutivo ResolverCenariosInvolutivo(int cenarios, int iteraco
         }
         solucao.valores.push_back(cenario.valorTerreno);
         if (progresso) progresso(i);
+    }
+    solucao.estado = solucao.naoConvergidos.empty() ? EstadoSolver::Convergiu : EstadoSolver::NaoConvergiu;
+    return solucao;
+}
+
+int CenariosPorLotePadrao(int trabalhadores) { return 8 * std::max(1, trabalhadores); }
+
+namespace {
+
+// Workers that solve the scenarios of one batch at a time, each with its own objective.
+class EquipeCenarios {
+public:
+    EquipeCenarios(const std::vector<ObjetivoCenario>& objetivos, const ParametrosInvolutivo& parametros,
+                   std::vector<SolucaoInvolutivo>& resultados)
+        : m_Objetivos(objetivos), m_Parametros(parametros), m_Resultados(resultados)
+    {
+        m_Threads.reserve(objetivos.size());
+        for (std::size_t w = 0; w < objetivos.size(); ++w)
+            m_Threads.emplace_back([this, w] { Trabalhar(w); });
+    }
+    ~EquipeCenarios()
+    {
+        {
+            std::lock_guard<std::mutex> trava(m_Mutex);
+            m_Parar = true;
+        }
+        m_Inicio.notify_all();
+        for (std::thread& t : m_Threads)
+            t.join();
+    }
+
+    // Solves scenarios [inicio, fim) into the results; while they run, calls the pump every few milliseconds.
+    // Gives the first signal other than Continuar that the pump gave.
+    SinalBomba Executar(int inicio, int fim, const BombaEventos& bomba)
+    {
+        {
+            std::lock_guard<std::mutex> trava(m_Mutex);
+            m_Proximo.store(inicio);
+            m_Fim = fim;
+            m_Ativos = static_cast<int>(m_Threads.size());
+            ++m_Geracao;
+        }
+        m_Inicio.notify_all();
+        SinalBomba sinal = SinalBomba::Continuar;
+        std::unique_lock<std::mutex> trava(m_Mutex);
+        while (m_Ativos > 0) {
+            if (m_Concluido.wait_for(trava, std::chrono::milliseconds(15), [this] { return m_Ativos == 0; }))
+                break;
+            if (!bomba)
+                continue;
+            trava.unlock();
+            const SinalBomba s = Bombear(bomba);
+            if (sinal == SinalBomba::Continuar)
+                sinal = s;
+            trava.lock();
+        }
+        return sinal;
+    }
+
+private:
+    void Trabalhar(std::size_t w)
+    {
+        long long geracaoVista = 0;
+        for (;;) {
+            {
+                std::unique_lock<std::mutex> trava(m_Mutex);
+                m_Inicio.wait(trava, [&] { return m_Parar || m_Geracao != geracaoVista; });
+                if (m_Parar)
+                    return;
+                geracaoVista = m_Geracao;
+            }
+            const ObjetivoCenario& objetivo = m_Objetivos[w];
+            for (int i = m_Proximo.fetch_add(1); i < m_Fim; i = m_Proximo.fetch_add(1))
+                m_Resultados[static_cast<std::size_t>(i)] =
+                    ResolverInvolutivo(m_Parametros, [&](double x) { return objetivo(x, i); });
+            {
+                std::lock_guard<std::mutex> trava(m_Mutex);
+                --m_Ativos;
+            }
+            m_Concluido.notify_one();
+        }
+    }
+
+    const std::vector<ObjetivoCenario>& m_Objetivos;
+    const ParametrosInvolutivo& m_Parametros;
+    std::vector<SolucaoInvolutivo>& m_Resultados;
+    std::vector<std::thread> m_Threads;
+    std::mutex m_Mutex;
+    std::condition_variable m_Inicio;
+    std::condition_variable m_Concluido;
+    std::atomic<int> m_Proximo{0};
+    int m_Fim = 0;        // end of the batch, set under the mutex before the workers start on it
+    int m_Ativos = 0;     // workers still on the batch
+    long long m_Geracao = 0;
+    bool m_Parar = false;
+};
+
+} // namespace
+
+SolucaoMonteCarloInvolutivo ResolverCenariosInvolutivo(int cenarios, int iteracoes, double tolerancia,
+                                                       const std::vector<ObjetivoCenario>& objetivos,
+                                                       const BombaEventos& bomba, const ProgressoCenarios& progresso,
+                                                       int cenariosPorLote)
+{
+    if (objetivos.size() <= 1) {
+        const ObjetivoCenario unico = objetivos.empty() ? ObjetivoCenario{} : objetivos.front();
+        if (!unico) {
+            SolucaoMonteCarloInvolutivo s;
+            s.estado = cenarios > 0 ? EstadoSolver::Falhou : EstadoSolver::Convergiu;
+            s.cenarioFalho = cenarios > 0 ? 0 : -1;
+            return s;
+        }
+        return ResolverCenariosInvolutivo(cenarios, iteracoes, tolerancia, unico, bomba, progresso);
+    }
+    SolucaoMonteCarloInvolutivo solucao;
+    ParametrosInvolutivo parametros;
+    parametros.valorInicial = 0.0;
+    parametros.iteracoes = iteracoes;
+    parametros.tolerancia = tolerancia;
+    if (auto erro = ValidarParametrosInvolutivo(parametros)) {
+        solucao.estado = EstadoSolver::Recusado;
+        solucao.mensagem = std::move(*erro);
+        return solucao;
+    }
+    const int total = std::max(0, cenarios);
+    const int lote = cenariosPorLote > 0 ? cenariosPorLote : CenariosPorLotePadrao(static_cast<int>(objetivos.size()));
+    solucao.valores.reserve(static_cast<std::size_t>(total));
+    std::vector<SolucaoInvolutivo> resultados(static_cast<std::size_t>(total));
+    EquipeCenarios equipe(objetivos, parametros, resultados);
+    for (int inicio = 0; inicio < total; inicio += lote) {
+        if (inicio > 0) {
+            switch (Bombear(bomba)) {
+            case SinalBomba::Continuar: break;
+            case SinalBomba::Cancelar: solucao.estado = EstadoSolver::Cancelado; return solucao;
+            case SinalBomba::Encerrar: solucao.estado = EstadoSolver::Encerrado; return solucao;
+            }
+        }
+        const int fim = std::min(total, inicio + lote);
+        const SinalBomba sinal = equipe.Executar(inicio, fim, bomba);
+        // The batch is reported in scenario order, as one worker would have reported it.
+        for (int i = inicio; i < fim; ++i) {
+            const SolucaoInvolutivo& cenario = resultados[static_cast<std::size_t>(i)];
+            switch (cenario.estado) {
+            case EstadoSolver::Convergiu: break;
+            case EstadoSolver::NaoConvergiu: solucao.naoConvergidos.push_back(i); break;
+            case EstadoSolver::Falhou: solucao.cenarioFalho = i; [[fallthrough]];
+            default: solucao.estado = cenario.estado; return solucao;
+            }
+            solucao.valores.push_back(cenario.valorTerreno);
+            if (progresso)
+                progresso(i);
+        }
+        if (sinal == SinalBomba::Cancelar) {
+            solucao.estado = EstadoSolver::Cancelado;
+            return solucao;
+        }
+        if (sinal == SinalBomba::Encerrar) {
+            solucao.estado = EstadoSolver::Encerrado;
+            return solucao;
+        }
     }
     solucao.estado = solucao.naoConvergidos.empty() ? EstadoSolver::Convergiu : EstadoSolver::NaoConvergiu;
     return solucao;

@@ -11,6 +11,7 @@
 
 #include "calculo/EstadoSolver.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -66,3 +67,19 @@ SolucaoMonteCarloInvolutivo ResolverCenariosInvolutivo(int cenarios, int iteraco
                                                        const ObjetivoCenario& objetivo,
                                                        const BombaEventos& bomba = {},
                                                        const ProgressoCenarios& progresso = {});
+
+// The same on several workers, one objective each: every objective must have a run object of its own, so that
+// they can run at the same time. Each scenario's inputs are fixed before the run and each scenario is solved alone,
+// so the values are the same, bit for bit, whatever the number of workers. The scenarios go out in batches; while
+// a batch runs, the calling thread (the user-interface thread) calls the pump every few milliseconds, and after
+// each batch it reports the batch's scenarios in order. Cancel or quit stop the run at the end of the batch under
+// way. One objective runs every scenario on the calling thread, the pump called between runs as above.
+SolucaoMonteCarloInvolutivo ResolverCenariosInvolutivo(int cenarios, int iteracoes, double tolerancia,
+                                                       const std::vector<ObjetivoCenario>& objetivos,
+                                                       const BombaEventos& bomba = {},
+                                                       const ProgressoCenarios& progresso = {},
+                                                       int cenariosPorLote = 0);
+
+// Scenarios per batch when none is asked for: enough for every worker to stay busy, few enough for Cancel to act
+// quickly.
+int CenariosPorLotePadrao(int trabalhadores);

@@ -185,3 +185,64 @@ TEST(SolverInvolutivoMonteCarlo, ZeroScenariosCancelQuitAndFailure)
     const SolucaoMonteCarloInvolutivo recusa = ResolverCenariosInvolutivo(3, 2000, 0.001, linear);
     EXPECT_EQ(recusa.estado, EstadoSolver::Recusado);
 }
+
+TEST(SolverInvolutivoMonteCarlo, WorkersGiveTheSameValuesBitForBit)
+{
+    // A curved NPV, so that each scenario takes several runs and rounds its own way; scenario 7 never converges.
+    const auto npv = [](double x, int i) -> std::optional<double> {
+        if (i == 7) return 100.0 - 2.5 * x;
+        const double alvo = 1.0e6 * (1.0 + 0.37 * std::sin(i));
+        return alvo - x - 1.0e-7 * x * x + 3.0 * std::cos(x / 1.0e5);
+    };
+    std::vector<std::vector<double>> valores;
+    for (const int trabalhadores : {1, 2, 8}) {
+        SCOPED_TRACE(trabalhadores);
+        std::vector<int> porTrabalhador(static_cast<std::size_t>(trabalhadores), 0);
+        std::vector<ObjetivoCenario> objetivos;
+        for (int w = 0; w < trabalhadores; ++w)
+            objetivos.push_back([&, w](double x, int i) {
+                ++porTrabalhador[static_cast<std::size_t>(w)];
+                return npv(x, i);
+            });
+        std::vector<int> terminados;
+        const SolucaoMonteCarloInvolutivo s = ResolverCenariosInvolutivo(
+            203, 25, 1e-6, objetivos, {}, [&](int i) { terminados.push_back(i); }, 16);
+        EXPECT_EQ(s.estado, EstadoSolver::NaoConvergiu);
+        EXPECT_EQ(s.naoConvergidos, std::vector<int>{7});
+        ASSERT_EQ(terminados.size(), 203u);
+        for (int i = 0; i < 203; ++i) ASSERT_EQ(terminados[static_cast<std::size_t>(i)], i);
+        valores.push_back(s.valores);
+        if (trabalhadores > 1) {
+            int ocupados = 0;
+            for (int n : porTrabalhador) ocupados += n > 0;
+            EXPECT_GT(ocupados, 1);
+        }
+    }
+    // bit for bit: == on doubles, not a tolerance
+    EXPECT_TRUE(valores[0] == valores[1]);
+    EXPECT_TRUE(valores[0] == valores[2]);
+}
+
+TEST(SolverInvolutivoMonteCarlo, WorkersStopAtTheEndOfTheBatchOnCancelAndReportTheFirstFailure)
+{
+    const auto linear = [](double x, int) -> std::optional<double> { return 10.0 - x; };
+    const std::vector<ObjetivoCenario> quatro(4, linear);
+    for (const SinalBomba sinal : {SinalBomba::Cancelar, SinalBomba::Encerrar}) {
+        SCOPED_TRACE(static_cast<int>(sinal));
+        // the pump answers before the second batch at the latest (or while the first one runs)
+        const SolucaoMonteCarloInvolutivo s =
+            ResolverCenariosInvolutivo(1000, 15, 0.001, quatro, [&] { return sinal; }, {}, 8);
+        EXPECT_EQ(s.estado, sinal == SinalBomba::Cancelar ? EstadoSolver::Cancelado : EstadoSolver::Encerrado);
+        EXPECT_EQ(s.valores.size(), 8u);
+    }
+    const std::vector<ObjetivoCenario> comFalha(3, [](double x, int i) -> std::optional<double> {
+        if (i == 4 || i == 6) return std::nullopt;
+        return 10.0 - x;
+    });
+    const SolucaoMonteCarloInvolutivo falha = ResolverCenariosInvolutivo(20, 15, 0.001, comFalha, {}, {}, 8);
+    EXPECT_EQ(falha.estado, EstadoSolver::Falhou);
+    EXPECT_EQ(falha.cenarioFalho, 4);
+    EXPECT_EQ(falha.valores.size(), 4u);
+    EXPECT_EQ(ResolverCenariosInvolutivo(3, 2000, 0.001, quatro).estado, EstadoSolver::Recusado);
+    EXPECT_EQ(ResolverCenariosInvolutivo(0, 15, 0.001, quatro).estado, EstadoSolver::Convergiu);
+}
