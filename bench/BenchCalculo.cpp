@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -83,6 +84,21 @@ const InstantaneoModelo& Grande() {
   return instantaneo;
 }
 
+// The large model stretched to a horizon of about `meses` months (the counter says how many): what the last stage's
+// start and the 30 closing months leave is a third sales and two thirds monthly instalments; works over a quarter.
+InstantaneoModelo Horizonte(int meses) {
+  InstantaneoModelo m = Grande();
+  const int resto = std::max(3, meses - 87);
+  for (EtapaInstantaneo& e : m.Etapas) {
+    e.Vendas.Prazo = resto / 3;
+    e.Vendas.MesFinal = e.Vendas.Inicio + e.Vendas.Prazo - 1;
+    e.Recebimentos.ParcelasMensais = resto - resto / 3;
+    e.Cronograma.Prazo = meses / 4;
+    e.Cronograma.MesFinal = e.Cronograma.Inicio + e.Cronograma.Prazo - 1;
+  }
+  return m;
+}
+
 double TaxaAnual(const InstantaneoModelo& m) {
   p_TaxaDesconto t = m.TaxaDesconto;
   return t.TaxaUtilizada(-1);
@@ -130,6 +146,8 @@ void RodadaViabilidade(benchmark::State& state, const InstantaneoModelo& m) {
 
 void BM_FluxoCaixaExemplo(benchmark::State& s) { RodadaCompleta(s, Exemplo()); }
 void BM_FluxoCaixaGrande(benchmark::State& s) { RodadaCompleta(s, Grande()); }
+// How a full run grows with the horizon: 120, 360 and 1,200 months.
+void BM_FluxoCaixaMeses(benchmark::State& s) { RodadaCompleta(s, Horizonte(static_cast<int>(s.range(0)))); }
 void BM_TentativaInvolutivaExemplo(benchmark::State& s) { RodadaInvolutiva(s, Exemplo()); }
 void BM_TentativaInvolutivaGrande(benchmark::State& s) { RodadaInvolutiva(s, Grande()); }
 void BM_ViabilidadeExemplo(benchmark::State& s) { RodadaViabilidade(s, Exemplo()); }
@@ -139,6 +157,7 @@ void BM_ViabilidadeGrande(benchmark::State& s) { RodadaViabilidade(s, Grande());
 
 BENCHMARK(BM_FluxoCaixaExemplo)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FluxoCaixaGrande)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FluxoCaixaMeses)->Arg(120)->Arg(360)->Arg(1200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TentativaInvolutivaExemplo)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TentativaInvolutivaGrande)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ViabilidadeExemplo)->Unit(benchmark::kMicrosecond);
