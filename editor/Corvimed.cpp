@@ -55,9 +55,9 @@ CORVIMED_EXPORT int NovoModeloEmpImob(p_Propriedades* propriedades, int modo)
     if (!propriedades)
         return 0;
     return Exportacao([&] {
+        // Messages go over whichever window is active when they come: the wizard's own refusals over the wizard.
         quadro::QtMessageService mensagens;
         quadro::QtFileDialogService arquivos(mensagens);
-        mensagens.setParentWindow(JanelaAtiva());
         arquivos.setParentWindow(JanelaAtiva());
         return NovoModeloEmpImobCom(*propriedades, modo,
                                     {arquivos, mensagens, DataLocalHoje(), CCorvimedApp::Instancia().PastaBiblioteca(),
