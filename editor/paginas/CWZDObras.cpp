@@ -36,6 +36,7 @@ constexpr DescritorCampo kCamposEtapa[] = {
     CampoInteiro("editPrazoEtapa", "Prazo da etapa (meses)", &PorElemento<&P::PrazosObra>, 0, 999),
 };
 
+constexpr int kCurvaS = 1;
 constexpr int kObraSimilar = 2;
 constexpr int kCronogramaExistente = 3;
 constexpr int kPrazoMaximoPagina = 1200;
@@ -48,6 +49,15 @@ QDate DataDoSerial(double serial)
         return {};
     const DiaMesAno d = SerialParaDiaMesAno(static_cast<int>(serial));
     return QDate(d.Ano, d.Mes, d.Dia);
+}
+
+// The schedule curve's starting parameters where a stage never had any: S = 1.5, I = 30.
+void CurvaInicial(p_Propriedades& p, std::size_t etapa)
+{
+    if (p.FormasObra.at(etapa) == 0)
+        p.FormasObra.at(etapa) = 1.5;
+    if (p.InflexoesObra.at(etapa) == 0)
+        p.InflexoesObra.at(etapa) = 30;
 }
 
 }  // namespace
@@ -206,7 +216,12 @@ bool CWZDObras::GravarElemento(int etapa)
     p_Propriedades& p = Registro();
     if (!m_camposEtapa->Gravar(p, Mensagens(), etapa))
         return false;
-    p.DistribuicoesObra.at(static_cast<std::size_t>(etapa)) = m_distribuicao->Valor();
+    const auto s = static_cast<std::size_t>(etapa);
+    p.DistribuicoesObra.at(s) = m_distribuicao->Valor();
+    // "Curva S" chosen without ever opening its dialog: the curve the dialog would have started from, not the
+    // never-set zeros the calculation refuses.
+    if (p.DistribuicoesObra[s] == kCurvaS)
+        CurvaInicial(p, s);
     m_modificada = true;
     return true;
 }
@@ -259,10 +274,7 @@ void CWZDObras::EditarCronograma()
         return;
     p_Propriedades& p = Registro();
     const auto s = static_cast<std::size_t>(ElementoMostrado());
-    if (p.FormasObra.at(s) == 0)
-        p.FormasObra.at(s) = 1.5;
-    if (p.InflexoesObra.at(s) == 0)
-        p.InflexoesObra.at(s) = 30;
+    CurvaInicial(p, s);
 
     CCronogramaObras dialogo(Mensagens(), this);
     dialogo.Forma = p.FormasObra[s];
