@@ -106,6 +106,7 @@ int PedidoExportacao::GerarPlanilha(int tipoEstudo)
     PreencherDespesas(*pasta->PlanilhaPorIndice(9), LerDadosDespesas(m, series));
     m.LerImpostos(0);
     PreencherTributos(*pasta->PlanilhaPorIndice(10), m.Impostos());
+    PreencherPlanilhasFinais(*pasta, dados, tipoEstudo);
     Concluir(*pasta);
     return 0;
 }

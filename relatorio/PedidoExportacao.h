@@ -69,6 +69,8 @@ private:
     std::shared_ptr<IPastaTrabalho> AbrirModelo(int planilhasNecessarias);
     // Writes the output and hands it over.
     void Concluir(IPastaTrabalho& pasta);
+    // The Excel report's last worksheets: discount rate, cash flow, results, Monte Carlo and the cash-flow charts.
+    void PreencherPlanilhasFinais(IPastaTrabalho& pasta, const DadosPreparados& dados, int tipoEstudo);
 
     IMotorPlanilha& m_motor;
     std::string m_pastaModelos;

@@ -66,3 +66,18 @@ inline constexpr const char* kRegimeTributos[] = {
 // Where the ISSQN is paid (0, 1); any other code shows one space.
 inline constexpr const char* kFormaIssqn[] = {"No orçamento das Obras", "Fora do orçamento das Obras"};
 inline constexpr const char* kFormaIssqnOutra = " ";
+
+// Discount-rate methods as the discount-rate worksheet names them (0-7); any other code reads as the arbitrated
+// rate, the method the calculation falls back to.
+inline constexpr const char* kMetodoTaxaRelatorio[] = {
+    "Justificada", "Arbitrada", "TMA", "CAPM", "CAPM/WACC", "TDAR", "CAPM/TDAR", "TDI",
+};
+inline constexpr const char* kMetodoTaxaRelatorioOutro = "Arbitrada";
+
+// What a Monte Carlo variable on the items outside the CUB takes (its value choice, 0-1), as the variable editor
+// offers it.
+inline constexpr const char* kEscolhaValorForaCUB[] = {"% do Subtotal p/ CBU", "Gasto Total($)"};
+
+// The Monte Carlo worksheet: the result column's heading and each scatter chart's title ("<variable> x VPL").
+inline constexpr const char* kTituloResultadoMC = "Investimento Inicial";
+inline constexpr const char* kSufixoGraficoMC = " x VPL";

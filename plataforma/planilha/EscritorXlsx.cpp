@@ -135,9 +135,13 @@ std::string Pasta(const std::vector<std::shared_ptr<CPlanilha>>& planilhas, cons
     std::string s;
     EscritorXml xml(s);
     xml.Declaracao();
+    // A kept workbook part may declare the relationships prefix on each <sheet> only (openpyxl does): a new entry
+    // then declares it itself, or the part is not namespace-well-formed and spreadsheet programs refuse the file.
+    bool raizDeclaraR = true;
     auto escreverNovas = [&](std::size_t desde, std::uint64_t proximoId) {
         for (std::size_t i = desde; i < planilhas.size(); ++i) {
             xml.Abrir("sheet");
+            if (!raizDeclaraR) xml.Atributo("xmlns:r", NsRelDoc);
             xml.Atributo("name", planilhas[i]->NomeInterno());
             xml.Atributo("sheetId", proximoId++);
             xml.Atributo("r:id", gravadas[i].id);
@@ -168,6 +172,7 @@ std::string Pasta(const std::vector<std::shared_ptr<CPlanilha>>& planilhas, cons
                                pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_embed_pcdata))
         throw ErroPlanilha(StatusPlanilha::EscritaFalhou, "IPastaTrabalho", "a pasta de trabalho lida não relê");
     const pugi::xml_node raiz = documento.document_element();
+    raizDeclaraR = std::string_view(raiz.attribute("xmlns:r").value()) == NsRelDoc;
     xml.Abrir(raiz.name());
     CopiaXml::EscreverAtributos(xml, raiz);
     xml.FecharAbertura();

@@ -68,4 +68,28 @@ TEST_F(ModeloRelatorioTeste, ModeloDanificadoDaErroENaoGravaNada)
     EXPECT_EQ(LerArquivo(relatorio), "anterior");
 }
 
+// openpyxl declares the relationships prefix on each worksheet entry of the workbook part, not on its root: a
+// worksheet added to such a workbook must declare it too, or the part is not namespace-well-formed.
+TEST_F(ModeloRelatorioTeste, PlanilhaAcrescentadaAoModeloDoOpenpyxlDeclaraSeuPrefixo)
+{
+    const std::string modelo = pasta.Arquivo("modelo.formx");
+    std::string saida;
+    ASSERT_EQ(Python("gerar", modelo, saida), 0) << saida;
+    motor.Opcoes().RegistrarExtensao("formx", 4);
+    const std::string relatorio = pasta.Arquivo("relatorio.xlsx");
+    auto livro = motor.AbrirPasta(modelo, relatorio);
+    livro->AdicionarPlanilha("Acrescentada")->GravarReal(1, 1, 2.5);
+    livro->Fechar();
+    saida.clear();
+    EXPECT_EQ(Executar(std::string(MONTIVEL_PYTHON) +
+                           " -c \"import sys, zipfile, xml.etree.ElementTree as ET; import openpyxl; "
+                           "ET.fromstring(zipfile.ZipFile(sys.argv[1]).read('xl/workbook.xml')); "
+                           "print(openpyxl.load_workbook(sys.argv[1])['Acrescentada']['A1'].value)\" '" +
+                           relatorio + "'",
+                       saida),
+              0)
+        << saida;
+    EXPECT_EQ(saida, "2.5\n");
+}
+
 } // namespace

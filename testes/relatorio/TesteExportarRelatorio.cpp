@@ -7,7 +7,9 @@
 #include "aplicacao/ComandosCalculo.h"
 #include "aplicacao/IdsComando.h"
 #include "aplicacao/TextosComandos.h"
+#include "modelo/Datas.h"
 #include "testes/aplicacao_comandos/ApoioComandos.h"
+#include "testes/relatorio/ApoioRelatorio.h"
 
 #include <QDir>
 #include <QFile>
@@ -240,6 +242,113 @@ TEST_F(ExportarRelatorioTeste, XlsIsOfferedOnlyWhereTheEngineCanWriteIt)
                                    "print(len(wb.sheetnames), wb.sheetnames[10])\n",
                                    volta + "/relatorio.xlsx"});
     EXPECT_EQ(saida.trimmed(), "15 14-Taxa de Desconto");
+}
+
+// The whole Excel report of the example, as a feasibility study and as an involutive one, exported by the
+// document after "Calcular": openpyxl opens every worksheet and finds the eight cash-flow charts, and LibreOffice
+// recalculates the cash-flow worksheet without an error cell, to the present value, the monthly IRR and the
+// paybacks of the stored results.
+TEST_F(ExportarRelatorioTeste, TheWholeExcelReportOfBothStudiesRecalculatesToTheStoredResults)
+{
+    namespace ar = apoio_relatorio;
+    if (!ar::TemSoffice()) GTEST_SKIP() << "LibreOffice não instalado";
+    struct Estudo {
+        int tipo;
+        std::string relatorio, conferencia;
+        Eigen::MatrixXd fluxo;
+        Eigen::VectorXd vp;
+        double tir = 0.0;
+    };
+    std::vector<Estudo> estudos;
+    for (int tipo : {2, 1}) {
+        SCOPED_TRACE(tipo);
+        if (tipo == 1) {
+            ASSERT_EQ(doc->Modelo()->FecharPlanilha(), 1);
+            doc.reset();
+            Abrir([](CModeloEmpImob& m) {
+                p_Propriedades p = m.Propriedades();
+                p.TipoEstudo = 1;
+                p.CabecalhoAlterado = 1;
+                m.DefinirPropriedades(std::move(p));
+                ASSERT_EQ(m.GravarPropriedades(), 1);
+            });
+        }
+        ComandosCalculo calculo(*doc);
+        calculo.DefinirExecucaoDialogo([](QDialog& d) { return ClicarCalcular(d); });
+        calculo.Calcular();
+        const CModeloEmpImob& m = *doc->Modelo();
+        ASSERT_EQ(tipo == 1 ? m.Involutivo().Presente : m.Viabilidade().Presente, 1);
+        mensagens.clear();
+        Estudo e{tipo, pasta.Arquivo("relatorio" + std::to_string(tipo) + ".xlsx"),
+                 pasta.Arquivo("conferencia" + std::to_string(tipo) + ".xlsx"), m.FluxoCaixa(), m.VPL(),
+                 tipo == 1 ? m.Involutivo().TIR : m.Viabilidade().TIR};
+        arquivos.scriptAnswers({Q(e.relatorio)});
+        ASSERT_TRUE(doc->runCommand(ID_EXPORTAR_EXCEL));
+        ASSERT_TRUE(mensagens.entries().empty()) << mensagens.lastText().toStdString();
+
+        // Every worksheet opens; the charts are where they belong.
+        const ar::Linhas folhas = ar::Conferir({"abrir", e.relatorio});
+        ASSERT_EQ(folhas.size(), 15u);
+        EXPECT_EQ(folhas[14], (std::vector<std::string>{"19-Gráficos", "8"}));
+        EXPECT_EQ(ar::Conferir({"graficos", e.relatorio, "19-Gráficos"}).size(), 8u);
+
+        // The operating cash flow as written, into a scratch workbook whose only formula is its IRR.
+        Motor().Opcoes().RegistrarExtensao("formx", 4);
+        auto escrito = Motor().AbrirPasta(e.relatorio, e.conferencia);
+        IPlanilha& fluxo = *escrito->PlanilhaPorNome("15-Fluxo_de_Caixa");
+        auto conferencia = escrito->AdicionarPlanilha("Conferencia");
+        const int n = static_cast<int>(e.fluxo.rows());
+        for (int i = 0; i < n; ++i) conferencia->GravarReal(i + 1, 1, fluxo.LerReal(10 + i, 30));
+        // A guess of 1 % a month: from LibreOffice's own 10 % its iteration does not reach this flow's rate.
+        conferencia->GravarFormula(1, 2, "=TIR(A1:A" + std::to_string(n) + ";0,01)");
+        escrito->Fechar();
+        estudos.push_back(std::move(e));
+    }
+
+    const std::string recalculados = pasta.Arquivo("recalculados");
+    std::vector<std::string> arquivosRecalculo;
+    for (const Estudo& e : estudos) arquivosRecalculo.insert(arquivosRecalculo.end(), {e.relatorio, e.conferencia});
+    ar::Recalcular(arquivosRecalculo, recalculados, pasta.Arquivo("perfil"));
+
+    for (const Estudo& e : estudos) {
+        SCOPED_TRACE(e.tipo);
+        const std::string nome = std::filesystem::path(e.relatorio).filename().string();
+        const std::string relatorio = recalculados + "/" + nome;
+        const ar::Linhas erros = ar::Conferir({"erros", relatorio, "15-Fluxo_de_Caixa"});
+        EXPECT_TRUE(erros.empty()) << erros.front()[0] << " " << erros.front()[1];
+
+        const std::string saidas = e.tipo == 1 ? "AJ4" : "AQ4";
+        const auto fluxo = ar::Celulas(relatorio, "15-Fluxo_de_Caixa", {saidas}, true);
+        double vpSaidas = e.vp(3) + e.vp(24);
+        for (int k = 6; k <= 19; ++k) vpSaidas += e.vp(k);
+        ASSERT_EQ(fluxo.at(saidas).tipo, 'n');
+        EXPECT_NEAR(fluxo.at(saidas).numero(), vpSaidas, 1e-9 * std::abs(vpSaidas));
+
+        const std::string conferencia =
+            recalculados + "/" + std::filesystem::path(e.conferencia).filename().string();
+        const auto tir = ar::Celulas(conferencia, "Conferencia", {"B1"}, true);
+        ASSERT_EQ(tir.at("B1").tipo, 'n') << tir.at("B1").texto << " " << e.tir;
+        EXPECT_NEAR(tir.at("B1").numero(), e.tir, 1e-8);
+
+        // The paybacks: the first month whose accumulated flow is positive, as it stands and with each month
+        // discounted at the worksheet's own monthly rate.
+        const double taxa = ar::Celulas(relatorio, "14-Taxa de Desconto", {"I5"}, true).at("I5").numero();
+        int mes = -1, mesDescontado = -1;
+        double acumulado = 0.0, descontado = 0.0, valor = 0.0, valorDescontado = 0.0;
+        for (int i = 0; i < e.fluxo.rows(); ++i) {
+            acumulado += e.fluxo(i, 26);
+            descontado += e.fluxo(i, 26) / std::pow(1.0 + taxa, i);
+            if (mes < 0 && acumulado > 0.0) mes = i, valor = acumulado;
+            if (mesDescontado < 0 && descontado > 0.0) mesDescontado = i, valorDescontado = descontado;
+        }
+        ASSERT_GE(mes, 0);
+        const auto r = ar::Celulas(relatorio, "16-Resultados", {"J42", "K42", "L42", "M43", "N43", "O43"}, true);
+        EXPECT_EQ(r.at("J42").numero(), mes);
+        EXPECT_EQ(r.at("K42").texto, RotuloMesEstudo(doc->Modelo()->Propriedades().DataEstudo, mes));
+        EXPECT_NEAR(r.at("L42").numero(), valor, 1e-6);
+        EXPECT_EQ(r.at("M43").numero(), std::max(mesDescontado, 0));
+        EXPECT_NEAR(r.at("O43").numero(), mesDescontado < 0 ? 0.0 : valorDescontado, 1e-6);
+    }
 }
 
 } // namespace
