@@ -6,6 +6,7 @@
 
 #include "resultados/ConvencoesFolha.h"
 #include "resultados/Vocabulario.h"
+#include "resultados/folhas/AuxiliaresFolha.h"
 
 namespace folha {
 
@@ -55,8 +56,7 @@ void EscreverNumero(FolhaResultado& folha, const IntervaloFolha& intervalo, doub
 // The text of a stored code in a vocabulary table, with the table's own rule for a code outside it.
 inline QString Vocabulo(vocabulario::Tabela tabela, int codigo)
 {
-    const std::string_view t = vocabulario::texto(tabela, codigo);
-    return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+    return Utf8(vocabulario::texto(tabela, codigo));
 }
 
 }  // namespace folha

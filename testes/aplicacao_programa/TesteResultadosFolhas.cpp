@@ -1,30 +1,17 @@
 // The works, cash-flow, results, charts and Monte Carlo sheets in the running program, on the example after
 // "Calcular": each command opens its sheet, and the cash-flow sheet's totals keep the cash flow's identities.
-#include "AmbientePrograma.h"
+#include "ProgramaCalculado.h"
 
-#include "aplicacao/CMontivelApp.h"
 #include "aplicacao/CMontivelDoc.h"
-#include "aplicacao/ComandosDocumento.h"
 #include "aplicacao/IdsComando.h"
 #include "resultados/CMergeGridCtrl.h"
 #include "resultados/CResultadosView.h"
 #include "resultados/ModeloFolha.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace {
-
-int ClicarCalcular(QDialog& d)
-{
-    d.show();
-    if (auto* b = d.findChild<QPushButton*>(QStringLiteral("botaoCalcular"))) b->click();
-    const int r = d.result();
-    d.hide();
-    return r;
-}
 
 // Pictures for a human look, when asked for: MONTIVEL_CAPTURAS=<folder>.
 void Capturar(QWidget& w, const QString& nome)
@@ -45,122 +32,110 @@ double Numero(const FolhaResultado& f, int l, int c)
 
 TEST(ProgramaResultados, FolhasDeObrasFluxoDeCaixaEMonteCarlo)
 {
-    QTemporaryDir tmp;
-    const QString arquivo = QDir::cleanPath(tmp.filePath(QStringLiteral("Exemplo.mvlx")));
-    ASSERT_TRUE(CopiarExemplo(arquivo));
-    ServicosGravados s;
-    const OpcoesInicio opcoes{QStringLiteral(MONTIVEL_BIN), {arquivo}, false, {}};
-    {
-        CMontivelApp app(s.servicos(), opcoes);
-        ASSERT_TRUE(app.InitInstance());
-        ASSERT_EQ(app.documents().size(), 1u);
-        auto* doc = static_cast<CMontivelDoc*>(app.documents().front());
-        doc->Comandos().DefinirExecucaoDialogo(&ClicarCalcular);
-        ASSERT_TRUE(doc->runCommand(ID_CALCULAR));
-        ASSERT_TRUE(doc->Modelo()->Calculado());
+    ProgramaCalculado programa;
+    ASSERT_TRUE(programa.Abrir());
+    ServicosGravados& s = programa.servicos;
+    CMontivelDoc* doc = programa.doc;
+    const auto abrir = [&](int comando, int tipo) -> CResultadosView* {
+        s.mensagens.clear();
+        EXPECT_TRUE(doc->runCommand(comando));
+        if (!doc->FrameResultados()) return nullptr;
+        auto* vista = qobject_cast<CResultadosView*>(doc->FrameResultados()->activeView());
+        EXPECT_NE(vista, nullptr);
+        if (!vista) return nullptr;
+        EXPECT_EQ(vista->TipoResultado(), tipo);
+        EXPECT_TRUE(s.mensagens.messages().isEmpty()) << s.mensagens.lastText().toStdString();
+        doc->FrameResultados()->resize(1400, 900);
+        Capturar(*doc->FrameResultados(), QStringLiteral("folha_%1.png").arg(tipo));
+        return vista;
+    };
+    const struct {
+        int comando, tipo;
+        const char* titulo;
+    } comandos[] = {
+        {ID_RES_OBRAS, ResultadoObras, "ORÇAMENTO DE OBRAS"},
+        {ID_RES_CRONOGRAMA, ResultadoCronograma, "CRONOGRAMA DE OBRAS"},
+        {ID_RES_PERMUTAS, ResultadoPermuta, "Valores Permutados"},
+        {ID_RES_FLUXO_CAIXA, ResultadoFluxoCaixa, "FLUXO DE CAIXA - VIABILIDADE"},
+        {ID_RES_EFETIVOS, ResultadoEfetivos, "RESULTADOS - ESTUDO DE VIABILIDADE"},
+        {ID_RES_GRAFICOS, ResultadoGraficos, "GRÁFICOS - INVOLUTIVO"},
+    };
+    for (const auto& c : comandos) {
+        SCOPED_TRACE(c.tipo);
+        CResultadosView* vista = abrir(c.comando, c.tipo);
+        ASSERT_NE(vista, nullptr);
+        const FolhaResultado& f = *vista->Grade().Folha();
+        EXPECT_EQ(ModeloFolha::TextoExibido(f, 1, 1), QString::fromUtf8(c.titulo));
 
-        const auto abrir = [&](int comando, int tipo) -> CResultadosView* {
-            s.mensagens.clear();
-            EXPECT_TRUE(doc->runCommand(comando));
-            if (!doc->FrameResultados()) return nullptr;
-            auto* vista = qobject_cast<CResultadosView*>(doc->FrameResultados()->activeView());
-            EXPECT_NE(vista, nullptr);
-            if (!vista) return nullptr;
-            EXPECT_EQ(vista->TipoResultado(), tipo);
-            EXPECT_TRUE(s.mensagens.messages().isEmpty()) << s.mensagens.lastText().toStdString();
-            doc->FrameResultados()->resize(1400, 900);
-            Capturar(*doc->FrameResultados(), QStringLiteral("folha_%1.png").arg(tipo));
-            return vista;
-        };
-        const struct {
-            int comando, tipo;
-            const char* titulo;
-        } comandos[] = {
-            {ID_RES_OBRAS, ResultadoObras, "ORÇAMENTO DE OBRAS"},
-            {ID_RES_CRONOGRAMA, ResultadoCronograma, "CRONOGRAMA DE OBRAS"},
-            {ID_RES_PERMUTAS, ResultadoPermuta, "Valores Permutados"},
-            {ID_RES_FLUXO_CAIXA, ResultadoFluxoCaixa, "FLUXO DE CAIXA - VIABILIDADE"},
-            {ID_RES_EFETIVOS, ResultadoEfetivos, "RESULTADOS - ESTUDO DE VIABILIDADE"},
-            {ID_RES_GRAFICOS, ResultadoGraficos, "GRÁFICOS - INVOLUTIVO"},
-        };
-        for (const auto& c : comandos) {
-            SCOPED_TRACE(c.tipo);
-            CResultadosView* vista = abrir(c.comando, c.tipo);
-            ASSERT_NE(vista, nullptr);
-            const FolhaResultado& f = *vista->Grade().Folha();
-            EXPECT_EQ(ModeloFolha::TextoExibido(f, 1, 1), QString::fromUtf8(c.titulo));
-
-            if (c.tipo == ResultadoCronograma) {
-                // The all-stage accumulated column ends at 100 %, as every stage's own does.
-                int ultima = 6;
-                while (ultima + 1 < f.QtdLinhas() && std::holds_alternative<int>(f.Valor(ultima + 1, 2))) ++ultima;
-                EXPECT_NEAR(Numero(f, ultima, 3), 100.0, 1e-9);
-                EXPECT_EQ(f.Graficos().size(), 2u);
-            } else if (c.tipo == ResultadoFluxoCaixa) {
-                EXPECT_EQ(f.QtdColunas(), 38);
-                // Rows 3 (present values) and 4 (sums): the cash flow's own identities, column j in D + j.
-                for (int linha : {3, 4}) {
-                    SCOPED_TRACE(linha);
-                    const auto S = [&](int j) { return Numero(f, linha, 3 + j); };
-                    const double escala = std::max(1.0, std::abs(S(0)));
-                    const double tolerancia = 1e-9 * escala;
-                    double despesas = 0.0;
-                    for (int j = 6; j <= 19; ++j) despesas += S(j);
-                    EXPECT_GT(S(0), 0.0);
-                    EXPECT_NEAR(S(2), S(0) - S(1), tolerancia);
-                    EXPECT_NEAR(S(5), S(2) - S(3) - S(4), tolerancia);
-                    EXPECT_NEAR(S(20), S(5) - despesas, tolerancia);
-                    EXPECT_NEAR(S(25), S(20) - S(24) + S(6) + S(4), tolerancia);
-                    EXPECT_NEAR(S(26), S(25) - S(6), tolerancia);
-                }
-            } else if (c.tipo == ResultadoEfetivos) {
-                // Shares of the sales revenue: E = F / F(row 18) x 100 and G = H / H(row 18) x 100.
-                for (int e = 1; e < 34; ++e) {
-                    SCOPED_TRACE(e);
-                    EXPECT_NEAR(Numero(f, 18 + e, 4), Numero(f, 18 + e, 5) / Numero(f, 18, 5) * 100.0, 1e-9);
-                    EXPECT_NEAR(Numero(f, 18 + e, 6), Numero(f, 18 + e, 7) / Numero(f, 18, 7) * 100.0, 1e-9);
-                }
-            } else if (c.tipo == ResultadoGraficos) {
-                EXPECT_EQ(f.Graficos().size(), 4u);
-                const int ultima = 6 + static_cast<int>(doc->Modelo()->FluxoCaixa().rows()) - 1;
-                EXPECT_NEAR(Numero(f, ultima, 5), 100.0, 1e-9);
-                EXPECT_NEAR(Numero(f, ultima, 6), 100.0, 1e-9);
+        if (c.tipo == ResultadoCronograma) {
+            // The all-stage accumulated column ends at 100 %, as every stage's own does.
+            int ultima = 6;
+            while (ultima + 1 < f.QtdLinhas() && std::holds_alternative<int>(f.Valor(ultima + 1, 2))) ++ultima;
+            EXPECT_NEAR(Numero(f, ultima, 3), 100.0, 1e-9);
+            EXPECT_EQ(f.Graficos().size(), 2u);
+        } else if (c.tipo == ResultadoFluxoCaixa) {
+            EXPECT_EQ(f.QtdColunas(), 38);
+            // Rows 3 (present values) and 4 (sums): the cash flow's own identities, column j in D + j.
+            for (int linha : {3, 4}) {
+                SCOPED_TRACE(linha);
+                const auto S = [&](int j) { return Numero(f, linha, 3 + j); };
+                const double escala = std::max(1.0, std::abs(S(0)));
+                const double tolerancia = 1e-9 * escala;
+                double despesas = 0.0;
+                for (int j = 6; j <= 19; ++j) despesas += S(j);
+                EXPECT_GT(S(0), 0.0);
+                EXPECT_NEAR(S(2), S(0) - S(1), tolerancia);
+                EXPECT_NEAR(S(5), S(2) - S(3) - S(4), tolerancia);
+                EXPECT_NEAR(S(20), S(5) - despesas, tolerancia);
+                EXPECT_NEAR(S(25), S(20) - S(24) + S(6) + S(4), tolerancia);
+                EXPECT_NEAR(S(26), S(25) - S(6), tolerancia);
             }
+        } else if (c.tipo == ResultadoEfetivos) {
+            // Shares of the sales revenue: E = F / F(row 18) x 100 and G = H / H(row 18) x 100.
+            for (int e = 1; e < 34; ++e) {
+                SCOPED_TRACE(e);
+                EXPECT_NEAR(Numero(f, 18 + e, 4), Numero(f, 18 + e, 5) / Numero(f, 18, 5) * 100.0, 1e-9);
+                EXPECT_NEAR(Numero(f, 18 + e, 6), Numero(f, 18 + e, 7) / Numero(f, 18, 7) * 100.0, 1e-9);
+            }
+        } else if (c.tipo == ResultadoGraficos) {
+            EXPECT_EQ(f.Graficos().size(), 4u);
+            const int ultima = 6 + static_cast<int>(doc->Modelo()->FluxoCaixa().rows()) - 1;
+            EXPECT_NEAR(Numero(f, ultima, 5), 100.0, 1e-9);
+            EXPECT_NEAR(Numero(f, ultima, 6), 100.0, 1e-9);
         }
-
-        // Monte Carlo: two variables with their samples and the scenario results stored as a run stores them.
-        CModeloEmpImob& modelo = *doc->Modelo();
-        std::vector<MCVariavel> variaveis(2);
-        for (int k = 0; k < 2; ++k) {
-            variaveis[k].Distribuicao = DistribuicaoMC::Normal;
-            variaveis[k].Etapa = k + 1;
-            variaveis[k].Origem = k == 0 ? OrigemMC::CUB : OrigemMC::PrecoVenda;
-            variaveis[k].Media = 100.0;
-            variaveis[k].DesvioPadrao = 5.0;
-            variaveis[k].Nome = TextoLargo(k == 0 ? L"CUB" : L"Preço");
-        }
-        constexpr int kCenarios = 300;
-        Eigen::MatrixXd amostras(kCenarios, 2);
-        std::vector<double> resultados(kCenarios);
-        for (int i = 0; i < kCenarios; ++i) {
-            amostras(i, 0) = 100.0 + (i % 17) - 8.0;
-            amostras(i, 1) = 100.0 + (i % 11) - 5.0;
-            resultados[std::size_t(i)] = 1.0e6 + 1000.0 * (i % 23);
-        }
-        ASSERT_EQ(modelo.GravarVariaveisMC(variaveis), 1);
-        ASSERT_EQ(modelo.GravarAmostrasMC(amostras), 1);
-        modelo.DefinirResultadoMC(1);
-        ASSERT_EQ(modelo.GravarResultadoMC(resultados, 0), 1);
-        CResultadosView* mc = abrir(ID_MC_RESULTADOS, ResultadoMonteCarlo);
-        ASSERT_NE(mc, nullptr);
-        const FolhaResultado& f = *mc->Grade().Folha();
-        EXPECT_EQ(ModeloFolha::TextoExibido(f, 1, 1), QStringLiteral("RESULTADO MONTE CARLO - INVOLUTIVO"));
-        EXPECT_EQ(f.QtdColunas(), 11);
-        EXPECT_EQ(f.QtdLinhas(), kCenarios + 20);
-        EXPECT_EQ(ModeloFolha::TextoExibido(f, 4, 4), QStringLiteral("Investimento Inicial"));
-        EXPECT_EQ(ModeloFolha::TextoExibido(f, 13, 3), QStringLiteral("Residencial/Apartamento/2 dormitórios"));
-        EXPECT_EQ(f.Graficos().size(), 3u);
-        EXPECT_DOUBLE_EQ(Numero(f, 17 + 5, 4), 1.0e6 + 5000.0);
     }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // Monte Carlo: two variables with their samples and the scenario results stored as a run stores them.
+    CModeloEmpImob& modelo = *doc->Modelo();
+    std::vector<MCVariavel> variaveis(2);
+    for (int k = 0; k < 2; ++k) {
+        variaveis[k].Distribuicao = DistribuicaoMC::Normal;
+        variaveis[k].Etapa = k + 1;
+        variaveis[k].Origem = k == 0 ? OrigemMC::CUB : OrigemMC::PrecoVenda;
+        variaveis[k].Media = 100.0;
+        variaveis[k].DesvioPadrao = 5.0;
+        variaveis[k].Nome = TextoLargo(k == 0 ? L"CUB" : L"Preço");
+    }
+    constexpr int kCenarios = 300;
+    Eigen::MatrixXd amostras(kCenarios, 2);
+    std::vector<double> resultados(kCenarios);
+    for (int i = 0; i < kCenarios; ++i) {
+        amostras(i, 0) = 100.0 + (i % 17) - 8.0;
+        amostras(i, 1) = 100.0 + (i % 11) - 5.0;
+        resultados[std::size_t(i)] = 1.0e6 + 1000.0 * (i % 23);
+    }
+    ASSERT_EQ(modelo.GravarVariaveisMC(variaveis), 1);
+    ASSERT_EQ(modelo.GravarAmostrasMC(amostras), 1);
+    modelo.DefinirResultadoMC(1);
+    ASSERT_EQ(modelo.GravarResultadoMC(resultados, 0), 1);
+    CResultadosView* mc = abrir(ID_MC_RESULTADOS, ResultadoMonteCarlo);
+    ASSERT_NE(mc, nullptr);
+    const FolhaResultado& f = *mc->Grade().Folha();
+    EXPECT_EQ(ModeloFolha::TextoExibido(f, 1, 1), QStringLiteral("RESULTADO MONTE CARLO - INVOLUTIVO"));
+    EXPECT_EQ(f.QtdColunas(), 11);
+    EXPECT_EQ(f.QtdLinhas(), kCenarios + 20);
+    EXPECT_EQ(ModeloFolha::TextoExibido(f, 4, 4), QStringLiteral("Investimento Inicial"));
+    EXPECT_EQ(ModeloFolha::TextoExibido(f, 13, 3), QStringLiteral("Residencial/Apartamento/2 dormitórios"));
+    EXPECT_EQ(f.Graficos().size(), 3u);
+    EXPECT_DOUBLE_EQ(Numero(f, 17 + 5, 4), 1.0e6 + 5000.0);
 }
