@@ -12,6 +12,9 @@
 #include "modelo/CModeloEmpImob.h"
 #include "plataforma/quadro/CommandId.h"
 #include "resultados/CMergeGridCtrl.h"
+#include "resultados/CResultadosView.h"
+#include "resultados/ConstrutoresFolha.h"
+#include "resultados/ModeloFolha.h"
 #include "tabelas/CGridView.h"
 #include "tabelas/CMontivelView.h"
 
@@ -19,6 +22,12 @@
 #include <QTabWidget>
 
 #include <QDateEdit>
+#include <QFile>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QLocale>
+#include <QProcess>
+#include <QUrl>
 #include <cmath>
 #include <limits>
 #include <QDir>
@@ -174,12 +183,235 @@ void Foto(QWidget* janela, const char* nome)
         janela->grab().save(QDir(QString::fromLocal8Bit(pasta)).filePath(QString::fromUtf8(nome) + ".png"));
 }
 
+// Whether some cell of the sheet holds this number (to the cent).
+bool Contem(const FolhaResultado& folha, double valor)
+{
+    for (int l = 0; l < folha.QtdLinhas(); ++l)
+        for (int c = 0; c < folha.QtdColunas(); ++c) {
+            const double v = Numero(folha, l, c);
+            if (std::abs(v - valor) <= 0.005)
+                return true;
+        }
+    return false;
+}
+
+// Runs a tool to its end; its standard output.
+QString Executar(const QString& programa, const QStringList& argumentos)
+{
+    QProcess processo;
+    processo.start(programa, argumentos);
+    EXPECT_TRUE(processo.waitForFinished(120000)) << programa.toStdString();
+    EXPECT_EQ(processo.exitCode(), 0) << programa.toStdString() << ": "
+                                      << processo.readAllStandardError().toStdString();
+    return QString::fromUtf8(processo.readAllStandardOutput());
+}
+
+constexpr std::pair<int, int> kFolhas[] = {
+    {ID_RES_TERRENO, ResultadoTerreno},         {ID_RES_FIN_TERRENO, ResultadoFinTerreno},
+    {ID_RES_VGV, ResultadoVGV},                 {ID_RES_VELOCIDADE_VENDAS, ResultadoVelocidadeVendas},
+    {ID_RES_OBRAS, ResultadoObras},             {ID_RES_CRONOGRAMA, ResultadoCronograma},
+    {ID_RES_PERMUTAS, ResultadoPermuta},        {ID_RES_DESPESAS, ResultadoDespesas},
+    {ID_RES_FIN_PRODUCAO, ResultadoFinProducao}, {ID_RES_RECEBIMENTOS, ResultadoRecebimentos},
+    {ID_RES_EMPRESTIMOS, ResultadoEmprestimos}, {ID_RES_IMPOSTOS, ResultadoImpostos},
+    {ID_RES_TAXAS_DESCONTO, ResultadoTaxasDesconto}, {ID_RES_FLUXO_CAIXA, ResultadoFluxoCaixa},
+    {ID_RES_EFETIVOS, ResultadoEfetivos},       {ID_RES_GRAFICOS, ResultadoGraficos},
+};
+
 void Combo(QWidget* w, const char* nome, int indice) { EXPECT_TRUE(Escolher(w, nome, indice)) << nome; }
+
+// What the first program held after its runs, for the reopened one to match.
+struct Resultados {
+    double tir = 0;
+    Eigen::VectorXd vpl;
+};
+
+void Jornada(QTemporaryDir& tmp, const QString& arquivo, Resultados& guardados);
+void MonteCarlo(const QString& arquivo, std::array<double, 4>& estatisticasMC);
 
 TEST(Jornada, DoNovoAoRelatorioEDeVoltaPeloPrograma)
 {
     QTemporaryDir tmp;
     const QString arquivo = QDir::cleanPath(tmp.filePath(QStringLiteral("Estudo Aurora.mvlx")));
+    Resultados guardados;
+    Jornada(tmp, arquivo, guardados);
+    if (HasFatalFailure())
+        return;
+
+    {
+        // Monte Carlo is offered for involutive studies only: it runs on the involutive example that ships.
+        SCOPED_TRACE("passo 7: Monte Carlo");
+        const QString involutivo = QDir::cleanPath(tmp.filePath(QStringLiteral("Involutivo.mvlx")));
+        ASSERT_TRUE(QFile::copy(QFileInfo(QStringLiteral(MONTIVEL_EXEMPLO)).dir().filePath(
+                                    QStringLiteral("ExemploInvolutivo.mvlx")),
+                                involutivo));
+        std::array<double, 4> estatisticas{};
+        MonteCarlo(involutivo, estatisticas);
+        if (HasFatalFailure())
+            return;
+        Programa p({involutivo});
+        ASSERT_TRUE(p.app.InitInstance());
+        ASSERT_NE(p.Documento(), nullptr);
+        int qtd = 0;
+        int cenarios = 0;
+        std::array<double, 4> lidas{};
+        ASSERT_EQ(p.Documento()->Modelo()->LerEstatisticasMC(qtd, cenarios, lidas), 1);
+        EXPECT_EQ(cenarios, 1000);
+        EXPECT_EQ(lidas, estatisticas);
+    }
+
+    SCOPED_TRACE("passo 9: fechar e reabrir");
+    Programa p({arquivo});
+    ASSERT_TRUE(p.app.InitInstance());
+    ASSERT_NE(p.Documento(), nullptr);
+    CModeloEmpImob& modelo = *p.Documento()->Modelo();
+    ASSERT_EQ(modelo.LerPropriedades(), 1);
+    const p_Propriedades& pr = modelo.Propriedades();
+    EXPECT_EQ(pr.TipoEstudo, 2);
+    EXPECT_EQ(pr.QtdEtapas, 2);
+    EXPECT_EQ(pr.DataEstudo, 45717.0); // 1 March 2025
+    EXPECT_EQ(pr.DataReferenciaObra, 45658.0);
+    EXPECT_EQ(modelo.Textos()[TextoAutor].Texto(), L"Ana Souza");
+    EXPECT_EQ(modelo.Textos()[TextoNomeEmpreendimento].Texto(), L"Residencial Aurora");
+    EXPECT_EQ(modelo.Textos()[TextoCidade].Texto(), L"São José");
+    const struct {
+        const char* campo;
+        double lido, digitado;
+    } campos[] = {
+        {"área do terreno", pr.AreaTerreno, 4800},
+        {"valor venal", pr.ValorVenal, 3500000},
+        {"prazo de pagamento do terreno", double(pr.PrazoPagamentoTerreno), 12},
+        {"sinal do terreno", pr.PercentualSinalTerreno, 0.2},
+        {"início das obras 2", double(pr.IniciosObra.at(1)), 16},
+        {"prazo das obras 1", double(pr.PrazosObra.at(0)), 30},
+        {"Curva S 2", double(pr.DistribuicoesObra.at(1)), 1},
+        {"início das vendas 2", double(pr.InicioVendas.at(1)), 15},
+        {"prazo de vendas 1", double(pr.PrazoVendas.at(0)), 24},
+        {"1. período 2", pr.PercentualPeriodo1.at(1), 0.35},
+        {"recebimento parcelado 2", double(pr.ModoRecebimento.at(1)), 1},
+        {"à vista 1", pr.PercentualCondicao[0].at(0), 0.2},
+        {"mensais 2", pr.PercentualCondicao[4].at(1), 0.8},
+        {"parcelas mensais 2", double(pr.ParcelasMensais.at(1)), 36},
+        {"financiamento da etapa 1", double(pr.EtapaFinanciada.at(0)), 1},
+        {"percentual financiado 1", pr.PercentualFinanciamento.at(0), 0.6},
+        {"montante do empréstimo", pr.MontanteEmprestimo.at(0), 2000000},
+        {"comissão de vendas", pr.PercComissaoVendas, 0.04},
+        {"verba de marketing", pr.PercVerbaTotalPPM, 0.025},
+        {"CAPM beta", modelo.TaxaDesconto().CapmBeta, 1.2},
+        {"regime", double(modelo.Impostos().Regime), 2},
+        {"IR presumido", modelo.Impostos().IrLucroPresumido, 0.012},
+    };
+    for (const auto& c : campos)
+        EXPECT_NEAR(c.lido, c.digitado, 1e-12 * std::max(1.0, std::abs(c.digitado))) << c.campo;
+
+    const std::vector<CProdutoRecord> produtos1 = modelo.LerProdutosEtapa(0);
+    const std::vector<CProdutoRecord> produtos2 = modelo.LerProdutosEtapa(1);
+    ASSERT_EQ(produtos1.size(), 3u);
+    ASSERT_EQ(produtos2.size(), 2u);
+    EXPECT_EQ(produtos1[1].tipologia, L"3 dormitórios"); // typed as a formula
+    EXPECT_EQ(produtos1[2].tipo, L"Comercial");          // pasted
+    EXPECT_EQ(produtos1[2].valorArbitrado, 9600);
+    EXPECT_EQ(produtos2[1].quantidade, 8);
+    EXPECT_EQ(produtos2[1].area, 140);
+
+    // Every stored result, as the first program had it.
+    EXPECT_EQ(modelo.Viabilidade().Presente, 1);
+    EXPECT_EQ(modelo.Viabilidade().TIR, guardados.tir);
+    EXPECT_EQ(modelo.VPL(), guardados.vpl);
+}
+
+void MonteCarlo(const QString& arquivo, std::array<double, 4>& estatisticasMC)
+{
+    Programa p({arquivo});
+    ASSERT_TRUE(p.app.InitInstance());
+    ASSERT_NE(p.Documento(), nullptr);
+    CMontivelDoc& doc = *p.Documento();
+    CModeloEmpImob& modelo = *doc.Modelo();
+    ASSERT_EQ(modelo.LerPropriedades(), 1);
+    ASSERT_EQ(modelo.Propriedades().TipoEstudo, 1);
+    const std::vector<CProdutoRecord> produtos = modelo.LerProdutosEtapa(0);
+    ASSERT_FALSE(produtos.empty());
+    ASSERT_GT(modelo.ValorCUBEtapa(0), 0.0);
+    {
+        RoteiroJanelas r;
+        r.Em(QStringLiteral("CDlgCalcularInvolutivo"), [](QWidget* c) { Clicar(c, "botaoCalcular"); });
+        p.app.router().execute(ID_CALCULAR);
+        ASSERT_EQ(modelo.Involutivo().Presente, 1) << Mensagens(p, r).toStdString();
+    }
+    {
+        RoteiroJanelas r;
+        r.Em(QStringLiteral("CMCOpcoes"), [&](QWidget* editor) {
+            auto* lista = editor->findChild<QListWidget*>(QStringLiteral("listaVariaveis"));
+            ASSERT_NE(lista, nullptr);
+            Clicar(editor, "botaoNovaVariavel");
+            const struct {
+                const char* nome;
+                int origem;
+                double desvio;
+            } variaveis[] = {{"Preço do primeiro produto", OrigemMC::PrecoVenda, 0.05 * produtos[0].valorArbitrado},
+                             {"CUB etapa 1", OrigemMC::CUB, 0.05 * modelo.ValorCUBEtapa(0)}};
+            for (int v = 0; v < 2; ++v) {
+                ASSERT_GT(lista->count(), v);
+                lista->setCurrentRow(v);
+                lista->item(v)->setText(QString::fromUtf8(variaveis[v].nome));
+                Combo(editor, "comboDistribuicao", DistribuicaoMC::Normal);
+                r.Em(QStringLiteral("CMCVarModelo"), [&, v](QWidget* w) {
+                    Combo(w, "comboOrigem", variaveis[v].origem);
+                    Combo(w, "comboEtapa", 1);
+                    if (variaveis[v].origem == OrigemMC::PrecoVenda) {
+                        Combo(w, "comboItem", 0);
+                        Combo(w, "comboEscolhaValor", 3);
+                    }
+                    Clicar(w, "botaoAplicar");
+                });
+                Clicar(editor, "botaoAssociarVariavel");
+                Digitar(editor, "editDesvio", QString::number(variaveis[v].desvio, 'f', 4).replace('.', ','));
+            }
+            Clicar(editor, "botaoFechar");
+        });
+        r.Em(QStringLiteral("CMCGeraCenarios"), [](QWidget* g) {
+            Digitar(g, "editCenarios", QStringLiteral("1000"));
+            Clicar(g, "botaoGerar");
+            Clicar(g, "botaoFechar");
+        });
+        r.Em(QStringLiteral("CDlgCalcularInvolutivoMC"), [](QWidget* c) { Clicar(c, "botaoCalcular"); });
+        p.app.router().execute(ID_MC_DEFINIR);
+        std::vector<MCVariavel> definidas;
+        ASSERT_EQ(modelo.LerVariaveisMC(definidas), 1) << Mensagens(p, r).toStdString() << r.janelas.join(',').toStdString();
+        ASSERT_EQ(definidas.size(), 2u) << Mensagens(p, r).toStdString();
+        EXPECT_EQ(definidas[0].Origem, OrigemMC::PrecoVenda);
+        EXPECT_EQ(definidas[1].Origem, OrigemMC::CUB);
+        p.app.router().execute(ID_MC_GERAR);
+        ASSERT_EQ(modelo.SituacaoAmostras(), CModeloEmpImob::SituacaoAmostrasMC::Completas)
+            << Mensagens(p, r).toStdString();
+        p.app.router().execute(ID_MC_CALCULAR);
+        EXPECT_EQ(modelo.Involutivo().ResultadoMC, 1) << Mensagens(p, r).toStdString();
+        int qtdVariaveis = 0;
+        int cenarios = 0;
+        ASSERT_EQ(modelo.LerEstatisticasMC(qtdVariaveis, cenarios, estatisticasMC), 1);
+        EXPECT_EQ(cenarios, 1000);
+        EXPECT_LT(estatisticasMC[1], estatisticasMC[0]);
+        EXPECT_LT(estatisticasMC[0], estatisticasMC[2]);
+        EXPECT_GT(estatisticasMC[3], 0.0);
+
+        // The Monte Carlo sheet shows the statistics of the run.
+        ASSERT_TRUE(doc.runCommand(ID_MC_RESULTADOS));
+        ASSERT_TRUE(doc.FrameResultados());
+        auto* vista = qobject_cast<CResultadosView*>(doc.FrameResultados()->activeView());
+        ASSERT_NE(vista, nullptr);
+        EXPECT_EQ(vista->TipoResultado(), ResultadoMonteCarlo);
+        if (!ConstrutorDoTipo(ResultadoMonteCarlo))
+            ADD_FAILURE() << "folha de demonstração";
+        else
+            EXPECT_TRUE(Contem(*vista->Grade().Folha(), estatisticasMC[0])) << estatisticasMC[0];
+        // The involutive calculation and its scenarios each say that they finished.
+        EXPECT_EQ(Mensagens(p, r), QStringLiteral("Cálculos Finalizados! | Cálculos Finalizados!"));
+        ASSERT_TRUE(doc.Salvar());
+    }
+}
+
+
+void Jornada(QTemporaryDir& tmp, const QString& arquivo, Resultados& guardados)
+{
     Programa p;
     ASSERT_TRUE(p.app.InitInstance());
     ASSERT_TRUE(p.app.documents().empty());
@@ -214,9 +446,10 @@ TEST(Jornada, DoNovoAoRelatorioEDeVoltaPeloPrograma)
         SCOPED_TRACE("passo 2: Dados do Empreendimento");
         EditarDados(p, ID_DADOS_TERRENO, [](QWidget* w) {
             QWidget* terreno = Aba(w, "paginaTerreno");
-            Campos(terreno, {{"editAreaTerreno", "4800"}, {"editValorVenal", "3500000"}});
+            Campos(terreno, {{"editAreaTerreno", "4800"}, {"editValorVenal", "3500000"}, {"editPrecoArbitrado", "1250"}});
+            Combo(terreno, "comboPrecoAdotado", 3); // "Arbitrado"
             QWidget* aquisicao = Aba(w, "paginaAquisicao");
-            Combo(aquisicao, "comboFormaPagamento", 1);
+            Combo(aquisicao, "comboFormaPagamento", 0); // "Pagamento 100% em $"
             Campos(aquisicao, {{"editInicioPagamento", "0"}, {"editPrazoPagamento", "12"},
                                {"editPercentualSinal", "20"}, {"editDespesasCartoriais", "85000"}});
         });
@@ -301,6 +534,19 @@ TEST(Jornada, DoNovoAoRelatorioEDeVoltaPeloPrograma)
                         {{{{"Fundações especiais", "0", "0", "Não", "0", "850000", "8"}}, {}},
                          {{{"Paisagismo e lazer", "2000", "180", "Não", "0", "0", "8"}}, {}}});
         EXPECT_EQ(Mensagens(p, {}), QString());
+
+        // The CUB of each stage.
+        RoteiroJanelas r;
+        r.Em(QStringLiteral("CDlgCUBEtapa"), [](QWidget* w) {
+            for (int e = 0; e < 2; ++e) {
+                Combo(w, "comboEtapa", e);
+                EXPECT_TRUE(Digitar(w, "editCUB", e == 0 ? QStringLiteral("2450,75") : QStringLiteral("2510,2")));
+            }
+            Clicar(w, "botaoAplicar");
+        });
+        p.app.router().execute(ID_CUB_ETAPA);
+        EXPECT_EQ(r.janelas, QStringList{QStringLiteral("CDlgCUBEtapa")}) << Mensagens(p, r).toStdString();
+        p.s.mensagens.clear();
     }
 
     {
@@ -359,6 +605,78 @@ TEST(Jornada, DoNovoAoRelatorioEDeVoltaPeloPrograma)
         EXPECT_GT(modelo.VPL()(0), 0.0);
         Foto(p.app.mainFrame(), "passo5_resumo");
     }
+
+    const double tir = modelo.Viabilidade().TIR;
+    const Eigen::VectorXd vpl = modelo.VPL();
+
+    {
+        SCOPED_TRACE("passo 6: folhas de resultados");
+        for (const auto& [comando, tipo] : kFolhas) {
+            SCOPED_TRACE(tipo);
+            ASSERT_TRUE(doc.runCommand(comando));
+            ASSERT_TRUE(doc.FrameResultados());
+            auto* vista = qobject_cast<CResultadosView*>(doc.FrameResultados()->activeView());
+            ASSERT_NE(vista, nullptr);
+            EXPECT_EQ(vista->TipoResultado(), tipo);
+            ASSERT_NE(vista->Grade().Folha(), nullptr);
+            EXPECT_GT(vista->Grade().Folha()->QtdLinhas(), 3);
+            // A kind without its own builder yet shows the demonstration sheet.
+            if (!ConstrutorDoTipo(tipo))
+                ADD_FAILURE() << "folha de demonstração";
+            if (tipo == ResultadoFluxoCaixa) {
+                Foto(p.app.mainFrame(), "passo6_fluxo_caixa");
+                // The sheet's net present value: the one the summary shows for the operating cash flow with the
+                // land, the column whose rate is the IRR.
+                EXPECT_TRUE(Contem(*vista->Grade().Folha(), vpl(26))) << vpl(26);
+            }
+        }
+        EXPECT_EQ(Mensagens(p, {}), QString());
+    }
+
+    const QString xlsx = tmp.filePath(QStringLiteral("relatorio.xlsx"));
+    const QString pdf = tmp.filePath(QStringLiteral("resumo.pdf"));
+    {
+        SCOPED_TRACE("passo 8: Exportar Excel e PDF");
+        p.s.arquivos.scriptAnswers({xlsx, tmp.filePath(QStringLiteral("resumo"))});
+        EXPECT_TRUE(p.app.router().execute(ID_EXPORTAR_EXCEL));
+        EXPECT_TRUE(p.app.router().execute(ID_EXPORTAR_PDF));
+        EXPECT_EQ(Mensagens(p, {}), QString());
+        EXPECT_EQ(p.s.shell.opened(), (QList<QUrl>{QUrl::fromLocalFile(xlsx), QUrl::fromLocalFile(pdf)}));
+        ASSERT_TRUE(QFileInfo(xlsx).size() > 0);
+        ASSERT_TRUE(QFileInfo(pdf).size() > 0);
+
+        // LibreOffice recalculates the report; its present value of the cash flow is the program's.
+        const QString volta = tmp.filePath(QStringLiteral("recalculado"));
+        Executar(QStringLiteral("soffice"), {QStringLiteral("--headless"),
+                                             QStringLiteral("-env:UserInstallation=file://") + volta + "/perfil",
+                                             QStringLiteral("--convert-to"), QStringLiteral("xlsx"),
+                                             QStringLiteral("--outdir"), volta, xlsx});
+        const QString achado = Openpyxl(volta + "/relatorio.xlsx",
+                                        QStringLiteral("wb = openpyxl.load_workbook(sys.argv[1], data_only=True)\n"
+                                                       "alvo = %1\n"
+                                                       "print(any(isinstance(c.value, (int, float)) and "
+                                                       "abs(c.value - alvo) <= 0.01 for ws in wb for linha in "
+                                                       "ws.iter_rows() for c in linha))")
+                                            .arg(vpl(26), 0, 'g', 17));
+        EXPECT_EQ(achado, QStringLiteral("True")) << vpl(26);
+
+        const QString texto = Executar(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        EXPECT_TRUE(texto.contains(QStringLiteral("Residencial Aurora"))) << texto.toStdString();
+        // The one-page summary carries no rate of return: its result is the present value of the operating cash
+        // flow with the land, the IRR's column.
+        const QString valor = QLocale(QLocale::Portuguese, QLocale::Brazil).toString(vpl(26), 'f', 2);
+        EXPECT_TRUE(texto.contains(valor)) << valor.toStdString() << '\n' << texto.toStdString();
+        Executar(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                                              QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                              QStringLiteral("1"), pdf, tmp.filePath(QStringLiteral("pagina"))});
+        const QByteArray fotos = qgetenv("MONTIVEL_FOTOS");
+        if (!fotos.isEmpty())
+            QFile::copy(tmp.filePath(QStringLiteral("pagina-1.png")),
+                        QDir(QString::fromLocal8Bit(fotos)).filePath(QStringLiteral("passo8_pdf.png")));
+        ASSERT_TRUE(doc.Salvar());
+    }
+    guardados.tir = tir;
+    guardados.vpl = vpl;
 }
 
 } // namespace
