@@ -265,6 +265,7 @@ TEST(Jornada, DoNovoAoRelatorioEDeVoltaPeloPrograma)
     ASSERT_NE(p.Documento(), nullptr);
     CModeloEmpImob& modelo = *p.Documento()->Modelo();
     ASSERT_EQ(modelo.LerPropriedades(), 1);
+    ASSERT_EQ(modelo.LerTaxaDesconto(), 1);
     const p_Propriedades& pr = modelo.Propriedades();
     EXPECT_EQ(pr.TipoEstudo, 2);
     EXPECT_EQ(pr.QtdEtapas, 2);
