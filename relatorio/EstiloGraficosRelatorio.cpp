@@ -10,25 +10,10 @@ namespace {
 
 constexpr const char* kFonteTema = "+mn-lt";
 
-void Fonte(ITextoGrafico& t, double tamanho)
-{
-    t.Fonte()->DefinirNome(kFonteTema);
-    t.Fonte()->DefinirTamanho(tamanho);
-    t.Fonte()->DefinirCor(kCinzaTexto);
-}
-
 void SemContorno(ITextoGrafico& t)
 {
     t.Formato()->Linha()->DefinirPropriedade(8, 1);
     t.Formato()->Preenchimento()->DefinirPropriedade(8, 1);
-}
-
-// No tick marks, labels next to the axis, in the small grey font.
-void EixoDiscreto(IEixoGrafico& eixo)
-{
-    eixo.DefinirPropriedade(14, 0);
-    eixo.DefinirPropriedade(12, 0);
-    Fonte(*eixo.Texto(), 9.0);
 }
 
 // The axis over the limits widened by `folga` of their width on each side, or automatic when they make no
@@ -43,11 +28,25 @@ void Escala(IEixoGrafico& eixo, Limites l, double folga)
 
 } // namespace
 
+void FonteRotulos(ITextoGrafico& t, double tamanho)
+{
+    t.Fonte()->DefinirNome(kFonteTema);
+    t.Fonte()->DefinirTamanho(tamanho);
+    t.Fonte()->DefinirCor(kCinzaTexto);
+}
+
+void EixoDiscreto(IEixoGrafico& eixo)
+{
+    eixo.DefinirPropriedade(14, 0);
+    eixo.DefinirPropriedade(12, 0);
+    FonteRotulos(*eixo.Texto(), 9.0);
+}
+
 void Titulo(IGrafico& g, std::string_view texto)
 {
     g.Titulo()->DefinirTexto(texto);
     auto t = g.Titulo()->Texto();
-    Fonte(*t, 14.0);
+    FonteRotulos(*t, 14.0);
     SemContorno(*t);
 }
 
@@ -58,7 +57,7 @@ void EixoMensal(IGrafico& g)
     x->DefinirPropriedade(16, 1);
     EixoDiscreto(*x);
     x->Texto()->Orientacao()->DefinirRotacao(-90);
-    x->Texto()->DefinirFormatoNumero("[$-416]mmm\\-yy;@");
+    x->Texto()->DefinirFormatoNumero(kFormatoMes);
 }
 
 void EixoValores(IGrafico& g, std::string_view formatoNumero)
@@ -108,7 +107,7 @@ void Legenda(IGrafico& g)
 {
     g.Legenda()->DefinirPropriedade(7, 1);
     auto t = g.Legenda()->Texto();
-    Fonte(*t, 9.0);
+    FonteRotulos(*t, 9.0);
     SemContorno(*t);
 }
 

@@ -7,11 +7,20 @@
 #include <cstdint>
 #include <string_view>
 
+class IEixoGrafico;
 class IGrafico;
+class ITextoGrafico;
 
 namespace estilo_grafico {
 
 inline constexpr std::int32_t kCinzaTexto = 0x595959;
+// Month labels as "jan-25" in Brazilian Portuguese.
+inline constexpr const char* kFormatoMes = "[$-416]mmm\\-yy;@";
+
+// The report's label font: the theme's minor font, grey, at `tamanho` points.
+void FonteRotulos(ITextoGrafico& t, double tamanho);
+// No tick marks, labels next to the axis, in the 9-point label font.
+void EixoDiscreto(IEixoGrafico& eixo);
 
 void Titulo(IGrafico& g, std::string_view texto);              // the title, styled
 void EixoMensal(IGrafico& g);                                   // category axis 0: month labels, turned

@@ -130,13 +130,8 @@ void GerarMensal(IPlanilha& folha, const GraficoMensal& d, const C& c, int ultim
         // Month labels read across, in years.
         auto x = g->EixoCategorias(0);
         x->DefinirPropriedade(21, 3);
-        x->DefinirPropriedade(14, 0);
-        x->DefinirPropriedade(12, 0);
-        auto t = x->Texto();
-        t->Fonte()->DefinirNome("+mn-lt");
-        t->Fonte()->DefinirTamanho(9.0);
-        t->Fonte()->DefinirCor(estilo::kCinzaTexto);
-        t->DefinirFormatoNumero("[$-416]mmm\\-yy;@");
+        estilo::EixoDiscreto(*x);
+        x->Texto()->DefinirFormatoNumero(estilo::kFormatoMes);
     }
     estilo::EixoValores(*g, d.formatoValores);
     if (d.tipo == kTipoColunasLinhas) {
@@ -146,9 +141,7 @@ void GerarMensal(IPlanilha& folha, const GraficoMensal& d, const C& c, int ultim
         y1->DefinirPropriedade(14, 0);
         y1->DefinirPropriedade(12, 2);
         auto t = y1->Texto();
-        t->Fonte()->DefinirNome("+mn-lt");
-        t->Fonte()->DefinirTamanho(9.0);
-        t->Fonte()->DefinirCor(estilo::kCinzaTexto);
+        estilo::FonteRotulos(*t, 9.0);
         t->Orientacao()->DefinirPropriedade(8, 1);
         t->DefinirFormatoNumero("_(* #,##0_);_(* \\(#,##0\\);_(* \"-\"??_);_(@_)");
         g->EixoCategorias(1)->Escala()->DefinirPropriedade(28, 1);

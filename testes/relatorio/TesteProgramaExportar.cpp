@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace {
@@ -30,7 +31,20 @@ TEST(ProgramaExportar, PdfAndExcelFromTheRibbonWriteTheirFilesAndOpenThem)
         EXPECT_TRUE(app.router().execute(ID_EXPORTAR_EXCEL));
         EXPECT_TRUE(s.mensagens.entries().empty()) << s.mensagens.lastText().toStdString();
         EXPECT_EQ(s.shell.opened(), QList<QUrl>{QUrl::fromLocalFile(xlsx)});
-        EXPECT_EQ(Openpyxl(xlsx, QStringLiteral("print(len(wb.sheetnames))")), QStringLiteral("15"));
+        EXPECT_EQ(Openpyxl(xlsx, QStringLiteral("print(len(wb.sheetnames), len(wb['19-Gráficos']._charts))")),
+                  QStringLiteral("15 8"));
+        // LibreOffice opens it too, and writes it again with its own values.
+        if (QProcess::execute(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("command -v soffice")}) == 0) {
+            QProcess soffice;
+            soffice.start(QStringLiteral("soffice"),
+                          {QStringLiteral("-env:UserInstallation=file://") + tmp.filePath(QStringLiteral("perfil")),
+                           QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--convert-to"),
+                           QStringLiteral("ods"), QStringLiteral("--outdir"), tmp.filePath(QStringLiteral("ods")), xlsx});
+            ASSERT_TRUE(soffice.waitForFinished(120000));
+            EXPECT_EQ(soffice.exitCode(), 0);
+            EXPECT_GT(QFileInfo(tmp.filePath(QStringLiteral("ods/relatorio.ods"))).size(), 0)
+                << soffice.readAll().toStdString();
+        }
 
         EXPECT_TRUE(app.router().execute(ID_EXPORTAR_PDF));
         EXPECT_TRUE(s.mensagens.entries().empty()) << s.mensagens.lastText().toStdString();
