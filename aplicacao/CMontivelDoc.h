@@ -11,7 +11,7 @@
 #include "plataforma/quadro/ChildFrame.h"
 #include "plataforma/quadro/Document.h"
 
-#include <Eigen/Dense>
+#include <Eigen/Core>
 #include <QPointer>
 #include <memory>
 #include <vector>

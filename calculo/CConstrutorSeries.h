@@ -20,7 +20,7 @@
 #include "modelo/InstantaneoModelo.h"
 #include "modelo/ResultadosEstudo.h"
 
-#include <Eigen/Dense>
+#include <Eigen/Core>
 
 #include <vector>
 

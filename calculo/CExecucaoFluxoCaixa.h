@@ -9,7 +9,7 @@
 #include "modelo/ResultadosEstudo.h"
 #include "modelo/p_Impostos.h"
 
-#include <Eigen/Dense>
+#include <Eigen/Core>
 
 #include <optional>
 

@@ -9,7 +9,7 @@
 #include "modelo/BlocosTerreno.h"
 #include "modelo/ResultadosModelo.h"
 
-#include <Eigen/Dense>
+#include <Eigen/Core>
 
 #include <optional>
 #include <string>

@@ -2,7 +2,7 @@
 // Loan and financing tables: free loans, production financing (released along a stage's works) and land financing
 // share one table algorithm. Each table has six monthly columns (ColunaTabelaCredito); row i is month i.
 
-#include <Eigen/Dense>
+#include <Eigen/Core>
 
 #include <array>
 

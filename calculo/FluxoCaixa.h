@@ -4,7 +4,7 @@
 
 #include "modelo/p_Impostos.h"
 
-#include <Eigen/Dense>
+#include <Eigen/Core>
 
 #include <string>
 

@@ -4,7 +4,7 @@
 // of return, level instalment and the annual/monthly rate conversions. Rates are fractions per period; every
 // caller passes monthly rates and monthly series. No state, no allocation, no exceptions.
 
-#include <Eigen/Dense>
+#include <Eigen/Core>
 
 // Present value of elements first..last (inclusive) of column `indice` (ao longo da linha: of row `indice`),
 // the first element discounted one full period: sum m_i / (1 + taxa)^(i - first + 1). Empty or out-of-range

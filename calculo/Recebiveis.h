@@ -18,7 +18,7 @@
 
 #include "modelo/BlocosVendas.h"
 
-#include <Eigen/Dense>
+#include <Eigen/Core>
 
 double CalcParcelaAVista(p_Recebimentos termos);
 double CalcParcelasMensais(p_Recebimentos termos);

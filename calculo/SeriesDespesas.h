@@ -6,7 +6,7 @@
 #include "modelo/BlocosDespesas.h"
 #include "modelo/p_Impostos.h"
 
-#include <Eigen/Dense>
+#include <Eigen/Core>
 
 // Columns of the expense matrix (months x 11).
 struct ColunaDespesa {

@@ -6,7 +6,7 @@
 #include "modelo/BlocosObras.h"
 #include "modelo/CItemCUBRecord.h"
 
-#include <Eigen/Dense>
+#include <Eigen/Core>
 
 #include <span>
 

@@ -6,7 +6,7 @@
 #include "modelo/BlocosTerreno.h"
 #include "modelo/p_Impostos.h"
 
-#include <Eigen/Dense>
+#include <Eigen/Core>
 
 // Columns of the land cost matrix (months x 4).
 struct ColunaTerreno {

@@ -6,7 +6,7 @@
 
 #include "modelo/BlocosVendas.h"
 
-#include <Eigen/Dense>
+#include <Eigen/Core>
 
 // Rows of the VGV matrix (5 x stages) and of CalcTotaisPonderados' 5 x 1 column.
 struct LinhaVgv {

@@ -6,7 +6,7 @@
 // fractions. Revenue kernels multiply the revenue by the gross-up factor numerator / denominator (0 when the
 // denominator is 0), so that money receipts are grossed up to include the units handed over in swaps.
 
-#include <Eigen/Dense>
+#include <Eigen/Core>
 
 // Selector of the tax kernels: the stored regime + 1.
 enum SeletorTributacao : int {

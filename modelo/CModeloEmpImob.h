@@ -16,7 +16,7 @@
 #include "plataforma/planilha/IMotorPlanilha.h"
 #include "plataforma/texto/TextoLargo.h"
 
-#include <Eigen/Dense>
+#include <Eigen/Core>
 
 #include <array>
 #include <functional>

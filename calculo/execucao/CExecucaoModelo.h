@@ -11,7 +11,7 @@
 #include "calculo/execucao/CalculoSolvers.h"
 #include "modelo/InstantaneoModelo.h"
 
-#include <Eigen/Dense>
+#include <Eigen/Core>
 
 #include <memory>
 #include <vector>
