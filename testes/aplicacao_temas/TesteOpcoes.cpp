@@ -158,14 +158,26 @@ TEST_F(Opcoes, MiniBarraIdaEVolta)
     dlg.accept();
 }
 
-TEST(OpcoesEstilo, EstiloDaListaSegueOCodigoDoKit)
+// The page list takes the look of the running theme: looks of one family share their list, and the families differ.
+TEST_F(Opcoes, ListaDePaginasSegueAFamiliaDoTema)
 {
-    struct Caso {
-        int codigo, estilo;
+    auto folha = [this](int codigoKit) {
+        ContextoOpcoes c = contexto;
+        c.codigoKit = codigoKit;
+        COpcoesDlg dlg(c, 0);
+        return dlg.findChild<QListWidget*>(QStringLiteral("listaPaginas"))->styleSheet();
     };
-    for (const Caso c : {Caso{1, 1}, Caso{5, 2}, Caso{6, 2}, Caso{11, 2}, Caso{12, 3}, Caso{16, 0}, Caso{0, 0}}) {
-        SCOPED_TRACE(c.codigo);
-        EXPECT_EQ(EstiloListaOpcoes(c.codigo), c.estilo);
+    // Office 2007; Office 2013, 2016 and Windows 7; Visual Studio 2015; the others (the kit's plain look).
+    const std::vector<std::vector<int>> familias = {{1}, {5, 6, 11}, {12}, {0, 16}};
+    QStringList vistas;
+    for (const std::vector<int>& familia : familias) {
+        const QString primeira = folha(familia.front());
+        for (int codigo : familia) {
+            SCOPED_TRACE(codigo);
+            EXPECT_EQ(folha(codigo), primeira);
+        }
+        EXPECT_FALSE(vistas.contains(primeira)) << "family of kit code " << familia.front();
+        vistas << primeira;
     }
 }
 
