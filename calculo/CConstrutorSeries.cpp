@@ -125,6 +125,13 @@ p_CronogramaEtapa CConstrutorSeries::CronogramaEtapa(int etapa, int cenario) con
     return c;
 }
 
+p_Recebimentos CConstrutorSeries::TermosEtapa(int etapa, int chaves) const
+{
+    p_Recebimentos termos = m_modelo.Etapas[static_cast<size_t>(etapa)].Recebimentos;
+    termos.UltimoMesObra = chaves - 1;
+    return termos;
+}
+
 int CConstrutorSeries::DuracaoObra(const p_CronogramaEtapa& c) const
 {
     return c.TipoCronograma == TipoCronograma::CronogramaExistente
@@ -217,32 +224,51 @@ Eigen::MatrixXd CConstrutorSeries::CalcularVelocidadeVendas(bool deduzirCorretag
 Eigen::MatrixXd CConstrutorSeries::CalcularRecebimentos(bool deduzirCorretagem, const Eigen::MatrixXd* permutas,
                                                         bool liquidoPermutas, TotaisSeries* totais, int cenario) const
 {
-    const Eigen::MatrixXd vendas = CalcularVelocidadeVendas(deduzirCorretagem, permutas, liquidoPermutas, totais, cenario);
+    return CalcularRecebimentos(CalcularVelocidadeVendas(deduzirCorretagem, permutas, liquidoPermutas, totais, cenario),
+                                cenario);
+}
+
+Eigen::MatrixXd CConstrutorSeries::CalcularRecebimentos(const Eigen::MatrixXd& vendas, int cenario) const
+{
     if (m_modelo.RecebimentosConformeCronograma)
         return vendas;
 
-    Eigen::MatrixXd rec = Eigen::MatrixXd::Zero(1, kCols * m_nEtapas);
+    // What each stage receives, sized first so that the series is allocated once.
+    struct Parcelado {
+        Eigen::Index meses = 0;
+        int chaves = 0;
+    };
+    std::vector<Parcelado> parcelados(static_cast<size_t>(m_nEtapas));
+    Eigen::Index linhas = 1;
     for (int s = 0; s < m_nEtapas; ++s) {
         const EtapaInstantaneo& e = m_modelo.Etapas[static_cast<size_t>(s)];
         const int colValor = kCols * s + ColunaSerieEtapa::Valor;
         if (e.Recebimentos.ModoRecebimento == 0) {
-            Crescer(rec, vendas.rows());
-            rec.col(colValor).head(vendas.rows()) = vendas.col(colValor);
-        } else {
-            const p_CronogramaEtapa c = CronogramaEtapa(s, cenario);
-            const int chaves = c.Inicio + DuracaoObra(c) + PrazoPreObras();
-            const p_VendasEtapa v = VendasEtapa(s, cenario);
-            // The sales of months 0..end, month 0 included, so that no sale goes unreceived.
-            const Eigen::Index meses = std::min<Eigen::Index>(v.MesFinal + 1, vendas.rows());
-            if (meses >= 1) {
-                const Eigen::MatrixXd linha = vendas.col(colValor).head(meses).transpose();
-                p_Recebimentos termos = e.Recebimentos;
-                termos.UltimoMesObra = chaves - 1;
-                const Eigen::VectorXd R = CalcRecebimentosMensais(linha, chaves, 0, termos);
-                Crescer(rec, R.rows());
-                rec.col(colValor).head(R.rows()) = R;
-            }
+            linhas = std::max(linhas, vendas.rows());
+            continue;
         }
+        const p_CronogramaEtapa c = CronogramaEtapa(s, cenario);
+        Parcelado& p = parcelados[static_cast<size_t>(s)];
+        p.chaves = c.Inicio + DuracaoObra(c) + PrazoPreObras();
+        // The sales of months 0..end, month 0 included, so that no sale goes unreceived.
+        p.meses = std::min<Eigen::Index>(VendasEtapa(s, cenario).MesFinal + 1, vendas.rows());
+        if (p.meses >= 1)
+            linhas = std::max<Eigen::Index>(
+                linhas, LinhasRecebimentosMensais(vendas.col(colValor).head(p.meses).transpose(), p.chaves, 0,
+                                                  TermosEtapa(s, p.chaves)));
+    }
+
+    Eigen::MatrixXd rec = Eigen::MatrixXd::Zero(linhas, kCols * m_nEtapas);
+    for (int s = 0; s < m_nEtapas; ++s) {
+        const int colValor = kCols * s + ColunaSerieEtapa::Valor;
+        if (m_modelo.Etapas[static_cast<size_t>(s)].Recebimentos.ModoRecebimento == 0) {
+            rec.col(colValor).head(vendas.rows()) = vendas.col(colValor);
+            continue;
+        }
+        const Parcelado& p = parcelados[static_cast<size_t>(s)];
+        if (p.meses >= 1)
+            SomarRecebimentosMensais(vendas.col(colValor).head(p.meses).transpose(), p.chaves, 0,
+                                     TermosEtapa(s, p.chaves), rec.col(colValor));
     }
     // Shares and cumulative shares of each stage's receipts.
     for (int s = 0; s < m_nEtapas; ++s) {
@@ -465,7 +491,8 @@ Eigen::MatrixXd CConstrutorSeries::CalcularPagamentosTerreno(double valorTerreno
 
 Eigen::MatrixXd CConstrutorSeries::CalcularDespesas(const Eigen::MatrixXd* permutas, bool liquidoPermutas,
                                                     TotaisSeries* totais, int cenario,
-                                                    const p_Impostos* taxasExecucao) const
+                                                    const p_Impostos* taxasExecucao,
+                                                    const SeriesVendasProntas* prontas) const
 {
     const int S = m_nEtapas;
     const int p = PrazoPreObras();
@@ -488,7 +515,12 @@ Eigen::MatrixXd CConstrutorSeries::CalcularDespesas(const Eigen::MatrixXd* permu
 
     const bool deduzir = m_modelo.CorretagemInclusa == 0;
     const Eigen::MatrixXd vgv = CalcularVgv(nullptr, false, nullptr, cenario);
-    const Eigen::MatrixXd vendas = CalcularVelocidadeVendas(deduzir, permutas, liquidoPermutas, totais, cenario);
+    const SeriesVendasProntas semProntas;
+    const SeriesVendasProntas& p0 = prontas != nullptr ? *prontas : semProntas;
+    Eigen::MatrixXd vendasConstruidas;
+    if (p0.vendas == nullptr)
+        vendasConstruidas = CalcularVelocidadeVendas(deduzir, permutas, liquidoPermutas, totais, cenario);
+    const Eigen::MatrixXd& vendas = p0.vendas != nullptr ? *p0.vendas : vendasConstruidas;
     const double V = vgv.row(LinhaVgv::Vgv).sum();
     const double U = vgv.row(LinhaVgv::Unidades).sum();
     const double A = vgv.row(LinhaVgv::Area).sum();
@@ -558,12 +590,18 @@ Eigen::MatrixXd CConstrutorSeries::CalcularDespesas(const Eigen::MatrixXd* permu
 
     colocar(ColunaDespesa::Legalizacao, CalcCustoMensalComEventos(pl, vendasTotal, eventos), false);
 
-    const Eigen::MatrixXd recebimentos = CalcularRecebimentos(deduzir, permutas, liquidoPermutas, totais, cenario);
+    Eigen::MatrixXd recebimentosConstruidos;
+    if (p0.recebimentos == nullptr)
+        recebimentosConstruidos = CalcularRecebimentos(vendas, cenario);
+    const Eigen::MatrixXd& recebimentos = p0.recebimentos != nullptr ? *p0.recebimentos : recebimentosConstruidos;
     colocar(ColunaDespesa::Inadimplencia,
             CalcPercentualNoIntervalo(pd.TaxaInadimplencia, pd.InicioVendas, SomaValores(recebimentos, S)), false);
 
     p_ISSQN iss{x.FormaIssqn + 1, x.AliquotaIssqn, x.PercMaoObra};
-    const Eigen::MatrixXd obras = CalcularCronogramaObras(permutas, liquidoPermutas, totais, cenario);
+    Eigen::MatrixXd obrasConstruidas;
+    if (p0.cronograma == nullptr)
+        obrasConstruidas = CalcularCronogramaObras(permutas, liquidoPermutas, totais, cenario);
+    const Eigen::MatrixXd& obras = p0.cronograma != nullptr ? *p0.cronograma : obrasConstruidas;
     colocar(ColunaDespesa::Issqn, CalcPercentualSobreVetor(iss, SomaValores(obras, S)), false);
     return d;
 }

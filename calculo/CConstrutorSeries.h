@@ -50,6 +50,14 @@ struct TotaisSeries {
 void AplicarTotaisSeries(const TotaisSeries& t, int tipoEstudo, ResultadoInvolutivo& involutivo,
                          ResultadoViabilidade& viabilidade, p_Impostos& impostos);
 
+// Series of one run that the expenses read: the sales (CalcularVelocidadeVendas with the brokerage deducted unless
+// it is "Inclusa"), the receipts and the works schedule.
+struct SeriesVendasProntas {
+    const Eigen::MatrixXd* vendas = nullptr;
+    const Eigen::MatrixXd* recebimentos = nullptr;
+    const Eigen::MatrixXd* cronograma = nullptr;
+};
+
 class CConstrutorSeries {
 public:
     explicit CConstrutorSeries(const InstantaneoModelo& modelo, const std::vector<MCVariavel>* variaveis = nullptr,
@@ -68,6 +76,8 @@ public:
     // included, and every payment of every sale has its row.
     Eigen::MatrixXd CalcularRecebimentos(bool deduzirCorretagem, const Eigen::MatrixXd* permutas,
                                          bool liquidoPermutas, TotaisSeries* totais, int cenario) const;
+    // The same from the sales (CalcularVelocidadeVendas) of the same run.
+    Eigen::MatrixXd CalcularRecebimentos(const Eigen::MatrixXd& vendas, int cenario) const;
     // 15 x stages (LinhaPermuta); zeros unless the record's swap flag is set.
     Eigen::MatrixXd CalcularPermutas(const p_Viabilidade& viabilidade, int cenario) const;
     // One works cost per stage.
@@ -86,8 +96,12 @@ public:
                                               TotaisSeries* totais) const;
     // months x 11 (ColunaDespesa). The FORO of the unsold units is the FORO money value (p_Impostos::ForoCalculado)
     // of `taxasExecucao`, the run's tax record after its land series, or of the snapshot's tax record when null.
+    // `prontas`, when given, holds the sales, receipts and works schedule this run already built for the same
+    // swap matrix, netting and scenario, which the expenses then take instead of building them again (the figures
+    // those builders hand back are the run's already).
     Eigen::MatrixXd CalcularDespesas(const Eigen::MatrixXd* permutas, bool liquidoPermutas, TotaisSeries* totais,
-                                     int cenario, const p_Impostos* taxasExecucao = nullptr) const;
+                                     int cenario, const p_Impostos* taxasExecucao = nullptr,
+                                     const SeriesVendasProntas* prontas = nullptr) const;
 
     // A stage's sales and works schedule with the scenario's samples applied.
     p_VendasEtapa VendasEtapa(int etapa, int cenario) const;
@@ -97,6 +111,8 @@ public:
 
 private:
     int PrazoPreObras() const;
+    // The stage's payment conditions with the keys month set.
+    p_Recebimentos TermosEtapa(int etapa, int chaves) const;
     bool Liquido(const Eigen::MatrixXd* permutas, bool liquidoPermutas) const;
     bool Amostra(const MCVariavel& v, int origem, int etapa, int cenario, int k, double& valor) const;
 

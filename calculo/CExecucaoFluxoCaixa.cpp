@@ -17,24 +17,6 @@ double VgvPermutado(int tipoEstudo, int qtdEtapas, const MatrixXd* permutas) {
   return soma;
 }
 
-bool CExecucaoFluxoCaixa::ChaveSeries::Igual(const MatrixXd* p, int m, int c) const {
-  if (!valida || m != modo || c != cenario || (p != nullptr) != temPermutas) return false;
-  if (p == nullptr) return true;
-  // compared by content: the feasibility solve rebuilds its swap matrix for every trial index
-  return p->rows() == permutas.rows() && p->cols() == permutas.cols() && *p == permutas;
-}
-
-void CExecucaoFluxoCaixa::ChaveSeries::Definir(const MatrixXd* p, int m, int c) {
-  valida = true;
-  modo = m;
-  cenario = c;
-  temPermutas = p != nullptr;
-  if (p != nullptr)
-    permutas = *p;
-  else
-    permutas.resize(0, 0);
-}
-
 CExecucaoFluxoCaixa::CExecucaoFluxoCaixa(IFontesFluxoCaixa& fontes, ContextoFluxoCaixa contexto)
     : m_Fontes(fontes), m_Contexto(std::move(contexto)) {
   if (m_Contexto.impostos) m_Impostos = *m_Contexto.impostos;

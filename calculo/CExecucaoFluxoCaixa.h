@@ -5,6 +5,7 @@
 // iteration recomputes only the land series, the expenses when the land fees move them, and the taxes; a new
 // scenario, swap matrix or netting recomputes the rest.
 
+#include "calculo/ChaveSeries.h"
 #include "calculo/FluxoCaixa.h"
 #include "modelo/ResultadosEstudo.h"
 #include "modelo/p_Impostos.h"
@@ -75,16 +76,6 @@ public:
   int ConstrucoesDespesas() const { return m_nConstrucoesDespesas; }
 
 private:
-  struct ChaveSeries {
-    bool valida = false;
-    bool temPermutas = false;
-    Eigen::MatrixXd permutas;
-    int modo = 0;
-    int cenario = -1;
-    bool Igual(const Eigen::MatrixXd* p, int m, int c) const;
-    void Definir(const Eigen::MatrixXd* p, int m, int c);
-  };
-
   IFontesFluxoCaixa& m_Fontes;
   ContextoFluxoCaixa m_Contexto;
   p_Impostos m_Impostos;  // the run's copy; the land series sets its fee money values

@@ -90,8 +90,12 @@ void CFontesInstantaneo::SeriesVendasObras(const MatrixXd* permutas, int liquido
   m_TotaisVgv = {};
   cronograma = m_Construtor.CalcularCronogramaObras(permutas, liquido, &m_TotaisObras, cenario);
   const bool deduzirCorretagem = m_Modelo.CorretagemInclusa == 0;
-  recebimentos =
-      m_Construtor.CalcularRecebimentos(deduzirCorretagem, permutas, liquido, &m_TotaisRecebimentos, cenario);
+  m_Vendas = m_Construtor.CalcularVelocidadeVendas(deduzirCorretagem, permutas, liquido, &m_TotaisRecebimentos, cenario);
+  recebimentos = m_Construtor.CalcularRecebimentos(m_Vendas, cenario);
+  // kept for the expenses of the same run, which read the same three series
+  m_Recebimentos = recebimentos;
+  m_Cronograma = cronograma;
+  m_ChaveVendas.Definir(permutas, liquidoPermutas, cenario);
   // the revenue taxes gross up to the VGV before any swap
   const MatrixXd vgv = m_Construtor.CalcularVgv(nullptr, false, &m_TotaisVgv, cenario);
   vgvTotal = vgv.rows() > LinhaVgv::Vgv ? vgv.row(LinhaVgv::Vgv).sum() : 0.0;
@@ -114,10 +118,14 @@ MatrixXd CFontesInstantaneo::SerieTerreno(double valorTerreno, const p_Viabilida
 MatrixXd CFontesInstantaneo::SerieDespesas(const MatrixXd* permutas, int liquidoPermutas, int cenario,
                                            const p_Impostos& impostos) {
   m_TotaisDespesas = {};
-  return m_Construtor.CalcularDespesas(permutas, liquidoPermutas != 0, &m_TotaisDespesas, cenario, &impostos);
+  const bool liquido = liquidoPermutas != 0;
+  SeriesVendasProntas prontas;
+  if (m_ChaveVendas.Igual(permutas, liquidoPermutas, cenario)) prontas = {&m_Vendas, &m_Recebimentos, &m_Cronograma};
+  return m_Construtor.CalcularDespesas(permutas, liquido, &m_TotaisDespesas, cenario, &impostos, &prontas);
 }
 
 void CFontesInstantaneo::GravarTotais(ResultadosModelo& r, p_Impostos& impostos) const {
   for (const TotaisSeries* t : {&m_TotaisObras, &m_TotaisTerreno, &m_TotaisDespesas, &m_TotaisRecebimentos, &m_TotaisVgv})
     AplicarTotaisSeries(*t, m_Modelo.TipoEstudo, r.Involutivo, r.Viabilidade, impostos);
 }
+

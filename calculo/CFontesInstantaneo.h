@@ -6,6 +6,7 @@
 
 #include "calculo/CConstrutorSeries.h"
 #include "calculo/CExecucaoFluxoCaixa.h"
+#include "calculo/ChaveSeries.h"
 #include "calculo/CalculoViabilidade.h"
 #include "modelo/InstantaneoModelo.h"
 
@@ -66,5 +67,10 @@ private:
   TotaisSeries m_TotaisRecebimentos;
   TotaisSeries m_TotaisVgv;
   std::optional<EntradasFinanciamento> m_Financiamento;
+  // The sales, receipts and works schedule of the last SeriesVendasObras, and what they were built for.
+  ChaveSeries m_ChaveVendas;
+  Eigen::MatrixXd m_Vendas;
+  Eigen::MatrixXd m_Recebimentos;
+  Eigen::MatrixXd m_Cronograma;
   Eigen::MatrixXd m_Permutas;
 };

@@ -68,15 +68,19 @@ struct Venda {
         const double sigma = termos.PercentualCondicao[C::Mensais];
         const double iu = termos.TaxaMensalAteChaves;
         const double R = K > F ? iu : termos.TaxaMensalAposChaves;
-        if (n > 0) {
+        // the corrected instalments only where a term is corrected: these powers were most of a run's time
+        if (n > 0 && sigma != 0.0 && termos.JurosCondicao[C::Mensais] == 1) {
             P1 = std::pow(1.0 + iu, d) * base * sigma * N1 / n;
             P2 = std::pow(1.0 + R, T - s) * base * sigma * N2 / n;
             Pmt1 = CalcPMT(iu, N1, P1, 1);
             Pmt2 = CalcPMT(termos.TaxaMensalAposChaves, N2, P2, 1);
         }
         const double ia = termos.TaxaMensalAposChaves;
-        Gfin = s < K ? std::pow(1.0 + iu, K - s) : 1.0;
-        PmtFin = CalcPMT(ia, termos.ParcelasFinanciamento, Gfin * base * termos.PercentualCondicao[C::Financiamento], 1);
+        if (termos.PercentualCondicao[C::Financiamento] != 0.0 && termos.JurosCondicao[C::Financiamento] == 1) {
+            Gfin = s < K ? std::pow(1.0 + iu, K - s) : 1.0;
+            PmtFin = CalcPMT(ia, termos.ParcelasFinanciamento,
+                             Gfin * base * termos.PercentualCondicao[C::Financiamento], 1);
+        }
     }
 
     double TaxaMes(int m) const { return m <= K ? r.TaxaMensalAteChaves : r.TaxaMensalAposChaves; }
@@ -336,35 +340,55 @@ void PercorrerRecebimentos(const Eigen::Ref<const Eigen::MatrixXd>& vendas, int 
     }
 }
 
+// The receivables' inputs as the kernels use them, and their row count; false for a malformed sales row.
+bool PrepararRecebimentos(const Eigen::Ref<const Eigen::MatrixXd>& vendas, int& mesChaves, int& primeiroMes,
+                          p_Recebimentos& termos, int& linhas)
+{
+    if (vendas.rows() != 1 || vendas.cols() < 1 || vendas.cols() > kLimiteMeses)
+        return false;
+    mesChaves = Limitar(mesChaves);
+    primeiroMes = Limitar(primeiroMes);
+    termos = Limitados(termos);
+    termos.UltimoMesObra = mesChaves - 1;
+    linhas = LinhasRecebimentos(termos, mesChaves, primeiroMes, static_cast<int>(vendas.cols()));
+    return true;
+}
+
 } // namespace
 
 Eigen::MatrixXd CalcMatrizRecebimentosDesde(const Eigen::Ref<const Eigen::MatrixXd>& vendas, int mesChaves,
                                             int primeiroMes, p_Recebimentos termos)
 {
-    if (vendas.rows() != 1 || vendas.cols() < 1 || vendas.cols() > kLimiteMeses)
+    int linhas = 0;
+    if (!PrepararRecebimentos(vendas, mesChaves, primeiroMes, termos, linhas))
         return Eigen::MatrixXd::Zero(1, 1);
-    mesChaves = Limitar(mesChaves);
-    primeiroMes = Limitar(primeiroMes);
-    termos = Limitados(termos);
-    termos.UltimoMesObra = mesChaves - 1;
-    const int linhas = LinhasRecebimentos(termos, mesChaves, primeiroMes, static_cast<int>(vendas.cols()));
     Eigen::MatrixXd R = Eigen::MatrixXd::Zero(linhas, vendas.cols());
     PercorrerRecebimentos(vendas, mesChaves, primeiroMes, termos, linhas, [&R](int j) { return R.col(j); });
     return R;
 }
 
+int LinhasRecebimentosMensais(const Eigen::Ref<const Eigen::MatrixXd>& vendas, int mesChaves, int primeiroMes,
+                              p_Recebimentos termos)
+{
+    int linhas = 1;
+    return PrepararRecebimentos(vendas, mesChaves, primeiroMes, termos, linhas) ? linhas : 1;
+}
+
+void SomarRecebimentosMensais(const Eigen::Ref<const Eigen::MatrixXd>& vendas, int mesChaves, int primeiroMes,
+                              p_Recebimentos termos, Eigen::Ref<Eigen::VectorXd> destino)
+{
+    int linhas = 0;
+    if (!PrepararRecebimentos(vendas, mesChaves, primeiroMes, termos, linhas))
+        return;
+    linhas = std::min(linhas, static_cast<int>(destino.size()));
+    PercorrerRecebimentos(vendas, mesChaves, primeiroMes, termos, linhas, [&destino](int) { return destino; });
+}
+
 Eigen::VectorXd CalcRecebimentosMensais(const Eigen::Ref<const Eigen::MatrixXd>& vendas, int mesChaves,
                                         int primeiroMes, p_Recebimentos termos)
 {
-    if (vendas.rows() != 1 || vendas.cols() < 1 || vendas.cols() > kLimiteMeses)
-        return Eigen::VectorXd::Zero(1);
-    mesChaves = Limitar(mesChaves);
-    primeiroMes = Limitar(primeiroMes);
-    termos = Limitados(termos);
-    termos.UltimoMesObra = mesChaves - 1;
-    const int linhas = LinhasRecebimentos(termos, mesChaves, primeiroMes, static_cast<int>(vendas.cols()));
-    Eigen::VectorXd r = Eigen::VectorXd::Zero(linhas);
-    PercorrerRecebimentos(vendas, mesChaves, primeiroMes, termos, linhas, [&r](int) { return Eigen::Ref<Eigen::VectorXd>(r); });
+    Eigen::VectorXd r = Eigen::VectorXd::Zero(LinhasRecebimentosMensais(vendas, mesChaves, primeiroMes, termos));
+    SomarRecebimentosMensais(vendas, mesChaves, primeiroMes, termos, r);
     return r;
 }
 

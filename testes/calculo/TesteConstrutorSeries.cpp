@@ -5,6 +5,7 @@
 
 #include "AuxiliaresSeries.h"
 #include "calculo/CConstrutorSeries.h"
+#include "calculo/CFontesInstantaneo.h"
 #include "calculo/ProblemaSeries.h"
 #include "calculo/SeriesDespesas.h"
 #include "calculo/SeriesVendas.h"
@@ -263,6 +264,39 @@ TEST(ConstrutorSeries, DuasEtapasContraRecalculoIndependente)
     // Stored averages are those of the whole development.
     EXPECT_NEAR(totais.VgvPorArea, totais.Vgv / totais.Area, 1e-9);
     EXPECT_NEAR(totais.VgvPorUnidade, totais.Vgv / totais.Unidades, 1e-9);
+}
+
+TEST(ConstrutorSeries, DespesasLeemAsSeriesJaConstruidasNaExecucao)
+{
+    // The expenses take the run's sales, receipts and schedule instead of building them again: the same series, bit
+    // for bit, with or without swaps and netting. A run's source hands them over only when the expenses are asked
+    // for what they were built for.
+    const InstantaneoModelo m = DuasEtapas();
+    const CConstrutorSeries c(m);
+    const Eigen::MatrixXd permutas = c.CalcularPermutas(Viabilidade(), -1);
+    const bool deduzir = m.CorretagemInclusa == 0;
+    for (const Eigen::MatrixXd* p : {static_cast<const Eigen::MatrixXd*>(nullptr), &permutas})
+        for (const bool liquido : {false, true}) {
+            SCOPED_TRACE(testing::Message() << (p ? "com" : "sem") << " permutas, liquido " << liquido);
+            const Eigen::MatrixXd vendas = c.CalcularVelocidadeVendas(deduzir, p, liquido, nullptr, -1);
+            const Eigen::MatrixXd recebimentos = c.CalcularRecebimentos(vendas, -1);
+            EXPECT_TRUE(recebimentos == c.CalcularRecebimentos(deduzir, p, liquido, nullptr, -1));
+            const Eigen::MatrixXd cronograma = c.CalcularCronogramaObras(p, liquido, nullptr, -1);
+            const SeriesVendasProntas prontas{&vendas, &recebimentos, &cronograma};
+            EXPECT_TRUE(c.CalcularDespesas(p, liquido, nullptr, -1, nullptr, &prontas) ==
+                        c.CalcularDespesas(p, liquido, nullptr, -1));
+        }
+
+    CFontesInstantaneo fontes(m);
+    Eigen::MatrixXd recebimentos, cronograma;
+    double vgv = 0.0;
+    fontes.SeriesVendasObras(&permutas, 1, -1, recebimentos, cronograma, vgv);
+    const p_Impostos impostos = m.Impostos;
+    EXPECT_TRUE(fontes.SerieDespesas(&permutas, 1, -1, impostos) == c.CalcularDespesas(&permutas, true, nullptr, -1, &impostos));
+    // asked for without swaps after a run with them: built afresh, not taken from the run (the two differ)
+    ASSERT_FALSE(c.CalcularDespesas(nullptr, false, nullptr, -1, &impostos) ==
+                 c.CalcularDespesas(&permutas, true, nullptr, -1, &impostos));
+    EXPECT_TRUE(fontes.SerieDespesas(nullptr, 0, -1, impostos) == c.CalcularDespesas(nullptr, false, nullptr, -1, &impostos));
 }
 
 TEST(ConstrutorSeries, TotaisGuardadosPorTipoDeEstudo)
