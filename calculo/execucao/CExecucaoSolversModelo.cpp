@@ -6,14 +6,35 @@
 
 CExecucaoSolversModelo::CExecucaoSolversModelo(CModeloEmpImob& modelo, const std::vector<MCVariavel>* variaveis,
                                                const Eigen::MatrixXd* amostras)
-    : m_Modelo(modelo)
+    : m_Modelo(modelo), m_Variaveis(variaveis), m_Amostras(amostras)
 {
     InstantaneoModelo instantaneo;
     if (!modelo.PlanilhaAberta() || modelo.LerInstantaneo(instantaneo) != 1) return;
-    m_Fontes = std::make_unique<CFontesInstantaneo>(std::move(instantaneo), variaveis, amostras);
+    Preparar(std::move(instantaneo));
+}
+
+CExecucaoSolversModelo::CExecucaoSolversModelo(CModeloEmpImob& modelo, InstantaneoModelo instantaneo,
+                                               const std::vector<MCVariavel>* variaveis,
+                                               const Eigen::MatrixXd* amostras)
+    : m_Modelo(modelo), m_Variaveis(variaveis), m_Amostras(amostras)
+{
+    Preparar(std::move(instantaneo));
+}
+
+void CExecucaoSolversModelo::Preparar(InstantaneoModelo instantaneo)
+{
+    m_Fontes = std::make_unique<CFontesInstantaneo>(std::move(instantaneo), m_Variaveis, m_Amostras);
     const ContextoFluxoCaixa contexto = m_Fontes->Contexto();
     if (!contexto.impostos) return; // no run can be made without the tax record
     m_Execucao = std::make_unique<CExecucaoFluxoCaixa>(*m_Fontes, contexto);
+}
+
+std::unique_ptr<IExecucaoSolvers> CExecucaoSolversModelo::CopiaParaTrabalhador() const
+{
+    if (!Valido()) return nullptr;
+    // the copy reads nothing from the model: its runs never touch it
+    return std::unique_ptr<IExecucaoSolvers>(
+        new CExecucaoSolversModelo(m_Modelo, m_Fontes->Modelo(), m_Variaveis, m_Amostras));
 }
 
 p_Viabilidade CExecucaoSolversModelo::ParametrosViabilidade() const

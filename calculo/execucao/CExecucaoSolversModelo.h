@@ -27,9 +27,17 @@ public:
     std::optional<double> FluxoCaixa(double valorTerreno, int cenario, double taxaAnual) override;
     std::optional<ValoresPresentesViabilidade> Viabilidade(p_Viabilidade& viab, double taxaAnual) override;
     void GravarUltimaExecucao(ResultadosModelo& resultados, p_Impostos& impostos) override;
+    // Runs over a copy of this object's snapshot, with the same Monte Carlo variables and samples.
+    std::unique_ptr<IExecucaoSolvers> CopiaParaTrabalhador() const override;
 
 private:
+    CExecucaoSolversModelo(CModeloEmpImob& modelo, InstantaneoModelo instantaneo,
+                           const std::vector<MCVariavel>* variaveis, const Eigen::MatrixXd* amostras);
+    void Preparar(InstantaneoModelo instantaneo);
+
     CModeloEmpImob& m_Modelo;
+    const std::vector<MCVariavel>* m_Variaveis = nullptr;
+    const Eigen::MatrixXd* m_Amostras = nullptr;
     std::unique_ptr<CFontesInstantaneo> m_Fontes;
     std::unique_ptr<CExecucaoFluxoCaixa> m_Execucao;
     bool m_UltimaViabilidade = false;

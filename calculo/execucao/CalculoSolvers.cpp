@@ -4,6 +4,9 @@
 #include "calculo/execucao/CopiaResultadosModelo.h"
 #include "modelo/CModeloEmpImob.h"
 
+#include <algorithm>
+#include <thread>
+
 SolucaoInvolutivo CalcularInvolutivo(CModeloEmpImob& modelo, IExecucaoSolvers& execucao,
                                      const ParametrosInvolutivo& parametros, const BombaEventos& bomba,
                                      const ProgressoInvolutivo& progresso)
@@ -41,13 +44,25 @@ ResultadoCalculo GravarInvolutivo(CModeloEmpImob& modelo, IExecucaoSolvers& exec
 
 SolucaoMonteCarloInvolutivo CalcularCenariosInvolutivo(CModeloEmpImob& modelo, IExecucaoSolvers& execucao,
                                                        int cenarios, int iteracoes, double tolerancia,
-                                                       const BombaEventos& bomba, const ProgressoCenarios& progresso)
+                                                       const BombaEventos& bomba, const ProgressoCenarios& progresso,
+                                                       int trabalhadores)
 {
     const CopiaResultadosModelo copia(modelo);
     const double taxaAnual = modelo.TaxaDescontoAnual(1);
-    return ResolverCenariosInvolutivo(
-        cenarios, iteracoes, tolerancia,
-        [&](double x, int cenario) { return execucao.FluxoCaixa(x, cenario, taxaAnual); }, bomba, progresso);
+    const int pedidos = trabalhadores > 0 ? trabalhadores
+                                          : std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 64);
+    // One run object per worker: the first is the caller's, the others its copies (made here, on this thread).
+    std::vector<std::unique_ptr<IExecucaoSolvers>> copias;
+    std::vector<ObjetivoCenario> objetivos;
+    objetivos.push_back([&execucao, taxaAnual](double x, int c) { return execucao.FluxoCaixa(x, c, taxaAnual); });
+    for (int w = 1; w < std::min(pedidos, std::max(1, cenarios)); ++w) {
+        std::unique_ptr<IExecucaoSolvers> outra = execucao.CopiaParaTrabalhador();
+        if (!outra) break;
+        IExecucaoSolvers* p = outra.get();
+        copias.push_back(std::move(outra));
+        objetivos.push_back([p, taxaAnual](double x, int c) { return p->FluxoCaixa(x, c, taxaAnual); });
+    }
+    return ResolverCenariosInvolutivo(cenarios, iteracoes, tolerancia, objetivos, bomba, progresso);
 }
 
 double DesviosTaxaRisco(const CModeloEmpImob& modelo, VarianteTaxaRisco variante)

@@ -17,6 +17,8 @@
 #include "calculo/SolverViabilidade.h"
 #include "modelo/ResultadosEstudo.h"
 
+#include <memory>
+
 class CModeloEmpImob;
 
 // Cash-flow runs of one model, read once.
@@ -33,6 +35,9 @@ public:
     // after a feasibility run), the figures the series store, the land-fee money values, the NPV and the monthly
     // rate.
     virtual void GravarUltimaExecucao(ResultadosModelo& resultados, p_Impostos& impostos) = 0;
+    // Another object running the same cash flows over a copy of its own, for a Monte Carlo worker on another
+    // thread; nothing when the runs cannot be copied (the scenarios then run on this object alone).
+    virtual std::unique_ptr<IExecucaoSolvers> CopiaParaTrabalhador() const { return nullptr; }
 };
 
 // ---- Involutive study ----
@@ -49,11 +54,14 @@ ResultadoCalculo ConcluirInvolutivo(const CModeloEmpImob& modelo, IExecucaoSolve
 // The same, kept in the model's memory (the Monte Carlo results flag keeps its value); gives what was kept.
 ResultadoCalculo GravarInvolutivo(CModeloEmpImob& modelo, IExecucaoSolvers& execucao, const SolucaoInvolutivo& solucao);
 
-// Every Monte Carlo scenario from land value 0. The model's deterministic results are the same afterwards, whole.
+// Every Monte Carlo scenario from land value 0, on `trabalhadores` workers (0: one per core), each with its own
+// copy of the runs; the same values whatever their number. The model's deterministic results are the same
+// afterwards, whole.
 SolucaoMonteCarloInvolutivo CalcularCenariosInvolutivo(CModeloEmpImob& modelo, IExecucaoSolvers& execucao,
                                                        int cenarios, int iteracoes, double tolerancia,
                                                        const BombaEventos& bomba = {},
-                                                       const ProgressoCenarios& progresso = {});
+                                                       const ProgressoCenarios& progresso = {},
+                                                       int trabalhadores = 0);
 
 // ---- Risk-adjusted rate ----
 
