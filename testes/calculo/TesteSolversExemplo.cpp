@@ -5,15 +5,19 @@
 #include "calculo/execucao/CExecucaoSolversModelo.h"
 #include "calculo/execucao/CalculoSolvers.h"
 #include "exemplos/ExemploResidencial.h"
+#include "modelo/AmostrasMC.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <random>
 #include <unistd.h>
 
 namespace {
@@ -174,3 +178,48 @@ TEST_F(SolversExemplo, FeasibilityIndexIsTheRatioOfItsFinalRun)
 }
 
 } // namespace
+
+TEST_F(SolversExemplo, MonteCarloOnOneTwoAndEightWorkersStoresTheSameStatistics)
+{
+    // The CUB of both stages drawn from a Normal with a 5 % deviation (fixed seed); every worker has its own copy
+    // of the runs, and the scenarios' values, hence the statistics the model stores, are the same bit for bit.
+    TornarInvolutivo();
+    const int cenarios = 60;
+    InstantaneoModelo instantaneo;
+    ASSERT_EQ(m_modelo->LerInstantaneo(instantaneo), 1);
+    std::vector<MCVariavel> variaveis(2);
+    Eigen::MatrixXd amostras(cenarios, 2);
+    std::mt19937_64 gerador(20261214);
+    for (int k = 0; k < 2; ++k) {
+        MCVariavel& v = variaveis[static_cast<std::size_t>(k)];
+        v.Distribuicao = DistribuicaoMC::Normal;
+        v.Origem = OrigemMC::CUB;
+        v.Etapa = k + 1;
+        v.Media = instantaneo.Etapas[static_cast<std::size_t>(k)].ValorCUB;
+        v.DesvioPadrao = 0.05 * v.Media;
+        std::normal_distribution<double> normal(v.Media, v.DesvioPadrao);
+        for (int i = 0; i < cenarios; ++i) amostras(i, k) = normal(gerador);
+    }
+    CExecucaoSolversModelo execucao(*m_modelo, &variaveis, &amostras);
+    ASSERT_TRUE(execucao.Valido());
+    std::vector<std::vector<double>> valores;
+    std::vector<std::array<double, 4>> estatisticas;
+    for (const int trabalhadores : {1, 2, 8}) {
+        SCOPED_TRACE(trabalhadores);
+        std::vector<int> terminados;
+        const SolucaoMonteCarloInvolutivo s = CalcularCenariosInvolutivo(
+            *m_modelo, execucao, cenarios, 15, 0.001, {}, [&](int i) { terminados.push_back(i); }, trabalhadores);
+        ASSERT_EQ(s.estado, EstadoSolver::Convergiu);
+        ASSERT_EQ(s.valores.size(), static_cast<std::size_t>(cenarios));
+        ASSERT_EQ(terminados.size(), static_cast<std::size_t>(cenarios));
+        EXPECT_TRUE(std::is_sorted(terminados.begin(), terminados.end()));
+        valores.push_back(s.valores);
+        estatisticas.push_back(CalcularEstatisticasMC(s.valores));
+    }
+    EXPECT_TRUE(valores[0] == valores[1]);
+    EXPECT_TRUE(valores[0] == valores[2]);
+    EXPECT_TRUE(estatisticas[0] == estatisticas[1]);
+    EXPECT_TRUE(estatisticas[0] == estatisticas[2]);
+    // the scenarios differ: the samples reached the runs
+    EXPECT_NE(valores[0].front(), valores[0].back());
+}
