@@ -35,24 +35,7 @@ p_Viabilidade CFontesInstantaneo::ParametrosViabilidade(const p_Terreno& terreno
 }
 
 EntradasFinanciamento CFontesInstantaneo::Financiamento() const {
-  EntradasFinanciamento f;
-  f.terreno = m_Modelo.FinanciamentoTerreno;
-  f.prazoPreObras = m_Modelo.PrazoPreObras;
-  f.qtdCronogramaExistente = static_cast<int>(m_Modelo.CronogramaExistente.size());
-  // the production financing follows the works as budgeted, without swaps and without Monte Carlo samples
-  const Eigen::VectorXd custos = m_Construtor.CalcularCustoObrasEtapas(nullptr, true, -1);
-  f.cronograma = m_Construtor.CalcularCronogramaObras(nullptr, true, nullptr, -1);
-  const int etapas = m_Construtor.QtdEtapas();
-  f.etapas.resize(static_cast<std::size_t>(etapas));
-  for (int s = 0; s < etapas; ++s) {
-    ObraEtapaFinanciamento& e = f.etapas[static_cast<std::size_t>(s)];
-    e.financiamento = m_Modelo.Etapas[static_cast<std::size_t>(s)].FinanciamentoProducao;
-    e.cronograma = m_Construtor.CronogramaEtapa(s, -1);
-    e.custoObra = s < custos.size() ? custos(s) : 0.0;
-  }
-  f.emprestimos = m_Modelo.Emprestimos;
-  f.qtdEmprestimos = m_Modelo.QtdEmprestimos;
-  return f;
+  return ColetarEntradasFinanciamento(m_Modelo, m_Construtor);
 }
 
 MatrixXd CFontesInstantaneo::TabelasEmprestimos() const {
