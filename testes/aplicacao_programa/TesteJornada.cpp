@@ -298,6 +298,7 @@ TEST(Jornada, DoNovoAoRelatorioEDeVoltaPeloPrograma)
         {"comissão de vendas", pr.PercComissaoVendas, 0.04},
         {"verba de marketing", pr.PercVerbaTotalPPM, 0.025},
         {"CAPM beta", modelo.TaxaDesconto().CapmBeta, 1.2},
+        {"CAPM prêmio", modelo.TaxaDesconto().CapmPremioInformado, 0.07},
         {"regime", double(modelo.Impostos().Regime), 2},
         {"IR presumido", modelo.Impostos().IrLucroPresumido, 0.012},
     };
@@ -559,6 +560,8 @@ void Jornada(QTemporaryDir& tmp, const QString& arquivo, Resultados& guardados)
             EXPECT_TRUE(DigitarPropriedade(grade, QStringLiteral("Taxa Livre de Risco (Rf)"), QStringLiteral("6")));
             EXPECT_TRUE(DigitarPropriedade(grade, QStringLiteral("Retorno de Mercado (Rm)"), QStringLiteral("13")));
             EXPECT_TRUE(DigitarPropriedade(grade, QStringLiteral("Beta do Mercado"), QStringLiteral("1,2")));
+            EXPECT_TRUE(DigitarPropriedade(grade, QStringLiteral("Prêmio de Risco de Mercado (Rm-Rf)"),
+                                           QStringLiteral("7")));
             Clicar(w, "botaoAplicar");
         });
         r.Em(QStringLiteral("dlgTributos"), [](QWidget* w) {
@@ -667,6 +670,8 @@ void Jornada(QTemporaryDir& tmp, const QString& arquivo, Resultados& guardados)
         // flow with the land, the IRR's column.
         const QString valor = QLocale(QLocale::Portuguese, QLocale::Brazil).toString(vpl(26), 'f', 2);
         EXPECT_TRUE(texto.contains(valor)) << valor.toStdString() << '\n' << texto.toStdString();
+        // The CAPM rate: 6 % + 1.2 x 7 %.
+        EXPECT_TRUE(texto.contains(QStringLiteral("14,40%"))) << texto.toStdString();
         Executar(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
                                               QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
                                               QStringLiteral("1"), pdf, tmp.filePath(QStringLiteral("pagina"))});
