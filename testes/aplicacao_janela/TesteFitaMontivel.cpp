@@ -389,8 +389,8 @@ TEST_F(Janela, PaginaSalvarEnviarSelecao)
     Bastidores().Vista()->closeBackstage();
 }
 
-// Not a check: the ribbon's tabs with no model open and the backstage's three pages, as PNGs for a look.
-TEST_F(Janela, RenderizaImagensSemDocumento)
+// The ribbon's tabs with no model open and the backstage's three pages, as PNGs for a look (scripts/capturas.sh).
+TEST_F(Janela, CapturaImagensSemDocumento)
 {
     const QString saida = QStringLiteral(JANELA_SAIDA);
     app.recentFiles().add(QStringLiteral("/home/ana/Estudos/Loteamento Vale Verde.mvlx"));

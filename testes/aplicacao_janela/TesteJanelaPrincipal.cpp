@@ -584,8 +584,9 @@ TEST_F(JanelaPrincipal, TitulosDoBackstageLegiveisEImpressaoClaraNosTemasEscuros
     QApplication::setPalette(antes);
 }
 
-// Not a check: the window on the example model, each tab, the minimised ribbon and the backstage's pages, as PNGs.
-TEST_F(JanelaPrincipal, RenderizaImagens)
+// The window on the example model, each tab, the minimised ribbon and the backstage's pages, as PNGs for a look
+// (scripts/capturas.sh).
+TEST_F(JanelaPrincipal, CapturaImagens)
 {
     ASSERT_TRUE(AbrirExemplo());
     app->recentFiles().add(pasta.filePath(QStringLiteral("Loteamento Vale Verde.mvlx")));

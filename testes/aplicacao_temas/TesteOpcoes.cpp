@@ -329,8 +329,8 @@ private:
     Opcoes& m_o;
 };
 
-// Not a check of looks: pictures for a human eye, under three contrasting themes, plus the dialogs.
-TEST_F(Opcoes, RenderizaTresTemas)
+// Pictures for a human eye, under three contrasting themes, plus the dialogs (scripts/capturas.sh).
+TEST_F(Opcoes, CapturaTresTemas)
 {
     const QString pasta = QStringLiteral(TEMAS_SAIDA);
     JanelaDemo demo(*this);

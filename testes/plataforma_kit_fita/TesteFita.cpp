@@ -767,8 +767,9 @@ TEST_F(Fita, FonteDaFitaSegueOEstilo)
     EXPECT_EQ(novo->sizeHint().width(), larguraNovo);
 }
 
-// Not a check: pictures of the demo for a human look (ribbon tabs, minimised, menus, tip, key tips, backstage).
-TEST_F(Fita, RenderizaImagens)
+// Pictures of the demo for a human look (ribbon tabs, minimised, menus, tip, key tips, backstage), made by
+// scripts/capturas.sh.
+TEST_F(Fita, CapturaImagens)
 {
     const QString pasta = QStringLiteral(FITA_SAIDA);
     QTest::mouseMove(janela.get(), QPoint(janela->width() - 5, janela->height() - 5)); // no control hovered
