@@ -529,7 +529,7 @@ def resumo(viabilidade):
         "titulo": ("B2:H2", "Montivel - Resumo do Estudo", 14),
         "rotulos": rotulos,
         "subtitulos": [("B15:H15", "Empreendimento e resultados"), ("B29:G29", "Fluxo de caixa")],
-        "cabecalhos": [("B18", "VGV ($)"), ("D18", "Unidades"), ("E18", "Etapas"), ("B22", "Obras ($)"),
+        "cabecalhos": [("B18", "VGV ($)"), ("D18", "Produtos"), ("E18", "Etapas"), ("B22", "Obras ($)"),
                        ("D22", "Outorga onerosa ($)"), ("H29", "Valor presente ($)")],
         # The identification texts run long: each value cell spans the page's width.
         "valores": [("D4:H4", TEXTO), ("D5:H5", DATA), ("D6:H12", TEXTO), ("B19", MOEDA), ("D19:E19", INTEIRO),
