@@ -125,7 +125,7 @@ void BM_MonteCarloExemplo(benchmark::State& estado)
     }
     estado.counters["nao_convergidos"] = static_cast<double>(naoConvergidos);
 }
-BENCHMARK(BM_MonteCarloExemplo)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MonteCarloExemplo)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 struct FluxoSintetico {
     Eigen::MatrixXd base;
