@@ -1,5 +1,7 @@
 #include "editor/dialogos/CDlgTaxaDesconto.h"
 
+#include "editor/dialogos/BotoesAplicarFechar.h"
+
 #include "calculo/dialogos/CRotuloCor.h"
 #include "editor/TextosEditor.h"
 #include "editor/dialogos/CGradeRegistro.h"
@@ -183,14 +185,7 @@ CDlgTaxaDesconto::CDlgTaxaDesconto(p_TaxaDesconto& registro, quadro::IMessageSer
     gradeMtir->addWidget(m_financiamento, 1, 1);
     gradeMtir->addWidget(new QLabel(Texto("%"), mtir), 1, 2);
 
-    auto* botoes = new QDialogButtonBox(this);
-    QPushButton* aplicar = botoes->addButton(Texto("Aplicar"), QDialogButtonBox::AcceptRole);
-    QPushButton* fechar = botoes->addButton(Texto("Fechar"), QDialogButtonBox::RejectRole);
-    aplicar->setObjectName(QStringLiteral("botaoAplicar"));
-    fechar->setObjectName(QStringLiteral("botaoFechar"));
-    aplicar->setDefault(true);
-    connect(botoes, &QDialogButtonBox::accepted, this, &CDlgTaxaDesconto::accept);
-    connect(botoes, &QDialogButtonBox::rejected, this, &CDlgTaxaDesconto::reject);
+    QDialogButtonBox* botoes = BotoesAplicarFechar(this);
 
     auto* meio = new QHBoxLayout;
     meio->addWidget(m_grade, 1);

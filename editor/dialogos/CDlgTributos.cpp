@@ -1,5 +1,7 @@
 #include "editor/dialogos/CDlgTributos.h"
 
+#include "editor/dialogos/BotoesAplicarFechar.h"
+
 #include "editor/dialogos/CGradeRegistro.h"
 #include "plataforma/kit/PropertyGrid.h"
 
@@ -140,14 +142,7 @@ CDlgTributos::CDlgTributos(p_Impostos& registro, quadro::IMessageService& mensag
     }
     colunaCaixas->addStretch(1);
 
-    auto* botoes = new QDialogButtonBox(this);
-    QPushButton* aplicar = botoes->addButton(Texto("Aplicar"), QDialogButtonBox::AcceptRole);
-    QPushButton* fechar = botoes->addButton(Texto("Fechar"), QDialogButtonBox::RejectRole);
-    aplicar->setObjectName(QStringLiteral("botaoAplicar"));
-    fechar->setObjectName(QStringLiteral("botaoFechar"));
-    aplicar->setDefault(true);
-    connect(botoes, &QDialogButtonBox::accepted, this, &CDlgTributos::accept);
-    connect(botoes, &QDialogButtonBox::rejected, this, &CDlgTributos::reject);
+    QDialogButtonBox* botoes = BotoesAplicarFechar(this);
 
     auto* topo = new QHBoxLayout;
     auto* rotuloRegime = new QLabel(Texto("Regime de tributação:"), this);

@@ -1,5 +1,7 @@
 #include "editor/paginas/CCronogramaObras.h"
 
+#include "editor/dialogos/BotoesAplicarFechar.h"
+
 #include "calculo/SeriesObras.h"
 #include "editor/paginas/CCampoInteiro.h"
 #include "modelo/BlocosObras.h"
@@ -111,15 +113,7 @@ CCronogramaObras::CCronogramaObras(quadro::IMessageService& mensagens, QWidget* 
     esquerda->addWidget(m_rotulosPeriodo);
     esquerda->addWidget(m_rotulosAcumulado);
     esquerda->addStretch(1);
-    auto* botoes = new QDialogButtonBox(this);
-    auto* aplicar = botoes->addButton(Texto("Aplicar"), QDialogButtonBox::AcceptRole);
-    aplicar->setObjectName(QStringLiteral("botaoAplicar"));
-    aplicar->setDefault(true);
-    auto* fechar = botoes->addButton(Texto("Fechar"), QDialogButtonBox::RejectRole);
-    fechar->setObjectName(QStringLiteral("botaoFechar"));
-    connect(botoes, &QDialogButtonBox::accepted, this, &CCronogramaObras::accept);
-    connect(botoes, &QDialogButtonBox::rejected, this, &CCronogramaObras::reject);
-    esquerda->addWidget(botoes);
+    esquerda->addWidget(BotoesAplicarFechar(this));
     layout->addLayout(esquerda);
     layout->addWidget(m_grafico, 1);
 
