@@ -1,9 +1,9 @@
 // The program. A start that names a file while the program is already running on this display hands the file to
 // it, says so on stderr and ends.
-#include "aplicacao/CInstanciaUnica.h"
-#include "aplicacao/CMainFrame.h"
-#include "aplicacao/CMontivelApp.h"
-#include "aplicacao/TextosPrograma.h"
+#include "aplicacao/programa/CInstanciaUnica.h"
+#include "aplicacao/programa/CMainFrame.h"
+#include "aplicacao/programa/CMontivelApp.h"
+#include "aplicacao/documento/TextosPrograma.h"
 #include "plataforma/quadro/QtServices.h"
 
 #include <QApplication>

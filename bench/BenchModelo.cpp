@@ -2,7 +2,7 @@
 // loans, long item/value lists. One iteration is one LerInstantaneo on the open model.
 
 #include "modelo/CModeloEmpImob.h"
-#include "modelo/InstantaneoModelo.h"
+#include "modelo/registros/InstantaneoModelo.h"
 #include "plataforma/planilha/IMotorPlanilha.h"
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 // A result sheet of 400,000 cells: building it through the sheet conventions, showing it in the result grid (first
 // paint included), and scrolling it, which must repaint from the charts' cached pictures without rendering them.
 
-#include "resultados/CMergeGridCtrl.h"
+#include "resultados/grade/CMergeGridCtrl.h"
 #include "resultados/ConvencoesFolha.h"
 #include "resultados/GraficosResultado.h"
 

@@ -3,7 +3,7 @@
 
 #include "calculo/CConstrutorSeries.h"
 #include "calculo/Recebiveis.h"
-#include "modelo/Datas.h"
+#include "modelo/registros/Datas.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,7 @@
 // The models the benchmarks run on: the example study read once from its file, and a large model derived from it.
 
 #include "exemplos/ExemploResidencial.h"
-#include "modelo/TotaisEtapa.h"
+#include "modelo/registros/TotaisEtapa.h"
 
 #include <filesystem>
 #include <memory>

@@ -5,7 +5,7 @@
 #include "calculo/SeriesDespesas.h"
 #include "calculo/SeriesObras.h"
 #include "calculo/SeriesVendas.h"
-#include "modelo/AmostrasMC.h"
+#include "modelo/registros/AmostrasMC.h"
 
 #include <algorithm>
 #include <limits>

@@ -17,8 +17,8 @@
 // between calls and never reads cells. Series matrices have one row per month from the study start (month 0).
 
 #include "calculo/SeriesTerreno.h"
-#include "modelo/InstantaneoModelo.h"
-#include "modelo/ResultadosEstudo.h"
+#include "modelo/registros/InstantaneoModelo.h"
+#include "modelo/registros/ResultadosEstudo.h"
 
 #include <Eigen/Core>
 

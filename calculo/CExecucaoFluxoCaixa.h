@@ -7,14 +7,14 @@
 
 #include "calculo/ChaveSeries.h"
 #include "calculo/FluxoCaixa.h"
-#include "modelo/ResultadosEstudo.h"
-#include "modelo/p_Impostos.h"
+#include "modelo/registros/ResultadosEstudo.h"
+#include "modelo/registros/p_Impostos.h"
 
 #include <Eigen/Core>
 
 #include <optional>
 
-#include "modelo/ResultadosModelo.h"
+#include "modelo/registros/ResultadosModelo.h"
 
 // The series builders of one model, read from its snapshot. Each returns a new matrix of monthly series; the
 // scenario is -1 for the model's own inputs.

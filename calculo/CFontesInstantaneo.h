@@ -8,7 +8,7 @@
 #include "calculo/CExecucaoFluxoCaixa.h"
 #include "calculo/ChaveSeries.h"
 #include "calculo/CalculoViabilidade.h"
-#include "modelo/InstantaneoModelo.h"
+#include "modelo/registros/InstantaneoModelo.h"
 
 #include <optional>
 #include <vector>

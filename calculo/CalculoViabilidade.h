@@ -4,10 +4,10 @@
 // matrix, whose last column is the development's net cash flow with land and financing (FCLE).
 
 #include "calculo/Emprestimos.h"
-#include "modelo/BlocosDespesas.h"
-#include "modelo/BlocosObras.h"
-#include "modelo/BlocosTerreno.h"
-#include "modelo/ResultadosModelo.h"
+#include "modelo/registros/BlocosDespesas.h"
+#include "modelo/registros/BlocosObras.h"
+#include "modelo/registros/BlocosTerreno.h"
+#include "modelo/registros/ResultadosModelo.h"
 
 #include <Eigen/Core>
 

@@ -2,7 +2,7 @@
 // The 27-column monthly cash flow of one scenario, laid out from the series of the builders, with its three tax
 // columns and its net present value at the monthly discount rate.
 
-#include "modelo/p_Impostos.h"
+#include "modelo/registros/p_Impostos.h"
 
 #include <Eigen/Core>
 

@@ -1,7 +1,7 @@
 #include "calculo/MesDoAno.h"
 
 #include "calculo/SeriesObras.h"
-#include "modelo/Datas.h"
+#include "modelo/registros/Datas.h"
 
 #include <algorithm>
 

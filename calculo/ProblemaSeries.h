@@ -6,7 +6,7 @@
 // asks VerificarSeries and stops with MensagemProblemaSeries, so that no study looks profitable only because a
 // cost vanished.
 
-#include "modelo/InstantaneoModelo.h"
+#include "modelo/registros/InstantaneoModelo.h"
 
 #include <string>
 

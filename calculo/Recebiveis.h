@@ -16,7 +16,7 @@
 //   the sale month in place of the keys, so its present value at the contract rate is the principal;
 // - the matrix horizon reaches the latest payment of every term of every sale; securitisation never shortens it.
 
-#include "modelo/BlocosVendas.h"
+#include "modelo/registros/BlocosVendas.h"
 
 #include <Eigen/Core>
 

@@ -5,8 +5,8 @@
 // IRR could be found. Built by the calculation, stored whole by the model's side (ArmazenarCalculo).
 
 #include "calculo/FuncoesFinanceiras.h"
-#include "modelo/ResultadosModelo.h"
-#include "modelo/p_Impostos.h"
+#include "modelo/registros/ResultadosModelo.h"
+#include "modelo/registros/p_Impostos.h"
 
 #include <Eigen/Core>
 

@@ -3,8 +3,8 @@
 // Kernels of the expense series: the expense parameters computed from the expense pages, and one distribution
 // kernel per category. Free functions; a refusal gives the 1 x 1 zero column (1 x 3 for the unsold stock).
 
-#include "modelo/BlocosDespesas.h"
-#include "modelo/p_Impostos.h"
+#include "modelo/registros/BlocosDespesas.h"
+#include "modelo/registros/p_Impostos.h"
 
 #include <Eigen/Core>
 

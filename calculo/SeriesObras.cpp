@@ -1,7 +1,7 @@
 #include "calculo/SeriesObras.h"
 
 #include "calculo/LimitesMeses.h"
-#include "modelo/Datas.h"
+#include "modelo/registros/Datas.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,8 +3,8 @@
 // Kernels of the works side: the budgeted cost of a stage and the spread of a cost over the stage's works months by
 // one of the four schedule kinds (TipoCronograma). Free functions; refusals give the 1 x 1 zero matrix.
 
-#include "modelo/BlocosObras.h"
-#include "modelo/CItemCUBRecord.h"
+#include "modelo/registros/BlocosObras.h"
+#include "modelo/registros/CItemCUBRecord.h"
 
 #include <Eigen/Core>
 

@@ -3,8 +3,8 @@
 // Kernels of the land side: the land value by acquisition mode and the four monthly land-cost columns (land
 // payment; IPTU and FORO; ITBI/ITIV, Laudêmio and the other acquisition costs; onerous grant).
 
-#include "modelo/BlocosTerreno.h"
-#include "modelo/p_Impostos.h"
+#include "modelo/registros/BlocosTerreno.h"
+#include "modelo/registros/p_Impostos.h"
 
 #include <Eigen/Core>
 

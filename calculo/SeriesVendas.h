@@ -4,7 +4,7 @@
 // months, and the two land-swap kernels of the swap matrix. Free functions; a malformed input gives a zero matrix
 // of the size stated per function, never an exception.
 
-#include "modelo/BlocosVendas.h"
+#include "modelo/registros/BlocosVendas.h"
 
 #include <Eigen/Core>
 

@@ -2,7 +2,7 @@
 
 #include "calculo/FuncoesFinanceiras.h"
 #include "calculo/SeriesObras.h"  // DataSerialValida
-#include "modelo/Datas.h"
+#include "modelo/registros/Datas.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "calculo/Validacao.h"
 
-#include "modelo/InstantaneoModelo.h"
+#include "modelo/registros/InstantaneoModelo.h"
 
 #include <cmath>
 

@@ -6,8 +6,8 @@
 // can be tested without a model file.
 
 #include "calculo/ProblemaSeries.h"
-#include "modelo/BlocosObras.h"  // TipoCronograma
-#include "modelo/MCVariavel.h"
+#include "modelo/registros/BlocosObras.h"  // TipoCronograma
+#include "modelo/registros/MCVariavel.h"
 
 #include <array>
 #include <string>

@@ -9,7 +9,7 @@
 #include "editor/dialogos/ExportacoesCUBSobre.h"
 #include "editor/janela/CFrmEmpreendimentos.h"
 #include "editor/montecarlo/ExportacoesMonteCarlo.h"
-#include "modelo/Datas.h"
+#include "modelo/registros/Datas.h"
 #include "plataforma/quadro/QtFileDialogService.h"
 #include "plataforma/quadro/QtMessageService.h"
 

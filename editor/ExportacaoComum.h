@@ -5,7 +5,7 @@
 // shorter than its counts is never shown (0 at once, nothing displayed), since every page indexes them by stage.
 
 #include "editor/ExportacoesCorvimed.h"
-#include "modelo/p_Propriedades.h"
+#include "modelo/registros/p_Propriedades.h"
 
 #include <QApplication>
 #include <QWidget>

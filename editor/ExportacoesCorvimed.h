@@ -8,13 +8,13 @@
 // and returns 1 for a confirmation, 0 otherwise. Records and arrays belong to the program; texts the library hands
 // back are owned values (TextoLargo), so nobody frees anything by hand.
 
-#include "modelo/BlocosObras.h"
-#include "modelo/CItemForaCUBRecord.h"
-#include "modelo/CProdutoRecord.h"
-#include "modelo/MCVariavel.h"
-#include "modelo/p_Impostos.h"
-#include "modelo/p_Propriedades.h"
-#include "modelo/p_TaxaDesconto.h"
+#include "modelo/registros/BlocosObras.h"
+#include "modelo/registros/CItemForaCUBRecord.h"
+#include "modelo/registros/CProdutoRecord.h"
+#include "modelo/registros/MCVariavel.h"
+#include "modelo/registros/p_Impostos.h"
+#include "modelo/registros/p_Propriedades.h"
+#include "modelo/registros/p_TaxaDesconto.h"
 #include "plataforma/texto/Arranjo.h"
 #include "plataforma/texto/TextoLargo.h"
 

@@ -4,8 +4,8 @@
 // path. It runs over the program's file-dialog and message services, and the wizard over a runner the caller may
 // replace, so that it can run without a person at the screen.
 
-#include "modelo/Datas.h"
-#include "modelo/p_Propriedades.h"
+#include "modelo/registros/Datas.h"
+#include "modelo/registros/p_Propriedades.h"
 
 #include <QString>
 #include <functional>

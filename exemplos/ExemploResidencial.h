@@ -11,7 +11,7 @@
 // it the same way into a scratch folder.
 
 #include "modelo/CModeloEmpImob.h"
-#include "modelo/InstantaneoModelo.h"
+#include "modelo/registros/InstantaneoModelo.h"
 
 #include <string>
 #include <vector>

@@ -6,13 +6,13 @@
 //
 // Cells are (row, column), both from 1. Stages and loans are 0-based in every argument.
 
-#include "modelo/BlocosCalculo.h"
-#include "modelo/Datas.h"
+#include "modelo/registros/BlocosCalculo.h"
+#include "modelo/registros/Datas.h"
 #include "modelo/IInteracaoUsuario.h"
-#include "modelo/ResultadosModelo.h"
-#include "modelo/p_Impostos.h"
-#include "modelo/p_Propriedades.h"
-#include "modelo/p_TaxaDesconto.h"
+#include "modelo/registros/ResultadosModelo.h"
+#include "modelo/registros/p_Impostos.h"
+#include "modelo/registros/p_Propriedades.h"
+#include "modelo/registros/p_TaxaDesconto.h"
 #include "plataforma/planilha/IMotorPlanilha.h"
 #include "plataforma/texto/TextoLargo.h"
 

@@ -1,7 +1,7 @@
 // The read-once snapshot of everything a calculation run needs.
 
 #include "modelo/CModeloEmpImob.h"
-#include "modelo/InstantaneoModelo.h"
+#include "modelo/registros/InstantaneoModelo.h"
 
 int CModeloEmpImob::LerInstantaneo(InstantaneoModelo& saida, bool comTextos)
 {

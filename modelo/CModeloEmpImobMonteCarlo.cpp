@@ -1,7 +1,7 @@
 // Monte Carlo store: variable definitions in "MVL_DATA" column 50, scenario count at (1,51), samples, scenario
 // results and their statistics in "MVL_DATA_MC", results flag at "MVL_DATA_RESULTADOS" (2,2).
 
-#include "modelo/AmostrasMC.h"
+#include "modelo/registros/AmostrasMC.h"
 #include "modelo/CModeloEmpImob.h"
 #include "modelo/CelulasBlocos.h"
 

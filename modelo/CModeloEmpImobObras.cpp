@@ -1,9 +1,9 @@
 // Works page, stage schedules and CUB per stage (column 7 of "MVL_DATA").
 
-#include "modelo/AmostrasMC.h"
+#include "modelo/registros/AmostrasMC.h"
 #include "modelo/CModeloEmpImob.h"
 #include "modelo/CelulasBlocos.h"
-#include "modelo/Saturacao.h"
+#include "modelo/registros/Saturacao.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "modelo/CModeloEmpImob.h"
 
-#include "modelo/CamposPropriedades.h"
+#include "modelo/registros/CamposPropriedades.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Sales (column 8), receivables (column 9) and land-swap (column 6) blocks of "MVL_DATA".
 
-#include "modelo/AmostrasMC.h"
+#include "modelo/registros/AmostrasMC.h"
 #include "modelo/CModeloEmpImob.h"
 #include "modelo/CelulasBlocos.h"
 

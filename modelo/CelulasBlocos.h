@@ -4,7 +4,7 @@
 // the bool fields that the generic cell tables (CampoCelula.h) do not carry.
 
 #include "modelo/CampoCelula.h"
-#include "modelo/p_Propriedades.h"
+#include "modelo/registros/p_Propriedades.h"
 
 // A list holds at most 999 items per stage: item i of stage s lies in row 1000 s + i, so item 1000 would be item 0
 // of the next stage's rows.

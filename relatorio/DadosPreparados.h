@@ -2,7 +2,7 @@
 
 // The values the Excel report and the PDF summary share, prepared once per export from the stored model.
 
-#include "modelo/ResultadosEstudo.h"
+#include "modelo/registros/ResultadosEstudo.h"
 
 #include <Eigen/Dense>
 

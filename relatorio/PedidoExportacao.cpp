@@ -10,7 +10,7 @@
 #include "calculo/execucao/CExecucaoModelo.h"
 #include "calculo/CalculoViabilidade.h"
 #include "modelo/CModeloEmpImob.h"
-#include "resultados/Vocabulario.h"
+#include "resultados/vocabulario/Vocabulario.h"
 
 #include <cmath>
 #include <filesystem>

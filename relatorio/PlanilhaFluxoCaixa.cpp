@@ -3,7 +3,7 @@
 #include "relatorio/ColunasFluxoRelatorio.h"
 #include "relatorio/EscritaCelulas.h"
 
-#include "modelo/Datas.h"
+#include "modelo/registros/Datas.h"
 #include "plataforma/planilha/IMotorPlanilha.h"
 #include "plataforma/texto/Colunas.h"
 

@@ -6,7 +6,7 @@
 
 #include "modelo/CModeloEmpImob.h"
 #include "plataforma/texto/Colunas.h"
-#include "resultados/Vocabulario.h"
+#include "resultados/vocabulario/Vocabulario.h"
 
 #include <algorithm>
 #include <iterator>

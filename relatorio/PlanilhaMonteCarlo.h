@@ -4,7 +4,7 @@
 // result's statistics, every scenario's samples and result, and a scatter chart of result against each variable
 // (the first 25 variables).
 
-#include "modelo/MCVariavel.h"
+#include "modelo/registros/MCVariavel.h"
 
 #include <Eigen/Dense>
 

@@ -4,7 +4,7 @@
 // gives and every method's inputs. The template computes the monthly rate beside the annual one, and the cash-flow
 // worksheet's present value reads it there.
 
-#include "modelo/p_TaxaDesconto.h"
+#include "modelo/registros/p_TaxaDesconto.h"
 
 class IPlanilha;
 

@@ -6,9 +6,9 @@
 
 #include "calculo/CConstrutorSeries.h"
 #include "modelo/CModeloEmpImob.h"
-#include "modelo/Datas.h"
+#include "modelo/registros/Datas.h"
 #include "plataforma/texto/Colunas.h"
-#include "resultados/Vocabulario.h"
+#include "resultados/vocabulario/Vocabulario.h"
 
 #include <algorithm>
 #include <climits>

@@ -3,10 +3,10 @@
 // Worksheets 6 (works schedule), 7 (sales), 8 (receivables), 9 (expenses) and 10 (taxes) of the Excel report. The
 // first four end with a month table, written by the one function PreencherTabelaMensal.
 
-#include "modelo/BlocosDespesas.h"
-#include "modelo/BlocosObras.h"
-#include "modelo/BlocosVendas.h"
-#include "modelo/p_Impostos.h"
+#include "modelo/registros/BlocosDespesas.h"
+#include "modelo/registros/BlocosObras.h"
+#include "modelo/registros/BlocosVendas.h"
+#include "modelo/registros/p_Impostos.h"
 #include "plataforma/planilha/IMotorPlanilha.h"
 
 #include <Eigen/Dense>

@@ -5,9 +5,9 @@
 // row of a block moves down by what the tables above it inserted. That running offset is worked out in one place,
 // LeiauteBlocosEtapa, for both worksheets.
 
-#include "modelo/CItemCUBRecord.h"
-#include "modelo/CItemForaCUBRecord.h"
-#include "modelo/CProdutoRecord.h"
+#include "modelo/registros/CItemCUBRecord.h"
+#include "modelo/registros/CItemForaCUBRecord.h"
+#include "modelo/registros/CProdutoRecord.h"
 #include "plataforma/planilha/IMotorPlanilha.h"
 
 #include <Eigen/Dense>

@@ -4,9 +4,9 @@
 #include "plataforma/quadro/IClipboard.h"
 #include "plataforma/quadro/IMessageService.h"
 #include "plataforma/quadro/IPrintService.h"
-#include "resultados/CMergeGridCtrl.h"
+#include "resultados/grade/CMergeGridCtrl.h"
 #include "resultados/ConstrutoresFolha.h"
-#include "resultados/ImagensCopia.h"
+#include "resultados/grade/ImagensCopia.h"
 
 #include <QMimeData>
 #include <QPrinter>

@@ -1,6 +1,6 @@
 #include "resultados/ConvencoesFolha.h"
 
-#include "modelo/Datas.h"
+#include "modelo/registros/Datas.h"
 
 #include <cmath>
 

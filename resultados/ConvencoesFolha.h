@@ -4,7 +4,7 @@
 // white bordered body cells, monthly rows labelled from the study date, exact zeros written as a dash and
 // percentages shown multiplied by 100. Builders write through these so the sheets look alike.
 
-#include "resultados/FolhaResultado.h"
+#include "resultados/grade/FolhaResultado.h"
 
 namespace folha {
 

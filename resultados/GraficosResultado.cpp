@@ -1,7 +1,7 @@
 #include "resultados/GraficosResultado.h"
 
 #include "plataforma/kit/Histograma.h"
-#include "resultados/Vocabulario.h"
+#include "resultados/vocabulario/Vocabulario.h"
 
 #include <cmath>
 

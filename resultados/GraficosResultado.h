@@ -4,7 +4,7 @@
 // with FolhaResultado::InserirGrafico) from a series matrix; nothing is drawn here. The results view inherits
 // them, so a builder reaches them as CResultadosView::MontarGraficoEtapa and the like.
 
-#include "resultados/DescricaoGrafico.h"
+#include "resultados/grade/DescricaoGrafico.h"
 
 #include <Eigen/Dense>
 

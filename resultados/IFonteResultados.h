@@ -5,10 +5,10 @@
 // (CFonteResultadosModelo); tests hand them fixture matrices, of any shape, to see what a sheet does with them.
 // A source never writes to the model.
 
-#include "modelo/InstantaneoModelo.h"
-#include "modelo/ResultadosEstudo.h"
+#include "modelo/registros/InstantaneoModelo.h"
+#include "modelo/registros/ResultadosEstudo.h"
 
-#include "modelo/MCVariavel.h"
+#include "modelo/registros/MCVariavel.h"
 
 #include <Eigen/Dense>
 

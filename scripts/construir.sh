@@ -12,5 +12,5 @@ build=${1:-$raiz/build}
 if [ "$(id -u)" = 0 ]; then
   bash "$raiz/scripts/dependencias.sh"
 fi
-cmake -S "$raiz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=$tipo -DMONTIVEL_SANITIZE=$sanitize >/dev/null
+cmake -S "$raiz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=$tipo -DMONTIVEL_SANITIZE=$sanitize -DMONTIVEL_WERROR=${MONTIVEL_WERROR:-OFF} >/dev/null
 cmake --build "$build"

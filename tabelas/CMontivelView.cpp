@@ -4,7 +4,7 @@
 #include "plataforma/quadro/Application.h"
 #include "plataforma/quadro/IClipboard.h"
 #include "plataforma/quadro/IPrintService.h"
-#include "resultados/CMergeGridCtrl.h"
+#include "resultados/grade/CMergeGridCtrl.h"
 #include "tabelas/ResumoModelo.h"
 
 #include <QPrinter>

@@ -10,10 +10,10 @@
 
 #include "tabelas/ColunasTabela.h"
 
-#include "modelo/CInsumoRecord.h"
-#include "modelo/CItemCUBRecord.h"
-#include "modelo/CItemForaCUBRecord.h"
-#include "modelo/CProdutoRecord.h"
+#include "modelo/registros/CInsumoRecord.h"
+#include "modelo/registros/CItemCUBRecord.h"
+#include "modelo/registros/CItemForaCUBRecord.h"
+#include "modelo/registros/CProdutoRecord.h"
 #include "plataforma/formulas/FolhaFormulas.h"
 #include "plataforma/kit/LocaleNumber.h"
 

@@ -5,7 +5,7 @@
 // every cash-flow line with its share of the sales revenue's. Read from the model into plain data, then laid out as
 // a four-column sheet of 44 rows that the summary view shows, prints and copies.
 
-#include "resultados/FolhaResultado.h"
+#include "resultados/grade/FolhaResultado.h"
 
 #include <Eigen/Dense>
 

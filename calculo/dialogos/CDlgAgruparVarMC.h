@@ -3,7 +3,7 @@
 // "Reagrupar Variáveis de Monte Carlo": the variables to correlate, ticked in a list, and their target correlations
 // typed in a grid. After Accepted the creator reads the ticked variables and the target matrix (1 on the diagonal).
 
-#include "modelo/MCVariavel.h"
+#include "modelo/registros/MCVariavel.h"
 #include "plataforma/kit/ResizableDialog.h"
 
 #include <Eigen/Core>

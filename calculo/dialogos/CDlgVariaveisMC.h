@@ -5,7 +5,7 @@
 // towards target rank correlations. After the dialog closes the creator reads Amostras() and, when
 // AmostrasAlteradas(), offers to store them.
 
-#include "modelo/MCVariavel.h"
+#include "modelo/registros/MCVariavel.h"
 #include "plataforma/kit/ResizableDialog.h"
 
 #include <Eigen/Core>

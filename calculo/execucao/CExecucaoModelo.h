@@ -9,7 +9,7 @@
 #include "calculo/CFontesInstantaneo.h"
 #include "calculo/Validacao.h"
 #include "calculo/execucao/CalculoSolvers.h"
-#include "modelo/InstantaneoModelo.h"
+#include "modelo/registros/InstantaneoModelo.h"
 
 #include <Eigen/Core>
 

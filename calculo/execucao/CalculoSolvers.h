@@ -15,7 +15,7 @@
 #include "calculo/SolverInvolutivo.h"
 #include "calculo/SolverTaxaRisco.h"
 #include "calculo/SolverViabilidade.h"
-#include "modelo/ResultadosEstudo.h"
+#include "modelo/registros/ResultadosEstudo.h"
 
 #include <memory>
 

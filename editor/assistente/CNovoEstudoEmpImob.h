@@ -4,7 +4,7 @@
 // Finish is refused, with a message and the page kept, while the stage count lies outside 1 to 10 or the
 // development has no name. In mode 2 the stage count of the open model is shown and cannot be changed here.
 
-#include "modelo/p_Propriedades.h"
+#include "modelo/registros/p_Propriedades.h"
 
 #include <QWizardPage>
 #include <array>

@@ -4,7 +4,7 @@
 // of study and complementary information. The page keeps what the user entered until the wizard finishes; nothing
 // reaches the caller's record before that.
 
-#include "modelo/p_Propriedades.h"
+#include "modelo/registros/p_Propriedades.h"
 
 #include <QDate>
 #include <QWizardPage>

@@ -4,7 +4,7 @@
 // pictures we paint ourselves (a skyline at the side of the first page, a small building in the header of the
 // second). The wizard only collects: the caller's record is written by Gravar, after everything else succeeded.
 
-#include "modelo/p_Propriedades.h"
+#include "modelo/registros/p_Propriedades.h"
 
 #include <QDate>
 #include <QWizard>

@@ -3,7 +3,7 @@
 // Calendar dates of the wizard's pickers and the serial days of the model, with no time of day in between (a
 // local midnight would move the day for users east or west of UTC).
 
-#include "modelo/Datas.h"
+#include "modelo/registros/Datas.h"
 
 #include <QDate>
 

@@ -7,7 +7,7 @@
 // Only the user's edits count as a change: showing a stage does not. A confirmed change hands back a new array of
 // every stage's description (DescricoesAlteradas), the rule the program relies on.
 
-#include "modelo/BlocosObras.h"
+#include "modelo/registros/BlocosObras.h"
 
 #include <QDialog>
 #include <memory>

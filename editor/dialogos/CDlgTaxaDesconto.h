@@ -6,7 +6,7 @@
 // with "Aplicar". "Fechar" puts the record back as it came in, so nobody reads values the user did not confirm.
 
 #include "plataforma/kit/ResizableDialog.h"
-#include "modelo/p_TaxaDesconto.h"
+#include "modelo/registros/p_TaxaDesconto.h"
 
 #include <array>
 

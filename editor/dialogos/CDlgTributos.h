@@ -4,7 +4,7 @@
 // taxes with their four fees, works cost), every rate and land fee. Values go into the caller's record as they
 // change; "Aplicar" keeps them, "Fechar" puts the record back as it came in.
 
-#include "modelo/p_Impostos.h"
+#include "modelo/registros/p_Impostos.h"
 #include "plataforma/kit/ResizableDialog.h"
 
 #include <array>

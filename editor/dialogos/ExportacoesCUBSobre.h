@@ -3,7 +3,7 @@
 // What the CUB-per-stage and About exports do, apart from the export frame. Tests call these with a function that
 // plays the dialog instead of exec().
 
-#include "modelo/BlocosObras.h"
+#include "modelo/registros/BlocosObras.h"
 
 #include <QDialog>
 #include <functional>

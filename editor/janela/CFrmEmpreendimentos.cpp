@@ -2,8 +2,8 @@
 
 #include "editor/TextosEditor.h"
 #include "editor/paginas/CPaginaEditor.h"
-#include "modelo/Datas.h"
-#include "modelo/p_Propriedades.h"
+#include "modelo/registros/Datas.h"
+#include "modelo/registros/p_Propriedades.h"
 #include "plataforma/quadro/IMessageService.h"
 
 #include <QAction>

@@ -7,7 +7,7 @@
 // Deleted variables stay in the list, marked, so that the list entries keep pointing at the same variables.
 
 #include "editor/ExportacoesCorvimed.h"
-#include "modelo/MCVariavel.h"
+#include "modelo/registros/MCVariavel.h"
 
 #include <vector>
 

@@ -16,7 +16,7 @@
 // Writing is all or nothing: every field is checked first (whole-number ranges, rates), and a refusal writes none.
 
 #include "editor/paginas/CCampoInteiro.h"
-#include "modelo/p_Propriedades.h"
+#include "modelo/registros/p_Propriedades.h"
 
 #include <QObject>
 #include <array>

@@ -4,8 +4,8 @@
 
 #include "calculo/SeriesObras.h"
 #include "editor/paginas/CCampoInteiro.h"
-#include "modelo/BlocosObras.h"
-#include "modelo/Datas.h"
+#include "modelo/registros/BlocosObras.h"
+#include "modelo/registros/Datas.h"
 #include "plataforma/kit/ChartWidget.h"
 #include "plataforma/kit/NumericEdit.h"
 

@@ -17,7 +17,7 @@
 // Pages never throw into the window, never open the model file, and touch nothing of the record but their block
 // (and the records the window hands them).
 
-#include "modelo/p_Propriedades.h"
+#include "modelo/registros/p_Propriedades.h"
 
 #include <QString>
 #include <QWidget>

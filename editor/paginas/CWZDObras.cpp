@@ -5,7 +5,7 @@
 #include "editor/paginas/CCampoCombo.h"
 #include "editor/paginas/CCamposPagina.h"
 #include "editor/paginas/CCronogramaObras.h"
-#include "modelo/Datas.h"
+#include "modelo/registros/Datas.h"
 #include "plataforma/kit/NumericEdit.h"
 #include "plataforma/quadro/IMessageService.h"
 

@@ -4,7 +4,7 @@
 // (PaginaInicial) that hosts it, its tab title and the factory that builds it; a row without a factory is a page
 // not built yet and shows no tab. Hosted pages appear as tabs in table order.
 
-#include "modelo/p_Propriedades.h"
+#include "modelo/registros/p_Propriedades.h"
 
 #include <span>
 

@@ -4,7 +4,7 @@
 // count a sheet is laid out for, the all-stage accumulated shares, and the whole sheet of monthly shares per stage
 // with one chart per stage (sales speed, sales receipts, works schedule).
 
-#include "resultados/FolhaResultado.h"
+#include "resultados/grade/FolhaResultado.h"
 #include "resultados/IFonteResultados.h"
 
 #include <Eigen/Dense>

@@ -5,7 +5,7 @@
 // Number formats are (decimals, unit kind) pairs after CFormatoNumero's units.
 
 #include "resultados/ConvencoesFolha.h"
-#include "resultados/Vocabulario.h"
+#include "resultados/vocabulario/Vocabulario.h"
 #include "resultados/folhas/AuxiliaresFolha.h"
 
 namespace folha {

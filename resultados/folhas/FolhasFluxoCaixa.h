@@ -4,7 +4,7 @@
 // the accumulated revenues and expenses with four charts (kind 16). They read the stored cash-flow and financing
 // matrices, present values and result records, of whatever shape they are.
 
-#include "resultados/FolhaResultado.h"
+#include "resultados/grade/FolhaResultado.h"
 #include "resultados/IFonteResultados.h"
 
 void MontarPlanilhaFluxoCaixa(FolhaResultado& folha, const IFonteResultados& fonte);

@@ -3,7 +3,7 @@
 #include "resultados/ConstrutoresFolha.h"
 #include "resultados/ConvencoesFolha.h"
 #include "resultados/folhas/AuxiliaresFolha.h"
-#include "resultados/Vocabulario.h"
+#include "resultados/vocabulario/Vocabulario.h"
 
 #include <cmath>
 

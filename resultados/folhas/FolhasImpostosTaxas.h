@@ -3,7 +3,7 @@
 // The result sheets of the stored tax settings (kind 12) and of the discount rate the cash flow uses (kind 13).
 // They compute nothing but unit conversions: shares x 100, monthly equivalents of annual rates.
 
-#include "resultados/FolhaResultado.h"
+#include "resultados/grade/FolhaResultado.h"
 #include "resultados/IFonteResultados.h"
 
 void MontarPlanilhaImpostos(FolhaResultado& folha, const IFonteResultados& fonte);

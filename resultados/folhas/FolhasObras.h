@@ -4,7 +4,7 @@
 // chart per stage (kind 6) and the land-swap values per stage (kind 7). They read the saved inputs and the series
 // of the model's own inputs; no calculated result is needed.
 
-#include "resultados/FolhaResultado.h"
+#include "resultados/grade/FolhaResultado.h"
 #include "resultados/IFonteResultados.h"
 
 void MontarPlanilhaOrcamento(FolhaResultado& folha, const IFonteResultados& fonte);

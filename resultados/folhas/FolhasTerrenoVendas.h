@@ -4,7 +4,7 @@
 // sales value of all stages and of each stage with its products (kind 3), and the sales speed (kind 4) and sales
 // receipts (kind 10) by month and stage with one chart per stage.
 
-#include "resultados/FolhaResultado.h"
+#include "resultados/grade/FolhaResultado.h"
 #include "resultados/IFonteResultados.h"
 
 void MontarPlanilhaTerreno(FolhaResultado& folha, const IFonteResultados& fonte);

@@ -1,7 +1,7 @@
 // The cell formatter under a C-locale process: the table hands in its own locale data, so what it checks does
 // not depend on the machine; one case checks that the process locale is what the plain constructor uses.
 
-#include "aplicacao/CFormatoNumero.h"
+#include "plataforma/formato/CFormatoNumero.h"
 
 #include <gtest/gtest.h>
 

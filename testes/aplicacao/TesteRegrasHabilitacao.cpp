@@ -1,7 +1,7 @@
 // The document's enable rules over every study kind, result flag, Monte Carlo flag and command.
 
-#include "aplicacao/IdsComando.h"
-#include "aplicacao/RegrasHabilitacao.h"
+#include "aplicacao/fita/IdsComando.h"
+#include "aplicacao/documento/RegrasHabilitacao.h"
 #include "plataforma/quadro/CommandId.h"
 
 #include <gtest/gtest.h>

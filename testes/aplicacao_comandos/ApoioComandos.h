@@ -4,11 +4,11 @@
 // real engine and model store, inside an application whose services are the recording doubles; a test double of
 // the editor library whose exports run scripted functions and count their calls; a report export double.
 
-#include "aplicacao/CInteracaoMensagens.h"
-#include "aplicacao/CMontivelDoc.h"
-#include "aplicacao/ContextoDocumento.h"
-#include "aplicacao/IBibliotecaEditor.h"
-#include "aplicacao/IExportacaoRelatorio.h"
+#include "aplicacao/documento/CInteracaoMensagens.h"
+#include "aplicacao/documento/CMontivelDoc.h"
+#include "aplicacao/documento/ContextoDocumento.h"
+#include "aplicacao/documento/IBibliotecaEditor.h"
+#include "aplicacao/documento/IExportacaoRelatorio.h"
 #include "exemplos/ExemploResidencial.h"
 #include "plataforma/quadro/Application.h"
 #include "plataforma/quadro/FixedClock.h"

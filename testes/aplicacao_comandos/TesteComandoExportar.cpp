@@ -1,8 +1,8 @@
 // The export commands with a report-export double: proposed names, modes, the model's own file refused however it
 // is spelled, a protected target refused, and a failing export leaving the old file and the document as they were.
 
-#include "aplicacao/ComandoExportar.h"
-#include "aplicacao/TextosComandos.h"
+#include "aplicacao/documento/ComandoExportar.h"
+#include "aplicacao/documento/TextosComandos.h"
 #include "plataforma/planilha/ErroPlanilha.h"
 #include "plataforma/quadro/DocumentTemplate.h"
 #include "testes/aplicacao_comandos/ApoioComandos.h"

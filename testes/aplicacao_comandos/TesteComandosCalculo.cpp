@@ -2,8 +2,8 @@
 // the stored present values and IRR agree with a spreadsheet's NPV and IRR of the dumped columns, computed in
 // Python (dados/vpl_colunas.py); the checks before a calculation run after the editing guard.
 
-#include "aplicacao/ComandosCalculo.h"
-#include "aplicacao/TextosComandos.h"
+#include "aplicacao/documento/ComandosCalculo.h"
+#include "aplicacao/documento/TextosComandos.h"
 #include "testes/aplicacao_comandos/ApoioComandos.h"
 
 #include <charconv>

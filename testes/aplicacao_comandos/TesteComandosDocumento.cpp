@@ -2,8 +2,8 @@
 // the enable rules as results come and go (calculate enables the result sheets, a stored input change disables
 // them again).
 
-#include "aplicacao/ComandosDocumento.h"
-#include "aplicacao/IdsComando.h"
+#include "aplicacao/documento/ComandosDocumento.h"
+#include "aplicacao/fita/IdsComando.h"
 #include "testes/aplicacao_comandos/ApoioComandos.h"
 
 namespace {

@@ -2,13 +2,13 @@
 // handed (arrays per block, their element types and counts), what a confirmation writes and clears, and that a
 // cancelled dialog writes nothing.
 
-#include "aplicacao/CBibliotecaEditorDinamica.h"
-#include "aplicacao/ComandosEditor.h"
-#include "aplicacao/IdsComando.h"
-#include "aplicacao/TextosComandos.h"
-#include "aplicacao/TextosPrograma.h"
+#include "aplicacao/ligacoes/CBibliotecaEditorDinamica.h"
+#include "aplicacao/documento/ComandosEditor.h"
+#include "aplicacao/fita/IdsComando.h"
+#include "aplicacao/documento/TextosComandos.h"
+#include "aplicacao/documento/TextosPrograma.h"
 #include "calculo/dialogos/CDlgQtdEmprestimos.h"
-#include "modelo/CamposPropriedades.h"
+#include "modelo/registros/CamposPropriedades.h"
 #include "testes/aplicacao_comandos/ApoioComandos.h"
 
 #include <QSpinBox>

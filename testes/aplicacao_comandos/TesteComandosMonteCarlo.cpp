@@ -2,10 +2,10 @@
 // uses the program's callbacks as the real library does: define, generate, run and show, and the consistency of
 // variables, samples and scenario results between them.
 
-#include "aplicacao/ChamadasMonteCarlo.h"
-#include "aplicacao/ComandosCalculo.h"
-#include "aplicacao/ComandosMonteCarlo.h"
-#include "aplicacao/TextosComandos.h"
+#include "aplicacao/documento/ChamadasMonteCarlo.h"
+#include "aplicacao/documento/ComandosCalculo.h"
+#include "aplicacao/documento/ComandosMonteCarlo.h"
+#include "aplicacao/documento/TextosComandos.h"
 #include "testes/aplicacao_comandos/ApoioComandos.h"
 
 #include <limits>

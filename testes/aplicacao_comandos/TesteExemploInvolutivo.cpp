@@ -2,7 +2,7 @@
 // that zeroes the net present value, and the study's own market price of the land sits near it, as a sensible
 // example should (a land worth nothing or ten times the market would teach the user nothing).
 
-#include "aplicacao/ComandosCalculo.h"
+#include "aplicacao/documento/ComandosCalculo.h"
 #include "exemplos/ExemploInvolutivo.h"
 #include "testes/aplicacao_comandos/ApoioComandos.h"
 

@@ -4,8 +4,8 @@
 // with recorded messages in place of message boxes so nothing waits for a click.
 #include "AmbientePrograma.h"
 
-#include "aplicacao/CMainFrame.h"
-#include "aplicacao/CMontivelApp.h"
+#include "aplicacao/programa/CMainFrame.h"
+#include "aplicacao/programa/CMontivelApp.h"
 
 #include <QApplication>
 #include <QTest>

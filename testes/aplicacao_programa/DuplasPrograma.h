@@ -3,10 +3,10 @@
 // Test doubles of the program's neighbours: the editor library (its new-model call runs the library's own code
 // over the test's file dialog), and a table editor and a results window that are plain views.
 
-#include "aplicacao/CMontivelDoc.h"
-#include "aplicacao/IBibliotecaEditor.h"
-#include "aplicacao/IEditorTabelas.h"
-#include "aplicacao/IJanelaResultados.h"
+#include "aplicacao/documento/CMontivelDoc.h"
+#include "aplicacao/documento/IBibliotecaEditor.h"
+#include "aplicacao/documento/IEditorTabelas.h"
+#include "aplicacao/documento/IJanelaResultados.h"
 #include "editor/NovoModelo.h"
 #include "editor/assistente/CWizardEmpImob.h"
 #include "plataforma/quadro/View.h"

@@ -3,10 +3,10 @@
 // leaves the file at the chosen path as it was, byte for byte.
 #include "AmbientePrograma.h"
 
-#include "aplicacao/CMontivelApp.h"
-#include "aplicacao/CMontivelDoc.h"
-#include "aplicacao/IdsComando.h"
-#include "aplicacao/TextosPrograma.h"
+#include "aplicacao/programa/CMontivelApp.h"
+#include "aplicacao/documento/CMontivelDoc.h"
+#include "aplicacao/fita/IdsComando.h"
+#include "aplicacao/documento/TextosPrograma.h"
 #include "modelo/CModeloEmpImob.h"
 #include "plataforma/quadro/CommandId.h"
 
@@ -194,9 +194,9 @@ TEST(NovoNoPrograma, PropriedadesGravamOTextoEsvaziadoEOAlterado)
 
 // "Editar dados" in the running program: the real libraries from the program's folder, the example model, the land
 // page typed into and saved from the library's window; the edit is stored, the results go, and a reopen shows it.
-#include "aplicacao/CMontivelApp.h"
-#include "aplicacao/CMontivelDoc.h"
-#include "aplicacao/IdsComando.h"
+#include "aplicacao/programa/CMontivelApp.h"
+#include "aplicacao/documento/CMontivelDoc.h"
+#include "aplicacao/fita/IdsComando.h"
 #include "modelo/CModeloEmpImob.h"
 
 #include <QAbstractSpinBox>

@@ -2,17 +2,17 @@
 // dialog, a file handed over by a second start, the splash and the start dialog's buttons.
 #include "AmbientePrograma.h"
 
-#include "aplicacao/CBibliotecaDinamica.h"
-#include "aplicacao/CBibliotecaEditorDinamica.h"
-#include "aplicacao/CChildFrame.h"
-#include "aplicacao/CDlgTransparent.h"
-#include "aplicacao/CInstanciaUnica.h"
-#include "aplicacao/CMainFrame.h"
-#include "aplicacao/CMontivelApp.h"
-#include "aplicacao/CMontivelDoc.h"
+#include "aplicacao/ligacoes/CBibliotecaDinamica.h"
+#include "aplicacao/ligacoes/CBibliotecaEditorDinamica.h"
+#include "aplicacao/programa/CChildFrame.h"
+#include "aplicacao/programa/CDlgTransparent.h"
+#include "aplicacao/programa/CInstanciaUnica.h"
+#include "aplicacao/programa/CMainFrame.h"
+#include "aplicacao/programa/CMontivelApp.h"
+#include "aplicacao/documento/CMontivelDoc.h"
 #include "tabelas/CMontivelView.h"
-#include "aplicacao/CSplashWnd.h"
-#include "aplicacao/TextosPrograma.h"
+#include "aplicacao/programa/CSplashWnd.h"
+#include "aplicacao/documento/TextosPrograma.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -3,15 +3,15 @@
 // closes the window so that it never shows stale results.
 #include "ProgramaCalculado.h"
 
-#include "aplicacao/CMainFrame.h"
-#include "aplicacao/CMontivelApp.h"
-#include "aplicacao/CMontivelDoc.h"
-#include "aplicacao/ComandosDocumento.h"
-#include "aplicacao/IdsComando.h"
+#include "aplicacao/programa/CMainFrame.h"
+#include "aplicacao/programa/CMontivelApp.h"
+#include "aplicacao/documento/CMontivelDoc.h"
+#include "aplicacao/documento/ComandosDocumento.h"
+#include "aplicacao/fita/IdsComando.h"
 #include "resultados/CFonteResultadosModelo.h"
-#include "resultados/CMergeGridCtrl.h"
+#include "resultados/grade/CMergeGridCtrl.h"
 #include "resultados/CResultadosView.h"
-#include "resultados/ModeloFolha.h"
+#include "resultados/grade/ModeloFolha.h"
 #include "tabelas/CMontivelView.h"
 
 #include <QCoreApplication>

@@ -2,11 +2,11 @@
 // "Calcular": each command opens its sheet, and the cash-flow sheet's totals keep the cash flow's identities.
 #include "ProgramaCalculado.h"
 
-#include "aplicacao/CMontivelDoc.h"
-#include "aplicacao/IdsComando.h"
-#include "resultados/CMergeGridCtrl.h"
+#include "aplicacao/documento/CMontivelDoc.h"
+#include "aplicacao/fita/IdsComando.h"
+#include "resultados/grade/CMergeGridCtrl.h"
 #include "resultados/CResultadosView.h"
-#include "resultados/ModeloFolha.h"
+#include "resultados/grade/ModeloFolha.h"
 
 #include <QDir>
 #include <gtest/gtest.h>

@@ -3,15 +3,15 @@
 // calculated study (the all-stage accumulated shares end at 100 %, the totals of the credit sheets add their blocks).
 #include "ProgramaCalculado.h"
 
-#include "aplicacao/CMainFrame.h"
-#include "aplicacao/CMontivelApp.h"
-#include "aplicacao/CMontivelDoc.h"
-#include "aplicacao/ComandosDocumento.h"
-#include "aplicacao/IdsComando.h"
-#include "resultados/CMergeGridCtrl.h"
+#include "aplicacao/programa/CMainFrame.h"
+#include "aplicacao/programa/CMontivelApp.h"
+#include "aplicacao/documento/CMontivelDoc.h"
+#include "aplicacao/documento/ComandosDocumento.h"
+#include "aplicacao/fita/IdsComando.h"
+#include "resultados/grade/CMergeGridCtrl.h"
 #include "resultados/CResultadosView.h"
 #include "resultados/ConstrutoresFolha.h"
-#include "resultados/ModeloFolha.h"
+#include "resultados/grade/ModeloFolha.h"
 #include "resultados/folhas/AuxiliaresFolha.h"
 
 #include <QDir>

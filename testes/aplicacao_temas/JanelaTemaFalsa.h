@@ -2,8 +2,8 @@
 
 // Records what applying a theme asks of the main window.
 
-#include "aplicacao/ITemaJanela.h"
-#include "aplicacao/Temas.h"
+#include "aplicacao/fita/ITemaJanela.h"
+#include "aplicacao/fita/Temas.h"
 
 #include <QString>
 #include <map>

@@ -1,9 +1,9 @@
 // The ribbon galleries: item counts and sizes, the theme swatches against an independent HSL conversion, their
 // captions, the font faces filled on first drop-down, the swatch drawing and the undo label.
 
-#include "plataforma/kit/RibbonGaleriaDesfazer.h"
-#include "plataforma/kit/RibbonGaleriaItens.h"
-#include "plataforma/kit/RibbonGaleriaPainel.h"
+#include "plataforma/kit/fita/RibbonGaleriaDesfazer.h"
+#include "plataforma/kit/fita/RibbonGaleriaItens.h"
+#include "plataforma/kit/fita/RibbonGaleriaPainel.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 
 #include "JanelaTemaFalsa.h"
 
-#include "aplicacao/CThemeDlg.h"
-#include "aplicacao/IdsComando.h"
-#include "aplicacao/ImagemFundoFita.h"
-#include "aplicacao/Temas.h"
+#include "aplicacao/fita/CThemeDlg.h"
+#include "aplicacao/fita/IdsComando.h"
+#include "aplicacao/fita/ImagemFundoFita.h"
+#include "aplicacao/fita/Temas.h"
 #include "plataforma/quadro/MemorySettings.h"
 #include "plataforma/quadro/QtSettings.h"
 

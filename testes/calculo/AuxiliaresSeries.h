@@ -2,8 +2,8 @@
 
 // Small builders of the block records and series the series tests feed their kernels.
 
-#include "modelo/BlocosObras.h"
-#include "modelo/BlocosVendas.h"
+#include "modelo/registros/BlocosObras.h"
+#include "modelo/registros/BlocosVendas.h"
 
 #include <Eigen/Dense>
 

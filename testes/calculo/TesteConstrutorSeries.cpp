@@ -9,7 +9,7 @@
 #include "calculo/ProblemaSeries.h"
 #include "calculo/SeriesDespesas.h"
 #include "calculo/SeriesVendas.h"
-#include "modelo/Datas.h"
+#include "modelo/registros/Datas.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // (dados/financeiras_planilha.csv, from planilha_financeiras.py); plus the IRR's failure statuses and identities.
 
 #include "calculo/FuncoesFinanceiras.h"
-#include "modelo/p_TaxaDesconto.h"
+#include "modelo/registros/p_TaxaDesconto.h"
 
 #include <gtest/gtest.h>
 

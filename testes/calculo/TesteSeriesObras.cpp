@@ -3,7 +3,7 @@
 #include "AuxiliaresSeries.h"
 #include "calculo/SeriesObras.h"
 
-#include "modelo/Datas.h"
+#include "modelo/registros/Datas.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "calculo/SeriesTerreno.h"
 
-#include "modelo/Datas.h"
+#include "modelo/registros/Datas.h"
 
 #include <gtest/gtest.h>
 

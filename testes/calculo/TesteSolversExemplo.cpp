@@ -5,7 +5,7 @@
 #include "calculo/execucao/CExecucaoSolversModelo.h"
 #include "calculo/execucao/CalculoSolvers.h"
 #include "exemplos/ExemploResidencial.h"
-#include "modelo/AmostrasMC.h"
+#include "modelo/registros/AmostrasMC.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "modelo/InstantaneoModelo.h"
+#include "modelo/registros/InstantaneoModelo.h"
 
 #include <functional>
 

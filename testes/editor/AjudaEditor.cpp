@@ -1,6 +1,6 @@
 #include "AjudaEditor.h"
 
-#include "modelo/CamposPropriedades.h"
+#include "modelo/registros/CamposPropriedades.h"
 #include "plataforma/kit/NumericEdit.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 // Helpers of the editor tests: a record as the program hands it out, typing into a field like a user, finding a
 // page's widgets, and saving a picture of a window for a look (outside the repository).
 
-#include "modelo/p_Propriedades.h"
+#include "modelo/registros/p_Propriedades.h"
 
 #include <QString>
 #include <QWidget>

@@ -4,8 +4,8 @@
 
 #include "testes/modelo/ApoioBlocos.h"
 
-#include "modelo/CamposPropriedades.h"
-#include "modelo/InstantaneoModelo.h"
+#include "modelo/registros/CamposPropriedades.h"
+#include "modelo/registros/InstantaneoModelo.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // the fictitious 29 February 1900: serials after 60 are days since 30 December 1899, serials before it days
 // since 31 December 1899.
 
-#include "modelo/Datas.h"
+#include "modelo/registros/Datas.h"
 
 #include "FusoTemporario.h"
 

@@ -3,7 +3,7 @@
 
 #include "testes/modelo/ApoioBlocos.h"
 
-#include "modelo/InstantaneoModelo.h"
+#include "modelo/registros/InstantaneoModelo.h"
 
 #include <gtest/gtest.h>
 

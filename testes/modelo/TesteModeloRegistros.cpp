@@ -4,7 +4,7 @@
 
 #include "ApoioModelo.h"
 
-#include "modelo/CamposPropriedades.h"
+#include "modelo/registros/CamposPropriedades.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 
 #include "testes/modelo/ApoioBlocos.h"
 
-#include "modelo/AmostrasMC.h"
+#include "modelo/registros/AmostrasMC.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // A small ribbon declared the way a program declares its own: a string table and a data table of tabs, groups,
 // controls, tab-row controls and quick access items, plus a command target standing in for the program.
 
-#include "plataforma/kit/RibbonActionRegistry.h"
-#include "plataforma/kit/RibbonDef.h"
+#include "plataforma/kit/fita/RibbonActionRegistry.h"
+#include "plataforma/kit/fita/RibbonDef.h"
 #include "plataforma/quadro/CommandTarget.h"
 #include "plataforma/quadro/StringTable.h"
 

@@ -3,9 +3,9 @@
 // Checks shared by the kit's and the program's ribbon tests: what a narrow window shows of the tab row and of a
 // page never overlaps, and no group is squeezed below the width it lays out in.
 
-#include "plataforma/kit/RibbonBar.h"
-#include "plataforma/kit/RibbonGroup.h"
-#include "plataforma/kit/RibbonScrollStrip.h"
+#include "plataforma/kit/fita/RibbonBar.h"
+#include "plataforma/kit/fita/RibbonGroup.h"
+#include "plataforma/kit/fita/RibbonScrollStrip.h"
 
 #include <QAbstractButton>
 #include <QToolButton>

@@ -3,11 +3,11 @@
 // pdftotext and pdfinfo, openpyxl) and handed to the shell as file URLs; a failure midway, the model's own file
 // and a ".xls" name without LibreOffice leave every file as it was.
 
-#include "aplicacao/CExportacaoRelatorio.h"
-#include "aplicacao/ComandosCalculo.h"
-#include "aplicacao/IdsComando.h"
-#include "aplicacao/TextosComandos.h"
-#include "modelo/Datas.h"
+#include "aplicacao/ligacoes/CExportacaoRelatorio.h"
+#include "aplicacao/documento/ComandosCalculo.h"
+#include "aplicacao/fita/IdsComando.h"
+#include "aplicacao/documento/TextosComandos.h"
+#include "modelo/registros/Datas.h"
 #include "testes/aplicacao_comandos/ApoioComandos.h"
 #include "testes/relatorio/ApoioRelatorio.h"
 

@@ -9,9 +9,9 @@
 #include "relatorio/PlanilhaTaxaDesconto.h"
 
 #include "calculo/FuncoesFinanceiras.h"
-#include "modelo/Datas.h"
+#include "modelo/registros/Datas.h"
 #include "plataforma/texto/Colunas.h"
-#include "resultados/Vocabulario.h"
+#include "resultados/vocabulario/Vocabulario.h"
 #include "testes/relatorio/ApoioRelatorio.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 
 #include "relatorio/PlanilhasMensais.h"
 
-#include "modelo/Datas.h"
+#include "modelo/registros/Datas.h"
 #include "testes/relatorio/ApoioPlanilhasRelatorio.h"
 
 #include <cmath>

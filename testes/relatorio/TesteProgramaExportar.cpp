@@ -4,8 +4,8 @@
 
 #include "testes/aplicacao_programa/AmbientePrograma.h"
 
-#include "aplicacao/CMontivelApp.h"
-#include "aplicacao/IdsComando.h"
+#include "aplicacao/programa/CMontivelApp.h"
+#include "aplicacao/fita/IdsComando.h"
 
 #include <QCoreApplication>
 #include <QDir>

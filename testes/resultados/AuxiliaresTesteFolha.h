@@ -2,8 +2,8 @@
 
 // Reading a built sheet in the tests of its builders.
 
-#include "resultados/FolhaResultado.h"
-#include "resultados/ModeloFolha.h"
+#include "resultados/grade/FolhaResultado.h"
+#include "resultados/grade/ModeloFolha.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "FonteFixa.h"
 #include "resultados/ConstrutoresFolha.h"
 #include "resultados/ConvencoesFolha.h"
-#include "resultados/FolhaResultado.h"
-#include "resultados/ImpressaoFolha.h"
+#include "resultados/grade/FolhaResultado.h"
+#include "resultados/grade/ImpressaoFolha.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "resultados/CResultadosView.h"
-#include "resultados/Vocabulario.h"
+#include "resultados/vocabulario/Vocabulario.h"
 
 #include <gtest/gtest.h>
 

@@ -10,10 +10,10 @@
 #include "plataforma/quadro/RecordingMessageService.h"
 #include "plataforma/quadro/RecordingPrintService.h"
 #include "plataforma/quadro/RecordingShellService.h"
-#include "resultados/CMergeGridCtrl.h"
+#include "resultados/grade/CMergeGridCtrl.h"
 #include "resultados/CResultadosView.h"
-#include "resultados/ImagensCopia.h"
-#include "resultados/ModeloFolha.h"
+#include "resultados/grade/ImagensCopia.h"
+#include "resultados/grade/ModeloFolha.h"
 
 #include <QAbstractItemModelTester>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "resultados/Vocabulario.h"
+#include "resultados/vocabulario/Vocabulario.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // after "Calcular" (checked by the cash flow's own identities), and a summary that must not trust its file; printing
 // with its header and footer, copy of what it shows.
 
-#include "aplicacao/ComandosCalculo.h"
-#include "resultados/CMergeGridCtrl.h"
-#include "resultados/ModeloFolha.h"
+#include "aplicacao/documento/ComandosCalculo.h"
+#include "resultados/grade/CMergeGridCtrl.h"
+#include "resultados/grade/ModeloFolha.h"
 #include "tabelas/CMontivelView.h"
 #include "tabelas/ResumoModelo.h"
 #include "testes/aplicacao_comandos/ApoioComandos.h"

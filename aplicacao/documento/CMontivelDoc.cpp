@@ -1,0 +1,474 @@
+#include "aplicacao/documento/CMontivelDoc.h"
+
+#include "aplicacao/documento/ComandosDocumento.h"
+#include "aplicacao/documento/IBibliotecaEditor.h"
+#include "aplicacao/documento/IEditorTabelas.h"
+#include "aplicacao/documento/IJanelaResultados.h"
+#include "aplicacao/fita/IdsComando.h"
+#include "aplicacao/documento/TextosPrograma.h"
+#include "plataforma/quadro/Application.h"
+#include "plataforma/quadro/ChildFrame.h"
+#include "plataforma/quadro/DocumentTemplate.h"
+#include "plataforma/quadro/Guarded.h"
+#include "plataforma/quadro/IFileDialogService.h"
+#include "plataforma/quadro/IMessageService.h"
+#include "plataforma/quadro/View.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <utility>
+
+namespace {
+
+using quadro::IMessageService;
+
+QString Texto(const char* utf8) { return QString::fromUtf8(utf8); }
+
+QString CaminhoLimpo(const QString& caminho)
+{
+    return caminho.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(caminho).absoluteFilePath());
+}
+
+// Command number -> table kind, for the tables opened without a check.
+constexpr std::pair<int, int> kComandosTabela[] = {
+    {ID_TABELA_PRODUTOS, TabelaProdutos},
+    {ID_TABELA_ITENS_CUB, TabelaItensCUB},
+    {ID_TABELA_ITENS_FORA_CUB, TabelaItensForaCUB},
+    {ID_TABELA_PERMUTA_INSUMOS, TabelaInsumos},
+    {ID_TABELA_OBRA_SIMILAR, TabelaObraSimilar},
+    {ID_TABELA_CRONOGRAMA_EXISTENTE, TabelaCronogramaExistente},
+};
+
+// Command number -> result kind.
+constexpr std::pair<int, int> kComandosResultado[] = {
+    {ID_RES_TERRENO, ResultadoTerreno},
+    {ID_RES_FIN_TERRENO, ResultadoFinTerreno},
+    {ID_RES_VGV, ResultadoVGV},
+    {ID_RES_VELOCIDADE_VENDAS, ResultadoVelocidadeVendas},
+    {ID_RES_OBRAS, ResultadoObras},
+    {ID_RES_CRONOGRAMA, ResultadoCronograma},
+    {ID_RES_PERMUTAS, ResultadoPermuta},
+    {ID_RES_DESPESAS, ResultadoDespesas},
+    {ID_RES_FIN_PRODUCAO, ResultadoFinProducao},
+    {ID_RES_RECEBIMENTOS, ResultadoRecebimentos},
+    {ID_RES_EMPRESTIMOS, ResultadoEmprestimos},
+    {ID_RES_IMPOSTOS, ResultadoImpostos},
+    {ID_RES_TAXAS_DESCONTO, ResultadoTaxasDesconto},
+    {ID_RES_FLUXO_CAIXA, ResultadoFluxoCaixa},
+    {ID_RES_EFETIVOS, ResultadoEfetivos},
+    {ID_RES_GRAFICOS, ResultadoGraficos},
+};
+
+}  // namespace
+
+CMontivelDoc::CMontivelDoc(quadro::Application& app, const ContextoDocumento& contexto)
+    : quadro::Document(app), m_contexto(contexto)
+{
+    RegistrarComandos();
+    m_pComandos = std::make_unique<ComandosDocumento>(*this);
+}
+
+// The model is already gone when the document closed; a document dropped without a close (a failed open, the end
+// of the run) never writes its file from here.
+CMontivelDoc::~CMontivelDoc() = default;
+
+void CMontivelDoc::RegistrarComandos()
+{
+    // The framework's Save would name an untitled document after a file it never writes: here Save always commits
+    // the model file, which is the document's file.
+    onCommand(quadro::ids::FileSave, [this] { Salvar(); });
+    onCommand(ID_BACKSTAGE_SALVAR, [this] { Salvar(); });
+    onCommand(quadro::ids::FileSaveAs, [this] { OnFileSaveAs(); });
+    onCommand(ID_BACKSTAGE_SALVAR_COMO, [this] { OnFileSaveAs(); });
+    onCommand(quadro::ids::FileSendMail, [this] { EnviarPorEmail(); });
+    onUpdate(quadro::ids::FileSendMail,
+             [this](quadro::CommandState& st) { st.enable(m_pModelo != nullptr && !pathName().isEmpty()); });
+
+    for (const auto& [comando, tipo] : kComandosTabela)
+        onCommand(comando, [this, tipo = tipo] { AbrirTabela(tipo); });
+    onCommand(ID_TABELA_PERMUTA_PRODUTOS, [this] {
+        AbrirTabelaPermuta(TabelaPermutaProdutos, &CModeloEmpImob::CarregarProdutosEtapa, &CModeloEmpImob::QtdProdutos,
+                           kMsgSemProdutosPermuta);
+    });
+    onCommand(ID_TABELA_PERMUTA_ITENS_CUB, [this] {
+        AbrirTabelaPermuta(TabelaPermutaItensCUB, &CModeloEmpImob::CarregarItensCUBEtapa, &CModeloEmpImob::QtdItensCUB,
+                           kMsgSemItensCUBPermuta);
+    });
+    onCommand(ID_TABELA_PERMUTA_ITENS_FORA_CUB, [this] {
+        AbrirTabelaPermuta(TabelaPermutaItensForaCUB, &CModeloEmpImob::CarregarItensForaCUBEtapa,
+                           &CModeloEmpImob::QtdItensForaCUB, kMsgSemItensForaCUBPermuta);
+    });
+    for (const auto& [comando, tipo] : kComandosResultado)
+        onCommand(comando, [this, tipo = tipo] { AbrirResultados(tipo); });
+}
+
+std::unique_ptr<CModeloEmpImob> CMontivelDoc::CriarModelo(const QString& caminho) const
+{
+    auto modelo = std::make_unique<CModeloEmpImob>(*m_contexto.motor, *m_contexto.interacao, caminho.toStdString(),
+                                                   m_contexto.versaoProduto);
+    if (m_contexto.hoje)
+        modelo->DefinirRelogio(m_contexto.hoje);
+    return modelo;
+}
+
+bool CMontivelDoc::ArquivoDeOutroDocumento(const QString& caminho) const
+{
+    const QString limpo = CaminhoLimpo(caminho);
+    // Through a link the same file has another name: the files themselves are compared when they exist.
+    const QString canonico = QFileInfo(limpo).canonicalFilePath();
+    for (quadro::Document* d : application().documents()) {
+        if (d == this || d->pathName().isEmpty())
+            continue;
+        if (d->pathName() == limpo || (!canonico.isEmpty() && QFileInfo(d->pathName()).canonicalFilePath() == canonico))
+            return true;
+    }
+    return false;
+}
+
+void CMontivelDoc::MostrarIndisponivel()
+{
+    application().services().messages->show(Texto(kMsgIndisponivel), IMessageService::Icon::Information);
+}
+
+void CMontivelDoc::AvisarSomenteLeitura(const QString& caminho)
+{
+    const QFileInfo arquivo(caminho);
+    const QFileInfo pasta(arquivo.absolutePath());
+    if (arquivo.isWritable() && pasta.isWritable())
+        return;
+    application().services().messages->show(Texto(kMsgSomenteLeitura).arg(QDir::toNativeSeparators(caminho)),
+                                            IMessageService::Icon::Warning);
+}
+
+// ---- Life of the document ----
+
+bool CMontivelDoc::onNewDocument()
+{
+    IMessageService& mensagens = *application().services().messages;
+    if (!m_contexto.editor)
+        return false;
+    p_Propriedades propriedades{};
+    if (m_contexto.editor->NovoModeloEmpImob(propriedades, kModoNovoModelo) != 1)
+        return false;
+
+    const QString caminho = CaminhoLimpo(QString::fromStdWString(propriedades.CaminhoEscolhido.Texto()));
+    propriedades.CaminhoEscolhido.Limpar();
+    if (caminho.isEmpty()) {
+        mensagens.show(Texto(kMsgFalhaCriar), IMessageService::Icon::Error);
+        return false;
+    }
+    if (ArquivoDeOutroDocumento(caminho)) {
+        mensagens.show(Texto(kMsgModeloDeOutroDocumento), IMessageService::Icon::Error);
+        return false;
+    }
+
+    std::unique_ptr<CModeloEmpImob> modelo = CriarModelo(caminho);
+    propriedades.TextosAlterados = 1;
+    modelo->DefinirPropriedades(std::move(propriedades));
+    modelo->AssumirTextosSaida();
+    // Each step is checked: a model that was not created, written and opened again is no document.
+    bool criado = false;
+    const bool semExcecao = quadro::guarded(mensagens, [&] {
+        criado = modelo->NovoModelo() == 1 && modelo->FecharPlanilha() == 1 && modelo->AbrirModelo() == 1;
+    });
+    if (!criado) {
+        if (semExcecao)
+            mensagens.show(Texto(kMsgFalhaCriar), IMessageService::Icon::Error);
+        return false;
+    }
+
+    m_pModelo = std::move(modelo);
+    m_pFrameTabela = nullptr;
+    setModified(false);
+    // The document is its model file from the start: title, Save, Save As and the exports all see the real file.
+    setPathName(caminho, true);
+    return true;
+}
+
+bool CMontivelDoc::onOpenDocument(const QString& path)
+{
+    if (!quadro::Document::onOpenDocument(path))
+        return false;
+    const QString caminho = CaminhoLimpo(path);
+    // A second model on a file another document has open: whichever closed last would overwrite the other.
+    if (ArquivoDeOutroDocumento(caminho)) {
+        application().services().messages->show(Texto(kMsgModeloDeOutroDocumento), IMessageService::Icon::Error);
+        return false;
+    }
+    m_pModelo.reset();
+    std::unique_ptr<CModeloEmpImob> modelo = CriarModelo(caminho);
+    int aberto = 0;
+    quadro::guarded(*application().services().messages, [&] { aberto = modelo->AbrirModelo(); });
+    if (aberto != 1) {
+        m_pFrameTabela = nullptr;
+        setModified(false);
+        return false;
+    }
+    m_pModelo = std::move(modelo);
+    setModified(false);
+    AvisarSomenteLeitura(caminho);
+    return true;
+}
+
+bool CMontivelDoc::Commit()
+{
+    if (!m_pModelo)
+        return false;
+    if (!m_pModelo->PlanilhaAberta()) {
+        // Only after a failed reopen: its data was written before, nothing is in memory to write now.
+        application().services().messages->show(Texto(kMsgFalhaSalvar), IMessageService::Icon::Error);
+        return false;
+    }
+    if (!m_pModelo->FecharPlanilha())
+        return false;
+    // Written. A failed reopen has been reported by the model; the file on disk is complete either way.
+    m_pModelo->AbrirModelo();
+    return true;
+}
+
+bool CMontivelDoc::onSaveDocument(const QString&) { return Salvar(); }
+
+bool CMontivelDoc::Salvar()
+{
+    m_bGravadoParaFechar = false;
+    if (!Commit())
+        return false;
+    setModified(false);
+    updateAllViews();
+    return true;
+}
+
+bool CMontivelDoc::OnFileSaveAs()
+{
+    const quadro::Services& servicos = application().services();
+    const quadro::DocumentStrings textos =
+        documentTemplate() ? documentTemplate()->strings() : quadro::DocumentStrings::parse(Texto(kModeloDocumento));
+    const auto escolhido =
+        servicos.files->saveFile(QStringLiteral("Salvar Como"), textos.fileFilter(), pathName(), textos.suffix(), true);
+    if (!escolhido || escolhido->isEmpty()) {
+        servicos.messages->show(Texto(kMsgFalhaSalvar));
+        return false;
+    }
+    // The dialog has already asked before replacing an existing file.
+    return SalvarComo(*escolhido, false);
+}
+
+bool CMontivelDoc::SalvarComo(const QString& destinoEscolhido, bool perguntarSobrescrever)
+{
+    IMessageService& mensagens = *application().services().messages;
+    if (!m_pModelo)
+        return false;
+    m_bGravadoParaFechar = false;
+    const QString destino = CaminhoLimpo(destinoEscolhido);
+    const QString original = CaminhoLimpo(QString::fromStdString(m_pModelo->Caminho()));
+    if (destino == original)
+        return Salvar();
+    if (ArquivoDeOutroDocumento(destino)) {
+        mensagens.show(Texto(kMsgModeloDeOutroDocumento), IMessageService::Icon::Error);
+        return false;
+    }
+    const bool existia = QFileInfo::exists(destino);
+    if (existia && perguntarSobrescrever &&
+        mensagens.ask(quadro::overwriteQuestion(destino), IMessageService::Buttons::YesNo) !=
+            IMessageService::Answer::Yes)
+        return false;
+    if (existia && !QFileInfo(destino).isFile()) {
+        mensagens.show(Texto(kMsgFalhaSalvarAcesso), IMessageService::Icon::Error);
+        return false;
+    }
+
+    if (!m_pModelo->PlanilhaAberta()) {
+        mensagens.show(Texto(kMsgFalhaSalvar), IMessageService::Icon::Error);
+        return false;
+    }
+    // What is in memory goes straight to the new file, and the model follows only once it is there. The current
+    // file is not written: it may be out of reach (a protected folder, a file that became a folder), which is
+    // when Save As is the way out, and it is the user's to keep as it was.
+    try {
+        m_pModelo->GravarComo(destino.toStdString());
+    } catch (const ErroPlanilha& erro) {
+        const char* mensagem = erro.Status() == StatusPlanilha::AcessoNegado ? kMsgFalhaSalvarAcesso : kMsgFalhaSalvar;
+        mensagens.show(QString::fromStdString(ComMotivo(mensagem, erro.Detalhe())), IMessageService::Icon::Error);
+        return false;
+    }
+    setPathName(destino, true);
+    setModified(false);
+    updateAllViews();
+    return true;
+}
+
+void CMontivelDoc::EnviarPorEmail()
+{
+    IMessageService& mensagens = *application().services().messages;
+    // The attachment is the file as it is now, not as it was at the last commit.
+    if (!Salvar())
+        return;
+    const auto resultado = m_contexto.enviarEmail ? m_contexto.enviarEmail(pathName())
+                                                  : ContextoDocumento::ResultadoEmail::SemCliente;
+    if (resultado == ContextoDocumento::ResultadoEmail::SemCliente)
+        mensagens.show(Texto(kMsgSemClienteEmail), IMessageService::Icon::Information);
+    else if (resultado == ContextoDocumento::ResultadoEmail::Falhou)
+        mensagens.show(Texto(kMsgFalhaEmail), IMessageService::Icon::Error);
+}
+
+bool CMontivelDoc::saveModified()
+{
+    if (!quadro::Document::saveModified())
+        return false;
+    if (!m_pModelo || !m_pModelo->PlanilhaAberta()) {
+        m_bGravadoParaFechar = true;
+        return true;
+    }
+    if (Commit()) {
+        m_bGravadoParaFechar = true;
+        return true;
+    }
+    // Nothing was written and nothing is lost: the document stays open, and Save As is offered.
+    IMessageService& mensagens = *application().services().messages;
+    if (mensagens.ask(Texto(kPerguntaFalhaFechar).arg(QDir::toNativeSeparators(pathName())),
+                      IMessageService::Buttons::YesNo, IMessageService::Icon::Warning) == IMessageService::Answer::Yes &&
+        OnFileSaveAs()) {
+        m_bGravadoParaFechar = true;
+        return true;
+    }
+    return false;
+}
+
+void CMontivelDoc::onCloseDocument()
+{
+    if (isClosing())
+        return;
+    if (m_pModelo) {
+        if (!m_bGravadoParaFechar && m_pModelo->PlanilhaAberta() && !m_pModelo->FecharPlanilha())
+            return; // the model said why; the document stays open with its data
+        m_pModelo.reset();
+    }
+    setModified(false);
+    m_pFrameTabela = nullptr;
+    quadro::Document::onCloseDocument();
+}
+
+bool CMontivelDoc::canCloseFrame(quadro::ChildFrame* frame)
+{
+    quadro::View* vista = frame ? frame->activeView() : nullptr;
+    IEditorTabelas* tabelas = m_contexto.tabelas;
+    if (vista && tabelas && tabelas->TipoTabela(*vista) >= 0 && tabelas->AlteracoesNaoSalvas(*vista)) {
+        if (application().services().messages->ask(Texto(kPerguntaAlteracoesTabela),
+                                                    IMessageService::Buttons::YesNo) == IMessageService::Answer::Yes) {
+            vista->runCommand(quadro::ids::FileSave);
+            // A save that failed keeps the table open with its edits.
+            if (tabelas->AlteracoesNaoSalvas(*vista))
+                return false;
+        }
+        tabelas->LimparAlteracoes(*vista);
+    }
+    return quadro::Document::canCloseFrame(frame);
+}
+
+// ---- Editing guard and the extra frames ----
+
+bool CMontivelDoc::FecharFrame(QPointer<quadro::ChildFrame>& frame)
+{
+    if (frame && frame->close())
+        frame = nullptr;
+    return frame.isNull();
+}
+
+quadro::ChildFrame* CMontivelDoc::CriarFrame(quadro::DocumentTemplate* modelo, QPointer<quadro::ChildFrame>& destino)
+{
+    if (!modelo)
+        return nullptr;
+    quadro::ChildFrame* frame = modelo->createFrame(*this, true);
+    destino = frame;
+    // The reference goes as soon as the view does (the frame itself is deleted later, by the event loop).
+    if (quadro::View* vista = frame->activeView())
+        connect(vista, &QObject::destroyed, this, [&destino, frame] {
+            if (destino == frame)
+                destino = nullptr;
+        });
+    return frame;
+}
+
+bool CMontivelDoc::PrepararEdicao()
+{
+    m_bGravadoParaFechar = false;
+    FecharFrame(m_pFrameResultados);
+    if (!FecharFrame(m_pFrameTabela))
+        return false;
+    if (isModified() && (!quadro::Document::saveModified() || isModified()))
+        return false;
+    return true;
+}
+
+void CMontivelDoc::AbrirTabela(int tipo)
+{
+    m_nTipoTabela = tipo;
+    AbrirEditorTabela();
+}
+
+void CMontivelDoc::AbrirTabelaPermuta(int tipo, int (CModeloEmpImob::*carregar)(int), int (CModeloEmpImob::*contagem)() const,
+                                      const char* mensagem)
+{
+    if (!m_pModelo)
+        return;
+    m_pModelo->LerCabecalho();
+    const int etapas = m_pModelo->QtdEtapas();
+    int itens = 0;
+    for (int etapa = 0; etapa < etapas; ++etapa)
+        if (((*m_pModelo).*carregar)(etapa))
+            itens += ((*m_pModelo).*contagem)();
+    if (itens == 0) {
+        application().services().messages->show(Texto(mensagem));
+        return;
+    }
+    AbrirTabela(tipo);
+}
+
+void CMontivelDoc::AbrirEditorTabela()
+{
+    IEditorTabelas* tabelas = m_contexto.tabelas;
+    if (!tabelas || !tabelas->Disponivel()) {
+        MostrarIndisponivel();
+        return;
+    }
+    FecharFrame(m_pFrameResultados);
+    if (m_pFrameTabela) {
+        quadro::View* vista = m_pFrameTabela->activeView();
+        if (vista && tabelas->TipoTabela(*vista) == m_nTipoTabela) {
+            m_pFrameTabela->activateFrame();
+            return;
+        }
+        if (!FecharFrame(m_pFrameTabela))
+            return;
+    }
+    if (isModified() && (!quadro::Document::saveModified() || isModified()))
+        return;
+    CriarFrame(m_contexto.modeloTabelas, m_pFrameTabela);
+}
+
+void CMontivelDoc::AbrirResultados(int tipo)
+{
+    IJanelaResultados* resultados = m_contexto.resultados;
+    if (!resultados || !resultados->Disponivel()) {
+        MostrarIndisponivel();
+        return;
+    }
+    if (m_pFrameResultados) {
+        if (m_nTipoResultado == tipo) {
+            m_pFrameResultados->activateFrame();
+            return;
+        }
+        if (!FecharFrame(m_pFrameResultados))
+            return;
+    }
+    m_nTipoResultado = tipo;
+    CriarFrame(m_contexto.modeloResultados, m_pFrameResultados);
+}
+
+void CMontivelDoc::EntradasAlteradas()
+{
+    m_bGravadoParaFechar = false;
+    FecharFrame(m_pFrameResultados);
+    updateAllViews();
+}

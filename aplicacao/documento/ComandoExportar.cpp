@@ -1,0 +1,153 @@
+#include "aplicacao/documento/ComandoExportar.h"
+
+#include "aplicacao/documento/CMontivelDoc.h"
+#include "aplicacao/documento/IExportacaoRelatorio.h"
+#include "aplicacao/documento/TextosComandos.h"
+#include "aplicacao/documento/TextosPrograma.h"
+#include "plataforma/planilha/ErroPlanilha.h"
+#include "plataforma/planilha/IMotorPlanilha.h"
+#include "plataforma/quadro/Application.h"
+#include "plataforma/quadro/IFileDialogService.h"
+#include "plataforma/quadro/IMessageService.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <exception>
+
+namespace {
+
+using quadro::IMessageService;
+
+QString Texto(const char* utf8) { return QString::fromUtf8(utf8); }
+
+QString Extensao(ComandoExportar::Formato formato)
+{
+    return formato == ComandoExportar::Formato::Pdf ? QStringLiteral("pdf") : QStringLiteral("xlsx");
+}
+
+bool EhXls(const QString& caminho)
+{
+    return QFileInfo(caminho).suffix().compare(QStringLiteral("xls"), Qt::CaseInsensitive) == 0;
+}
+
+// The same file, however it is named: through links, "..", another spelling of the folder.
+bool MesmoArquivo(const QString& a, const QString& b)
+{
+    if (a.isEmpty() || b.isEmpty()) return false;
+    const QString ca = QFileInfo(a).canonicalFilePath();
+    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
+}
+
+// A target the export could not write in place: a read-only file or a folder where nothing can be created.
+bool AcessoNegado(const QString& caminho)
+{
+    const QFileInfo arquivo(caminho);
+    if (arquivo.exists() && (!arquivo.isFile() || !arquivo.isWritable())) return true;
+    const QFileInfo pasta(arquivo.absolutePath());
+    return !pasta.isDir() || !pasta.isWritable();
+}
+
+} // namespace
+
+QString ComandoExportar::NomeProposto(const QString& titulo)
+{
+    const qsizetype ponto = titulo.indexOf(QLatin1Char('.'));
+    return Texto(kPrefixoNomeExportacao) + (ponto < 0 ? titulo : titulo.left(ponto));
+}
+
+int ComandoExportar::Modo(int tipoEstudo, Formato formato)
+{
+    const int base = tipoEstudo == 1 ? 0 : 2;
+    return base + (formato == Formato::Pdf ? 1 : 0);
+}
+
+QString ComandoExportar::ComExtensao(const QString& caminho, Formato formato, bool comXls)
+{
+    const QString ext = Extensao(formato);
+    if (QFileInfo(caminho).suffix().compare(ext, Qt::CaseInsensitive) == 0) return caminho;
+    if (formato == Formato::Excel && comXls && EhXls(caminho)) return caminho;
+    return caminho + QLatin1Char('.') + ext;
+}
+
+bool ComandoExportar::XlsDisponivel() const
+{
+    IMotorPlanilha* motor = m_doc.Contexto().motor;
+    return motor && motor->Opcoes().PodeGravar("xls");
+}
+
+bool ComandoExportar::ArquivoDeModelo(const QString& caminho) const
+{
+    if (const CModeloEmpImob* modelo = m_doc.Modelo())
+        if (MesmoArquivo(caminho, QString::fromStdString(modelo->Caminho()))) return true;
+    if (MesmoArquivo(caminho, m_doc.pathName())) return true;
+    for (quadro::Document* outro : m_doc.application().documents()) {
+        if (outro == &m_doc) continue;
+        if (MesmoArquivo(caminho, outro->pathName())) return true;
+        if (auto* doc = qobject_cast<CMontivelDoc*>(outro); doc && doc->Modelo())
+            if (MesmoArquivo(caminho, QString::fromStdString(doc->Modelo()->Caminho()))) return true;
+    }
+    return false;
+}
+
+void ComandoExportar::Exportar(Formato formato)
+{
+    const quadro::Services& servicos = m_doc.application().services();
+    IMessageService& mensagens = *servicos.messages;
+    CModeloEmpImob* modelo = m_doc.Modelo();
+    if (!modelo) return;
+    IExportacaoRelatorio* exportacao = m_doc.Contexto().exportacao;
+    if (!exportacao || !exportacao->Disponivel()) {
+        mensagens.show(Texto(kMsgIndisponivel), IMessageService::Icon::Information);
+        return;
+    }
+
+    const bool comXls = formato == Formato::Excel && XlsDisponivel();
+    QString filtro = Texto(formato == Formato::Pdf ? kFiltroPdf : kFiltroExcel);
+    if (comXls) filtro += QStringLiteral(";;") + Texto(kFiltroExcelXls);
+    QString proposto = NomeProposto(m_doc.title());
+    QString destino;
+    for (;;) {
+        const std::optional<QString> escolhido =
+            servicos.files->saveFile(Texto(kTituloExportar), filtro, proposto, Extensao(formato), true);
+        if (!escolhido || escolhido->isEmpty()) return;
+        if (formato == Formato::Excel && !comXls && EhXls(*escolhido)) {
+            mensagens.show(Texto(kMsgXlsIndisponivel), IMessageService::Icon::Warning);
+            proposto = *escolhido;
+            continue;
+        }
+        destino = QDir::cleanPath(QFileInfo(ComExtensao(*escolhido, formato, comXls)).absoluteFilePath());
+        if (ArquivoDeModelo(destino)) {
+            mensagens.show(Texto(kMsgMesmoNome), IMessageService::Icon::Warning);
+            proposto = destino;
+            continue;
+        }
+        // The dialog asked about the name typed; a name that got its extension here may be another existing file.
+        if (destino != QDir::cleanPath(QFileInfo(*escolhido).absoluteFilePath()) && QFileInfo::exists(destino) &&
+            mensagens.ask(quadro::overwriteQuestion(destino), IMessageService::Buttons::YesNo) !=
+                IMessageService::Answer::Yes) {
+            proposto = destino;
+            continue;
+        }
+        break;
+    }
+    if (AcessoNegado(destino)) {
+        mensagens.show(Texto(kMsgArquivoAcessoNegado), IMessageService::Icon::Error);
+        return;
+    }
+
+    modelo->LerCabecalho();
+    m_doc.m_nTipoEstudo = modelo->Propriedades().TipoEstudo;
+    const int modo = Modo(m_doc.m_nTipoEstudo, formato);
+    QString erro;
+    try {
+        exportacao->Exportar(m_doc, destino, modo);
+        return;
+    } catch (const ErroPlanilha& e) {
+        erro = QString::fromUtf8(e.what());
+    } catch (const std::exception& e) {
+        erro = QString::fromUtf8(e.what());
+    } catch (...) {
+    }
+    mensagens.show(Texto(kMsgFalhaExportar).arg(QDir::toNativeSeparators(destino), erro), IMessageService::Icon::Error);
+}

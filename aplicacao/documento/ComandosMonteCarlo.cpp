@@ -1,0 +1,222 @@
+#include "aplicacao/documento/ComandosMonteCarlo.h"
+
+#include "aplicacao/documento/CMontivelDoc.h"
+#include "aplicacao/documento/ChamadasMonteCarlo.h"
+#include "aplicacao/documento/IBibliotecaEditor.h"
+#include "aplicacao/documento/TextosComandos.h"
+#include "aplicacao/documento/TextosPrograma.h"
+#include "calculo/execucao/CExecucaoModelo.h"
+#include "calculo/execucao/CExecucaoSolversModelo.h"
+#include "calculo/dialogos/CDlgCalcularInvolutivoMC.h"
+#include "calculo/dialogos/CDlgVariaveisMC.h"
+#include "plataforma/quadro/Application.h"
+#include "plataforma/quadro/IMessageService.h"
+
+#include <algorithm>
+
+namespace {
+
+using quadro::IMessageService;
+
+QString Texto(const char* utf8) { return QString::fromUtf8(utf8); }
+
+bool Habilitada(const MCVariavel& v) { return v.Distribuicao > 0 && v.Removida == 0; }
+
+} // namespace
+
+ComandosMonteCarlo::ComandosMonteCarlo(CMontivelDoc& documento)
+    : m_doc(documento), m_mensagens(*documento.application().services().messages)
+{
+}
+
+QWidget* ComandosMonteCarlo::Janela() const { return m_doc.application().mainFrame(); }
+
+void ComandosMonteCarlo::DescartarResultadosMC(CModeloEmpImob& modelo)
+{
+    m_doc.m_AmostrasMC.resize(0, 0);
+    modelo.DefinirResultadoMC(0);
+    modelo.GravarResultadoMC({}, 1);
+}
+
+void ComandosMonteCarlo::DefinirVariaveis()
+{
+    if (!m_doc.PrepararEdicao()) return;
+    CModeloEmpImob* modelo = m_doc.Modelo();
+    if (!modelo) return;
+    IBibliotecaEditor* editor = m_doc.Contexto().editor;
+    if (!editor) {
+        m_mensagens.show(Texto(kMsgIndisponivel), IMessageService::Icon::Information);
+        return;
+    }
+    modelo->LerCabecalho();
+    std::vector<MCVariavel> lista;
+    if (modelo->LerVariaveisMC(lista) != 1) lista.clear();
+    MCOpcoesIn opcoes = MontarOpcoesMC(lista);
+    funcMC funcoes = TabelaFuncoesMC(modelo->QtdEtapas());
+    const TextoLargo caminho = modelo->Caminho().empty() ? TextoLargo() : TextoLargo::DeUtf8(modelo->Caminho());
+
+    int resultado = 0;
+    std::vector<MCVariavel> recebidas;
+    {
+        SessaoMonteCarlo sessao(*modelo);
+        resultado = editor->DefinirVarMC(funcoes, opcoes, caminho.Nulo() ? nullptr : &caminho);
+        recebidas = std::move(VariaveisMCRecebidas);
+        VariaveisMCRecebidas.clear();
+    }
+    if (resultado != 1) return;
+    // The store marks the samples stale when the definitions differ from those they were drawn for.
+    if (modelo->GravarVariaveisMC(recebidas) != 1) {
+        m_mensagens.show(Texto(kMsgFalhaGravarVariaveisMC), IMessageService::Icon::Error);
+        return;
+    }
+    DescartarResultadosMC(*modelo);
+    m_doc.m_VariaveisMC.clear();
+    m_doc.updateAllViews();
+}
+
+void ComandosMonteCarlo::GerarVariaveis()
+{
+    if (!m_doc.PrepararEdicao()) return;
+    CModeloEmpImob* modelo = m_doc.Modelo();
+    if (!modelo) return;
+    IBibliotecaEditor* editor = m_doc.Contexto().editor;
+    modelo->LerCabecalho();
+    std::vector<MCVariavel> lista;
+    if (modelo->LerVariaveisMC(lista) != 1 || lista.empty()) {
+        m_mensagens.show(Texto(kMsgSemVariaveisMC), IMessageService::Icon::Warning);
+        return;
+    }
+    if (!editor) {
+        m_mensagens.show(Texto(kMsgIndisponivel), IMessageService::Icon::Information);
+        return;
+    }
+    MCOpcoesIn opcoes = MontarOpcoesMC(lista);
+    int falhas = 0;
+    int resultado = 0;
+    {
+        SessaoMonteCarlo sessao(*modelo);
+        resultado = editor->GerarVarMC(opcoes, &MCGravarAmostras);
+        falhas = FalhasGravacaoAmostrasMC;
+    }
+    // The library hands the samples over only when every variable was generated: a generation stopped or refused
+    // stored nothing, and the scenario results of the samples kept are still theirs.
+    if (resultado != 1 && falhas == 0) return;
+    // New samples (or a part of them, when the store refused a column): results of the old ones are not theirs.
+    if (modelo->SituacaoAmostras() != CModeloEmpImob::SituacaoAmostrasMC::Completas ||
+        modelo->Involutivo().ResultadoMC != 0)
+        DescartarResultadosMC(*modelo);
+    m_doc.m_AmostrasMC.resize(0, 0);
+    if (falhas > 0) m_mensagens.show(Texto(kMsgFalhaGravarAmostrasMC).arg(falhas), IMessageService::Icon::Error);
+    m_doc.updateAllViews();
+}
+
+void ComandosMonteCarlo::CorrelacionarVariaveis()
+{
+    if (!m_doc.PrepararEdicao()) return;
+    CModeloEmpImob* modelo = m_doc.Modelo();
+    if (!modelo) return;
+    modelo->LerCabecalho();
+    std::vector<MCVariavel> lista;
+    if (modelo->LerVariaveisMC(lista) != 1) {
+        m_mensagens.show(Texto(kMsgFalhaLerVariaveisMC), IMessageService::Icon::Warning);
+        return;
+    }
+    if (lista.size() < 2) {
+        m_mensagens.show(Texto(kMsgPoucasVariaveisMC), IMessageService::Icon::Warning);
+        return;
+    }
+    CDlgVariaveisMC dialogo(*modelo, lista, m_mensagens, Janela());
+    if (m_executar(dialogo) != QDialog::Accepted || !dialogo.AmostrasAlteradas()) return;
+    if (m_mensagens.ask(Texto(kPerguntaSalvarAmostrasMC), IMessageService::Buttons::YesNo) !=
+        IMessageService::Answer::Yes)
+        return;
+    if (modelo->GravarAmostrasMC(dialogo.Amostras()) != 1)
+        m_mensagens.show(Texto(kMsgFalhaGravarAmostrasMC).arg(dialogo.QtdVariaveis()), IMessageService::Icon::Error);
+    m_doc.m_AmostrasMC.resize(0, 0);
+    m_doc.updateAllViews();
+}
+
+int ComandosMonteCarlo::LerVariaveisHabilitadas(CModeloEmpImob& modelo)
+{
+    m_doc.m_VariaveisMC.clear();
+    if (modelo.LerVariaveisMC(m_doc.m_VariaveisMC) != 1 || m_doc.m_VariaveisMC.empty()) {
+        m_doc.m_VariaveisMC.clear();
+        m_mensagens.show(Texto(kMsgSemVariaveisMC), IMessageService::Icon::Warning);
+        return 0;
+    }
+    const auto habilitadas = std::count_if(m_doc.m_VariaveisMC.begin(), m_doc.m_VariaveisMC.end(), Habilitada);
+    if (habilitadas == 0) {
+        m_doc.m_VariaveisMC.clear();
+        m_mensagens.show(Texto(kMsgSemVariaveisHabilitadasMC), IMessageService::Icon::Warning);
+    }
+    return static_cast<int>(habilitadas);
+}
+
+void ComandosMonteCarlo::CalcularCenarios()
+{
+    if (!m_doc.PrepararEdicao()) return;
+    CModeloEmpImob* modelo = m_doc.Modelo();
+    if (!modelo) return;
+    modelo->LerCabecalho();
+    const int habilitadas = LerVariaveisHabilitadas(*modelo);
+    if (habilitadas == 0) return;
+
+    auto encerrar = [&](const char* mensagem, const QString& texto = {}) {
+        m_doc.m_VariaveisMC.clear();
+        m_doc.m_AmostrasMC.resize(0, 0);
+        if (mensagem) m_mensagens.show(Texto(mensagem), IMessageService::Icon::Warning);
+        if (!texto.isEmpty()) m_mensagens.show(texto, IMessageService::Icon::Warning);
+    };
+
+    // The samples are read without the old results' column; a command that ends before a run keeps the old flag.
+    const int indicadorAnterior = modelo->Involutivo().ResultadoMC;
+    modelo->DefinirResultadoMC(0);
+    int colunas = 0;
+    int cenarios = 0;
+    std::array<double, 4> estatisticas{};
+    // No samples, samples of other definitions (stale) or a generation stopped half-way: nothing to run on.
+    const bool amostras = modelo->SituacaoAmostras() == CModeloEmpImob::SituacaoAmostrasMC::Completas &&
+                          modelo->LerAmostrasMC(m_doc.m_AmostrasMC, colunas, cenarios, estatisticas) == 1 &&
+                          cenarios > 0 && colunas == static_cast<int>(m_doc.m_VariaveisMC.size()) &&
+                          m_doc.m_AmostrasMC.rows() == cenarios;
+    if (!amostras) {
+        modelo->DefinirResultadoMC(indicadorAnterior);
+        encerrar(kMsgSemAmostrasMC);
+        return;
+    }
+
+    CExecucaoModelo verificacao(*modelo);
+    if (!verificacao.Valido()) {
+        modelo->DefinirResultadoMC(indicadorAnterior);
+        encerrar(kMsgFalhaLerDadosCalculo);
+        return;
+    }
+    const ResultadoValidacao validacao =
+        ValidarVariaveisMC(m_doc.m_VariaveisMC, ColetarDadosValidacao(*verificacao.Instantaneo()).etapas);
+    if (!validacao.Valido()) {
+        modelo->DefinirResultadoMC(indicadorAnterior);
+        encerrar(nullptr, QString::fromStdString(validacao.mensagem));
+        return;
+    }
+
+    CExecucaoSolversModelo execucao(*modelo, &m_doc.m_VariaveisMC, &m_doc.m_AmostrasMC);
+    CDlgCalcularInvolutivoMC dialogo(*modelo, execucao, habilitadas, cenarios, m_mensagens, Janela());
+    if (m_executar(dialogo) != QDialog::Accepted) {
+        modelo->DefinirResultadoMC(indicadorAnterior);
+        return;
+    }
+    modelo->DefinirResultadoMC(1);
+    if (modelo->GravarResultadoMC(dialogo.Resultados(), 0) != 1) {
+        m_mensagens.show(Texto(kMsgFalhaGravarResultadosMC), IMessageService::Icon::Error);
+        DescartarResultadosMC(*modelo);
+    }
+    m_doc.updateAllViews();
+}
+
+void ComandosMonteCarlo::ExibirResultados()
+{
+    CModeloEmpImob* modelo = m_doc.Modelo();
+    if (!modelo) return;
+    if (LerVariaveisHabilitadas(*modelo) == 0) return;
+    m_doc.AbrirResultados(ResultadoMonteCarlo);
+}

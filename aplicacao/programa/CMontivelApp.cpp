@@ -1,0 +1,261 @@
+#include "aplicacao/programa/CMontivelApp.h"
+
+#include "aplicacao/ligacoes/CBibliotecaDinamica.h"
+#include "aplicacao/ligacoes/CBibliotecaEditorDinamica.h"
+#include "aplicacao/programa/CChildFrame.h"
+#include "aplicacao/programa/CDlgTransparent.h"
+#include "aplicacao/programa/CInstanciaUnica.h"
+#include "aplicacao/programa/CMainFrame.h"
+#include "aplicacao/fita/IdsComando.h"
+#include "aplicacao/documento/CMontivelDoc.h"
+#include "aplicacao/programa/CSplashWnd.h"
+#include "aplicacao/documento/IEditorTabelas.h"
+#include "aplicacao/documento/IJanelaResultados.h"
+#include "aplicacao/documento/TextosPrograma.h"
+#include "plataforma/planilha/IMotorPlanilha.h"
+#include "plataforma/quadro/DocumentTemplate.h"
+#include "plataforma/quadro/IMessageService.h"
+#include "plataforma/quadro/ISettings.h"
+#include "tabelas/CMontivelView.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTranslator>
+
+#ifndef MONTIVEL_VERSAO
+#define MONTIVEL_VERSAO ""
+#endif
+
+namespace {
+
+QString Texto(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// Options of the command line start with "-" ("-nologo" hides the splash); anything else names the file to open.
+bool EhOpcao(const QString& argumento) { return argumento.startsWith(QLatin1Char('-')); }
+
+bool SemSplash(const QStringList& argumentos)
+{
+    for (const QString& a : argumentos) {
+        const QString nome = a.mid(a.startsWith(QLatin1String("--")) ? 2 : 1).toLower();
+        if (EhOpcao(a) && (nome == QLatin1String("nologo") || nome == QLatin1String("sem-splash")))
+            return true;
+    }
+    return false;
+}
+
+// The desktop's mail program, started with the file attached; the path goes as one argument, never through a shell.
+ContextoDocumento::ResultadoEmail EnviarComXdgEmail(const QString& anexo)
+{
+    const QString programa = QStandardPaths::findExecutable(QStringLiteral("xdg-email"));
+    if (programa.isEmpty())
+        return ContextoDocumento::ResultadoEmail::SemCliente;
+    return QProcess::startDetached(programa, {QStringLiteral("--attach"), anexo})
+               ? ContextoDocumento::ResultadoEmail::Iniciado
+               : ContextoDocumento::ResultadoEmail::Falhou;
+}
+
+}  // namespace
+
+CMontivelApp::CMontivelApp(const quadro::Services& servicos, OpcoesInicio opcoes)
+    : quadro::Application(servicos), m_opcoes(std::move(opcoes)), m_interacao(*servicos.messages)
+{
+    m_contexto.interacao = &m_interacao;
+    m_contexto.tabelas = &m_editorTabelas;
+    m_editorTabelas.DefinirCombos([this](quadro::CommandId id) -> QComboBox* {
+        auto* janela = dynamic_cast<CMainFrame*>(mainFrame());
+        if (!janela) return nullptr;
+        return id == ID_COMBO_ETAPA_PERMUTA ? janela->ComboEtapaPermuta() : janela->ComboEtapa();
+    });
+    m_contexto.resultados = &m_janelaResultados;
+    m_contexto.exportacao = &m_exportacao;
+    m_contexto.enviarEmail = EnviarComXdgEmail;
+    onCommand(quadro::ids::AppAbout, [this] {
+        if (m_editor && m_editor->TemAbout())
+            m_editor->AboutDlg(m_versao);
+    });
+    if (QCoreApplication* qapp = QCoreApplication::instance())
+        qapp->installEventFilter(this);
+}
+
+CMontivelApp::~CMontivelApp()
+{
+    if (QCoreApplication* qapp = QCoreApplication::instance())
+        qapp->removeEventFilter(this);
+    // Models hold engine objects: every document and window goes before the engine object and its library.
+    delete m_janela;
+    FecharDocumentos();
+    CSplashWnd::HideSplash();
+}
+
+void CMontivelApp::FecharDocumentos()
+{
+    for (const auto& modelo : templates()) {
+        const std::vector<quadro::Document*> documentos = modelo->documents();
+        for (quadro::Document* d : documentos)
+            delete d;
+    }
+}
+
+CMainFrame* CMontivelApp::JanelaPrincipal() const { return m_janela; }
+
+bool CMontivelApp::eventFilter(QObject* alvo, QEvent* evento)
+{
+    if (CSplashWnd::FilterAppMessage(evento))
+        return true;
+    return quadro::Application::eventFilter(alvo, evento);
+}
+
+QString CMontivelApp::ArquivoDaLinhaDeComando(const QStringList& argumentos)
+{
+    for (const QString& a : argumentos)
+        if (!a.isEmpty() && !EhOpcao(a))
+            return a;
+    return {};
+}
+
+QTranslator* CMontivelApp::InstalarTraducoesQt(QCoreApplication& app)
+{
+    // Owned by the application object, so it lives as long as the texts it translates.
+    auto* traducao = new QTranslator(&app);
+    if (!traducao->load(QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete traducao;
+        return nullptr;
+    }
+    QCoreApplication::installTranslator(traducao);
+    return traducao;
+}
+
+void CMontivelApp::RegistrarModelos(quadro::Application& app, ContextoDocumento& contexto)
+{
+    const auto documento = [&contexto](quadro::Application& a) -> quadro::Document* {
+        return new CMontivelDoc(a, contexto);
+    };
+    app.addTemplate(std::make_unique<quadro::DocumentTemplate>(
+        app, Texto(kModeloDocumento), documento, [] { return new CChildFrame; },
+        [](quadro::Document& d) {
+            auto& documento = static_cast<CMontivelDoc&>(d);
+            return new CMontivelView(d, [&documento] { return documento.Modelo(); });
+        }));
+    contexto.modeloTabelas = &app.addTemplate(std::make_unique<quadro::DocumentTemplate>(
+        app, Texto(kModeloJanelas), documento,
+        [&contexto]() -> quadro::ChildFrame* {
+            quadro::ChildFrame* frame = contexto.tabelas->CriarFrame();
+            return frame ? frame : new quadro::ChildFrame;
+        },
+        [&contexto](quadro::Document& d) { return contexto.tabelas->CriarVista(static_cast<CMontivelDoc&>(d)); }));
+    contexto.modeloResultados = &app.addTemplate(std::make_unique<quadro::DocumentTemplate>(
+        app, Texto(kModeloJanelas), documento, nullptr, [&contexto](quadro::Document& d) {
+            return contexto.resultados->CriarVista(static_cast<CMontivelDoc&>(d));
+        }));
+}
+
+bool CMontivelApp::CarregarMotor()
+{
+    // Only the program's own folder is searched: never the working directory or the library search path.
+    auto biblioteca = CBibliotecaDinamica::Carregar(QDir(m_diretorio).filePath(Texto(kBibliotecaMotor)));
+    FuncaoStart start = biblioteca ? biblioteca->Funcao<FuncaoStart>("Start") : nullptr;
+    IMotorPlanilha* motor = start ? start() : nullptr;
+    if (!motor)
+        return false;
+    m_bibliotecaMotor = std::move(biblioteca);
+    m_motor.reset(motor);
+    m_contexto.motor = m_motor.get();
+    return true;
+}
+
+bool CMontivelApp::CarregarEditor()
+{
+    auto biblioteca = CBibliotecaDinamica::Carregar(QDir(m_diretorio).filePath(Texto(kBibliotecaEditor)));
+    if (!biblioteca)
+        return false;
+    m_editor = std::make_unique<CBibliotecaEditorDinamica>(std::move(biblioteca), *services().messages);
+    m_contexto.editor = m_editor.get();
+    return true;
+}
+
+bool CMontivelApp::InitInstance()
+{
+    m_diretorio = QDir::cleanPath(m_opcoes.diretorioPrograma.isEmpty() ? QCoreApplication::applicationDirPath()
+                                                                       : m_opcoes.diretorioPrograma);
+    // The report templates are the program's own files, beside it.
+    m_exportacao.DefinirPastaModelos(QDir(m_diretorio).filePath(QStringLiteral("form")));
+    m_versao = Texto(MONTIVEL_VERSAO);
+    m_contexto.versaoProduto = m_versao.toStdString();
+
+    CSplashWnd::SetEnabled(m_opcoes.splash && !SemSplash(m_opcoes.argumentos));
+    CSplashWnd::ShowSplash();
+
+    quadro::IMessageService& mensagens = *services().messages;
+    if (!CarregarMotor()) {
+        CSplashWnd::HideSplash();
+        mensagens.show(Texto(kMsgFalhaMotor), quadro::IMessageService::Icon::Error);
+        return false;
+    }
+    if (!CarregarEditor()) {
+        CSplashWnd::HideSplash();
+        mensagens.show(Texto(kMsgFalhaEditor), quadro::IMessageService::Icon::Error);
+        return false;
+    }
+
+    loadProfile();
+    RegistrarModelos(*this, m_contexto);
+
+    if (!m_opcoes.nomeInstancia.isEmpty()) {
+        m_instancia = new CInstanciaUnica(m_opcoes.nomeInstancia, this);
+        if (m_instancia->Escutar())
+            connect(m_instancia, &CInstanciaUnica::caminhoRecebido, this, [this](const QString& caminho) {
+                if (m_janela) {
+                    m_janela->showMaximized();
+                    m_janela->raise();
+                    m_janela->activateWindow();
+                }
+                AbrirArquivoInicial(caminho);
+            });
+    }
+
+    m_janela = new CMainFrame(*this);
+    setMainFrame(m_janela);
+    CSplashWnd::DefinirJanelaPrincipal(m_janela);
+    m_janela->showMaximized();
+    m_janela->repaint();
+
+    const QString arquivo = ArquivoDaLinhaDeComando(m_opcoes.argumentos);
+    if (!arquivo.isEmpty())
+        AbrirArquivoInicial(arquivo);
+    else
+        MostrarDialogoInicial();
+    return true;
+}
+
+bool CMontivelApp::AbrirArquivoInicial(const QString& caminho)
+{
+    if (openDocumentFile(caminho))
+        return true;
+    services().messages->show(Texto(kMsgFalhaAbrirSelecionado));
+    MostrarDialogoInicial();
+    return false;
+}
+
+void CMontivelApp::MostrarDialogoInicial()
+{
+    if (m_dialogoInicial) {
+        m_dialogoInicial(*this);
+        return;
+    }
+    CDlgTransparent dialogo(*this, m_janela);
+    dialogo.exec();
+}
+
+int CMontivelApp::ExitInstance()
+{
+    m_contexto.editor = nullptr;
+    m_editor.reset();
+    saveProfile();
+    services().settings->sync();
+    return 0;
+}

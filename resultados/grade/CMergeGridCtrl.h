@@ -1,0 +1,90 @@
+#pragma once
+
+// The read-only grid of a result sheet (and of the summary): a table view over ModeloFolha whose delegate paints
+// every cell from the sheet (no widget or item object per cell), with merged ranges as spans, chart cells drawn from
+// cached pictures, zoom from 10 % to 400 %, copy as text and HTML and paginated printing.
+//
+// A chart's picture is rendered again only when it was marked for redrawing (MarcarGraficos: after a new sheet or an
+// export) or when the size it is drawn at changed (resize, zoom); scrolling and ordinary repaints reuse it.
+
+#include "resultados/grade/FolhaResultado.h"
+#include "resultados/grade/ImpressaoFolha.h"
+
+#include <QImage>
+#include <QTableView>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class ModeloFolha;
+class QMimeData;
+class QPrinter;
+
+class CMergeGridCtrl : public QTableView {
+    Q_OBJECT
+public:
+    static constexpr double kZoomMinimo = 0.1;
+    static constexpr double kZoomMaximo = 4.0;
+    static constexpr int kAlturaLinha = 20;
+
+    explicit CMergeGridCtrl(QWidget* parent = nullptr);
+    ~CMergeGridCtrl() override;
+
+    // Shows a sheet: spans for its merges, widths for its columns, charts marked for drawing. The grid keeps the
+    // sheet; DefinirFolha(nullptr) empties the grid.
+    void DefinirFolha(std::unique_ptr<FolhaResultado> folha);
+    const FolhaResultado* Folha() const { return m_pFolha.get(); }
+    ModeloFolha* Modelo() const { return m_pModelo; }
+    // The row numbers on the left (on for result sheets).
+    void MostrarCabecalhoLinhas(bool mostrar);
+
+    // White cells and black text in the desktop's colours (the summary); result sheets stay white pages.
+    void SeguirPaleta(bool seguir);
+    bool SegueAPaleta() const { return m_seguirPaleta; }
+
+    double Zoom() const { return m_zoom; }
+    // Clamped to 0.1 .. 4.
+    void DefinirZoom(double zoom);
+
+    // The picture of chart `indice` at the size it is drawn at (device-independent pixels), rendered when needed.
+    QImage ImagemGrafico(int indice, QSize tamanho);
+    // Every chart is drawn afresh at its next paint.
+    void MarcarGraficos();
+    // Charts rendered since the grid was made (for the benchmark: scrolling must not render).
+    int Renderizacoes() const { return m_renderizacoes; }
+
+    // The selection (or the whole sheet when nothing is selected), as the clipboard's text and HTML. Chart cells in
+    // it become PNG files written by `gravarImagem` (given the chart's index and its picture; it answers the file's
+    // path, or an empty text when it could not write one).
+    IntervaloFolha IntervaloSelecionado() const;
+    QMimeData* CriarDadosCopia(const std::function<QString(int, const QImage&)>& gravarImagem);
+
+    // Paints the sheet on a printer, page after page.
+    void Imprimir(QPrinter& impressora, const OpcoesImpressao& opcoes);
+
+signals:
+    // Ctrl+C inside the grid: the owner copies through its clipboard service (the table view's own copy would put
+    // only the current cell's text on the system clipboard).
+    void CopiaPedida();
+
+protected:
+    void wheelEvent(QWheelEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+
+private:
+    struct ImagemCache {
+        QImage imagem;
+        QSize tamanho;
+        bool marcada = true;
+    };
+    void AplicarTamanhos();
+
+    std::unique_ptr<FolhaResultado> m_pFolha;
+    ModeloFolha* m_pModelo;
+    std::vector<ImagemCache> m_graficos;
+    double m_zoom = 1.0;
+    QFont m_fonteBase;
+    int m_renderizacoes = 0;
+    bool m_seguirPaleta = false;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+// Draws a chart description with Qt Charts (through the kit's chart widget) into a picture of a given size. The
+// grid keeps the pictures and asks again only when a chart's size changed or it was marked for redrawing.
+
+#include "resultados/grade/DescricaoGrafico.h"
+
+#include <QImage>
+#include <QSize>
+
+// `escala` scales the picture's resolution (a printer's dots per screen pixel) without changing the layout.
+QImage RenderizarGrafico(const DescricaoGrafico& grafico, QSize tamanho, double escala = 1.0);
