@@ -1,9 +1,9 @@
 // The program. A start that names a file while the program is already running on this display hands the file to
 // it, says so on stderr and ends.
+#include "aplicacao/documento/TextosPrograma.h"
 #include "aplicacao/programa/CInstanciaUnica.h"
 #include "aplicacao/programa/CMainFrame.h"
 #include "aplicacao/programa/CMontivelApp.h"
-#include "aplicacao/documento/TextosPrograma.h"
 #include "plataforma/quadro/QtServices.h"
 
 #include <QApplication>
@@ -20,13 +20,11 @@ int main(int argc, char** argv)
     const QString arquivo = CMontivelApp::ArquivoDaLinhaDeComando(argumentos);
     const QString nomeInstancia = CInstanciaUnica::NomePadrao();
     QTextStream erro(stderr);
-    if (!arquivo.isEmpty() && CInstanciaUnica(nomeInstancia).EntregarArquivo(arquivo, erro))
-        return 0;
+    if (!arquivo.isEmpty() && CInstanciaUnica(nomeInstancia).EntregarArquivo(arquivo, erro)) return 0;
 
     quadro::QtServices servicos;
     CMontivelApp app(servicos.services(), OpcoesInicio{{}, argumentos, true, nomeInstancia});
-    if (!app.InitInstance())
-        return 1;
+    if (!app.InitInstance()) return 1;
     servicos.setParentWindow(app.JanelaPrincipal());
     const int resultado = QApplication::exec();
     app.ExitInstance();

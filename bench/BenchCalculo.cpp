@@ -1,10 +1,10 @@
 // One full cash-flow run (every series rebuilt from the snapshot, then the taxes and the NPV), one trial of the
 // involutive iteration (only what depends on the land value rebuilt), and one feasibility run with its financing
 // matrix; on the example study and on a large model derived from it.
+#include "ModelosBench.h"
 #include "calculo/CExecucaoFluxoCaixa.h"
 #include "calculo/CFontesInstantaneo.h"
 #include "calculo/CalculoViabilidade.h"
-#include "ModelosBench.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,62 +17,68 @@ using bench::Grande;
 
 // The large model stretched to a horizon of about `meses` months (the counter says how many): what the last stage's
 // start and the 30 closing months leave is a third sales and two thirds monthly instalments; works over a quarter.
-InstantaneoModelo Horizonte(int meses) {
-  InstantaneoModelo m = Grande();
-  const int resto = std::max(3, meses - 87);
-  for (EtapaInstantaneo& e : m.Etapas) {
-    e.Vendas.Prazo = resto / 3;
-    e.Vendas.MesFinal = e.Vendas.Inicio + e.Vendas.Prazo - 1;
-    e.Recebimentos.ParcelasMensais = resto - resto / 3;
-    e.Cronograma.Prazo = meses / 4;
-    e.Cronograma.MesFinal = e.Cronograma.Inicio + e.Cronograma.Prazo - 1;
-  }
-  return m;
+InstantaneoModelo Horizonte(int meses)
+{
+    InstantaneoModelo m = Grande();
+    const int resto = std::max(3, meses - 87);
+    for (EtapaInstantaneo& e : m.Etapas) {
+        e.Vendas.Prazo = resto / 3;
+        e.Vendas.MesFinal = e.Vendas.Inicio + e.Vendas.Prazo - 1;
+        e.Recebimentos.ParcelasMensais = resto - resto / 3;
+        e.Cronograma.Prazo = meses / 4;
+        e.Cronograma.MesFinal = e.Cronograma.Inicio + e.Cronograma.Prazo - 1;
+    }
+    return m;
 }
 
-double TaxaAnual(const InstantaneoModelo& m) {
-  p_TaxaDesconto t = m.TaxaDesconto;
-  return t.TaxaUtilizada(-1);
+double TaxaAnual(const InstantaneoModelo& m)
+{
+    p_TaxaDesconto t = m.TaxaDesconto;
+    return t.TaxaUtilizada(-1);
 }
 
 // A complete run: every series rebuilt.
-void RodadaCompleta(benchmark::State& state, const InstantaneoModelo& m) {
-  CFontesInstantaneo fontes(m);
-  CExecucaoFluxoCaixa execucao(fontes, fontes.Contexto());
-  const p_Viabilidade viab = fontes.ParametrosViabilidade(0.0);
-  const double taxa = TaxaAnual(m);
-  for (auto _ : state) {
-    execucao.Invalidar();
-    benchmark::DoNotOptimize(execucao.Executar(0.0, &viab, nullptr, 1, -1, taxa));
-  }
-  state.counters["meses"] = static_cast<double>(execucao.Fluxo().rows());
+void RodadaCompleta(benchmark::State& state, const InstantaneoModelo& m)
+{
+    CFontesInstantaneo fontes(m);
+    CExecucaoFluxoCaixa execucao(fontes, fontes.Contexto());
+    const p_Viabilidade viab = fontes.ParametrosViabilidade(0.0);
+    const double taxa = TaxaAnual(m);
+    for (auto _ : state) {
+        execucao.Invalidar();
+        benchmark::DoNotOptimize(execucao.Executar(0.0, &viab, nullptr, 1, -1, taxa));
+    }
+    state.counters["meses"] = static_cast<double>(execucao.Fluxo().rows());
 }
 
 // A trial of the involutive iteration: the sales side and the expenses are kept.
-void RodadaInvolutiva(benchmark::State& state, const InstantaneoModelo& m) {
-  InstantaneoModelo involutivo = m;
-  involutivo.TipoEstudo = 1;
-  CFontesInstantaneo fontes(std::move(involutivo));
-  CExecucaoFluxoCaixa execucao(fontes, fontes.Contexto());
-  const double taxa = TaxaAnual(m);
-  double terreno = 5.0e6;
-  for (auto _ : state) {
-    terreno += 1.0;
-    benchmark::DoNotOptimize(execucao.Executar(terreno, nullptr, nullptr, 0, -1, taxa));
-  }
+void RodadaInvolutiva(benchmark::State& state, const InstantaneoModelo& m)
+{
+    InstantaneoModelo involutivo = m;
+    involutivo.TipoEstudo = 1;
+    CFontesInstantaneo fontes(std::move(involutivo));
+    CExecucaoFluxoCaixa execucao(fontes, fontes.Contexto());
+    const double taxa = TaxaAnual(m);
+    double terreno = 5.0e6;
+    for (auto _ : state) {
+        terreno += 1.0;
+        benchmark::DoNotOptimize(execucao.Executar(terreno, nullptr, nullptr, 0, -1, taxa));
+    }
 }
 
 // A feasibility run: the cash flow and the financing matrix (land financing, production financing, loans).
-void RodadaViabilidade(benchmark::State& state, const InstantaneoModelo& m) {
-  CFontesInstantaneo fontes(m);
-  CExecucaoFluxoCaixa execucao(fontes, fontes.Contexto());
-  const EntradasFinanciamento entradas = fontes.Financiamento();
-  const double taxa = TaxaAnual(m);
-  Eigen::MatrixXd fluxo, financiamento;
-  for (auto _ : state) {
-    p_Viabilidade viab = fontes.ParametrosViabilidade(0.0);
-    benchmark::DoNotOptimize(CalcularViabilidade(execucao, viab, nullptr, -1, taxa, entradas, fluxo, financiamento));
-  }
+void RodadaViabilidade(benchmark::State& state, const InstantaneoModelo& m)
+{
+    CFontesInstantaneo fontes(m);
+    CExecucaoFluxoCaixa execucao(fontes, fontes.Contexto());
+    const EntradasFinanciamento entradas = fontes.Financiamento();
+    const double taxa = TaxaAnual(m);
+    Eigen::MatrixXd fluxo, financiamento;
+    for (auto _ : state) {
+        p_Viabilidade viab = fontes.ParametrosViabilidade(0.0);
+        benchmark::DoNotOptimize(
+            CalcularViabilidade(execucao, viab, nullptr, -1, taxa, entradas, fluxo, financiamento));
+    }
 }
 
 void BM_FluxoCaixaExemplo(benchmark::State& s) { RodadaCompleta(s, Exemplo()); }
@@ -84,7 +90,7 @@ void BM_TentativaInvolutivaGrande(benchmark::State& s) { RodadaInvolutiva(s, Gra
 void BM_ViabilidadeExemplo(benchmark::State& s) { RodadaViabilidade(s, Exemplo()); }
 void BM_ViabilidadeGrande(benchmark::State& s) { RodadaViabilidade(s, Grande()); }
 
-}  // namespace
+} // namespace
 
 BENCHMARK(BM_FluxoCaixaExemplo)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FluxoCaixaGrande)->Unit(benchmark::kMicrosecond);

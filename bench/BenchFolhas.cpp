@@ -84,7 +84,7 @@ void BM_FolhaMonteCarlo10000(benchmark::State& state)
     state.counters["celulas"] = 10000.0 * 23;
 }
 
-}  // namespace
+} // namespace
 
 BENCHMARK(BM_FolhaFluxoCaixaGrande)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FolhaMonteCarlo10000)->Unit(benchmark::kMillisecond);

@@ -46,8 +46,10 @@ double LerTudo(IPlanilha& planilha)
     std::size_t letras = 0;
     for (int linha = 1; linha <= Linhas; ++linha) {
         for (int coluna = 1; coluna <= Colunas; ++coluna) {
-            if ((linha + coluna) % 4 < 2) soma += planilha.LerReal(linha, coluna);
-            else letras += planilha.LerTexto(linha, coluna).size();
+            if ((linha + coluna) % 4 < 2)
+                soma += planilha.LerReal(linha, coluna);
+            else
+                letras += planilha.LerTexto(linha, coluna).size();
         }
     }
     return soma + static_cast<double>(letras);

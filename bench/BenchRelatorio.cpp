@@ -61,7 +61,8 @@ struct EstudoGrande {
             for (int j = 0; j < kVariaveis; ++j) amostras(s, j) = 2000.0 + 100.0 * std::sin(s * 0.37 + j);
         if (!m.GravarAmostrasMC(amostras)) std::abort();
         std::vector<double> resultados(kCenarios);
-        for (int s = 0; s < kCenarios; ++s) resultados[static_cast<std::size_t>(s)] = 1.0e6 + 1.0e4 * std::cos(s * 0.11);
+        for (int s = 0; s < kCenarios; ++s)
+            resultados[static_cast<std::size_t>(s)] = 1.0e6 + 1.0e4 * std::cos(s * 0.11);
         m.DefinirResultadoMC(1);
         if (!m.GravarResultadoMC(resultados, 0)) std::abort();
     }

@@ -1,9 +1,9 @@
 // A result sheet of 400,000 cells: building it through the sheet conventions, showing it in the result grid (first
 // paint included), and scrolling it, which must repaint from the charts' cached pictures without rendering them.
 
-#include "resultados/grade/CMergeGridCtrl.h"
 #include "resultados/ConvencoesFolha.h"
 #include "resultados/GraficosResultado.h"
+#include "resultados/grade/CMergeGridCtrl.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -20,8 +20,7 @@ std::unique_ptr<FolhaResultado> MontarGrande()
     folha::CriarColunas(*f, kColunas, 12, 90);
     f->AdicionarLinhas(kLinhas);
     folha::EscreverTitulo(*f, QStringLiteral("FLUXO DE CAIXA - VIABILIDADE"), kColunas - 1);
-    for (int c = 1; c < kColunas; ++c)
-        folha::EscreverCabecalho(*f, 3, c, QStringLiteral("Coluna %1").arg(c));
+    for (int c = 1; c < kColunas; ++c) folha::EscreverCabecalho(*f, 3, c, QStringLiteral("Coluna %1").arg(c));
     Eigen::MatrixXd etapa(kLinhas, 2);
     for (int l = 4; l < kLinhas; ++l) {
         const int mes = l - 4;
@@ -79,7 +78,7 @@ void RolarFolha400k(benchmark::State& state)
 }
 BENCHMARK(RolarFolha400k)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

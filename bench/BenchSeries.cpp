@@ -24,8 +24,7 @@ p_Recebimentos TermosLongos()
     r.ParcelasSemestrais = 6;
     r.PercentualCondicao[C::Financiamento] = 0.6;
     r.ParcelasFinanciamento = 240;
-    for (int c = 0; c < C::Quantidade; ++c)
-        r.JurosCondicao[c] = 1;
+    for (int c = 0; c < C::Quantidade; ++c) r.JurosCondicao[c] = 1;
     r.TaxaMensalAteChaves = 0.006;
     r.TaxaMensalAposChaves = 0.009;
     return r;
@@ -135,8 +134,7 @@ void BM_SeriesDeUmaExecucaoModeloGrande(benchmark::State& st)
 {
     const InstantaneoModelo m = ModeloGrande();
     const CConstrutorSeries c(m);
-    for (auto _ : st)
-        ExecutarSeries(c, -1);
+    for (auto _ : st) ExecutarSeries(c, -1);
 }
 BENCHMARK(BM_SeriesDeUmaExecucaoModeloGrande)->Unit(benchmark::kMicrosecond);
 
@@ -152,8 +150,7 @@ void BM_SeriesDeUmCenarioMonteCarlo(benchmark::State& st)
     vars[2].Etapa = 3;
     vars[2].EscolhaValor = 1;
     Eigen::MatrixXd amostras(100, 3);
-    for (int i = 0; i < 100; ++i)
-        amostras.row(i) << 3 + i % 5, 2100 + i, 5400 + 3 * i;
+    for (int i = 0; i < 100; ++i) amostras.row(i) << 3 + i % 5, 2100 + i, 5400 + 3 * i;
     const CConstrutorSeries c(m, &vars, &amostras);
     int cenario = 0;
     for (auto _ : st) {

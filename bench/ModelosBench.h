@@ -13,70 +13,72 @@
 
 namespace bench {
 
-inline const InstantaneoModelo& Exemplo() {
-  static const InstantaneoModelo instantaneo = [] {
-    static std::unique_ptr<IMotorPlanilha> motor(Start());
-    exemplo::InteracaoSilenciosa interacao;
-    // A copy: closing a model writes its file, and the example is the input of every other run.
-    const std::filesystem::path copia =
-        std::filesystem::temp_directory_path() / ("bench_modelo_" + std::to_string(::getpid()) + ".mvlx");
-    std::filesystem::copy_file(std::string(MONTIVEL_EXEMPLOS) + "/Exemplo.mvlx", copia,
-                               std::filesystem::copy_options::overwrite_existing);
-    CModeloEmpImob modelo(*motor, interacao, copia.string(), "2.0.0");
-    InstantaneoModelo m;
-    const bool lido = modelo.AbrirModelo() && modelo.LerInstantaneo(m);
-    if (lido) modelo.FecharPlanilha();
-    std::filesystem::remove(copia);
-    if (!lido) throw std::runtime_error("exemplo ilegível");
-    return m;
-  }();
-  return instantaneo;
+inline const InstantaneoModelo& Exemplo()
+{
+    static const InstantaneoModelo instantaneo = [] {
+        static std::unique_ptr<IMotorPlanilha> motor(Start());
+        exemplo::InteracaoSilenciosa interacao;
+        // A copy: closing a model writes its file, and the example is the input of every other run.
+        const std::filesystem::path copia =
+            std::filesystem::temp_directory_path() / ("bench_modelo_" + std::to_string(::getpid()) + ".mvlx");
+        std::filesystem::copy_file(std::string(MONTIVEL_EXEMPLOS) + "/Exemplo.mvlx", copia,
+                                   std::filesystem::copy_options::overwrite_existing);
+        CModeloEmpImob modelo(*motor, interacao, copia.string(), "2.0.0");
+        InstantaneoModelo m;
+        const bool lido = modelo.AbrirModelo() && modelo.LerInstantaneo(m);
+        if (lido) modelo.FecharPlanilha();
+        std::filesystem::remove(copia);
+        if (!lido) throw std::runtime_error("exemplo ilegível");
+        return m;
+    }();
+    return instantaneo;
 }
 
 // Ten stages of the example's first stage, staggered by six months: 60 products, 40 CUB items and 40 items outside
 // the CUB each, ten years of sales paid in 120 monthly instalments, five years of works, ten loans.
-inline const InstantaneoModelo& Grande() {
-  static const InstantaneoModelo instantaneo = [] {
-    InstantaneoModelo m = Exemplo();
-    const EtapaInstantaneo base = m.Etapas[0];
-    m.QtdEtapas = 10;
-    m.Etapas.assign(10, base);
-    for (int s = 0; s < 10; ++s) {
-      EtapaInstantaneo& e = m.Etapas[static_cast<std::size_t>(s)];
-      e.Vendas.Inicio = 3 + 6 * s;
-      e.Vendas.Prazo = 120;
-      e.Vendas.MesFinal = e.Vendas.Inicio + e.Vendas.Prazo - 1;
-      e.DistribuicaoVendas = 0;
-      e.Recebimentos.ParcelasMensais = 120;
-      e.Cronograma.Inicio = 2 + 6 * s;
-      e.Cronograma.Prazo = 60;
-      e.Cronograma.MesFinal = e.Cronograma.Inicio + e.Cronograma.Prazo - 1;
-      std::vector<CProdutoRecord> produtos;
-      for (int k = 0; k < 30; ++k)
-        for (const CProdutoRecord& p : base.Produtos) {
-          CProdutoRecord q = p;
-          q.quantidade = 2;
-          q.area = p.area + k;
-          produtos.push_back(q);
+inline const InstantaneoModelo& Grande()
+{
+    static const InstantaneoModelo instantaneo = [] {
+        InstantaneoModelo m = Exemplo();
+        const EtapaInstantaneo base = m.Etapas[0];
+        m.QtdEtapas = 10;
+        m.Etapas.assign(10, base);
+        for (int s = 0; s < 10; ++s) {
+            EtapaInstantaneo& e = m.Etapas[static_cast<std::size_t>(s)];
+            e.Vendas.Inicio = 3 + 6 * s;
+            e.Vendas.Prazo = 120;
+            e.Vendas.MesFinal = e.Vendas.Inicio + e.Vendas.Prazo - 1;
+            e.DistribuicaoVendas = 0;
+            e.Recebimentos.ParcelasMensais = 120;
+            e.Cronograma.Inicio = 2 + 6 * s;
+            e.Cronograma.Prazo = 60;
+            e.Cronograma.MesFinal = e.Cronograma.Inicio + e.Cronograma.Prazo - 1;
+            std::vector<CProdutoRecord> produtos;
+            for (int k = 0; k < 30; ++k)
+                for (const CProdutoRecord& p : base.Produtos) {
+                    CProdutoRecord q = p;
+                    q.quantidade = 2;
+                    q.area = p.area + k;
+                    produtos.push_back(q);
+                }
+            e.Produtos = produtos;
+            std::vector<CItemCUBRecord> cub;
+            std::vector<CItemForaCUBRecord> fora;
+            for (int k = 0; k < 20; ++k) {
+                cub.insert(cub.end(), base.ItensCUB.begin(), base.ItensCUB.end());
+                fora.insert(fora.end(), base.ItensForaCUB.begin(), base.ItensForaCUB.end());
+            }
+            e.ItensCUB = cub;
+            e.ItensForaCUB = fora;
+            e.TotaisProdutos = CalcularTotaisProdutos(e.Produtos, e.PrecoVendas);
+            e.TotaisOrcamento = CalcularTotaisOrcamento(e.ItensCUB, e.ItensForaCUB, e.ValorCUB);
         }
-      e.Produtos = produtos;
-      std::vector<CItemCUBRecord> cub;
-      std::vector<CItemForaCUBRecord> fora;
-      for (int k = 0; k < 20; ++k) {
-        cub.insert(cub.end(), base.ItensCUB.begin(), base.ItensCUB.end());
-        fora.insert(fora.end(), base.ItensForaCUB.begin(), base.ItensForaCUB.end());
-      }
-      e.ItensCUB = cub;
-      e.ItensForaCUB = fora;
-      e.TotaisProdutos = CalcularTotaisProdutos(e.Produtos, e.PrecoVendas);
-      e.TotaisOrcamento = CalcularTotaisOrcamento(e.ItensCUB, e.ItensForaCUB, e.ValorCUB);
-    }
-    m.QtdEmprestimos = 10;
-    m.Emprestimos.assign(10, m.Emprestimos.at(0));
-    for (int k = 0; k < 10; ++k) m.Emprestimos[static_cast<std::size_t>(k)].MesLiberacao = 2 + 12 * k;
-    return m;
-  }();
-  return instantaneo;
+        m.QtdEmprestimos = 10;
+        m.Emprestimos.assign(10, m.Emprestimos.at(0));
+        for (int k = 0; k < 10; ++k) m.Emprestimos[static_cast<std::size_t>(k)].MesLiberacao = 2 + 12 * k;
+        return m;
+    }();
+    return instantaneo;
 }
 
-}  // namespace bench
+} // namespace bench

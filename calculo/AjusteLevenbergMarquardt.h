@@ -12,10 +12,10 @@
 #include <optional>
 
 struct ParametrosAjusteLM {
-    double inicial = 0.0;      // starting value of p
-    double meta = 0.0;         // the value f should reach
-    int iteracoes = 100;       // cap on the minimiser's iterations (about three evaluations each)
-    double tolerancia = 1e-8;  // |meta - f(p)| at or below this is converged
+    double inicial = 0.0;     // starting value of p
+    double meta = 0.0;        // the value f should reach
+    int iteracoes = 100;      // cap on the minimiser's iterations (about three evaluations each)
+    double tolerancia = 1e-8; // |meta - f(p)| at or below this is converged
 };
 
 // f(p), or nothing when its run failed.

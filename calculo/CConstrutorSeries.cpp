@@ -17,8 +17,7 @@ constexpr int kCols = ColunaSerieEtapa::PorEtapa;
 // Grows a matrix to at least `linhas` rows, zero-filling the new rows.
 void Crescer(Eigen::MatrixXd& m, Eigen::Index linhas)
 {
-    if (linhas <= m.rows())
-        return;
+    if (linhas <= m.rows()) return;
     const Eigen::Index antigas = m.rows();
     m.conservativeResize(linhas, Eigen::NoChange);
     m.bottomRows(linhas - antigas).setZero();
@@ -163,14 +162,13 @@ Eigen::MatrixXd CConstrutorSeries::CalcularVgv(const Eigen::MatrixXd* permutas, 
         vgv.col(s) = CalcTotaisPonderados(e.PrecoVendas + 1, produtos);
     }
 
-    if (!Liquido(permutas, liquidoPermutas))
-        return vgv;
+    if (!Liquido(permutas, liquidoPermutas)) return vgv;
     for (int s = 0; s < m_nEtapas; ++s) {
         for (int linha = LinhaVgv::Vgv; linha <= LinhaVgv::Area; ++linha)
-            vgv(linha, s) -= (*permutas)(LinhaPermuta::Terreno + linha, s) + (*permutas)(LinhaPermuta::Orcamento + linha, s) +
+            vgv(linha, s) -= (*permutas)(LinhaPermuta::Terreno + linha, s) +
+                             (*permutas)(LinhaPermuta::Orcamento + linha, s) +
                              (*permutas)(LinhaPermuta::Insumos + linha, s);
-        if (vgv(LinhaVgv::Area, s) > 0.0)
-            vgv(LinhaVgv::VgvPorArea, s) = vgv(LinhaVgv::Vgv, s) / vgv(LinhaVgv::Area, s);
+        if (vgv(LinhaVgv::Area, s) > 0.0) vgv(LinhaVgv::VgvPorArea, s) = vgv(LinhaVgv::Vgv, s) / vgv(LinhaVgv::Area, s);
         if (vgv(LinhaVgv::Unidades, s) > 0.0)
             vgv(LinhaVgv::VgvPorUnidade, s) = vgv(LinhaVgv::Vgv, s) / vgv(LinhaVgv::Unidades, s);
     }
@@ -193,8 +191,7 @@ Eigen::MatrixXd CConstrutorSeries::CalcularVelocidadeVendas(bool deduzirCorretag
     Eigen::MatrixXd vgv = CalcularVgv(permutas, liquidoPermutas, totais, cenario);
     if (deduzirCorretagem) {
         const double r = m_modelo.TaxaCorretagemIncorporador;
-        if (r > 0.0)
-            vgv.row(LinhaVgv::Vgv) -= vgv.row(LinhaVgv::Vgv) * r;
+        if (r > 0.0) vgv.row(LinhaVgv::Vgv) -= vgv.row(LinhaVgv::Vgv) * r;
         if (totais != nullptr) {
             totais->TemVgvLiquidoCorretagem = true;
             totais->VgvLiquidoCorretagem = vgv.row(LinhaVgv::Vgv).sum();
@@ -207,8 +204,7 @@ Eigen::MatrixXd CConstrutorSeries::CalcularVelocidadeVendas(bool deduzirCorretag
         vendas[static_cast<size_t>(s)] = VendasEtapa(s, cenario);
         linhas = std::max(linhas, vendas[static_cast<size_t>(s)].Inicio + vendas[static_cast<size_t>(s)].Prazo);
     }
-    if (linhas <= 0)
-        return Eigen::MatrixXd::Zero(1, kCols * m_nEtapas);
+    if (linhas <= 0) return Eigen::MatrixXd::Zero(1, kCols * m_nEtapas);
 
     Eigen::MatrixXd serie = Eigen::MatrixXd::Zero(linhas, kCols * m_nEtapas);
     for (int s = 0; s < m_nEtapas; ++s) {
@@ -230,8 +226,7 @@ Eigen::MatrixXd CConstrutorSeries::CalcularRecebimentos(bool deduzirCorretagem, 
 
 Eigen::MatrixXd CConstrutorSeries::CalcularRecebimentos(const Eigen::MatrixXd& vendas, int cenario) const
 {
-    if (m_modelo.RecebimentosConformeCronograma)
-        return vendas;
+    if (m_modelo.RecebimentosConformeCronograma) return vendas;
 
     // What each stage receives, sized first so that the series is allocated once.
     struct Parcelado {
@@ -253,9 +248,9 @@ Eigen::MatrixXd CConstrutorSeries::CalcularRecebimentos(const Eigen::MatrixXd& v
         // The sales of months 0..end, month 0 included, so that no sale goes unreceived.
         p.meses = std::min<Eigen::Index>(VendasEtapa(s, cenario).MesFinal + 1, vendas.rows());
         if (p.meses >= 1)
-            linhas = std::max<Eigen::Index>(
-                linhas, LinhasRecebimentosMensais(vendas.col(colValor).head(p.meses).transpose(), p.chaves, 0,
-                                                  TermosEtapa(s, p.chaves)));
+            linhas =
+                std::max<Eigen::Index>(linhas, LinhasRecebimentosMensais(vendas.col(colValor).head(p.meses).transpose(),
+                                                                         p.chaves, 0, TermosEtapa(s, p.chaves)));
     }
 
     Eigen::MatrixXd rec = Eigen::MatrixXd::Zero(linhas, kCols * m_nEtapas);
@@ -280,8 +275,7 @@ Eigen::MatrixXd CConstrutorSeries::CalcularRecebimentos(const Eigen::MatrixXd& v
         bool encerrado = false;
         for (Eigen::Index i = 0; i < rec.rows(); ++i) {
             parte(i) = total != 0.0 ? valor(i) / total : 0.0;
-            if (!encerrado && parte(i) == 0.0 && soma >= 0.99999999)
-                encerrado = true;
+            if (!encerrado && parte(i) == 0.0 && soma >= 0.99999999) encerrado = true;
             soma += parte(i);
             acumulado(i) = encerrado ? 0.0 : soma;
         }
@@ -292,8 +286,7 @@ Eigen::MatrixXd CConstrutorSeries::CalcularRecebimentos(const Eigen::MatrixXd& v
 Eigen::MatrixXd CConstrutorSeries::CalcularPermutas(const p_Viabilidade& viab, int cenario) const
 {
     Eigen::MatrixXd p = Eigen::MatrixXd::Zero(LinhaPermuta::Quantidade, m_nEtapas);
-    if (viab.PermutaPresente == 0)
-        return p;
+    if (viab.PermutaPresente == 0) return p;
     const p_OpcoesPermuta& opcoes = m_modelo.Permuta;
     const Eigen::MatrixXd vgv = CalcularVgv(nullptr, false, nullptr, -1);
     const Eigen::VectorXd custos = CalcularCustoObrasEtapas(nullptr, false, cenario);
@@ -353,8 +346,7 @@ Eigen::VectorXd CConstrutorSeries::CalcularCustoObrasEtapas(const Eigen::MatrixX
         if (mc)
             for (size_t k = 0; k < m_variaveis->size(); ++k) {
                 double valor = 0.0;
-                if (Amostra((*m_variaveis)[k], OrigemMC::CUB, s, cenario, static_cast<int>(k), valor))
-                    cub = valor;
+                if (Amostra((*m_variaveis)[k], OrigemMC::CUB, s, cenario, static_cast<int>(k), valor)) cub = valor;
             }
         const CustoCUBEtapa c = CalcCustoCUB(cub, e.ItensCUB);
         double fora = 0.0;
@@ -398,13 +390,12 @@ Eigen::MatrixXd CConstrutorSeries::CalcularCronogramaObras(const Eigen::MatrixXd
         const p_CronogramaEtapa c = cronogramas[static_cast<size_t>(s)] = CronogramaEtapa(s, cenario);
         linhas = std::max(linhas, c.Inicio + DuracaoObra(c) + p);
     }
-    if (linhas <= 0)
-        return Eigen::MatrixXd::Zero(1, kCols * m_nEtapas);
+    if (linhas <= 0) return Eigen::MatrixXd::Zero(1, kCols * m_nEtapas);
 
     const Eigen::Map<const Eigen::MatrixXd> similar(m_modelo.ObraSimilar.data(),
                                                     static_cast<Eigen::Index>(m_modelo.ObraSimilar.size()), 1);
-    const Eigen::Map<const Eigen::MatrixXd> existente(m_modelo.CronogramaExistente.data(),
-                                                      static_cast<Eigen::Index>(m_modelo.CronogramaExistente.size()), 1);
+    const Eigen::Map<const Eigen::MatrixXd> existente(
+        m_modelo.CronogramaExistente.data(), static_cast<Eigen::Index>(m_modelo.CronogramaExistente.size()), 1);
     p_PrazosObra prazos = m_modelo.PrazosObra;
     prazos.IndicadorCronograma = 1;
     prazos.FatorCronograma = 0.415;
@@ -415,8 +406,7 @@ Eigen::MatrixXd CConstrutorSeries::CalcularCronogramaObras(const Eigen::MatrixXd
         c.CustoDistribuir = custos(s);
         c.Inicio += p;
         const Eigen::MatrixXd k = CalcCronogramaEntreDatas(c, prazos, similar, existente, 30, m_modelo.DataEstudo);
-        if (k.cols() != kCols)
-            continue;
+        if (k.cols() != kCols) continue;
         const Eigen::Index n = std::min<Eigen::Index>(k.rows(), linhas);
         serie.block(0, kCols * s, n, kCols) = k.topRows(n);
     }
@@ -490,8 +480,7 @@ Eigen::MatrixXd CConstrutorSeries::CalcularPagamentosTerreno(double valorTerreno
 }
 
 Eigen::MatrixXd CConstrutorSeries::CalcularDespesas(const Eigen::MatrixXd* permutas, bool liquidoPermutas,
-                                                    TotaisSeries* totais, int cenario,
-                                                    const p_Impostos* taxasExecucao,
+                                                    TotaisSeries* totais, int cenario, const p_Impostos* taxasExecucao,
                                                     const SeriesVendasProntas* prontas) const
 {
     const int S = m_nEtapas;
@@ -549,16 +538,14 @@ Eigen::MatrixXd CConstrutorSeries::CalcularDespesas(const Eigen::MatrixXd* permu
     Eigen::MatrixXd d = Eigen::MatrixXd::Zero(std::max(1, LinhasDespesas(pd, static_cast<int>(vendasTotal.rows()))),
                                               ColunaDespesa::Quantidade);
     const auto colocar = [&d](int coluna, const Eigen::MatrixXd& serie, bool somar) {
-        if (serie.cols() < 1)
-            return;
+        if (serie.cols() < 1) return;
         Crescer(d, serie.rows());
         if (somar)
             d.col(coluna).head(serie.rows()) += serie.col(0);
         else
             d.col(coluna).head(serie.rows()) = serie.col(0);
     };
-    for (int tipo = 1; tipo <= 6; ++tipo)
-        colocar(tipo - 1, CalcDistribuicaoPorTipo(tipo, pd, vendasTotal), false);
+    for (int tipo = 1; tipo <= 6; ++tipo) colocar(tipo - 1, CalcDistribuicaoPorTipo(tipo, pd, vendasTotal), false);
 
     // Unsold stock: stage VGVs net of swaps where asked.
     const Eigen::MatrixXd vgvLiquido = CalcularVgv(permutas, true, totais, cenario);
@@ -581,8 +568,7 @@ Eigen::MatrixXd CConstrutorSeries::CalcularDespesas(const Eigen::MatrixXd* permu
         q.VgvEtapa = vgvLiquido(LinhaVgv::Vgv, s);
         q.BaseIptu = q.VgvEtapa - r * custos(s);
         const Eigen::MatrixXd m = CalcEncargosMensaisEstoque(q, vendas.col(kCols * s + ColunaSerieEtapa::Valor));
-        if (m.cols() != 3)
-            continue;
+        if (m.cols() != 3) continue;
         Crescer(d, m.rows());
         d.col(ColunaDespesa::IptuForoEstoque).head(m.rows()) += m.col(0) + m.col(1);
         d.col(ColunaDespesa::CondominioEstoque).head(m.rows()) += m.col(2);
@@ -591,8 +577,7 @@ Eigen::MatrixXd CConstrutorSeries::CalcularDespesas(const Eigen::MatrixXd* permu
     colocar(ColunaDespesa::Legalizacao, CalcCustoMensalComEventos(pl, vendasTotal, eventos), false);
 
     Eigen::MatrixXd recebimentosConstruidos;
-    if (p0.recebimentos == nullptr)
-        recebimentosConstruidos = CalcularRecebimentos(vendas, cenario);
+    if (p0.recebimentos == nullptr) recebimentosConstruidos = CalcularRecebimentos(vendas, cenario);
     const Eigen::MatrixXd& recebimentos = p0.recebimentos != nullptr ? *p0.recebimentos : recebimentosConstruidos;
     colocar(ColunaDespesa::Inadimplencia,
             CalcPercentualNoIntervalo(pd.TaxaInadimplencia, pd.InicioVendas, SomaValores(recebimentos, S)), false);

@@ -74,8 +74,8 @@ public:
                                              bool liquidoPermutas, TotaisSeries* totais, int cenario) const;
     // months x 3·stages: cumulative share, share and money received. Sales of every month are received, month 0
     // included, and every payment of every sale has its row.
-    Eigen::MatrixXd CalcularRecebimentos(bool deduzirCorretagem, const Eigen::MatrixXd* permutas,
-                                         bool liquidoPermutas, TotaisSeries* totais, int cenario) const;
+    Eigen::MatrixXd CalcularRecebimentos(bool deduzirCorretagem, const Eigen::MatrixXd* permutas, bool liquidoPermutas,
+                                         TotaisSeries* totais, int cenario) const;
     // The same from the sales (CalcularVelocidadeVendas) of the same run.
     Eigen::MatrixXd CalcularRecebimentos(const Eigen::MatrixXd& vendas, int cenario) const;
     // 15 x stages (LinhaPermuta); zeros unless the record's swap flag is set.

@@ -6,109 +6,124 @@ using Eigen::MatrixXd;
 
 CFontesInstantaneo::CFontesInstantaneo(InstantaneoModelo modelo, const std::vector<MCVariavel>* variaveis,
                                        const MatrixXd* amostras)
-    : m_Modelo(std::move(modelo)), m_Construtor(m_Modelo, variaveis, amostras) {}
-
-ContextoFluxoCaixa CFontesInstantaneo::Contexto() const {
-  ContextoFluxoCaixa c;
-  c.tipoEstudo = m_Modelo.TipoEstudo;
-  c.qtdEtapas = m_Construtor.QtdEtapas();
-  c.dataEstudo = m_Modelo.DataEstudo;
-  c.impostos = m_Modelo.Impostos;
-  return c;
+    : m_Modelo(std::move(modelo)), m_Construtor(m_Modelo, variaveis, amostras)
+{
 }
 
-p_Viabilidade CFontesInstantaneo::ParametrosViabilidade(double valorInvolutivo) const {
-  return ParametrosViabilidade(m_Modelo.Terreno, m_Modelo.AquisicaoTerreno.FormaPagamentoTerreno, valorInvolutivo);
+ContextoFluxoCaixa CFontesInstantaneo::Contexto() const
+{
+    ContextoFluxoCaixa c;
+    c.tipoEstudo = m_Modelo.TipoEstudo;
+    c.qtdEtapas = m_Construtor.QtdEtapas();
+    c.dataEstudo = m_Modelo.DataEstudo;
+    c.impostos = m_Modelo.Impostos;
+    return c;
+}
+
+p_Viabilidade CFontesInstantaneo::ParametrosViabilidade(double valorInvolutivo) const
+{
+    return ParametrosViabilidade(m_Modelo.Terreno, m_Modelo.AquisicaoTerreno.FormaPagamentoTerreno, valorInvolutivo);
 }
 
 p_Viabilidade CFontesInstantaneo::ParametrosViabilidade(const p_Terreno& terreno, int formaPagamento,
-                                                        double valorInvolutivo) const {
-  EntradaParametrosViabilidade e;
-  e.tipoEstudo = m_Modelo.TipoEstudo;
-  e.valorTerreno = m_Construtor.CalcularValorTerreno(terreno, valorInvolutivo);
-  e.formaPagamento = formaPagamento;
-  e.permutaTerreno = m_Modelo.Permuta.PermutaAreaComercializavel;
-  e.permutaOrcamento = m_Modelo.Permuta.PermutaItensOrcamento;
-  e.permutaInsumos = m_Modelo.Permuta.PermutaItensInsumos;
-  e.parteDinheiro = m_Modelo.Permuta.Torna;
-  return ObterParametrosViabilidade(e);
+                                                        double valorInvolutivo) const
+{
+    EntradaParametrosViabilidade e;
+    e.tipoEstudo = m_Modelo.TipoEstudo;
+    e.valorTerreno = m_Construtor.CalcularValorTerreno(terreno, valorInvolutivo);
+    e.formaPagamento = formaPagamento;
+    e.permutaTerreno = m_Modelo.Permuta.PermutaAreaComercializavel;
+    e.permutaOrcamento = m_Modelo.Permuta.PermutaItensOrcamento;
+    e.permutaInsumos = m_Modelo.Permuta.PermutaItensInsumos;
+    e.parteDinheiro = m_Modelo.Permuta.Torna;
+    return ObterParametrosViabilidade(e);
 }
 
-EntradasFinanciamento CFontesInstantaneo::Financiamento() const {
-  return ColetarEntradasFinanciamento(m_Modelo, m_Construtor);
+EntradasFinanciamento CFontesInstantaneo::Financiamento() const
+{
+    return ColetarEntradasFinanciamento(m_Modelo, m_Construtor);
 }
 
-MatrixXd CFontesInstantaneo::TabelasEmprestimos() const {
-  return CalcularEmprestimos(m_Modelo.Emprestimos, m_Modelo.QtdEmprestimos);
+MatrixXd CFontesInstantaneo::TabelasEmprestimos() const
+{
+    return CalcularEmprestimos(m_Modelo.Emprestimos, m_Modelo.QtdEmprestimos);
 }
 
-MatrixXd CFontesInstantaneo::TabelasFinanciamentoProducao() const {
-  const EntradasFinanciamento f = Financiamento();
-  return CalcularFinanciamentoProducao(f.etapas, f.prazoPreObras, f.qtdCronogramaExistente, f.cronograma);
+MatrixXd CFontesInstantaneo::TabelasFinanciamentoProducao() const
+{
+    const EntradasFinanciamento f = Financiamento();
+    return CalcularFinanciamentoProducao(f.etapas, f.prazoPreObras, f.qtdCronogramaExistente, f.cronograma);
 }
 
-MatrixXd CFontesInstantaneo::TabelaFinanciamentoTerreno(const p_Viabilidade* viab) {
-  p_Impostos impostos = m_Modelo.Impostos;
-  const MatrixXd terreno = SerieTerreno(0.0, viab, -1, impostos);
-  return CalcularFinanciamentoTerreno(m_Modelo.FinanciamentoTerreno, terreno.rows());
+MatrixXd CFontesInstantaneo::TabelaFinanciamentoTerreno(const p_Viabilidade* viab)
+{
+    p_Impostos impostos = m_Modelo.Impostos;
+    const MatrixXd terreno = SerieTerreno(0.0, viab, -1, impostos);
+    return CalcularFinanciamentoTerreno(m_Modelo.FinanciamentoTerreno, terreno.rows());
 }
 
 bool CFontesInstantaneo::ExecutarViabilidade(CExecucaoFluxoCaixa& execucao, p_Viabilidade& viab, int cenario,
-                                             double taxaAnual, MatrixXd& fluxo, MatrixXd& financiamento) {
-  if (!m_Financiamento) m_Financiamento = Financiamento();
-  const bool comPermutas = viab.PermutaPresente != 0;
-  if (comPermutas)
-    m_Permutas = m_Construtor.CalcularPermutas(viab, -1);
-  else
-    m_Permutas.resize(0, 0);
-  return CalcularViabilidade(execucao, viab, comPermutas ? &m_Permutas : nullptr, cenario, taxaAnual,
-                             *m_Financiamento, fluxo, financiamento);
+                                             double taxaAnual, MatrixXd& fluxo, MatrixXd& financiamento)
+{
+    if (!m_Financiamento) m_Financiamento = Financiamento();
+    const bool comPermutas = viab.PermutaPresente != 0;
+    if (comPermutas)
+        m_Permutas = m_Construtor.CalcularPermutas(viab, -1);
+    else
+        m_Permutas.resize(0, 0);
+    return CalcularViabilidade(execucao, viab, comPermutas ? &m_Permutas : nullptr, cenario, taxaAnual,
+                               *m_Financiamento, fluxo, financiamento);
 }
 
 void CFontesInstantaneo::SeriesVendasObras(const MatrixXd* permutas, int liquidoPermutas, int cenario,
-                                           MatrixXd& recebimentos, MatrixXd& cronograma, double& vgvTotal) {
-  const bool liquido = liquidoPermutas != 0;
-  m_TotaisObras = {};
-  m_TotaisRecebimentos = {};
-  m_TotaisVgv = {};
-  cronograma = m_Construtor.CalcularCronogramaObras(permutas, liquido, &m_TotaisObras, cenario);
-  const bool deduzirCorretagem = m_Modelo.CorretagemInclusa == 0;
-  m_Vendas = m_Construtor.CalcularVelocidadeVendas(deduzirCorretagem, permutas, liquido, &m_TotaisRecebimentos, cenario);
-  recebimentos = m_Construtor.CalcularRecebimentos(m_Vendas, cenario);
-  // kept for the expenses of the same run, which read the same three series
-  m_Recebimentos = recebimentos;
-  m_Cronograma = cronograma;
-  m_ChaveVendas.Definir(permutas, liquidoPermutas, cenario);
-  // the revenue taxes gross up to the VGV before any swap
-  const MatrixXd vgv = m_Construtor.CalcularVgv(nullptr, false, &m_TotaisVgv, cenario);
-  vgvTotal = vgv.rows() > LinhaVgv::Vgv ? vgv.row(LinhaVgv::Vgv).sum() : 0.0;
+                                           MatrixXd& recebimentos, MatrixXd& cronograma, double& vgvTotal)
+{
+    const bool liquido = liquidoPermutas != 0;
+    m_TotaisObras = {};
+    m_TotaisRecebimentos = {};
+    m_TotaisVgv = {};
+    cronograma = m_Construtor.CalcularCronogramaObras(permutas, liquido, &m_TotaisObras, cenario);
+    const bool deduzirCorretagem = m_Modelo.CorretagemInclusa == 0;
+    m_Vendas =
+        m_Construtor.CalcularVelocidadeVendas(deduzirCorretagem, permutas, liquido, &m_TotaisRecebimentos, cenario);
+    recebimentos = m_Construtor.CalcularRecebimentos(m_Vendas, cenario);
+    // kept for the expenses of the same run, which read the same three series
+    m_Recebimentos = recebimentos;
+    m_Cronograma = cronograma;
+    m_ChaveVendas.Definir(permutas, liquidoPermutas, cenario);
+    // the revenue taxes gross up to the VGV before any swap
+    const MatrixXd vgv = m_Construtor.CalcularVgv(nullptr, false, &m_TotaisVgv, cenario);
+    vgvTotal = vgv.rows() > LinhaVgv::Vgv ? vgv.row(LinhaVgv::Vgv).sum() : 0.0;
 }
 
 MatrixXd CFontesInstantaneo::SerieTerreno(double valorTerreno, const p_Viabilidade* viab, int cenario,
-                                          p_Impostos& impostos) {
-  m_TotaisTerreno = {};
-  MatrixXd terreno = m_Construtor.CalcularPagamentosTerreno(valorTerreno, viab, cenario, &m_TotaisTerreno);
-  if (m_TotaisTerreno.TemTaxasTerreno) {
-    // the run's own tax record, which the expenses of the run receive; the snapshot stays as it was read
-    impostos.IptuCalculado = m_TotaisTerreno.Iptu;
-    impostos.ForoCalculado = m_TotaisTerreno.Foro;
-    impostos.ItbiCalculado = m_TotaisTerreno.Itbi;
-    impostos.LaudemioCalculado = m_TotaisTerreno.Laudemio;
-  }
-  return terreno;
+                                          p_Impostos& impostos)
+{
+    m_TotaisTerreno = {};
+    MatrixXd terreno = m_Construtor.CalcularPagamentosTerreno(valorTerreno, viab, cenario, &m_TotaisTerreno);
+    if (m_TotaisTerreno.TemTaxasTerreno) {
+        // the run's own tax record, which the expenses of the run receive; the snapshot stays as it was read
+        impostos.IptuCalculado = m_TotaisTerreno.Iptu;
+        impostos.ForoCalculado = m_TotaisTerreno.Foro;
+        impostos.ItbiCalculado = m_TotaisTerreno.Itbi;
+        impostos.LaudemioCalculado = m_TotaisTerreno.Laudemio;
+    }
+    return terreno;
 }
 
 MatrixXd CFontesInstantaneo::SerieDespesas(const MatrixXd* permutas, int liquidoPermutas, int cenario,
-                                           const p_Impostos& impostos) {
-  m_TotaisDespesas = {};
-  const bool liquido = liquidoPermutas != 0;
-  SeriesVendasProntas prontas;
-  if (m_ChaveVendas.Igual(permutas, liquidoPermutas, cenario)) prontas = {&m_Vendas, &m_Recebimentos, &m_Cronograma};
-  return m_Construtor.CalcularDespesas(permutas, liquido, &m_TotaisDespesas, cenario, &impostos, &prontas);
+                                           const p_Impostos& impostos)
+{
+    m_TotaisDespesas = {};
+    const bool liquido = liquidoPermutas != 0;
+    SeriesVendasProntas prontas;
+    if (m_ChaveVendas.Igual(permutas, liquidoPermutas, cenario)) prontas = {&m_Vendas, &m_Recebimentos, &m_Cronograma};
+    return m_Construtor.CalcularDespesas(permutas, liquido, &m_TotaisDespesas, cenario, &impostos, &prontas);
 }
 
-void CFontesInstantaneo::GravarTotais(ResultadosModelo& r, p_Impostos& impostos) const {
-  for (const TotaisSeries* t : {&m_TotaisObras, &m_TotaisTerreno, &m_TotaisDespesas, &m_TotaisRecebimentos, &m_TotaisVgv})
-    AplicarTotaisSeries(*t, m_Modelo.TipoEstudo, r.Involutivo, r.Viabilidade, impostos);
+void CFontesInstantaneo::GravarTotais(ResultadosModelo& r, p_Impostos& impostos) const
+{
+    for (const TotaisSeries* t :
+         {&m_TotaisObras, &m_TotaisTerreno, &m_TotaisDespesas, &m_TotaisRecebimentos, &m_TotaisVgv})
+        AplicarTotaisSeries(*t, m_Modelo.TipoEstudo, r.Involutivo, r.Viabilidade, impostos);
 }
-

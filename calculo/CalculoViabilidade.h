@@ -18,27 +18,27 @@
 class CExecucaoFluxoCaixa;
 
 enum ColunaFinanciamento : int {
-  FinAporteTerreno = 0,
-  FinPagamentoTerreno = 1,
-  FinAporteProducao = 2,
-  FinPagamentoProducao = 3,
-  FinAporteEmprestimos = 4,
-  FinPagamentoEmprestimos = 5,
-  FinFcle = 6,  // cash-flow column 26 + inflows - payments
-  QtdColunasFinanciamento = 7,
+    FinAporteTerreno = 0,
+    FinPagamentoTerreno = 1,
+    FinAporteProducao = 2,
+    FinPagamentoProducao = 3,
+    FinAporteEmprestimos = 4,
+    FinPagamentoEmprestimos = 5,
+    FinFcle = 6, // cash-flow column 26 + inflows - payments
+    QtdColunasFinanciamento = 7,
 };
 
 std::string TituloColunaFinanciamento(int coluna);
 
 // The inputs the parameters are filled from.
 struct EntradaParametrosViabilidade {
-  int tipoEstudo = 0;
-  double valorTerreno = 0.0;   // land value by the acquisition mode
-  int formaPagamento = 0;      // FormaPagamentoTerreno
-  int permutaTerreno = 0;      // swap flags of the swap page
-  int permutaOrcamento = 0;
-  int permutaInsumos = 0;
-  double parteDinheiro = 0.0;  // "Torna": the part of the land price paid in money
+    int tipoEstudo = 0;
+    double valorTerreno = 0.0; // land value by the acquisition mode
+    int formaPagamento = 0;    // FormaPagamentoTerreno
+    int permutaTerreno = 0;    // swap flags of the swap page
+    int permutaOrcamento = 0;
+    int permutaInsumos = 0;
+    double parteDinheiro = 0.0; // "Torna": the part of the land price paid in money
 };
 
 p_Viabilidade ObterParametrosViabilidade(const EntradaParametrosViabilidade& e);
@@ -64,9 +64,9 @@ Eigen::MatrixXd CalcularEmprestimos(const std::vector<p_Emprestimo>& emprestimos
 
 // What the production financing of one stage needs of its works.
 struct ObraEtapaFinanciamento {
-  p_FinanciamentoProducao financiamento{};
-  p_CronogramaEtapa cronograma{};  // stored start, term and kind
-  double custoObra = 0.0;          // the stage's works cost
+    p_FinanciamentoProducao financiamento{};
+    p_CronogramaEtapa cronograma{}; // stored start, term and kind
+    double custoObra = 0.0;         // the stage's works cost
 };
 
 // Production financing of every stage (6 columns each) from the works schedule matrix (3 columns per stage, the
@@ -94,26 +94,27 @@ void MontarFinanciamento(Eigen::MatrixXd& fluxo, const Eigen::MatrixXd& terreno,
 
 // What the financing side of a feasibility run reads from the model.
 struct EntradasFinanciamento {
-  p_FinanciamentoTerreno terreno{};
-  std::vector<ObraEtapaFinanciamento> etapas;
-  int prazoPreObras = 0;
-  int qtdCronogramaExistente = 0;
-  Eigen::MatrixXd cronograma;  // works schedule without swaps (3 columns per stage)
-  std::vector<p_Emprestimo> emprestimos;
-  int qtdEmprestimos = 0;
+    p_FinanciamentoTerreno terreno{};
+    std::vector<ObraEtapaFinanciamento> etapas;
+    int prazoPreObras = 0;
+    int qtdCronogramaExistente = 0;
+    Eigen::MatrixXd cronograma; // works schedule without swaps (3 columns per stage)
+    std::vector<p_Emprestimo> emprestimos;
+    int qtdEmprestimos = 0;
 };
 
 class CConstrutorSeries;
 struct InstantaneoModelo;
 // The financing inputs of a snapshot: its stored blocks, and the works as budgeted (no swaps, no Monte Carlo).
-EntradasFinanciamento ColetarEntradasFinanciamento(const InstantaneoModelo& modelo, const CConstrutorSeries& construtor);
+EntradasFinanciamento ColetarEntradasFinanciamento(const InstantaneoModelo& modelo,
+                                                   const CConstrutorSeries& construtor);
 
 // One feasibility run: the stage swap share into `viab`, the cash flow at land value 0 for `viab`, then the
 // financing matrix. False when the cash flow cannot run (nothing is changed then). `fluxo` receives the cash flow
 // (grown to the financing's length when that is longer).
 bool CalcularViabilidade(CExecucaoFluxoCaixa& execucao, p_Viabilidade& viab, const Eigen::MatrixXd* permutas,
-                         int cenario, double taxaAnual, const EntradasFinanciamento& entradas,
-                         Eigen::MatrixXd& fluxo, Eigen::MatrixXd& financiamento);
+                         int cenario, double taxaAnual, const EntradasFinanciamento& entradas, Eigen::MatrixXd& fluxo,
+                         Eigen::MatrixXd& financiamento);
 
 // The feasibility run's own results into a results record: both matrices, and the land value, effective cash share
 // and stage swap share of the stored copy of the parameters (the cash flow's figures:

@@ -59,13 +59,12 @@ std::optional<std::string> ValidarMatrizCorrelacao(const Eigen::Ref<const Eigen:
 }
 
 std::optional<std::string> InduzirCorrelacaoImanConover(const Eigen::Ref<const Eigen::MatrixXd>& X,
-                                                       const Eigen::Ref<const Eigen::MatrixXd>& C,
-                                                       Eigen::MatrixXd& Y, int passes, std::uint64_t semente)
+                                                        const Eigen::Ref<const Eigen::MatrixXd>& C, Eigen::MatrixXd& Y,
+                                                        int passes, std::uint64_t semente)
 {
     const Eigen::Index N = X.rows();
     const Eigen::Index K = X.cols();
-    if (C.rows() != K || C.cols() != K)
-        return "A matriz de correlação não corresponde às variáveis selecionadas.";
+    if (C.rows() != K || C.cols() != K) return "A matriz de correlação não corresponde às variáveis selecionadas.";
 
     Eigen::MatrixXd ordenadas = X;
     for (Eigen::Index c = 0; c < K; ++c) std::sort(ordenadas.col(c).begin(), ordenadas.col(c).end());
@@ -75,8 +74,7 @@ std::optional<std::string> InduzirCorrelacaoImanConover(const Eigen::Ref<const E
     }
     if (auto erro = ValidarMatrizCorrelacao(C)) return erro;
     const std::optional<Eigen::MatrixXd> P = FatorSuperior(C);
-    if (N <= K)
-        return "O número de cenários deve ser maior que o número de variáveis a correlacionar.";
+    if (N <= K) return "O número de cenários deve ser maior que o número de variáveis a correlacionar.";
 
     if (passes < 1 || passes > 3) passes = 2;
     Eigen::VectorXd s = EscoresVanDerWaerden(N);
@@ -101,8 +99,7 @@ std::optional<std::string> InduzirCorrelacaoImanConover(const Eigen::Ref<const E
     std::vector<Eigen::Index> ordem(static_cast<std::size_t>(N));
     for (Eigen::Index c = 1; c < K; ++c) {
         std::iota(ordem.begin(), ordem.end(), Eigen::Index{0});
-        std::stable_sort(ordem.begin(), ordem.end(),
-                         [&](Eigen::Index a, Eigen::Index b) { return T(a, c) < T(b, c); });
+        std::stable_sort(ordem.begin(), ordem.end(), [&](Eigen::Index a, Eigen::Index b) { return T(a, c) < T(b, c); });
         for (Eigen::Index posto = 0; posto < N; ++posto)
             resultado(ordem[static_cast<std::size_t>(posto)], c) = ordenadas(posto, c);
     }

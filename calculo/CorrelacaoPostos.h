@@ -24,8 +24,8 @@ std::optional<std::string> ValidarMatrizCorrelacao(const Eigen::Ref<const Eigen:
 // Refuses with a message, leaving Y untouched, when the target is not a symmetric positive definite matrix of the
 // right size, when there are not more scenarios than variables, or when the shuffled scores are degenerate.
 std::optional<std::string> InduzirCorrelacaoImanConover(const Eigen::Ref<const Eigen::MatrixXd>& X,
-                                                       const Eigen::Ref<const Eigen::MatrixXd>& C,
-                                                       Eigen::MatrixXd& Y, int passes, std::uint64_t semente);
+                                                        const Eigen::Ref<const Eigen::MatrixXd>& C, Eigen::MatrixXd& Y,
+                                                        int passes, std::uint64_t semente);
 
 // Pearson correlation matrix (n x n) of the columns of M (N x n), population form; a column without spread
 // correlates 0 with every other. With fewer than 2 rows or 2 columns R is left untouched.

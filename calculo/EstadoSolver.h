@@ -16,13 +16,14 @@ enum class EstadoSolver {
 };
 
 // What the event pump tells a long run between two evaluations.
-enum class SinalBomba { Continuar, Cancelar, Encerrar };
+enum class SinalBomba {
+    Continuar,
+    Cancelar,
+    Encerrar
+};
 
 // Called between two evaluations of a long run: processes waiting events (so the window repaints and Cancel can
 // be clicked) and says whether to go on. An empty function means "never interrupted".
 using BombaEventos = std::function<SinalBomba()>;
 
-inline SinalBomba Bombear(const BombaEventos& bomba)
-{
-    return bomba ? bomba() : SinalBomba::Continuar;
-}
+inline SinalBomba Bombear(const BombaEventos& bomba) { return bomba ? bomba() : SinalBomba::Continuar; }

@@ -42,124 +42,130 @@ const char* const kTitulos[QtdColunasFluxoCaixa] = {
     "FCO - Fluxo de Caixa Operacional Líquido c / Terreno($)",
 };
 
-const char* NomeRegime(int regime) {
-  switch (regime) {
+const char* NomeRegime(int regime)
+{
+    switch (regime) {
     case 0: return "Menor Imposto";
     case 1: return "RET";
     case 2: return "Lucro Presumido";
     case 3: return "Lucro Real";
     default: return "";
-  }
+    }
 }
 
 // Column j of a series into column c of the matrix, over the series' own rows; a missing column stays zero.
-void CopiarColuna(MatrixXd& fluxo, int c, const MatrixXd& serie, int j) {
-  if (j >= serie.cols()) return;
-  const Index linhas = std::min(serie.rows(), fluxo.rows());
-  fluxo.col(c).head(linhas) = serie.col(j).head(linhas);
+void CopiarColuna(MatrixXd& fluxo, int c, const MatrixXd& serie, int j)
+{
+    if (j >= serie.cols()) return;
+    const Index linhas = std::min(serie.rows(), fluxo.rows());
+    fluxo.col(c).head(linhas) = serie.col(j).head(linhas);
 }
 
 // Sum over the stages of column 3s + 2 (the money of the month) of a three-column-per-stage series.
-void SomarValoresEtapas(MatrixXd& fluxo, int c, const MatrixXd& serie, int qtdEtapas) {
-  const Index linhas = std::min(serie.rows(), fluxo.rows());
-  for (int s = 0; s < qtdEtapas; ++s) {
-    const Index j = 3 * s + 2;
-    if (j >= serie.cols()) break;
-    fluxo.col(c).head(linhas) += serie.col(j).head(linhas);
-  }
+void SomarValoresEtapas(MatrixXd& fluxo, int c, const MatrixXd& serie, int qtdEtapas)
+{
+    const Index linhas = std::min(serie.rows(), fluxo.rows());
+    for (int s = 0; s < qtdEtapas; ++s) {
+        const Index j = 3 * s + 2;
+        if (j >= serie.cols()) break;
+        fluxo.col(c).head(linhas) += serie.col(j).head(linhas);
+    }
 }
 
 // A kernel's column into the matrix; a 1 x 1 refusal fills only row 0.
-void ColocarColuna(MatrixXd& fluxo, int c, const MatrixXd& coluna) {
-  const Index linhas = std::min(coluna.rows(), fluxo.rows());
-  fluxo.col(c).head(linhas) = coluna.col(0).head(linhas);
+void ColocarColuna(MatrixXd& fluxo, int c, const MatrixXd& coluna)
+{
+    const Index linhas = std::min(coluna.rows(), fluxo.rows());
+    fluxo.col(c).head(linhas) = coluna.col(0).head(linhas);
 }
 
-}  // namespace
+} // namespace
 
-std::string TituloColunaFluxoCaixa(int coluna, int regime) {
-  if (coluna < 0 || coluna >= QtdColunasFluxoCaixa) return {};
-  std::string titulo = kTitulos[coluna];
-  const std::size_t marca = titulo.find("%s");
-  if (marca != std::string::npos) titulo.replace(marca, 2, NomeRegime(regime));
-  return titulo;
+std::string TituloColunaFluxoCaixa(int coluna, int regime)
+{
+    if (coluna < 0 || coluna >= QtdColunasFluxoCaixa) return {};
+    std::string titulo = kTitulos[coluna];
+    const std::size_t marca = titulo.find("%s");
+    if (marca != std::string::npos) titulo.replace(marca, 2, NomeRegime(regime));
+    return titulo;
 }
 
-Index LinhasFluxoCaixa(const SeriesFluxoCaixa& s) {
-  return std::max({s.terreno.rows(), s.despesas.rows(), s.recebimentos.rows(), s.cronograma.rows()}) +
-         MesesAposSeries;
+Index LinhasFluxoCaixa(const SeriesFluxoCaixa& s)
+{
+    return std::max({s.terreno.rows(), s.despesas.rows(), s.recebimentos.rows(), s.cronograma.rows()}) +
+           MesesAposSeries;
 }
 
-double MontarFluxoCaixa(const SeriesFluxoCaixa& series, const ParametrosFluxoCaixa& p, MatrixXd& fluxo) {
-  const Index n = LinhasFluxoCaixa(series);
-  if (fluxo.rows() != n || fluxo.cols() != QtdColunasFluxoCaixa) fluxo.resize(n, QtdColunasFluxoCaixa);
-  fluxo.setZero();
+double MontarFluxoCaixa(const SeriesFluxoCaixa& series, const ParametrosFluxoCaixa& p, MatrixXd& fluxo)
+{
+    const Index n = LinhasFluxoCaixa(series);
+    if (fluxo.rows() != n || fluxo.cols() != QtdColunasFluxoCaixa) fluxo.resize(n, QtdColunasFluxoCaixa);
+    fluxo.setZero();
 
-  // revenue
-  SomarValoresEtapas(fluxo, FcReceitaVendas, series.recebimentos, p.qtdEtapas);
-  CopiarColuna(fluxo, FcInadimplencia, series.despesas, ColunaDespesa::Inadimplencia);
-  fluxo.col(FcReceitaEfetiva) = fluxo.col(FcReceitaVendas) - fluxo.col(FcInadimplencia);
-  CopiarColuna(fluxo, FcCorretagem, series.despesas, ColunaDespesa::Corretagem);
+    // revenue
+    SomarValoresEtapas(fluxo, FcReceitaVendas, series.recebimentos, p.qtdEtapas);
+    CopiarColuna(fluxo, FcInadimplencia, series.despesas, ColunaDespesa::Inadimplencia);
+    fluxo.col(FcReceitaEfetiva) = fluxo.col(FcReceitaVendas) - fluxo.col(FcInadimplencia);
+    CopiarColuna(fluxo, FcCorretagem, series.despesas, ColunaDespesa::Corretagem);
 
-  const p_Impostos& imp = p.impostos;
-  const int seletor = imp.Regime + 1;
-  const double vgvLiquido = p.vgvTotal - p.vgvPermutado;
-  ColocarColuna(fluxo, FcPisCofins,
-                CalcPisCofins(seletor, imp.ReceitaLucroRealObrigatorio, imp.Cofins, imp.CofinsParRet, imp.Pis,
-                              imp.PisParRet, fluxo.col(FcReceitaEfetiva), p.vgvTotal, vgvLiquido));
-  fluxo.col(FcReceitaLiquida) = fluxo.col(FcReceitaEfetiva) - fluxo.col(FcCorretagem) - fluxo.col(FcPisCofins);
+    const p_Impostos& imp = p.impostos;
+    const int seletor = imp.Regime + 1;
+    const double vgvLiquido = p.vgvTotal - p.vgvPermutado;
+    ColocarColuna(fluxo, FcPisCofins,
+                  CalcPisCofins(seletor, imp.ReceitaLucroRealObrigatorio, imp.Cofins, imp.CofinsParRet, imp.Pis,
+                                imp.PisParRet, fluxo.col(FcReceitaEfetiva), p.vgvTotal, vgvLiquido));
+    fluxo.col(FcReceitaLiquida) = fluxo.col(FcReceitaEfetiva) - fluxo.col(FcCorretagem) - fluxo.col(FcPisCofins);
 
-  // costs
-  CopiarColuna(fluxo, FcPagamentoTerreno, series.terreno, ColunaTerreno::Pagamento);
-  CopiarColuna(fluxo, FcIptuForo, series.terreno, ColunaTerreno::IptuForo);
-  CopiarColuna(fluxo, FcItbiLaudemio, series.terreno, ColunaTerreno::Aquisicao);
-  CopiarColuna(fluxo, FcOutorgaOnerosa, series.terreno, ColunaTerreno::Outorga);
-  CopiarColuna(fluxo, FcProjetos, series.despesas, ColunaDespesa::Projetos);
-  SomarValoresEtapas(fluxo, FcObras, series.cronograma, p.qtdEtapas);
-  CopiarColuna(fluxo, FcIssqn, series.despesas, ColunaDespesa::Issqn);
-  CopiarColuna(fluxo, FcEstande, series.despesas, ColunaDespesa::Estande);
-  CopiarColuna(fluxo, FcAdministrativas, series.despesas, ColunaDespesa::Administracao);
-  CopiarColuna(fluxo, FcSeguros, series.despesas, ColunaDespesa::Seguros);
-  CopiarColuna(fluxo, FcPpm, series.despesas, ColunaDespesa::Marketing);
-  CopiarColuna(fluxo, FcIptuNaoVendidas, series.despesas, ColunaDespesa::IptuForoEstoque);
-  CopiarColuna(fluxo, FcCondominioNaoVendidas, series.despesas, ColunaDespesa::CondominioEstoque);
-  CopiarColuna(fluxo, FcLegalizacao, series.despesas, ColunaDespesa::Legalizacao);
-  const int qtdCustos = FcLegalizacao - FcPagamentoTerreno + 1;
-  fluxo.col(FcEbitda) =
-      fluxo.col(FcReceitaLiquida) - fluxo.middleCols(FcPagamentoTerreno, qtdCustos).rowwise().sum();
+    // costs
+    CopiarColuna(fluxo, FcPagamentoTerreno, series.terreno, ColunaTerreno::Pagamento);
+    CopiarColuna(fluxo, FcIptuForo, series.terreno, ColunaTerreno::IptuForo);
+    CopiarColuna(fluxo, FcItbiLaudemio, series.terreno, ColunaTerreno::Aquisicao);
+    CopiarColuna(fluxo, FcOutorgaOnerosa, series.terreno, ColunaTerreno::Outorga);
+    CopiarColuna(fluxo, FcProjetos, series.despesas, ColunaDespesa::Projetos);
+    SomarValoresEtapas(fluxo, FcObras, series.cronograma, p.qtdEtapas);
+    CopiarColuna(fluxo, FcIssqn, series.despesas, ColunaDespesa::Issqn);
+    CopiarColuna(fluxo, FcEstande, series.despesas, ColunaDespesa::Estande);
+    CopiarColuna(fluxo, FcAdministrativas, series.despesas, ColunaDespesa::Administracao);
+    CopiarColuna(fluxo, FcSeguros, series.despesas, ColunaDespesa::Seguros);
+    CopiarColuna(fluxo, FcPpm, series.despesas, ColunaDespesa::Marketing);
+    CopiarColuna(fluxo, FcIptuNaoVendidas, series.despesas, ColunaDespesa::IptuForoEstoque);
+    CopiarColuna(fluxo, FcCondominioNaoVendidas, series.despesas, ColunaDespesa::CondominioEstoque);
+    CopiarColuna(fluxo, FcLegalizacao, series.despesas, ColunaDespesa::Legalizacao);
+    const int qtdCustos = FcLegalizacao - FcPagamentoTerreno + 1;
+    fluxo.col(FcEbitda) = fluxo.col(FcReceitaLiquida) - fluxo.middleCols(FcPagamentoTerreno, qtdCustos).rowwise().sum();
 
-  // IRPJ/CSLL of the three regimes
-  ParametrosIrpjCsll irpj;
-  irpj.aliquotaIr = imp.IrLucroReal;
-  irpj.aliquotaIrAdicional = imp.IrAdicional;
-  irpj.aliquotaCsll = imp.CsllLucroReal;
-  irpj.limiteIrAdicional = imp.LimiteAdicionalIr;
-  irpj.compensacaoPrejuizo = imp.PrejuizosCompensar;
-  irpj.indiceCorrecao = imp.IndiceCorrecao;
-  irpj.receitaLucroRealObrigatorio = imp.ReceitaLucroRealObrigatorio;
-  irpj.presuncaoIr = imp.IrLucroPresumido;
-  irpj.presuncaoCsll = imp.CsllLucroPresumido;
-  const double dataTributos = std::trunc(p.dataEstudo);
-  // EBITDA has already paid the land: the result before land goes in with the land as its cost, so that the
-  // land is deducted from the taxable base once.
-  const MatrixXd resultadoAntesTerreno = fluxo.col(FcEbitda) + fluxo.col(FcPagamentoTerreno);
-  ColocarColuna(fluxo, FcLucroReal,
-                CalcIrpjCsllLucroReal(dataTributos, irpj, resultadoAntesTerreno, fluxo.col(FcPagamentoTerreno),
-                                      SaidaSoImposto));
-  ColocarColuna(fluxo, FcLucroPresumido,
-                CalcIrpjCsllLucroPresumido(dataTributos, irpj, p.vgvTotal, vgvLiquido, fluxo.col(FcReceitaEfetiva),
-                                           SaidaSoImposto));
-  ColocarColuna(fluxo, FcRet,
-                CalcTributosRet(fluxo.col(FcReceitaEfetiva), p.vgvTotal, vgvLiquido, imp.RetIrpj, imp.RetCsll,
-                                imp.RetPis, imp.RetCofins));
-  ColocarColuna(fluxo, FcTotalTributos,
-                CalcTributosRegime(p.taxaMensal, seletor, imp.ReceitaLucroRealObrigatorio,
-                                   fluxo.col(FcReceitaEfetiva), fluxo.col(FcPisCofins), fluxo.col(FcLucroReal),
-                                   fluxo.col(FcLucroPresumido), fluxo.col(FcRet)));
+    // IRPJ/CSLL of the three regimes
+    ParametrosIrpjCsll irpj;
+    irpj.aliquotaIr = imp.IrLucroReal;
+    irpj.aliquotaIrAdicional = imp.IrAdicional;
+    irpj.aliquotaCsll = imp.CsllLucroReal;
+    irpj.limiteIrAdicional = imp.LimiteAdicionalIr;
+    irpj.compensacaoPrejuizo = imp.PrejuizosCompensar;
+    irpj.indiceCorrecao = imp.IndiceCorrecao;
+    irpj.receitaLucroRealObrigatorio = imp.ReceitaLucroRealObrigatorio;
+    irpj.presuncaoIr = imp.IrLucroPresumido;
+    irpj.presuncaoCsll = imp.CsllLucroPresumido;
+    const double dataTributos = std::trunc(p.dataEstudo);
+    // EBITDA has already paid the land: the result before land goes in with the land as its cost, so that the
+    // land is deducted from the taxable base once.
+    const MatrixXd resultadoAntesTerreno = fluxo.col(FcEbitda) + fluxo.col(FcPagamentoTerreno);
+    ColocarColuna(fluxo, FcLucroReal,
+                  CalcIrpjCsllLucroReal(dataTributos, irpj, resultadoAntesTerreno, fluxo.col(FcPagamentoTerreno),
+                                        SaidaSoImposto));
+    ColocarColuna(fluxo, FcLucroPresumido,
+                  CalcIrpjCsllLucroPresumido(dataTributos, irpj, p.vgvTotal, vgvLiquido, fluxo.col(FcReceitaEfetiva),
+                                             SaidaSoImposto));
+    ColocarColuna(fluxo, FcRet,
+                  CalcTributosRet(fluxo.col(FcReceitaEfetiva), p.vgvTotal, vgvLiquido, imp.RetIrpj, imp.RetCsll,
+                                  imp.RetPis, imp.RetCofins));
+    ColocarColuna(fluxo, FcTotalTributos,
+                  CalcTributosRegime(p.taxaMensal, seletor, imp.ReceitaLucroRealObrigatorio,
+                                     fluxo.col(FcReceitaEfetiva), fluxo.col(FcPisCofins), fluxo.col(FcLucroReal),
+                                     fluxo.col(FcLucroPresumido), fluxo.col(FcRet)));
 
-  // operating cash flow: the regime total already holds the PIS/COFINS that EBITDA deducted
-  fluxo.col(FcFcoSemTerreno) = fluxo.col(FcEbitda) - fluxo.col(FcTotalTributos) + fluxo.col(FcPagamentoTerreno) +
-                               fluxo.col(FcPisCofins);
-  fluxo.col(FcFcoComTerreno) = fluxo.col(FcFcoSemTerreno) - fluxo.col(FcPagamentoTerreno);
-  return ValorPresenteMensal(fluxo.col(FcFcoComTerreno), p.taxaMensal);
+    // operating cash flow: the regime total already holds the PIS/COFINS that EBITDA deducted
+    fluxo.col(FcFcoSemTerreno) =
+        fluxo.col(FcEbitda) - fluxo.col(FcTotalTributos) + fluxo.col(FcPagamentoTerreno) + fluxo.col(FcPisCofins);
+    fluxo.col(FcFcoComTerreno) = fluxo.col(FcFcoSemTerreno) - fluxo.col(FcPagamentoTerreno);
+    return ValorPresenteMensal(fluxo.col(FcFcoComTerreno), p.taxaMensal);
 }

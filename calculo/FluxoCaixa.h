@@ -9,34 +9,34 @@
 #include <string>
 
 enum ColunaFluxoCaixa : int {
-  FcReceitaVendas = 0,
-  FcInadimplencia = 1,
-  FcReceitaEfetiva = 2,
-  FcCorretagem = 3,
-  FcPisCofins = 4,
-  FcReceitaLiquida = 5,
-  FcPagamentoTerreno = 6,
-  FcIptuForo = 7,
-  FcItbiLaudemio = 8,
-  FcOutorgaOnerosa = 9,
-  FcProjetos = 10,
-  FcObras = 11,
-  FcIssqn = 12,
-  FcEstande = 13,
-  FcAdministrativas = 14,
-  FcSeguros = 15,
-  FcPpm = 16,
-  FcIptuNaoVendidas = 17,
-  FcCondominioNaoVendidas = 18,
-  FcLegalizacao = 19,
-  FcEbitda = 20,
-  FcLucroReal = 21,
-  FcLucroPresumido = 22,
-  FcRet = 23,
-  FcTotalTributos = 24,
-  FcFcoSemTerreno = 25,
-  FcFcoComTerreno = 26,
-  QtdColunasFluxoCaixa = 27,
+    FcReceitaVendas = 0,
+    FcInadimplencia = 1,
+    FcReceitaEfetiva = 2,
+    FcCorretagem = 3,
+    FcPisCofins = 4,
+    FcReceitaLiquida = 5,
+    FcPagamentoTerreno = 6,
+    FcIptuForo = 7,
+    FcItbiLaudemio = 8,
+    FcOutorgaOnerosa = 9,
+    FcProjetos = 10,
+    FcObras = 11,
+    FcIssqn = 12,
+    FcEstande = 13,
+    FcAdministrativas = 14,
+    FcSeguros = 15,
+    FcPpm = 16,
+    FcIptuNaoVendidas = 17,
+    FcCondominioNaoVendidas = 18,
+    FcLegalizacao = 19,
+    FcEbitda = 20,
+    FcLucroReal = 21,
+    FcLucroPresumido = 22,
+    FcRet = 23,
+    FcTotalTributos = 24,
+    FcFcoSemTerreno = 25,
+    FcFcoComTerreno = 26,
+    QtdColunasFluxoCaixa = 27,
 };
 
 // Months added after the longest series, so that the taxes of the last revenue months fall inside the matrix.
@@ -48,25 +48,24 @@ std::string TituloColunaFluxoCaixa(int coluna, int regime);
 // The series one run lays side by side. Every series is months x columns from month 0; a series shorter (or
 // narrower) than the matrix fills its own rows and leaves the rest zero.
 struct SeriesFluxoCaixa {
-  Eigen::MatrixXd terreno;       // ColunaTerreno
-  Eigen::MatrixXd despesas;      // ColunaDespesa
-  Eigen::MatrixXd recebimentos;  // 3 per stage; the value column of each stage is summed
-  Eigen::MatrixXd cronograma;    // 3 per stage; the value column of each stage is summed
+    Eigen::MatrixXd terreno;      // ColunaTerreno
+    Eigen::MatrixXd despesas;     // ColunaDespesa
+    Eigen::MatrixXd recebimentos; // 3 per stage; the value column of each stage is summed
+    Eigen::MatrixXd cronograma;   // 3 per stage; the value column of each stage is summed
 };
 
 struct ParametrosFluxoCaixa {
-  int qtdEtapas = 0;
-  p_Impostos impostos;        // as reloaded from the model (the RET pair rates set)
-  double vgvTotal = 0.0;      // sum over the stages of the VGV
-  double vgvPermutado = 0.0;  // VGV handed over in swaps (feasibility studies with a swap matrix)
-  double dataEstudo = 0.0;    // serial day of the study date
-  double taxaMensal = 0.0;    // monthly discount rate
+    int qtdEtapas = 0;
+    p_Impostos impostos;       // as reloaded from the model (the RET pair rates set)
+    double vgvTotal = 0.0;     // sum over the stages of the VGV
+    double vgvPermutado = 0.0; // VGV handed over in swaps (feasibility studies with a swap matrix)
+    double dataEstudo = 0.0;   // serial day of the study date
+    double taxaMensal = 0.0;   // monthly discount rate
 };
 
 // Fills `fluxo` (resized to the longest series + MesesAposSeries rows, 27 columns, zeroed first) and returns the
 // NPV of column 26: element 0 plus elements 1 .. n-2 discounted at the monthly rate.
-double MontarFluxoCaixa(const SeriesFluxoCaixa& series, const ParametrosFluxoCaixa& parametros,
-                        Eigen::MatrixXd& fluxo);
+double MontarFluxoCaixa(const SeriesFluxoCaixa& series, const ParametrosFluxoCaixa& parametros, Eigen::MatrixXd& fluxo);
 
 // Rows the cash flow gets for these series.
 Eigen::Index LinhasFluxoCaixa(const SeriesFluxoCaixa& series);

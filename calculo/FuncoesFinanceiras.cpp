@@ -35,10 +35,7 @@ constexpr int kMaxAvaliacoes = 400;
 constexpr int kMaxExpansoes = 60;
 constexpr double kTolRelativa = 1e-13;
 
-int Sinal(double x)
-{
-    return (x > 0) - (x < 0);
-}
+int Sinal(double x) { return (x > 0) - (x < 0); }
 
 // Brent's method on a bracket [a, b] with f(a), f(b) of opposite signs.
 ResultadoTIR Refinar(const Eigen::Ref<const Eigen::VectorXd>& fluxos, double a, double fa, double b, double fb,
@@ -60,8 +57,8 @@ ResultadoTIR Refinar(const Eigen::Ref<const Eigen::VectorXd>& fluxos, double a, 
             fb = fc;
             fc = fa;
         }
-        const double tol = 2.0 * std::numeric_limits<double>::epsilon() * std::abs(b) + 0.5 * kTolRelativa *
-                                                                                            std::max(1.0, std::abs(b));
+        const double tol = 2.0 * std::numeric_limits<double>::epsilon() * std::abs(b) +
+                           0.5 * kTolRelativa * std::max(1.0, std::abs(b));
         const double meio = 0.5 * (c - b);
         if (std::abs(meio) <= tol || fb == 0.0) {
             r.status = StatusTIR::Convergiu;
@@ -175,12 +172,6 @@ double CalcPMT(double taxa, int periodos, double valorPresente, int momento)
     return pmt;
 }
 
-double TaxaMensalDeAnual(double taxaAnual)
-{
-    return std::pow(1.0 + taxaAnual, 1.0 / 12.0) - 1.0;
-}
+double TaxaMensalDeAnual(double taxaAnual) { return std::pow(1.0 + taxaAnual, 1.0 / 12.0) - 1.0; }
 
-double TaxaAnualDeMensal(double taxaMensal)
-{
-    return std::pow(1.0 + taxaMensal, 12.0) - 1.0;
-}
+double TaxaAnualDeMensal(double taxaMensal) { return std::pow(1.0 + taxaMensal, 12.0) - 1.0; }

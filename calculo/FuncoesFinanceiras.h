@@ -16,18 +16,18 @@ double CalcVPL(const Eigen::Ref<const Eigen::MatrixXd>& m, double taxa, int prim
 double ValorPresenteFluxos(const Eigen::Ref<const Eigen::VectorXd>& fluxos, double taxa);
 
 enum class StatusTIR {
-    Convergiu,          // taxa is a root of the present value, to the stated tolerance
-    SemFluxos,          // empty vector
-    FluxosInvalidos,    // a flow is NaN or infinite
-    SemTrocaDeSinal,    // every non-zero flow has the same sign: no rate makes the present value 0
-    SemIntervalo,       // no rate above -100 % where the present value changes sign was found
-    LimiteIteracoes,    // the refinement ran out of evaluations (taxa is the last bracket's midpoint)
+    Convergiu,       // taxa is a root of the present value, to the stated tolerance
+    SemFluxos,       // empty vector
+    FluxosInvalidos, // a flow is NaN or infinite
+    SemTrocaDeSinal, // every non-zero flow has the same sign: no rate makes the present value 0
+    SemIntervalo,    // no rate above -100 % where the present value changes sign was found
+    LimiteIteracoes, // the refinement ran out of evaluations (taxa is the last bracket's midpoint)
 };
 
 struct ResultadoTIR {
     StatusTIR status = StatusTIR::SemFluxos;
-    double taxa = 0.0;  // meaningful only when status is Convergiu
-    int avaliacoes = 0; // present-value evaluations used
+    double taxa = 0.0;                                 // meaningful only when status is Convergiu
+    int avaliacoes = 0;                                // present-value evaluations used
     double limiteInferior = 0.0, limiteSuperior = 0.0; // last bracket, for diagnostics
 
     bool Convergiu() const { return status == StatusTIR::Convergiu; }

@@ -18,7 +18,6 @@ int MesDoAnoDaLinha(int mesInicial, int linha) { return ((mesInicial - 1 + linha
 
 int MesDoAnoDaData(double serial)
 {
-    if (!DataSerialValida(serial))
-        return 1;
+    if (!DataSerialValida(serial)) return 1;
     return SerialParaDiaMesAno(static_cast<int>(serial)).Mes;
 }

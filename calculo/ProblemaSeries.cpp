@@ -12,7 +12,7 @@
 namespace {
 
 const char* const kNomesCondicoes[CondicaoRecebimento::Quantidade] = {
-    "A Vista", "30 dias", "60 dias", "90 dias", "Mensais", "Semestrais",
+    "A Vista", "30 dias", "60 dias",       "90 dias", "Mensais", "Semestrais",
     "Anuais",  "Repasse", "Financiamento", "Extra 1", "Extra 2", "Extra 3"};
 
 // Instalment count of a condition; 1 for a condition paid at once.
@@ -34,14 +34,10 @@ double Soma(const std::vector<double>& v) { return std::accumulate(v.begin(), v.
 // inputs ask (a release the table cannot hold is past its end).
 ProblemaSeries ProblemaCredito(const ParametrosCredito& p, const Eigen::MatrixXd& tabela, Eigen::Index ultimaLiberacao)
 {
-    if (!p.emUso || !(p.valor > 0.0))
-        return ProblemaSeries::Nenhum;
-    if (ultimaLiberacao > p.fimAmortizacao && p.qtdAmortizacoes > 0)
-        return ProblemaSeries::LiberacaoAposAmortizacao;
-    if (TabelaCreditoQuitada(tabela))
-        return ProblemaSeries::Nenhum;
-    if (p.qtdAmortizacoes <= 0)
-        return ProblemaSeries::CreditoSemAmortizacao;
+    if (!p.emUso || !(p.valor > 0.0)) return ProblemaSeries::Nenhum;
+    if (ultimaLiberacao > p.fimAmortizacao && p.qtdAmortizacoes > 0) return ProblemaSeries::LiberacaoAposAmortizacao;
+    if (TabelaCreditoQuitada(tabela)) return ProblemaSeries::Nenhum;
+    if (p.qtdAmortizacoes <= 0) return ProblemaSeries::CreditoSemAmortizacao;
     if (tabela.cols() < QtdColunasTabelaCredito || tabela.col(TabAporte).sum() == 0.0)
         return ProblemaSeries::CreditoSemLiberacao;
     return ProblemaSeries::LiberacaoDuranteAmortizacao;
@@ -61,9 +57,9 @@ DiagnosticoSeries VerificarCreditos(const InstantaneoModelo& m)
     const EntradasFinanciamento f = ColetarEntradasFinanciamento(m, construtor);
     for (int s = 0; s < static_cast<int>(f.etapas.size()); ++s) {
         const ObraEtapaFinanciamento& e = f.etapas[static_cast<size_t>(s)];
-        if (e.financiamento.EtapaFinanciada == 0)
-            continue;
-        const ParametrosFinanciamentoProducao p = ParametrosFinanciamentoEtapa(e, f.prazoPreObras, f.qtdCronogramaExistente);
+        if (e.financiamento.EtapaFinanciada == 0) continue;
+        const ParametrosFinanciamentoProducao p =
+            ParametrosFinanciamentoEtapa(e, f.prazoPreObras, f.qtdCronogramaExistente);
         // what is released along the works comes before their end, and the first repayment never does: only the
         // formalisation month can fall among or after the repayments
         d.Problema = ProblemaCredito(
@@ -145,7 +141,8 @@ DiagnosticoSeries VerificarSeries(const InstantaneoModelo& m)
         }
         if (!m.RecebimentosConformeCronograma && e.Recebimentos.ModoRecebimento != 0) {
             for (int k = 0; k < CondicaoRecebimento::Quantidade; ++k)
-                if (e.Recebimentos.PercentualCondicao[static_cast<size_t>(k)] != 0.0 && Parcelas(e.Recebimentos, k) <= 0) {
+                if (e.Recebimentos.PercentualCondicao[static_cast<size_t>(k)] != 0.0 &&
+                    Parcelas(e.Recebimentos, k) <= 0) {
                     d.Problema = ProblemaSeries::CondicaoSemParcelas;
                     d.Condicao = k;
                     return d;
@@ -161,9 +158,9 @@ DiagnosticoSeries VerificarSeries(const InstantaneoModelo& m)
     }
     d = DiagnosticoSeries{};
     const p_Despesas& x = m.Despesas;
-    const double projetos[] = {x.PercArquitetura, x.ValorArquitetura, x.PercEstrutura, x.ValorEstrutura,
-                               x.PercInstalacoes, x.ValorInstalacoes, x.PercPaisagismo, x.ValorPaisagismo,
-                               x.PercEspeciais, x.ValorEspeciais, x.PercArCondicionado, x.ValorArCondicionado,
+    const double projetos[] = {x.PercArquitetura,    x.ValorArquitetura,   x.PercEstrutura,      x.ValorEstrutura,
+                               x.PercInstalacoes,    x.ValorInstalacoes,   x.PercPaisagismo,     x.ValorPaisagismo,
+                               x.PercEspeciais,      x.ValorEspeciais,     x.PercArCondicionado, x.ValorArCondicionado,
                                x.PercOutrosProjetos, x.ValorOutrosProjetos};
     const auto algum = [](std::initializer_list<double> v) {
         return std::any_of(v.begin(), v.end(), [](double y) { return y != 0.0; });

@@ -22,10 +22,10 @@ enum class ProblemaSeries {
     ProjetosSemParcelas,           // projects outside the budget with a cost but no instalments
     SegurosSemParcelas,            // insurance with a rate but no instalments
     // a loan or financing whose table would not repay what it releases (Credito says which one)
-    CreditoSemAmortizacao,         // an amount but no repayment month
-    CreditoSemLiberacao,           // an amount that is never released
-    LiberacaoAposAmortizacao,      // a release after the last repayment: never repaid, or lost
-    LiberacaoDuranteAmortizacao,   // a release from the first repayment on, which the repayment kind cannot level
+    CreditoSemAmortizacao,       // an amount but no repayment month
+    CreditoSemLiberacao,         // an amount that is never released
+    LiberacaoAposAmortizacao,    // a release after the last repayment: never repaid, or lost
+    LiberacaoDuranteAmortizacao, // a release from the first repayment on, which the repayment kind cannot level
 };
 
 // Which credit a credit problem is about.

@@ -14,8 +14,7 @@ using C = CondicaoRecebimento;
 // period, so that the payments discounted at `taxa` add up to the principal.
 double PrestacaoSac(double taxa, int periodos, int j, double principal)
 {
-    if (periodos <= 0)
-        return 0.0;
+    if (periodos <= 0) return 0.0;
     return principal * (1.0 / periodos + taxa - j * taxa / periodos) / (1.0 + taxa);
 }
 
@@ -23,10 +22,10 @@ int Limitar(int meses) { return LimitarMeses(meses); }
 
 p_Recebimentos Limitados(p_Recebimentos r)
 {
-    for (int* campo : {&r.ParcelasMensais, &r.ParcelasSemestrais, &r.ParcelasAnuais, &r.ParcelasFinanciamento,
-                       &r.MesExtra[0], &r.MesExtra[1], &r.MesExtra[2], &r.MesesAVista, &r.PeriodoSemestral,
-                       &r.PeriodoAnual, &r.ParcelasRepasse, &r.InicioRepasse, &r.CarenciaJuros, &r.UltimoMesObra,
-                       &r.MesAvaliado, &r.MesVenda})
+    for (int* campo :
+         {&r.ParcelasMensais, &r.ParcelasSemestrais, &r.ParcelasAnuais, &r.ParcelasFinanciamento, &r.MesExtra[0],
+          &r.MesExtra[1], &r.MesExtra[2], &r.MesesAVista, &r.PeriodoSemestral, &r.PeriodoAnual, &r.ParcelasRepasse,
+          &r.InicioRepasse, &r.CarenciaJuros, &r.UltimoMesObra, &r.MesAvaliado, &r.MesVenda})
         *campo = Limitar(*campo);
     return r;
 }
@@ -40,11 +39,11 @@ struct Janela {
 // One sale as the terms see it. Everything that does not depend on the month is computed once.
 struct Venda {
     const p_Recebimentos& r;
-    int K;        // keys month
-    int s;        // sale month
-    double base;  // A * V: the sale value with the stock appreciation up to the sale
-    int d;        // down-payment months as the monthly instalments see them (never negative)
-    int dAVista;  // down-payment months as the down payment itself is paid (at least 1)
+    int K;       // keys month
+    int s;       // sale month
+    double base; // A * V: the sale value with the stock appreciation up to the sale
+    int d;       // down-payment months as the monthly instalments see them (never negative)
+    int dAVista; // down-payment months as the down payment itself is paid (at least 1)
     // Monthly instalments, split at the keys.
     int F = 0, N1 = 0, N2 = 0, T = 0;
     double P1 = 0.0, P2 = 0.0;
@@ -78,8 +77,8 @@ struct Venda {
         const double ia = termos.TaxaMensalAposChaves;
         if (termos.PercentualCondicao[C::Financiamento] != 0.0 && termos.JurosCondicao[C::Financiamento] == 1) {
             Gfin = s < K ? std::pow(1.0 + iu, K - s) : 1.0;
-            PmtFin = CalcPMT(ia, termos.ParcelasFinanciamento,
-                             Gfin * base * termos.PercentualCondicao[C::Financiamento], 1);
+            PmtFin =
+                CalcPMT(ia, termos.ParcelasFinanciamento, Gfin * base * termos.PercentualCondicao[C::Financiamento], 1);
         }
     }
 
@@ -110,8 +109,7 @@ Janela JanelaTermo(int c, const Venda& v)
     case C::Anuais: {
         const int p = Periodo(c, r);
         const int q = ParcelasPeriodicas(c, r);
-        if (p <= 0 || q <= 0)
-            return {};
+        if (p <= 0 || q <= 0) return {};
         return {v.s + p, v.s + p * q};
     }
     case C::Repasse: return {v.InicioRepasse(), v.InicioRepasse() + r.ParcelasRepasse - 1};
@@ -120,8 +118,7 @@ Janela JanelaTermo(int c, const Venda& v)
     case C::Extra2:
     case C::Extra3: {
         const int e = r.MesExtra[c - C::Extra1];
-        if (e < 0)
-            return {};
+        if (e < 0) return {};
         return {v.s + e, v.s + e};
     }
     default: return {};
@@ -133,8 +130,7 @@ double ValorMensais(const Venda& v, int m)
     const p_Recebimentos& r = v.r;
     const int n = r.ParcelasMensais;
     const double sigma = r.PercentualCondicao[C::Mensais];
-    if (r.JurosCondicao[C::Mensais] != 1 || v.F <= r.CarenciaJuros)
-        return v.base * sigma / n;
+    if (r.JurosCondicao[C::Mensais] != 1 || v.F <= r.CarenciaJuros) return v.base * sigma / n;
     const double iu = r.TaxaMensalAteChaves;
     const double ia = r.TaxaMensalAposChaves;
     const bool price = r.AmortizacaoMensais == SistemaAmortizacaoRecebimento::Price;
@@ -148,10 +144,8 @@ double ValorFinanciamento(const Venda& v, int m)
     const p_Recebimentos& r = v.r;
     const int q = r.ParcelasFinanciamento;
     const double principal = v.base * r.PercentualCondicao[C::Financiamento];
-    if (r.JurosCondicao[C::Financiamento] != 1 || v.s <= r.CarenciaJuros)
-        return principal / q;
-    if (r.AmortizacaoFinanciamento == SistemaAmortizacaoRecebimento::Price)
-        return v.PmtFin;
+    if (r.JurosCondicao[C::Financiamento] != 1 || v.s <= r.CarenciaJuros) return principal / q;
+    if (r.AmortizacaoFinanciamento == SistemaAmortizacaoRecebimento::Price) return v.PmtFin;
     return PrestacaoSac(r.TaxaMensalAposChaves, q, m - v.InicioFinanciamento(), v.Gfin * principal);
 }
 
@@ -160,8 +154,7 @@ double ValorNaJanela(int c, const Venda& v, int m)
 {
     const p_Recebimentos& r = v.r;
     const double sigma = r.PercentualCondicao[c];
-    if (sigma == 0.0)
-        return 0.0;
+    if (sigma == 0.0) return 0.0;
     switch (c) {
     case C::AVista: {
         const bool corrige = r.JurosCondicao[c] == 1 && m > r.CarenciaJuros;
@@ -177,8 +170,7 @@ double ValorNaJanela(int c, const Venda& v, int m)
     case C::Mensais: return ValorMensais(v, m);
     case C::Semestrais:
     case C::Anuais:
-        if ((m - v.s) % Periodo(c, r) != 0)
-            return 0.0;
+        if ((m - v.s) % Periodo(c, r) != 0) return 0.0;
         return v.base * sigma / ParcelasPeriodicas(c, r) * v.Correcao(c, m);
     case C::Repasse: {
         double corr = 1.0;
@@ -196,14 +188,12 @@ double ValorNaJanela(int c, const Venda& v, int m)
 
 double ValorTermo(int c, const p_Recebimentos& original)
 {
-    if (c < 0 || c >= C::Quantidade || original.ValorVenda == 0.0)
-        return 0.0;
+    if (c < 0 || c >= C::Quantidade || original.ValorVenda == 0.0) return 0.0;
     const p_Recebimentos termos = Limitados(original);
     const Venda v(termos, termos.UltimoMesObra + 1, termos.MesVenda, termos.ValorVenda);
     const Janela j = JanelaTermo(c, v);
     const int m = termos.MesAvaliado;
-    if (m < j.primeiro || m > j.ultimo)
-        return 0.0;
+    if (m < j.primeiro || m > j.ultimo) return 0.0;
     return ValorNaJanela(c, v, m);
 }
 
@@ -220,8 +210,7 @@ double CalcParcelasFinanciamento(p_Recebimentos termos) { return ValorTermo(C::F
 double CalcRecebimentoMes(p_Recebimentos termos)
 {
     double soma = 0.0;
-    for (int c = 0; c < C::Quantidade; ++c)
-        soma += ValorTermo(c, termos);
+    for (int c = 0; c < C::Quantidade; ++c) soma += ValorTermo(c, termos);
     return soma;
 }
 
@@ -231,11 +220,9 @@ int UltimoMesRecebimento(const p_Recebimentos& original, int mesChaves, int mesV
     const Venda v(termos, Limitar(mesChaves), Limitar(mesVenda), 1.0);
     int ultimo = mesVenda;
     for (int c = 0; c < C::Quantidade; ++c) {
-        if (termos.PercentualCondicao[c] == 0.0)
-            continue;
+        if (termos.PercentualCondicao[c] == 0.0) continue;
         const Janela j = JanelaTermo(c, v);
-        if (j.ultimo >= j.primeiro)
-            ultimo = std::max(ultimo, j.ultimo);
+        if (j.ultimo >= j.primeiro) ultimo = std::max(ultimo, j.ultimo);
     }
     return ultimo;
 }
@@ -255,17 +242,14 @@ int LinhasRecebimentos(const p_Recebimentos& termos, int mesChaves, int primeiro
 // block; each element still receives the same single addition, in the same order, as month by month.
 void SomarTermo(int c, const Venda& v, int de, int ate, int primeiroMes, Eigen::Ref<Eigen::VectorXd> destino)
 {
-    if (ate < de)
-        return;
+    if (ate < de) return;
     const p_Recebimentos& r = v.r;
     const double sigma = r.PercentualCondicao[c];
     auto constante = [&](int a, int b, double valor) {
-        if (b >= a)
-            destino.segment(a - primeiroMes, b - a + 1).array() += valor;
+        if (b >= a) destino.segment(a - primeiroMes, b - a + 1).array() += valor;
     };
     auto mesAMes = [&](int a, int b) {
-        for (int m = a; m <= b; ++m)
-            destino(m - primeiroMes) += ValorNaJanela(c, v, m);
+        for (int m = a; m <= b; ++m) destino(m - primeiroMes) += ValorNaJanela(c, v, m);
     };
     switch (c) {
     case C::AVista:
@@ -292,8 +276,7 @@ void SomarTermo(int c, const Venda& v, int de, int ate, int primeiroMes, Eigen::
         // only the months a whole number of periods after the sale pay
         const int p = Periodo(c, r);
         const int primeiro = v.s + p * std::max(1, (de - v.s + p - 1) / p);
-        for (int m = primeiro; m <= ate; m += p)
-            destino(m - primeiroMes) += ValorNaJanela(c, v, m);
+        for (int m = primeiro; m <= ate; m += p) destino(m - primeiroMes) += ValorNaJanela(c, v, m);
         return;
     }
     case C::Repasse:
@@ -326,12 +309,10 @@ void PercorrerRecebimentos(const Eigen::Ref<const Eigen::MatrixXd>& vendas, int 
 {
     for (int j = 0; j < static_cast<int>(vendas.cols()); ++j) {
         const double valor = vendas(0, j);
-        if (valor == 0.0)
-            continue;
+        if (valor == 0.0) continue;
         const Venda v(termos, mesChaves, primeiroMes + j, valor);
         for (int c = 0; c < C::Quantidade; ++c) {
-            if (termos.PercentualCondicao[c] == 0.0)
-                continue;
+            if (termos.PercentualCondicao[c] == 0.0) continue;
             const Janela jan = JanelaTermo(c, v);
             const int de = std::max(jan.primeiro, primeiroMes);
             const int ate = std::min(jan.ultimo, primeiroMes + linhas - 1);
@@ -344,8 +325,7 @@ void PercorrerRecebimentos(const Eigen::Ref<const Eigen::MatrixXd>& vendas, int 
 bool PrepararRecebimentos(const Eigen::Ref<const Eigen::MatrixXd>& vendas, int& mesChaves, int& primeiroMes,
                           p_Recebimentos& termos, int& linhas)
 {
-    if (vendas.rows() != 1 || vendas.cols() < 1 || vendas.cols() > kLimiteMeses)
-        return false;
+    if (vendas.rows() != 1 || vendas.cols() < 1 || vendas.cols() > kLimiteMeses) return false;
     mesChaves = Limitar(mesChaves);
     primeiroMes = Limitar(primeiroMes);
     termos = Limitados(termos);
@@ -360,8 +340,7 @@ Eigen::MatrixXd CalcMatrizRecebimentosDesde(const Eigen::Ref<const Eigen::Matrix
                                             int primeiroMes, p_Recebimentos termos)
 {
     int linhas = 0;
-    if (!PrepararRecebimentos(vendas, mesChaves, primeiroMes, termos, linhas))
-        return Eigen::MatrixXd::Zero(1, 1);
+    if (!PrepararRecebimentos(vendas, mesChaves, primeiroMes, termos, linhas)) return Eigen::MatrixXd::Zero(1, 1);
     Eigen::MatrixXd R = Eigen::MatrixXd::Zero(linhas, vendas.cols());
     PercorrerRecebimentos(vendas, mesChaves, primeiroMes, termos, linhas, [&R](int j) { return R.col(j); });
     return R;
@@ -378,14 +357,13 @@ void SomarRecebimentosMensais(const Eigen::Ref<const Eigen::MatrixXd>& vendas, i
                               p_Recebimentos termos, Eigen::Ref<Eigen::VectorXd> destino)
 {
     int linhas = 0;
-    if (!PrepararRecebimentos(vendas, mesChaves, primeiroMes, termos, linhas))
-        return;
+    if (!PrepararRecebimentos(vendas, mesChaves, primeiroMes, termos, linhas)) return;
     linhas = std::min(linhas, static_cast<int>(destino.size()));
     PercorrerRecebimentos(vendas, mesChaves, primeiroMes, termos, linhas, [&destino](int) { return destino; });
 }
 
-Eigen::VectorXd CalcRecebimentosMensais(const Eigen::Ref<const Eigen::MatrixXd>& vendas, int mesChaves,
-                                        int primeiroMes, p_Recebimentos termos)
+Eigen::VectorXd CalcRecebimentosMensais(const Eigen::Ref<const Eigen::MatrixXd>& vendas, int mesChaves, int primeiroMes,
+                                        p_Recebimentos termos)
 {
     Eigen::VectorXd r = Eigen::VectorXd::Zero(LinhasRecebimentosMensais(vendas, mesChaves, primeiroMes, termos));
     SomarRecebimentosMensais(vendas, mesChaves, primeiroMes, termos, r);
@@ -395,7 +373,6 @@ Eigen::VectorXd CalcRecebimentosMensais(const Eigen::Ref<const Eigen::MatrixXd>&
 Eigen::MatrixXd CalcMatrizRecebimentos(const Eigen::Ref<const Eigen::MatrixXd>& vendas, int mesChaves,
                                        int ultimoMesVendas, p_Recebimentos termos)
 {
-    if (vendas.rows() != 1 || vendas.cols() < 1 || vendas.cols() != ultimoMesVendas)
-        return Eigen::MatrixXd::Zero(1, 1);
+    if (vendas.rows() != 1 || vendas.cols() < 1 || vendas.cols() != ultimoMesVendas) return Eigen::MatrixXd::Zero(1, 1);
     return CalcMatrizRecebimentosDesde(vendas, mesChaves, 1, termos);
 }

@@ -50,8 +50,8 @@ Eigen::MatrixXd CalcMatrizRecebimentosDesde(const Eigen::Ref<const Eigen::Matrix
 
 // The row sums of CalcMatrizRecebimentosDesde (money received per month from all the sales), without building the
 // matrix; a malformed sales row gives a single zero.
-Eigen::VectorXd CalcRecebimentosMensais(const Eigen::Ref<const Eigen::MatrixXd>& vendas, int mesChaves,
-                                        int primeiroMes, p_Recebimentos termos);
+Eigen::VectorXd CalcRecebimentosMensais(const Eigen::Ref<const Eigen::MatrixXd>& vendas, int mesChaves, int primeiroMes,
+                                        p_Recebimentos termos);
 // The same in two steps, so that a caller can size its series once: the rows it takes (1 for a malformed sales
 // row), then the money added into the first rows of `destino`.
 int LinhasRecebimentosMensais(const Eigen::Ref<const Eigen::MatrixXd>& vendas, int mesChaves, int primeiroMes,

@@ -22,8 +22,7 @@ void CalcularParametrosDespesas(const p_Despesas& pagina, const EntradaParametro
                        &d.ParcelasSeguros, &d.PrazoPagamentoLegalizacao})
         *meses = LimitarMeses(*meses);
     EntradaParametrosDespesas e = entrada;
-    for (int* meses : {&e.InicioVendas, &e.FimVendas, &e.InicioObras, &e.FimObras})
-        *meses = LimitarMeses(*meses);
+    for (int* meses : {&e.InicioVendas, &e.FimVendas, &e.InicioObras, &e.FimObras}) *meses = LimitarMeses(*meses);
 
     pd.InicioVendas = e.InicioVendas;
     pd.DeslocamentoEstande = d.InicioDespesasEstande;
@@ -37,8 +36,7 @@ void CalcularParametrosDespesas(const p_Despesas& pagina, const EntradaParametro
     pd.ProjetosEmUso = d.ProjetosForaOrcamento;
     pd.InicioProjetos = d.InicioPagamentoProjetos;
     pd.ParcelasProjetos = d.ParcelasProjetos;
-    for (int k = 0; k < 3; ++k)
-        pd.PercProjetos[k] = d.PercParcelaProjetos[static_cast<size_t>(k)];
+    for (int k = 0; k < 3; ++k) pd.PercProjetos[k] = d.PercParcelaProjetos[static_cast<size_t>(k)];
     pd.PercProjetosRestante = 1.0 - pd.PercProjetos[0] - pd.PercProjetos[1] - pd.PercProjetos[2];
     pd.CustoProjetos = d.PercArquitetura * C + d.ValorArquitetura + d.PercEstrutura * C + d.ValorEstrutura +
                        d.PercInstalacoes * C + d.ValorInstalacoes + d.PercPaisagismo * C + d.ValorPaisagismo +
@@ -139,8 +137,7 @@ Eigen::MatrixXd Coluna(int linhas) { return Eigen::MatrixXd::Zero(std::max(1, li
 void Somar(Eigen::MatrixXd& c, int mes, double valor)
 {
     mes = std::max(mes, 0);
-    if (mes < c.rows())
-        c(mes, 0) += valor;
+    if (mes < c.rows()) c(mes, 0) += valor;
 }
 
 } // namespace
@@ -151,22 +148,21 @@ int LinhasDespesas(const p_ParametrosDespesas& p, int linhasVendas)
                      LinhasCorretagem(p, linhasVendas), p.FimSeguro + 1, LinhasMarketing(p), linhasVendas + 1});
 }
 
-Eigen::MatrixXd CalcDistribuicaoPorTipo(int tipo, p_ParametrosDespesas p, const Eigen::Ref<const Eigen::MatrixXd>& vendas)
+Eigen::MatrixXd CalcDistribuicaoPorTipo(int tipo, p_ParametrosDespesas p,
+                                        const Eigen::Ref<const Eigen::MatrixXd>& vendas)
 {
     switch (tipo) {
     case 1: {
         Eigen::MatrixXd c = Coluna(LinhasEstande(p));
         const int m0 = p.InicioVendas + p.DeslocamentoEstande;
         Somar(c, m0, p.CustoEstande);
-        for (int k = 0; k < p.MesesManutencaoEstande; ++k)
-            Somar(c, m0 + k, p.ManutencaoEstandeMensal);
+        for (int k = 0; k < p.MesesManutencaoEstande; ++k) Somar(c, m0 + k, p.ManutencaoEstandeMensal);
         return c;
     }
     case 2: {
         Eigen::MatrixXd c = Coluna(p.InicioProjetos + p.ParcelasProjetos);
         const int n = p.ParcelasProjetos;
-        if (p.ProjetosEmUso != 1 || n < 1)
-            return c;
+        if (p.ProjetosEmUso != 1 || n < 1) return c;
         const int m0 = p.InicioProjetos;
         const double custo = p.CustoProjetos;
         const double* s = p.PercProjetos;
@@ -180,40 +176,31 @@ Eigen::MatrixXd CalcDistribuicaoPorTipo(int tipo, p_ParametrosDespesas p, const 
             Somar(c, m0 + 1, s[1] * custo);
             Somar(c, m0 + 2, (1.0 - s[0] - s[1]) * custo);
         } else {
-            for (int k = 0; k < 3; ++k)
-                Somar(c, m0 + k, s[k] * custo);
-            for (int k = 3; k < n; ++k)
-                Somar(c, m0 + k, p.PercProjetosRestante * custo / (n - 3));
+            for (int k = 0; k < 3; ++k) Somar(c, m0 + k, s[k] * custo);
+            for (int k = 3; k < n; ++k) Somar(c, m0 + k, p.PercProjetosRestante * custo / (n - 3));
         }
         return c;
     }
     case 3: {
         Eigen::MatrixXd c = Coluna(p.FimAdministracao + 1);
-        for (int m = p.InicioAdministracao; m <= p.FimAdministracao; ++m)
-            Somar(c, m, p.AdministracaoMensal);
+        for (int m = p.InicioAdministracao; m <= p.FimAdministracao; ++m) Somar(c, m, p.AdministracaoMensal);
         return c;
     }
     case 4: {
-        if (vendas.cols() != 1)
-            return Eigen::MatrixXd::Zero(1, 1);
+        if (vendas.cols() != 1) return Eigen::MatrixXd::Zero(1, 1);
         const int linhasVendas = static_cast<int>(vendas.rows());
         Eigen::MatrixXd c = Coluna(LinhasCorretagem(p, linhasVendas));
-        if (p.CorretagemInclusa != 1 || linhasVendas < 1)
-            return c;
+        if (p.CorretagemInclusa != 1 || linhasVendas < 1) return c;
         const int R = ParcelasCorretagem(p);
         double b = p.TaxasCorretagem[2];
-        if (p.UsaTaxaCorretagem[0] == 1)
-            b += p.TaxasCorretagem[0];
-        if (p.UsaTaxaCorretagem[1] == 1)
-            b += p.TaxasCorretagem[1];
+        if (p.UsaTaxaCorretagem[0] == 1) b += p.TaxasCorretagem[0];
+        if (p.UsaTaxaCorretagem[1] == 1) b += p.TaxasCorretagem[1];
         b /= R;
         // Each sale k is paid in R equal parts in months R57 + k .. R57 + k + R - 1.
         for (int k = 0; k < linhasVendas; ++k) {
             const double parte = b * vendas(k, 0);
-            if (parte == 0.0)
-                continue;
-            for (int j = 0; j < R; ++j)
-                Somar(c, p.DeslocamentoCorretagem + k + j, parte);
+            if (parte == 0.0) continue;
+            for (int j = 0; j < R; ++j) Somar(c, p.DeslocamentoCorretagem + k + j, parte);
         }
         return c;
     }
@@ -224,12 +211,10 @@ Eigen::MatrixXd CalcDistribuicaoPorTipo(int tipo, p_ParametrosDespesas p, const 
         if (p.PlanoMarketing == 1) {
             const int meses = fim - c0 + 1;
             if (meses >= 1)
-                for (int m = c0; m <= fim; ++m)
-                    Somar(c, m, p.TotalPlanoUnico / meses);
+                for (int m = c0; m <= fim; ++m) Somar(c, m, p.TotalPlanoUnico / meses);
             return c;
         }
-        for (int k = 0; k < p.MesesItensMarketing; ++k)
-            Somar(c, c0 + k, p.TotalItensMarketing / p.MesesItensMarketing);
+        for (int k = 0; k < p.MesesItensMarketing; ++k) Somar(c, c0 + k, p.TotalItensMarketing / p.MesesItensMarketing);
         // A campaign shorter than the media plan still spends the whole media budget: the parts that would fall
         // after its end, and the rest when no month is left after the fourth, are charged in its last month.
         for (int m = c0; m <= fim; ++m) {
@@ -237,8 +222,7 @@ Eigen::MatrixXd CalcDistribuicaoPorTipo(int tipo, p_ParametrosDespesas p, const 
             if (k < 4) {
                 Somar(c, m, p.MidiaPartes[k]);
                 if (m == fim) {
-                    for (int j = k + 1; j < 4; ++j)
-                        Somar(c, m, p.MidiaPartes[j]);
+                    for (int j = k + 1; j < 4; ++j) Somar(c, m, p.MidiaPartes[j]);
                     Somar(c, m, p.MidiaRestante);
                 }
             } else {
@@ -250,8 +234,7 @@ Eigen::MatrixXd CalcDistribuicaoPorTipo(int tipo, p_ParametrosDespesas p, const 
     case 6: {
         Eigen::MatrixXd c = Coluna(p.FimSeguro + 1);
         if (p.MesesSeguro > 0)
-            for (int m = p.InicioSeguro; m <= p.FimSeguro; ++m)
-                Somar(c, m, p.TotalSeguro / p.MesesSeguro);
+            for (int m = p.InicioSeguro; m <= p.FimSeguro; ++m) Somar(c, m, p.TotalSeguro / p.MesesSeguro);
         return c;
     }
     default: return Eigen::MatrixXd::Zero(1, 1);
@@ -260,8 +243,7 @@ Eigen::MatrixXd CalcDistribuicaoPorTipo(int tipo, p_ParametrosDespesas p, const 
 
 Eigen::MatrixXd CalcEncargosMensaisEstoque(p_EncargosEstoque p, const Eigen::Ref<const Eigen::MatrixXd>& vendas)
 {
-    if (vendas.cols() != 1)
-        return Eigen::MatrixXd::Zero(1, 3);
+    if (vendas.cols() != 1) return Eigen::MatrixXd::Zero(1, 3);
     const int linhasVendas = static_cast<int>(vendas.rows());
     Eigen::MatrixXd m = Eigen::MatrixXd::Zero(linhasVendas + 1, 3);
     const int mesInicial = MesDoAnoDaData(p.DataEstudo);
@@ -280,8 +262,8 @@ Eigen::MatrixXd CalcEncargosMensaisEstoque(p_EncargosEstoque p, const Eigen::Ref
             if (MesNaJanelaAnual(mes, p.InicioIptu, p.ParcelasIptu))
                 m(u, 0) = p.TaxaIptuNaoVendidas / parcelasIptu * (Vn - c2) * razao(Vn, w);
             if (MesNaJanelaAnual(mes, p.InicioForo, p.ParcelasForo))
-                m(u, 1) = p.ValorForo / parcelasForo * razao(p.CustoObraEtapa, p.CustoObrasTotal) *
-                          razao(Vn - c2, Vn) * razao(Vn, w);
+                m(u, 1) = p.ValorForo / parcelasForo * razao(p.CustoObraEtapa, p.CustoObrasTotal) * razao(Vn - c2, Vn) *
+                          razao(Vn, w);
             m(u, 2) = (Vn - c1) * p.TaxaCondominio;
         }
         c2 = c1;
@@ -303,8 +285,7 @@ Eigen::MatrixXd CalcCustoMensalComEventos(p_ParametrosLegalizacao p, const Eigen
         meses.push_back(std::max(0, LimitarMeses(p.DeslocamentoAposObras) + e));
     }
     int linhas = linhasVendas + 1;
-    for (int m : meses)
-        linhas = std::max(linhas, m + 1);
+    for (int m : meses) linhas = std::max(linhas, m + 1);
 
     Eigen::MatrixXd c = Eigen::MatrixXd::Zero(linhas, 1);
     const double liquido = p.VgvLiquido[0];
@@ -314,27 +295,22 @@ Eigen::MatrixXd CalcCustoMensalComEventos(p_ParametrosLegalizacao p, const Eigen
             c(m, 0) += fator * vendas(m, 0);
     }
     // Each stage's after-works costs fall in their month, also after the last sales month.
-    for (int m : meses)
-        c(m, 0) += aposObras;
+    for (int m : meses) c(m, 0) += aposObras;
     return c;
 }
 
 Eigen::MatrixXd CalcPercentualNoIntervalo(double taxa, int primeiroMes, const Eigen::Ref<const Eigen::MatrixXd>& vetor)
 {
-    if (vetor.cols() != 1 || vetor.rows() < 2)
-        return Eigen::MatrixXd::Zero(1, 1);
+    if (vetor.cols() != 1 || vetor.rows() < 2) return Eigen::MatrixXd::Zero(1, 1);
     const int linhas = static_cast<int>(vetor.rows());
     Eigen::MatrixXd c = Eigen::MatrixXd::Zero(linhas + 1, 1);
-    for (int m = std::max(0, primeiroMes); m < linhas; ++m)
-        c(m, 0) = taxa * vetor(m, 0);
+    for (int m = std::max(0, primeiroMes); m < linhas; ++m) c(m, 0) = taxa * vetor(m, 0);
     return c;
 }
 
 Eigen::MatrixXd CalcPercentualSobreVetor(p_ISSQN p, const Eigen::Ref<const Eigen::MatrixXd>& vetor)
 {
-    if (vetor.cols() != 1 || vetor.rows() < 1)
-        return Eigen::MatrixXd::Zero(1, 1);
-    if (p.FormaIssqn != 2)
-        return Eigen::MatrixXd::Zero(vetor.rows(), 1);
+    if (vetor.cols() != 1 || vetor.rows() < 1) return Eigen::MatrixXd::Zero(1, 1);
+    if (p.FormaIssqn != 2) return Eigen::MatrixXd::Zero(vetor.rows(), 1);
     return vetor * (p.AliquotaIssqn * p.PercMaoObra);
 }

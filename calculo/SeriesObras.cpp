@@ -35,8 +35,7 @@ double CalcCustoItemForaCUB(double bdi, double unitario, double area, double per
 
 double CurvaS(double x, double inflexao, double forma)
 {
-    if (!(inflexao > 0.0 && forma > 0.0))
-        return 0.0;
+    if (!(inflexao > 0.0 && forma > 0.0)) return 0.0;
     return 1.0 - std::pow(1.0 - std::pow(x, std::log10(inflexao)), forma);
 }
 
@@ -45,11 +44,9 @@ namespace {
 // Shares of a list of monthly values, or an empty vector when the list cannot serve as a schedule.
 Eigen::VectorXd Participacoes(const Eigen::Ref<const Eigen::MatrixXd>& lista)
 {
-    if (lista.cols() != 1 || lista.rows() < 1)
-        return {};
+    if (lista.cols() != 1 || lista.rows() < 1) return {};
     const double soma = lista.sum();
-    if (soma == 0.0 || !std::isfinite(soma))
-        return {};
+    if (soma == 0.0 || !std::isfinite(soma)) return {};
     return lista.col(0) / soma;
 }
 
@@ -57,8 +54,8 @@ Eigen::VectorXd Participacoes(const Eigen::Ref<const Eigen::MatrixXd>& lista)
 
 Eigen::MatrixXd CalcCronogramaEntreDatas(p_CronogramaEtapa e, p_PrazosObra prazos,
                                          const Eigen::Ref<const Eigen::MatrixXd>& obraSimilar,
-                                         const Eigen::Ref<const Eigen::MatrixXd>& cronogramaExistente,
-                                         int diasPorMes, double dataEstudo)
+                                         const Eigen::Ref<const Eigen::MatrixXd>& cronogramaExistente, int diasPorMes,
+                                         double dataEstudo)
 {
     const Eigen::MatrixXd recusa = Eigen::MatrixXd::Zero(1, 1);
     e.Inicio = LimitarMeses(e.Inicio);
@@ -71,12 +68,10 @@ Eigen::MatrixXd CalcCronogramaEntreDatas(p_CronogramaEtapa e, p_PrazosObra prazo
     Eigen::VectorXd partes;
     if (tipo == TipoCronograma::ObraSimilar) {
         partes = Participacoes(obraSimilar);
-        if (partes.size() == 0 || e.Prazo == 0)
-            return recusa;
+        if (partes.size() == 0 || e.Prazo == 0) return recusa;
     } else if (tipo == TipoCronograma::CronogramaExistente) {
         partes = Participacoes(cronogramaExistente);
-        if (partes.size() == 0 || partes.size() != e.Prazo)
-            return recusa;
+        if (partes.size() == 0 || partes.size() != e.Prazo) return recusa;
     } else if (tipo != TipoCronograma::Linear && tipo != TipoCronograma::CurvaS) {
         return recusa;
     }
@@ -85,8 +80,7 @@ Eigen::MatrixXd CalcCronogramaEntreDatas(p_CronogramaEtapa e, p_PrazosObra prazo
     Eigen::VectorXd prefixo;
     if (tipo == TipoCronograma::ObraSimilar) {
         prefixo = Eigen::VectorXd::Zero(partes.size() + 1);
-        for (Eigen::Index j = 0; j < partes.size(); ++j)
-            prefixo(j + 1) = prefixo(j) + partes(j);
+        for (Eigen::Index j = 0; j < partes.size(); ++j) prefixo(j + 1) = prefixo(j) + partes(j);
     }
     const double d = diasPorMes;
     const double diasReferencia = static_cast<double>(partes.size()) * d;
@@ -106,11 +100,11 @@ Eigen::MatrixXd CalcCronogramaEntreDatas(p_CronogramaEtapa e, p_PrazosObra prazo
                 // Reference days reached by the end of works month t, computed afresh each month (not summed
                 // step by step) so the last works month reaches the whole reference works.
                 const double D = t == e.Prazo ? diasReferencia : diasReferencia * t / e.Prazo;
-                const Eigen::Index k = std::min<Eigen::Index>(static_cast<Eigen::Index>(std::floor(D / d)), partes.size());
+                const Eigen::Index k =
+                    std::min<Eigen::Index>(static_cast<Eigen::Index>(std::floor(D / d)), partes.size());
                 acumulado = prefixo(k);
                 const double dias = std::trunc(std::fmod(D, d));
-                if (dias > 0.0 && k < partes.size())
-                    acumulado += dias * partes(k) / d;
+                if (dias > 0.0 && k < partes.size()) acumulado += dias * partes(k) / d;
                 break;
             }
             case TipoCronograma::CronogramaExistente:
@@ -126,7 +120,6 @@ Eigen::MatrixXd CalcCronogramaEntreDatas(p_CronogramaEtapa e, p_PrazosObra prazo
         m(i, 2) = parte * e.CustoDistribuir;
         anterior = acumulado;
     }
-    if (!m.allFinite())
-        return Eigen::MatrixXd::Zero(linhas, 3);
+    if (!m.allFinite()) return Eigen::MatrixXd::Zero(linhas, 3);
     return m;
 }

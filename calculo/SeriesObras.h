@@ -16,7 +16,7 @@ bool DataSerialValida(double serial);
 // The CUB part of a stage's budget at CUB value `cub`: B = sum of area x factor x cub (without BDI) and
 // P = sum of (1 + BDI) x area x factor x cub.
 struct CustoCUBEtapa {
-    double Orcamento = 0.0; // B
+    double Orcamento = 0.0;   // B
     double Precificado = 0.0; // P
 };
 CustoCUBEtapa CalcCustoCUB(double cub, std::span<const CItemCUBRecord> itens);
@@ -35,8 +35,8 @@ double CalcCustoItemForaCUB(double bdi, double unitario, double area, double per
 // Kind 3 reaches the whole cost in the last works month: the reference days are computed per month, not summed.
 Eigen::MatrixXd CalcCronogramaEntreDatas(p_CronogramaEtapa etapa, p_PrazosObra prazos,
                                          const Eigen::Ref<const Eigen::MatrixXd>& obraSimilar,
-                                         const Eigen::Ref<const Eigen::MatrixXd>& cronogramaExistente,
-                                         int diasPorMes, double dataEstudo);
+                                         const Eigen::Ref<const Eigen::MatrixXd>& cronogramaExistente, int diasPorMes,
+                                         double dataEstudo);
 
 // Cumulative share of the S curve at x = elapsed fraction of the term: 1 - (1 - x^log10(inflection))^shape; 0 when
 // either parameter is not above 0.

@@ -11,8 +11,7 @@ double CalcValorTerreno(const p_Terreno& t, double vgvTotal, double valorInvolut
     switch (t.ReferenciaValorMercado) {
     case 0: {
         const double precos[] = {t.PrecoMinimo, t.PrecoMedio, t.PrecoMaximo, t.PrecoArbitrado};
-        if (t.PrecoAdotado < 0 || t.PrecoAdotado > 3)
-            return 0.0;
+        if (t.PrecoAdotado < 0 || t.PrecoAdotado > 3) return 0.0;
         return precos[t.PrecoAdotado] * t.AreaTerreno;
     }
     case 1: return t.PercentualVGVTerreno * vgvTotal;
@@ -25,8 +24,7 @@ void CalcValoresTaxasTerreno(p_TaxasTerreno& x, double valorVenal, double valorM
 {
     const auto valor = [&](int modo, double anual, double percentual) {
         double v = 0.0;
-        if (!ValorTaxaTerreno(modo, anual, percentual, valorVenal, valorMercado, v))
-            v = 0.0;
+        if (!ValorTaxaTerreno(modo, anual, percentual, valorVenal, valorMercado, v)) v = 0.0;
         return v;
     };
     x.ValorIptuExecucao = valor(x.ModoIptu, x.ValorIptu, x.PercIptu);
@@ -37,19 +35,16 @@ void CalcValoresTaxasTerreno(p_TaxasTerreno& x, double valorVenal, double valorM
 
 Eigen::MatrixXd CalcTabelaTerreno(p_TabelaTerreno b, const Eigen::Ref<const Eigen::MatrixXd>& obras)
 {
-    if (obras.cols() != 2 || obras.rows() < 1)
-        return Eigen::MatrixXd::Zero(1, ColunaTerreno::Quantidade);
+    if (obras.cols() != 2 || obras.rows() < 1) return Eigen::MatrixXd::Zero(1, ColunaTerreno::Quantidade);
 
     const p_CondicoesAquisicaoTerreno& c = b.Condicoes;
     const bool involutivo = b.TipoEstudo == 1;
     const int s0 = LimitarMeses(c.InicioPagamento);
     const int n = std::max(1, LimitarMeses(c.PrazoPagamento)); // a term of 0 or 1 pays everything in the first month
     double T = obras.col(0).sum();
-    if (T == 0.0)
-        T = 1.0;
+    if (T == 0.0) T = 1.0;
     const double ultimaObraLida = obras.col(1).maxCoeff();
-    if (!std::isfinite(ultimaObraLida))
-        return Eigen::MatrixXd::Zero(1, ColunaTerreno::Quantidade);
+    if (!std::isfinite(ultimaObraLida)) return Eigen::MatrixXd::Zero(1, ColunaTerreno::Quantidade);
     const int ultimaObra = static_cast<int>(std::clamp(ultimaObraLida, -1.0 * kLimiteMeses, 1.0 * kLimiteMeses));
     const int linhas = std::max({s0 + n, ultimaObra + 2, 1});
 
@@ -81,8 +76,7 @@ Eigen::MatrixXd CalcTabelaTerreno(p_TabelaTerreno b, const Eigen::Ref<const Eige
                 pagamento = c.PercentualSinal * b.ParteDinheiro;
             else
                 pagamento = (1.0 - c.PercentualSinal) / (n - 1) * b.ParteDinheiro;
-            if (c.JurosParcelas)
-                pagamento *= std::pow(1.0 + c.TaxaJurosMensal, i);
+            if (c.JurosParcelas) pagamento *= std::pow(1.0 + c.TaxaJurosMensal, i);
         }
         m(i, ColunaTerreno::Pagamento) = pagamento;
 
@@ -92,8 +86,7 @@ Eigen::MatrixXd CalcTabelaTerreno(p_TabelaTerreno b, const Eigen::Ref<const Eige
         if (taxaMes != 0.0) {
             double parte = 0.0;
             for (Eigen::Index e = 0; e < obras.rows(); ++e)
-                if (obras(e, 1) + 1 >= i)
-                    parte += obras(e, 0) / T;
+                if (obras(e, 1) + 1 >= i) parte += obras(e, 0) / T;
             m(i, ColunaTerreno::IptuForo) = parte * taxaMes;
         }
         if (i == mesAquisicao) {

@@ -19,10 +19,10 @@ struct ColunaTerreno {
 
 // Parameters of the land cost table. The four money values of the fees are the run's (Taxas.*Execucao).
 struct p_TabelaTerreno {
-    int TipoEstudo = 0;          // 1 involutive (the land is paid in month 0), 2 and 3 feasibility
-    double DataEstudo = 0.0;     // serial day of the study date
-    double ValorTerreno = 0.0;   // L
-    double ParteDinheiro = 0.0;  // M: the part of the land paid in money
+    int TipoEstudo = 0;         // 1 involutive (the land is paid in month 0), 2 and 3 feasibility
+    double DataEstudo = 0.0;    // serial day of the study date
+    double ValorTerreno = 0.0;  // L
+    double ParteDinheiro = 0.0; // M: the part of the land paid in money
     double ValorVenal = 0.0;
     p_CondicoesAquisicaoTerreno Condicoes{};
     p_ParcelasTerreno Parcelas{};

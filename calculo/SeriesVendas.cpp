@@ -7,8 +7,7 @@
 Eigen::MatrixXd CalcTotaisPonderados(int escolhaPreco, const Eigen::Ref<const Eigen::MatrixXd>& produtos)
 {
     Eigen::MatrixXd t = Eigen::MatrixXd::Zero(LinhaVgv::Quantidade, 1);
-    if (produtos.cols() != ColunaProduto::Colunas || produtos.rows() < 1)
-        return t;
+    if (produtos.cols() != ColunaProduto::Colunas || produtos.rows() < 1) return t;
     const int precoCol = ColunaProduto::PrecoMinimo + ((escolhaPreco >= 1 && escolhaPreco <= 4) ? escolhaPreco - 1 : 0);
     const auto q = produtos.col(ColunaProduto::Quantidade).array();
     const auto a = produtos.col(ColunaProduto::Area).array();
@@ -28,8 +27,7 @@ Eigen::MatrixXd CalcDistribuicaoPorFases(int tipo, double vgvEtapa, p_VendasEtap
     for (int* meses : {&v.Inicio, &v.Prazo, &v.PrazoPeriodo1, &v.PrazoPeriodo2, &v.PrazoPeriodo3, &v.PrazoPeriodo4})
         *meses = LimitarMeses(*meses);
     const int linhas = v.Inicio + v.Prazo;
-    if ((tipo != 1 && tipo != 2) || linhas < 1)
-        return Eigen::MatrixXd::Zero(1, 1);
+    if ((tipo != 1 && tipo != 2) || linhas < 1) return Eigen::MatrixXd::Zero(1, 1);
 
     Eigen::MatrixXd d = Eigen::MatrixXd::Zero(linhas, ColunaSerieEtapa::PorEtapa);
     const int fim1 = v.Inicio + v.PrazoPeriodo1 - 1;
@@ -58,8 +56,7 @@ Eigen::MatrixXd CalcDistribuicaoPorFases(int tipo, double vgvEtapa, p_VendasEtap
 Eigen::MatrixXd CalcPermutaTerreno(p_EntradaPermutaTerreno e, const Eigen::Ref<const Eigen::MatrixXd>& vgvEtapa)
 {
     Eigen::MatrixXd r = Eigen::MatrixXd::Zero(4, 1);
-    if (vgvEtapa.rows() != LinhaVgv::Quantidade || vgvEtapa.cols() != 1)
-        return r;
+    if (vgvEtapa.rows() != LinhaVgv::Quantidade || vgvEtapa.cols() != 1) return r;
     if (e.TipoEstudo == 0 || e.TipoEstudo == 1 || e.PercPermutaTotal == 0.0 || e.TipoPermuta == TipoPermuta::SemPermuta)
         return r;
     const int g = e.TipoPermuta;
@@ -70,8 +67,7 @@ Eigen::MatrixXd CalcPermutaTerreno(p_EntradaPermutaTerreno e, const Eigen::Ref<c
         r(LinhaPermuta::Area, 0) = e.AreaUnidades;
     } else {
         b = e.PercPermutaEtapa * e.ValorTerrenoPermutado;
-        if (g != TipoPermuta::AreaPrecoVenda)
-            b *= e.IndiceViabilidade;
+        if (g != TipoPermuta::AreaPrecoVenda) b *= e.IndiceViabilidade;
         const double vgv = vgvEtapa(LinhaVgv::Vgv, 0);
         if (vgv != 0.0) {
             r(LinhaPermuta::Unidades, 0) = b / vgv * vgvEtapa(LinhaVgv::Unidades, 0);
@@ -89,20 +85,19 @@ Eigen::MatrixXd CalcPermutaTerreno(p_EntradaPermutaTerreno e, const Eigen::Ref<c
 Eigen::MatrixXd CalcPermutaCustos(p_EntradaPermutaCustos e, const Eigen::Ref<const Eigen::MatrixXd>& vgvEtapa)
 {
     Eigen::MatrixXd r = Eigen::MatrixXd::Zero(5, 1);
-    if (e.TipoEstudo == 0)
-        return r;
+    if (e.TipoEstudo == 0) return r;
     const int g = e.TipoPermuta;
     double h = 0.0;
     if (e.PermutaAtiva == 1 && g != TipoPermuta::SemPermuta && e.TipoEstudo != 1 && e.TipoEstudo != 3) {
         const bool unidades = g == TipoPermuta::UnidadesPrecoVenda || g == TipoPermuta::UnidadesCusto;
         h = unidades ? e.ValorUnidades : e.ValorPermutado;
-        if (g != TipoPermuta::AreaPrecoVenda && !unidades)
-            h *= e.IndiceViabilidade;
+        if (g != TipoPermuta::AreaPrecoVenda && !unidades) h *= e.IndiceViabilidade;
         r(LinhaPermuta::Vgv, 0) = h;
         if (unidades) {
             r(LinhaPermuta::Unidades, 0) = e.QtdUnidades;
             r(LinhaPermuta::Area, 0) = e.AreaUnidades;
-        } else if (vgvEtapa.rows() == LinhaVgv::Quantidade && vgvEtapa.cols() == 1 && vgvEtapa(LinhaVgv::Vgv, 0) != 0.0) {
+        } else if (vgvEtapa.rows() == LinhaVgv::Quantidade && vgvEtapa.cols() == 1 &&
+                   vgvEtapa(LinhaVgv::Vgv, 0) != 0.0) {
             const double vgv = vgvEtapa(LinhaVgv::Vgv, 0);
             r(LinhaPermuta::Unidades, 0) = h / vgv * vgvEtapa(LinhaVgv::Unidades, 0);
             r(LinhaPermuta::Area, 0) = h / vgv * vgvEtapa(LinhaVgv::Area, 0);

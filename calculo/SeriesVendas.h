@@ -28,9 +28,9 @@ struct ColunaProduto {
 
 // Column offsets of a stage's three columns in the sales, receipts and works schedule matrices.
 struct ColunaSerieEtapa {
-    static constexpr int Acumulado = 0; // cumulative share
+    static constexpr int Acumulado = 0;  // cumulative share
     static constexpr int Percentual = 1; // share of the month
-    static constexpr int Valor = 2;     // money of the month
+    static constexpr int Valor = 2;      // money of the month
     static constexpr int PorEtapa = 3;
 };
 
@@ -58,14 +58,14 @@ Eigen::MatrixXd CalcDistribuicaoPorFases(int tipo, double vgvEtapa, p_VendasEtap
 
 // Inputs of the land-swap kernel for one stage.
 struct p_EntradaPermutaTerreno {
-    int TipoEstudo = 0;              // 1 involutive, 2 and 3 feasibility
-    int TipoPermuta = 0;             // TipoPermuta
-    double PercPermutaTotal = 0.0;   // total land-swap share of the options (fraction)
-    double PercPermutaEtapa = 0.0;   // this stage's land-swap share (fraction)
-    double ValorUnidades = 0.0;      // money: value of the units swapped for land
-    double QtdUnidades = 0.0;        // units swapped for land
-    double AreaUnidades = 0.0;       // m² swapped for land
-    double IndiceViabilidade = 0.0;  // the feasibility index p
+    int TipoEstudo = 0;                 // 1 involutive, 2 and 3 feasibility
+    int TipoPermuta = 0;                // TipoPermuta
+    double PercPermutaTotal = 0.0;      // total land-swap share of the options (fraction)
+    double PercPermutaEtapa = 0.0;      // this stage's land-swap share (fraction)
+    double ValorUnidades = 0.0;         // money: value of the units swapped for land
+    double QtdUnidades = 0.0;           // units swapped for land
+    double AreaUnidades = 0.0;          // m² swapped for land
+    double IndiceViabilidade = 0.0;     // the feasibility index p
     double ValorTerrenoPermutado = 0.0; // money: land value x swap share (W)
 };
 

@@ -114,8 +114,7 @@ public:
         : m_Objetivos(objetivos), m_Parametros(parametros), m_Resultados(resultados)
     {
         m_Threads.reserve(objetivos.size());
-        for (std::size_t w = 0; w < objetivos.size(); ++w)
-            m_Threads.emplace_back([this, w] { Trabalhar(w); });
+        for (std::size_t w = 0; w < objetivos.size(); ++w) m_Threads.emplace_back([this, w] { Trabalhar(w); });
     }
     ~EquipeCenarios()
     {
@@ -124,8 +123,7 @@ public:
             m_Parar = true;
         }
         m_Inicio.notify_all();
-        for (std::thread& t : m_Threads)
-            t.join();
+        for (std::thread& t : m_Threads) t.join();
     }
 
     // Solves scenarios [inicio, fim) into the results; while they run, calls the pump every few milliseconds.
@@ -143,14 +141,11 @@ public:
         SinalBomba sinal = SinalBomba::Continuar;
         std::unique_lock<std::mutex> trava(m_Mutex);
         while (m_Ativos > 0) {
-            if (m_Concluido.wait_for(trava, std::chrono::milliseconds(15), [this] { return m_Ativos == 0; }))
-                break;
-            if (!bomba)
-                continue;
+            if (m_Concluido.wait_for(trava, std::chrono::milliseconds(15), [this] { return m_Ativos == 0; })) break;
+            if (!bomba) continue;
             trava.unlock();
             const SinalBomba s = Bombear(bomba);
-            if (sinal == SinalBomba::Continuar)
-                sinal = s;
+            if (sinal == SinalBomba::Continuar) sinal = s;
             trava.lock();
         }
         return sinal;
@@ -164,8 +159,7 @@ private:
             {
                 std::unique_lock<std::mutex> trava(m_Mutex);
                 m_Inicio.wait(trava, [&] { return m_Parar || m_Geracao != geracaoVista; });
-                if (m_Parar)
-                    return;
+                if (m_Parar) return;
                 geracaoVista = m_Geracao;
             }
             const ObjetivoCenario& objetivo = m_Objetivos[w];
@@ -188,8 +182,8 @@ private:
     std::condition_variable m_Inicio;
     std::condition_variable m_Concluido;
     std::atomic<int> m_Proximo{0};
-    int m_Fim = 0;        // end of the batch, set under the mutex before the workers start on it
-    int m_Ativos = 0;     // workers still on the batch
+    int m_Fim = 0;    // end of the batch, set under the mutex before the workers start on it
+    int m_Ativos = 0; // workers still on the batch
     long long m_Geracao = 0;
     bool m_Parar = false;
 };
@@ -246,8 +240,7 @@ SolucaoMonteCarloInvolutivo ResolverCenariosInvolutivo(int cenarios, int iteraco
             default: solucao.estado = cenario.estado; return solucao;
             }
             solucao.valores.push_back(cenario.valorTerreno);
-            if (progresso)
-                progresso(i);
+            if (progresso) progresso(i);
         }
         if (sinal == SinalBomba::Cancelar) {
             solucao.estado = EstadoSolver::Cancelado;

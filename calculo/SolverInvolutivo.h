@@ -64,8 +64,7 @@ struct SolucaoMonteCarloInvolutivo {
 };
 
 SolucaoMonteCarloInvolutivo ResolverCenariosInvolutivo(int cenarios, int iteracoes, double tolerancia,
-                                                       const ObjetivoCenario& objetivo,
-                                                       const BombaEventos& bomba = {},
+                                                       const ObjetivoCenario& objetivo, const BombaEventos& bomba = {},
                                                        const ProgressoCenarios& progresso = {});
 
 // The same on several workers, one objective each: every objective must have a run object of its own, so that

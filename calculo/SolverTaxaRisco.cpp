@@ -11,10 +11,7 @@ std::optional<std::string> ValidarDesviosTaxaRisco(double desvios)
     return std::nullopt;
 }
 
-double MetaTaxaRisco(double media, double desvioPadrao, double desvios)
-{
-    return media - desvios * desvioPadrao;
-}
+double MetaTaxaRisco(double media, double desvioPadrao, double desvios) { return media - desvios * desvioPadrao; }
 
 SolucaoTaxaRisco ResolverTaxaRisco(const ParametrosTaxaRisco& parametros, const ObjetivoTaxaRisco& objetivo)
 {
@@ -51,8 +48,8 @@ SolucaoTaxaRisco ResolverTaxaRisco(const ParametrosTaxaRisco& parametros, const 
         break;
     case EstadoSolver::Duvidoso:
         solucao.mensagem = solucao.ajuste.limiteAtingido
-            ? "O número máximo de iterações foi atingido sem que o VPL chegasse a zero."
-            : "O cálculo parou sem que o VPL chegasse a zero.";
+                               ? "O número máximo de iterações foi atingido sem que o VPL chegasse a zero."
+                               : "O cálculo parou sem que o VPL chegasse a zero.";
         break;
     default: break;
     }

@@ -24,8 +24,8 @@ struct SolucaoTaxaRisco {
     // Convergiu: store the rate. Duvidoso: a finite rate whose NPV missed the tolerance; store only when the user
     // accepts it. Falhou, Recusado: store nothing; mensagem says why.
     EstadoSolver estado = EstadoSolver::Falhou;
-    double meta = 0.0;   // the economic value without risk the rate was solved for
-    double taxa = 0.0;   // annual, fraction
+    double meta = 0.0; // the economic value without risk the rate was solved for
+    double taxa = 0.0; // annual, fraction
     SolucaoAjusteLM ajuste;
     std::string mensagem;
 };

@@ -27,8 +27,8 @@ struct SolucaoViabilidade {
     // Convergiu: |index - ratio| <= 1e-8 at the final run. Duvidoso: a finite index whose ratio still differs;
     // store it, but warn with mensagem. Falhou, Recusado: store nothing; mensagem says why.
     EstadoSolver estado = EstadoSolver::Falhou;
-    double indice = 0.0;                // solved index; the last run of the objective was made at it
-    double razao = 0.0;                 // ratio of that run
+    double indice = 0.0;                 // solved index; the last run of the objective was made at it
+    double razao = 0.0;                  // ratio of that run
     ValoresPresentesViabilidade valores; // present values of that run
     int iteracoes = 0;
     std::string mensagem;

@@ -10,23 +10,23 @@
 
 // Selector of the tax kernels: the stored regime + 1.
 enum SeletorTributacao : int {
-  SeletorMenorImposto = 1,
-  SeletorRet = 2,
-  SeletorLucroPresumido = 3,
-  SeletorLucroReal = 4,
+    SeletorMenorImposto = 1,
+    SeletorRet = 2,
+    SeletorLucroPresumido = 3,
+    SeletorLucroReal = 4,
 };
 
 // The nine values of the tax record that the IRPJ/CSLL kernels take, in the record's order.
 struct ParametrosIrpjCsll {
-  double aliquotaIr = 0.0;              // IR rate, Lucro Real
-  double aliquotaIrAdicional = 0.0;     // IR surcharge rate
-  double aliquotaCsll = 0.0;            // CSLL rate, Lucro Real
-  double limiteIrAdicional = 0.0;       // money per month above which the surcharge applies
-  double compensacaoPrejuizo = 0.0;     // share of the taxable result that earlier losses may offset
-  double indiceCorrecao = 0.0;          // annual index that corrects the year-end adjustment
-  double receitaLucroRealObrigatorio = 0.0;  // monthly revenue from which Lucro Real is compulsory
-  double presuncaoIr = 0.0;             // IR presumption rate (share of revenue)
-  double presuncaoCsll = 0.0;           // CSLL presumption rate (share of revenue)
+    double aliquotaIr = 0.0;                  // IR rate, Lucro Real
+    double aliquotaIrAdicional = 0.0;         // IR surcharge rate
+    double aliquotaCsll = 0.0;                // CSLL rate, Lucro Real
+    double limiteIrAdicional = 0.0;           // money per month above which the surcharge applies
+    double compensacaoPrejuizo = 0.0;         // share of the taxable result that earlier losses may offset
+    double indiceCorrecao = 0.0;              // annual index that corrects the year-end adjustment
+    double receitaLucroRealObrigatorio = 0.0; // monthly revenue from which Lucro Real is compulsory
+    double presuncaoIr = 0.0;                 // IR presumption rate (share of revenue)
+    double presuncaoCsll = 0.0;               // CSLL presumption rate (share of revenue)
 };
 
 // Output choice of the two IRPJ/CSLL kernels: exactly this value returns the whole working matrix.
@@ -56,17 +56,17 @@ Eigen::MatrixXd CalcIrpjCsllLucroReal(double dataSerial, const ParametrosIrpjCsl
 
 // Working columns of the Lucro Real kernel.
 enum ColunaLucroReal : int {
-  LrImpostoDevido = 0,
-  LrIncrementoBase = 1,
-  LrPrejuizoTrazido = 2,
-  LrResultadoAcumulado = 3,
-  LrSaldoPrejuizo = 4,
-  LrBaseTributavel = 5,
-  LrCompensacaoMes = 6,
-  LrImpostoMensal = 7,
-  LrBaseDezembro = 8,
-  LrImpostoAnual = 9,
-  QtdColunasLucroReal = 10,
+    LrImpostoDevido = 0,
+    LrIncrementoBase = 1,
+    LrPrejuizoTrazido = 2,
+    LrResultadoAcumulado = 3,
+    LrSaldoPrejuizo = 4,
+    LrBaseTributavel = 5,
+    LrCompensacaoMes = 6,
+    LrImpostoMensal = 7,
+    LrBaseDezembro = 8,
+    LrImpostoAnual = 9,
+    QtdColunasLucroReal = 10,
 };
 
 // PIS/COFINS plus the IRPJ/CSLL of the chosen regime; for the lowest-tax selector, of the regime whose total has the

@@ -7,184 +7,197 @@
 namespace {
 
 // The messages are format strings: %i is the 1-based stage, %s the variable's name, %% a percent sign.
-const char* TextoRegra(RegraValidacao regra) {
-  switch (regra) {
+const char* TextoRegra(RegraValidacao regra)
+{
+    switch (regra) {
     case RegraValida: return "";
     case RegraTipoEstudo:
-      return "Defina o tipo de estudo desejado. \nAcesse a Aba Empreendimento e a opção Propriedades.";
+        return "Defina o tipo de estudo desejado. \nAcesse a Aba Empreendimento e a opção Propriedades.";
     case RegraSemProdutos: return "Não existem produtos definidos para a etapa %i.";
     case RegraPrazoVendas: return "Prazo de vendas dos produtos para a etapa %i inconsistentes.";
     case RegraInicioVendas: return "Reveja o mês de início de vendas dos produtos para a etapa %i.";
     case RegraFimVendas:
-      return "Mês de inicio das vendas e prazo de vendas dos produtos para a etapa %i estão inconsistentes.";
+        return "Mês de inicio das vendas e prazo de vendas dos produtos para a etapa %i estão inconsistentes.";
     case RegraPeriodosVendas:
-      return "Para a distribuição das vendas de 2 a 4 períodos, a soma dos períodos deve ser igual ao prazo de "
-             "vendas, para a etapa %i.";
+        return "Para a distribuição das vendas de 2 a 4 períodos, a soma dos períodos deve ser igual ao prazo de "
+               "vendas, para a etapa %i.";
     case RegraPercentuaisVendas:
-      return "Para a distribuição das vendas de 2 a 4 períodos, os percentuais dos períodos deve ser igual a 100%% "
-             "para a etapa %i.";
+        return "Para a distribuição das vendas de 2 a 4 períodos, os percentuais dos períodos deve ser igual a 100%% "
+               "para a etapa %i.";
     case RegraInicioObras:
-      return "Mês de início de obras não pode ser 0 ou superior a 20 anos (240 meses) para a etapa %i.";
+        return "Mês de início de obras não pode ser 0 ou superior a 20 anos (240 meses) para a etapa %i.";
     case RegraPrazoObras:
-      return "O prazo de obras não pode ser 0 ou superior a 100 anos (1.200 meses) para a etapa %i.";
+        return "O prazo de obras não pode ser 0 ou superior a 100 anos (1.200 meses) para a etapa %i.";
     case RegraObraSimilarVazia: return "O cronograma da obra similar não está definido para a etapa %i.";
     case RegraCronogramaExistenteVazio: return "O cronograma de obra equivalente não está definido para a etapa %i.";
     case RegraRegimeTributacao:
-      return "O regime de tributação do modelo não é válido. \nAcesse a Aba Taxas, Impostos e Despesas e a opção Taxas e Impostos.";
-    case RegraSeries: return "";  // the diagnosis carries its own message
+        return "O regime de tributação do modelo não é válido. \nAcesse a Aba Taxas, Impostos e Despesas e a opção "
+               "Taxas e Impostos.";
+    case RegraSeries: return ""; // the diagnosis carries its own message
     case RegraMcEtapaInexistente: return "A variável %s foi configurada para a etapa %i, inexistente.";
     case RegraMcSemDistribuicao:
-      return "A variável %s não está associada a uma distribuição de probabilidades. Reveja a definição para esta "
-             "variável.";
+        return "A variável %s não está associada a uma distribuição de probabilidades. Reveja a definição para esta "
+               "variável.";
     case RegraMcSemOrigem:
-      return "A variável %s não está atribuidada a uma variável do fluxo de caixa. Atribua uma origem para esta "
-             "variável.";
+        return "A variável %s não está atribuidada a uma variável do fluxo de caixa. Atribua uma origem para esta "
+               "variável.";
     case RegraMcSemProdutos: return "Variável %s. Não existem produtos definidos para a etapa %i.";
     case RegraMcInicioVendas: return "Reveja o mês de início de vendas dos produtos para a variável %s.";
     case RegraMcPrazoVendas: return "Variável %s. Prazo de vendas dos produtos para a etapa %i inconsistente.";
     case RegraMcPeriodosVendas:
-      return "Para a distribuição das vendas de 2 a 4 períodos, a soma dos 3 primeiros períodos deve ser superior "
-             "ao limite inferior para a variável %s.";
+        return "Para a distribuição das vendas de 2 a 4 períodos, a soma dos 3 primeiros períodos deve ser superior "
+               "ao limite inferior para a variável %s.";
     case RegraMcSemItensForaCub: return "Variável %s. Não existem itens fora do CUB definidos para a etapa %i.";
     case RegraMcInicioObras:
-      return "Variável %s. Mês de início de obras não pode ser 0 ou superior a 20 anos (240 meses).";
-    case RegraMcPrazoObras:
-      return "Variável %s. O prazo de obras não pode ser 0 ou superior a 100 anos (1.200 meses).";
+        return "Variável %s. Mês de início de obras não pode ser 0 ou superior a 20 anos (240 meses).";
+    case RegraMcPrazoObras: return "Variável %s. O prazo de obras não pode ser 0 ou superior a 100 anos (1.200 meses).";
     case RegraMcCronogramaFixo:
-      return "Variável %s. O cronograma de obra similar ou equivalente não permite ser atribuido a uma variável "
-             "aleatória.";
+        return "Variável %s. O cronograma de obra similar ou equivalente não permite ser atribuido a uma variável "
+               "aleatória.";
     case RegraMcOrigemDesconhecida: return "Origem da variável desconhecida para %s.";
-  }
-  return "";
-}
-
-std::string Formatar(const char* modelo, int etapa, const std::string& nome) {
-  std::string out;
-  for (const char* c = modelo; *c; ++c) {
-    if (c[0] == '%' && c[1] == 'i') {
-      out += std::to_string(etapa);
-      ++c;
-    } else if (c[0] == '%' && c[1] == 's') {
-      out += nome;
-      ++c;
-    } else if (c[0] == '%' && c[1] == '%') {
-      out += '%';
-      ++c;
-    } else {
-      out += *c;
     }
-  }
-  return out;
+    return "";
 }
 
-ResultadoValidacao Falha(RegraValidacao regra, int etapa = 0, const std::string& nome = {}) {
-  return {regra, Formatar(TextoRegra(regra), etapa, nome)};
+std::string Formatar(const char* modelo, int etapa, const std::string& nome)
+{
+    std::string out;
+    for (const char* c = modelo; *c; ++c) {
+        if (c[0] == '%' && c[1] == 'i') {
+            out += std::to_string(etapa);
+            ++c;
+        } else if (c[0] == '%' && c[1] == 's') {
+            out += nome;
+            ++c;
+        } else if (c[0] == '%' && c[1] == '%') {
+            out += '%';
+            ++c;
+        } else {
+            out += *c;
+        }
+    }
+    return out;
+}
+
+ResultadoValidacao Falha(RegraValidacao regra, int etapa = 0, const std::string& nome = {})
+{
+    return {regra, Formatar(TextoRegra(regra), etapa, nome)};
 }
 
 // The first rule a stage breaks (RegraValida when none), for the stage's data and the model's two lists.
-RegraValidacao RegraEtapa(const EtapaValidacao& e, const DadosValidacao& d) {
-  if (e.qtdProdutos <= 0) return RegraSemProdutos;
-  if (e.prazoVendas <= 0 || e.prazoVendas > 1000) return RegraPrazoVendas;
-  if (e.inicioVendas <= 0 || e.inicioVendas > 1000) return RegraInicioVendas;
-  if (e.inicioVendas + e.prazoVendas > 1000) return RegraFimVendas;
-  if (e.distribuicaoVendas == DistribuicaoVendasPeriodos) {
-    const int somaPeriodos =
-        e.periodosVendas[0] + e.periodosVendas[1] + e.periodosVendas[2] + e.periodosVendas[3];
-    if (somaPeriodos != e.prazoVendas) return RegraPeriodosVendas;
-    const double somaPercentuais =
-        e.percentuaisVendas[0] + e.percentuaisVendas[1] + e.percentuaisVendas[2] + e.percentuaisVendas[3];
-    if (std::round(100.0 * somaPercentuais) != 100.0) return RegraPercentuaisVendas;
-  }
-  if (e.inicioObras <= 0 || e.inicioObras > 240) return RegraInicioObras;
-  if (e.prazoObras <= 0 || e.prazoObras > 1200) return RegraPrazoObras;
-  if (e.tipoCronograma == TipoCronograma::ObraSimilar && d.qtdItensObraSimilar <= 0) return RegraObraSimilarVazia;
-  if (e.tipoCronograma == TipoCronograma::CronogramaExistente && d.qtdItensCronogramaExistente <= 0)
-    return RegraCronogramaExistenteVazio;
-  return RegraValida;
+RegraValidacao RegraEtapa(const EtapaValidacao& e, const DadosValidacao& d)
+{
+    if (e.qtdProdutos <= 0) return RegraSemProdutos;
+    if (e.prazoVendas <= 0 || e.prazoVendas > 1000) return RegraPrazoVendas;
+    if (e.inicioVendas <= 0 || e.inicioVendas > 1000) return RegraInicioVendas;
+    if (e.inicioVendas + e.prazoVendas > 1000) return RegraFimVendas;
+    if (e.distribuicaoVendas == DistribuicaoVendasPeriodos) {
+        const int somaPeriodos = e.periodosVendas[0] + e.periodosVendas[1] + e.periodosVendas[2] + e.periodosVendas[3];
+        if (somaPeriodos != e.prazoVendas) return RegraPeriodosVendas;
+        const double somaPercentuais =
+            e.percentuaisVendas[0] + e.percentuaisVendas[1] + e.percentuaisVendas[2] + e.percentuaisVendas[3];
+        if (std::round(100.0 * somaPercentuais) != 100.0) return RegraPercentuaisVendas;
+    }
+    if (e.inicioObras <= 0 || e.inicioObras > 240) return RegraInicioObras;
+    if (e.prazoObras <= 0 || e.prazoObras > 1200) return RegraPrazoObras;
+    if (e.tipoCronograma == TipoCronograma::ObraSimilar && d.qtdItensObraSimilar <= 0) return RegraObraSimilarVazia;
+    if (e.tipoCronograma == TipoCronograma::CronogramaExistente && d.qtdItensCronogramaExistente <= 0)
+        return RegraCronogramaExistenteVazio;
+    return RegraValida;
 }
 
-}  // namespace
+} // namespace
 
-ResultadoValidacao ValidarDados(const DadosValidacao& d) {
-  // a kind outside 1..3 would run as none of the three studies
-  if (d.tipoEstudo < 1 || d.tipoEstudo > 3) return Falha(RegraTipoEstudo);
-  for (std::size_t s = 0; s < d.etapas.size(); ++s) {
-    const RegraValidacao regra = RegraEtapa(d.etapas[s], d);
-    if (regra != RegraValida) return Falha(regra, static_cast<int>(s) + 1);
-  }
-  // A works cost or a tax that would vanish must not let the study pass as profitable.
-  if (d.regimeTributacao < 0 || d.regimeTributacao > 3) return Falha(RegraRegimeTributacao);
-  if (!d.series.Ok()) return {RegraSeries, MensagemProblemaSeries(d.series)};
-  return {};
+ResultadoValidacao ValidarDados(const DadosValidacao& d)
+{
+    // a kind outside 1..3 would run as none of the three studies
+    if (d.tipoEstudo < 1 || d.tipoEstudo > 3) return Falha(RegraTipoEstudo);
+    for (std::size_t s = 0; s < d.etapas.size(); ++s) {
+        const RegraValidacao regra = RegraEtapa(d.etapas[s], d);
+        if (regra != RegraValida) return Falha(regra, static_cast<int>(s) + 1);
+    }
+    // A works cost or a tax that would vanish must not let the study pass as profitable.
+    if (d.regimeTributacao < 0 || d.regimeTributacao > 3) return Falha(RegraRegimeTributacao);
+    if (!d.series.Ok()) return {RegraSeries, MensagemProblemaSeries(d.series)};
+    return {};
 }
 
 ResultadoValidacao ValidarVariaveisMC(const std::vector<MCVariavel>& variaveis,
-                                      const std::vector<EtapaValidacao>& etapas) {
-  const int qtdEtapas = static_cast<int>(etapas.size());
-  for (const MCVariavel& variavel : variaveis) {
-    const std::string nome = variavel.Nome.Utf8();
-    const int t = variavel.Etapa;
-    if (!variavel.Removida && t > qtdEtapas) return Falha(RegraMcEtapaInexistente, t, nome);
-    if (variavel.Distribuicao == DistribuicaoMC::Desabilitada) return Falha(RegraMcSemDistribuicao, t, nome);
-    // A removed variable may name a stage that no longer exists: it has no lists to check against.
-    const EtapaValidacao* etapa = (t >= 1 && t <= qtdEtapas) ? &etapas[t - 1] : nullptr;
-    const int qtdProdutos = etapa ? etapa->qtdProdutos : 0;
-    switch (variavel.Origem) {
-      case OrigemMC::Nenhuma: return Falha(RegraMcSemOrigem, t, nome);
-      case OrigemMC::PrecoVenda:
-      case OrigemMC::InicioVendas:
-      case OrigemMC::PrazoVendas:
-        if (qtdProdutos <= 0 || variavel.Item >= qtdProdutos) return Falha(RegraMcSemProdutos, t, nome);
-        if (variavel.Origem == OrigemMC::InicioVendas && (variavel.LimiteInferior <= 0.0 || variavel.LimiteSuperior > 1000.0))
-          return Falha(RegraMcInicioVendas, t, nome);
-        if (variavel.Origem == OrigemMC::PrazoVendas) {
-          if (variavel.LimiteInferior <= 0.0 || variavel.LimiteSuperior >= 1000.0) return Falha(RegraMcPrazoVendas, t, nome);
-          if (etapa && etapa->distribuicaoVendas == DistribuicaoVendasPeriodos &&
-              etapa->periodosVendas[0] + etapa->periodosVendas[1] + etapa->periodosVendas[2] <= variavel.LimiteInferior)
-            return Falha(RegraMcPeriodosVendas, t, nome);
+                                      const std::vector<EtapaValidacao>& etapas)
+{
+    const int qtdEtapas = static_cast<int>(etapas.size());
+    for (const MCVariavel& variavel : variaveis) {
+        const std::string nome = variavel.Nome.Utf8();
+        const int t = variavel.Etapa;
+        if (!variavel.Removida && t > qtdEtapas) return Falha(RegraMcEtapaInexistente, t, nome);
+        if (variavel.Distribuicao == DistribuicaoMC::Desabilitada) return Falha(RegraMcSemDistribuicao, t, nome);
+        // A removed variable may name a stage that no longer exists: it has no lists to check against.
+        const EtapaValidacao* etapa = (t >= 1 && t <= qtdEtapas) ? &etapas[t - 1] : nullptr;
+        const int qtdProdutos = etapa ? etapa->qtdProdutos : 0;
+        switch (variavel.Origem) {
+        case OrigemMC::Nenhuma: return Falha(RegraMcSemOrigem, t, nome);
+        case OrigemMC::PrecoVenda:
+        case OrigemMC::InicioVendas:
+        case OrigemMC::PrazoVendas:
+            if (qtdProdutos <= 0 || variavel.Item >= qtdProdutos) return Falha(RegraMcSemProdutos, t, nome);
+            if (variavel.Origem == OrigemMC::InicioVendas &&
+                (variavel.LimiteInferior <= 0.0 || variavel.LimiteSuperior > 1000.0))
+                return Falha(RegraMcInicioVendas, t, nome);
+            if (variavel.Origem == OrigemMC::PrazoVendas) {
+                if (variavel.LimiteInferior <= 0.0 || variavel.LimiteSuperior >= 1000.0)
+                    return Falha(RegraMcPrazoVendas, t, nome);
+                if (etapa && etapa->distribuicaoVendas == DistribuicaoVendasPeriodos &&
+                    etapa->periodosVendas[0] + etapa->periodosVendas[1] + etapa->periodosVendas[2] <=
+                        variavel.LimiteInferior)
+                    return Falha(RegraMcPeriodosVendas, t, nome);
+            }
+            break;
+        case OrigemMC::CUB: break;
+        case OrigemMC::ItemForaCUB:
+            if (!etapa || etapa->qtdItensForaCub <= 0 || variavel.Item >= etapa->qtdItensForaCub)
+                return Falha(RegraMcSemItensForaCub, t, nome);
+            break;
+        case OrigemMC::InicioObras:
+            if (variavel.LimiteInferior <= 0.0 || variavel.LimiteSuperior > 240.0)
+                return Falha(RegraMcInicioObras, t, nome);
+            break;
+        case OrigemMC::PrazoObras:
+            if (variavel.LimiteInferior <= 0.0 || variavel.LimiteSuperior > 1200.0)
+                return Falha(RegraMcPrazoObras, t, nome);
+            if (etapa && (etapa->tipoCronograma == TipoCronograma::ObraSimilar ||
+                          etapa->tipoCronograma == TipoCronograma::CronogramaExistente))
+                return Falha(RegraMcCronogramaFixo, t, nome);
+            break;
+        default: return Falha(RegraMcOrigemDesconhecida, t, nome);
         }
-        break;
-      case OrigemMC::CUB: break;
-      case OrigemMC::ItemForaCUB:
-        if (!etapa || etapa->qtdItensForaCub <= 0 || variavel.Item >= etapa->qtdItensForaCub)
-          return Falha(RegraMcSemItensForaCub, t, nome);
-        break;
-      case OrigemMC::InicioObras:
-        if (variavel.LimiteInferior <= 0.0 || variavel.LimiteSuperior > 240.0) return Falha(RegraMcInicioObras, t, nome);
-        break;
-      case OrigemMC::PrazoObras:
-        if (variavel.LimiteInferior <= 0.0 || variavel.LimiteSuperior > 1200.0) return Falha(RegraMcPrazoObras, t, nome);
-        if (etapa && (etapa->tipoCronograma == TipoCronograma::ObraSimilar || etapa->tipoCronograma == TipoCronograma::CronogramaExistente))
-          return Falha(RegraMcCronogramaFixo, t, nome);
-        break;
-      default: return Falha(RegraMcOrigemDesconhecida, t, nome);
     }
-  }
-  return {};
+    return {};
 }
 
-DadosValidacao ColetarDadosValidacao(const InstantaneoModelo& m) {
-  DadosValidacao d;
-  d.tipoEstudo = m.TipoEstudo;
-  d.qtdItensObraSimilar = static_cast<int>(m.ObraSimilar.size());
-  d.qtdItensCronogramaExistente = static_cast<int>(m.CronogramaExistente.size());
-  d.regimeTributacao = m.Impostos.Regime;
-  d.series = VerificarSeries(m);
-  d.etapas.reserve(m.Etapas.size());
-  for (const EtapaInstantaneo& e : m.Etapas) {
-    EtapaValidacao v;
-    v.qtdProdutos = static_cast<int>(e.Produtos.size());
-    v.qtdItensForaCub = static_cast<int>(e.ItensForaCUB.size());
-    v.prazoVendas = e.Vendas.Prazo;
-    v.inicioVendas = e.Vendas.Inicio;
-    v.distribuicaoVendas = e.DistribuicaoVendas;
-    v.periodosVendas = {e.Vendas.PrazoPeriodo1, e.Vendas.PrazoPeriodo2, e.Vendas.PrazoPeriodo3, e.Vendas.PrazoPeriodo4};
-    v.percentuaisVendas = {e.Vendas.PercentualPeriodo1, e.Vendas.PercentualPeriodo2, e.Vendas.PercentualPeriodo3,
-                           e.Vendas.PercentualPeriodo4};
-    v.inicioObras = e.Cronograma.Inicio;
-    v.prazoObras = e.Cronograma.Prazo;
-    v.tipoCronograma = e.Cronograma.TipoCronograma;
-    d.etapas.push_back(v);
-  }
-  return d;
+DadosValidacao ColetarDadosValidacao(const InstantaneoModelo& m)
+{
+    DadosValidacao d;
+    d.tipoEstudo = m.TipoEstudo;
+    d.qtdItensObraSimilar = static_cast<int>(m.ObraSimilar.size());
+    d.qtdItensCronogramaExistente = static_cast<int>(m.CronogramaExistente.size());
+    d.regimeTributacao = m.Impostos.Regime;
+    d.series = VerificarSeries(m);
+    d.etapas.reserve(m.Etapas.size());
+    for (const EtapaInstantaneo& e : m.Etapas) {
+        EtapaValidacao v;
+        v.qtdProdutos = static_cast<int>(e.Produtos.size());
+        v.qtdItensForaCub = static_cast<int>(e.ItensForaCUB.size());
+        v.prazoVendas = e.Vendas.Prazo;
+        v.inicioVendas = e.Vendas.Inicio;
+        v.distribuicaoVendas = e.DistribuicaoVendas;
+        v.periodosVendas = {e.Vendas.PrazoPeriodo1, e.Vendas.PrazoPeriodo2, e.Vendas.PrazoPeriodo3,
+                            e.Vendas.PrazoPeriodo4};
+        v.percentuaisVendas = {e.Vendas.PercentualPeriodo1, e.Vendas.PercentualPeriodo2, e.Vendas.PercentualPeriodo3,
+                               e.Vendas.PercentualPeriodo4};
+        v.inicioObras = e.Cronograma.Inicio;
+        v.prazoObras = e.Cronograma.Prazo;
+        v.tipoCronograma = e.Cronograma.TipoCronograma;
+        d.etapas.push_back(v);
+    }
+    return d;
 }

@@ -6,7 +6,7 @@
 // can be tested without a model file.
 
 #include "calculo/ProblemaSeries.h"
-#include "modelo/registros/BlocosObras.h"  // TipoCronograma
+#include "modelo/registros/BlocosObras.h" // TipoCronograma
 #include "modelo/registros/MCVariavel.h"
 
 #include <array>
@@ -15,68 +15,68 @@
 
 // Identifies the rule that failed (0 = every rule holds).
 enum RegraValidacao : int {
-  RegraValida = 0,
-  RegraTipoEstudo,
-  RegraSemProdutos,
-  RegraPrazoVendas,
-  RegraInicioVendas,
-  RegraFimVendas,
-  RegraPeriodosVendas,
-  RegraPercentuaisVendas,
-  RegraInicioObras,
-  RegraPrazoObras,
-  RegraObraSimilarVazia,
-  RegraCronogramaExistenteVazio,
-  // a stored tax regime outside the four the tax dialog offers would run the study with no tax at all
-  RegraRegimeTributacao,
-  // inputs under which a series would silently lose money (dates, schedules, payment conditions): ProblemaSeries
-  RegraSeries,
-  // Monte Carlo variables
-  RegraMcEtapaInexistente,
-  RegraMcSemDistribuicao,
-  RegraMcSemOrigem,
-  RegraMcSemProdutos,
-  RegraMcInicioVendas,
-  RegraMcPrazoVendas,
-  RegraMcPeriodosVendas,
-  RegraMcSemItensForaCub,
-  RegraMcInicioObras,
-  RegraMcPrazoObras,
-  RegraMcCronogramaFixo,
-  RegraMcOrigemDesconhecida,
+    RegraValida = 0,
+    RegraTipoEstudo,
+    RegraSemProdutos,
+    RegraPrazoVendas,
+    RegraInicioVendas,
+    RegraFimVendas,
+    RegraPeriodosVendas,
+    RegraPercentuaisVendas,
+    RegraInicioObras,
+    RegraPrazoObras,
+    RegraObraSimilarVazia,
+    RegraCronogramaExistenteVazio,
+    // a stored tax regime outside the four the tax dialog offers would run the study with no tax at all
+    RegraRegimeTributacao,
+    // inputs under which a series would silently lose money (dates, schedules, payment conditions): ProblemaSeries
+    RegraSeries,
+    // Monte Carlo variables
+    RegraMcEtapaInexistente,
+    RegraMcSemDistribuicao,
+    RegraMcSemOrigem,
+    RegraMcSemProdutos,
+    RegraMcInicioVendas,
+    RegraMcPrazoVendas,
+    RegraMcPeriodosVendas,
+    RegraMcSemItensForaCub,
+    RegraMcInicioObras,
+    RegraMcPrazoObras,
+    RegraMcCronogramaFixo,
+    RegraMcOrigemDesconhecida,
 };
 
 struct ResultadoValidacao {
-  RegraValidacao regra = RegraValida;
-  std::string mensagem;  // UTF-8, empty when valid
-  bool Valido() const { return regra == RegraValida; }
+    RegraValidacao regra = RegraValida;
+    std::string mensagem; // UTF-8, empty when valid
+    bool Valido() const { return regra == RegraValida; }
 };
 
 // Sales distribution "2 a 4 períodos" (stored value of the distribution field).
 inline constexpr int DistribuicaoVendasPeriodos = 1;
 
 struct EtapaValidacao {
-  int qtdProdutos = 0;
-  int qtdItensForaCub = 0;
-  int prazoVendas = 0;
-  int inicioVendas = 0;
-  int distribuicaoVendas = 0;
-  std::array<int, 4> periodosVendas{};
-  std::array<double, 4> percentuaisVendas{};
-  int inicioObras = 0;
-  int prazoObras = 0;
-  int tipoCronograma = TipoCronograma::Linear;
+    int qtdProdutos = 0;
+    int qtdItensForaCub = 0;
+    int prazoVendas = 0;
+    int inicioVendas = 0;
+    int distribuicaoVendas = 0;
+    std::array<int, 4> periodosVendas{};
+    std::array<double, 4> percentuaisVendas{};
+    int inicioObras = 0;
+    int prazoObras = 0;
+    int tipoCronograma = TipoCronograma::Linear;
 };
 
 struct DadosValidacao {
-  int tipoEstudo = 0;
-  // the model keeps one similar-works list and one existing-schedule list, used for every stage
-  int qtdItensObraSimilar = 0;
-  int qtdItensCronogramaExistente = 0;
-  int regimeTributacao = 0;  // 0 lowest tax, 1 RET (SPE), 2 Lucro Presumido, 3 Lucro Real
-  std::vector<EtapaValidacao> etapas;
-  // the first input under which a series would silently lose money (VerificarSeries)
-  DiagnosticoSeries series;
+    int tipoEstudo = 0;
+    // the model keeps one similar-works list and one existing-schedule list, used for every stage
+    int qtdItensObraSimilar = 0;
+    int qtdItensCronogramaExistente = 0;
+    int regimeTributacao = 0; // 0 lowest tax, 1 RET (SPE), 2 Lucro Presumido, 3 Lucro Real
+    std::vector<EtapaValidacao> etapas;
+    // the first input under which a series would silently lose money (VerificarSeries)
+    DiagnosticoSeries series;
 };
 
 ResultadoValidacao ValidarDados(const DadosValidacao& dados);

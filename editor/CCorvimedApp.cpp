@@ -18,11 +18,9 @@ bool CCorvimedApp::InitInstance(const void* enderecoNaBiblioteca)
 {
     CarregarTextosOpcoes();
     Dl_info info{};
-    if (dladdr(enderecoNaBiblioteca, &info) == 0 || !info.dli_fname || !*info.dli_fname)
-        return false;
+    if (dladdr(enderecoNaBiblioteca, &info) == 0 || !info.dli_fname || !*info.dli_fname) return false;
     const QFileInfo arquivo(QString::fromLocal8Bit(info.dli_fname));
-    if (!arquivo.isAbsolute())
-        return false;
+    if (!arquivo.isAbsolute()) return false;
     return IniciarNaPasta(arquivo.absolutePath());
 }
 
@@ -33,11 +31,9 @@ bool CCorvimedApp::IniciarNaPasta(const QString& pasta)
     m_pastaBiblioteca = QDir::cleanPath(pasta);
     // By absolute path only: never the working directory or the search path.
     const QByteArray caminho = QDir(m_pastaBiblioteca).filePath(QString::fromUtf8(kBibliotecaMotor)).toLocal8Bit();
-    if (!QFileInfo(QString::fromLocal8Bit(caminho)).isAbsolute())
-        return false;
+    if (!QFileInfo(QString::fromLocal8Bit(caminho)).isAbsolute()) return false;
     m_moduloMotor = dlopen(caminho.constData(), RTLD_NOW | RTLD_LOCAL);
-    if (!m_moduloMotor)
-        return false;
+    if (!m_moduloMotor) return false;
     m_funcaoStart = reinterpret_cast<FuncaoStart>(dlsym(m_moduloMotor, "Start"));
     IMotorPlanilha* motor = m_funcaoStart ? m_funcaoStart() : nullptr;
     if (!motor) {

@@ -34,41 +34,39 @@ __attribute__((constructor)) void IniciarBiblioteca()
 template <typename F>
 int Exportacao(F&& f) noexcept
 {
-    if (!CCorvimedApp::Instancia().Iniciada())
-        return 0;
+    if (!CCorvimedApp::Instancia().Iniciada()) return 0;
     return ProtegerExportacao(std::forward<F>(f));
 }
 
-}  // namespace
+} // namespace
 
 CORVIMED_EXPORT void AboutDlg(const TextoLargo* versao)
 {
     Exportacao([&] {
-        AboutDlgCom(versao ? QString::fromStdWString(versao->Texto()) : QString(), [](QDialog& d) { return d.exec(); },
-                    JanelaAtiva());
+        AboutDlgCom(
+            versao ? QString::fromStdWString(versao->Texto()) : QString(), [](QDialog& d) { return d.exec(); },
+            JanelaAtiva());
         return 0;
     });
 }
 
 CORVIMED_EXPORT int NovoModeloEmpImob(p_Propriedades* propriedades, int modo)
 {
-    if (!propriedades)
-        return 0;
+    if (!propriedades) return 0;
     return Exportacao([&] {
         // Messages go over whichever window is active when they come: the wizard's own refusals over the wizard.
         quadro::QtMessageService mensagens;
         quadro::QtFileDialogService arquivos(mensagens);
         arquivos.setParentWindow(JanelaAtiva());
-        return NovoModeloEmpImobCom(*propriedades, modo,
-                                    {arquivos, mensagens, DataLocalHoje(), CCorvimedApp::Instancia().PastaBiblioteca(),
-                                     {}, JanelaAtiva()});
+        return NovoModeloEmpImobCom(
+            *propriedades, modo,
+            {arquivos, mensagens, DataLocalHoje(), CCorvimedApp::Instancia().PastaBiblioteca(), {}, JanelaAtiva()});
     });
 }
 
 CORVIMED_EXPORT int Wizard(p_Propriedades* propriedades)
 {
-    if (!RegistroEditavel(propriedades))
-        return 0;
+    if (!RegistroEditavel(propriedades)) return 0;
     return Exportacao([&] {
         quadro::QtMessageService mensagens;
         QWidget* dono = JanelaAtiva();
@@ -83,8 +81,7 @@ CORVIMED_EXPORT int Wizard(p_Propriedades* propriedades)
 template <typename Dialogo, typename Registro>
 int ExecutarSobre(Registro* registro)
 {
-    if (!registro)
-        return 0;
+    if (!registro) return 0;
     return Exportacao([&] {
         quadro::QtMessageService mensagens;
         Dialogo dialogo(*registro, mensagens, JanelaAtiva());
@@ -97,29 +94,29 @@ CORVIMED_EXPORT int TaxaDesconto(p_TaxaDesconto* taxa) { return ExecutarSobre<CD
 CORVIMED_EXPORT int Tributos(p_Impostos* impostos) { return ExecutarSobre<CDlgTributos>(impostos); }
 CORVIMED_EXPORT int CUBEtapa(int etapas, CUBETAPA* cub, std::unique_ptr<Arranjo<TextoLargo>>* descricoes)
 {
-    if (!RegistroEditavel(etapas, cub))
-        return 0;
+    if (!RegistroEditavel(etapas, cub)) return 0;
     return Exportacao([&] {
-        return CUBEtapaCom(etapas, *cub, descricoes, [](QDialog& d) { return d.exec(); }, JanelaAtiva());
+        return CUBEtapaCom(
+            etapas, *cub, descricoes, [](QDialog& d) { return d.exec(); }, JanelaAtiva());
     });
 }
 CORVIMED_EXPORT int DefinirVarMC(funcMC* funcoes, MCOpcoesIn* variaveis, const TextoLargo*)
 {
-    if (!funcoes || !RegistroEditavel(variaveis))
-        return 0;
+    if (!funcoes || !RegistroEditavel(variaveis)) return 0;
     return Exportacao([&] {
         quadro::QtMessageService mensagens;
         mensagens.setParentWindow(JanelaAtiva());
-        return DefinirVarMCCom(*funcoes, variaveis, mensagens, [](QDialog& d) { return d.exec(); }, JanelaAtiva());
+        return DefinirVarMCCom(
+            *funcoes, variaveis, mensagens, [](QDialog& d) { return d.exec(); }, JanelaAtiva());
     });
 }
 CORVIMED_EXPORT int GerarVarMC(MCOpcoesIn* variaveis, FuncaoAmostrasMC sumidouro)
 {
-    if (!variaveis || !sumidouro || !RegistroEditavel(variaveis))
-        return 0;
+    if (!variaveis || !sumidouro || !RegistroEditavel(variaveis)) return 0;
     return Exportacao([&] {
         quadro::QtMessageService mensagens;
         mensagens.setParentWindow(JanelaAtiva());
-        return GerarVarMCCom(*variaveis, sumidouro, mensagens, [](QDialog& d) { return d.exec(); }, JanelaAtiva());
+        return GerarVarMCCom(
+            *variaveis, sumidouro, mensagens, [](QDialog& d) { return d.exec(); }, JanelaAtiva());
     });
 }

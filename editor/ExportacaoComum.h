@@ -35,16 +35,13 @@ inline bool RegistroEditavel(int etapas, const CUBETAPA* cub)
 // The Monte Carlo variables: every column holds one element per variable (an absent record reads as no variables).
 inline bool RegistroEditavel(const MCOpcoesIn* v)
 {
-    if (!v)
-        return true;
-    if (v->Quantidade < 0)
-        return false;
+    if (!v) return true;
+    if (v->Quantidade < 0) return false;
     const auto n = static_cast<std::size_t>(v->Quantidade);
     for (std::size_t t : {v->Distribuicao.Tamanho(), v->Etapa.Tamanho(), v->Origem.Tamanho(), v->Item.Tamanho(),
                           v->EscolhaValor.Tamanho(), v->Media.Tamanho(), v->DesvioPadrao.Tamanho(),
                           v->LimiteInferior.Tamanho(), v->LimiteSuperior.Tamanho(), v->Nome.Tamanho(),
                           v->Rotulo.Tamanho(), v->ValorModelo.Tamanho(), v->Descricao.Tamanho()})
-        if (t < n)
-            return false;
+        if (t < n) return false;
     return true;
 }

@@ -23,8 +23,7 @@ inline constexpr int kModoPastaTrabalho = 1;
 bool CaminhoGravavel(const QString& caminho)
 {
     const QFileInfo arquivo(caminho);
-    if (arquivo.exists() && (!arquivo.isFile() || !arquivo.isWritable()))
-        return false;
+    if (arquivo.exists() && (!arquivo.isFile() || !arquivo.isWritable())) return false;
     const QFileInfo pasta(arquivo.absolutePath());
     return pasta.isDir() && pasta.isWritable();
 }
@@ -33,11 +32,9 @@ bool CaminhoGravavel(const QString& caminho)
 bool CopiarModeloPastaTrabalho(const QString& origem, const QString& destino)
 {
     QFile entrada(origem);
-    if (!entrada.open(QIODevice::ReadOnly))
-        return false;
+    if (!entrada.open(QIODevice::ReadOnly)) return false;
     QSaveFile saida(destino);
-    if (!saida.open(QIODevice::WriteOnly))
-        return false;
+    if (!saida.open(QIODevice::WriteOnly)) return false;
     while (!entrada.atEnd()) {
         const QByteArray bloco = entrada.read(1 << 20);
         if (entrada.error() != QFileDevice::NoError || saida.write(bloco) != bloco.size()) {
@@ -48,17 +45,15 @@ bool CopiarModeloPastaTrabalho(const QString& origem, const QString& destino)
     return saida.commit();
 }
 
-}  // namespace
+} // namespace
 
 int NovoModeloEmpImobCom(p_Propriedades& p, int modo, const AmbienteNovoModelo& a)
 {
-    if (modo != kModoNovoModelo && modo != kModoPastaTrabalho && modo != kModoPropriedades)
-        return 0;
+    if (modo != kModoNovoModelo && modo != kModoPastaTrabalho && modo != kModoPropriedades) return 0;
 
     CWizardEmpImob assistente(modo, p, DataDe(a.hoje), a.mensagens, a.dono);
     const int resposta = a.executar ? a.executar(assistente) : assistente.exec();
-    if (resposta != QDialog::Accepted)
-        return 0;
+    if (resposta != QDialog::Accepted) return 0;
 
     QString caminho;
     if (modo != kModoPropriedades) {
@@ -66,8 +61,7 @@ int NovoModeloEmpImobCom(p_Propriedades& p, int modo, const AmbienteNovoModelo& 
         const auto escolhido = a.arquivos.saveFile(
             Texto(kTituloNovoModelo), Texto(pastaTrabalho ? kFiltroPastaTrabalho : kFiltroModelos),
             Texto(kNomePropostoNovoModelo), Texto(pastaTrabalho ? kExtensaoPastaTrabalho : kExtensaoModelo), true);
-        if (!escolhido || escolhido->trimmed().isEmpty())
-            return 0;
+        if (!escolhido || escolhido->trimmed().isEmpty()) return 0;
         caminho = QDir::cleanPath(QFileInfo(*escolhido).absoluteFilePath());
         if (!CaminhoGravavel(caminho) ||
             (pastaTrabalho &&
@@ -78,7 +72,6 @@ int NovoModeloEmpImobCom(p_Propriedades& p, int modo, const AmbienteNovoModelo& 
     }
 
     assistente.Gravar(p);
-    if (!caminho.isEmpty() && p.CaminhoEscolhido.Nulo())
-        p.CaminhoEscolhido = TextoLargo(caminho.toStdWString());
+    if (!caminho.isEmpty() && p.CaminhoEscolhido.Nulo()) p.CaminhoEscolhido = TextoLargo(caminho.toStdWString());
     return 1;
 }

@@ -15,7 +15,7 @@ class QWidget;
 namespace quadro {
 class IFileDialogService;
 class IMessageService;
-}
+} // namespace quadro
 
 // Runs the wizard and gives its result (QDialog::Accepted when it finished).
 using ExecutarAssistente = std::function<int(CWizardEmpImob&)>;

@@ -34,8 +34,7 @@ inline constexpr const char* kMsgInteiroForaDoIntervalo = "\"%1\": informe um n�
 inline constexpr const char* kMsgTaxaAbaixoDeMenos100 = "\"%1\": a taxa deve ser maior que -100%.";
 inline constexpr const char* kMsgParcelasAcimaDe100 =
     "A soma dos percentuais de pagamento das parcelas 1º, 2º e 3º não pode passar de 100%.";
-inline constexpr const char* kMsgTornaAcimaDoTerreno =
-    "A torna não pode ser maior que o valor do terreno (R$ %1).";
+inline constexpr const char* kMsgTornaAcimaDoTerreno = "A torna não pode ser maior que o valor do terreno (R$ %1).";
 inline constexpr const char* kMsgPeriodosAcimaDoPrazo =
     "A soma dos prazos dos períodos 1, 2 e 3 não pode passar do prazo de vendas.";
 inline constexpr const char* kMsgPeriodosAcimaDe100 =

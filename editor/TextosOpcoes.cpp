@@ -22,7 +22,7 @@ QString DaTabela(const quadro::StringTable& tabela, int id, const char* literal)
     return tabela.contains(id) ? tabela.text(id) : QString::fromUtf8(literal);
 }
 
-}  // namespace
+} // namespace
 
 const quadro::StringTable& TabelaTextosEditor()
 {

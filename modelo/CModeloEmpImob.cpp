@@ -79,10 +79,7 @@ IPlanilha& CModeloEmpImob::PlanilhaMC() const
     return *m_pMC;
 }
 
-void CModeloEmpImob::RegistrarExtensao()
-{
-    m_Motor.Opcoes().RegistrarExtensao(kExtensao, kFormatoXlsx);
-}
+void CModeloEmpImob::RegistrarExtensao() { m_Motor.Opcoes().RegistrarExtensao(kExtensao, kFormatoXlsx); }
 
 int CModeloEmpImob::NovoModelo()
 {
@@ -116,8 +113,7 @@ void CModeloEmpImob::ValidarCabecalhoArquivo() const
     if (etapas < 1 || etapas > kMaxEtapas) throw ErroModelo("quantidade de etapas fora de 1 a 10");
     // 0 is a model whose loans page was never stored; the document makes it 1 before an edit.
     const int emprestimos = dados.LerInteiro(1, 12);
-    if (emprestimos < 0 || emprestimos > kMaxEmprestimos)
-        throw ErroModelo("quantidade de empréstimos fora de 1 a 10");
+    if (emprestimos < 0 || emprestimos > kMaxEmprestimos) throw ErroModelo("quantidade de empréstimos fora de 1 a 10");
 }
 
 int CModeloEmpImob::AbrirModelo()
@@ -194,10 +190,9 @@ int CModeloEmpImob::ConverterVersao(int versao)
             int nova;
             int antiga;
         };
-        static constexpr std::array<Movimento, 20> kMovimentos = {{{6, 6},   {8, 7},   {11, 8},  {12, 28}, {14, 9},
-                                                                   {15, 10}, {16, 11}, {17, 12}, {18, 13}, {19, 14},
-                                                                   {20, 15}, {21, 16}, {22, 17}, {23, 18}, {25, 22},
-                                                                   {31, 19}, {32, 20}, {33, 21}, {34, 26}, {35, 27}}};
+        static constexpr std::array<Movimento, 20> kMovimentos = {
+            {{6, 6},   {8, 7},   {11, 8},  {12, 28}, {14, 9},  {15, 10}, {16, 11}, {17, 12}, {18, 13}, {19, 14},
+             {20, 15}, {21, 16}, {22, 17}, {23, 18}, {25, 22}, {31, 19}, {32, 20}, {33, 21}, {34, 26}, {35, 27}}};
         std::array<double, kMovimentos.size()> valores{};
         for (std::size_t i = 0; i < kMovimentos.size(); ++i) valores[i] = dados.LerReal(kMovimentos[i].antiga, 2);
         for (int linha = 6; linha <= 27; ++linha) dados.GravarReal(linha, 2, 0.0);

@@ -6,9 +6,9 @@
 //
 // Cells are (row, column), both from 1. Stages and loans are 0-based in every argument.
 
+#include "modelo/IInteracaoUsuario.h"
 #include "modelo/registros/BlocosCalculo.h"
 #include "modelo/registros/Datas.h"
-#include "modelo/IInteracaoUsuario.h"
 #include "modelo/registros/ResultadosModelo.h"
 #include "modelo/registros/p_Impostos.h"
 #include "modelo/registros/p_Propriedades.h"
@@ -57,8 +57,7 @@ public:
     // land's valor venal (row 13). Files without it keep reading the NPV field, as they always did.
     static constexpr int kLinhaValorInvolutivoTerreno = 14;
 
-    CModeloEmpImob(IMotorPlanilha& motor, IInteracaoUsuario& interacao, std::string caminho,
-                   std::string versaoProduto);
+    CModeloEmpImob(IMotorPlanilha& motor, IInteracaoUsuario& interacao, std::string caminho, std::string versaoProduto);
     ~CModeloEmpImob();
     CModeloEmpImob(const CModeloEmpImob&) = delete;
     CModeloEmpImob& operator=(const CModeloEmpImob&) = delete;
@@ -185,7 +184,7 @@ public:
     int GravarFinanciamentoProducao(const p_FinanciamentoProducao& financiamento, int etapa);
     int LerEmprestimos(p_Emprestimo* saida, int emprestimo);
     int GravarEmprestimo(const p_Emprestimo& emprestimo, int indice);
-    int QtdEmprestimos(); // (1,12) limited to 0..10, also kept in m_Propriedades.NumeroEmprestimos
+    int QtdEmprestimos();               // (1,12) limited to 0..10, also kept in m_Propriedades.NumeroEmprestimos
     void GravarQtdEmprestimos(int qtd); // outside 1..10 stores 1
 
     // Per-stage lists: item i (1..999) of stage s (0..9) in row 1000 s + i. Carregar... caches a stage's count
@@ -250,7 +249,12 @@ public:
     int GravarResultadoMC(const std::vector<double>& resultados, int somenteIndicador);
     // SemAmostras: none stored, or made stale by a change of the variables; Incompletas: some column holds another
     // number of samples than the scenario count (a stopped generation); Invalidas: dimensions out of range.
-    enum class SituacaoAmostrasMC { SemAmostras, Completas, Incompletas, Invalidas };
+    enum class SituacaoAmostrasMC {
+        SemAmostras,
+        Completas,
+        Incompletas,
+        Invalidas
+    };
     SituacaoAmostrasMC SituacaoAmostras();
 
     // Every block a calculation run needs, for every stage and loan, in one read (modelo/InstantaneoModelo.h).

@@ -48,22 +48,15 @@ const CampoLista<CProdutoRecord> kCamposProduto[] = {
     {28, L(CProdutoRecord, unidadesPermutadasInsumos), true},
 };
 const CampoLista<CItemCUBRecord> kCamposItemCUB[] = {
-    {29, L(CItemCUBRecord, descricao)},
-    {30, L(CItemCUBRecord, areaConstruida)},
-    {31, L(CItemCUBRecord, noCoeficiente)},
-    {32, L(CItemCUBRecord, fatorAreaEquivalente)},
-    {33, L(CItemCUBRecord, bdi)},
-    {34, L(CItemCUBRecord, percentualPermutado)},
+    {29, L(CItemCUBRecord, descricao)},     {30, L(CItemCUBRecord, areaConstruida)},
+    {31, L(CItemCUBRecord, noCoeficiente)}, {32, L(CItemCUBRecord, fatorAreaEquivalente)},
+    {33, L(CItemCUBRecord, bdi)},           {34, L(CItemCUBRecord, percentualPermutado)},
 };
 const CampoLista<CItemForaCUBRecord> kCamposItemForaCUB[] = {
-    {35, L(CItemForaCUBRecord, descricao)},
-    {36, L(CItemForaCUBRecord, areaConstruida)},
-    {37, L(CItemForaCUBRecord, unitario)},
-    {38, L(CItemForaCUBRecord, noCoeficiente)},
-    {39, L(CItemForaCUBRecord, percentualCUB)},
-    {40, L(CItemForaCUBRecord, valorAbsoluto)},
-    {41, L(CItemForaCUBRecord, bdi)},
-    {42, L(CItemForaCUBRecord, percentualPermutado)},
+    {35, L(CItemForaCUBRecord, descricao)},     {36, L(CItemForaCUBRecord, areaConstruida)},
+    {37, L(CItemForaCUBRecord, unitario)},      {38, L(CItemForaCUBRecord, noCoeficiente)},
+    {39, L(CItemForaCUBRecord, percentualCUB)}, {40, L(CItemForaCUBRecord, valorAbsoluto)},
+    {41, L(CItemForaCUBRecord, bdi)},           {42, L(CItemForaCUBRecord, percentualPermutado)},
 };
 const CampoLista<CInsumoRecord> kCamposInsumo[] = {
     {60, L(CInsumoRecord, descricao)},

@@ -1,9 +1,9 @@
 // Monte Carlo store: variable definitions in "MVL_DATA" column 50, scenario count at (1,51), samples, scenario
 // results and their statistics in "MVL_DATA_MC", results flag at "MVL_DATA_RESULTADOS" (2,2).
 
-#include "modelo/registros/AmostrasMC.h"
 #include "modelo/CModeloEmpImob.h"
 #include "modelo/CelulasBlocos.h"
+#include "modelo/registros/AmostrasMC.h"
 
 #include <cmath>
 
@@ -28,15 +28,9 @@ int Deslocamento(int k) { return kFaixaVariavel * k; }
 
 #define M(membro) MONTIVEL_CAMPO(MCVariavel, membro)
 const CampoCelula<MCVariavel> kCamposVariavel[] = {
-    {2, kColunaMC, M(Distribuicao)},
-    {3, kColunaMC, M(Media)},
-    {4, kColunaMC, M(DesvioPadrao)},
-    {5, kColunaMC, M(LimiteInferior)},
-    {6, kColunaMC, M(LimiteSuperior)},
-    {8, kColunaMC, M(Etapa)},
-    {9, kColunaMC, M(Origem)},
-    {10, kColunaMC, M(Item)},
-    {11, kColunaMC, M(EscolhaValor)},
+    {2, kColunaMC, M(Distribuicao)},   {3, kColunaMC, M(Media)},          {4, kColunaMC, M(DesvioPadrao)},
+    {5, kColunaMC, M(LimiteInferior)}, {6, kColunaMC, M(LimiteSuperior)}, {8, kColunaMC, M(Etapa)},
+    {9, kColunaMC, M(Origem)},         {10, kColunaMC, M(Item)},          {11, kColunaMC, M(EscolhaValor)},
     {13, kColunaMC, M(ValorModelo)},
 };
 #undef M
@@ -106,8 +100,7 @@ int CModeloEmpImob::GravarVariaveisMC(const std::vector<MCVariavel>& variaveis)
         dados.GravarInteiro(kLinhaQtdCenarios, kColunaQtdCenarios, 0);
         for (int k = 0; k < qtd; ++k) dados.GravarInteiro(kLinhaQtdAmostras + Deslocamento(k), kColunaMC, 0);
         m_Resultados.Involutivo.ResultadoMC = 0;
-        if (m_pResultados)
-            m_pResultados->GravarInteiro(kLinhaIndicadorResultados, kColunaIndicadorResultados, 0);
+        if (m_pResultados) m_pResultados->GravarInteiro(kLinhaIndicadorResultados, kColunaIndicadorResultados, 0);
     }
     return 1;
 }
@@ -208,7 +201,7 @@ int CModeloEmpImob::GravarResultadoMC(const std::vector<double>& resultados, int
 {
     if (somenteIndicador) {
         PlanilhaResultados().GravarInteiro(kLinhaIndicadorResultados, kColunaIndicadorResultados,
-                                   m_Resultados.Involutivo.ResultadoMC);
+                                           m_Resultados.Involutivo.ResultadoMC);
         return 1;
     }
     if (m_Resultados.Involutivo.ResultadoMC == 0 || resultados.empty()) return 0;
@@ -222,6 +215,6 @@ int CModeloEmpImob::GravarResultadoMC(const std::vector<double>& resultados, int
     const std::array<double, 4> estatisticas = CalcularEstatisticasMC(resultados);
     for (int i = 0; i < 4; ++i) mc.GravarReal(i + 1, 1, estatisticas[i]);
     PlanilhaResultados().GravarInteiro(kLinhaIndicadorResultados, kColunaIndicadorResultados,
-                               m_Resultados.Involutivo.ResultadoMC);
+                                       m_Resultados.Involutivo.ResultadoMC);
     return 1;
 }

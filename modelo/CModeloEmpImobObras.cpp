@@ -1,8 +1,8 @@
 // Works page, stage schedules and CUB per stage (column 7 of "MVL_DATA").
 
-#include "modelo/registros/AmostrasMC.h"
 #include "modelo/CModeloEmpImob.h"
 #include "modelo/CelulasBlocos.h"
+#include "modelo/registros/AmostrasMC.h"
 #include "modelo/registros/Saturacao.h"
 
 namespace {
@@ -16,16 +16,11 @@ int LinhaDescricaoCUB(int etapa) { return kLinhaCUB + 2 * etapa + 1; }
 
 #define O(membro) MONTIVEL_CAMPO(p_Obras, membro)
 const CampoCelula<p_Obras> kCamposPaginaObras[] = {
-    {1, kColunaObras, O(MesesPreObras)},
-    {2, kColunaObras, O(InicioProjetos)},
-    {3, kColunaObras, O(PrazoProjetos)},
-    {4, kColunaObras, O(DemaisPrazos)},
-    {5, kColunaObras, O(OrcamentoDataDiferente)},
-    {6, kColunaObras, O(AtualizarAteDataProjeto)},
-    {7, kColunaObras, O(CorrigirCustoObras)},
-    {8, kColunaObras, O(DataOrcamento)},
-    {9, kColunaObras, O(IndiceCorrecaoOrcamento)},
-    {10, kColunaObras, O(CarenciaCorrecao)},
+    {1, kColunaObras, O(MesesPreObras)},           {2, kColunaObras, O(InicioProjetos)},
+    {3, kColunaObras, O(PrazoProjetos)},           {4, kColunaObras, O(DemaisPrazos)},
+    {5, kColunaObras, O(OrcamentoDataDiferente)},  {6, kColunaObras, O(AtualizarAteDataProjeto)},
+    {7, kColunaObras, O(CorrigirCustoObras)},      {8, kColunaObras, O(DataOrcamento)},
+    {9, kColunaObras, O(IndiceCorrecaoOrcamento)}, {10, kColunaObras, O(CarenciaCorrecao)},
 };
 // The stage's shape (5s + 16) is not here: stage 10's would fall on stage 1's CUB value; see LerFormaObraEtapa.
 const CampoCelula<p_Obras> kCamposEtapaObras[] = {

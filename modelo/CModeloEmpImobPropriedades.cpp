@@ -34,7 +34,8 @@ double CModeloEmpImob::LerFormaObraEtapa(int etapa) const
 void CModeloEmpImob::GravarFormaObraEtapa(int etapa, double forma)
 {
     // The last stage's band row is the first stage's CUB value: never write the shape over it.
-    const int linha = etapa == kMaxEtapas - 1 ? kLinhaFormaObraUltimaEtapa : kLinhaFormaObraEtapa0 + kPassoObras * etapa;
+    const int linha =
+        etapa == kMaxEtapas - 1 ? kLinhaFormaObraUltimaEtapa : kLinhaFormaObraEtapa0 + kPassoObras * etapa;
     Dados().GravarReal(linha, kColunaObras, forma);
 }
 

@@ -74,18 +74,17 @@ const std::array kCamposViabilidade = std::to_array<CampoViab>({
 
 // Where the series of each study family lie.
 struct LeiauteSeries {
-    int linhaQtdFluxo;      // (row, 3) holding the cash-flow rows; the columns follow in the next row
-    int linhaQtdFinanc;     // 0: no financing matrix
+    int linhaQtdFluxo;  // (row, 3) holding the cash-flow rows; the columns follow in the next row
+    int linhaQtdFinanc; // 0: no financing matrix
     int linhaQtdVPL;
-    int primeiraLinhaVPL;   // column 4
-    int colunaFluxo;        // column of cash-flow element (i, 0)
+    int primeiraLinhaVPL; // column 4
+    int colunaFluxo;      // column of cash-flow element (i, 0)
     int colunaFinanc;
     int maxVPL;
 };
 constexpr LeiauteSeries kLeiauteInvolutivo{1, 0, 3, 1, 5, 0, CModeloEmpImob::kColunasFluxoCaixa};
-constexpr LeiauteSeries kLeiauteViabilidade{10, 12, 14, 100, 45, 75,
-                                            CModeloEmpImob::kColunasFluxoCaixa +
-                                                CModeloEmpImob::kColunasFinanciamento};
+constexpr LeiauteSeries kLeiauteViabilidade{
+    10, 12, 14, 100, 45, 75, CModeloEmpImob::kColunasFluxoCaixa + CModeloEmpImob::kColunasFinanciamento};
 
 void GravarMatriz(IPlanilha& planilha, const Eigen::MatrixXd& m, int primeiraColuna)
 {
@@ -136,7 +135,8 @@ int CModeloEmpImob::GravarResultados()
     // Refuse series that would spill over the neighbouring bands before writing anything.
     ChecarMatriz(m_Resultados.FluxoCaixa, kColunasFluxoCaixa, "fluxo de caixa");
     if (!involutivo) ChecarMatriz(m_Resultados.Financiamento, kColunasFinanciamento, "financiamento");
-    if (m_Resultados.VPL.size() > leiaute.maxVPL) throw ErroModelo("vetor de valores presentes longo demais para gravação");
+    if (m_Resultados.VPL.size() > leiaute.maxVPL)
+        throw ErroModelo("vetor de valores presentes longo demais para gravação");
 
     res.GravarInteiro(1, 1, m_Resultados.Calculado);
     res.GravarReal(2, 1, m_Resultados.ValorA);

@@ -108,13 +108,16 @@ const std::array kConfiguracaoImpostos = std::to_array<CampoImposto>({
 using CampoTaxasTerreno = CampoCelula<p_TaxasTerreno>;
 #define L(membro) MONTIVEL_CAMPO(p_TaxasTerreno, membro)
 const std::array kCamposTaxasTerreno = std::to_array<CampoTaxasTerreno>({
-    {17, 13, L(ModoIptu)},      {18, 13, L(ValorIptu)},     {19, 13, L(IptuReservado)},
-    {20, 13, L(PercIptu)},      {21, 13, L(IptuCalculado)}, {22, 13, L(InicioIptu)},
+    {17, 13, L(ModoIptu)},      {18, 13, L(ValorIptu)},
+    {19, 13, L(IptuReservado)}, {20, 13, L(PercIptu)},
+    {21, 13, L(IptuCalculado)}, {22, 13, L(InicioIptu)},
     {23, 13, L(ParcelasIptu)},  {24, 13, L(PercIptuNaoVendidas)},
-    {25, 13, L(ModoItbi)},      {26, 13, L(ValorItbi)},     {27, 13, L(PercItbi)},
-    {28, 13, L(ItbiCalculado)}, {29, 13, L(ModoForo)},      {30, 13, L(ValorForo)},
-    {31, 13, L(PercForo)},      {32, 13, L(ForoCalculado)}, {33, 13, L(InicioForo)},
-    {34, 13, L(ParcelasForo)},  {35, 13, L(ModoLaudemio)},  {36, 13, L(ValorLaudemio)},
+    {25, 13, L(ModoItbi)},      {26, 13, L(ValorItbi)},
+    {27, 13, L(PercItbi)},      {28, 13, L(ItbiCalculado)},
+    {29, 13, L(ModoForo)},      {30, 13, L(ValorForo)},
+    {31, 13, L(PercForo)},      {32, 13, L(ForoCalculado)},
+    {33, 13, L(InicioForo)},    {34, 13, L(ParcelasForo)},
+    {35, 13, L(ModoLaudemio)},  {36, 13, L(ValorLaudemio)},
     {37, 13, L(PercLaudemio)},  {38, 13, L(LaudemioCalculado)},
 });
 #undef L

@@ -60,20 +60,11 @@ const CampoCelula<p_AquisicaoTerreno> kCamposAquisicao[] = {
 
 #define P(membro) MONTIVEL_CAMPO(p_ParcelasTerreno, membro)
 const CampoCelula<p_ParcelasTerreno> kCamposParcelasTerreno[] = {
-    {8, cA, P(DespesasCartoriais)},
-    {9, cA, P(ValorOutorgaOnerosa)},
-    {10, cA, P(Valores[0])},
-    {12, cA, P(Valores[1])},
-    {14, cA, P(Valores[2])},
-    {16, cA, P(Valores[3])},
-    {18, cA, P(Valores[4])},
-    {20, cA, P(Valores[5])},
-    {11, cA, P(Percentuais[0])},
-    {13, cA, P(Percentuais[1])},
-    {15, cA, P(Percentuais[2])},
-    {17, cA, P(Percentuais[3])},
-    {19, cA, P(Percentuais[4])},
-    {21, cA, P(Percentuais[5])},
+    {8, cA, P(DespesasCartoriais)}, {9, cA, P(ValorOutorgaOnerosa)}, {10, cA, P(Valores[0])},
+    {12, cA, P(Valores[1])},        {14, cA, P(Valores[2])},         {16, cA, P(Valores[3])},
+    {18, cA, P(Valores[4])},        {20, cA, P(Valores[5])},         {11, cA, P(Percentuais[0])},
+    {13, cA, P(Percentuais[1])},    {15, cA, P(Percentuais[2])},     {17, cA, P(Percentuais[3])},
+    {19, cA, P(Percentuais[4])},    {21, cA, P(Percentuais[5])},
 };
 #undef P
 
@@ -91,29 +82,14 @@ const CampoCelula<p_CondicoesAquisicaoTerreno> kCamposCondicoes[] = {
 #define F(membro) MONTIVEL_CAMPO(p_FinanciamentoTerreno, membro)
 constexpr int cF = kColunaFinTerreno;
 const CampoCelula<p_FinanciamentoTerreno> kCamposFinTerreno[] = {
-    {8, cF, F(PercParcela1)},
-    {9, cF, F(PercParcela2)},
-    {12, cF, F(JurosCarencia)},
-    {13, cF, F(JurosAmortizacao)},
-    {15, cF, F(PercDespesas[0])},
-    {17, cF, F(PercDespesas[1])},
-    {19, cF, F(PercDespesas[2])},
-    {21, cF, F(PercDespesas[3])},
-    {23, cF, F(PercDespesas[4])},
-    {25, cF, F(PercDespesas[5])},
-    {10, cF, F(PercParcela3)},
-    {14, cF, F(ValorDespesas[0])},
-    {16, cF, F(ValorDespesas[1])},
-    {18, cF, F(ValorDespesas[2])},
-    {20, cF, F(ValorDespesas[3])},
-    {22, cF, F(ValorDespesas[4])},
-    {24, cF, F(ValorDespesas[5])},
-    {2, cF, F(Montante)},
-    {3, cF, F(InicioLiberacao)},
-    {4, cF, F(ParcelasLiberacao)},
-    {5, cF, F(InicioAmortizacao)},
-    {6, cF, F(PrazoAmortizacao)},
-    {7, cF, F(SistemaAmortizacao)},
+    {8, cF, F(PercParcela1)},      {9, cF, F(PercParcela2)},       {12, cF, F(JurosCarencia)},
+    {13, cF, F(JurosAmortizacao)}, {15, cF, F(PercDespesas[0])},   {17, cF, F(PercDespesas[1])},
+    {19, cF, F(PercDespesas[2])},  {21, cF, F(PercDespesas[3])},   {23, cF, F(PercDespesas[4])},
+    {25, cF, F(PercDespesas[5])},  {10, cF, F(PercParcela3)},      {14, cF, F(ValorDespesas[0])},
+    {16, cF, F(ValorDespesas[1])}, {18, cF, F(ValorDespesas[2])},  {20, cF, F(ValorDespesas[3])},
+    {22, cF, F(ValorDespesas[4])}, {24, cF, F(ValorDespesas[5])},  {2, cF, F(Montante)},
+    {3, cF, F(InicioLiberacao)},   {4, cF, F(ParcelasLiberacao)},  {5, cF, F(InicioAmortizacao)},
+    {6, cF, F(PrazoAmortizacao)},  {7, cF, F(SistemaAmortizacao)},
 };
 #undef F
 

@@ -1,8 +1,8 @@
 // Sales (column 8), receivables (column 9) and land-swap (column 6) blocks of "MVL_DATA".
 
-#include "modelo/registros/AmostrasMC.h"
 #include "modelo/CModeloEmpImob.h"
 #include "modelo/CelulasBlocos.h"
+#include "modelo/registros/AmostrasMC.h"
 
 namespace {
 
@@ -15,33 +15,22 @@ constexpr int kFaixaPermuta = 4;
 
 #define V(membro) MONTIVEL_CAMPO(p_VendasEtapa, membro)
 const CampoCelula<p_VendasEtapa> kCamposVendas[] = {
-    {1, kColunaVendas, V(Inicio)},
-    {2, kColunaVendas, V(Prazo)},
-    {4, kColunaVendas, V(PrazoPeriodo1)},
-    {5, kColunaVendas, V(PercentualPeriodo1)},
-    {6, kColunaVendas, V(PrazoPeriodo2)},
-    {7, kColunaVendas, V(PercentualPeriodo2)},
-    {8, kColunaVendas, V(PrazoPeriodo3)},
-    {9, kColunaVendas, V(PercentualPeriodo3)},
-    {10, kColunaVendas, V(PrazoPeriodo4)},
-    {11, kColunaVendas, V(PercentualPeriodo4)},
+    {1, kColunaVendas, V(Inicio)},         {2, kColunaVendas, V(Prazo)},
+    {4, kColunaVendas, V(PrazoPeriodo1)},  {5, kColunaVendas, V(PercentualPeriodo1)},
+    {6, kColunaVendas, V(PrazoPeriodo2)},  {7, kColunaVendas, V(PercentualPeriodo2)},
+    {8, kColunaVendas, V(PrazoPeriodo3)},  {9, kColunaVendas, V(PercentualPeriodo3)},
+    {10, kColunaVendas, V(PrazoPeriodo4)}, {11, kColunaVendas, V(PercentualPeriodo4)},
 };
 #undef V
 
 #define V(membro) MONTIVEL_CAMPO(p_VendasEtapaRelatorio, membro)
 const CampoCelula<p_VendasEtapaRelatorio> kCamposVendasRelatorio[] = {
-    {1, kColunaVendas, V(Inicio)},
-    {2, kColunaVendas, V(Prazo)},
-    {3, kColunaVendas, V(Distribuicao)},
-    {12, kColunaVendas, V(PrecoVendas)},
-    {4, kColunaVendas, V(PrazoPeriodo1)},
-    {5, kColunaVendas, V(PercentualPeriodo1)},
-    {6, kColunaVendas, V(PrazoPeriodo2)},
-    {7, kColunaVendas, V(PercentualPeriodo2)},
-    {8, kColunaVendas, V(PrazoPeriodo3)},
-    {9, kColunaVendas, V(PercentualPeriodo3)},
-    {10, kColunaVendas, V(PrazoPeriodo4)},
-    {11, kColunaVendas, V(PercentualPeriodo4)},
+    {1, kColunaVendas, V(Inicio)},         {2, kColunaVendas, V(Prazo)},
+    {3, kColunaVendas, V(Distribuicao)},   {12, kColunaVendas, V(PrecoVendas)},
+    {4, kColunaVendas, V(PrazoPeriodo1)},  {5, kColunaVendas, V(PercentualPeriodo1)},
+    {6, kColunaVendas, V(PrazoPeriodo2)},  {7, kColunaVendas, V(PercentualPeriodo2)},
+    {8, kColunaVendas, V(PrazoPeriodo3)},  {9, kColunaVendas, V(PercentualPeriodo3)},
+    {10, kColunaVendas, V(PrazoPeriodo4)}, {11, kColunaVendas, V(PercentualPeriodo4)},
 };
 #undef V
 
@@ -110,10 +99,8 @@ const CampoCelula<p_Recebimentos> kCamposRecebimentos[] = {
 
 #define P(membro) MONTIVEL_CAMPO(p_OpcoesPermuta, membro)
 const CampoCelula<p_OpcoesPermuta> kCamposOpcoesPermuta[] = {
-    {1, kColunaPermuta, P(PermutaAreaComercializavel)},
-    {2, kColunaPermuta, P(PermutaItensOrcamento)},
-    {3, kColunaPermuta, P(PermutaItensInsumos)},
-    {4, kColunaPermuta, P(Torna)},
+    {1, kColunaPermuta, P(PermutaAreaComercializavel)}, {2, kColunaPermuta, P(PermutaItensOrcamento)},
+    {3, kColunaPermuta, P(PermutaItensInsumos)},        {4, kColunaPermuta, P(Torna)},
     {5, kColunaPermuta, P(PercPermutaTerreno)},
 };
 #undef P

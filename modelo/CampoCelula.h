@@ -9,7 +9,10 @@
 #include <span>
 #include <variant>
 
-enum class FormaCelula { Natural, InteiroComoReal };
+enum class FormaCelula {
+    Natural,
+    InteiroComoReal
+};
 
 template <class R>
 struct CampoCelula {

@@ -22,17 +22,17 @@ struct ColunasFluxoRelatorio {
 
     int financiamento = 0; // financing columns before the tail: 0 or 7
     // The tail after the cash flow (and the financing).
-    int rotulo = 0;             // month label (AF / AM)
-    int mes = 0;                // month index (AG / AN)
-    int receita = 0;            // copy of the sales revenue (AH / AO)
-    int receitaLiquida = 0;     // copy of the net revenue (AI / AP)
-    int saidas = 0;             // monthly outflows (AJ / AQ)
-    int acumulado = 0;          // accumulated operating cash flow with land (AK / AR)
+    int rotulo = 0;              // month label (AF / AM)
+    int mes = 0;                 // month index (AG / AN)
+    int receita = 0;             // copy of the sales revenue (AH / AO)
+    int receitaLiquida = 0;      // copy of the net revenue (AI / AP)
+    int saidas = 0;              // monthly outflows (AJ / AQ)
+    int acumulado = 0;           // accumulated operating cash flow with land (AK / AR)
     int acumuladoDescontado = 0; // the same, each month discounted to month 0 (AL / AS)
-    int receitaAcumulada = 0;   // AN / AU
-    int saidasAcumuladas = 0;   // AO / AV
-    int percReceita = 0;        // accumulated revenue share (AP / AW)
-    int percSaidas = 0;         // accumulated outflow share (AQ / AX)
+    int receitaAcumulada = 0;    // AN / AU
+    int saidasAcumuladas = 0;    // AO / AV
+    int percReceita = 0;         // accumulated revenue share (AP / AW)
+    int percSaidas = 0;          // accumulated outflow share (AQ / AX)
 
     // Kind 1 (involutive) has no financing columns; kinds 2 and 3 have them.
     static ColunasFluxoRelatorio DoTipo(int tipoEstudo)

@@ -17,7 +17,8 @@ EnderecoCelula EnderecoA1(std::string_view referencia)
     const char* fim = referencia.data() + referencia.size();
     const auto [resto, erro] = std::from_chars(inicio, fim, e.linha);
     if (letras == 0 || e.coluna <= 0 || erro != std::errc() || resto != fim || inicio == fim || e.linha <= 0)
-        throw ErroPlanilha(StatusPlanilha::ArgumentoInvalido, "IPlanilha", "endereço inválido: " + std::string(referencia));
+        throw ErroPlanilha(StatusPlanilha::ArgumentoInvalido, "IPlanilha",
+                           "endereço inválido: " + std::string(referencia));
     return e;
 }
 

@@ -26,9 +26,15 @@ void EscreverReal(IPlanilha& folha, EnderecoCelula celula, double valor);
 void EscreverInteiro(IPlanilha& folha, EnderecoCelula celula, std::int32_t valor);
 void EscreverFormula(IPlanilha& folha, EnderecoCelula celula, std::string_view formula);
 
-inline void EscreverTexto(IPlanilha& f, std::string_view ref, std::string_view texto) { EscreverTexto(f, EnderecoA1(ref), texto); }
+inline void EscreverTexto(IPlanilha& f, std::string_view ref, std::string_view texto)
+{
+    EscreverTexto(f, EnderecoA1(ref), texto);
+}
 inline void EscreverReal(IPlanilha& f, std::string_view ref, double valor) { EscreverReal(f, EnderecoA1(ref), valor); }
-inline void EscreverInteiro(IPlanilha& f, std::string_view ref, std::int32_t valor) { EscreverInteiro(f, EnderecoA1(ref), valor); }
+inline void EscreverInteiro(IPlanilha& f, std::string_view ref, std::int32_t valor)
+{
+    EscreverInteiro(f, EnderecoA1(ref), valor);
+}
 
 // Copies a block of the template ("G12:I24") with its formats and contents so that its top-left cell lands on
 // (linha, coluna), and widens every column it lands on to at least the width of the column it copies: a copied stage

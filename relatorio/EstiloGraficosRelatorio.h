@@ -23,14 +23,14 @@ void FonteRotulos(ITextoGrafico& t, double tamanho);
 void EixoDiscreto(IEixoGrafico& eixo);
 
 void Titulo(IGrafico& g, std::string_view texto);              // the title, styled
-void EixoMensal(IGrafico& g);                                   // category axis 0: month labels, turned
-void EixoValores(IGrafico& g, std::string_view formatoNumero);  // value axis 0
-void EixoValoresSecundario(IGrafico& g);                         // value axis 1
-void EixoCategoriasSecundario(IGrafico& g);                      // category axis 1
+void EixoMensal(IGrafico& g);                                  // category axis 0: month labels, turned
+void EixoValores(IGrafico& g, std::string_view formatoNumero); // value axis 0
+void EixoValoresSecundario(IGrafico& g);                       // value axis 1
+void EixoCategoriasSecundario(IGrafico& g);                    // category axis 1
 void AreaGrafico(IGrafico& g, std::int32_t corLinha);
 void AreaPlotagem(IGrafico& g);
-void Legenda(IGrafico& g);                                       // shown, styled
-void LinhaSerie(IGrafico& g, int grupo, std::int32_t cor);       // series `grupo` as a plain line
+void Legenda(IGrafico& g);                                 // shown, styled
+void LinhaSerie(IGrafico& g, int grupo, std::int32_t cor); // series `grupo` as a plain line
 
 // A scatter chart of samples against results: axes over [minimo, maximo] padded by a share of their width (left
 // automatic when the limits do not make an interval), markers and a linear trend line with its equation.

@@ -22,7 +22,16 @@ constexpr int kPrimeiraColuna = 2; // B
 constexpr int kUltimaColuna = 16;  // P
 
 // The column a series plots, by what it holds; where it lies depends on the study kind.
-enum class Serie { Receita, Saidas, Acumulado, ReceitaAcumulada, SaidasAcumuladas, PercReceita, PercSaidas, Fco };
+enum class Serie {
+    Receita,
+    Saidas,
+    Acumulado,
+    ReceitaAcumulada,
+    SaidasAcumuladas,
+    PercReceita,
+    PercSaidas,
+    Fco
+};
 
 int Coluna(const C& c, Serie s)
 {
@@ -40,7 +49,10 @@ int Coluna(const C& c, Serie s)
 }
 
 // Month labels turned a quarter (the usual) or read across.
-enum class EixoX { Girado, Horizontal };
+enum class EixoX {
+    Girado,
+    Horizontal
+};
 
 // One monthly chart: a line chart (the columns-and-lines type draws its first series as columns and puts the second
 // on the secondary axis).
@@ -60,15 +72,33 @@ struct GraficoMensal {
 const std::vector<GraficoMensal>& Mensais()
 {
     static const std::vector<GraficoMensal> kGraficos = {
-        {kTipoLinhas, 119, 142, "FCO - Fluxo de Caixa Operacional Líquido - Acumulado c/ Terreno ($)",
-         {{Serie::Acumulado, 0x4F81BD}}, false, false},
-        {kTipoColunasLinhas, 27, 49, "Receita de Vendas",
+        {kTipoLinhas,
+         119,
+         142,
+         "FCO - Fluxo de Caixa Operacional Líquido - Acumulado c/ Terreno ($)",
+         {{Serie::Acumulado, 0x4F81BD}},
+         false,
+         false},
+        {kTipoColunasLinhas,
+         27,
+         49,
+         "Receita de Vendas",
          {{Serie::Receita, 0x4F81BD}, {Serie::ReceitaAcumulada, 0xC0504D}}},
         {kTipoColunasLinhas, 71, 93, "Despesas", {{Serie::Saidas, 0x9BBB59}, {Serie::SaidasAcumuladas, 0x8064A2}}},
-        {kTipoLinhas, 95, 117, "Receita x Despesas x FCO",
+        {kTipoLinhas,
+         95,
+         117,
+         "Receita x Despesas x FCO",
          {{Serie::SaidasAcumuladas, 0x8064A2}, {Serie::Fco, 0x4F81BD}, {Serie::ReceitaAcumulada, 0xC0504D}}},
-        {kTipoLinhas, 51, 68, "% de Receitas Acumuladas",
-         {{Serie::PercReceita, 0x4F81BD}, {Serie::PercSaidas, 0xC0504D}}, true, true, EixoX::Horizontal, "0.00%",
+        {kTipoLinhas,
+         51,
+         68,
+         "% de Receitas Acumuladas",
+         {{Serie::PercReceita, 0x4F81BD}, {Serie::PercSaidas, 0xC0504D}},
+         true,
+         true,
+         EixoX::Horizontal,
+         "0.00%",
          estilo::kCinzaTexto},
         {kTipoLinhas, 4, 24, "Exposição do Fluxo de Caixa ($)", {{Serie::Acumulado, 0x4F81BD}}},
     };

@@ -7,8 +7,8 @@
 #include "relatorio/TextosRelatorio.h"
 
 #include "calculo/CConstrutorSeries.h"
-#include "calculo/execucao/CExecucaoModelo.h"
 #include "calculo/CalculoViabilidade.h"
+#include "calculo/execucao/CExecucaoModelo.h"
 #include "modelo/CModeloEmpImob.h"
 #include "resultados/vocabulario/Vocabulario.h"
 
@@ -139,8 +139,7 @@ DadosPreparados PedidoExportacao::PrepararDados(int tipoEstudo)
     m.LerTextos();
 
     DadosPreparados d;
-    d.resultadosPresentes =
-        tipoEstudo == 1 ? m.Involutivo().Presente == 1 : m.Viabilidade().Presente == 1;
+    d.resultadosPresentes = tipoEstudo == 1 ? m.Involutivo().Presente == 1 : m.Viabilidade().Presente == 1;
 
     if (tipoEstudo != 1) {
         p_Viabilidade& v = d.viabilidade;
@@ -169,7 +168,8 @@ DadosPreparados PedidoExportacao::PrepararDados(int tipoEstudo)
     d.taxaMensal = std::pow(1.0 + d.taxaAnual, 1.0 / 12.0) - 1.0;
 
     d.textoRegime = TextoRegime(m.Impostos().Regime);
-    d.textoMetodo = std::string(vocabulario::texto(vocabulario::Tabela::RotulosMetodoTaxa, m.TaxaDesconto().Metodo, ""));
+    d.textoMetodo =
+        std::string(vocabulario::texto(vocabulario::Tabela::RotulosMetodoTaxa, m.TaxaDesconto().Metodo, ""));
     const int forma = m.Viabilidade().Parametros.FormaPagamento;
     d.formaPagamento = forma >= 0 && forma <= 2 ? forma : 0;
     d.textoFormaPagamento =

@@ -48,7 +48,8 @@ void PedidoExportacao::PreencherPlanilhasFinais(IPastaTrabalho& pasta, const Dad
     r.paybacks = fluxo.paybacks;
     PreencherResultados(*pasta.PlanilhaPorIndice(kPlanilhaResultados), r);
 
-    if (const auto mc = LerMonteCarloRelatorio(m)) PreencherMonteCarlo(*pasta.PlanilhaPorIndice(kPlanilhaMonteCarlo), *mc);
+    if (const auto mc = LerMonteCarloRelatorio(m))
+        PreencherMonteCarlo(*pasta.PlanilhaPorIndice(kPlanilhaMonteCarlo), *mc);
 
     GerarGraficosFluxoCaixa(*pasta.PlanilhaPorIndice(kPlanilhaGraficos), tipoEstudo,
                             dados.resultadosPresentes ? fluxo.meses : ColunasFluxoRelatorio::kLinhasModelo);

@@ -128,9 +128,11 @@ ResultadoFluxoRelatorio PreencherFluxoCaixa(IPlanilha& folha, const EntradasFlux
 
     // The band grows once to the months there are; the template brings three rows.
     if (n > C::kLinhasModelo)
-        folha.Linhas(std::to_string(C::kLinhaPadrao) + ":" + std::to_string(C::kLinhaPadrao))->Inserir(n - C::kLinhasModelo);
+        folha.Linhas(std::to_string(C::kLinhaPadrao) + ":" + std::to_string(C::kLinhaPadrao))
+            ->Inserir(n - C::kLinhasModelo);
 
-    const Eigen::VectorXd fco = colunas > kFco ? Eigen::VectorXd(fluxo.col(kFco)) : Eigen::VectorXd(Eigen::VectorXd::Zero(n));
+    const Eigen::VectorXd fco =
+        colunas > kFco ? Eigen::VectorXd(fluxo.col(kFco)) : Eigen::VectorXd(Eigen::VectorXd::Zero(n));
     const AcumuladosFco acumulados = AcumularFco(fco, e.taxaMensal);
     resultado.paybacks = EncontrarPaybacks(acumulados, e.dataEstudo);
 

@@ -33,11 +33,11 @@ struct Paybacks {
 Paybacks EncontrarPaybacks(const AcumuladosFco& acumulados, double dataEstudo);
 
 struct EntradasFluxoRelatorio {
-    int tipoEstudo = 1;                          // 1 involutive; 2 and 3 carry the financing columns
-    const Eigen::MatrixXd* fluxo = nullptr;      // months x 27
-    const Eigen::MatrixXd* financiamento = nullptr; // months x 7 (kinds 2 and 3)
+    int tipoEstudo = 1;                                // 1 involutive; 2 and 3 carry the financing columns
+    const Eigen::MatrixXd* fluxo = nullptr;            // months x 27
+    const Eigen::MatrixXd* financiamento = nullptr;    // months x 7 (kinds 2 and 3)
     const Eigen::VectorXd* valoresPresentes = nullptr; // one per cash-flow column
-    double dataEstudo = 0.0;                     // serial day
+    double dataEstudo = 0.0;                           // serial day
     double taxaMensal = 0.0;
 };
 

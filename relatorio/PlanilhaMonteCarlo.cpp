@@ -16,7 +16,7 @@ namespace {
 
 using vocabulario::Tabela;
 
-constexpr int kPrimeiraColuna = 3;        // C: the first variable
+constexpr int kPrimeiraColuna = 3; // C: the first variable
 constexpr int kPrimeiraLinhaCenario = 19;
 constexpr int kMaxGraficos = 25;
 constexpr int kTipoDispersao = 11;
@@ -65,8 +65,8 @@ std::string FaixaAmostras(const IPlanilha& f, int coluna, int cenarios)
     std::string nome;
     for (char ch : f.Nome()) nome += ch == '\'' ? std::string("''") : std::string(1, ch);
     const std::string letras = NumeroParaColuna(coluna);
-    return "'" + nome + "'!$" + letras + "$" + std::to_string(kPrimeiraLinhaCenario) + ":$" + letras +
-           "$" + std::to_string(kPrimeiraLinhaCenario + cenarios - 1);
+    return "'" + nome + "'!$" + letras + "$" + std::to_string(kPrimeiraLinhaCenario) + ":$" + letras + "$" +
+           std::to_string(kPrimeiraLinhaCenario + cenarios - 1);
 }
 
 } // namespace
@@ -89,7 +89,8 @@ void PreencherMonteCarlo(IPlanilha& f, const DadosMonteCarloRelatorio& d)
     const int variaveis = comResultados ? colunas - 1 : colunas;
     // A list and samples of different lengths describe only the variables both have.
     const int descritas = std::min(variaveis, static_cast<int>(d.variaveis.size()));
-    for (int j = 0; j < descritas; ++j) EscreverVariavel(f, kPrimeiraColuna + j, d.variaveis[static_cast<std::size_t>(j)]);
+    for (int j = 0; j < descritas; ++j)
+        EscreverVariavel(f, kPrimeiraColuna + j, d.variaveis[static_cast<std::size_t>(j)]);
     if (!comResultados) return;
 
     const int resultado = kPrimeiraColuna + variaveis;

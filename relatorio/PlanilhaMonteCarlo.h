@@ -17,7 +17,7 @@ class IPlanilha;
 
 struct DadosMonteCarloRelatorio {
     std::vector<MCVariavel> variaveis;
-    Eigen::MatrixXd amostras;              // scenarios x (variables, then the result when there are results)
+    Eigen::MatrixXd amostras;             // scenarios x (variables, then the result when there are results)
     std::array<double, 4> estatisticas{}; // of the results: mean, minimum, maximum, standard deviation
     bool comResultados = false;           // the last sample column holds each scenario's result
 };

@@ -15,28 +15,28 @@ namespace {
 
 // Report cell (row, column) of each land field.
 const CampoCelula<p_Terreno> kCamposTerreno[] = {
-    {4, 6, T(AreaTerreno)},               // F4
-    {7, 7, T(CoefAproveitamentoBasico)},  // G7
-    {8, 7, T(CoefAproveitamentoMaximo)},  // G8
-    {9, 7, T(CoefOutorgaOnerosa)},        // G9
-    {13, 7, T(ValorVenal)},               // G13
+    {4, 6, T(AreaTerreno)},              // F4
+    {7, 7, T(CoefAproveitamentoBasico)}, // G7
+    {8, 7, T(CoefAproveitamentoMaximo)}, // G8
+    {9, 7, T(CoefOutorgaOnerosa)},       // G9
+    {13, 7, T(ValorVenal)},              // G13
 };
 
 const CampoCelula<p_AquisicaoTerreno> kCamposAquisicao[] = {
-    {9, 12, A(DespesasCartoriais)},           // L9
-    {10, 12, A(ValorOutorgaOnerosa)},         // L10
-    {12, 12, A(DespesasJuridicas)},           // L12
-    {12, 13, A(PercDespesasJuridicas)},       // M12
-    {13, 12, A(Licencas)},                    // L13
-    {13, 13, A(PercLicencas)},                // M13
-    {14, 12, A(Comissao)},                    // L14
-    {14, 13, A(PercComissao)},                // M14
-    {15, 12, A(ObrasTerreno)},                // L15
-    {15, 13, A(PercObrasTerreno)},            // M15
-    {16, 12, A(TaxasTerreno)},                // L16
-    {16, 13, A(PercTaxasTerreno)},            // M16
-    {17, 12, A(OutrasDespesasTerreno)},       // L17
-    {17, 13, A(PercOutrasDespesasTerreno)},   // M17
+    {9, 12, A(DespesasCartoriais)},         // L9
+    {10, 12, A(ValorOutorgaOnerosa)},       // L10
+    {12, 12, A(DespesasJuridicas)},         // L12
+    {12, 13, A(PercDespesasJuridicas)},     // M12
+    {13, 12, A(Licencas)},                  // L13
+    {13, 13, A(PercLicencas)},              // M13
+    {14, 12, A(Comissao)},                  // L14
+    {14, 13, A(PercComissao)},              // M14
+    {15, 12, A(ObrasTerreno)},              // L15
+    {15, 13, A(PercObrasTerreno)},          // M15
+    {16, 12, A(TaxasTerreno)},              // L16
+    {16, 13, A(PercTaxasTerreno)},          // M16
+    {17, 12, A(OutrasDespesasTerreno)},     // L17
+    {17, 13, A(PercOutrasDespesasTerreno)}, // M17
 };
 
 #undef T
@@ -69,8 +69,7 @@ void PreencherCapa(IPlanilha& f, int tipoEstudo)
     EscreverTexto(f, "C7", kCapaPrograma);
 }
 
-void PreencherIdentificacao(IPlanilha& f, const CModeloEmpImob& m, const DadosPreparados& d, int tipoEstudo,
-                            int etapas)
+void PreencherIdentificacao(IPlanilha& f, const CModeloEmpImob& m, const DadosPreparados& d, int tipoEstudo, int etapas)
 {
     EscreverTexto(f, "E3", m.Textos()[TextoNomeEmpreendimento].Utf8());
     EscreverTexto(f, "E4", CModeloEmpImob::NomeArquivoDoCaminho(m.Caminho()));

@@ -19,12 +19,12 @@
 
 namespace {
 
-constexpr int kColunaRotulo = 2;      // B: period label
-constexpr int kColunaMes = 3;         // C: month index
-constexpr int kColunaAcumulado = 4;   // D
-constexpr int kColunaDoMes = 5;       // E
-constexpr int kColunaTotal = 6;       // F
-constexpr int kColunasPorEtapa = 3;   // accumulated share, share of the month, value
+constexpr int kColunaRotulo = 2;    // B: period label
+constexpr int kColunaMes = 3;       // C: month index
+constexpr int kColunaAcumulado = 4; // D
+constexpr int kColunaDoMes = 5;     // E
+constexpr int kColunaTotal = 6;     // F
+constexpr int kColunasPorEtapa = 3; // accumulated share, share of the month, value
 
 // The stage's value column in worksheets 6 and 7 (I, L, O, ...); its title two columns to the left.
 int ColunaEtapa(int etapa) { return 3 * etapa + 9; }
@@ -298,99 +298,109 @@ namespace {
 
 #define DS(membro) MONTIVEL_CAMPO(p_Despesas, membro)
 constexpr FormaCelula kComoReal = FormaCelula::InteiroComoReal;
-enum Col { cC = 3, cD, cE, cF, cG, cH, cI, cJ, cK };
+enum Col {
+    cC = 3,
+    cD,
+    cE,
+    cF,
+    cG,
+    cH,
+    cI,
+    cJ,
+    cK
+};
 
 // Report cell of each expense field; the comment names the row of column 11 it comes from.
 const CampoCelula<p_Despesas> kCamposDespesas[] = {
-    {7, cF, DS(InicioDespesasEstande)},                   // 1
-    {8, cF, DS(PrazoEstande)},                            // 2
-    {10, cF, DS(PercRegistros)},                          // 5
-    {10, cG, DS(ValorRegistros)},                         // 6
-    {11, cF, DS(PercAlvaras)},                            // 7
-    {11, cG, DS(ValorAlvaras)},                           // 8
-    {12, cF, DS(PercLicencasEstande)},                    // 9
-    {12, cG, DS(ValorLicencasEstande)},                   // 10
-    {13, cF, DS(PercTaxaIncorporacao)},                   // 11
-    {13, cG, DS(ValorTaxaIncorporacao)},                  // 12
-    {14, cF, DS(PercRegularizacoes)},                     // 13
-    {14, cG, DS(ValorRegularizacoes)},                    // 14
-    {15, cF, DS(PercOutrosEstande)},                      // 15
-    {15, cG, DS(ValorOutrosEstande)},                     // 16
-    {17, cF, DS(PercManutencaoEstande)},                  // 3
-    {17, cG, DS(ValorManutencaoEstande)},                 // 4
-    {21, cF, DS(InicioPagamentoProjetos), kComoReal},     // 18
-    {22, cF, DS(ParcelasProjetos), kComoReal},            // 19
-    {24, cC, DS(PercParcelaProjetos[0])},                 // 20
-    {24, cD, DS(PercParcelaProjetos[1])},                 // 21
-    {24, cE, DS(PercParcelaProjetos[2])},                 // 22
-    {26, cD, DS(PercArquitetura)},                        // 24
-    {26, cE, DS(ValorArquitetura)},                       // 25
-    {27, cD, DS(PercEstrutura)},                          // 26
-    {27, cE, DS(ValorEstrutura)},                         // 27
-    {28, cD, DS(PercInstalacoes)},                        // 28
-    {28, cE, DS(ValorInstalacoes)},                       // 29
-    {29, cD, DS(PercPaisagismo)},                         // 30
-    {29, cE, DS(ValorPaisagismo)},                        // 31
-    {30, cD, DS(PercEspeciais)},                          // 32
-    {30, cE, DS(ValorEspeciais)},                         // 33
-    {31, cD, DS(PercArCondicionado)},                     // 34
-    {31, cE, DS(ValorArCondicionado)},                    // 35
-    {32, cD, DS(PercOutrosProjetos)},                     // 36
-    {32, cE, DS(ValorOutrosProjetos)},                    // 37
-    {38, cG, DS(InicioDespesasAdm), kComoReal},           // 38
-    {39, cG, DS(TerminoDespesasAdm), kComoReal},          // 39
-    {41, cF, DS(PercAdmIncorporacao)},                    // 40
-    {41, cG, DS(ValorAdmIncorporacao)},                   // 41
-    {42, cF, DS(PercAdmConstrucao)},                      // 42
-    {42, cG, DS(ValorAdmConstrucao)},                     // 43
-    {43, cF, DS(PercAdmCentral)},                         // 44
-    {43, cG, DS(ValorAdmCentral)},                        // 45
-    {44, cF, DS(PercOutrosAdm)},                          // 46
-    {44, cG, DS(ValorOutrosAdm)},                         // 47
-    {49, cE, DS(PercComissaoVendas)},                     // 51
-    {50, cE, DS(PercGerencia)},                           // 53
-    {51, cE, DS(PercPremios)},                            // 55
-    {52, cG, DS(PrazoPagamentoCorretor)},                 // 57
-    {56, cH, DS(InicioDespesasPPM)},                      // 59
-    {57, cH, DS(TerminoDespesasPPM)},                     // 60
-    {59, cD, DS(PercVerbaSinteticaPPM)},                  // 61
-    {59, cE, DS(ValorVerbaSinteticaPPM)},                 // 62
-    {60, cD, DS(PercVerbaTotalPPM)},                      // 81
-    {60, cE, DS(ValorVerbaTotalPPM)},                     // 82
-    {62, cE, DS(PercLancamento)},                         // 63
-    {63, cE, DS(PercLancamento30)},                       // 65
-    {64, cE, DS(Perc30a60)},                              // 66
-    {65, cE, DS(Perc60a90)},                              // 67
-    {60, cI, DS(PercMaterialEstande)},                    // 68
-    {60, cJ, DS(ValorMaterialEstande)},                   // 69
-    {61, cI, DS(PercEventos)},                            // 70
-    {61, cJ, DS(ValorEventos)},                           // 71
-    {62, cI, DS(PercMaquetes)},                           // 72
-    {62, cJ, DS(ValorMaquetes)},                          // 73
-    {63, cI, DS(PercFolders)},                            // 74
-    {63, cJ, DS(ValorFolders)},                           // 75
-    {64, cI, DS(PercBrindes)},                            // 76
-    {64, cJ, DS(ValorBrindes)},                           // 77
-    {65, cI, DS(PercOutrosMaterial)},                     // 78
-    {65, cJ, DS(ValorOutrosMaterial)},                    // 79
-    {67, cK, DS(PrazoPagamentoMaterial)},                 // 80
-    {74, cH, DS(InicioSeguros)},                          // 83
-    {75, cH, DS(ParcelasSeguros)},                        // 84
-    {78, cE, DS(PercRiscoEngenharia)},                    // 85
-    {79, cE, DS(PercConclusaoObra)},                      // 86
-    {80, cE, DS(PercResponsabilidadeCivil)},              // 87
-    {81, cE, DS(PercGOC)},                                // 88
-    {82, cE, DS(PercPTTS)},                               // 89
-    {83, cE, DS(PercOutrosSeguros)},                      // 90
-    {88, cH, DS(CondominioUnidade)},                      // 97
-    {89, cH, DS(PercCondominioNaoVendidas)},              // 98
-    {96, cG, DS(ValorContratoUnidade)},                   // 91
-    {97, cG, DS(ValorIndividualizacaoUnidade)},           // 92
-    {98, cG, DS(ValorConvencaoCondominio)},               // 93
-    {99, cG, DS(ValorHabiteSe)},                          // 94
-    {100, cG, DS(ValorOutrosLegalizacao)},                // 95
-    {101, cG, DS(PrazoPagamentoLegalizacao), kComoReal},  // 96
-    {107, cH, DS(PercInadimplencia)},                     // 99
+    {7, cF, DS(InicioDespesasEstande)},                  // 1
+    {8, cF, DS(PrazoEstande)},                           // 2
+    {10, cF, DS(PercRegistros)},                         // 5
+    {10, cG, DS(ValorRegistros)},                        // 6
+    {11, cF, DS(PercAlvaras)},                           // 7
+    {11, cG, DS(ValorAlvaras)},                          // 8
+    {12, cF, DS(PercLicencasEstande)},                   // 9
+    {12, cG, DS(ValorLicencasEstande)},                  // 10
+    {13, cF, DS(PercTaxaIncorporacao)},                  // 11
+    {13, cG, DS(ValorTaxaIncorporacao)},                 // 12
+    {14, cF, DS(PercRegularizacoes)},                    // 13
+    {14, cG, DS(ValorRegularizacoes)},                   // 14
+    {15, cF, DS(PercOutrosEstande)},                     // 15
+    {15, cG, DS(ValorOutrosEstande)},                    // 16
+    {17, cF, DS(PercManutencaoEstande)},                 // 3
+    {17, cG, DS(ValorManutencaoEstande)},                // 4
+    {21, cF, DS(InicioPagamentoProjetos), kComoReal},    // 18
+    {22, cF, DS(ParcelasProjetos), kComoReal},           // 19
+    {24, cC, DS(PercParcelaProjetos[0])},                // 20
+    {24, cD, DS(PercParcelaProjetos[1])},                // 21
+    {24, cE, DS(PercParcelaProjetos[2])},                // 22
+    {26, cD, DS(PercArquitetura)},                       // 24
+    {26, cE, DS(ValorArquitetura)},                      // 25
+    {27, cD, DS(PercEstrutura)},                         // 26
+    {27, cE, DS(ValorEstrutura)},                        // 27
+    {28, cD, DS(PercInstalacoes)},                       // 28
+    {28, cE, DS(ValorInstalacoes)},                      // 29
+    {29, cD, DS(PercPaisagismo)},                        // 30
+    {29, cE, DS(ValorPaisagismo)},                       // 31
+    {30, cD, DS(PercEspeciais)},                         // 32
+    {30, cE, DS(ValorEspeciais)},                        // 33
+    {31, cD, DS(PercArCondicionado)},                    // 34
+    {31, cE, DS(ValorArCondicionado)},                   // 35
+    {32, cD, DS(PercOutrosProjetos)},                    // 36
+    {32, cE, DS(ValorOutrosProjetos)},                   // 37
+    {38, cG, DS(InicioDespesasAdm), kComoReal},          // 38
+    {39, cG, DS(TerminoDespesasAdm), kComoReal},         // 39
+    {41, cF, DS(PercAdmIncorporacao)},                   // 40
+    {41, cG, DS(ValorAdmIncorporacao)},                  // 41
+    {42, cF, DS(PercAdmConstrucao)},                     // 42
+    {42, cG, DS(ValorAdmConstrucao)},                    // 43
+    {43, cF, DS(PercAdmCentral)},                        // 44
+    {43, cG, DS(ValorAdmCentral)},                       // 45
+    {44, cF, DS(PercOutrosAdm)},                         // 46
+    {44, cG, DS(ValorOutrosAdm)},                        // 47
+    {49, cE, DS(PercComissaoVendas)},                    // 51
+    {50, cE, DS(PercGerencia)},                          // 53
+    {51, cE, DS(PercPremios)},                           // 55
+    {52, cG, DS(PrazoPagamentoCorretor)},                // 57
+    {56, cH, DS(InicioDespesasPPM)},                     // 59
+    {57, cH, DS(TerminoDespesasPPM)},                    // 60
+    {59, cD, DS(PercVerbaSinteticaPPM)},                 // 61
+    {59, cE, DS(ValorVerbaSinteticaPPM)},                // 62
+    {60, cD, DS(PercVerbaTotalPPM)},                     // 81
+    {60, cE, DS(ValorVerbaTotalPPM)},                    // 82
+    {62, cE, DS(PercLancamento)},                        // 63
+    {63, cE, DS(PercLancamento30)},                      // 65
+    {64, cE, DS(Perc30a60)},                             // 66
+    {65, cE, DS(Perc60a90)},                             // 67
+    {60, cI, DS(PercMaterialEstande)},                   // 68
+    {60, cJ, DS(ValorMaterialEstande)},                  // 69
+    {61, cI, DS(PercEventos)},                           // 70
+    {61, cJ, DS(ValorEventos)},                          // 71
+    {62, cI, DS(PercMaquetes)},                          // 72
+    {62, cJ, DS(ValorMaquetes)},                         // 73
+    {63, cI, DS(PercFolders)},                           // 74
+    {63, cJ, DS(ValorFolders)},                          // 75
+    {64, cI, DS(PercBrindes)},                           // 76
+    {64, cJ, DS(ValorBrindes)},                          // 77
+    {65, cI, DS(PercOutrosMaterial)},                    // 78
+    {65, cJ, DS(ValorOutrosMaterial)},                   // 79
+    {67, cK, DS(PrazoPagamentoMaterial)},                // 80
+    {74, cH, DS(InicioSeguros)},                         // 83
+    {75, cH, DS(ParcelasSeguros)},                       // 84
+    {78, cE, DS(PercRiscoEngenharia)},                   // 85
+    {79, cE, DS(PercConclusaoObra)},                     // 86
+    {80, cE, DS(PercResponsabilidadeCivil)},             // 87
+    {81, cE, DS(PercGOC)},                               // 88
+    {82, cE, DS(PercPTTS)},                              // 89
+    {83, cE, DS(PercOutrosSeguros)},                     // 90
+    {88, cH, DS(CondominioUnidade)},                     // 97
+    {89, cH, DS(PercCondominioNaoVendidas)},             // 98
+    {96, cG, DS(ValorContratoUnidade)},                  // 91
+    {97, cG, DS(ValorIndividualizacaoUnidade)},          // 92
+    {98, cG, DS(ValorConvencaoCondominio)},              // 93
+    {99, cG, DS(ValorHabiteSe)},                         // 94
+    {100, cG, DS(ValorOutrosLegalizacao)},               // 95
+    {101, cG, DS(PrazoPagamentoLegalizacao), kComoReal}, // 96
+    {107, cH, DS(PercInadimplencia)},                    // 99
 };
 #undef DS
 

@@ -26,18 +26,18 @@ void PreencherTabelaMensal(IPlanilha& folha, const Eigen::MatrixXd& matriz, doub
                            int colunaValores, bool totais);
 
 struct DadosCronograma {
-    p_Obras pagina{};                 // the works page: pre-works months and project terms
-    std::vector<p_Obras> etapas;      // each stage's schedule; its size is the stage count
-    Eigen::MatrixXd cronograma;       // months x 3 per stage
-    std::vector<double> obraSimilar;  // the similar work's values
+    p_Obras pagina{};                // the works page: pre-works months and project terms
+    std::vector<p_Obras> etapas;     // each stage's schedule; its size is the stage count
+    Eigen::MatrixXd cronograma;      // months x 3 per stage
+    std::vector<double> obraSimilar; // the similar work's values
     std::vector<double> cronogramaExistente;
     double dataEstudo = 0.0;
 };
 
 struct DadosVendas {
-    Eigen::MatrixXd vgv;                           // 5 x stages (the prepared sales value)
-    std::vector<p_VendasEtapaRelatorio> etapas;    // its size is the stage count
-    Eigen::MatrixXd vendas;                        // months x 3 per stage
+    Eigen::MatrixXd vgv;                        // 5 x stages (the prepared sales value)
+    std::vector<p_VendasEtapaRelatorio> etapas; // its size is the stage count
+    Eigen::MatrixXd vendas;                     // months x 3 per stage
     double dataEstudo = 0.0;
 };
 

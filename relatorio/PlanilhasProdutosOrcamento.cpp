@@ -16,15 +16,28 @@
 namespace {
 
 // Template positions of the first stage block (before any row is inserted).
-constexpr int kColunaBlocos = 3;              // C
-constexpr int kPrimeiraLinhaProdutos = 10;    // b: the stage's sales values; its number sits a row above
-constexpr int kLinhaPrecoProdutos = 17;       // price label, M
-constexpr int kLinhaItensProdutos = 18;       // first product row; row 19 is the one duplicated
-constexpr int kPrimeiraLinhaOrcamento = 10;   // b: stage title, CUB name and value
-constexpr int kLinhaItensCUB = 13;            // first CUB-item row; row 14 is duplicated
-constexpr int kLinhaItensForaCUB = 18;        // first outside-CUB row; row 19 is duplicated
+constexpr int kColunaBlocos = 3;            // C
+constexpr int kPrimeiraLinhaProdutos = 10;  // b: the stage's sales values; its number sits a row above
+constexpr int kLinhaPrecoProdutos = 17;     // price label, M
+constexpr int kLinhaItensProdutos = 18;     // first product row; row 19 is the one duplicated
+constexpr int kPrimeiraLinhaOrcamento = 10; // b: stage title, CUB name and value
+constexpr int kLinhaItensCUB = 13;          // first CUB-item row; row 14 is duplicated
+constexpr int kLinhaItensForaCUB = 18;      // first outside-CUB row; row 19 is duplicated
 
-enum Coluna { C = 3, D, E, F, G, H, I, J, K, L, M, N };
+enum Coluna {
+    C = 3,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N
+};
 
 // A table of the template has two pattern rows: c items insert c - 2 copies of the second.
 int Insercoes(int itens) { return itens >= 3 ? itens - 2 : 0; }
@@ -38,8 +51,7 @@ void InserirCopias(IPlanilha& f, int linha, int copias)
 
 void CopiarBlocos(IPlanilha& f, const char* bloco, int primeiraCopia, int etapas)
 {
-    for (int k = 0; k + 1 < etapas; ++k)
-        CopiarBloco(f, bloco, primeiraCopia + kAlturaBlocoEtapa * k, kColunaBlocos);
+    for (int k = 0; k + 1 < etapas; ++k) CopiarBloco(f, bloco, primeiraCopia + kAlturaBlocoEtapa * k, kColunaBlocos);
 }
 
 std::string TextoEtapa(int etapa) { return kEtapaRelatorio + std::to_string(etapa + 1); }
@@ -132,7 +144,7 @@ void PreencherProdutos(IPlanilha& f, const DadosProdutos& dados)
         const int escolha = s < static_cast<int>(dados.escolhaPreco.size()) ? dados.escolhaPreco[s] : -1;
         EscreverTexto(f, {o + kLinhaPrecoProdutos, M},
                       escolha >= 0 && escolha < static_cast<int>(std::size(kEscolhaPreco)) ? kEscolhaPreco[escolha]
-                                                                                            : "");
+                                                                                           : "");
         const auto& produtos = dados.produtos[s];
         for (int i = 1; i <= static_cast<int>(produtos.size()); ++i) {
             const CProdutoRecord& p = produtos[i - 1];
@@ -175,8 +187,8 @@ void PreencherOrcamentoObras(IPlanilha& f, const DadosOrcamento& dados)
 
     std::vector<std::vector<int>> itens;
     for (int s = 0; s < etapas; ++s) {
-        const int fora = s < static_cast<int>(dados.itensForaCUB.size())
-                             ? static_cast<int>(dados.itensForaCUB[s].size()) : 0;
+        const int fora =
+            s < static_cast<int>(dados.itensForaCUB.size()) ? static_cast<int>(dados.itensForaCUB[s].size()) : 0;
         itens.push_back({static_cast<int>(dados.itensCUB[s].size()), fora});
     }
     const std::vector<LeiauteEtapa> leiaute = LeiauteBlocosEtapa(itens);

@@ -36,16 +36,16 @@ inline constexpr int kAlturaBlocoEtapa = 13;
 std::vector<LeiauteEtapa> LeiauteBlocosEtapa(const std::vector<std::vector<int>>& itens);
 
 struct DadosProdutos {
-    Eigen::MatrixXd vgv;            // 5 x stages: VGV, units, area, ... (the prepared sales value)
-    std::vector<int> escolhaPreco;  // per stage: 0 minimum, 1 medium, 2 maximum, 3 arbitrated
+    Eigen::MatrixXd vgv;                               // 5 x stages: VGV, units, area, ... (the prepared sales value)
+    std::vector<int> escolhaPreco;                     // per stage: 0 minimum, 1 medium, 2 maximum, 3 arbitrated
     std::vector<std::vector<CProdutoRecord>> produtos; // per stage; its size is the stage count
 };
 
 struct DadosOrcamento {
-    std::vector<double> cub;       // CUB value per stage
-    std::vector<std::string> nomeCub; // CUB name per stage (UTF-8); empty shows the default name
-    Eigen::VectorXd custoObras;    // works cost per stage
-    std::vector<std::vector<CItemCUBRecord>> itensCUB;         // per stage; its size is the stage count
+    std::vector<double> cub;                           // CUB value per stage
+    std::vector<std::string> nomeCub;                  // CUB name per stage (UTF-8); empty shows the default name
+    Eigen::VectorXd custoObras;                        // works cost per stage
+    std::vector<std::vector<CItemCUBRecord>> itensCUB; // per stage; its size is the stage count
     std::vector<std::vector<CItemForaCUBRecord>> itensForaCUB; // per stage
 };
 

@@ -12,16 +12,12 @@ InstantaneoModelo LerEntradas(CModeloEmpImob& modelo)
     return entradas;
 }
 
-}  // namespace
+} // namespace
 
 CFonteResultadosModelo::CFonteResultadosModelo(CModeloEmpImob& modelo)
-    : m_pModelo(&modelo),
-      m_pFontes(std::make_unique<CFontesInstantaneo>(LerEntradas(modelo))),
-      m_Involutivo(modelo.Involutivo()),
-      m_Viabilidade(modelo.Viabilidade()),
-      m_FluxoCaixa(modelo.FluxoCaixa()),
-      m_Financiamento(modelo.Financiamento()),
-      m_VPL(modelo.VPL())
+    : m_pModelo(&modelo), m_pFontes(std::make_unique<CFontesInstantaneo>(LerEntradas(modelo))),
+      m_Involutivo(modelo.Involutivo()), m_Viabilidade(modelo.Viabilidade()), m_FluxoCaixa(modelo.FluxoCaixa()),
+      m_Financiamento(modelo.Financiamento()), m_VPL(modelo.VPL())
 {
 }
 
@@ -38,8 +34,8 @@ Eigen::MatrixXd CFonteResultadosModelo::Serie(SerieResultado serie) const
     const InstantaneoModelo& m = m_pFontes->Modelo();
     const bool deduzirCorretagem = m.CorretagemInclusa == 0;
     // Feasibility studies take the land from the stored result, or from the inputs before any calculation.
-    const p_Viabilidade viabilidade = m_Viabilidade.Presente ? m_Viabilidade.Parametros
-                                                             : m_pFontes->ParametrosViabilidade(m.ValorInvolutivoTerreno);
+    const p_Viabilidade viabilidade =
+        m_Viabilidade.Presente ? m_Viabilidade.Parametros : m_pFontes->ParametrosViabilidade(m.ValorInvolutivoTerreno);
     const p_Viabilidade* viab = m.TipoEstudo == 1 ? nullptr : &viabilidade;
     switch (serie) {
     case SerieResultado::Vgv: return c.CalcularVgv(nullptr, false, nullptr, -1);

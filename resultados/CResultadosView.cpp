@@ -4,8 +4,8 @@
 #include "plataforma/quadro/IClipboard.h"
 #include "plataforma/quadro/IMessageService.h"
 #include "plataforma/quadro/IPrintService.h"
-#include "resultados/grade/CMergeGridCtrl.h"
 #include "resultados/ConstrutoresFolha.h"
+#include "resultados/grade/CMergeGridCtrl.h"
 #include "resultados/grade/ImagensCopia.h"
 
 #include <QMimeData>
@@ -14,9 +14,7 @@
 
 CResultadosView::CResultadosView(quadro::Document& documento, int tipoResultado, CriadorFonte criarFonte,
                                  QWidget* parent)
-    : quadro::View(documento, parent),
-      m_nTipoResultado(tipoResultado),
-      m_criarFonte(std::move(criarFonte)),
+    : quadro::View(documento, parent), m_nTipoResultado(tipoResultado), m_criarFonte(std::move(criarFonte)),
       m_pGrade(new CMergeGridCtrl(this))
 {
     setObjectName(QStringLiteral("vistaResultados"));
@@ -54,7 +52,7 @@ void CResultadosView::onInitialUpdate()
         // What was built stays; the model was only read.
         if (quadro::Document* d = document())
             d->application().services().messages->show(QString::fromUtf8(kMsgFalhaMontagem),
-                                                        quadro::IMessageService::Icon::Warning);
+                                                       quadro::IMessageService::Icon::Warning);
     }
     m_pGrade->DefinirFolha(std::move(folha));
 }

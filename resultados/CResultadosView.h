@@ -25,8 +25,7 @@ public:
         "Não foi possível montar a planilha de resultados: o modelo ou a planilha do Montivel não pôde ser lido. "
         "A planilha mostra o que foi montado até o erro.";
 
-    CResultadosView(quadro::Document& documento, int tipoResultado, CriadorFonte criarFonte,
-                    QWidget* parent = nullptr);
+    CResultadosView(quadro::Document& documento, int tipoResultado, CriadorFonte criarFonte, QWidget* parent = nullptr);
     ~CResultadosView() override;
 
     int TipoResultado() const { return m_nTipoResultado; }

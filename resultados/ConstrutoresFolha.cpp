@@ -37,12 +37,9 @@ constexpr TipoFolha kTipos[kUltimoTipoResultado] = {
     {"RESULTADO MONTE CARLO - INVOLUTIVO", &MontarPlanilhaMonteCarlo},
 };
 
-bool TipoValido(int tipo)
-{
-    return tipo >= kPrimeiroTipoResultado && tipo <= kUltimoTipoResultado;
-}
+bool TipoValido(int tipo) { return tipo >= kPrimeiroTipoResultado && tipo <= kUltimoTipoResultado; }
 
-}  // namespace
+} // namespace
 
 QString TituloFolha(int tipoResultado, int tipoEstudo)
 {
@@ -103,8 +100,8 @@ void MontarFolhaDemonstracao(FolhaResultado& folha, const IFonteResultados& font
     if (DescricaoGrafico* g = folha.InserirGrafico(
             {kColunaGraficos, kPrimeiraLinha, kUltimaColuna, kPrimeiraLinha + kAlturaGrafico - 1}, 0))
         GraficosResultado::MontarGraficoEtapa(*g, 0, partes);
-    if (DescricaoGrafico* g = folha.InserirGrafico({kColunaGraficos, kPrimeiraLinha + kAlturaGrafico + 1, kUltimaColuna,
-                                                kPrimeiraLinha + 2 * kAlturaGrafico},
-                                               1))
+    if (DescricaoGrafico* g = folha.InserirGrafico(
+            {kColunaGraficos, kPrimeiraLinha + kAlturaGrafico + 1, kUltimaColuna, kPrimeiraLinha + 2 * kAlturaGrafico},
+            1))
         GraficosResultado::MontarGraficosReceitasDespesas(*g, Eigen::MatrixXd(), 4, fluxo, fonte.VPL());
 }

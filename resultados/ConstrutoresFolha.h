@@ -18,8 +18,8 @@
 //   - Series and model errors may throw: the window catches them, says so and shows what was built.
 // A kind without a builder shows the demonstration sheet (its title, a cash-flow summary and two charts).
 
-#include "resultados/grade/FolhaResultado.h"
 #include "resultados/IFonteResultados.h"
+#include "resultados/grade/FolhaResultado.h"
 
 #include <QString>
 

@@ -8,20 +8,18 @@ namespace folha {
 
 void CriarColunas(FolhaResultado& folha, std::initializer_list<int> larguras)
 {
-    for (int largura : larguras)
-        folha.AdicionarColuna(largura);
+    for (int largura : larguras) folha.AdicionarColuna(largura);
 }
 
 void CriarColunas(FolhaResultado& folha, int quantidade, int larguraMargem, int largura)
 {
-    for (int c = 0; c < quantidade; ++c)
-        folha.AdicionarColuna(c == 0 ? larguraMargem : largura);
+    for (int c = 0; c < quantidade; ++c) folha.AdicionarColuna(c == 0 ? larguraMargem : largura);
 }
 
 void EscreverTitulo(FolhaResultado& folha, const QString& titulo, int ultimaColuna)
 {
-    folha.EscreverCelulaMesclada({1, 1, std::max(1, ultimaColuna), 2}, titulo, AlinharCentro, kVerticalMeio, true,
-                                 true, true, kFundoTitulo, kTextoTitulo);
+    folha.EscreverCelulaMesclada({1, 1, std::max(1, ultimaColuna), 2}, titulo, AlinharCentro, kVerticalMeio, true, true,
+                                 true, kFundoTitulo, kTextoTitulo);
 }
 
 void EscreverCabecalho(FolhaResultado& folha, const IntervaloFolha& intervalo, const QString& texto, bool secundario)
@@ -57,10 +55,7 @@ void EscreverPercentual(FolhaResultado& folha, int linha, int coluna, double fra
     EscreverNumero(folha, linha, coluna, fracao * 100.0, decimais, 1, traco);
 }
 
-QString RotuloMes(double dataEstudo, int mes)
-{
-    return QString::fromStdString(RotuloMesEstudo(dataEstudo, mes));
-}
+QString RotuloMes(double dataEstudo, int mes) { return QString::fromStdString(RotuloMesEstudo(dataEstudo, mes)); }
 
 void EscreverRotuloMes(FolhaResultado& folha, int linha, int coluna, double dataEstudo, int mes)
 {
@@ -68,4 +63,4 @@ void EscreverRotuloMes(FolhaResultado& folha, int linha, int coluna, double data
     EscreverCorpo(folha, linha, coluna + 1, mes);
 }
 
-}  // namespace folha
+} // namespace folha

@@ -48,4 +48,4 @@ QString RotuloMes(double dataEstudo, int mes);
 // The two leading cells of a monthly row: the period label in `coluna` and the month index (an integer) after it.
 void EscreverRotuloMes(FolhaResultado& folha, int linha, int coluna, double dataEstudo, int mes);
 
-}  // namespace folha
+} // namespace folha

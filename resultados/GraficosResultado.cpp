@@ -12,12 +12,9 @@ double Elemento(const Eigen::Ref<const Eigen::MatrixXd>& m, Eigen::Index linha, 
     return linha < m.rows() && coluna < m.cols() ? m(linha, coluna) : 0.0;
 }
 
-QString Utf8(std::string_view texto)
-{
-    return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
-}
+QString Utf8(std::string_view texto) { return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size())); }
 
-}  // namespace
+} // namespace
 
 void GraficosResultado::CalcularHistograma(int classes, std::vector<double>& limitesInferiores,
                                            std::vector<double>& contagens, std::vector<double>& frequencias,
@@ -78,8 +75,7 @@ void GraficosResultado::MontarGraficosReceitasDespesas(DescricaoGrafico& grafico
             despesa = Elemento(fluxo, i, 2);
         } else if (tipo == 2) {
             // The fourteen outflows from the land payment to legalisation, brokerage and the regime's tax total.
-            for (Eigen::Index c = 6; c <= 19; ++c)
-                despesa += Elemento(fluxo, i, c);
+            for (Eigen::Index c = 6; c <= 19; ++c) despesa += Elemento(fluxo, i, c);
             despesa += Elemento(fluxo, i, 3) + Elemento(fluxo, i, 24);
         } else {
             despesa = Elemento(serie, i, 3);
@@ -90,8 +86,7 @@ void GraficosResultado::MontarGraficosReceitasDespesas(DescricaoGrafico& grafico
 }
 
 void GraficosResultado::MontarGraficoHistograma(DescricaoGrafico& grafico,
-                                                const Eigen::Ref<const Eigen::VectorXd>& amostra,
-                                                const QString& titulo)
+                                                const Eigen::Ref<const Eigen::VectorXd>& amostra, const QString& titulo)
 {
     std::vector<double> limites, contagens, frequencias;
     CalcularHistograma(10, limites, contagens, frequencias, amostra);

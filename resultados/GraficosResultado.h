@@ -20,14 +20,16 @@ struct GraficosResultado {
     // One stage's monthly share (column 1, columns "% Mês") and accumulated share (column 0, line "Acumulado" on the
     // right-hand axis), both as percentages; title "Etapa n" of the stage number + 1. Each point lies at its month
     // index; months whose value is not positive add no point to that series.
-    static void MontarGraficoEtapa(DescricaoGrafico& grafico, int etapa, const Eigen::Ref<const Eigen::MatrixXd>& serie);
+    static void MontarGraficoEtapa(DescricaoGrafico& grafico, int etapa,
+                                   const Eigen::Ref<const Eigen::MatrixXd>& serie);
 
     // The charts of the charts sheet, kind 1 "Receitas Efetivas", 2 "Despesas", 3 "% de Receitas e Despesas
     // Acumuladas" (lines "% Receitas" and "% Despesas", the latter on the right-hand axis) and 4 "Distribuição das
     // Despesas - VPL" (a pie of the sixteen expense items' present values). `fluxo` is the model's cash-flow matrix,
     // `vpl` its present value per cash-flow column. Another kind leaves the chart empty.
-    static void MontarGraficosReceitasDespesas(DescricaoGrafico& grafico, const Eigen::Ref<const Eigen::MatrixXd>& serie,
-                                               int tipo, const Eigen::Ref<const Eigen::MatrixXd>& fluxo,
+    static void MontarGraficosReceitasDespesas(DescricaoGrafico& grafico,
+                                               const Eigen::Ref<const Eigen::MatrixXd>& serie, int tipo,
+                                               const Eigen::Ref<const Eigen::MatrixXd>& fluxo,
                                                const Eigen::Ref<const Eigen::VectorXd>& vpl);
 
     // The histogram of a sample in 10 classes: one column per class with values, at its class number (1-10), its

@@ -34,18 +34,18 @@ enum class SerieResultado {
 // The Monte Carlo data the model stores: the variable list and the samples, with the scenario results as a last
 // column when they are present.
 struct DadosMonteCarlo {
-    std::vector<MCVariavel> variaveis;     // empty: no variable stored
-    Eigen::MatrixXd amostras;              // scenarios x columns; no rows: no complete samples stored
-    bool resultado = false;                // the last column holds each scenario's initial investment
-    std::array<double, 4> estatisticas{};  // of the results: mean, minimum, maximum, sample standard deviation
+    std::vector<MCVariavel> variaveis;    // empty: no variable stored
+    Eigen::MatrixXd amostras;             // scenarios x columns; no rows: no complete samples stored
+    bool resultado = false;               // the last column holds each scenario's initial investment
+    std::array<double, 4> estatisticas{}; // of the results: mean, minimum, maximum, sample standard deviation
 };
 
 class IFonteResultados {
 public:
     virtual ~IFonteResultados() = default;
 
-    virtual int TipoEstudo() const = 0;   // 1-3
-    virtual int QtdEtapas() const = 0;    // 1-10
+    virtual int TipoEstudo() const = 0;    // 1-3
+    virtual int QtdEtapas() const = 0;     // 1-10
     virtual double DataEstudo() const = 0; // serial day
 
     // The stored inputs, read once when the source was made.

@@ -11,7 +11,7 @@ PACOTES=(
   libzip-dev libpugixml-dev zipcmp zipmerge ziptool
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 python3-openpyxl libreoffice-calc-nogui poppler-utils
-  clang libclang-rt-14-dev
+  clang clang-format libclang-rt-14-dev
   breeze-icon-theme fonts-dejavu-core qt6-translations-l10n
   xauth xvfb
 )

@@ -4,10 +4,7 @@
 
 namespace tabelas {
 
-CGridFrame::CGridFrame(QWidget* parent) : quadro::ChildFrame(parent)
-{
-    setObjectName(QStringLiteral("GridFrame"));
-}
+CGridFrame::CGridFrame(QWidget* parent) : quadro::ChildFrame(parent) { setObjectName(QStringLiteral("GridFrame")); }
 
 void CGridFrame::activateFrame()
 {

@@ -97,21 +97,30 @@ void CGridView::RegistrarComandos()
         onCommand(id, [proprio, acao] {
             if (proprio) acao();
         });
-        quadro::CommandTarget::onUpdate(id, [proprio, possivel](quadro::CommandState& s) { s.enable(proprio && possivel()); });
+        quadro::CommandTarget::onUpdate(
+            id, [proprio, possivel](quadro::CommandState& s) { s.enable(proprio && possivel()); });
     };
     const auto podeIncluir = [this] { return m_tabela.PodeIncluir(); };
     const auto podeExcluir = [this] { return !m_tabela.Layout().permuta && m_tabela.Linhas() > 1; };
-    registrar(ids::IncluirDados, !insumos, [this] { OnIncluirDados(); }, podeIncluir);
-    registrar(ids::IncluirInsumos, insumos, [this] { OnIncluirDados(); }, podeIncluir);
-    registrar(ids::InserirDados, !insumos, [this] { OnInserirDados(); }, podeIncluir);
-    registrar(ids::InserirInsumos, insumos, [this] { OnInserirDados(); }, podeIncluir);
-    registrar(ids::ExcluirDados, !insumos, [this] { OnExcluirDados(); }, podeExcluir);
-    registrar(ids::ExcluirInsumos, insumos, [this] { OnExcluirDados(); }, podeExcluir);
+    registrar(
+        ids::IncluirDados, !insumos, [this] { OnIncluirDados(); }, podeIncluir);
+    registrar(
+        ids::IncluirInsumos, insumos, [this] { OnIncluirDados(); }, podeIncluir);
+    registrar(
+        ids::InserirDados, !insumos, [this] { OnInserirDados(); }, podeIncluir);
+    registrar(
+        ids::InserirInsumos, insumos, [this] { OnInserirDados(); }, podeIncluir);
+    registrar(
+        ids::ExcluirDados, !insumos, [this] { OnExcluirDados(); }, podeExcluir);
+    registrar(
+        ids::ExcluirInsumos, insumos, [this] { OnExcluirDados(); }, podeExcluir);
 
     const bool base = tipo >= Produtos && tipo <= ItensForaCUB;
     const bool permuta = tipo >= PermutaProdutos && tipo <= Insumos;
-    registrar(ids::ComboEtapa, base, [this] { OnSelecionarEtapa(); }, [] { return true; });
-    registrar(ids::ComboEtapaPermuta, permuta, [this] { OnSelecionarEtapa(); }, [] { return true; });
+    registrar(
+        ids::ComboEtapa, base, [this] { OnSelecionarEtapa(); }, [] { return true; });
+    registrar(
+        ids::ComboEtapaPermuta, permuta, [this] { OnSelecionarEtapa(); }, [] { return true; });
 
     onCommand(quadro::ids::EditCopy, [this] { OnEditCopy(); });
     onCommand(quadro::ids::EditPaste, [this] { OnEditPaste(); });
@@ -184,9 +193,9 @@ void CGridView::OnSelecionarEtapa()
 void CGridView::OnIncluirDados()
 {
     if (!m_tabela.PodeIncluir()) {
-        document()->application().services().messages->show(
-            m_tabela.Layout().permuta ? Texto(textos::kPermutaSemLinhas)
-                                      : Texto(textos::kLimiteLinhas).arg(kMaxLinhasEtapa));
+        document()->application().services().messages->show(m_tabela.Layout().permuta
+                                                                ? Texto(textos::kPermutaSemLinhas)
+                                                                : Texto(textos::kLimiteLinhas).arg(kMaxLinhasEtapa));
         return;
     }
     const int linha = m_tabela.Linhas();
@@ -232,8 +241,7 @@ void CGridView::OnExcluirDados()
 
 void CGridView::OnEditCopy()
 {
-    if (quadro::IClipboard* clipboard = document()->application().services().clipboard)
-        m_grade->OnEditCopy(*clipboard);
+    if (quadro::IClipboard* clipboard = document()->application().services().clipboard) m_grade->OnEditCopy(*clipboard);
 }
 
 void CGridView::OnEditPaste()
@@ -270,7 +278,7 @@ void CGridView::OnInserirFuncao()
     const CGridWnd::Funcao f = m_grade->OnInsertFunction(m_escolherFuncao);
     if (f == CGridWnd::Funcao::NaoEFormula)
         document()->application().services().messages->show(Texto(textos::kNaoEFormula),
-                                                             quadro::IMessageService::Icon::Error);
+                                                            quadro::IMessageService::Icon::Error);
 }
 
 void CGridView::Imprimir(bool visualizar)
@@ -295,7 +303,8 @@ void CGridView::ExibirMenuContexto(const QPoint& global)
 {
     const quadro::IClipboard* clipboard = document()->application().services().clipboard;
     const bool podeColar = clipboard && clipboard->mimeData() && clipboard->mimeData()->hasText();
-    std::unique_ptr<QMenu> menu(m_grade->CriarMenuContexto(podeColar, [this](quadro::CommandId id) { Executar(id); }, this));
+    std::unique_ptr<QMenu> menu(m_grade->CriarMenuContexto(
+        podeColar, [this](quadro::CommandId id) { Executar(id); }, this));
     menu->exec(global);
 }
 

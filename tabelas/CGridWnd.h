@@ -32,7 +32,12 @@ public:
     bool OnDeleteRows();
     // Focused cell a formula cell: the chooser gives the start text ("=SUM(") and the cell editor opens with it.
     // Otherwise the message; returns what happened for the caller's tests.
-    enum class Funcao { SemCelula, NaoEFormula, Cancelada, Iniciada };
+    enum class Funcao {
+        SemCelula,
+        NaoEFormula,
+        Cancelada,
+        Iniciada
+    };
     Funcao OnInsertFunction(const std::function<QString()>& escolher);
 
     // The context menu's entries; each runs its command through `executar`. Colar is greyed when the clipboard has

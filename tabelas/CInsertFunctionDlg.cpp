@@ -120,7 +120,8 @@ bool CInsertFunctionDlg::MontarTextoFuncao()
 {
     m_resultado.clear();
     if (const FuncaoFormula* f = FuncaoDoItem(m_funcoes->currentItem()))
-        m_resultado = QStringLiteral("=%1(").arg(QString::fromUtf8(f->nome.data(), static_cast<qsizetype>(f->nome.size())));
+        m_resultado =
+            QStringLiteral("=%1(").arg(QString::fromUtf8(f->nome.data(), static_cast<qsizetype>(f->nome.size())));
     m_inserir->setEnabled(!m_resultado.isEmpty());
     return !m_resultado.isEmpty();
 }

@@ -14,10 +14,7 @@ CModeloGradeTabela::CModeloGradeTabela(CTabelaLista& tabela, QObject* parent)
 {
 }
 
-int CModeloGradeTabela::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : m_tabela.Linhas();
-}
+int CModeloGradeTabela::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_tabela.Linhas(); }
 
 int CModeloGradeTabela::columnCount(const QModelIndex& parent) const
 {
@@ -89,7 +86,8 @@ QString CModeloGradeTabela::TituloQuebrado(int coluna) const
     if (titulo.size() * kLarguraLetra <= c.largura - 8) return titulo;
     qsizetype melhor = -1;
     for (qsizetype i = 0; i < titulo.size(); ++i)
-        if (titulo[i] == QLatin1Char(' ') && (melhor < 0 || std::abs(i - titulo.size() / 2) < std::abs(melhor - titulo.size() / 2)))
+        if (titulo[i] == QLatin1Char(' ') &&
+            (melhor < 0 || std::abs(i - titulo.size() / 2) < std::abs(melhor - titulo.size() / 2)))
             melhor = i;
     if (melhor > 0) titulo[melhor] = QLatin1Char('\n');
     return titulo;

@@ -48,10 +48,7 @@ void CMontivelView::onInitialUpdate()
     }
 }
 
-void CMontivelView::onUpdate(quadro::View*, int)
-{
-    MontarResumo();
-}
+void CMontivelView::onUpdate(quadro::View*, int) { MontarResumo(); }
 
 void CMontivelView::MontarResumo()
 {
@@ -82,7 +79,8 @@ QStringList CMontivelView::RodapeImpressao() const
 
 void CMontivelView::Copiar()
 {
-    if (quadro::Document* d = document()) d->application().services().clipboard->setMimeData(m_pGrade->CriarDadosCopia({}));
+    if (quadro::Document* d = document())
+        d->application().services().clipboard->setMimeData(m_pGrade->CriarDadosCopia({}));
 }
 
 namespace {
@@ -99,14 +97,15 @@ OpcoesImpressao Opcoes(const QStringList& cabecalho, const QStringList& rodape)
     return o;
 }
 
-}  // namespace
+} // namespace
 
 bool CMontivelView::Imprimir()
 {
     quadro::Document* d = document();
     if (!d) return false;
     const OpcoesImpressao opcoes = Opcoes(CabecalhoImpressao(), RodapeImpressao());
-    return d->application().services().printing->print(this, [this, opcoes](QPrinter& p) { m_pGrade->Imprimir(p, opcoes); });
+    return d->application().services().printing->print(this,
+                                                       [this, opcoes](QPrinter& p) { m_pGrade->Imprimir(p, opcoes); });
 }
 
 bool CMontivelView::VisualizarImpressao()
@@ -114,6 +113,6 @@ bool CMontivelView::VisualizarImpressao()
     quadro::Document* d = document();
     if (!d) return false;
     const OpcoesImpressao opcoes = Opcoes(CabecalhoImpressao(), RodapeImpressao());
-    return d->application().services().printing->preview(this,
-                                                          [this, opcoes](QPrinter& p) { m_pGrade->Imprimir(p, opcoes); });
+    return d->application().services().printing->preview(
+        this, [this, opcoes](QPrinter& p) { m_pGrade->Imprimir(p, opcoes); });
 }

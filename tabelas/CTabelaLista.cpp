@@ -18,33 +18,64 @@ template <class R>
 using Campo = std::variant<std::wstring R::*, int R::*, double R::*>;
 
 const std::vector<Campo<CProdutoRecord>> kCamposProduto = {
-    &CProdutoRecord::tipo,          &CProdutoRecord::subTipo,       &CProdutoRecord::tipologia,
-    &CProdutoRecord::quantidade,    &CProdutoRecord::area,          &CProdutoRecord::valorMinimo,
-    &CProdutoRecord::valorMedio,    &CProdutoRecord::valorMaximo,   &CProdutoRecord::valorArbitrado,
-    &CProdutoRecord::unidadesPermutadasTerreno, &CProdutoRecord::unidadesPermutadasOrcamento,
+    &CProdutoRecord::tipo,
+    &CProdutoRecord::subTipo,
+    &CProdutoRecord::tipologia,
+    &CProdutoRecord::quantidade,
+    &CProdutoRecord::area,
+    &CProdutoRecord::valorMinimo,
+    &CProdutoRecord::valorMedio,
+    &CProdutoRecord::valorMaximo,
+    &CProdutoRecord::valorArbitrado,
+    &CProdutoRecord::unidadesPermutadasTerreno,
+    &CProdutoRecord::unidadesPermutadasOrcamento,
     &CProdutoRecord::unidadesPermutadasInsumos,
 };
 const std::vector<Campo<CItemCUBRecord>> kCamposItemCUB = {
-    &CItemCUBRecord::descricao, &CItemCUBRecord::areaConstruida, &CItemCUBRecord::noCoeficiente,
-    &CItemCUBRecord::fatorAreaEquivalente, &CItemCUBRecord::bdi, &CItemCUBRecord::percentualPermutado,
+    &CItemCUBRecord::descricao,     &CItemCUBRecord::areaConstruida,
+    &CItemCUBRecord::noCoeficiente, &CItemCUBRecord::fatorAreaEquivalente,
+    &CItemCUBRecord::bdi,           &CItemCUBRecord::percentualPermutado,
 };
 const std::vector<Campo<CItemForaCUBRecord>> kCamposItemForaCUB = {
-    &CItemForaCUBRecord::descricao,     &CItemForaCUBRecord::areaConstruida, &CItemForaCUBRecord::unitario,
-    &CItemForaCUBRecord::noCoeficiente, &CItemForaCUBRecord::percentualCUB,  &CItemForaCUBRecord::valorAbsoluto,
+    &CItemForaCUBRecord::descricao,     &CItemForaCUBRecord::areaConstruida,      &CItemForaCUBRecord::unitario,
+    &CItemForaCUBRecord::noCoeficiente, &CItemForaCUBRecord::percentualCUB,       &CItemForaCUBRecord::valorAbsoluto,
     &CItemForaCUBRecord::bdi,           &CItemForaCUBRecord::percentualPermutado,
 };
 const std::vector<Campo<CInsumoRecord>> kCamposInsumo = {
-    &CInsumoRecord::descricao, &CInsumoRecord::unidade, &CInsumoRecord::quantidade, &CInsumoRecord::custoUnitario,
+    &CInsumoRecord::descricao,
+    &CInsumoRecord::unidade,
+    &CInsumoRecord::quantidade,
+    &CInsumoRecord::custoUnitario,
 };
 const std::vector<Campo<ItemLista>> kCamposLista = {&ItemLista::texto, &ItemLista::valor};
 
 template <class R>
 const std::vector<Campo<R>>& Campos();
-template <> const std::vector<Campo<CProdutoRecord>>& Campos() { return kCamposProduto; }
-template <> const std::vector<Campo<CItemCUBRecord>>& Campos() { return kCamposItemCUB; }
-template <> const std::vector<Campo<CItemForaCUBRecord>>& Campos() { return kCamposItemForaCUB; }
-template <> const std::vector<Campo<CInsumoRecord>>& Campos() { return kCamposInsumo; }
-template <> const std::vector<Campo<ItemLista>>& Campos() { return kCamposLista; }
+template <>
+const std::vector<Campo<CProdutoRecord>>& Campos()
+{
+    return kCamposProduto;
+}
+template <>
+const std::vector<Campo<CItemCUBRecord>>& Campos()
+{
+    return kCamposItemCUB;
+}
+template <>
+const std::vector<Campo<CItemForaCUBRecord>>& Campos()
+{
+    return kCamposItemForaCUB;
+}
+template <>
+const std::vector<Campo<CInsumoRecord>>& Campos()
+{
+    return kCamposInsumo;
+}
+template <>
+const std::vector<Campo<ItemLista>>& Campos()
+{
+    return kCamposLista;
+}
 
 int ParaInteiro(double v)
 {
@@ -68,7 +99,8 @@ void ParaCelulas(const R& registro, const LayoutTabela& layout, LinhaTabela& lin
     }
     // "Sim" only for a stored 1; anything else shows "Não".
     for (std::size_t c = 0; c < layout.colunas.size(); ++c)
-        if (layout.colunas[c].tipo == TipoCelula::SimNao) linha.celulas[c].numero = linha.celulas[c].numero == 1 ? 1 : 0;
+        if (layout.colunas[c].tipo == TipoCelula::SimNao)
+            linha.celulas[c].numero = linha.celulas[c].numero == 1 ? 1 : 0;
 }
 
 template <class R>
@@ -278,30 +310,26 @@ CTabelaLista::Gravacao CTabelaLista::Gravar(CModeloEmpImob& modelo)
     case PermutaProdutos:
         // Every field comes from its row, the swapped units too (kept hidden where the table does not show
         // them): the writer is asked for all of its columns.
-        gravarEtapa(&CModeloEmpImob::GravarQtdProdutos,
-                    [&](int item, const RegistroLinha& r) {
-                        return modelo.GravarProduto(item, e, std::get<CProdutoRecord>(r), 2, PermutaProdutos);
-                    });
+        gravarEtapa(&CModeloEmpImob::GravarQtdProdutos, [&](int item, const RegistroLinha& r) {
+            return modelo.GravarProduto(item, e, std::get<CProdutoRecord>(r), 2, PermutaProdutos);
+        });
         break;
     case ItensCUB:
     case PermutaItensCUB:
-        gravarEtapa(&CModeloEmpImob::GravarQtdItensCUB,
-                    [&](int item, const RegistroLinha& r) {
-                        return modelo.GravarItemCUB(item, e, std::get<CItemCUBRecord>(r));
-                    });
+        gravarEtapa(&CModeloEmpImob::GravarQtdItensCUB, [&](int item, const RegistroLinha& r) {
+            return modelo.GravarItemCUB(item, e, std::get<CItemCUBRecord>(r));
+        });
         break;
     case ItensForaCUB:
     case PermutaItensForaCUB:
-        gravarEtapa(&CModeloEmpImob::GravarQtdItensForaCUB,
-                    [&](int item, const RegistroLinha& r) {
-                        return modelo.GravarItemForaCUB(item, e, std::get<CItemForaCUBRecord>(r));
-                    });
+        gravarEtapa(&CModeloEmpImob::GravarQtdItensForaCUB, [&](int item, const RegistroLinha& r) {
+            return modelo.GravarItemForaCUB(item, e, std::get<CItemForaCUBRecord>(r));
+        });
         break;
     case Insumos:
-        gravarEtapa(&CModeloEmpImob::GravarQtdInsumos,
-                    [&](int item, const RegistroLinha& r) {
-                        return modelo.GravarInsumo(item, e, std::get<CInsumoRecord>(r));
-                    });
+        gravarEtapa(&CModeloEmpImob::GravarQtdInsumos, [&](int item, const RegistroLinha& r) {
+            return modelo.GravarInsumo(item, e, std::get<CInsumoRecord>(r));
+        });
         break;
     case ObraSimilar: gravarLista(&CModeloEmpImob::GravarObraSimilar); break;
     case CronogramaExistente: gravarLista(&CModeloEmpImob::GravarCronogramaExistente); break;
@@ -369,9 +397,13 @@ bool CTabelaLista::ValorDeTexto(const ColunaTabela& coluna, const QString& texto
     const QString t = texto.trimmed();
     if (coluna.tipo == TipoCelula::SimNao) {
         if (estrito) {
-            if (t.compare(kSim, Qt::CaseInsensitive) == 0) numero = 1;
-            else if (t.compare(kNao, Qt::CaseInsensitive) == 0 || t.compare(QStringLiteral("Nao"), Qt::CaseInsensitive) == 0) numero = 0;
-            else return false;
+            if (t.compare(kSim, Qt::CaseInsensitive) == 0)
+                numero = 1;
+            else if (t.compare(kNao, Qt::CaseInsensitive) == 0 ||
+                     t.compare(QStringLiteral("Nao"), Qt::CaseInsensitive) == 0)
+                numero = 0;
+            else
+                return false;
         } else {
             numero = t == kSim ? 1 : 0;
         }
@@ -501,7 +533,9 @@ void CTabelaLista::EnviarCelula(int linha, int coluna)
         else
             m_folha.DefinirValor(l, col, ValorFormula::Texto(c.texto.toStdString()));
         break;
-    case TipoCelula::SimNao: m_folha.DefinirValor(l, col, ValorFormula::Texto((c.numero == 1 ? kSim : kNao).toStdString())); break;
+    case TipoCelula::SimNao:
+        m_folha.DefinirValor(l, col, ValorFormula::Texto((c.numero == 1 ? kSim : kNao).toStdString()));
+        break;
     default: m_folha.DefinirValor(l, col, ValorFormula::Numero(c.numero)); break;
     }
 }
@@ -553,7 +587,8 @@ CTabelaLista::Copia CTabelaLista::Copiar(int linha0, int coluna0, int linha1, in
             if (c > coluna0) copia.texto += QLatin1Char('\t');
             // Tabs and line breaks inside a text would split it into other cells when pasted back.
             QString plano = t;
-            plano.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '))
+            plano.replace(QLatin1Char('\t'), QLatin1Char(' '))
+                .replace(QLatin1Char('\r'), QLatin1Char(' '))
                 .replace(QLatin1Char('\n'), QLatin1Char(' '));
             copia.texto += plano;
             copia.html += QStringLiteral("<td>") + t.toHtmlEscaped() + QStringLiteral("</td>");

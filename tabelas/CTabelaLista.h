@@ -29,8 +29,8 @@ class CModeloEmpImob;
 namespace tabelas {
 
 struct CelulaTabela {
-    QString texto;      // text cells: what was typed ("=..." is a formula)
-    double numero = 0;  // number cells (integers held whole); "Sim"/"Não" cells: 1 or 0
+    QString texto;     // text cells: what was typed ("=..." is a formula)
+    double numero = 0; // number cells (integers held whole); "Sim"/"Não" cells: 1 or 0
 };
 
 struct ItemLista {
@@ -79,7 +79,11 @@ public:
     // Writes the count and every row of the shown stage (or the list), zeroes and stores the results and commits
     // the model once. Only when every write and the commit succeeded is the unsaved flag cleared. A failed commit
     // has shown its own message. Engine failures propagate (the flag stays set).
-    enum class Gravacao { Gravada, Recusada, FalhaCommit };
+    enum class Gravacao {
+        Gravada,
+        Recusada,
+        FalhaCommit
+    };
     Gravacao Gravar(CModeloEmpImob& modelo);
     bool Salvar(CModeloEmpImob& modelo) { return Gravar(modelo) == Gravacao::Gravada; }
     // The records a save writes, in row order (exposed for the save and its tests).

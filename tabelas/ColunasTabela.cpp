@@ -14,14 +14,10 @@ ColunaTabela Coluna(const char* titulo, TipoCelula tipo, int largura = 120, bool
 std::vector<ColunaTabela> ColunasProdutos(bool permuta, int tipoEstudo)
 {
     std::vector<ColunaTabela> c = {
-        Coluna("Tipo", TipoCelula::Texto),
-        Coluna("Sub tipo", TipoCelula::Texto),
-        Coluna("Tipologia", TipoCelula::Texto),
-        Coluna("Quantidade", TipoCelula::Inteiro),
-        Coluna("Área", TipoCelula::Real),
-        Coluna("Vr. Mínimo", TipoCelula::Real),
-        Coluna("Vr. Médio", TipoCelula::Real),
-        Coluna("Vr. Máximo", TipoCelula::Real),
+        Coluna("Tipo", TipoCelula::Texto),         Coluna("Sub tipo", TipoCelula::Texto),
+        Coluna("Tipologia", TipoCelula::Texto),    Coluna("Quantidade", TipoCelula::Inteiro),
+        Coluna("Área", TipoCelula::Real),          Coluna("Vr. Mínimo", TipoCelula::Real),
+        Coluna("Vr. Médio", TipoCelula::Real),     Coluna("Vr. Máximo", TipoCelula::Real),
         Coluna("Vr. Arbitrado", TipoCelula::Real),
     };
     if (permuta) {
@@ -78,9 +74,7 @@ LayoutTabela LayoutDaTabela(int tipoTabela, int tipoEstudo)
     LayoutTabela l;
     l.tipo = tipoTabela;
     switch (tipoTabela) {
-    case Produtos:
-        l.colunas = ColunasProdutos(false, tipoEstudo);
-        break;
+    case Produtos: l.colunas = ColunasProdutos(false, tipoEstudo); break;
     case PermutaProdutos:
         l.colunas = ColunasProdutos(true, tipoEstudo);
         l.permuta = true;
@@ -115,8 +109,7 @@ LayoutTabela LayoutDaTabela(int tipoTabela, int tipoEstudo)
         l.colunas = {Coluna("Item", TipoCelula::Texto), Coluna("Valor", TipoCelula::Real)};
         l.porEtapa = false;
         break;
-    default:
-        break;
+    default: break;
     }
     return l;
 }

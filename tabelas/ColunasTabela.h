@@ -26,7 +26,12 @@ inline constexpr int kQtdTiposTabela = 9;
 // A stage band of "MVL_DATA" holds items 1..999; item 1000 would be the next stage's first row.
 inline constexpr int kMaxLinhasEtapa = 999;
 
-enum class TipoCelula { Texto, Inteiro, Real, SimNao };
+enum class TipoCelula {
+    Texto,
+    Inteiro,
+    Real,
+    SimNao
+};
 
 struct ColunaTabela {
     std::string titulo; // UTF-8
@@ -39,9 +44,9 @@ struct ColunaTabela {
 struct LayoutTabela {
     int tipo = Produtos;
     std::vector<ColunaTabela> colunas;
-    int alturaTitulos = 0; // height of the title row, 0 for the grid's own
-    bool porEtapa = true;  // kinds 7 and 8 are one list for the whole model
-    bool permuta = false;  // kinds 3 to 5 mirror a base table's rows: no rows are added, inserted or deleted
+    int alturaTitulos = 0;     // height of the title row, 0 for the grid's own
+    bool porEtapa = true;      // kinds 7 and 8 are one list for the whole model
+    bool permuta = false;      // kinds 3 to 5 mirror a base table's rows: no rows are added, inserted or deleted
     std::string mensagemVazia; // shown when the stage has nothing to show (swap tables only)
 };
 

@@ -50,8 +50,8 @@ const char* const kRotulosFluxo[kLinhasFluxoResumo] = {
     "FCLE - Fluxo de Caixa Líquido do Empreendimento c / Terreno($)",
 };
 
-const char* const kRotulosIdentificacao[7] = {"Nome Empreendimento", "Logradouro", "Número", "CEP",
-                                              "Bairro",              "Município",  "UF"};
+const char* const kRotulosIdentificacao[7] = {"Nome Empreendimento", "Logradouro", "Número", "CEP", "Bairro",
+                                              "Município",           "UF"};
 
 QString Utf8(const char* texto) { return QString::fromUtf8(texto); }
 
@@ -62,8 +62,8 @@ void Rotulo(FolhaResultado& f, int linha, const QString& texto)
 
 void Celula(FolhaResultado& f, int linha, int coluna, const ValorCelula& valor, bool negrito = false)
 {
-    f.EscreverCelula(linha, coluna, valor, coluna >= 2 ? AlinharDireita : AlinharEsquerda, kVerticalMeio, true,
-                     negrito, false, kFundo, kTexto);
+    f.EscreverCelula(linha, coluna, valor, coluna >= 2 ? AlinharDireita : AlinharEsquerda, kVerticalMeio, true, negrito,
+                     false, kFundo, kTexto);
 }
 
 void Dinheiro(FolhaResultado& f, int linha, int coluna, double valor)
@@ -87,15 +87,15 @@ QString NomeTipoEstudo(int tipo)
     }
 }
 
-}  // namespace
+} // namespace
 
 DadosResumo LerDadosResumo(CModeloEmpImob& modelo)
 {
     DadosResumo d;
     modelo.LerCabecalho();
     modelo.LerTextos();
-    const int campos[7] = {TextoNomeEmpreendimento, TextoLogradouro, TextoNumeroComplemento, TextoCEP,
-                          TextoBairro,             TextoCidade,     TextoUF};
+    const int campos[7] = {
+        TextoNomeEmpreendimento, TextoLogradouro, TextoNumeroComplemento, TextoCEP, TextoBairro, TextoCidade, TextoUF};
     for (int i = 0; i < 7; ++i)
         d.textos[std::size_t(i)] = QString::fromStdWString(modelo.Textos()[std::size_t(campos[i])].Texto());
     d.tipoEstudo = modelo.Propriedades().TipoEstudo;
@@ -143,8 +143,9 @@ void MontarResumo(FolhaResultado& f, const DadosResumo& d)
 
     // The headline result; zero until the study kind's result is stored.
     const bool involutivo = d.tipoEstudo == 1;
-    Rotulo(f, 8, involutivo ? QStringLiteral("Resultado da avaliação")
-                            : QStringLiteral("Taxa Interna de Retorno - mensal / anual"));
+    Rotulo(f, 8,
+           involutivo ? QStringLiteral("Resultado da avaliação")
+                      : QStringLiteral("Taxa Interna de Retorno - mensal / anual"));
     Celula(f, 8, 1, QStringLiteral(" "));
     if (involutivo) {
         Dinheiro(f, 8, 2, d.resultadoPresente ? d.valorTerreno : 0.0);

@@ -17,10 +17,10 @@ struct DadosResumo {
     // Development name, street, number, postal code, district, city, state.
     std::array<QString, 7> textos;
     int tipoEstudo = 0;
-    bool resultadoPresente = false;  // the result of the study kind is stored
-    double valorTerreno = 0.0;       // involutive result
-    double tirMensal = 0.0;          // feasibility result, a monthly fraction
-    Eigen::VectorXd vpl;             // one present value per cash-flow line, then per financing line
+    bool resultadoPresente = false; // the result of the study kind is stored
+    double valorTerreno = 0.0;      // involutive result
+    double tirMensal = 0.0;         // feasibility result, a monthly fraction
+    Eigen::VectorXd vpl;            // one present value per cash-flow line, then per financing line
 };
 
 inline constexpr int kLinhasResumo = 44;

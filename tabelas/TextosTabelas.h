@@ -10,8 +10,7 @@ inline constexpr const char* kInserirPrompt = "Informe o número de dados a inse
 inline constexpr const char* kSelecioneExcluir = "Selecione os dados a serem excluidos.";
 inline constexpr const char* kExcluirTodos = "Você não pode excluir todos os dados. Exclua a etapa.";
 inline constexpr const char* kPerguntaExcluir = "Deseja excluir os dados selecionados?";
-inline constexpr const char* kPerguntaTrocarEtapa =
-    "Existem alterações não salvas nesta etapa. Deseja salvar a etapa?";
+inline constexpr const char* kPerguntaTrocarEtapa = "Existem alterações não salvas nesta etapa. Deseja salvar a etapa?";
 inline constexpr const char* kLimiteLinhas =
     "A tabela já tem o máximo de %1 itens por etapa. Não é possível incluir mais dados.";
 inline constexpr const char* kPermutaSemLinhas =

@@ -4,8 +4,8 @@
 #include "aplicacao/documento/IBibliotecaEditor.h"
 #include "aplicacao/documento/IEditorTabelas.h"
 #include "aplicacao/documento/IJanelaResultados.h"
-#include "aplicacao/fita/IdsComando.h"
 #include "aplicacao/documento/TextosPrograma.h"
+#include "aplicacao/fita/IdsComando.h"
 #include "plataforma/quadro/Application.h"
 #include "plataforma/quadro/ChildFrame.h"
 #include "plataforma/quadro/DocumentTemplate.h"
@@ -32,12 +32,9 @@ QString CaminhoLimpo(const QString& caminho)
 
 // Command number -> table kind, for the tables opened without a check.
 constexpr std::pair<int, int> kComandosTabela[] = {
-    {ID_TABELA_PRODUTOS, TabelaProdutos},
-    {ID_TABELA_ITENS_CUB, TabelaItensCUB},
-    {ID_TABELA_ITENS_FORA_CUB, TabelaItensForaCUB},
-    {ID_TABELA_PERMUTA_INSUMOS, TabelaInsumos},
-    {ID_TABELA_OBRA_SIMILAR, TabelaObraSimilar},
-    {ID_TABELA_CRONOGRAMA_EXISTENTE, TabelaCronogramaExistente},
+    {ID_TABELA_PRODUTOS, TabelaProdutos},           {ID_TABELA_ITENS_CUB, TabelaItensCUB},
+    {ID_TABELA_ITENS_FORA_CUB, TabelaItensForaCUB}, {ID_TABELA_PERMUTA_INSUMOS, TabelaInsumos},
+    {ID_TABELA_OBRA_SIMILAR, TabelaObraSimilar},    {ID_TABELA_CRONOGRAMA_EXISTENTE, TabelaCronogramaExistente},
 };
 
 // Command number -> result kind.
@@ -60,7 +57,7 @@ constexpr std::pair<int, int> kComandosResultado[] = {
     {ID_RES_GRAFICOS, ResultadoGraficos},
 };
 
-}  // namespace
+} // namespace
 
 CMontivelDoc::CMontivelDoc(quadro::Application& app, const ContextoDocumento& contexto)
     : quadro::Document(app), m_contexto(contexto)
@@ -85,8 +82,7 @@ void CMontivelDoc::RegistrarComandos()
     onUpdate(quadro::ids::FileSendMail,
              [this](quadro::CommandState& st) { st.enable(m_pModelo != nullptr && !pathName().isEmpty()); });
 
-    for (const auto& [comando, tipo] : kComandosTabela)
-        onCommand(comando, [this, tipo = tipo] { AbrirTabela(tipo); });
+    for (const auto& [comando, tipo] : kComandosTabela) onCommand(comando, [this, tipo = tipo] { AbrirTabela(tipo); });
     onCommand(ID_TABELA_PERMUTA_PRODUTOS, [this] {
         AbrirTabelaPermuta(TabelaPermutaProdutos, &CModeloEmpImob::CarregarProdutosEtapa, &CModeloEmpImob::QtdProdutos,
                            kMsgSemProdutosPermuta);
@@ -107,8 +103,7 @@ std::unique_ptr<CModeloEmpImob> CMontivelDoc::CriarModelo(const QString& caminho
 {
     auto modelo = std::make_unique<CModeloEmpImob>(*m_contexto.motor, *m_contexto.interacao, caminho.toStdString(),
                                                    m_contexto.versaoProduto);
-    if (m_contexto.hoje)
-        modelo->DefinirRelogio(m_contexto.hoje);
+    if (m_contexto.hoje) modelo->DefinirRelogio(m_contexto.hoje);
     return modelo;
 }
 
@@ -118,8 +113,7 @@ bool CMontivelDoc::ArquivoDeOutroDocumento(const QString& caminho) const
     // Through a link the same file has another name: the files themselves are compared when they exist.
     const QString canonico = QFileInfo(limpo).canonicalFilePath();
     for (quadro::Document* d : application().documents()) {
-        if (d == this || d->pathName().isEmpty())
-            continue;
+        if (d == this || d->pathName().isEmpty()) continue;
         if (d->pathName() == limpo || (!canonico.isEmpty() && QFileInfo(d->pathName()).canonicalFilePath() == canonico))
             return true;
     }
@@ -135,8 +129,7 @@ void CMontivelDoc::AvisarSomenteLeitura(const QString& caminho)
 {
     const QFileInfo arquivo(caminho);
     const QFileInfo pasta(arquivo.absolutePath());
-    if (arquivo.isWritable() && pasta.isWritable())
-        return;
+    if (arquivo.isWritable() && pasta.isWritable()) return;
     application().services().messages->show(Texto(kMsgSomenteLeitura).arg(QDir::toNativeSeparators(caminho)),
                                             IMessageService::Icon::Warning);
 }
@@ -146,11 +139,9 @@ void CMontivelDoc::AvisarSomenteLeitura(const QString& caminho)
 bool CMontivelDoc::onNewDocument()
 {
     IMessageService& mensagens = *application().services().messages;
-    if (!m_contexto.editor)
-        return false;
+    if (!m_contexto.editor) return false;
     p_Propriedades propriedades{};
-    if (m_contexto.editor->NovoModeloEmpImob(propriedades, kModoNovoModelo) != 1)
-        return false;
+    if (m_contexto.editor->NovoModeloEmpImob(propriedades, kModoNovoModelo) != 1) return false;
 
     const QString caminho = CaminhoLimpo(QString::fromStdWString(propriedades.CaminhoEscolhido.Texto()));
     propriedades.CaminhoEscolhido.Limpar();
@@ -173,8 +164,7 @@ bool CMontivelDoc::onNewDocument()
         criado = modelo->NovoModelo() == 1 && modelo->FecharPlanilha() == 1 && modelo->AbrirModelo() == 1;
     });
     if (!criado) {
-        if (semExcecao)
-            mensagens.show(Texto(kMsgFalhaCriar), IMessageService::Icon::Error);
+        if (semExcecao) mensagens.show(Texto(kMsgFalhaCriar), IMessageService::Icon::Error);
         return false;
     }
 
@@ -188,8 +178,7 @@ bool CMontivelDoc::onNewDocument()
 
 bool CMontivelDoc::onOpenDocument(const QString& path)
 {
-    if (!quadro::Document::onOpenDocument(path))
-        return false;
+    if (!quadro::Document::onOpenDocument(path)) return false;
     const QString caminho = CaminhoLimpo(path);
     // A second model on a file another document has open: whichever closed last would overwrite the other.
     if (ArquivoDeOutroDocumento(caminho)) {
@@ -213,15 +202,13 @@ bool CMontivelDoc::onOpenDocument(const QString& path)
 
 bool CMontivelDoc::Commit()
 {
-    if (!m_pModelo)
-        return false;
+    if (!m_pModelo) return false;
     if (!m_pModelo->PlanilhaAberta()) {
         // Only after a failed reopen: its data was written before, nothing is in memory to write now.
         application().services().messages->show(Texto(kMsgFalhaSalvar), IMessageService::Icon::Error);
         return false;
     }
-    if (!m_pModelo->FecharPlanilha())
-        return false;
+    if (!m_pModelo->FecharPlanilha()) return false;
     // Written. A failed reopen has been reported by the model; the file on disk is complete either way.
     m_pModelo->AbrirModelo();
     return true;
@@ -232,8 +219,7 @@ bool CMontivelDoc::onSaveDocument(const QString&) { return Salvar(); }
 bool CMontivelDoc::Salvar()
 {
     m_bGravadoParaFechar = false;
-    if (!Commit())
-        return false;
+    if (!Commit()) return false;
     setModified(false);
     updateAllViews();
     return true;
@@ -257,13 +243,11 @@ bool CMontivelDoc::OnFileSaveAs()
 bool CMontivelDoc::SalvarComo(const QString& destinoEscolhido, bool perguntarSobrescrever)
 {
     IMessageService& mensagens = *application().services().messages;
-    if (!m_pModelo)
-        return false;
+    if (!m_pModelo) return false;
     m_bGravadoParaFechar = false;
     const QString destino = CaminhoLimpo(destinoEscolhido);
     const QString original = CaminhoLimpo(QString::fromStdString(m_pModelo->Caminho()));
-    if (destino == original)
-        return Salvar();
+    if (destino == original) return Salvar();
     if (ArquivoDeOutroDocumento(destino)) {
         mensagens.show(Texto(kMsgModeloDeOutroDocumento), IMessageService::Icon::Error);
         return false;
@@ -302,10 +286,9 @@ void CMontivelDoc::EnviarPorEmail()
 {
     IMessageService& mensagens = *application().services().messages;
     // The attachment is the file as it is now, not as it was at the last commit.
-    if (!Salvar())
-        return;
-    const auto resultado = m_contexto.enviarEmail ? m_contexto.enviarEmail(pathName())
-                                                  : ContextoDocumento::ResultadoEmail::SemCliente;
+    if (!Salvar()) return;
+    const auto resultado =
+        m_contexto.enviarEmail ? m_contexto.enviarEmail(pathName()) : ContextoDocumento::ResultadoEmail::SemCliente;
     if (resultado == ContextoDocumento::ResultadoEmail::SemCliente)
         mensagens.show(Texto(kMsgSemClienteEmail), IMessageService::Icon::Information);
     else if (resultado == ContextoDocumento::ResultadoEmail::Falhou)
@@ -314,8 +297,7 @@ void CMontivelDoc::EnviarPorEmail()
 
 bool CMontivelDoc::saveModified()
 {
-    if (!quadro::Document::saveModified())
-        return false;
+    if (!quadro::Document::saveModified()) return false;
     if (!m_pModelo || !m_pModelo->PlanilhaAberta()) {
         m_bGravadoParaFechar = true;
         return true;
@@ -327,7 +309,8 @@ bool CMontivelDoc::saveModified()
     // Nothing was written and nothing is lost: the document stays open, and Save As is offered.
     IMessageService& mensagens = *application().services().messages;
     if (mensagens.ask(Texto(kPerguntaFalhaFechar).arg(QDir::toNativeSeparators(pathName())),
-                      IMessageService::Buttons::YesNo, IMessageService::Icon::Warning) == IMessageService::Answer::Yes &&
+                      IMessageService::Buttons::YesNo,
+                      IMessageService::Icon::Warning) == IMessageService::Answer::Yes &&
         OnFileSaveAs()) {
         m_bGravadoParaFechar = true;
         return true;
@@ -337,8 +320,7 @@ bool CMontivelDoc::saveModified()
 
 void CMontivelDoc::onCloseDocument()
 {
-    if (isClosing())
-        return;
+    if (isClosing()) return;
     if (m_pModelo) {
         if (!m_bGravadoParaFechar && m_pModelo->PlanilhaAberta() && !m_pModelo->FecharPlanilha())
             return; // the model said why; the document stays open with its data
@@ -354,12 +336,11 @@ bool CMontivelDoc::canCloseFrame(quadro::ChildFrame* frame)
     quadro::View* vista = frame ? frame->activeView() : nullptr;
     IEditorTabelas* tabelas = m_contexto.tabelas;
     if (vista && tabelas && tabelas->TipoTabela(*vista) >= 0 && tabelas->AlteracoesNaoSalvas(*vista)) {
-        if (application().services().messages->ask(Texto(kPerguntaAlteracoesTabela),
-                                                    IMessageService::Buttons::YesNo) == IMessageService::Answer::Yes) {
+        if (application().services().messages->ask(Texto(kPerguntaAlteracoesTabela), IMessageService::Buttons::YesNo) ==
+            IMessageService::Answer::Yes) {
             vista->runCommand(quadro::ids::FileSave);
             // A save that failed keeps the table open with its edits.
-            if (tabelas->AlteracoesNaoSalvas(*vista))
-                return false;
+            if (tabelas->AlteracoesNaoSalvas(*vista)) return false;
         }
         tabelas->LimparAlteracoes(*vista);
     }
@@ -370,22 +351,19 @@ bool CMontivelDoc::canCloseFrame(quadro::ChildFrame* frame)
 
 bool CMontivelDoc::FecharFrame(QPointer<quadro::ChildFrame>& frame)
 {
-    if (frame && frame->close())
-        frame = nullptr;
+    if (frame && frame->close()) frame = nullptr;
     return frame.isNull();
 }
 
 quadro::ChildFrame* CMontivelDoc::CriarFrame(quadro::DocumentTemplate* modelo, QPointer<quadro::ChildFrame>& destino)
 {
-    if (!modelo)
-        return nullptr;
+    if (!modelo) return nullptr;
     quadro::ChildFrame* frame = modelo->createFrame(*this, true);
     destino = frame;
     // The reference goes as soon as the view does (the frame itself is deleted later, by the event loop).
     if (quadro::View* vista = frame->activeView())
         connect(vista, &QObject::destroyed, this, [&destino, frame] {
-            if (destino == frame)
-                destino = nullptr;
+            if (destino == frame) destino = nullptr;
         });
     return frame;
 }
@@ -394,10 +372,8 @@ bool CMontivelDoc::PrepararEdicao()
 {
     m_bGravadoParaFechar = false;
     FecharFrame(m_pFrameResultados);
-    if (!FecharFrame(m_pFrameTabela))
-        return false;
-    if (isModified() && (!quadro::Document::saveModified() || isModified()))
-        return false;
+    if (!FecharFrame(m_pFrameTabela)) return false;
+    if (isModified() && (!quadro::Document::saveModified() || isModified())) return false;
     return true;
 }
 
@@ -407,17 +383,15 @@ void CMontivelDoc::AbrirTabela(int tipo)
     AbrirEditorTabela();
 }
 
-void CMontivelDoc::AbrirTabelaPermuta(int tipo, int (CModeloEmpImob::*carregar)(int), int (CModeloEmpImob::*contagem)() const,
-                                      const char* mensagem)
+void CMontivelDoc::AbrirTabelaPermuta(int tipo, int (CModeloEmpImob::*carregar)(int),
+                                      int (CModeloEmpImob::*contagem)() const, const char* mensagem)
 {
-    if (!m_pModelo)
-        return;
+    if (!m_pModelo) return;
     m_pModelo->LerCabecalho();
     const int etapas = m_pModelo->QtdEtapas();
     int itens = 0;
     for (int etapa = 0; etapa < etapas; ++etapa)
-        if (((*m_pModelo).*carregar)(etapa))
-            itens += ((*m_pModelo).*contagem)();
+        if (((*m_pModelo).*carregar)(etapa)) itens += ((*m_pModelo).*contagem)();
     if (itens == 0) {
         application().services().messages->show(Texto(mensagem));
         return;
@@ -439,11 +413,9 @@ void CMontivelDoc::AbrirEditorTabela()
             m_pFrameTabela->activateFrame();
             return;
         }
-        if (!FecharFrame(m_pFrameTabela))
-            return;
+        if (!FecharFrame(m_pFrameTabela)) return;
     }
-    if (isModified() && (!quadro::Document::saveModified() || isModified()))
-        return;
+    if (isModified() && (!quadro::Document::saveModified() || isModified())) return;
     CriarFrame(m_contexto.modeloTabelas, m_pFrameTabela);
 }
 
@@ -459,8 +431,7 @@ void CMontivelDoc::AbrirResultados(int tipo)
             m_pFrameResultados->activateFrame();
             return;
         }
-        if (!FecharFrame(m_pFrameResultados))
-            return;
+        if (!FecharFrame(m_pFrameResultados)) return;
     }
     m_nTipoResultado = tipo;
     CriarFrame(m_contexto.modeloResultados, m_pFrameResultados);

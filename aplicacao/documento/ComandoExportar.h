@@ -9,7 +9,10 @@ class QString;
 
 class ComandoExportar {
 public:
-    enum class Formato { Excel, Pdf };
+    enum class Formato {
+        Excel,
+        Pdf
+    };
 
     explicit ComandoExportar(CMontivelDoc& documento) : m_doc(documento) {}
 

@@ -2,12 +2,12 @@
 
 #include "aplicacao/documento/CMontivelDoc.h"
 #include "aplicacao/documento/TextosComandos.h"
-#include "calculo/execucao/CExecucaoModelo.h"
-#include "calculo/execucao/CExecucaoSolversModelo.h"
 #include "calculo/ResultadoCalculo.h"
 #include "calculo/dialogos/CDlgCalcularInvolutivo.h"
 #include "calculo/dialogos/CDlgCalcularTDAR.h"
 #include "calculo/dialogos/CDlgCalcularViabilidade.h"
+#include "calculo/execucao/CExecucaoModelo.h"
+#include "calculo/execucao/CExecucaoSolversModelo.h"
 #include "plataforma/quadro/Application.h"
 #include "plataforma/quadro/IMessageService.h"
 
@@ -119,8 +119,7 @@ void ComandosCalculo::CalcularTDAR(int modo)
     int cenarios = 0;
     std::array<double, 4> estatisticas{};
     // Statistics exist only with stored scenario results; zeros in their place would solve for a meaningless rate.
-    if (modelo->Involutivo().ResultadoMC != 1 ||
-        modelo->LerEstatisticasMC(variaveis, cenarios, estatisticas) != 1) {
+    if (modelo->Involutivo().ResultadoMC != 1 || modelo->LerEstatisticasMC(variaveis, cenarios, estatisticas) != 1) {
         m_mensagens.show(Texto(kMsgFalhaLerResultadosMC), IMessageService::Icon::Warning);
         return;
     }

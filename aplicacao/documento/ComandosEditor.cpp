@@ -2,9 +2,9 @@
 
 #include "aplicacao/documento/CMontivelDoc.h"
 #include "aplicacao/documento/IBibliotecaEditor.h"
-#include "aplicacao/fita/IdsComando.h"
 #include "aplicacao/documento/TextosComandos.h"
 #include "aplicacao/documento/TextosPrograma.h"
+#include "aplicacao/fita/IdsComando.h"
 #include "calculo/CConstrutorSeries.h"
 #include "calculo/dialogos/CDlgQtdEmprestimos.h"
 #include "modelo/registros/InstantaneoModelo.h"
@@ -18,22 +18,14 @@ using quadro::IMessageService;
 QString Texto(const char* utf8) { return QString::fromUtf8(utf8); }
 
 constexpr ComandosEditor::PaginaComando kPaginas[] = {
-    {ID_DADOS_TERRENO, 0, 0},
-    {ID_DADOS_FIN_TERRENO, 2, 0},
-    {ID_DADOS_PERMUTA, 3, 0},
-    {ID_DADOS_CRONOGRAMA, 4, 0},
-    {ID_DADOS_VENDAS, 5, 0},
-    {ID_DADOS_RECEBIMENTOS, 6, 0},
-    {ID_DADOS_FIN_PRODUCAO, 7, 0},
-    {ID_DESPESA_ESTANDE, 8, 0},
-    {ID_DESPESA_PROJETOS, 8, 1},
-    {ID_DESPESA_ADMINISTRATIVAS, 8, 2},
-    {ID_DESPESA_CORRETAGEM, 8, 3},
-    {ID_DESPESA_MARKETING, 8, 4},
-    {ID_DESPESA_SEGUROS, 8, 5},
-    {ID_DESPESA_CONCLUSAO_OBRA, 8, 6},
-    {ID_DESPESA_INADIMPLENCIA, 8, 7},
-    {ID_DESPESA_UNIDADES_NAO_VENDIDAS, 8, 8},
+    {ID_DADOS_TERRENO, 0, 0},         {ID_DADOS_FIN_TERRENO, 2, 0},
+    {ID_DADOS_PERMUTA, 3, 0},         {ID_DADOS_CRONOGRAMA, 4, 0},
+    {ID_DADOS_VENDAS, 5, 0},          {ID_DADOS_RECEBIMENTOS, 6, 0},
+    {ID_DADOS_FIN_PRODUCAO, 7, 0},    {ID_DESPESA_ESTANDE, 8, 0},
+    {ID_DESPESA_PROJETOS, 8, 1},      {ID_DESPESA_ADMINISTRATIVAS, 8, 2},
+    {ID_DESPESA_CORRETAGEM, 8, 3},    {ID_DESPESA_MARKETING, 8, 4},
+    {ID_DESPESA_SEGUROS, 8, 5},       {ID_DESPESA_CONCLUSAO_OBRA, 8, 6},
+    {ID_DESPESA_INADIMPLENCIA, 8, 7}, {ID_DESPESA_UNIDADES_NAO_VENDIDAS, 8, 8},
     {ID_DADOS_EMPRESTIMOS, 9, 0},
 };
 
@@ -136,7 +128,8 @@ void ComandosEditor::AbrirAssistente(int pagina, int aba)
     const bool ok = modelo->GravarPropriedades() == 1;
     if (!ok) RestaurarPropriedades(*modelo);
     // A confirmed edit goes to the file at once, not only when the document closes (a failure says so itself).
-    else modelo->GravarArquivo();
+    else
+        modelo->GravarArquivo();
     Gravado(ok);
 }
 

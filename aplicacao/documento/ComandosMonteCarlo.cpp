@@ -5,10 +5,10 @@
 #include "aplicacao/documento/IBibliotecaEditor.h"
 #include "aplicacao/documento/TextosComandos.h"
 #include "aplicacao/documento/TextosPrograma.h"
-#include "calculo/execucao/CExecucaoModelo.h"
-#include "calculo/execucao/CExecucaoSolversModelo.h"
 #include "calculo/dialogos/CDlgCalcularInvolutivoMC.h"
 #include "calculo/dialogos/CDlgVariaveisMC.h"
+#include "calculo/execucao/CExecucaoModelo.h"
+#include "calculo/execucao/CExecucaoSolversModelo.h"
 #include "plataforma/quadro/Application.h"
 #include "plataforma/quadro/IMessageService.h"
 

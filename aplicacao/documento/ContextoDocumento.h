@@ -33,6 +33,10 @@ struct ContextoDocumento {
     // The date a new model's budget is dated with; the local date when empty.
     std::function<DiaMesAno()> hoje;
     // Starts the desktop's mail program with the file attached.
-    enum class ResultadoEmail { Iniciado, SemCliente, Falhou };
+    enum class ResultadoEmail {
+        Iniciado,
+        SemCliente,
+        Falhou
+    };
     std::function<ResultadoEmail(const QString& anexo)> enviarEmail;
 };

@@ -7,7 +7,7 @@
 namespace quadro {
 class ChildFrame;
 class View;
-}
+} // namespace quadro
 class CMontivelDoc;
 
 class IEditorTabelas {

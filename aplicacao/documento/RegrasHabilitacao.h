@@ -6,10 +6,10 @@
 
 // What the rules look at, read from the open model.
 struct EstadoHabilitacao {
-    int tipoEstudo = 0;                 // 1 involutive land value; 2 and 3 the two feasibility studies
-    bool involutivoPresente = false;    // the involutive result is stored
-    bool viabilidadePresente = false;   // the feasibility result is stored
-    int resultadosMonteCarlo = 0;       // the involutive result's Monte Carlo flag as stored; only 1 means "run"
+    int tipoEstudo = 0;               // 1 involutive land value; 2 and 3 the two feasibility studies
+    bool involutivoPresente = false;  // the involutive result is stored
+    bool viabilidadePresente = false; // the feasibility result is stored
+    int resultadosMonteCarlo = 0;     // the involutive result's Monte Carlo flag as stored; only 1 means "run"
 };
 
 // True for every command the model document handles (those are the ones it answers for while it is active;

@@ -22,7 +22,7 @@ namespace {
 
 QString Normalizado(const QString& caminho) { return QDir::cleanPath(QFileInfo(caminho).absoluteFilePath()); }
 
-}  // namespace
+} // namespace
 
 BackstageMontivel::BackstageMontivel(quadro::Application& app, kit::RibbonActionRegistry& registro, QObject* parent)
     : QObject(parent), m_app(app), m_registro(registro)
@@ -76,8 +76,7 @@ kit::BackstageView* BackstageMontivel::Criar(kit::RibbonBar& fita)
     vista->addTab(ID_BACKSTAGE_IMPRIMIR, m_imprimir);
     vista->addTab(ID_BACKSTAGE_SALVAR_ENVIAR, m_salvar);
     vista->addSeparator();
-    for (int id : {ID_EXIBIR_NOTAS, ID_OPCOES, ids::AppExit})
-        vista->addCommand(id);
+    for (int id : {ID_EXIBIR_NOTAS, ID_OPCOES, ids::AppExit}) vista->addCommand(id);
     // No one handles "Exibir Notas", and the program says so too, whatever a later handler might claim.
     m_registro.setEnabledByProgram(ID_EXIBIR_NOTAS, false);
     connect(vista, &kit::BackstageView::opened, this, &BackstageMontivel::AtualizarRecentes);
@@ -91,8 +90,7 @@ kit::BackstageView* BackstageMontivel::Criar(kit::RibbonBar& fita)
 
 void BackstageMontivel::AtualizarRecentes()
 {
-    if (!m_recente)
-        return;
+    if (!m_recente) return;
     QList<kit::BackstagePageRecent::Entry> entradas;
     for (const QString& caminho : m_app.recentFiles().paths())
         entradas.push_back({caminho, m_fixados.contains(Normalizado(caminho))});
@@ -103,8 +101,7 @@ void BackstageMontivel::AtualizarRecentes()
 
 void BackstageMontivel::RecentesAlterados()
 {
-    if (m_preenchendo)
-        return;
+    if (m_preenchendo) return;
     const QList<kit::BackstagePageRecent::Entry> entradas = m_recente->entries();
     QStringList ficam;
     QStringList fixados;

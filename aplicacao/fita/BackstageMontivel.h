@@ -22,7 +22,7 @@ class QMenu;
 namespace kit {
 class RibbonActionRegistry;
 class RibbonBar;
-}  // namespace kit
+} // namespace kit
 namespace quadro {
 class Application;
 }

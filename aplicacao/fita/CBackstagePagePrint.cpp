@@ -5,22 +5,20 @@
 
 #include <QApplication>
 #include <QFrame>
-#include <QStyle>
-#include <algorithm>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QSpinBox>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 CBackstagePagePrint::CBackstagePagePrint(quadro::IPrintService& impressao, std::function<QWidget*()> vistaAtiva,
                                          QWidget* parent)
-    : QWidget(parent),
-      m_impressao(impressao),
-      m_vistaAtiva(std::move(vistaAtiva)),
+    : QWidget(parent), m_impressao(impressao), m_vistaAtiva(std::move(vistaAtiva)),
       m_impressoraVisualizacao(std::make_unique<QPrinter>(QPrinter::ScreenResolution))
 {
     setObjectName(QStringLiteral("paginaImprimir"));
@@ -96,15 +94,13 @@ void CBackstagePagePrint::Atualizar()
     m_copias->setEnabled(temVista);
     m_visualizacao->setVisible(temVista);
     m_vazio->setVisible(!temVista);
-    if (temVista)
-        m_visualizacao->updatePreview();
+    if (temVista) m_visualizacao->updatePreview();
 }
 
 bool CBackstagePagePrint::Imprimir()
 {
     QWidget* vista = m_vistaAtiva ? m_vistaAtiva() : nullptr;
-    if (!vista)
-        return false;
+    if (!vista) return false;
     const int copias = Copias();
     return m_impressao.print(window(), [copias, vista](QPrinter& p) {
         p.setCopyCount(copias);
@@ -115,15 +111,12 @@ bool CBackstagePagePrint::Imprimir()
 void CBackstagePagePrint::PintarVista(QPrinter& impressora, QWidget* vista)
 {
     QPainter pintor;
-    if (!pintor.begin(&impressora))
-        return;
-    if (!vista)
-        return;
+    if (!pintor.begin(&impressora)) return;
+    if (!vista) return;
     const QRectF pagina = impressora.pageLayout().paintRectPixels(impressora.resolution());
     // The nearest titled window: the child frame's title names the model.
     QString titulo;
-    for (QWidget* w = vista; w && titulo.isEmpty(); w = w->parentWidget())
-        titulo = w->windowTitle();
+    for (QWidget* w = vista; w && titulo.isEmpty(); w = w->parentWidget()) titulo = w->windowTitle();
     qreal topo = 0;
     if (!titulo.isEmpty()) {
         QFont f = pintor.font();
@@ -141,10 +134,10 @@ void CBackstagePagePrint::PintarVista(QPrinter& impressora, QWidget* vista)
         if (filho->isVisible())
             conteudo |= QRect(filho->pos(), filho->sizeHint().boundedTo(filho->size()).expandedTo(QSize(1, 1)));
     conteudo = conteudo.isEmpty() ? vista->rect() : conteudo.adjusted(-12, -12, 12, 12).intersected(vista->rect());
-    if (conteudo.isEmpty())
-        return;
+    if (conteudo.isEmpty()) return;
     const qreal natural = qreal(impressora.resolution()) / std::max(1, vista->logicalDpiX());
-    const qreal escala = std::min({natural, pagina.width() / conteudo.width(), (pagina.height() - topo) / conteudo.height()});
+    const qreal escala =
+        std::min({natural, pagina.width() / conteudo.width(), (pagina.height() - topo) / conteudo.height()});
     pintor.translate(0, topo);
     pintor.scale(escala, escala);
     // Paper is white: under a dark theme the view would print light text on dark blocks. It is drawn in a light
@@ -153,8 +146,9 @@ void CBackstagePagePrint::PintarVista(QPrinter& impressora, QWidget* vista)
     const bool paletaPropria = vista->testAttribute(Qt::WA_SetPalette);
     const QPalette daTela = vista->palette();
     const QString folhaDaTela = vista->styleSheet();
-    vista->setStyleSheet(QStringLiteral("QTableView, QLabel { background: white; color: black; gridline-color: #c8c8c8; }"
-                                        "QHeaderView::section { background: #f0f0f0; color: black; }"));
+    vista->setStyleSheet(
+        QStringLiteral("QTableView, QLabel { background: white; color: black; gridline-color: #c8c8c8; }"
+                       "QHeaderView::section { background: #f0f0f0; color: black; }"));
     vista->setPalette(PaletaImpressao());
     vista->render(&pintor, QPoint(), QRegion(conteudo), QWidget::DrawChildren | QWidget::DrawWindowBackground);
     vista->setPalette(paletaPropria ? daTela : QPalette());

@@ -22,7 +22,8 @@ class CBackstagePagePrint : public QWidget {
     Q_OBJECT
 public:
     // `vistaAtiva` gives the window to print (null: none open).
-    CBackstagePagePrint(quadro::IPrintService& impressao, std::function<QWidget*()> vistaAtiva, QWidget* parent = nullptr);
+    CBackstagePagePrint(quadro::IPrintService& impressao, std::function<QWidget*()> vistaAtiva,
+                        QWidget* parent = nullptr);
     ~CBackstagePagePrint() override;
 
     // Redraws the preview from the active view (or says that there is nothing to print).

@@ -6,12 +6,12 @@
 #include "plataforma/quadro/StringTable.h"
 
 #include <QEvent>
-#include <algorithm>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 CBackstagePageSave::CBackstagePageSave(const quadro::StringTable& textos, std::function<void()> enviarEmail,
                                        QWidget* parent)
@@ -44,9 +44,10 @@ CBackstagePageSave::CBackstagePageSave(const quadro::StringTable& textos, std::f
         b->setFocusPolicy(Qt::StrongFocus);
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         b->setMinimumHeight(44);
-        b->setStyleSheet(QStringLiteral("QToolButton { text-align: left; padding: 4px 8px; border: 1px solid transparent; }"
-                                        "QToolButton:hover { background: #e8eef7; border-color: #c5d5ea; }"
-                                        "QToolButton:checked { background: #dbe6f4; border-color: #9fb8da; }"));
+        b->setStyleSheet(
+            QStringLiteral("QToolButton { text-align: left; padding: 4px 8px; border: 1px solid transparent; }"
+                           "QToolButton:hover { background: #e8eef7; border-color: #c5d5ea; }"
+                           "QToolButton:checked { background: #dbe6f4; border-color: #9fb8da; }"));
         b->installEventFilter(this);
         connect(b, &QToolButton::clicked, this, [this, id] { Selecionar(id); });
         m_botoes.push_back({id, b, subpagina});
@@ -78,8 +79,7 @@ QToolButton* CBackstagePageSave::Botao(int id) const
 void CBackstagePageSave::Selecionar(int id)
 {
     auto novo = std::find_if(m_botoes.begin(), m_botoes.end(), [id](const EntradaBotao& b) { return b.id == id; });
-    if (novo == m_botoes.end())
-        return;
+    if (novo == m_botoes.end()) return;
     if (id == m_selecionado) {
         novo->botao->setChecked(true); // a click on the selected button leaves it selected
         return;

@@ -26,7 +26,8 @@ CBackstagePageSaveEmail::CBackstagePageSaveEmail(const QString& legendaBotao, co
     m_botao = new QToolButton(this);
     m_botao->setObjectName(QStringLiteral("botao_%1").arg(ID_ENVIAR_ANEXO));
     m_botao->setText(legendaBotao);
-    m_botao->setIcon(QIcon::fromTheme(QStringLiteral("mail-attachment"), QIcon::fromTheme(QStringLiteral("mail-send"))));
+    m_botao->setIcon(
+        QIcon::fromTheme(QStringLiteral("mail-attachment"), QIcon::fromTheme(QStringLiteral("mail-send"))));
     m_botao->setIconSize(QSize(32, 32));
     m_botao->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     m_botao->setFixedSize(132, 76);

@@ -16,9 +16,8 @@ CCustomizePageGeneral::CCustomizePageGeneral(kit::RibbonKeyTips* dicas, bool* mi
 
     auto* linhaTitulo = new QHBoxLayout;
     auto* icone = new QLabel(this);
-    icone->setPixmap(kit::RibbonStyle::pixmap(kit::RibbonStyle::icon(QStringLiteral("configure;preferences-system"),
-                                                                     QStringLiteral("Geral")),
-                                              24));
+    icone->setPixmap(kit::RibbonStyle::pixmap(
+        kit::RibbonStyle::icon(QStringLiteral("configure;preferences-system"), QStringLiteral("Geral")), 24));
     m_titulo = new QLabel(QStringLiteral("Opções Gerais"), this);
     m_titulo->setObjectName(QStringLiteral("tituloGeral"));
     QFont f = m_titulo->font();

@@ -29,8 +29,8 @@ private:
 
     bool m_bDicasTeclado = false;
     bool m_bMiniBarra = false;
-    QLabel* m_cabecalho = nullptr; // 1070
-    QLabel* m_titulo = nullptr;    // 1161
+    QLabel* m_cabecalho = nullptr;     // 1070
+    QLabel* m_titulo = nullptr;        // 1161
     QCheckBox* m_checkDicas = nullptr; // 1077
     QCheckBox* m_checkMini = nullptr;  // 1078
     QPointer<kit::RibbonKeyTips> m_dicas;

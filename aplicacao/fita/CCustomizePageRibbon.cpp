@@ -22,7 +22,7 @@ CaminhoFita Decodificar(const QVariant& v)
     return {l[0].toInt(), l[1].toInt(), l[2].toInt()};
 }
 
-}  // namespace
+} // namespace
 
 CCustomizePageRibbon::CCustomizePageRibbon(kit::RibbonBar& fita, CPersonalizacaoFita& estado,
                                            const kit::RibbonDef& padrao, QWidget* parent)
@@ -67,7 +67,7 @@ void CCustomizePageRibbon::preencherArvore()
             for (int c = 0; c < static_cast<int>(grupo.controles.size()); ++c) {
                 const ControleFitaPersonalizado& ctl = grupo.controles[c];
                 QString t = ctl.spec.id != 0 || !ctl.spec.text.isEmpty() ? texto(ctl.spec.id, ctl.spec.text)
-                                                                        : QStringLiteral("(rótulo)");
+                                                                         : QStringLiteral("(rótulo)");
                 if (t.isEmpty()) t = QStringLiteral("(sem texto)");
                 auto* ic = new QTreeWidgetItem(ig, {t});
                 if (ctl.spec.id != 0) ic->setIcon(0, r.icon(ctl.spec.id));

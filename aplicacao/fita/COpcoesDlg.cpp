@@ -56,12 +56,11 @@ QString FolhaLista(int estilo)
                               " QListWidget::item:selected { background: %4; color: %3;"
                               " border-left: 3px solid %5; }")
             .arg(p.panel.name(), p.border.name(), p.text.name(), p.hover.name(), p.accent.name());
-    default:
-        return QStringLiteral("QListWidget::item { padding: 5px 8px; }");
+    default: return QStringLiteral("QListWidget::item { padding: 5px 8px; }");
     }
 }
 
-}  // namespace
+} // namespace
 
 COpcoesDlg::COpcoesDlg(const ContextoOpcoes& contexto, int paginaInicial, QWidget* parent) : QDialog(parent)
 {

@@ -15,21 +15,25 @@ class QStackedWidget;
 namespace kit {
 class RibbonBar;
 struct RibbonDef;
-}  // namespace kit
+} // namespace kit
 
 // What the sheet edits in the main window. A null ribbon: no main window, only the general page's checks show.
 struct ContextoOpcoes {
     kit::RibbonBar* fita = nullptr;
-    const kit::RibbonDef* padrao = nullptr;         // the ribbon as the program builds it
-    CPersonalizacaoFita* personalizacao = nullptr;   // the run's arrangement of the ribbon
+    const kit::RibbonDef* padrao = nullptr;        // the ribbon as the program builds it
+    CPersonalizacaoFita* personalizacao = nullptr; // the run's arrangement of the ribbon
     bool* miniBarraSelecao = nullptr;
-    int codigoKit = 12;                              // the look's kit code: the page list's style follows it
+    int codigoKit = 12; // the look's kit code: the page list's style follows it
 };
 
 class COpcoesDlg : public QDialog {
     Q_OBJECT
 public:
-    enum Pagina { PaginaGeral = 0, PaginaFita = 1, PaginaAcessoRapido = 2 };
+    enum Pagina {
+        PaginaGeral = 0,
+        PaginaFita = 1,
+        PaginaAcessoRapido = 2
+    };
 
     COpcoesDlg(const ContextoOpcoes& contexto, int paginaInicial, QWidget* parent = nullptr);
 

@@ -60,9 +60,12 @@ void CPersonalizacaoFita::DefinirVisivel(const CaminhoFita& c, bool visivel)
 {
     if (!Valido(c)) return;
     AbaFitaPersonalizada& a = abas[c.aba];
-    if (c.grupo < 0) a.visivel = visivel;
-    else if (c.controle < 0) a.grupos[c.grupo].visivel = visivel;
-    else a.grupos[c.grupo].controles[c.controle].visivel = visivel;
+    if (c.grupo < 0)
+        a.visivel = visivel;
+    else if (c.controle < 0)
+        a.grupos[c.grupo].visivel = visivel;
+    else
+        a.grupos[c.grupo].controles[c.controle].visivel = visivel;
 }
 
 bool CPersonalizacaoFita::Visivel(const CaminhoFita& c) const
@@ -83,15 +86,18 @@ int Trocar(V& v, int i, int delta)
     std::swap(v[i], v[j]);
     return j;
 }
-}  // namespace
+} // namespace
 
 CaminhoFita CPersonalizacaoFita::Mover(const CaminhoFita& c, int delta)
 {
     if (!Valido(c)) return c;
     CaminhoFita r = c;
-    if (c.grupo < 0) r.aba = Trocar(abas, c.aba, delta);
-    else if (c.controle < 0) r.grupo = Trocar(abas[c.aba].grupos, c.grupo, delta);
-    else r.controle = Trocar(abas[c.aba].grupos[c.grupo].controles, c.controle, delta);
+    if (c.grupo < 0)
+        r.aba = Trocar(abas, c.aba, delta);
+    else if (c.controle < 0)
+        r.grupo = Trocar(abas[c.aba].grupos, c.grupo, delta);
+    else
+        r.controle = Trocar(abas[c.aba].grupos[c.grupo].controles, c.controle, delta);
     return r;
 }
 
@@ -100,7 +106,8 @@ CaminhoFita CPersonalizacaoFita::Adicionar(const CaminhoFita& c, quadro::Command
     if (!Valido(c) || c.grupo < 0 || id == 0) return {};
     auto& controles = abas[c.aba].grupos[c.grupo].controles;
     const int pos = c.controle < 0 ? static_cast<int>(controles.size()) : c.controle + 1;
-    controles.insert(controles.begin() + pos, {kit::RibbonControlDef::button(id, kit::RibbonControlSize::Small), true, true});
+    controles.insert(controles.begin() + pos,
+                     {kit::RibbonControlDef::button(id, kit::RibbonControlSize::Small), true, true});
     return {c.aba, c.grupo, pos};
 }
 
@@ -118,13 +125,14 @@ void ColetarComandos(const std::vector<kit::RibbonControlDef>& controles, std::v
                      std::set<quadro::CommandId>& vistos)
 {
     for (const kit::RibbonControlDef& c : controles) {
-        const bool executa = c.kind == kit::RibbonControlKind::Button || c.kind == kit::RibbonControlKind::SplitButton ||
+        const bool executa = c.kind == kit::RibbonControlKind::Button ||
+                             c.kind == kit::RibbonControlKind::SplitButton ||
                              c.kind == kit::RibbonControlKind::RadioItem;
         if (executa && c.id != 0 && vistos.insert(c.id).second) ids.push_back(c.id);
         ColetarComandos(c.items, ids, vistos);
     }
 }
-}  // namespace
+} // namespace
 
 std::vector<CategoriaComandos> CategoriasComandos(const kit::RibbonDef& spec, const kit::RibbonActionRegistry& registro)
 {

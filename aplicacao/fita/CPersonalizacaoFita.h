@@ -17,7 +17,6 @@ struct ControleFitaPersonalizado {
     kit::RibbonControlDef spec;
     bool visivel = true;
     bool doUsuario = false; // added by the user: may be removed, not only hidden
-
 };
 
 struct GrupoFitaPersonalizado {
@@ -25,7 +24,6 @@ struct GrupoFitaPersonalizado {
     quadro::CommandId lancador = 0;
     std::vector<ControleFitaPersonalizado> controles;
     bool visivel = true;
-
 };
 
 struct AbaFitaPersonalizada {
@@ -33,7 +31,6 @@ struct AbaFitaPersonalizada {
     QString dica;
     std::vector<GrupoFitaPersonalizado> grupos;
     bool visivel = true;
-
 };
 
 // A place in the tree: a tab, a group of it, a control of that (-1 where the path stops).
@@ -68,9 +65,9 @@ public:
     // Removes a control the user added; the program's own can only be hidden.
     bool Remover(const CaminhoFita& c);
 
-
     std::vector<AbaFitaPersonalizada> abas;
 };
 
 // The categories to add from: one per tab of `spec` (its commands, lists included), then "Todos os Comandos".
-std::vector<CategoriaComandos> CategoriasComandos(const kit::RibbonDef& spec, const kit::RibbonActionRegistry& registro);
+std::vector<CategoriaComandos> CategoriasComandos(const kit::RibbonDef& spec,
+                                                  const kit::RibbonActionRegistry& registro);

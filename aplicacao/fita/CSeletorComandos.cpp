@@ -45,8 +45,7 @@ void CSeletorComandos::preencher()
             vazio.fill(Qt::transparent);
             icone = QIcon(vazio);
         }
-        auto* item = new QListWidgetItem(icone,
-                                         quadro::StringTable::withoutAccessKey(m_registro.caption(id)), m_lista);
+        auto* item = new QListWidgetItem(icone, quadro::StringTable::withoutAccessKey(m_registro.caption(id)), m_lista);
         item->setData(Qt::UserRole, id);
         item->setToolTip(m_registro.description(id));
     }

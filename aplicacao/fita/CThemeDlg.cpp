@@ -23,7 +23,7 @@ private:
 
 int Selecao(const QListWidget* l) { return l->currentItem() && l->currentItem()->isSelected() ? l->currentRow() : -1; }
 
-}  // namespace
+} // namespace
 
 CThemeDlg::CThemeDlg() = default;
 
@@ -171,7 +171,8 @@ void CThemeDlg::FillColorLists()
     if (!m_criado) return;
     BloqueioPreenchimento b(m_preenchendo);
     m_atual.cor = PreencherLista(m_cores, m_rotuloCor, ListaCoresTema(m_atual.tema), m_atual.cor);
-    m_atual.destaque = PreencherLista(m_destaques, m_rotuloDestaque, ListaDestaquesTema(m_atual.tema), m_atual.destaque);
+    m_atual.destaque =
+        PreencherLista(m_destaques, m_rotuloDestaque, ListaDestaquesTema(m_atual.tema), m_atual.destaque);
     m_fundo->clear();
     const QStringList fundos = ListaFundosTema(m_atual.tema);
     m_fundo->addItems(fundos);

@@ -59,4 +59,4 @@ inline QFrame* Separador(Qt::Orientation orientacao, QWidget* pai)
     return s;
 }
 
-}  // namespace EstiloBackstage
+} // namespace EstiloBackstage

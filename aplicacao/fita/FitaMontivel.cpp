@@ -42,18 +42,21 @@ G GrupoEditar(int combo, int incluir, int incluirMultiplos, int excluir)
     return {ID_GRUPO_EDITAR,
             0,
             {C::label(ID_ROTULO_SELECIONE_ETAPA), C::combo(combo, 100), C::label(0),
-             C::split(incluir, {C::button(incluir), C::button(incluirMultiplos)}), C::split(excluir, {C::button(excluir)})}};
+             C::split(incluir, {C::button(incluir), C::button(incluirMultiplos)}),
+             C::split(excluir, {C::button(excluir)})}};
 }
 
-}  // namespace
+} // namespace
 
 void RegistrarTextos(quadro::StringTable& t)
 {
     t.add({
         // Application button, tab row, quick access bar.
-        {ID_BOTAO_APLICACAO, "Click aqui para acessar as opções de Criar / Abrir / Salvar e Imprimir o modelo\n&Modelo"},
-        {ID_RIBBON_EXPANDIR, "Show the Ribbon so that it is always expanded even after you click a command.\nExpandir a "
-                             "Faixa de Opções"},
+        {ID_BOTAO_APLICACAO,
+         "Click aqui para acessar as opções de Criar / Abrir / Salvar e Imprimir o modelo\n&Modelo"},
+        {ID_RIBBON_EXPANDIR,
+         "Show the Ribbon so that it is always expanded even after you click a command.\nExpandir a "
+         "Faixa de Opções"},
         {ID_RIBBON_MINIMIZAR, "Show only the tab names on the Ribbon.\nMinimizar a Faixa de Opções"},
         {ID_RIBBON_ALTERNAR_ACESSO_RAPIDO, "Show only the tab names on the Ribbon.\nMinimizar a Faixa de Opções"},
         {ID_RIBBON_ALTERNAR, "Show only the tab names on the Ribbon.\nMinimizar a Faixa de Opções"},
@@ -135,7 +138,8 @@ void RegistrarTextos(quadro::StringTable& t)
 
         // Empreendimento.
         {ID_GRUPO_EMPREENDIMENTO, "Empreendimento"},
-        {ID_PROPRIEDADES, "Insira as Propriedades do Modelo, incluindo a Data do Estudo e Data do Trabalho\nPropriedades"},
+        {ID_PROPRIEDADES,
+         "Insira as Propriedades do Modelo, incluindo a Data do Estudo e Data do Trabalho\nPropriedades"},
         {ID_DADOS_TERRENO, "Insira as informações sobre a aquisição do Terreno (Imóvel)\nConfigurar"},
         {ID_GRUPO_VENDAS, "Vendas - VGV"},
         {ID_TABELA_PRODUTOS, "Editar produtos em cada etapa\nEditar Produtos"},
@@ -164,9 +168,11 @@ void RegistrarTextos(quadro::StringTable& t)
         {ID_DADOS_EMPRESTIMOS, "Empréstimos\nEmpréstimos"},
 
         // Taxas, impostos e despesas.
-        {ID_GRUPO_TAXAS_IMPOSTOS, "Selecione o Regime de Tributação, indique as alíquotas e as Taxas para os Tributos e "
-                                  "Impostos\nTaxas e Impostos"},
-        {ID_IMPOSTOS, "Selecione o regime de tributação e informe as aliquotas para todos os tributos\nTaxas e Impostos"},
+        {ID_GRUPO_TAXAS_IMPOSTOS,
+         "Selecione o Regime de Tributação, indique as alíquotas e as Taxas para os Tributos e "
+         "Impostos\nTaxas e Impostos"},
+        {ID_IMPOSTOS,
+         "Selecione o regime de tributação e informe as aliquotas para todos os tributos\nTaxas e Impostos"},
         {ID_TAXA_DESCONTO, "Selecione a Taxa de Desconto do Fluxo de Caixa\nTaxa Desconto"},
         {ID_GRUPO_CALCULAR_TAXAS, "Calcular Taxas de Desconto\nCalcular Taxas"},
         {ID_TDAR, "Calcular a Taxa de Desconto ajustada ao Risco\nTDAR"},
@@ -367,39 +373,39 @@ void RegistrarIcones(kit::RibbonActionRegistry& r)
 kit::RibbonTabDef AbaPaginaInicial()
 {
     using namespace ids;
-    return {ID_ABA_PAGINA_INICIAL,
-            {
-                {ID_GRUPO_MODELO, 0, Botoes({FileNew, FileOpen, FileSave, FileSaveAs})},
-                {FilePrint, 0, Botoes({FilePrintSetup, FilePrint, FilePrintPreview})},
-                {ID_GRUPO_AREA_TRANSFERENCIA,
-                 ID_LANCADOR_AREA_TRANSFERENCIA,
-                 {C::split(EditPaste, {C::button(EditPaste), C::button(EditPasteSpecial)}).withKeyTip(QStringLiteral("V")),
-                  C::button(EditCut, Pequeno).withKeyTip(QStringLiteral("X")), C::button(EditCopy, Pequeno),
-                  C::button(ID_FORMATAR_PINCEL, Pequeno)}},
-                {ID_GRUPO_FONTE,
-                 ID_LANCADOR_FONTE,
-                 {C::combo(ID_FONTE_NOME, 82).editableCombo(), C::combo(ID_FONTE_TAMANHO, 43).editableCombo(),
-                  C::button(ID_AUMENTAR_FONTE, SoIcone), C::button(ID_DIMINUIR_FONTE, SoIcone),
-                  C::popup(ID_MAIUSCULAS, {}, SoIcone).inNewColumn(),
-                  C::button(ID_LIMPAR_FORMATACAO, SoIcone).inNewColumn(),
-                  C::button(ID_NEGRITO, SoIcone).inNewColumn(), C::button(ID_ITALICO, SoIcone),
-                  C::split(ID_SUBLINHADO, {C::button(ID_SUBLINHADO)}, SoIcone), C::button(ID_TACHADO, SoIcone),
-                  C::button(ID_SUBESCRITO, SoIcone).inNewColumn(), C::button(ID_SOBRESCRITO, SoIcone),
-                  C::popup(ID_EFEITOS, {}, SoIcone).inNewColumn(),
-                  C::popup(ID_COR_REALCE, {C::gallery(ID_GALERIA_CORES_REALCE, 150, 92), C::button(ID_SEM_CORES)}, SoIcone),
-                  C::popup(ID_COR_FONTE,
-                           {C::button(ID_COR_AUTOMATICA), C::gallery(ID_GALERIA_CORES, 0, 0), C::button(ID_MAIS_CORES)},
-                           SoIcone)}},
-                {ID_GRUPO_EDITAR_TEXTO,
-                 0,
-                 {C::split(EditFind, {C::button(EditFind), C::button(ID_IR_PARA)}, Pequeno),
-                  C::button(EditReplace, Pequeno),
-                  C::popup(ID_SELECIONAR,
-                           {C::button(EditSelectAll), C::button(ID_SELECIONAR_OBJETOS),
-                            C::button(ID_SELECIONAR_VARIOS_OBJETOS)},
-                           Pequeno)
-                      .always()}},
-            }};
+    return {
+        ID_ABA_PAGINA_INICIAL,
+        {
+            {ID_GRUPO_MODELO, 0, Botoes({FileNew, FileOpen, FileSave, FileSaveAs})},
+            {FilePrint, 0, Botoes({FilePrintSetup, FilePrint, FilePrintPreview})},
+            {ID_GRUPO_AREA_TRANSFERENCIA,
+             ID_LANCADOR_AREA_TRANSFERENCIA,
+             {C::split(EditPaste, {C::button(EditPaste), C::button(EditPasteSpecial)}).withKeyTip(QStringLiteral("V")),
+              C::button(EditCut, Pequeno).withKeyTip(QStringLiteral("X")), C::button(EditCopy, Pequeno),
+              C::button(ID_FORMATAR_PINCEL, Pequeno)}},
+            {ID_GRUPO_FONTE,
+             ID_LANCADOR_FONTE,
+             {C::combo(ID_FONTE_NOME, 82).editableCombo(), C::combo(ID_FONTE_TAMANHO, 43).editableCombo(),
+              C::button(ID_AUMENTAR_FONTE, SoIcone), C::button(ID_DIMINUIR_FONTE, SoIcone),
+              C::popup(ID_MAIUSCULAS, {}, SoIcone).inNewColumn(),
+              C::button(ID_LIMPAR_FORMATACAO, SoIcone).inNewColumn(), C::button(ID_NEGRITO, SoIcone).inNewColumn(),
+              C::button(ID_ITALICO, SoIcone), C::split(ID_SUBLINHADO, {C::button(ID_SUBLINHADO)}, SoIcone),
+              C::button(ID_TACHADO, SoIcone), C::button(ID_SUBESCRITO, SoIcone).inNewColumn(),
+              C::button(ID_SOBRESCRITO, SoIcone), C::popup(ID_EFEITOS, {}, SoIcone).inNewColumn(),
+              C::popup(ID_COR_REALCE, {C::gallery(ID_GALERIA_CORES_REALCE, 150, 92), C::button(ID_SEM_CORES)}, SoIcone),
+              C::popup(ID_COR_FONTE,
+                       {C::button(ID_COR_AUTOMATICA), C::gallery(ID_GALERIA_CORES, 0, 0), C::button(ID_MAIS_CORES)},
+                       SoIcone)}},
+            {ID_GRUPO_EDITAR_TEXTO,
+             0,
+             {C::split(EditFind, {C::button(EditFind), C::button(ID_IR_PARA)}, Pequeno),
+              C::button(EditReplace, Pequeno),
+              C::popup(
+                  ID_SELECIONAR,
+                  {C::button(EditSelectAll), C::button(ID_SELECIONAR_OBJETOS), C::button(ID_SELECIONAR_VARIOS_OBJETOS)},
+                  Pequeno)
+                  .always()}},
+        }};
 }
 
 kit::RibbonTabDef AbaEmpreendimento()
@@ -472,10 +478,11 @@ kit::RibbonTabDef AbaRelatorios()
 std::vector<C> MenuOpcoes()
 {
     return {
-        C::submenu(QStringLiteral("Estilos"),
-                   {C::submenu(QStringLiteral("Visual Studio 2015"),
-                               {C::radio(ID_ESTADO_FECHADO), C::radio(ID_ESTADO_ABERTO), C::radio(ID_ESTADO_DEPURACAO)}),
-                    C::separator(), C::button(ID_NOVO_BACKSTAGE), C::button(ID_OPCOES_TEMA)}),
+        C::submenu(
+            QStringLiteral("Estilos"),
+            {C::submenu(QStringLiteral("Visual Studio 2015"),
+                        {C::radio(ID_ESTADO_FECHADO), C::radio(ID_ESTADO_ABERTO), C::radio(ID_ESTADO_DEPURACAO)}),
+             C::separator(), C::button(ID_NOVO_BACKSTAGE), C::button(ID_OPCOES_TEMA)}),
         C::submenu(QStringLiteral("Fonte"),
                    {C::radio(ID_FONTE_SISTEMA), C::separator(), C::radio(ID_FONTE_NORMAL), C::radio(ID_FONTE_GRANDE),
                     C::radio(ID_FONTE_EXTRA_GRANDE), C::separator(), C::button(ID_AUTO_REDIMENSIONAR_ICONES),
@@ -560,4 +567,4 @@ std::vector<kit::RibbonShortcutManager::Entry> Aceleradores()
     };
 }
 
-}  // namespace FitaMontivel
+} // namespace FitaMontivel

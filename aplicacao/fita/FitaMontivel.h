@@ -5,8 +5,8 @@
 // (with the "Opções" pop-up), the quick access bar's default set, the accelerators and the theme icon names.
 // The main frame hands these to the ribbon kit; nothing here builds a widget.
 
-#include "plataforma/kit/fita/RibbonShortcutManager.h"
 #include "plataforma/kit/fita/RibbonDef.h"
+#include "plataforma/kit/fita/RibbonShortcutManager.h"
 
 #include <vector>
 
@@ -49,4 +49,4 @@ kit::RibbonDef Fita();
 // The accelerator table, in stored order (a key may repeat: the first enabled command wins).
 std::vector<kit::RibbonShortcutManager::Entry> Aceleradores();
 
-}  // namespace FitaMontivel
+} // namespace FitaMontivel

@@ -111,18 +111,18 @@ void Desenhar(QPainter& p, int fundo, QRandomGenerator& g)
     case 14: // Under Water: waves and bubbles
         for (double y = 6; y < h; y += 9) {
             QPainterPath onda(QPointF(0, y));
-            for (double x = 0; x < w; x += 20) onda.quadTo(QPointF(x + 5, y - 4), QPointF(x + 10, y)),
-                                               onda.quadTo(QPointF(x + 15, y + 4), QPointF(x + 20, y));
+            for (double x = 0; x < w; x += 20)
+                onda.quadTo(QPointF(x + 5, y - 4), QPointF(x + 10, y)),
+                    onda.quadTo(QPointF(x + 15, y + 4), QPointF(x + 20, y));
             p.drawPath(onda);
         }
         for (int i = 0; i < 8; ++i) p.drawEllipse(QPointF(r(0, w), r(0, h)), 2.5, 2.5);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
-}  // namespace
+} // namespace
 
 QPixmap ImagemFundoFita(int fundo, const QColor& traco)
 {

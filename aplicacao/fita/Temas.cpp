@@ -33,25 +33,21 @@ const std::array<const char*, 7> kPalavrasDestaque = {"ACCESS",     "EXCEL",    
                                                       "POWERPOINT", "PUBLISHER", "WORD"};
 
 // Each accent's own colour: the colour the look takes from its accent choice.
-const std::array<QRgb, 7> kCoresDestaque = {qRgb(164, 55, 58),  qRgb(33, 115, 70),  qRgb(128, 57, 123),
-                                            qRgb(0, 114, 198),  qRgb(183, 71, 42),  qRgb(7, 117, 104),
-                                            qRgb(43, 87, 154)};
+const std::array<QRgb, 7> kCoresDestaque = {qRgb(164, 55, 58), qRgb(33, 115, 70), qRgb(128, 57, 123), qRgb(0, 114, 198),
+                                            qRgb(183, 71, 42), qRgb(7, 117, 104), qRgb(43, 87, 154)};
 
 int Baixo16(int v) { return static_cast<int>(static_cast<quint32>(v) & 0xFFFFu); }
 
 bool Dentro(int v, qsizetype n) { return v >= 0 && v < n; }
 
-}  // namespace
+} // namespace
 
 QString NomeTema(int tema)
 {
     return Dentro(tema, kQuantidadeTemas) ? QString::fromLatin1(kNomesTemas[tema]) : QString();
 }
 
-bool TemaVisivel(int tema, quint32 mascara)
-{
-    return Dentro(tema, kQuantidadeTemas) && (mascara & (1u << tema)) == 0;
-}
+bool TemaVisivel(int tema, quint32 mascara) { return Dentro(tema, kQuantidadeTemas) && (mascara & (1u << tema)) == 0; }
 
 QStringList ListaCoresTema(int tema)
 {
@@ -71,9 +67,9 @@ QStringList ListaDestaquesTema(int tema) { return tema == 5 || tema == 6 ? Desta
 QStringList ListaFundosTema(int tema)
 {
     if (tema != 5 && tema != 6) return {};
-    return {"None",         "Calligraphy",     "Circles Stripes", "Circuit", "Clouds",
-            "Doodle Circles", "Doodle Diamonds", "Geometry",        "LunchBox", "School Supplies",
-            "Spring",       "Stars",           "Straws",          "Tree Rings", "Under Water"};
+    return {"None",           "Calligraphy",     "Circles Stripes", "Circuit",    "Clouds",
+            "Doodle Circles", "Doodle Diamonds", "Geometry",        "LunchBox",   "School Supplies",
+            "Spring",         "Stars",           "Straws",          "Tree Rings", "Under Water"};
 }
 
 MensagemTema EmpacotarTema(const ConfiguracaoTema& c)
@@ -149,14 +145,14 @@ std::optional<LinhaDespacho> DespacharTema(int tema, int cor, int destaque)
     case 5: {
         static const char* sufixos[] = {"_INI", "GRAYLIGHT_INI", "GRAYDARK_INI"};
         if (!Dentro(cor, 3) || !Dentro(destaque, 7)) return std::nullopt;
-        return linha(12, QStringLiteral("OFFICE2013%1%2").arg(kPalavrasDestaque[destaque], sufixos[cor]),
-                     F::Office2013, cor, destaque);
+        return linha(12, QStringLiteral("OFFICE2013%1%2").arg(kPalavrasDestaque[destaque], sufixos[cor]), F::Office2013,
+                     cor, destaque);
     }
     case 6: {
         static const char* sufixos[] = {"BLACK_INI", "WHITE_INI", "COLORFUL_INI", "DARKGRAY_INI"};
         if (!Dentro(cor, 4) || !Dentro(destaque, 7)) return std::nullopt;
-        return linha(12, QStringLiteral("OFFICE2016%1%2").arg(kPalavrasDestaque[destaque], sufixos[cor]),
-                     F::Office2016, cor, destaque);
+        return linha(12, QStringLiteral("OFFICE2016%1%2").arg(kPalavrasDestaque[destaque], sufixos[cor]), F::Office2016,
+                     cor, destaque);
     }
     case 12: {
         static const char* nomes[] = {"VISUALSTUDIO2015BLUE_INI", "VISUALSTUDIO2015DARK_INI",
@@ -197,9 +193,9 @@ bool Escura(const QColor& c) { return c.lightnessF() < 0.45; }
 
 // The few colours a look is made from; everything else is derived from them.
 struct Semente {
-    QColor abas;        // tab row and quick access row
-    QColor textoAbas;   // captions on the tab row
-    QColor painel;      // the ribbon's page
+    QColor abas;      // tab row and quick access row
+    QColor textoAbas; // captions on the tab row
+    QColor painel;    // the ribbon's page
     QColor textoPainel;
     QColor destaque;    // hover tints, the chosen tab, selection
     QColor botao;       // application button and backstage column
@@ -214,10 +210,28 @@ Semente SementeDe(const LinhaDespacho& l)
     switch (l.familia) {
     case F::Office2007: {
         static const Semente s[] = {
-            {{191, 219, 255}, {21, 66, 139}, {223, 236, 252}, {21, 66, 139}, {21, 66, 139}, {30, 90, 170}, {171, 196, 230}},
-            {{208, 212, 221}, {76, 83, 92}, {236, 238, 241}, {50, 55, 62}, {92, 100, 112}, {110, 118, 130}, {200, 204, 212}},
+            {{191, 219, 255},
+             {21, 66, 139},
+             {223, 236, 252},
+             {21, 66, 139},
+             {21, 66, 139},
+             {30, 90, 170},
+             {171, 196, 230}},
+            {{208, 212, 221},
+             {76, 83, 92},
+             {236, 238, 241},
+             {50, 55, 62},
+             {92, 100, 112},
+             {110, 118, 130},
+             {200, 204, 212}},
             {{83, 83, 83}, {255, 255, 255}, {200, 203, 207}, {30, 30, 30}, {60, 60, 60}, {40, 40, 40}, {110, 110, 110}},
-            {{186, 224, 230}, {28, 95, 110}, {222, 241, 244}, {20, 60, 70}, {28, 110, 128}, {30, 130, 150}, {170, 205, 212}},
+            {{186, 224, 230},
+             {28, 95, 110},
+             {222, 241, 244},
+             {20, 60, 70},
+             {28, 110, 128},
+             {30, 130, 150},
+             {170, 205, 212}},
         };
         return s[qBound(0, l.variante, 3)];
     }
@@ -225,13 +239,30 @@ Semente SementeDe(const LinhaDespacho& l)
         // The system's own colours, as the platform style gives them.
         const QPalette p = QApplication::style() ? QApplication::style()->standardPalette() : QPalette();
         const QColor janela = p.color(QPalette::Window);
-        return {janela.darker(108), p.color(QPalette::WindowText), janela, p.color(QPalette::WindowText),
-                p.color(QPalette::Highlight), p.color(QPalette::Highlight).darker(115), janela.darker(125)};
+        return {janela.darker(108),
+                p.color(QPalette::WindowText),
+                janela,
+                p.color(QPalette::WindowText),
+                p.color(QPalette::Highlight),
+                p.color(QPalette::Highlight).darker(115),
+                janela.darker(125)};
     }
     case F::Office2010: {
         static const Semente s[] = {
-            {{223, 233, 245}, {21, 66, 139}, {250, 251, 253}, {30, 40, 60}, {43, 87, 154}, {43, 87, 154}, {197, 213, 234}},
-            {{233, 236, 238}, {59, 59, 59}, {255, 255, 255}, {40, 40, 40}, {88, 95, 106}, {96, 104, 116}, {214, 218, 222}},
+            {{223, 233, 245},
+             {21, 66, 139},
+             {250, 251, 253},
+             {30, 40, 60},
+             {43, 87, 154},
+             {43, 87, 154},
+             {197, 213, 234}},
+            {{233, 236, 238},
+             {59, 59, 59},
+             {255, 255, 255},
+             {40, 40, 40},
+             {88, 95, 106},
+             {96, 104, 116},
+             {214, 218, 222}},
             {{70, 70, 70}, {240, 240, 240}, {222, 222, 222}, {30, 30, 30}, {45, 45, 45}, {35, 35, 35}, {120, 120, 120}},
         };
         return s[qBound(0, l.variante, 2)];
@@ -245,7 +276,9 @@ Semente SementeDe(const LinhaDespacho& l)
     }
     case F::Office2016:
         switch (qBound(0, l.variante, 3)) {
-        case 0: return {{38, 38, 38}, {230, 230, 230}, {54, 54, 54}, {240, 240, 240}, acento.lighter(150), acento, {30, 30, 30}};
+        case 0:
+            return {{38, 38, 38},        {230, 230, 230}, {54, 54, 54}, {240, 240, 240},
+                    acento.lighter(150), acento,          {30, 30, 30}};
         case 1: return {branco, {68, 68, 68}, {250, 250, 250}, {38, 38, 38}, acento, acento, {235, 235, 235}};
         case 2: return {acento, branco, {243, 243, 243}, {38, 38, 38}, acento, acento.darker(125), {230, 230, 230}};
         default: return {{68, 68, 68}, {240, 240, 240}, {212, 212, 212}, {30, 30, 30}, acento, acento, {150, 150, 150}};
@@ -254,12 +287,19 @@ Semente SementeDe(const LinhaDespacho& l)
         static const Semente s[] = {
             {{41, 57, 85}, {255, 255, 255}, {207, 214, 229}, {20, 25, 35}, {0, 122, 204}, {0, 122, 204}, {54, 78, 111}},
             {{45, 45, 48}, {241, 241, 241}, {37, 37, 38}, {241, 241, 241}, {51, 153, 255}, {0, 122, 204}, {30, 30, 30}},
-            {{238, 238, 242}, {30, 30, 30}, {245, 245, 245}, {30, 30, 30}, {0, 122, 204}, {0, 122, 204}, {204, 206, 219}},
+            {{238, 238, 242},
+             {30, 30, 30},
+             {245, 245, 245},
+             {30, 30, 30},
+             {0, 122, 204},
+             {0, 122, 204},
+             {204, 206, 219}},
         };
         return s[qBound(0, l.variante, 2)];
     }
     case F::Windows7:
-        return {{200, 216, 238}, {30, 57, 91}, {240, 244, 250}, {30, 57, 91}, {50, 110, 190}, {50, 110, 190}, {185, 205, 230}};
+        return {{200, 216, 238}, {30, 57, 91},   {240, 244, 250}, {30, 57, 91},
+                {50, 110, 190},  {50, 110, 190}, {185, 205, 230}};
     }
     return {};
 }
@@ -330,20 +370,19 @@ QPalette PaletaJanela(const Semente& s)
 QString FolhaEstilo(const Semente& s, const kit::RibbonPalette& f, const QPalette& p)
 {
     const QString base = p.color(QPalette::Base).name();
-    return QStringLiteral(
-               "QMdiArea { background: %1; }"
-               "QMdiSubWindow QLabel { background: %7; color: %5; }"
-               "QStatusBar { background: %2; color: %3; }"
-               "QHeaderView::section { background: %4; color: %5; border: none;"
-               " border-right: 1px solid %6; border-bottom: 1px solid %6; padding: 3px 6px; }"
-               "QTableView { background: %7; color: %5; gridline-color: %6; selection-background-color: %8;"
-               " selection-color: %9; }"
-               "QPushButton { background: %10; color: %5; border: 1px solid %6; border-radius: 2px;"
-               " padding: 4px 14px; }"
-               "QPushButton:hover { background: %11; border-color: %12; }"
-               "QPushButton:pressed { background: %13; }"
-               "QPushButton:disabled { color: %14; }"
-               "QToolTip { background: %4; color: %5; border: 1px solid %6; }")
+    return QStringLiteral("QMdiArea { background: %1; }"
+                          "QMdiSubWindow QLabel { background: %7; color: %5; }"
+                          "QStatusBar { background: %2; color: %3; }"
+                          "QHeaderView::section { background: %4; color: %5; border: none;"
+                          " border-right: 1px solid %6; border-bottom: 1px solid %6; padding: 3px 6px; }"
+                          "QTableView { background: %7; color: %5; gridline-color: %6; selection-background-color: %8;"
+                          " selection-color: %9; }"
+                          "QPushButton { background: %10; color: %5; border: 1px solid %6; border-radius: 2px;"
+                          " padding: 4px 14px; }"
+                          "QPushButton:hover { background: %11; border-color: %12; }"
+                          "QPushButton:pressed { background: %13; }"
+                          "QPushButton:disabled { color: %14; }"
+                          "QToolTip { background: %4; color: %5; border: 1px solid %6; }")
         .arg(s.fundoJanela.name(), s.abas.name(), s.textoAbas.name(), f.panel.name(), f.text.name(), f.border.name(),
              base, p.color(QPalette::Highlight).name(), p.color(QPalette::HighlightedText).name(),
              p.color(QPalette::Button).name(), f.hover.name(), f.checkedBorder.name(), f.pressed.name(),
@@ -352,7 +391,7 @@ QString FolhaEstilo(const Semente& s, const kit::RibbonPalette& f, const QPalett
 
 int g_geradas = 0;
 
-}  // namespace
+} // namespace
 
 const AparenciaTema& AparenciaPara(const LinhaDespacho& linha)
 {

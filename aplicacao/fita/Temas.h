@@ -77,15 +77,23 @@ ConfiguracaoTema CorrigirTemaOculto(const ConfiguracaoTema& c, quint32 mascara =
 ConfiguracaoTema CorrigirForaDasListas(const ConfiguracaoTema& c);
 
 // Families of looks.
-enum class FamiliaAparencia { Office2007, Office2007Sistema, Office2010, Office2013, Office2016, VisualStudio2015, Windows7 };
+enum class FamiliaAparencia {
+    Office2007,
+    Office2007Sistema,
+    Office2010,
+    Office2013,
+    Office2016,
+    VisualStudio2015,
+    Windows7
+};
 
 // One row of the dispatch table.
 struct LinhaDespacho {
-    int codigoKit = 0;      // 6, 11, 12 or 16
-    QString nomeRecurso;    // "OFFICE2016POWERPOINTCOLORFUL_INI"; empty for the system look
+    int codigoKit = 0;   // 6, 11, 12 or 16
+    QString nomeRecurso; // "OFFICE2016POWERPOINTCOLORFUL_INI"; empty for the system look
     FamiliaAparencia familia = FamiliaAparencia::Office2016;
-    int variante = 0;       // the colour within the family
-    int destaque = -1;      // Office 2013 and 2016 only
+    int variante = 0;  // the colour within the family
+    int destaque = -1; // Office 2013 and 2016 only
 
     bool operator==(const LinhaDespacho&) const = default;
 };
@@ -101,9 +109,9 @@ struct AparenciaTema {
     kit::RibbonPalette fita;
     QPalette paleta;
     QString folhaEstilo;
-    QColor fundoJanela;      // behind the model windows
-    bool escura = false;     // dark surfaces: the light-drawn icon set
-    QString temaIcones;      // freedesktop icon theme of the set
+    QColor fundoJanela;  // behind the model windows
+    bool escura = false; // dark surfaces: the light-drawn icon set
+    QString temaIcones;  // freedesktop icon theme of the set
 };
 // The look of a row, generated on first request and kept for the rest of the run.
 const AparenciaTema& AparenciaPara(const LinhaDespacho& linha);

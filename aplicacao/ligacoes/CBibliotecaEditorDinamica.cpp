@@ -7,8 +7,7 @@ CBibliotecaEditorDinamica::CBibliotecaEditorDinamica(std::unique_ptr<CBiblioteca
                                                      quadro::IMessageService& mensagens)
     : m_biblioteca(std::move(biblioteca)), m_mensagens(mensagens)
 {
-    if (!m_biblioteca)
-        return;
+    if (!m_biblioteca) return;
     const CBibliotecaDinamica& b = *m_biblioteca;
     m_funcoes.AboutDlg = b.Funcao<FuncaoAboutDlg>(kExportAboutDlg);
     m_funcoes.NovoModeloEmpImob = b.Funcao<FuncaoNovoModeloEmpImob>(kExportNovoModeloEmpImob);
@@ -28,8 +27,7 @@ int CBibliotecaEditorDinamica::Indisponivel()
 
 void CBibliotecaEditorDinamica::AboutDlg(const QString& versao)
 {
-    if (!m_funcoes.AboutDlg)
-        return;
+    if (!m_funcoes.AboutDlg) return;
     const TextoLargo texto(versao.toStdWString());
     m_funcoes.AboutDlg(&texto);
 }

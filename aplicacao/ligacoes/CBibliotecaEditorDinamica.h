@@ -4,8 +4,8 @@
 // then does nothing, and any other call says the function is not available and returns 0 (never a call through a
 // null pointer).
 
-#include "aplicacao/ligacoes/CBibliotecaDinamica.h"
 #include "aplicacao/documento/IBibliotecaEditor.h"
+#include "aplicacao/ligacoes/CBibliotecaDinamica.h"
 
 namespace quadro {
 class IMessageService;

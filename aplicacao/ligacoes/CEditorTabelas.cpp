@@ -10,8 +10,9 @@
 static_assert(tabelas::ids::IncluirDados == ID_INCLUIR_DADOS && tabelas::ids::InserirDados == ID_INCLUIR_MULTIPLOS &&
               tabelas::ids::IncluirInsumos == ID_INCLUIR_DADOS_PERMUTA &&
               tabelas::ids::InserirInsumos == ID_INCLUIR_MULTIPLOS_PERMUTA &&
-              tabelas::ids::ExcluirDados == ID_EXCLUIR_DADOS && tabelas::ids::ExcluirInsumos == ID_EXCLUIR_DADOS_PERMUTA &&
-              tabelas::ids::ComboEtapa == ID_COMBO_ETAPA && tabelas::ids::ComboEtapaPermuta == ID_COMBO_ETAPA_PERMUTA);
+              tabelas::ids::ExcluirDados == ID_EXCLUIR_DADOS &&
+              tabelas::ids::ExcluirInsumos == ID_EXCLUIR_DADOS_PERMUTA && tabelas::ids::ComboEtapa == ID_COMBO_ETAPA &&
+              tabelas::ids::ComboEtapaPermuta == ID_COMBO_ETAPA_PERMUTA);
 
 quadro::View* CEditorTabelas::CriarVista(CMontivelDoc& documento)
 {

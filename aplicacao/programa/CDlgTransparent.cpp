@@ -28,8 +28,7 @@ CDlgTransparent::CDlgTransparent(quadro::Application& app, QWidget* parent) : QD
     QPushButton* fechar = Botao("botaoFechar", "window-close", QStringLiteral("Fechar"));
     QFont negrito = fechar->font();
     negrito.setBold(true);
-    for (QPushButton* b : {novo, abrir, ultimo, ajuda, fechar})
-        b->setFont(negrito);
+    for (QPushButton* b : {novo, abrir, ultimo, ajuda, fechar}) b->setFont(negrito);
 
     connect(novo, &QPushButton::clicked, this, [this] { Postar(quadro::ids::FileNew); });
     connect(abrir, &QPushButton::clicked, this, [this] { Postar(quadro::ids::FileOpen); });
@@ -95,9 +94,9 @@ void CDlgTransparent::Postar(int comando)
     // Queued: the command runs in the event loop after the dialog has closed, as a posted command would.
     QPointer<quadro::Application> app(&m_app);
     QMetaObject::invokeMethod(
-        &m_app, [app, comando] {
-            if (app)
-                app->router().execute(comando);
+        &m_app,
+        [app, comando] {
+            if (app) app->router().execute(comando);
         },
         Qt::QueuedConnection);
     accept();

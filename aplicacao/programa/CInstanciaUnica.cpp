@@ -9,7 +9,8 @@
 #include <QStandardPaths>
 #include <unistd.h>
 
-CInstanciaUnica::CInstanciaUnica(QString nomeServidor, QObject* parent) : QObject(parent), m_nome(std::move(nomeServidor))
+CInstanciaUnica::CInstanciaUnica(QString nomeServidor, QObject* parent)
+    : QObject(parent), m_nome(std::move(nomeServidor))
 {
 }
 
@@ -29,8 +30,7 @@ QString CInstanciaUnica::NomePara(const QString& tela)
     if (!tela.isEmpty()) {
         QString parte = tela.left(40);
         for (QChar& c : parte)
-            if (!c.isLetterOrNumber() && c != QLatin1Char('.') && c != QLatin1Char('-'))
-                c = QLatin1Char('_');
+            if (!c.isLetterOrNumber() && c != QLatin1Char('.') && c != QLatin1Char('-')) c = QLatin1Char('_');
         nome += QLatin1Char('-') + parte;
     }
     // In the user's own runtime folder: in the shared temporary folder another user could take the name first and
@@ -43,8 +43,7 @@ QString CInstanciaUnica::NomePadrao() { return NomePara(TelaAtual()); }
 
 bool CInstanciaUnica::EntregarArquivo(const QString& caminho, QTextStream& aviso, int esperaMs) const
 {
-    if (!EncaminharParaPrimeira(caminho, esperaMs))
-        return false;
+    if (!EncaminharParaPrimeira(caminho, esperaMs)) return false;
     aviso << QString::fromUtf8(kMsgArquivoEntregue).arg(QDir::toNativeSeparators(caminho)) << Qt::endl;
     return true;
 }
@@ -53,33 +52,28 @@ bool CInstanciaUnica::EncaminharParaPrimeira(const QString& caminho, int esperaM
 {
     QLocalSocket socket;
     socket.connectToServer(m_nome);
-    if (!socket.waitForConnected(esperaMs))
-        return false;
+    if (!socket.waitForConnected(esperaMs)) return false;
     // The first program runs in another folder: the path goes absolute.
     const QByteArray dados = QDir::cleanPath(QFileInfo(caminho).absoluteFilePath()).toUtf8() + '\n';
     socket.write(dados);
     const bool enviado = socket.waitForBytesWritten(esperaMs);
     socket.disconnectFromServer();
-    if (socket.state() != QLocalSocket::UnconnectedState)
-        socket.waitForDisconnected(esperaMs);
+    if (socket.state() != QLocalSocket::UnconnectedState) socket.waitForDisconnected(esperaMs);
     return enviado;
 }
 
 bool CInstanciaUnica::Escutar()
 {
-    if (m_servidor)
-        return m_servidor->isListening();
+    if (m_servidor) return m_servidor->isListening();
     m_servidor = new QLocalServer(this);
     m_servidor->setSocketOptions(QLocalServer::UserAccessOption);
     if (!m_servidor->listen(m_nome)) {
         // A socket left by a program that ended abruptly: nobody answers it, so it is taken over.
         QLocalSocket sonda;
         sonda.connectToServer(m_nome);
-        if (sonda.waitForConnected(200))
-            return false;
+        if (sonda.waitForConnected(200)) return false;
         QLocalServer::removeServer(m_nome);
-        if (!m_servidor->listen(m_nome))
-            return false;
+        if (!m_servidor->listen(m_nome)) return false;
     }
     connect(m_servidor, &QLocalServer::newConnection, this, &CInstanciaUnica::NovaConexao);
     return true;
@@ -99,16 +93,13 @@ void CInstanciaUnica::NovaConexao()
                 return;
             }
             const qsizetype fim = buffer->indexOf('\n');
-            if (fim < 0)
-                return;
+            if (fim < 0) return;
             const QString caminho = QString::fromUtf8(buffer->left(fim));
             buffer->clear();
             socket->disconnectFromServer();
-            if (!caminho.isEmpty() && !QDir::isRelativePath(caminho))
-                emit caminhoRecebido(caminho);
+            if (!caminho.isEmpty() && !QDir::isRelativePath(caminho)) emit caminhoRecebido(caminho);
         };
         connect(socket, &QLocalSocket::readyRead, this, ler);
-        if (socket->bytesAvailable() > 0)
-            ler();
+        if (socket->bytesAvailable() > 0) ler();
     }
 }

@@ -1,5 +1,6 @@
 #include "aplicacao/programa/CMainFrame.h"
 
+#include "aplicacao/documento/TextosPrograma.h"
 #include "aplicacao/fita/BackstageMontivel.h"
 #include "aplicacao/fita/COpcoesDlg.h"
 #include "aplicacao/fita/CPersonalizacaoFita.h"
@@ -7,7 +8,6 @@
 #include "aplicacao/fita/FitaMontivel.h"
 #include "aplicacao/fita/IdsComando.h"
 #include "aplicacao/fita/ImagemFundoFita.h"
-#include "aplicacao/documento/TextosPrograma.h"
 #include "plataforma/kit/fita/BackstageView.h"
 #include "plataforma/kit/fita/BarraAcessoRapido.h"
 #include "plataforma/kit/fita/RibbonActionRegistry.h"
@@ -49,12 +49,9 @@ constexpr ItemEstado kItensEstado[] = {{ID_ESTADO_FECHADO, 0}, {ID_ESTADO_ABERTO
 QColor CorEstado(int estado)
 {
     switch (estado) {
-    case 1:
-        return QColor(0, 122, 204);
-    case 2:
-        return QColor(202, 81, 0);
-    default:
-        return QColor();
+    case 1: return QColor(0, 122, 204);
+    case 2: return QColor(202, 81, 0);
+    default: return QColor();
     }
 }
 
@@ -62,31 +59,28 @@ QColor CorEstado(int estado)
 constexpr int kAcoesIniciais[] = {12025, 12521, 12095, 12096, 12098, 12097, 12099, 1031, 12091,
                                   12092, 10301, 12294, 12018, 12017, 1034,  59393, 59398};
 
-}  // namespace
+} // namespace
 
 CMainFrame::CMainFrame(quadro::Application& app, QWidget* parent) : quadro::MainFrame(app, parent)
 {
     setObjectName(QStringLiteral("janelaPrincipal"));
     setBaseTitle(QString::fromUtf8(kTituloAplicacao));
-    setWindowIcon(QIcon::fromTheme(QStringLiteral("x-office-spreadsheet"),
-                                   QIcon::fromTheme(QStringLiteral("office-chart-bar"))));
+    setWindowIcon(
+        QIcon::fromTheme(QStringLiteral("x-office-spreadsheet"), QIcon::fromTheme(QStringLiteral("office-chart-bar"))));
     resize(1280, 800);
     kit::RibbonStyle::ensureIconTheme();
     kit::RibbonStyle::resetFont(); // the font height lasts for the run: each frame starts at the system's
 
-    if (quadro::ISettings* s = app.services().settings)
-        m_tema = LerConfiguracaoTema(*s);
+    if (quadro::ISettings* s = app.services().settings) m_tema = LerConfiguracaoTema(*s);
 
     FitaMontivel::RegistrarTextos(app.strings());
     m_registro = new kit::RibbonActionRegistry(app.updatePass(), app.strings(), this);
     FitaMontivel::RegistrarIcones(*m_registro);
-    for (int id : kAcoesIniciais)
-        m_registro->action(id);
+    for (int id : kAcoesIniciais) m_registro->action(id);
     RegistrarComandos();
 
     m_backstage = std::make_unique<BackstageMontivel>(app, *m_registro);
-    if (!CriarRibbon())
-        return;
+    if (!CriarRibbon()) return;
 
     m_atalhos = new kit::RibbonShortcutManager(this, *m_registro);
     m_atalhos->setTable(FitaMontivel::Aceleradores());
@@ -102,8 +96,7 @@ CMainFrame::CMainFrame(quadro::Application& app, QWidget* parent) : quadro::Main
     m_dlgTema->SetHiddenThemes(kMascaraTemasOcultos);
     m_dlgTema->SetThemeSelection(m_tema.tema, m_tema.cor, m_tema.destaque, m_tema.fundo, true);
     // A stored set the dialog does not show applies nothing: the window still needs a backstage behind its button.
-    if (!m_pRibbonBar->backstage() && !m_menuClassico)
-        CriarBackstage();
+    if (!m_pRibbonBar->backstage() && !m_menuClassico) CriarBackstage();
 
     m_bCriada = true;
 }
@@ -112,8 +105,7 @@ CMainFrame::~CMainFrame()
 {
     // The child windows go while the frame is still whole: their last activation signals reach it.
     const QList<QMdiSubWindow*> janelas = mdiArea()->subWindowList();
-    for (QMdiSubWindow* janela : janelas)
-        delete janela;
+    for (QMdiSubWindow* janela : janelas) delete janela;
     // The backstage's pages go before the window's children (the view among them).
     m_backstage.reset();
     delete m_dlgTema.release();
@@ -121,10 +113,8 @@ CMainFrame::~CMainFrame()
 
 bool CMainFrame::CriarRibbon()
 {
-    if (!m_registro)
-        return false;
-    if (!m_specPadrao)
-        m_specPadrao = std::make_unique<kit::RibbonDef>(FitaMontivel::Fita());
+    if (!m_registro) return false;
+    if (!m_specPadrao) m_specPadrao = std::make_unique<kit::RibbonDef>(FitaMontivel::Fita());
     if (!m_pRibbonBar) {
         m_pRibbonBar = new kit::RibbonBar(*m_registro, this);
         m_pRibbonBar->setObjectName(QStringLiteral("fitaPrincipal"));
@@ -165,13 +155,11 @@ void CMainFrame::BackstageFechado() { setMinimumSize(m_minimoSemBackstage); }
 
 void CMainFrame::OnRibbonReset()
 {
-    if (!m_pRibbonBar)
-        return;
+    if (!m_pRibbonBar) return;
     m_specPadrao = std::make_unique<kit::RibbonDef>(FitaMontivel::Fita());
     m_personalizacao = CPersonalizacaoFita();
     CriarRibbon();
-    if (kit::BarraAcessoRapido* barra = m_pRibbonBar->quickAccessBar())
-        barra->resetToDefault();
+    if (kit::BarraAcessoRapido* barra = m_pRibbonBar->quickAccessBar()) barra->resetToDefault();
     if (m_dlgTema) {
         const ConfiguracaoTema& r = kConfiguracaoReinicioFita;
         m_dlgTema->SetThemeSelection(r.tema, r.cor, r.destaque, r.fundo, true);
@@ -263,8 +251,7 @@ void CMainFrame::RegistrarComandos()
 
 void CMainFrame::AlternarFita()
 {
-    if (!m_pRibbonBar)
-        return;
+    if (!m_pRibbonBar) return;
     m_pRibbonBar->setMinimised(!m_pRibbonBar->isMinimised());
     application().updatePass().requestUpdate();
 }
@@ -282,8 +269,7 @@ void CMainFrame::DefinirAlturaFonte(int pixels96)
     } else {
         kit::RibbonStyle::resetFont();
     }
-    if (m_pRibbonBar)
-        m_pRibbonBar->updateGeometry();
+    if (m_pRibbonBar) m_pRibbonBar->updateGeometry();
 }
 
 void CMainFrame::AlternarDireitaParaEsquerda()
@@ -295,8 +281,7 @@ void CMainFrame::AlternarTemaMoldura()
 {
     // The window manager draws the caption and border: the flag follows the command (the theme code reads it),
     // the window is only restored from maximised as the command does elsewhere.
-    if (isMaximized())
-        showNormal();
+    if (isMaximized()) showNormal();
     m_bTemaMoldura = !m_bTemaMoldura;
 }
 
@@ -333,14 +318,12 @@ void CMainFrame::DefinirAparencia(const AparenciaTema& aparencia)
     m_aparencia = &aparencia;
     m_codigoKit = aparencia.codigoKit;
     AplicarAparenciaEm(this, aparencia);
-    if (m_backstage && m_backstage->Vista())
-        m_backstage->Vista()->update();
+    if (m_backstage && m_backstage->Vista()) m_backstage->Vista()->update();
 }
 
 void CMainFrame::DefinirMenuClassico(bool classico)
 {
-    if (!m_pRibbonBar)
-        return;
+    if (!m_pRibbonBar) return;
     if (classico) {
         if (m_backstage->Vista()) m_backstage->Vista()->closeBackstage();
         m_pRibbonBar->setBackstage(nullptr);
@@ -359,21 +342,20 @@ void CMainFrame::MontarMenuClassico()
     m_menuClassico->setStyleSheet(kit::RibbonStyle::menuStyleSheet());
     using C = kit::RibbonControlDef;
     // The classic application menu: the file commands, print and send lists, close, then options and exit.
-    m_pRibbonBar->fillMenu(m_menuClassico,
-                           {C::button(ids::FileNew), C::button(ids::FileOpen), C::button(ids::FileSave),
-                            C::button(ids::FileSaveAs), C::separator(),
-                            C::submenu(QStringLiteral("&Imprimir"), {C::button(ids::FilePrint), C::button(ids::FilePrintSetup),
-                                                                   C::button(ids::FilePrintPreview)}),
-                            C::submenu(QStringLiteral("Enviar"), {C::button(ids::FileSendMail), C::button(ID_FAX)}),
-                            C::separator(), C::button(ids::FileClose), C::separator(), C::button(ID_OPCOES),
-                            C::button(ids::AppExit)},
-                           QStringLiteral("menuAplicacao"));
+    m_pRibbonBar->fillMenu(
+        m_menuClassico,
+        {C::button(ids::FileNew), C::button(ids::FileOpen), C::button(ids::FileSave), C::button(ids::FileSaveAs),
+         C::separator(),
+         C::submenu(QStringLiteral("&Imprimir"),
+                    {C::button(ids::FilePrint), C::button(ids::FilePrintSetup), C::button(ids::FilePrintPreview)}),
+         C::submenu(QStringLiteral("Enviar"), {C::button(ids::FileSendMail), C::button(ID_FAX)}), C::separator(),
+         C::button(ids::FileClose), C::separator(), C::button(ID_OPCOES), C::button(ids::AppExit)},
+        QStringLiteral("menuAplicacao"));
 }
 
 void CMainFrame::MostrarMenuClassico()
 {
-    if (!m_menuClassico || !m_pRibbonBar)
-        return;
+    if (!m_menuClassico || !m_pRibbonBar) return;
     // The recent files go just before the options, as the application's own list shows them now.
     QList<QAction*> recentes;
     const quadro::RecentFileList& lista = application().recentFiles();
@@ -403,8 +385,7 @@ void CMainFrame::DefinirVisibilidadeComando(int id, bool visivel) { m_registro->
 
 void CMainFrame::DefinirEstiloDicas(int estilo)
 {
-    if (!m_pRibbonBar)
-        return;
+    if (!m_pRibbonBar) return;
     // The Office-like tip (8) shows the command's image beside its text; the plain one (5) only text.
     m_pRibbonBar->tooltips().setShowIcons(estilo == 8);
 }

@@ -25,7 +25,7 @@ namespace kit {
 class RibbonActionRegistry;
 class RibbonBar;
 class RibbonShortcutManager;
-}  // namespace kit
+} // namespace kit
 
 class CMainFrame : public quadro::MainFrame, public ITemaJanela {
     Q_OBJECT

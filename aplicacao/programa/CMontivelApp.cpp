@@ -1,17 +1,17 @@
 #include "aplicacao/programa/CMontivelApp.h"
 
+#include "aplicacao/documento/CMontivelDoc.h"
+#include "aplicacao/documento/IEditorTabelas.h"
+#include "aplicacao/documento/IJanelaResultados.h"
+#include "aplicacao/documento/TextosPrograma.h"
+#include "aplicacao/fita/IdsComando.h"
 #include "aplicacao/ligacoes/CBibliotecaDinamica.h"
 #include "aplicacao/ligacoes/CBibliotecaEditorDinamica.h"
 #include "aplicacao/programa/CChildFrame.h"
 #include "aplicacao/programa/CDlgTransparent.h"
 #include "aplicacao/programa/CInstanciaUnica.h"
 #include "aplicacao/programa/CMainFrame.h"
-#include "aplicacao/fita/IdsComando.h"
-#include "aplicacao/documento/CMontivelDoc.h"
 #include "aplicacao/programa/CSplashWnd.h"
-#include "aplicacao/documento/IEditorTabelas.h"
-#include "aplicacao/documento/IJanelaResultados.h"
-#include "aplicacao/documento/TextosPrograma.h"
 #include "plataforma/planilha/IMotorPlanilha.h"
 #include "plataforma/quadro/DocumentTemplate.h"
 #include "plataforma/quadro/IMessageService.h"
@@ -41,8 +41,7 @@ bool SemSplash(const QStringList& argumentos)
 {
     for (const QString& a : argumentos) {
         const QString nome = a.mid(a.startsWith(QLatin1String("--")) ? 2 : 1).toLower();
-        if (EhOpcao(a) && (nome == QLatin1String("nologo") || nome == QLatin1String("sem-splash")))
-            return true;
+        if (EhOpcao(a) && (nome == QLatin1String("nologo") || nome == QLatin1String("sem-splash"))) return true;
     }
     return false;
 }
@@ -51,14 +50,13 @@ bool SemSplash(const QStringList& argumentos)
 ContextoDocumento::ResultadoEmail EnviarComXdgEmail(const QString& anexo)
 {
     const QString programa = QStandardPaths::findExecutable(QStringLiteral("xdg-email"));
-    if (programa.isEmpty())
-        return ContextoDocumento::ResultadoEmail::SemCliente;
+    if (programa.isEmpty()) return ContextoDocumento::ResultadoEmail::SemCliente;
     return QProcess::startDetached(programa, {QStringLiteral("--attach"), anexo})
                ? ContextoDocumento::ResultadoEmail::Iniciado
                : ContextoDocumento::ResultadoEmail::Falhou;
 }
 
-}  // namespace
+} // namespace
 
 CMontivelApp::CMontivelApp(const quadro::Services& servicos, OpcoesInicio opcoes)
     : quadro::Application(servicos), m_opcoes(std::move(opcoes)), m_interacao(*servicos.messages)
@@ -74,17 +72,14 @@ CMontivelApp::CMontivelApp(const quadro::Services& servicos, OpcoesInicio opcoes
     m_contexto.exportacao = &m_exportacao;
     m_contexto.enviarEmail = EnviarComXdgEmail;
     onCommand(quadro::ids::AppAbout, [this] {
-        if (m_editor && m_editor->TemAbout())
-            m_editor->AboutDlg(m_versao);
+        if (m_editor && m_editor->TemAbout()) m_editor->AboutDlg(m_versao);
     });
-    if (QCoreApplication* qapp = QCoreApplication::instance())
-        qapp->installEventFilter(this);
+    if (QCoreApplication* qapp = QCoreApplication::instance()) qapp->installEventFilter(this);
 }
 
 CMontivelApp::~CMontivelApp()
 {
-    if (QCoreApplication* qapp = QCoreApplication::instance())
-        qapp->removeEventFilter(this);
+    if (QCoreApplication* qapp = QCoreApplication::instance()) qapp->removeEventFilter(this);
     // Models hold engine objects: every document and window goes before the engine object and its library.
     delete m_janela;
     FecharDocumentos();
@@ -95,8 +90,7 @@ void CMontivelApp::FecharDocumentos()
 {
     for (const auto& modelo : templates()) {
         const std::vector<quadro::Document*> documentos = modelo->documents();
-        for (quadro::Document* d : documentos)
-            delete d;
+        for (quadro::Document* d : documentos) delete d;
     }
 }
 
@@ -104,16 +98,14 @@ CMainFrame* CMontivelApp::JanelaPrincipal() const { return m_janela; }
 
 bool CMontivelApp::eventFilter(QObject* alvo, QEvent* evento)
 {
-    if (CSplashWnd::FilterAppMessage(evento))
-        return true;
+    if (CSplashWnd::FilterAppMessage(evento)) return true;
     return quadro::Application::eventFilter(alvo, evento);
 }
 
 QString CMontivelApp::ArquivoDaLinhaDeComando(const QStringList& argumentos)
 {
     for (const QString& a : argumentos)
-        if (!a.isEmpty() && !EhOpcao(a))
-            return a;
+        if (!a.isEmpty() && !EhOpcao(a)) return a;
     return {};
 }
 
@@ -149,9 +141,8 @@ void CMontivelApp::RegistrarModelos(quadro::Application& app, ContextoDocumento&
         },
         [&contexto](quadro::Document& d) { return contexto.tabelas->CriarVista(static_cast<CMontivelDoc&>(d)); }));
     contexto.modeloResultados = &app.addTemplate(std::make_unique<quadro::DocumentTemplate>(
-        app, Texto(kModeloJanelas), documento, nullptr, [&contexto](quadro::Document& d) {
-            return contexto.resultados->CriarVista(static_cast<CMontivelDoc&>(d));
-        }));
+        app, Texto(kModeloJanelas), documento, nullptr,
+        [&contexto](quadro::Document& d) { return contexto.resultados->CriarVista(static_cast<CMontivelDoc&>(d)); }));
 }
 
 bool CMontivelApp::CarregarMotor()
@@ -160,8 +151,7 @@ bool CMontivelApp::CarregarMotor()
     auto biblioteca = CBibliotecaDinamica::Carregar(QDir(m_diretorio).filePath(Texto(kBibliotecaMotor)));
     FuncaoStart start = biblioteca ? biblioteca->Funcao<FuncaoStart>("Start") : nullptr;
     IMotorPlanilha* motor = start ? start() : nullptr;
-    if (!motor)
-        return false;
+    if (!motor) return false;
     m_bibliotecaMotor = std::move(biblioteca);
     m_motor.reset(motor);
     m_contexto.motor = m_motor.get();
@@ -171,8 +161,7 @@ bool CMontivelApp::CarregarMotor()
 bool CMontivelApp::CarregarEditor()
 {
     auto biblioteca = CBibliotecaDinamica::Carregar(QDir(m_diretorio).filePath(Texto(kBibliotecaEditor)));
-    if (!biblioteca)
-        return false;
+    if (!biblioteca) return false;
     m_editor = std::make_unique<CBibliotecaEditorDinamica>(std::move(biblioteca), *services().messages);
     m_contexto.editor = m_editor.get();
     return true;
@@ -234,8 +223,7 @@ bool CMontivelApp::InitInstance()
 
 bool CMontivelApp::AbrirArquivoInicial(const QString& caminho)
 {
-    if (openDocumentFile(caminho))
-        return true;
+    if (openDocumentFile(caminho)) return true;
     services().messages->show(Texto(kMsgFalhaAbrirSelecionado));
     MostrarDialogoInicial();
     return false;

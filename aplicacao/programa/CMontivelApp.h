@@ -5,11 +5,11 @@
 // program's folder), registers the three document templates, shows the main window and then opens the file named
 // on the command line or shows the start dialog. It owns the engine object and both libraries for the whole run.
 
-#include "aplicacao/ligacoes/CEditorTabelas.h"
 #include "aplicacao/documento/CInteracaoMensagens.h"
-#include "aplicacao/ligacoes/CJanelaResultados.h"
-#include "aplicacao/ligacoes/CExportacaoRelatorio.h"
 #include "aplicacao/documento/ContextoDocumento.h"
+#include "aplicacao/ligacoes/CEditorTabelas.h"
+#include "aplicacao/ligacoes/CExportacaoRelatorio.h"
+#include "aplicacao/ligacoes/CJanelaResultados.h"
 #include "plataforma/quadro/Application.h"
 
 #include <QPointer>

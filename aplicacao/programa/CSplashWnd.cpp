@@ -15,15 +15,13 @@ CSplashWnd::CSplashWnd(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setCursor(Qt::ArrowCursor);
     setFixedSize(m_imagem.size());
-    if (QScreen* tela = QGuiApplication::primaryScreen())
-        move(tela->geometry().center() - rect().center());
+    if (QScreen* tela = QGuiApplication::primaryScreen()) move(tela->geometry().center() - rect().center());
     m_timer = startTimer(kDuracaoMs);
 }
 
 CSplashWnd::~CSplashWnd()
 {
-    if (s_atual == this)
-        s_atual = nullptr;
+    if (s_atual == this) s_atual = nullptr;
 }
 
 QPixmap CSplashWnd::Imagem()
@@ -53,8 +51,7 @@ void CSplashWnd::SetEnabled(bool habilitado) { s_habilitado = habilitado; }
 
 void CSplashWnd::ShowSplash(QWidget* parent)
 {
-    if (!s_habilitado || s_atual)
-        return;
+    if (!s_habilitado || s_atual) return;
     s_atual = new CSplashWnd(parent);
     s_atual->show();
     s_atual->repaint();
@@ -63,19 +60,16 @@ void CSplashWnd::ShowSplash(QWidget* parent)
 void CSplashWnd::HideSplash()
 {
     CSplashWnd* atual = s_atual;
-    if (!atual)
-        return;
+    if (!atual) return;
     s_atual = nullptr;
     atual->killTimer(atual->m_timer);
     atual->close();
-    if (s_principal)
-        s_principal->update();
+    if (s_principal) s_principal->update();
 }
 
 bool CSplashWnd::FilterAppMessage(QEvent* evento)
 {
-    if (!s_atual || !evento)
-        return false;
+    if (!s_atual || !evento) return false;
     switch (evento->type()) {
     case QEvent::ShortcutOverride:
         // Claimed, so no shortcut fires: the key press that follows hides the splash and goes no further.
@@ -85,11 +79,8 @@ bool CSplashWnd::FilterAppMessage(QEvent* evento)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::NonClientAreaMouseButtonPress:
-    case QEvent::NonClientAreaMouseButtonDblClick:
-        HideSplash();
-        return true;
-    default:
-        return false;
+    case QEvent::NonClientAreaMouseButtonDblClick: HideSplash(); return true;
+    default: return false;
     }
 }
 

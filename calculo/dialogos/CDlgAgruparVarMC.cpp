@@ -24,8 +24,8 @@ bool CorrelacaoAceita(double valor)
 
 } // namespace
 
-CDlgAgruparVarMC::CDlgAgruparVarMC(const std::vector<MCVariavel>& variaveis, int n,
-                                   quadro::IMessageService& mensagens, QWidget* parent)
+CDlgAgruparVarMC::CDlgAgruparVarMC(const std::vector<MCVariavel>& variaveis, int n, quadro::IMessageService& mensagens,
+                                   QWidget* parent)
     : kit::ResizableDialog(parent), m_mensagens(mensagens)
 {
     setObjectName("CDlgAgruparVarMC");

@@ -13,7 +13,7 @@
 namespace kit {
 class CheckList;
 class NumericGrid;
-}
+} // namespace kit
 namespace quadro {
 class IMessageService;
 }

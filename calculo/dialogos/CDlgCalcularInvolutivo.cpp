@@ -54,7 +54,7 @@ void CDlgCalcularInvolutivo::Calcular()
 
     {
         const QList<QWidget*> entradas = {m_seletor->ComboTaxa(), m_seletor->ComboRegime(), m_editResiduo,
-                                          m_editIteracoes,         m_editValorInicial,        m_botaoCalcular,
+                                          m_editIteracoes,        m_editValorInicial,       m_botaoCalcular,
                                           m_botaoFechar};
         quadro::EventPump::Run execucao(m_bomba, entradas);
         if (!execucao) return;
@@ -106,8 +106,6 @@ void CDlgCalcularInvolutivo::Calcular()
                          Icone::Error);
         QDialog::reject();
         return;
-    default:
-        m_mensagens.show(QString::fromStdString(m_solucao.mensagem), Icone::Warning);
-        return;
+    default: m_mensagens.show(QString::fromStdString(m_solucao.mensagem), Icone::Warning); return;
     }
 }

@@ -4,8 +4,8 @@
 // involutive iteration, and "Calcular", which runs it with a progress window and keeps the result in the model's
 // memory (the calculate command then stores it). The dialog ends Accepted only with a result kept.
 
-#include "calculo/execucao/CalculoSolvers.h"
 #include "calculo/dialogos/CDlgSolver.h"
+#include "calculo/execucao/CalculoSolvers.h"
 
 class CSeletorTaxaRegime;
 class QPushButton;

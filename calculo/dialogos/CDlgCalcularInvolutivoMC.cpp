@@ -15,9 +15,8 @@
 
 #include <cmath>
 
-CDlgCalcularInvolutivoMC::CDlgCalcularInvolutivoMC(CModeloEmpImob& modelo, IExecucaoSolvers& execucao,
-                                                   int variaveis, int cenarios, quadro::IMessageService& mensagens,
-                                                   QWidget* parent)
+CDlgCalcularInvolutivoMC::CDlgCalcularInvolutivoMC(CModeloEmpImob& modelo, IExecucaoSolvers& execucao, int variaveis,
+                                                   int cenarios, quadro::IMessageService& mensagens, QWidget* parent)
     : CDlgSolver(mensagens, parent), m_Modelo(modelo), m_Execucao(execucao), m_cenarios(std::max(0, cenarios))
 {
     setObjectName("CDlgCalcularInvolutivoMC");
@@ -116,8 +115,6 @@ void CDlgCalcularInvolutivoMC::Calcular()
                          Icone::Error);
         QDialog::reject();
         return;
-    default:
-        m_mensagens.show(QString::fromStdString(m_solucao.mensagem), Icone::Warning);
-        return;
+    default: m_mensagens.show(QString::fromStdString(m_solucao.mensagem), Icone::Warning); return;
     }
 }

@@ -4,9 +4,9 @@
 // value 0. After Accepted the creator reads one land value per scenario from Resultados() and stores them; the
 // model's deterministic results are the same as before, and its Monte Carlo results flag is set.
 
-#include "calculo/execucao/CalculoSolvers.h"
 #include "calculo/dialogos/CDlgSolver.h"
 #include "calculo/dialogos/CRotuloCor.h"
+#include "calculo/execucao/CalculoSolvers.h"
 
 #include <vector>
 

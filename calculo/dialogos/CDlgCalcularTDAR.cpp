@@ -17,12 +17,8 @@
 CDlgCalcularTDAR::CDlgCalcularTDAR(CModeloEmpImob& modelo, IExecucaoSolvers& execucao, VarianteTaxaRisco variante,
                                    const QString& titulo, const std::array<double, 4>& estatisticas,
                                    quadro::IMessageService& mensagens, QWidget* parent)
-    : CDlgSolver(mensagens, parent),
-      m_Modelo(modelo),
-      m_Execucao(execucao),
-      m_variante(variante),
-      m_media(estatisticas[0]),
-      m_desvioPadrao(estatisticas[3])
+    : CDlgSolver(mensagens, parent), m_Modelo(modelo), m_Execucao(execucao), m_variante(variante),
+      m_media(estatisticas[0]), m_desvioPadrao(estatisticas[3])
 {
     setObjectName("CDlgCalcularTDAR");
     setWindowTitle(titulo);
@@ -90,20 +86,18 @@ void CDlgCalcularTDAR::Calcular()
     switch (m_solucao.estado) {
     case EstadoSolver::Convergiu: break;
     case EstadoSolver::Duvidoso: {
-        const QString pergunta = QString::fromStdString(m_solucao.mensagem) +
-                                 QString("\nTaxa obtida: %1 % a.a., com VPL de %2.\nDeseja gravar esta taxa mesmo "
-                                         "assim?")
-                                     .arg(numero.format(m_solucao.taxa * 100.0, 4),
-                                          numero.format(0.001 - m_solucao.ajuste.residuo, 6));
+        const QString pergunta =
+            QString::fromStdString(m_solucao.mensagem) +
+            QString("\nTaxa obtida: %1 % a.a., com VPL de %2.\nDeseja gravar esta taxa mesmo "
+                    "assim?")
+                .arg(numero.format(m_solucao.taxa * 100.0, 4), numero.format(0.001 - m_solucao.ajuste.residuo, 6));
         if (m_mensagens.ask(pergunta) != quadro::IMessageService::Answer::Yes) {
             m_mensagens.show("A taxa anterior foi mantida.", Icone::Information);
             return;
         }
         break;
     }
-    default:
-        m_mensagens.show(QString::fromStdString(m_solucao.mensagem), Icone::Warning);
-        return;
+    default: m_mensagens.show(QString::fromStdString(m_solucao.mensagem), Icone::Warning); return;
     }
     if (!GravarTaxaRisco(m_Modelo, m_variante, parametros, m_solucao)) {
         m_mensagens.show("Não foi possível gravar a taxa calculada no Modelo do Montivel.", Icone::Error);

@@ -5,8 +5,8 @@
 // has a zero NPV. The rate is stored in the variant's block of the discount-rate record only for a solve that
 // converged, or one the user accepts; otherwise the old block stays and the dialog says why.
 
-#include "calculo/execucao/CalculoSolvers.h"
 #include "calculo/dialogos/CDlgSolver.h"
+#include "calculo/execucao/CalculoSolvers.h"
 
 #include <array>
 #include <functional>

@@ -15,10 +15,7 @@
 CDlgCalcularViabilidade::CDlgCalcularViabilidade(CModeloEmpImob& modelo, IExecucaoSolvers& execucao,
                                                  p_Viabilidade& viab, PreenchimentoViabilidade preencher,
                                                  quadro::IMessageService& mensagens, QWidget* parent)
-    : CDlgSolver(mensagens, parent),
-      m_Modelo(modelo),
-      m_Execucao(execucao),
-      m_viab(viab),
+    : CDlgSolver(mensagens, parent), m_Modelo(modelo), m_Execucao(execucao), m_viab(viab),
       m_preencher(std::move(preencher))
 {
     setObjectName("CDlgCalcularViabilidade");
@@ -125,9 +122,7 @@ void CDlgCalcularViabilidade::Calcular()
         // A finite index is kept, with the warning that it is not the fixed point.
         m_mensagens.show(QString::fromStdString(m_solucao.mensagem), Icone::Warning);
         break;
-    default:
-        m_mensagens.show(QString::fromStdString(m_solucao.mensagem), Icone::Warning);
-        return;
+    default: m_mensagens.show(QString::fromStdString(m_solucao.mensagem), Icone::Warning); return;
     }
     m_resultado = GravarViabilidade(m_Modelo, m_Execucao, m_viab, m_solucao);
     // Its own cell, not the result's NPV: clearing the results must not leave the land worth 0.

@@ -5,8 +5,8 @@
 // and keeps the final run's results in the model's memory (the calculate command then stores them), with the
 // appraisal value of mode 2 as typed (CModeloEmpImob::GravarValorInvolutivoTerreno).
 
-#include "calculo/execucao/CalculoSolvers.h"
 #include "calculo/dialogos/CDlgSolver.h"
+#include "calculo/execucao/CalculoSolvers.h"
 
 #include <functional>
 

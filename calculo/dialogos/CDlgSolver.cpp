@@ -6,10 +6,7 @@
 #include <QDialogButtonBox>
 #include <QPushButton>
 
-CDlgSolver::CDlgSolver(quadro::IMessageService& mensagens, QWidget* parent)
-    : QDialog(parent), m_mensagens(mensagens)
-{
-}
+CDlgSolver::CDlgSolver(quadro::IMessageService& mensagens, QWidget* parent) : QDialog(parent), m_mensagens(mensagens) {}
 
 void CDlgSolver::reject()
 {

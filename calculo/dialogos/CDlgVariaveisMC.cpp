@@ -122,9 +122,12 @@ void CDlgVariaveisMC::PreencherGrade()
 
 void CDlgVariaveisMC::AoMudarPropriedade(int id)
 {
-    if (id == kIdEixoY) m_y = m_propriedades->comboIndex(id);
-    else if (id == kIdEixoX) m_x = m_propriedades->comboIndex(id);
-    else return;
+    if (id == kIdEixoY)
+        m_y = m_propriedades->comboIndex(id);
+    else if (id == kIdEixoX)
+        m_x = m_propriedades->comboIndex(id);
+    else
+        return;
     PreencherDispersao();
 }
 

@@ -21,7 +21,7 @@ namespace kit {
 class ChartWidget;
 class PropertyGrid;
 class ReadOnlyGrid;
-}
+} // namespace kit
 namespace quadro {
 class IMessageService;
 }

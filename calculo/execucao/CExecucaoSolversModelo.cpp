@@ -54,13 +54,11 @@ std::optional<double> CExecucaoSolversModelo::FluxoCaixa(double valorTerreno, in
     return m_Execucao->Executar(valorTerreno, nullptr, nullptr, 0, cenario, taxaAnual);
 }
 
-std::optional<ValoresPresentesViabilidade> CExecucaoSolversModelo::Viabilidade(p_Viabilidade& viab,
-                                                                                double taxaAnual)
+std::optional<ValoresPresentesViabilidade> CExecucaoSolversModelo::Viabilidade(p_Viabilidade& viab, double taxaAnual)
 {
     if (!Valido()) return std::nullopt;
     m_UltimaViabilidade = false;
-    if (!m_Fontes->ExecutarViabilidade(*m_Execucao, viab, -1, taxaAnual, m_Fluxo, m_Financiamento))
-        return std::nullopt;
+    if (!m_Fontes->ExecutarViabilidade(*m_Execucao, viab, -1, taxaAnual, m_Fluxo, m_Financiamento)) return std::nullopt;
     m_UltimaViabilidade = true;
     m_Viabilidade = viab;
     return CalcularValoresPresentesViabilidade(m_Fluxo, m_Execucao->TaxaMensal());

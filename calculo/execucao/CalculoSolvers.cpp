@@ -42,15 +42,14 @@ ResultadoCalculo GravarInvolutivo(CModeloEmpImob& modelo, IExecucaoSolvers& exec
     return calculo;
 }
 
-SolucaoMonteCarloInvolutivo CalcularCenariosInvolutivo(CModeloEmpImob& modelo, IExecucaoSolvers& execucao,
-                                                       int cenarios, int iteracoes, double tolerancia,
-                                                       const BombaEventos& bomba, const ProgressoCenarios& progresso,
-                                                       int trabalhadores)
+SolucaoMonteCarloInvolutivo CalcularCenariosInvolutivo(CModeloEmpImob& modelo, IExecucaoSolvers& execucao, int cenarios,
+                                                       int iteracoes, double tolerancia, const BombaEventos& bomba,
+                                                       const ProgressoCenarios& progresso, int trabalhadores)
 {
     const CopiaResultadosModelo copia(modelo);
     const double taxaAnual = modelo.TaxaDescontoAnual(1);
-    const int pedidos = trabalhadores > 0 ? trabalhadores
-                                          : std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 64);
+    const int pedidos =
+        trabalhadores > 0 ? trabalhadores : std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 64);
     // One run object per worker: the first is the caller's, the others its copies (made here, on this thread).
     std::vector<std::unique_ptr<IExecucaoSolvers>> copias;
     std::vector<ObjetivoCenario> objetivos;
@@ -100,8 +99,7 @@ int GravarTaxaRisco(CModeloEmpImob& modelo, VarianteTaxaRisco variante, const Pa
     return modelo.GravarResultadoTDARCAPM();
 }
 
-SolucaoViabilidade CalcularViabilidadeModelo(CModeloEmpImob& modelo, IExecucaoSolvers& execucao,
-                                             p_Viabilidade& viab)
+SolucaoViabilidade CalcularViabilidadeModelo(CModeloEmpImob& modelo, IExecucaoSolvers& execucao, p_Viabilidade& viab)
 {
     const CopiaResultadosModelo copia(modelo);
     const double taxaAnual = modelo.TaxaDescontoAnual(1);
@@ -111,8 +109,8 @@ SolucaoViabilidade CalcularViabilidadeModelo(CModeloEmpImob& modelo, IExecucaoSo
     });
 }
 
-ResultadoCalculo ConcluirViabilidade(const CModeloEmpImob& modelo, IExecucaoSolvers& execucao, const p_Viabilidade& viab,
-                                     const SolucaoViabilidade& solucao)
+ResultadoCalculo ConcluirViabilidade(const CModeloEmpImob& modelo, IExecucaoSolvers& execucao,
+                                     const p_Viabilidade& viab, const SolucaoViabilidade& solucao)
 {
     ResultadoCalculo calculo{modelo.Resultados(), modelo.Impostos()};
     ResultadosModelo& resultados = calculo.resultados;

@@ -57,15 +57,16 @@ ResultadoCalculo GravarInvolutivo(CModeloEmpImob& modelo, IExecucaoSolvers& exec
 // Every Monte Carlo scenario from land value 0, on `trabalhadores` workers (0: one per core), each with its own
 // copy of the runs; the same values whatever their number. The model's deterministic results are the same
 // afterwards, whole.
-SolucaoMonteCarloInvolutivo CalcularCenariosInvolutivo(CModeloEmpImob& modelo, IExecucaoSolvers& execucao,
-                                                       int cenarios, int iteracoes, double tolerancia,
-                                                       const BombaEventos& bomba = {},
-                                                       const ProgressoCenarios& progresso = {},
-                                                       int trabalhadores = 0);
+SolucaoMonteCarloInvolutivo CalcularCenariosInvolutivo(CModeloEmpImob& modelo, IExecucaoSolvers& execucao, int cenarios,
+                                                       int iteracoes, double tolerancia, const BombaEventos& bomba = {},
+                                                       const ProgressoCenarios& progresso = {}, int trabalhadores = 0);
 
 // ---- Risk-adjusted rate ----
 
-enum class VarianteTaxaRisco { Tdar = 0, TdarCapm = 1 };
+enum class VarianteTaxaRisco {
+    Tdar = 0,
+    TdarCapm = 1
+};
 
 // Number of deviations stored in the variant's block.
 double DesviosTaxaRisco(const CModeloEmpImob& modelo, VarianteTaxaRisco variante);
@@ -83,14 +84,13 @@ int GravarTaxaRisco(CModeloEmpImob& modelo, VarianteTaxaRisco variante, const Pa
 
 // The index of the record, at the model's discount rate; `viab` comes back as the final run left it. Leaves the
 // model's results as they were.
-SolucaoViabilidade CalcularViabilidadeModelo(CModeloEmpImob& modelo, IExecucaoSolvers& execucao,
-                                             p_Viabilidade& viab);
+SolucaoViabilidade CalcularViabilidadeModelo(CModeloEmpImob& modelo, IExecucaoSolvers& execucao, p_Viabilidade& viab);
 
 // The results of a solve to keep: the final run's matrices and figures, the calculated state, the feasibility result
 // record with the record's copy (index, land value, swap fields and shares, payment mode) and the minimiser's
 // iteration count, the present values of the cash-flow and financing columns and the IRR.
-ResultadoCalculo ConcluirViabilidade(const CModeloEmpImob& modelo, IExecucaoSolvers& execucao, const p_Viabilidade& viab,
-                                     const SolucaoViabilidade& solucao);
+ResultadoCalculo ConcluirViabilidade(const CModeloEmpImob& modelo, IExecucaoSolvers& execucao,
+                                     const p_Viabilidade& viab, const SolucaoViabilidade& solucao);
 // The same, kept in the model's memory; gives what was kept.
 ResultadoCalculo GravarViabilidade(CModeloEmpImob& modelo, IExecucaoSolvers& execucao, const p_Viabilidade& viab,
                                    const SolucaoViabilidade& solucao);

@@ -5,10 +5,7 @@ CopiaResultadosModelo::CopiaResultadosModelo(CModeloEmpImob& modelo)
 {
 }
 
-CopiaResultadosModelo::~CopiaResultadosModelo()
-{
-    Restaurar();
-}
+CopiaResultadosModelo::~CopiaResultadosModelo() { Restaurar(); }
 
 void CopiaResultadosModelo::Restaurar()
 {

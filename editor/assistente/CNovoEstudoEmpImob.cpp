@@ -32,11 +32,12 @@ constexpr CampoTexto kCampos[7] = {
     {"editUF", "UF", 2},
 };
 constexpr const char* kTipologias[CNovoEstudoEmpImob::kQtdTipologias] = {
-    "Involutivo horizontal - Lotes",     "Involutivo horizontal - Casas", "Involutivo vertical - Prédios",
-    "Prédios inacabados", "Lojas Departamento x Lojas Varejo", "Outras Tipologias"};
+    "Involutivo horizontal - Lotes",     "Involutivo horizontal - Casas",
+    "Involutivo vertical - Prédios",     "Prédios inacabados",
+    "Lojas Departamento x Lojas Varejo", "Outras Tipologias"};
 constexpr const char* kRotuloEtapas = "Total de etapas";
 
-}  // namespace
+} // namespace
 
 CNovoEstudoEmpImob::CNovoEstudoEmpImob(int modo, const p_Propriedades& p, quadro::IMessageService& mensagens,
                                        QWidget* pai)
@@ -54,7 +55,8 @@ CNovoEstudoEmpImob::CNovoEstudoEmpImob(int modo, const p_Propriedades& p, quadro
         e->setObjectName(QString::fromUtf8(kCampos[i].nome));
         e->setMaxLength(kCampos[i].limite);
         if (propriedades)
-            e->setText(QString::fromStdWString(p.TextosEntrada[TextoNomeEmpreendimento + i].Texto()).left(kCampos[i].limite));
+            e->setText(
+                QString::fromStdWString(p.TextosEntrada[TextoNomeEmpreendimento + i].Texto()).left(kCampos[i].limite));
         m_textos[i] = e;
     }
     form->addRow(Texto(kCampos[0].rotulo), m_textos[0]);
@@ -73,11 +75,9 @@ CNovoEstudoEmpImob::CNovoEstudoEmpImob(int modo, const p_Propriedades& p, quadro
     form->addRow(Texto(kCampos[5].rotulo), cidade);
 
     m_tipologia->setObjectName(QStringLiteral("comboTipologia"));
-    for (const char* t : kTipologias)
-        m_tipologia->addItem(Texto(t));
+    for (const char* t : kTipologias) m_tipologia->addItem(Texto(t));
     int tipologia = 0;
-    if (propriedades)
-        tipologia = p.Tipologia >= 0 && p.Tipologia < kQtdTipologias ? p.Tipologia : -1;
+    if (propriedades) tipologia = p.Tipologia >= 0 && p.Tipologia < kQtdTipologias ? p.Tipologia : -1;
     m_tipologia->setCurrentIndex(tipologia);
     form->addRow(Texto("Tipologia: "), m_tipologia);
 

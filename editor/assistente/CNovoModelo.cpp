@@ -36,7 +36,7 @@ QDateEdit* Data(const char* nome, const QDate& data, QWidget* pai)
     return e;
 }
 
-}  // namespace
+} // namespace
 
 CNovoModelo::CNovoModelo(int modo, const p_Propriedades& p, const QDate& hoje, QWidget* pai) : QWizardPage(pai)
 {
@@ -71,7 +71,8 @@ CNovoModelo::CNovoModelo(int modo, const p_Propriedades& p, const QDate& hoje, Q
 
     m_informacoes = new QPlainTextEdit(this);
     m_informacoes->setObjectName(QStringLiteral("editInformacoes"));
-    m_informacoes->setPlainText(QString::fromStdWString(entrada(TextoInfoComplementar).Texto()).left(kLimiteInformacoes));
+    m_informacoes->setPlainText(
+        QString::fromStdWString(entrada(TextoInfoComplementar).Texto()).left(kLimiteInformacoes));
     m_informacoes->setTabChangesFocus(true);
     m_informacoes->setFixedHeight(72);
     // The field holds at most its limit: whatever is typed or pasted beyond it is cut.
@@ -105,9 +106,7 @@ QDate CNovoModelo::DataTrabalho() const { return m_dataTrabalho->date(); }
 
 int CNovoModelo::TipoEstudo() const
 {
-    if (m_viabilidade->isChecked())
-        return 2;
-    if (m_permuta->isChecked())
-        return 3;
+    if (m_viabilidade->isChecked()) return 2;
+    if (m_permuta->isChecked()) return 3;
     return 1;
 }

@@ -28,11 +28,10 @@ void Predio(QPainter& p, const QRectF& r, const QColor& cor)
     p.setBrush(QColor(255, 236, 160, 210));
     const double w = 5, h = 6, gx = 5, gy = 7;
     for (double y = r.top() + 8; y + h < r.bottom() - 6; y += h + gy)
-        for (double x = r.left() + 6; x + w < r.right() - 4; x += w + gx)
-            p.drawRect(QRectF(x, y, w, h));
+        for (double x = r.left() + 6; x + w < r.right() - 4; x += w + gx) p.drawRect(QRectF(x, y, w, h));
 }
 
-}  // namespace
+} // namespace
 
 QPixmap CWizardEmpImob::ImagemLateral()
 {
@@ -56,8 +55,7 @@ QPixmap CWizardEmpImob::ImagemLateral()
     p.setBrush(kTerra);
     p.drawRect(QRectF(0, chao, img.width(), img.height() - chao));
     p.setPen(QPen(QColor(255, 255, 255, 150), 1, Qt::DashLine));
-    for (double x = 20; x < img.width(); x += 36)
-        p.drawLine(QPointF(x, chao + 8), QPointF(x - 14, img.height() - 8));
+    for (double x = 20; x < img.width(); x += 36) p.drawLine(QPointF(x, chao + 8), QPointF(x - 14, img.height() - 8));
     p.setPen(Qt::white);
     QFont f = p.font();
     f.setBold(true);
@@ -123,21 +121,16 @@ void CWizardEmpImob::Gravar(p_Propriedades& p) const
         TextoLargo& saida = p.TextosSaida[static_cast<std::size_t>(slot)];
         // A slot the caller already filled is the caller's; null means "unchanged", so a text the user emptied
         // comes back empty but not null, and the model stores the change.
-        if (!saida.Nulo())
-            continue;
+        if (!saida.Nulo()) continue;
         const bool esvaziado = propriedades && !p.TextosEntrada[static_cast<std::size_t>(slot)].Vazio();
-        if (!texto.isEmpty() || esvaziado)
-            saida = TextoLargo(texto.toStdWString());
+        if (!texto.isEmpty() || esvaziado) saida = TextoLargo(texto.toStdWString());
     }
 
     p.CabecalhoAlterado = 1;
-    if (!propriedades || m_pagina1->DataEstudoAlterada())
-        p.DataEstudo = SerialDeData(m_pagina1->DataEstudo());
+    if (!propriedades || m_pagina1->DataEstudoAlterada()) p.DataEstudo = SerialDeData(m_pagina1->DataEstudo());
     if (!propriedades || m_pagina1->DataTrabalhoAlterada())
         p.DataReferenciaObra = SerialDeData(m_pagina1->DataTrabalho());
     p.TipoEstudo = m_pagina1->TipoEstudo();
-    if (m_pagina2->Tipologia() >= 0)
-        p.Tipologia = m_pagina2->Tipologia();
-    if (!propriedades)
-        p.QtdEtapas = m_pagina2->QtdEtapas();
+    if (m_pagina2->Tipologia() >= 0) p.Tipologia = m_pagina2->Tipologia();
+    if (!propriedades) p.QtdEtapas = m_pagina2->QtdEtapas();
 }

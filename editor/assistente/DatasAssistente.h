@@ -11,8 +11,7 @@
 // 29 February 1900, past 9999).
 inline QDate DataDeSerial(double serial)
 {
-    if (!(serial >= 1 && serial <= 2958465))
-        return {};
+    if (!(serial >= 1 && serial <= 2958465)) return {};
     const DiaMesAno d = SerialParaDiaMesAno(static_cast<int>(serial));
     return QDate(d.Ano, d.Mes, d.Dia);
 }

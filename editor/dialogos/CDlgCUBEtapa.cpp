@@ -19,8 +19,7 @@ QString Texto(const char* utf8) { return QString::fromUtf8(utf8); }
 
 } // namespace
 
-CDlgCUBEtapa::CDlgCUBEtapa(int etapas, CUBETAPA& cub, QWidget* parent)
-    : QDialog(parent), m_etapas(etapas), m_cub(cub)
+CDlgCUBEtapa::CDlgCUBEtapa(int etapas, CUBETAPA& cub, QWidget* parent) : QDialog(parent), m_etapas(etapas), m_cub(cub)
 {
     setObjectName(QStringLiteral("CDlgCUBEtapa"));
     setWindowTitle(Texto(kTituloCUBEtapa));
@@ -33,8 +32,7 @@ CDlgCUBEtapa::CDlgCUBEtapa(int etapas, CUBETAPA& cub, QWidget* parent)
 
     m_comboEtapa = new QComboBox(this);
     m_comboEtapa->setObjectName(QStringLiteral("comboEtapa"));
-    for (int s = 1; s <= m_etapas; ++s)
-        m_comboEtapa->addItem(Texto(kFormatoEtapa).arg(s));
+    for (int s = 1; s <= m_etapas; ++s) m_comboEtapa->addItem(Texto(kFormatoEtapa).arg(s));
     m_valor = new kit::NumericEdit(this);
     m_valor->setObjectName(QStringLiteral("editCUB"));
     m_valor->setIntegerDigits(11);
@@ -72,8 +70,7 @@ CDlgCUBEtapa::CDlgCUBEtapa(int etapas, CUBETAPA& cub, QWidget* parent)
 
 void CDlgCUBEtapa::MostrarEtapa(int etapa)
 {
-    if (etapa < 0 || etapa >= m_etapas)
-        return;
+    if (etapa < 0 || etapa >= m_etapas) return;
     m_etapa = etapa;
     m_comboEtapa->setCurrentIndex(etapa);
     m_valor->setValue(m_cub.Valores[static_cast<std::size_t>(etapa)]);
@@ -89,11 +86,9 @@ void CDlgCUBEtapa::reject()
 
 bool CDlgCUBEtapa::Alterado() const
 {
-    if (m_descricoes != m_descricoesEntrada)
-        return true;
+    if (m_descricoes != m_descricoesEntrada) return true;
     for (int s = 0; s < m_etapas; ++s)
-        if (m_cub.Valores[static_cast<std::size_t>(s)] != m_valoresEntrada[static_cast<std::size_t>(s)])
-            return true;
+        if (m_cub.Valores[static_cast<std::size_t>(s)] != m_valoresEntrada[static_cast<std::size_t>(s)]) return true;
     return false;
 }
 
@@ -101,6 +96,7 @@ std::unique_ptr<Arranjo<TextoLargo>> CDlgCUBEtapa::DescricoesAlteradas() const
 {
     auto descricoes = std::make_unique<Arranjo<TextoLargo>>(static_cast<std::size_t>(m_etapas));
     for (int s = 0; s < m_etapas; ++s)
-        (*descricoes)[static_cast<std::size_t>(s)] = TextoLargo(m_descricoes[static_cast<std::size_t>(s)].toStdWString());
+        (*descricoes)[static_cast<std::size_t>(s)] =
+            TextoLargo(m_descricoes[static_cast<std::size_t>(s)].toStdWString());
     return descricoes;
 }

@@ -42,10 +42,10 @@ constexpr Grupo kGrupos[CDlgTaxaDesconto::kQtdMetodos] = {
     {"CAPM / TDAR", "Taxa de Desconto Anual - CAPM / TDAR"},
     {"TDI", "Taxa de Desconto Anual - TDI (Iterativa)"},
 };
-constexpr const char* kMetodos[CDlgTaxaDesconto::kQtdMetodos] = {"Justificada", "Arbitrada", "TMA",      "CAPM",
+constexpr const char* kMetodos[CDlgTaxaDesconto::kQtdMetodos] = {"Justificada", "Arbitrada", "TMA",       "CAPM",
                                                                  "CAPM/WACC",   "TDAR",      "CAPM/TDAR", "TDI"};
-constexpr const char* kCaixas[CDlgTaxaDesconto::kQtdMetodos] = {
-    "Justificada", "Arbitrada", "TMA", "CAPM", "CAPM / WACC", "TDAR", "CAPM / TDAR", "TDI"};
+constexpr const char* kCaixas[CDlgTaxaDesconto::kQtdMetodos] = {"Justificada", "Arbitrada", "TMA",         "CAPM",
+                                                                "CAPM / WACC", "TDAR",      "CAPM / TDAR", "TDI"};
 
 constexpr auto P = FormaItem::Percentual;
 constexpr auto C = FormaItem::ComoEsta;
@@ -63,7 +63,8 @@ const Item kItens[] = {
     {10, 3, "Taxa Livre de Risco (Rf)", "Informe a Taxa Livre de Risco", P, 4, &T::CapmLivreRisco},
     {11, 3, "Retorno de Mercado (Rm)", "Informe a Taxa de Retorno de Mercado", P, 4, &T::CapmRetornoMercado},
     {12, 3, "Prêmio de Risco de Mercado (Rm-Rf)",
-     "Informe o Prêmio de Risco de Mercado, se a opção for Informado. No caso de calculado, deixe este campo em branco.",
+     "Informe o Prêmio de Risco de Mercado, se a opção for Informado. No caso de calculado, deixe este campo em "
+     "branco.",
      P, 4, &T::CapmPremioInformado},
     {14, 3, "Indique o Prêmio de Mercado", "Indique o prêmio de risco de mercado (Rm - Rf)", FormaItem::Opcao, 0,
      nullptr, &T::CapmModoPremio, 0, 1},
@@ -91,9 +92,8 @@ const Item kItens[] = {
     {34, 6, "Taxa calculada pelo TDAR", kDescTaxaTdar, P, 4, &T::CapmTdarTaxa},
     {35, 7, "Taxa Livre de Risco", "Informe a Taxa Livre de Risco", P, 4, &T::TdiLivreRisco},
     {36, 7, "Riscos Exógenos", "Informe Riscos Exógenos", P, 4, &T::TdiRiscosExogenos},
-    {37, 7, "Taxa Calculada",
-     "Informe a Taxa Calculada que é igual a Taxa Livre de Risco + Risco do Fluxo de Caixa", P, 4,
-     &T::TdiTaxaCalculada},
+    {37, 7, "Taxa Calculada", "Informe a Taxa Calculada que é igual a Taxa Livre de Risco + Risco do Fluxo de Caixa", P,
+     4, &T::TdiTaxaCalculada},
 };
 
 // The rate as the dialog prints it: a point and four decimals, whatever the locale.
@@ -113,20 +113,19 @@ kit::NumericEdit* CampoMtir(const char* nome, double valor, QWidget* pai)
     return e;
 }
 
-}  // namespace
+} // namespace
 
 CDlgTaxaDesconto::CDlgTaxaDesconto(p_TaxaDesconto& registro, quadro::IMessageService& mensagens, QWidget* pai)
     : kit::ResizableDialog(pai), m_registro(registro), m_entrada(registro), m_mensagens(mensagens),
-      m_grade(new kit::PropertyGrid(this)), m_metodo(new QComboBox(this)),
-      m_todas(new QCheckBox(Texto("Todas"), this)), m_anual(new QLabel(this)), m_mensal(new QLabel(this))
+      m_grade(new kit::PropertyGrid(this)), m_metodo(new QComboBox(this)), m_todas(new QCheckBox(Texto("Todas"), this)),
+      m_anual(new QLabel(this)), m_mensal(new QLabel(this))
 {
     setObjectName(QStringLiteral("dlgTaxaDesconto"));
     setWindowTitle(Texto("Taxas de Desconto"));
     setWindowIcon(QIcon::fromTheme(QStringLiteral("accessories-calculator")));
 
     m_metodo->setObjectName(QStringLiteral("comboMetodo"));
-    for (const char* m : kMetodos)
-        m_metodo->addItem(Texto(m));
+    for (const char* m : kMetodos) m_metodo->addItem(Texto(m));
     // A method outside the list selects nothing: showing item 0 would claim a rate the calculation does not use.
     m_metodo->setCurrentIndex(m_registro.Metodo >= 0 && m_registro.Metodo < kQtdMetodos ? m_registro.Metodo : -1);
 
@@ -238,8 +237,7 @@ bool CDlgTaxaDesconto::GrupoVisivel(int metodo) const
 
 void CDlgTaxaDesconto::AoEscolherMetodo(int indice)
 {
-    if (indice < 0 || indice >= kQtdMetodos)
-        return;
+    if (indice < 0 || indice >= kQtdMetodos) return;
     m_registro.Metodo = indice;
     Exibir(indice)->setChecked(true);
     m_grade->setGroupVisible(m_grupos[static_cast<std::size_t>(indice)], true);
@@ -252,15 +250,13 @@ void CDlgTaxaDesconto::AoMarcarExibir(int metodo, bool marcado)
     m_todas->setChecked(false);
     const int grupo = m_grupos[static_cast<std::size_t>(metodo)];
     m_grade->setGroupVisible(grupo, marcado);
-    if (marcado)
-        m_grade->scrollToGroup(grupo);
+    if (marcado) m_grade->scrollToGroup(grupo);
 }
 
 void CDlgTaxaDesconto::AoMarcarTodas(bool marcado)
 {
     // Clearing "Todas" hides nothing: the boxes keep saying what is shown.
-    if (!marcado)
-        return;
+    if (!marcado) return;
     for (int m = 0; m < kQtdMetodos; ++m) {
         Exibir(m)->setChecked(true);
         m_grade->setGroupVisible(m_grupos[static_cast<std::size_t>(m)], true);
@@ -271,9 +267,11 @@ void CDlgTaxaDesconto::accept()
 {
     const double reinvestimento = m_reinvestimento->value();
     const double financiamento = m_financiamento->value();
-    for (const auto& [valor, rotulo] : {std::pair{reinvestimento, "Reinvestimento"}, {financiamento, "Financiamento"}}) {
+    for (const auto& [valor, rotulo] :
+         {std::pair{reinvestimento, "Reinvestimento"}, {financiamento, "Financiamento"}}) {
         if (!std::isfinite(valor) || valor <= -1.0) {
-            m_mensagens.show(Texto(kMsgTaxaAbaixoDeMenos100).arg(Texto(rotulo)), quadro::IMessageService::Icon::Warning);
+            m_mensagens.show(Texto(kMsgTaxaAbaixoDeMenos100).arg(Texto(rotulo)),
+                             quadro::IMessageService::Icon::Warning);
             return;
         }
     }

@@ -5,8 +5,8 @@
 // equivalent, and the two MTIR rates. Grid values go into the caller's record as they change; the MTIR rates only
 // with "Aplicar". "Fechar" puts the record back as it came in, so nobody reads values the user did not confirm.
 
-#include "plataforma/kit/ResizableDialog.h"
 #include "modelo/registros/p_TaxaDesconto.h"
+#include "plataforma/kit/ResizableDialog.h"
 
 #include <array>
 
@@ -17,7 +17,7 @@ class QLabel;
 namespace kit {
 class NumericEdit;
 class PropertyGrid;
-}
+} // namespace kit
 namespace quadro {
 class IMessageService;
 }

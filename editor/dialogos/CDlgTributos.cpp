@@ -37,7 +37,12 @@ constexpr Grupo kGrupos[CDlgTributos::kQtdGrupos] = {
 };
 // Sub-groups of the property taxes, after the five groups in the numbering of the items' group column.
 constexpr const char* kSubGrupos[4] = {"IPTU", "ITBI", "Foro", "Laudêmio"};
-enum { GIptu = 5, GItbi, GForo, GLaudemio };
+enum {
+    GIptu = 5,
+    GItbi,
+    GForo,
+    GLaudemio
+};
 
 constexpr auto P = FormaItem::Percentual;
 constexpr auto C = FormaItem::ComoEsta;
@@ -100,7 +105,7 @@ const Item kItens[] = {
      4, &T::PercMaoObra},
 };
 
-}  // namespace
+} // namespace
 
 CDlgTributos::CDlgTributos(p_Impostos& registro, quadro::IMessageService& mensagens, QWidget* pai)
     : kit::ResizableDialog(pai), m_registro(registro), m_entrada(registro), m_mensagens(mensagens),
@@ -111,13 +116,11 @@ CDlgTributos::CDlgTributos(p_Impostos& registro, quadro::IMessageService& mensag
     setWindowIcon(QIcon::fromTheme(QStringLiteral("accessories-calculator")));
 
     m_regime->setObjectName(QStringLiteral("comboRegime"));
-    for (const char* r : kRegimes)
-        m_regime->addItem(Texto(r));
+    for (const char* r : kRegimes) m_regime->addItem(Texto(r));
     // A regime outside the list selects nothing (the record keeps it until the user picks one).
     m_regime->setCurrentIndex(m_registro.Regime >= 0 && m_registro.Regime < kQtdRegimes ? m_registro.Regime : -1);
     connect(m_regime, &QComboBox::activated, this, [this](int i) {
-        if (i >= 0 && i < kQtdRegimes)
-            m_registro.Regime = i;
+        if (i >= 0 && i < kQtdRegimes) m_registro.Regime = i;
     });
 
     m_grade->setObjectName(QStringLiteral("gradeTributos"));
@@ -136,8 +139,7 @@ CDlgTributos::CDlgTributos(p_Impostos& registro, quadro::IMessageService& mensag
         connect(caixa, &QCheckBox::clicked, this, [this, g](bool marcado) {
             const int grupo = m_grupos[static_cast<std::size_t>(g)];
             m_grade->setGroupVisible(grupo, marcado);
-            if (marcado)
-                m_grade->scrollToGroup(grupo);
+            if (marcado) m_grade->scrollToGroup(grupo);
         });
     }
     colunaCaixas->addStretch(1);
@@ -176,8 +178,7 @@ void CDlgTributos::CriarGrade()
     const QStringList issqn{Texto("No orcamento das obras"), Texto("Fora do orcamento das obras")};
     for (const Item& item : kItens) {
         QStringList opcoes;
-        if (item.forma == FormaItem::Opcao)
-            opcoes = item.numero == 43 ? issqn : modos;
+        if (item.forma == FormaItem::Opcao) opcoes = item.numero == 43 ? issqn : modos;
         m_ligacao->Adicionar(item, m_registro, grupos[static_cast<std::size_t>(item.grupo)], opcoes);
     }
 }

@@ -13,17 +13,14 @@ CGradeRegistro::CGradeRegistro(kit::PropertyGrid* grade, quadro::IMessageService
     connect(m_grade, &kit::PropertyGrid::propertyChanged, this, &CGradeRegistro::AoMudar);
 }
 
-void CGradeRegistro::Criar(const Campo& c, int grupo, const QString& descricao, int decimais,
-                           const QStringList& opcoes)
+void CGradeRegistro::Criar(const Campo& c, int grupo, const QString& descricao, int decimais, const QStringList& opcoes)
 {
     switch (c.forma) {
     case FormaItem::Percentual:
     case FormaItem::ComoEsta:
         m_grade->addNumber(grupo, c.numero, c.rotulo, *c.real, decimais, descricao, c.forma == FormaItem::Percentual);
         break;
-    case FormaItem::Inteiro:
-        m_grade->addInteger(grupo, c.numero, c.rotulo, *c.inteiro, descricao);
-        break;
+    case FormaItem::Inteiro: m_grade->addInteger(grupo, c.numero, c.rotulo, *c.inteiro, descricao); break;
     case FormaItem::Opcao: {
         const int codigo = *c.inteiro;
         m_grade->addCombo(grupo, c.numero, c.rotulo, opcoes, codigo >= 0 && codigo < opcoes.size() ? codigo : -1,
@@ -37,8 +34,7 @@ void CGradeRegistro::Criar(const Campo& c, int grupo, const QString& descricao, 
 void CGradeRegistro::AoMudar(int numero)
 {
     auto it = std::find_if(m_campos.begin(), m_campos.end(), [numero](const Campo& c) { return c.numero == numero; });
-    if (it == m_campos.end())
-        return;
+    if (it == m_campos.end()) return;
     const Campo& c = *it;
     switch (c.forma) {
     case FormaItem::Percentual: {
@@ -74,8 +70,7 @@ void CGradeRegistro::AoMudar(int numero)
     }
     case FormaItem::Opcao: {
         const int i = m_grade->comboIndex(numero);
-        if (i < 0)
-            return;
+        if (i < 0) return;
         *c.inteiro = i;
         break;
     }

@@ -52,10 +52,8 @@ public:
     void Adicionar(const ItemRegistro<R>& item, R& registro, int grupo, const QStringList& opcoes = {})
     {
         Campo c{item.numero, QString::fromUtf8(item.rotulo), item.forma, nullptr, nullptr, item.minimo, item.maximo};
-        if (item.real)
-            c.real = &(registro.*item.real);
-        if (item.inteiro)
-            c.inteiro = &(registro.*item.inteiro);
+        if (item.real) c.real = &(registro.*item.real);
+        if (item.inteiro) c.inteiro = &(registro.*item.inteiro);
         Criar(c, grupo, QString::fromUtf8(item.descricao), item.decimais, opcoes);
     }
 

@@ -7,10 +7,8 @@ int CUBEtapaCom(int etapas, CUBETAPA& cub, std::unique_ptr<Arranjo<TextoLargo>>*
                 const ExecutarDialogoCUB& executar, QWidget* dono)
 {
     CDlgCUBEtapa dialogo(etapas, cub, dono);
-    if (executar(dialogo) != QDialog::Accepted)
-        return 0;
-    if (dialogo.Alterado() && descricoesSaida)
-        *descricoesSaida = dialogo.DescricoesAlteradas();
+    if (executar(dialogo) != QDialog::Accepted) return 0;
+    if (dialogo.Alterado() && descricoesSaida) *descricoesSaida = dialogo.DescricoesAlteradas();
     return 1;
 }
 

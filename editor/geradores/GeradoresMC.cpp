@@ -19,8 +19,7 @@ std::string Formatar(const char* modelo, const std::string& nome, long long nume
 {
     std::string texto(modelo);
     const auto trocar = [&texto](const std::string& marca, const std::string& valor) {
-        if (const auto pos = texto.find(marca); pos != std::string::npos)
-            texto.replace(pos, marca.size(), valor);
+        if (const auto pos = texto.find(marca); pos != std::string::npos) texto.replace(pos, marca.size(), valor);
     };
     trocar("%1", nome);
     trocar("%2", std::to_string(numero));
@@ -43,10 +42,7 @@ const boost::math::normal& NormalPadrao()
     return padrao;
 }
 
-double SortearNormalPadrao(std::mt19937& motor)
-{
-    return boost::math::quantile(NormalPadrao(), UniformeAberto(motor));
-}
+double SortearNormalPadrao(std::mt19937& motor) { return boost::math::quantile(NormalPadrao(), UniformeAberto(motor)); }
 
 // The probability of [zi, zs] under the standard normal, taken from whichever tail keeps its digits.
 double MassaNormalPadrao(double zi, double zs)
@@ -61,12 +57,9 @@ double MassaNormalPadrao(double zi, double zs)
 // Limits that Normal and LogNormal refuse: negative ones, or the lower above the upper.
 std::optional<ResultadoGeracao> RecusaDosLimites(int n, double inferior, double superior, const std::string& nome)
 {
-    if (n <= 0)
-        return Recusa(kMsgQuantidadeAmostra, nome);
-    if (inferior < 0.0 || superior < 0.0)
-        return Recusa(kMsgLimiteNegativo, nome);
-    if (inferior > superior)
-        return Recusa(kMsgLimitesInvertidos, nome);
+    if (n <= 0) return Recusa(kMsgQuantidadeAmostra, nome);
+    if (inferior < 0.0 || superior < 0.0) return Recusa(kMsgLimiteNegativo, nome);
+    if (inferior > superior) return Recusa(kMsgLimitesInvertidos, nome);
     return std::nullopt;
 }
 
@@ -86,8 +79,7 @@ ResultadoGeracao Gerar(int n, bool truncar, double inferior, double superior, So
                 return Recusa(kMsgLimitesSemProbabilidadeTentativas, nome, kMaxTentativasPorValor);
             if (++passos == kPassosEntreConsultas) {
                 passos = 0;
-                if (continuar && !continuar(k))
-                    return {Situacao::Interrompido, {}};
+                if (continuar && !continuar(k)) return {Situacao::Interrompido, {}};
             }
             x = sortear();
             ++tentativas;
@@ -95,8 +87,7 @@ ResultadoGeracao Gerar(int n, bool truncar, double inferior, double superior, So
         valores[static_cast<std::size_t>(k)] = x;
         if (++passos >= kPassosEntreConsultas) {
             passos = 0;
-            if (continuar && !continuar(k + 1))
-                return {Situacao::Interrompido, {}};
+            if (continuar && !continuar(k + 1)) return {Situacao::Interrompido, {}};
         }
     }
     destino.valores = std::move(valores);
@@ -123,20 +114,16 @@ double UniformeAberto(std::mt19937& motor)
 double QuantilTriangular(double a, double m, double b, double u)
 {
     const double f = (m - a) / (b - a);
-    if (u < f)
-        return a + (b - a) * std::sqrt(f * u);
+    if (u < f) return a + (b - a) * std::sqrt(f * u);
     return a + (b - a) * (1.0 - std::sqrt((1.0 - u) * (1.0 - f)));
 }
 
 ResultadoGeracao GerarNormal(std::mt19937& motor, int n, double inferior, double superior, MCAmostra& destino,
                              double media, double desvio, const std::string& nome, const Continuar& continuar)
 {
-    if (!Finitos({media, desvio, inferior, superior}))
-        return Recusa(kMsgParametroInvalido, nome);
-    if (desvio <= 0.0)
-        return Recusa(kMsgDesvioNaoPositivo, nome);
-    if (auto recusa = RecusaDosLimites(n, inferior, superior, nome))
-        return *recusa;
+    if (!Finitos({media, desvio, inferior, superior})) return Recusa(kMsgParametroInvalido, nome);
+    if (desvio <= 0.0) return Recusa(kMsgDesvioNaoPositivo, nome);
+    if (auto recusa = RecusaDosLimites(n, inferior, superior, nome)) return *recusa;
     const bool truncar = inferior < superior;
     if (truncar && MassaNormalPadrao((inferior - media) / desvio, (superior - media) / desvio) <= 0.0)
         return Recusa(kMsgLimitesSemProbabilidade, nome);
@@ -148,19 +135,14 @@ ResultadoGeracao GerarNormal(std::mt19937& motor, int n, double inferior, double
 ResultadoGeracao GerarLogNormal(std::mt19937& motor, int n, double inferior, double superior, MCAmostra& destino,
                                 double media, double desvio, const std::string& nome, const Continuar& continuar)
 {
-    if (!Finitos({media, desvio, inferior, superior}))
-        return Recusa(kMsgParametroInvalido, nome);
-    if (media <= 0.0)
-        return Recusa(kMsgMediaLogNormal, nome);
-    if (desvio <= 0.0)
-        return Recusa(kMsgDesvioNaoPositivo, nome);
-    if (auto recusa = RecusaDosLimites(n, inferior, superior, nome))
-        return *recusa;
+    if (!Finitos({media, desvio, inferior, superior})) return Recusa(kMsgParametroInvalido, nome);
+    if (media <= 0.0) return Recusa(kMsgMediaLogNormal, nome);
+    if (desvio <= 0.0) return Recusa(kMsgDesvioNaoPositivo, nome);
+    if (auto recusa = RecusaDosLimites(n, inferior, superior, nome)) return *recusa;
     // The underlying normal whose exponential has the variable's own mean and sd, whatever its units.
     const double razao = desvio / media;
     const double sigma2 = std::log1p(razao * razao);
-    if (!std::isfinite(sigma2))
-        return Recusa(kMsgParametroInvalido, nome);
+    if (!std::isfinite(sigma2)) return Recusa(kMsgParametroInvalido, nome);
     const double sigma = std::sqrt(sigma2);
     const double mu = std::log(media) - sigma2 / 2.0;
     const bool truncar = inferior < superior;
@@ -169,12 +151,11 @@ ResultadoGeracao GerarLogNormal(std::mt19937& motor, int n, double inferior, dou
         if (sigma == 0.0) {
             massa = (media >= inferior && media <= superior) ? 1.0 : 0.0;
         } else {
-            const double zi = inferior > 0.0 ? (std::log(inferior) - mu) / sigma
-                                             : -std::numeric_limits<double>::infinity();
+            const double zi =
+                inferior > 0.0 ? (std::log(inferior) - mu) / sigma : -std::numeric_limits<double>::infinity();
             massa = MassaNormalPadrao(zi, (std::log(superior) - mu) / sigma);
         }
-        if (massa <= 0.0)
-            return Recusa(kMsgLimitesSemProbabilidade, nome);
+        if (massa <= 0.0) return Recusa(kMsgLimitesSemProbabilidade, nome);
     }
     return Gerar(
         n, truncar, inferior, superior, [&] { return std::exp(mu + sigma * SortearNormalPadrao(motor)); },
@@ -184,12 +165,9 @@ ResultadoGeracao GerarLogNormal(std::mt19937& motor, int n, double inferior, dou
 ResultadoGeracao GerarUniforme(std::mt19937& motor, int n, double inferior, double superior, MCAmostra& destino,
                                const std::string& nome, const Continuar& continuar)
 {
-    if (!Finitos({inferior, superior}))
-        return Recusa(kMsgParametroInvalido, nome);
-    if (superior <= inferior)
-        return Recusa(kMsgLimitesUniforme, nome);
-    if (auto recusa = RecusaDosLimites(n, inferior, superior, nome))
-        return *recusa;
+    if (!Finitos({inferior, superior})) return Recusa(kMsgParametroInvalido, nome);
+    if (superior <= inferior) return Recusa(kMsgLimitesUniforme, nome);
+    if (auto recusa = RecusaDosLimites(n, inferior, superior, nome)) return *recusa;
     const double amplitude = superior - inferior;
     return Gerar(
         n, false, inferior, superior, [&] { return inferior + UniformeAberto(motor) * amplitude; }, kTipoUniforme,
@@ -199,12 +177,9 @@ ResultadoGeracao GerarUniforme(std::mt19937& motor, int n, double inferior, doub
 ResultadoGeracao GerarTriangular(std::mt19937& motor, int n, double inferior, double superior, MCAmostra& destino,
                                  double moda, const std::string& nome, const Continuar& continuar)
 {
-    if (!Finitos({moda, inferior, superior}))
-        return Recusa(kMsgParametroInvalido, nome);
-    if (!(moda > inferior && moda < superior))
-        return Recusa(kMsgMediaForaDosLimites, nome);
-    if (n <= 0)
-        return Recusa(kMsgQuantidadeAmostra, nome);
+    if (!Finitos({moda, inferior, superior})) return Recusa(kMsgParametroInvalido, nome);
+    if (!(moda > inferior && moda < superior)) return Recusa(kMsgMediaForaDosLimites, nome);
+    if (n <= 0) return Recusa(kMsgQuantidadeAmostra, nome);
     return Gerar(
         n, false, inferior, superior,
         [&] { return QuantilTriangular(inferior, moda, superior, UniformeAberto(motor)); }, kTipoTriangular, destino,
@@ -219,12 +194,9 @@ ResultadoGeracao GerarVariavel(std::mt19937& motor, int n, const VariavelMC& v, 
         return GerarNormal(motor, n, v.inferior, v.superior, destino, v.media, v.desvio, v.nome, continuar);
     case kDistLogNormal:
         return GerarLogNormal(motor, n, v.inferior, v.superior, destino, v.media, v.desvio, v.nome, continuar);
-    case kDistTriangular:
-        return GerarTriangular(motor, n, v.inferior, v.superior, destino, v.media, v.nome, continuar);
-    case kDistUniforme:
-        return GerarUniforme(motor, n, v.inferior, v.superior, destino, v.nome, continuar);
-    default:
-        return Recusa(kMsgSemDistribuicao, v.nome);
+    case kDistTriangular: return GerarTriangular(motor, n, v.inferior, v.superior, destino, v.media, v.nome, continuar);
+    case kDistUniforme: return GerarUniforme(motor, n, v.inferior, v.superior, destino, v.nome, continuar);
+    default: return Recusa(kMsgSemDistribuicao, v.nome);
     }
 }
 
@@ -235,17 +207,13 @@ ResultadoGeracao GerarVariaveis(std::mt19937& motor, int n, const std::vector<Va
     for (std::size_t i = 0; i < variaveis.size(); ++i) {
         const int indice = static_cast<int>(i);
         Continuar daVariavel;
-        if (continuar)
-            daVariavel = [&continuar, indice](int feitos) { return continuar(indice, feitos); };
+        if (continuar) daVariavel = [&continuar, indice](int feitos) { return continuar(indice, feitos); };
         auto resultado = GerarVariavel(motor, n, variaveis[i], amostras[i], daVariavel);
-        if (!resultado.Ok())
-            return resultado;
-        if (continuar && !continuar(indice, n))
-            return {Situacao::Interrompido, {}};
+        if (!resultado.Ok()) return resultado;
+        if (continuar && !continuar(indice, n)) return {Situacao::Interrompido, {}};
     }
     if (sumidouro)
-        for (std::size_t i = 0; i < amostras.size(); ++i)
-            sumidouro(static_cast<int>(i), amostras[i].valores);
+        for (std::size_t i = 0; i < amostras.size(); ++i) sumidouro(static_cast<int>(i), amostras[i].valores);
     return {};
 }
 

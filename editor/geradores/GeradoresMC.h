@@ -34,7 +34,11 @@ struct MCAmostra {
     int ultimoTipo = 0;
 };
 
-enum class Situacao { Gerado, Recusado, Interrompido };
+enum class Situacao {
+    Gerado,
+    Recusado,
+    Interrompido
+};
 
 struct ResultadoGeracao {
     Situacao situacao = Situacao::Gerado;
@@ -61,8 +65,7 @@ double QuantilTriangular(double a, double m, double b, double u);
 ResultadoGeracao GerarNormal(std::mt19937& motor, int n, double inferior, double superior, MCAmostra& destino,
                              double media, double desvio, const std::string& nome, const Continuar& continuar = {});
 ResultadoGeracao GerarLogNormal(std::mt19937& motor, int n, double inferior, double superior, MCAmostra& destino,
-                                double media, double desvio, const std::string& nome,
-                                const Continuar& continuar = {});
+                                double media, double desvio, const std::string& nome, const Continuar& continuar = {});
 ResultadoGeracao GerarUniforme(std::mt19937& motor, int n, double inferior, double superior, MCAmostra& destino,
                                const std::string& nome, const Continuar& continuar = {});
 ResultadoGeracao GerarTriangular(std::mt19937& motor, int n, double inferior, double superior, MCAmostra& destino,

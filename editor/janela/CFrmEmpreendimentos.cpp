@@ -26,8 +26,7 @@ QString Texto(const char* utf8) { return QString::fromUtf8(utf8); }
 // The study date as the header always showed it: day and month padded with a space (" 1/ 1/2024").
 QString DataCabecalho(double serial)
 {
-    if (!std::isfinite(serial) || serial < 1 || serial > 2958465)
-        return QString();
+    if (!std::isfinite(serial) || serial < 1 || serial > 2958465) return QString();
     const DiaMesAno d = SerialParaDiaMesAno(static_cast<int>(serial));
     return QStringLiteral("%1/%2/%3").arg(d.Dia, 2).arg(d.Mes, 2).arg(d.Ano, 4);
 }
@@ -39,7 +38,7 @@ QFont Negrito(QFont fonte, bool italico)
     return fonte;
 }
 
-}  // namespace
+} // namespace
 
 CFrmEmpreendimentos::CFrmEmpreendimentos(p_Propriedades& registro, quadro::IMessageService& mensagens, QWidget* pai,
                                          std::span<const DescritorPagina> paginas)
@@ -74,8 +73,7 @@ CFrmEmpreendimentos::CFrmEmpreendimentos(p_Propriedades& registro, quadro::IMess
     m_abas->setObjectName(QStringLiteral("abasPaginas"));
     layout->addWidget(m_abas, 1);
     for (const DescritorPagina& d : paginas) {
-        if (d.seletor != registro.PaginaInicial || !d.fabrica)
-            continue;
+        if (d.seletor != registro.PaginaInicial || !d.fabrica) continue;
         auto* rolagem = new QScrollArea(m_abas);
         rolagem->setObjectName(QStringLiteral("aba_") + Texto(d.nome));
         rolagem->setWidgetResizable(true);
@@ -84,8 +82,7 @@ CFrmEmpreendimentos::CFrmEmpreendimentos(p_Propriedades& registro, quadro::IMess
         m_abas->addTab(rolagem, Texto(d.titulo));
     }
     connect(m_abas, &QTabWidget::currentChanged, this, &CFrmEmpreendimentos::CriarPagina);
-    if (!m_paginas.empty())
-        CriarPagina(0);
+    if (!m_paginas.empty()) CriarPagina(0);
     resize(sizeHint().expandedTo(QSize(760, 560)));
 }
 
@@ -124,8 +121,7 @@ void CFrmEmpreendimentos::CriarCabecalho(QVBoxLayout* layout)
 
 void CFrmEmpreendimentos::CriarPagina(int indice)
 {
-    if (indice < 0 || indice >= static_cast<int>(m_paginas.size()) || m_paginas[indice].pagina)
-        return;
+    if (indice < 0 || indice >= static_cast<int>(m_paginas.size()) || m_paginas[indice].pagina) return;
     Aba& aba = m_paginas[indice];
     CPaginaEditor* pagina = aba.descritor->fabrica(m_registro, m_mensagens, nullptr);
     pagina->setObjectName(Texto(aba.descritor->nome));
@@ -134,20 +130,17 @@ void CFrmEmpreendimentos::CriarPagina(int indice)
     pagina->CarregarDados();
     // The window grows to show the new page whole, as far as the screen allows; beyond that the page scrolls.
     QSize limite(1600, 1000);
-    if (const QScreen* tela = screen())
-        limite = tela->availableGeometry().size() - QSize(40, 220);
+    if (const QScreen* tela = screen()) limite = tela->availableGeometry().size() - QSize(40, 220);
     const QSize minimo = (pagina->sizeHint() + QSize(8, 8)).boundedTo(limite);
     const QSize falta = minimo - aba.suporte->size();
     aba.suporte->setMinimumSize(minimo);
-    if (isVisible() && (falta.width() > 0 || falta.height() > 0))
-        resize(size() + falta.expandedTo(QSize(0, 0)));
+    if (isVisible() && (falta.width() > 0 || falta.height() > 0)) resize(size() + falta.expandedTo(QSize(0, 0)));
 }
 
 CPaginaEditor* CFrmEmpreendimentos::Pagina(PaginaPropriedades tipo) const
 {
     for (const Aba& a : m_paginas)
-        if (a.descritor->tipo == tipo)
-            return a.pagina;
+        if (a.descritor->tipo == tipo) return a.pagina;
     return nullptr;
 }
 
@@ -155,10 +148,8 @@ bool CFrmEmpreendimentos::SalvarEFechar()
 {
     const Aba* recusou = nullptr;
     for (const Aba& a : m_paginas) {
-        if (!a.pagina || (recusou && a.descritor->somenteSemRecusa))
-            continue;
-        if (!a.pagina->GravarDados() && !recusou)
-            recusou = &a;
+        if (!a.pagina || (recusou && a.descritor->somenteSemRecusa)) continue;
+        if (!a.pagina->GravarDados() && !recusou) recusou = &a;
     }
     if (recusou) {
         m_abas->setCurrentWidget(recusou->suporte);

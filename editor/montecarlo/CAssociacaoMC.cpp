@@ -42,13 +42,11 @@ void CAssociacaoMC::DefinirEscolhaValor(int variavel, int escolha)
 std::vector<CAssociacaoMC::Produto> CAssociacaoMC::Produtos(int etapa) const
 {
     std::vector<Produto> produtos;
-    if (!EtapaValida(etapa) || !m_funcoes.MCQtdProdutos || !m_funcoes.MCLerProduto)
-        return produtos;
+    if (!EtapaValida(etapa) || !m_funcoes.MCQtdProdutos || !m_funcoes.MCLerProduto) return produtos;
     const int qtd = m_funcoes.MCQtdProdutos(etapa - 1);
     for (int i = 0; i < qtd; ++i) {
         CProdutoRecord r;
-        if (m_funcoes.MCLerProduto(i, etapa - 1, &r) != 1)
-            break;
+        if (m_funcoes.MCLerProduto(i, etapa - 1, &r) != 1) break;
         const QString rotulo = QString::fromStdWString(r.tipo) + QStringLiteral(" \\ ") +
                                QString::fromStdWString(r.subTipo) + QStringLiteral(" \\ ") +
                                QString::fromStdWString(r.tipologia);
@@ -60,13 +58,11 @@ std::vector<CAssociacaoMC::Produto> CAssociacaoMC::Produtos(int etapa) const
 std::vector<CAssociacaoMC::ItemForaCUB> CAssociacaoMC::ItensForaCUB(int etapa) const
 {
     std::vector<ItemForaCUB> itens;
-    if (!EtapaValida(etapa) || !m_funcoes.MCQtdItensForaCUB || !m_funcoes.MCLerItemForaCUB)
-        return itens;
+    if (!EtapaValida(etapa) || !m_funcoes.MCQtdItensForaCUB || !m_funcoes.MCLerItemForaCUB) return itens;
     const int qtd = m_funcoes.MCQtdItensForaCUB(etapa - 1);
     for (int i = 0; i < qtd; ++i) {
         CItemForaCUBRecord r;
-        if (m_funcoes.MCLerItemForaCUB(i, etapa - 1, &r) != 1)
-            break;
+        if (m_funcoes.MCLerItemForaCUB(i, etapa - 1, &r) != 1) break;
         itens.push_back({QString::fromStdWString(r.descricao), r.percentualCUB, r.valorAbsoluto});
     }
     return itens;
@@ -76,11 +72,9 @@ QStringList CAssociacaoMC::RotulosItens(int origem, int etapa) const
 {
     QStringList rotulos;
     if (origem == OrigemMC::PrecoVenda)
-        for (const Produto& p : Produtos(etapa))
-            rotulos << p.rotulo;
+        for (const Produto& p : Produtos(etapa)) rotulos << p.rotulo;
     else if (origem == OrigemMC::ItemForaCUB)
-        for (const ItemForaCUB& i : ItensForaCUB(etapa))
-            rotulos << i.rotulo;
+        for (const ItemForaCUB& i : ItensForaCUB(etapa)) rotulos << i.rotulo;
     return rotulos;
 }
 
@@ -104,7 +98,8 @@ void CAssociacaoMC::AplicarEm(MCVariavel& v) const
             break;
         }
         const Produto& p = produtos[static_cast<std::size_t>(v.Item)];
-        const double valor = v.EscolhaValor >= 0 && v.EscolhaValor < 4 ? p.precos[static_cast<std::size_t>(v.EscolhaValor)] : 0.0;
+        const double valor =
+            v.EscolhaValor >= 0 && v.EscolhaValor < 4 ? p.precos[static_cast<std::size_t>(v.EscolhaValor)] : 0.0;
         definir(valor, p.rotulo, Texto(kDescricaoPrecoVenda).arg(p.rotulo).arg(v.Item + 1).arg(k));
         break;
     }
@@ -129,9 +124,7 @@ void CAssociacaoMC::AplicarEm(MCVariavel& v) const
         definir(valor, i.rotulo, Texto(kDescricaoItemForaCUB).arg(i.rotulo).arg(v.Item + 1).arg(k));
         break;
     }
-    case OrigemMC::InicioObras:
-        porEtapa(m_funcoes.MCInicioObraEtapa, kRotuloInicioObras, kDescricaoInicioObras);
-        break;
+    case OrigemMC::InicioObras: porEtapa(m_funcoes.MCInicioObraEtapa, kRotuloInicioObras, kDescricaoInicioObras); break;
     case OrigemMC::PrazoObras:
         porEtapa(m_funcoes.MCDuracaoObraEtapa, kRotuloTerminoObras, kDescricaoTerminoObras);
         break;
@@ -153,8 +146,7 @@ QString CAssociacaoMC::Aplicar()
                 .arg(Texto(kOrigens[v.Origem]));
     }
     for (const auto& [indice, anterior] : m_anteriores) {
-        if (m_variaveis[indice].Removida != 0)
-            continue;
+        if (m_variaveis[indice].Removida != 0) continue;
         AplicarEm(m_variaveis.Editar(indice));
         m_variaveis.MarcarAlterada();
     }

@@ -137,8 +137,7 @@ void CMCGeraCenarios::Gerar()
     geradores::ResultadoGeracao resultado;
     {
         quadro::EventPump::Run execucao(m_bomba, {m_cenarios});
-        if (!execucao)
-            return;
+        if (!execucao) return;
         m_botaoGerar->setText(Texto(kBotaoCancelar));
         m_rotuloAmostras->setText(Texto(kTextoGerando));
         m_barraVariaveis->setRange(0, static_cast<int>(variaveis.size()));
@@ -158,8 +157,7 @@ void CMCGeraCenarios::Gerar()
         };
         const auto entregar = [this](int variavel, const std::vector<double>& amostra) {
             m_arranjo.Vetor().assign(amostra.begin(), amostra.end());
-            if (m_sumidouro)
-                m_sumidouro(variavel, &m_arranjo);
+            if (m_sumidouro) m_sumidouro(variavel, &m_arranjo);
         };
         std::mt19937 motor = geradores::CriarMotor(m_semente);
         resultado = geradores::GerarVariaveis(motor, n, variaveis, entregar, continuar);
@@ -177,8 +175,7 @@ void CMCGeraCenarios::Gerar()
         return;
     case geradores::Situacao::Interrompido:
         Ocioso(kTextoGeracaoInterrompida);
-        if (m_bomba.quitRequested())
-            QDialog::reject();
+        if (m_bomba.quitRequested()) QDialog::reject();
         return;
     }
 }

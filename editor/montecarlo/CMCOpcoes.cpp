@@ -96,8 +96,7 @@ CMCOpcoes::CMCOpcoes(CVariaveisMC& variaveis, const funcMC& funcoes, quadro::IMe
     m_descricao->setWordWrap(true);
     m_distribuicao = new QComboBox(this);
     m_distribuicao->setObjectName(QStringLiteral("comboDistribuicao"));
-    for (const char* d : kDistribuicoes)
-        m_distribuicao->addItem(Texto(d));
+    for (const char* d : kDistribuicoes) m_distribuicao->addItem(Texto(d));
     m_media = Parametro(this, "editMedia");
     m_desvio = Parametro(this, "editDesvio");
     m_inferior = Parametro(this, "editInferior");
@@ -150,16 +149,15 @@ CMCOpcoes::CMCOpcoes(CVariaveisMC& variaveis, const funcMC& funcoes, quadro::IMe
 
     m_corNome.Configurar(m_nome, palette().color(QPalette::WindowText), palette().color(QPalette::Button), {}, 8.75,
                          true, true);
-    m_corDescricao.Configurar(m_descricao, palette().color(QPalette::WindowText), palette().color(QPalette::Window),
-                              {}, 8.0, false, true);
+    m_corDescricao.Configurar(m_descricao, palette().color(QPalette::WindowText), palette().color(QPalette::Window), {},
+                              8.0, false, true);
 
     // An empty model still shows one variable to start from; the editor adding it is not an edit of the user's.
     if (m_variaveis.Quantidade() == 0)
         m_variaveis.Adicionar(TextoLargo(Texto(kNomePrimeiraVariavel).toStdWString()),
                               TextoLargo(Texto(kDescricaoPrimeiraVariavel).toStdWString()), false);
     for (int i = 0; i < m_variaveis.Quantidade(); ++i)
-        if (m_variaveis[i].Removida == 0)
-            NovaEntrada(i);
+        if (m_variaveis[i].Removida == 0) NovaEntrada(i);
     m_lista->setCurrentRow(0);
     ExibirVariavel();
 
@@ -168,7 +166,8 @@ CMCOpcoes::CMCOpcoes(CVariaveisMC& variaveis, const funcMC& funcoes, quadro::IMe
     connect(m_distribuicao, &QComboBox::activated, this, &CMCOpcoes::OnDistribuicao);
     // A value is stored when the field is left, so that typing the value it already had is no change.
     for (auto [campo, p] : Campos())
-        connect(campo, &kit::NumericEdit::editingFinished, this, [this, c = campo, p = p] { OnParametro(p, c->value()); });
+        connect(campo, &kit::NumericEdit::editingFinished, this,
+                [this, c = campo, p = p] { OnParametro(p, c->value()); });
     connect(m_botaoNova, &QToolButton::clicked, this, &CMCOpcoes::OnNova);
     connect(m_botaoExcluir, &QToolButton::clicked, this, &CMCOpcoes::OnExcluir);
     connect(m_botaoSubir, &QToolButton::clicked, this, [this] { OnMover(-1); });
@@ -212,13 +211,12 @@ void CMCOpcoes::LimparGrafico()
 void CMCOpcoes::ExibirVariavel()
 {
     const int i = VariavelAtual();
-    if (!m_variaveis.Valida(i))
-        return;
+    if (!m_variaveis.Valida(i)) return;
     const MCVariavel& v = m_variaveis[i];
     m_exibindo = true;
     // A code outside the list shows no choice; it stays stored until the user picks one.
     m_distribuicao->setCurrentIndex(v.Distribuicao >= 0 && v.Distribuicao < m_distribuicao->count() ? v.Distribuicao
-                                                                                                     : -1);
+                                                                                                    : -1);
     HabilitarCampos(v.Distribuicao);
     LimparGrafico();
     m_media->setValue(v.Media);
@@ -233,8 +231,7 @@ void CMCOpcoes::ExibirVariavel()
 void CMCOpcoes::OnDistribuicao(int indice)
 {
     const int i = VariavelAtual();
-    if (m_exibindo || !m_variaveis.Valida(i) || indice < 0)
-        return;
+    if (m_exibindo || !m_variaveis.Valida(i) || indice < 0) return;
     m_variaveis.DefinirDistribuicao(i, indice);
     HabilitarCampos(indice);
     LimparGrafico();
@@ -249,15 +246,13 @@ std::array<std::pair<kit::NumericEdit*, CVariaveisMC::Parametro>, 4> CMCOpcoes::
 void CMCOpcoes::ArmazenarCampos()
 {
     for (auto [campo, p] : Campos())
-        if (campo->isEnabled())
-            OnParametro(p, campo->value());
+        if (campo->isEnabled()) OnParametro(p, campo->value());
 }
 
 void CMCOpcoes::OnParametro(CVariaveisMC::Parametro p, double valor)
 {
     const int i = VariavelAtual();
-    if (m_exibindo || !m_variaveis.Valida(i))
-        return;
+    if (m_exibindo || !m_variaveis.Valida(i)) return;
     m_variaveis.DefinirParametro(i, p, valor);
 }
 
@@ -269,17 +264,14 @@ void CMCOpcoes::OnNova()
     QListWidgetItem* item = NovaEntrada(i);
     m_lista->setCurrentItem(item);
     ExibirVariavel();
-    if (isVisible())
-        m_lista->editItem(item);
+    if (isVisible()) m_lista->editItem(item);
 }
 
 void CMCOpcoes::OnRenomear(QListWidgetItem* item)
 {
-    if (!item)
-        return;
+    if (!item) return;
     const int i = item->data(kPapelVariavel).toInt();
-    if (!m_variaveis.Valida(i))
-        return;
+    if (!m_variaveis.Valida(i)) return;
     m_variaveis.Renomear(i, TextoLargo(item->text().trimmed().toStdWString()));
     m_lista->setCurrentItem(item);
     ExibirVariavel();
@@ -288,8 +280,7 @@ void CMCOpcoes::OnRenomear(QListWidgetItem* item)
 void CMCOpcoes::OnExcluir()
 {
     QListWidgetItem* item = m_lista->currentItem();
-    if (!item)
-        return;
+    if (!item) return;
     using Icone = quadro::IMessageService::Icon;
     if (m_lista->count() < 2) {
         m_mensagens.show(Texto(kMsgManterUmaVariavel), Icone::Error);
@@ -310,8 +301,7 @@ void CMCOpcoes::OnMover(int passo)
 {
     const int linha = m_lista->currentRow();
     const int destino = linha + passo;
-    if (linha < 0 || destino < 0 || destino >= m_lista->count())
-        return;
+    if (linha < 0 || destino < 0 || destino >= m_lista->count()) return;
     const QSignalBlocker bloqueio(m_lista);
     QListWidgetItem* item = m_lista->takeItem(linha);
     m_lista->insertItem(destino, item);
@@ -322,8 +312,7 @@ void CMCOpcoes::OnMover(int passo)
 void CMCOpcoes::OnAssociar()
 {
     const int i = VariavelAtual();
-    if (!m_variaveis.Valida(i))
-        return;
+    if (!m_variaveis.Valida(i)) return;
     CMCVarModelo associacao(m_variaveis, m_funcoes, i, m_mensagens, this);
     m_executar(associacao);
     ExibirVariavel();
@@ -340,15 +329,13 @@ void CMCOpcoes::accept()
     m_mensagens.show(Texto(kMsgNomeVariavel).arg(semNome + 1), quadro::IMessageService::Icon::Warning);
     m_lista->setFocus();
     for (int linha = 0; linha < m_lista->count(); ++linha)
-        if (m_lista->item(linha)->data(kPapelVariavel).toInt() == semNome)
-            m_lista->setCurrentRow(linha);
+        if (m_lista->item(linha)->data(kPapelVariavel).toInt() == semNome) m_lista->setCurrentRow(linha);
 }
 
 bool CMCOpcoes::AtualizarHistograma()
 {
     const int i = VariavelAtual();
-    if (!m_variaveis.Valida(i))
-        return false;
+    if (!m_variaveis.Valida(i)) return false;
     const double total = m_totalDados->value();
     if (total < kTotalDadosMinimo || total > kTotalDadosMaximo) {
         m_mensagens.show(Texto(kMsgInteiroForaDoIntervalo)
@@ -359,10 +346,9 @@ bool CMCOpcoes::AtualizarHistograma()
         return false;
     }
     const MCVariavel& v = m_variaveis[i];
-    if (v.Distribuicao < DistribuicaoMC::Normal || v.Distribuicao > DistribuicaoMC::Uniforme)
-        return false;
-    const geradores::VariavelMC parametros{v.Nome.Utf8(),      v.Distribuicao,     v.Media,
-                                           v.DesvioPadrao,     v.LimiteInferior,   v.LimiteSuperior};
+    if (v.Distribuicao < DistribuicaoMC::Normal || v.Distribuicao > DistribuicaoMC::Uniforme) return false;
+    const geradores::VariavelMC parametros{v.Nome.Utf8(),  v.Distribuicao,   v.Media,
+                                           v.DesvioPadrao, v.LimiteInferior, v.LimiteSuperior};
     geradores::MCAmostra amostra;
     geradores::ResultadoGeracao resultado;
     {
@@ -380,8 +366,7 @@ void CMCOpcoes::OnAtualizarGrafico()
 {
     ArmazenarCampos();
     LimparGrafico();
-    if (!AtualizarHistograma())
-        return;
+    if (!AtualizarHistograma()) return;
     QStringList categorias;
     QList<double> frequencias;
     for (std::size_t k = 0; k < m_classes.frequencias.size(); ++k) {

@@ -4,10 +4,10 @@
 // preview histogram of a sample drawn with the library's own generators, and the binding of a variable to a model
 // quantity (CMCVarModelo). "&Fechar" confirms; the window's close box does not.
 
+#include "calculo/dialogos/CRotuloCor.h"
 #include "editor/ExportacoesCorvimed.h"
 #include "editor/geradores/GeradoresMC.h"
 #include "editor/montecarlo/CVariaveisMC.h"
-#include "calculo/dialogos/CRotuloCor.h"
 #include "plataforma/kit/Histograma.h"
 
 #include <QDialog>

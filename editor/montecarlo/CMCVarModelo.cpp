@@ -42,18 +42,14 @@ CMCVarModelo::CMCVarModelo(CVariaveisMC& variaveis, const funcMC& funcoes, int v
 
     int mostrada = 0;
     for (int i = 0; i < m_variaveis.Quantidade(); ++i) {
-        if (m_variaveis[i].Removida != 0)
-            continue;
-        if (i == variavel)
-            mostrada = m_variavel->count();
+        if (m_variaveis[i].Removida != 0) continue;
+        if (i == variavel) mostrada = m_variavel->count();
         m_variavel->addItem(QString::fromStdWString(m_variaveis[i].Nome.Texto()), i);
     }
     m_variavel->setCurrentIndex(m_variavel->count() > 0 ? mostrada : -1);
-    for (int o = 0; o < static_cast<int>(std::size(kOrigens)); ++o)
-        m_origem->addItem(Texto(kOrigens[o]), o);
+    for (int o = 0; o < static_cast<int>(std::size(kOrigens)); ++o) m_origem->addItem(Texto(kOrigens[o]), o);
     m_etapa->addItem(Texto(kEtapaNaoAtribuida));
-    for (int k = 1; k <= m_associacao.QtdEtapas(); ++k)
-        m_etapa->addItem(Texto(kFormatoEtapa).arg(k));
+    for (int k = 1; k <= m_associacao.QtdEtapas(); ++k) m_etapa->addItem(Texto(kFormatoEtapa).arg(k));
 
     auto* formulario = new QFormLayout;
     formulario->addRow(Texto(kRotuloVariaveisMC), m_variavel);
@@ -106,14 +102,11 @@ void CMCVarModelo::ExibirAssociacao()
     const MCVariavel& v = m_variaveis[i];
     m_etapa->setCurrentIndex(v.Etapa >= 0 && v.Etapa < m_etapa->count() ? v.Etapa : 0);
     m_item->addItems(m_associacao.RotulosItens(origem, v.Etapa));
-    if (m_item->count() > 0)
-        m_item->setCurrentIndex(v.Item >= 0 && v.Item < m_item->count() ? v.Item : 0);
+    if (m_item->count() > 0) m_item->setCurrentIndex(v.Item >= 0 && v.Item < m_item->count() ? v.Item : 0);
     if (origem == OrigemMC::PrecoVenda)
-        for (const char* e : kEscolhasPreco)
-            m_escolha->addItem(Texto(e));
+        for (const char* e : kEscolhasPreco) m_escolha->addItem(Texto(e));
     else if (origem == OrigemMC::ItemForaCUB)
-        for (const char* e : kEscolhasItemForaCUB)
-            m_escolha->addItem(Texto(e));
+        for (const char* e : kEscolhasItemForaCUB) m_escolha->addItem(Texto(e));
     if (m_escolha->count() > 0)
         m_escolha->setCurrentIndex(v.EscolhaValor >= 0 && v.EscolhaValor < m_escolha->count() ? v.EscolhaValor : 0);
 }
@@ -121,8 +114,7 @@ void CMCVarModelo::ExibirAssociacao()
 void CMCVarModelo::AoEscolher(QComboBox* combo, int indice)
 {
     const int i = VariavelAtual();
-    if (!m_variaveis.Valida(i) || indice < 0)
-        return;
+    if (!m_variaveis.Valida(i) || indice < 0) return;
     if (combo == m_origem) {
         m_associacao.DefinirOrigem(i, indice);
         ExibirAssociacao();

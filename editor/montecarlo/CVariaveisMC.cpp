@@ -4,22 +4,17 @@ CamposDistribuicaoMC CamposDaDistribuicao(int distribuicao)
 {
     switch (distribuicao) {
     case DistribuicaoMC::Normal:
-    case DistribuicaoMC::LogNormal:
-        return {true, true, true, true};
-    case DistribuicaoMC::Triangular:
-        return {true, false, true, true};
-    case DistribuicaoMC::Uniforme:
-        return {false, false, true, true};
-    default:
-        return {};
+    case DistribuicaoMC::LogNormal: return {true, true, true, true};
+    case DistribuicaoMC::Triangular: return {true, false, true, true};
+    case DistribuicaoMC::Uniforme: return {false, false, true, true};
+    default: return {};
     }
 }
 
 CVariaveisMC CVariaveisMC::DeOpcoes(const MCOpcoesIn* o)
 {
     CVariaveisMC lista;
-    if (!o || o->Quantidade < 1)
-        return lista;
+    if (!o || o->Quantidade < 1) return lista;
     for (std::size_t i = 0; i < static_cast<std::size_t>(o->Quantidade); ++i) {
         MCVariavel v;
         v.Distribuicao = o->Distribuicao[i];
@@ -46,16 +41,14 @@ int CVariaveisMC::Adicionar(const TextoLargo& nome, const TextoLargo& descricao,
     v.Nome = nome;
     v.Descricao = descricao;
     m_variaveis.push_back(std::move(v));
-    if (edicao)
-        m_alterada = true;
+    if (edicao) m_alterada = true;
     return Quantidade() - 1;
 }
 
 void CVariaveisMC::Renomear(int i, const TextoLargo& nome)
 {
     MCVariavel& v = Editar(i);
-    if (v.Nome.Texto() == nome.Texto() && v.Nome.Nulo() == nome.Nulo())
-        return;
+    if (v.Nome.Texto() == nome.Texto() && v.Nome.Nulo() == nome.Nulo()) return;
     v.Nome = nome;
     m_alterada = true;
 }
@@ -63,8 +56,7 @@ void CVariaveisMC::Renomear(int i, const TextoLargo& nome)
 void CVariaveisMC::Remover(int i)
 {
     MCVariavel& v = Editar(i);
-    if (v.Removida)
-        return;
+    if (v.Removida) return;
     v.Removida = 1;
     m_alterada = true;
 }
@@ -72,8 +64,7 @@ void CVariaveisMC::Remover(int i)
 void CVariaveisMC::DefinirDistribuicao(int i, int distribuicao)
 {
     MCVariavel& v = Editar(i);
-    if (v.Distribuicao == distribuicao)
-        return;
+    if (v.Distribuicao == distribuicao) return;
     v.Distribuicao = distribuicao;
     m_alterada = true;
 }
@@ -81,14 +72,10 @@ void CVariaveisMC::DefinirDistribuicao(int i, int distribuicao)
 double CVariaveisMC::Valor(const MCVariavel& v, Parametro p)
 {
     switch (p) {
-    case Parametro::Media:
-        return v.Media;
-    case Parametro::Desvio:
-        return v.DesvioPadrao;
-    case Parametro::Inferior:
-        return v.LimiteInferior;
-    case Parametro::Superior:
-        return v.LimiteSuperior;
+    case Parametro::Media: return v.Media;
+    case Parametro::Desvio: return v.DesvioPadrao;
+    case Parametro::Inferior: return v.LimiteInferior;
+    case Parametro::Superior: return v.LimiteSuperior;
     }
     return 0.0;
 }
@@ -100,8 +87,7 @@ void CVariaveisMC::DefinirParametro(int i, Parametro p, double valor)
                     : p == Parametro::Desvio   ? &v.DesvioPadrao
                     : p == Parametro::Inferior ? &v.LimiteInferior
                                                : &v.LimiteSuperior;
-    if (*campo == valor)
-        return;
+    if (*campo == valor) return;
     *campo = valor;
     m_alterada = true;
 }
@@ -109,15 +95,15 @@ void CVariaveisMC::DefinirParametro(int i, Parametro p, double valor)
 int CVariaveisMC::QtdMantidas() const
 {
     int n = 0;
-    for (const MCVariavel& v : m_variaveis)
-        n += v.Removida == 0;
+    for (const MCVariavel& v : m_variaveis) n += v.Removida == 0;
     return n;
 }
 
 int CVariaveisMC::PrimeiraSemNome() const
 {
     for (int i = 0; i < Quantidade(); ++i)
-        if (m_variaveis[static_cast<std::size_t>(i)].Removida == 0 && m_variaveis[static_cast<std::size_t>(i)].Nome.Vazio())
+        if (m_variaveis[static_cast<std::size_t>(i)].Removida == 0 &&
+            m_variaveis[static_cast<std::size_t>(i)].Nome.Vazio())
             return i;
     return -1;
 }
@@ -126,7 +112,6 @@ std::vector<MCVariavel> CVariaveisMC::Mantidas() const
 {
     std::vector<MCVariavel> mantidas;
     for (const MCVariavel& v : m_variaveis)
-        if (v.Removida == 0)
-            mantidas.push_back(v);
+        if (v.Removida == 0) mantidas.push_back(v);
     return mantidas;
 }

@@ -22,7 +22,12 @@ CamposDistribuicaoMC CamposDaDistribuicao(int distribuicao);
 
 class CVariaveisMC {
 public:
-    enum class Parametro { Media, Desvio, Inferior, Superior };
+    enum class Parametro {
+        Media,
+        Desvio,
+        Inferior,
+        Superior
+    };
 
     CVariaveisMC() = default;
     explicit CVariaveisMC(std::vector<MCVariavel> variaveis) : m_variaveis(std::move(variaveis)) {}

@@ -13,12 +13,10 @@ int DefinirVarMCCom(const funcMC& funcoes, const MCOpcoesIn* variaveis, quadro::
         dialogo.DefinirExecucaoDialogo(executar);
         resposta = executar(dialogo);
     }
-    if (resposta != QDialog::Accepted || !lista.Alterada() || lista.QtdMantidas() == 0 ||
-        !funcoes.MCNotificarVariavel)
+    if (resposta != QDialog::Accepted || !lista.Alterada() || lista.QtdMantidas() == 0 || !funcoes.MCNotificarVariavel)
         return 0;
     funcoes.MCNotificarVariavel(0, MCVariavel{});
-    for (const MCVariavel& v : lista.Mantidas())
-        funcoes.MCNotificarVariavel(1, v);
+    for (const MCVariavel& v : lista.Mantidas()) funcoes.MCNotificarVariavel(1, v);
     return 1;
 }
 

@@ -11,8 +11,7 @@ CCampoCombo::CCampoCombo(const QString& nome, const QStringList& itens, QWidget*
     m_combo->setCurrentIndex(-1);
     // Only what the user picks: a load or a forced item never counts as the user's choice here.
     connect(m_combo, &QComboBox::activated, this, [this](int indice) {
-        if (indice < 0)
-            return;
+        if (indice < 0) return;
         m_escolhido = true;
         emit editado();
     });

@@ -37,8 +37,7 @@ double CCampoInteiro::Mostrado() const { return m_editado ? m_edit->value() : m_
 
 std::optional<int> CCampoInteiro::Ler(quadro::IMessageService& mensagens) const
 {
-    if (!m_editado)
-        return m_valor;
+    if (!m_editado) return m_valor;
     const double v = m_edit->value();
     if (!std::isfinite(v) || v != std::round(v) || v < m_minimo || v > m_maximo) {
         mensagens.show(QString::fromUtf8(kMsgInteiroForaDoIntervalo).arg(m_rotulo).arg(m_minimo).arg(m_maximo),

@@ -21,8 +21,7 @@ class CCampoInteiro : public QObject {
 public:
     static constexpr int kMesMaximo = 1200;
 
-    CCampoInteiro(const QString& nome, const QString& rotulo, int minimo, int maximo, QWidget* pai,
-                  int inteiros = 5);
+    CCampoInteiro(const QString& nome, const QString& rotulo, int minimo, int maximo, QWidget* pai, int inteiros = 5);
 
     kit::NumericEdit* Edit() const { return m_edit; }
     const QString& Rotulo() const { return m_rotulo; }

@@ -6,10 +6,9 @@
 
 #include <cmath>
 
-CCampoTaxa::CCampoTaxa(const QString& nome, const QString& rotulo, Periodo armazenado, Periodo mostrado,
-                       QWidget* pai, int inteiros, int decimais)
-    : QObject(pai), m_edit(new kit::NumericEdit(pai)), m_rotulo(rotulo), m_armazenado(armazenado),
-      m_mostrado(mostrado)
+CCampoTaxa::CCampoTaxa(const QString& nome, const QString& rotulo, Periodo armazenado, Periodo mostrado, QWidget* pai,
+                       int inteiros, int decimais)
+    : QObject(pai), m_edit(new kit::NumericEdit(pai)), m_rotulo(rotulo), m_armazenado(armazenado), m_mostrado(mostrado)
 {
     setObjectName(nome + QStringLiteral("_campo"));
     m_edit->setObjectName(nome);
@@ -24,8 +23,7 @@ CCampoTaxa::CCampoTaxa(const QString& nome, const QString& rotulo, Periodo armaz
 
 double CCampoTaxa::Converter(double taxa, Periodo de, Periodo para)
 {
-    if (de == para)
-        return taxa;
+    if (de == para) return taxa;
     return de == Periodo::Mensal ? std::pow(1.0 + taxa, 12.0) - 1.0 : std::pow(1.0 + taxa, 1.0 / 12.0) - 1.0;
 }
 
@@ -40,8 +38,7 @@ void CCampoTaxa::Carregar(double armazenado)
 
 std::optional<double> CCampoTaxa::Ler(quadro::IMessageService& mensagens) const
 {
-    if (!m_editado)
-        return m_valor;
+    if (!m_editado) return m_valor;
     const double mostrado = m_edit->value();
     if (!std::isfinite(mostrado) || mostrado <= -1.0) {
         mensagens.show(QString::fromUtf8(kMsgTaxaAbaixoDeMenos100).arg(m_rotulo),

@@ -20,7 +20,10 @@ class QWidget;
 class CCampoTaxa : public QObject {
     Q_OBJECT
 public:
-    enum class Periodo { Mensal, Anual };
+    enum class Periodo {
+        Mensal,
+        Anual
+    };
 
     CCampoTaxa(const QString& nome, const QString& rotulo, Periodo armazenado, Periodo mostrado, QWidget* pai,
                int inteiros = 3, int decimais = 4);

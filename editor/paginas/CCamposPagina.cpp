@@ -48,8 +48,7 @@ CCamposPagina::CCamposPagina(std::span<const DescritorCampo> descritores, QWidge
 const CCamposPagina::Entrada* CCamposPagina::Achar(const char* nome) const
 {
     for (const Entrada& c : m_campos)
-        if (std::strcmp(c.descritor->nome, nome) == 0)
-            return &c;
+        if (std::strcmp(c.descritor->nome, nome) == 0) return &c;
     return nullptr;
 }
 
@@ -72,8 +71,7 @@ QLabel* CCamposPagina::NovoRotulo(const char* nome, QWidget* pai) const
     const auto* c = Achar(nome);
     auto* rotulo = new QLabel(c ? QString::fromUtf8(c->descritor->rotulo) : QString(), pai);
     rotulo->setObjectName(QStringLiteral("rotulo_") + QString::fromUtf8(nome));
-    if (c)
-        rotulo->setBuddy(c->edit);
+    if (c) rotulo->setBuddy(c->edit);
     return rotulo;
 }
 
@@ -121,7 +119,7 @@ int& InteiroDe(const DescritorCampo& d, p_Propriedades& p, int elemento)
     return d.inteiroElemento ? d.inteiroElemento(p, static_cast<std::size_t>(elemento)) : p.*d.inteiro;
 }
 
-}  // namespace
+} // namespace
 
 void CCamposPagina::Carregar(const p_Propriedades& registro, int elemento)
 {
@@ -147,12 +145,10 @@ bool CCamposPagina::Gravar(p_Propriedades& p, quadro::IMessageService& mensagens
         const Entrada& c = m_campos[i];
         if (c.inteiro) {
             inteiros[i] = c.inteiro->Ler(mensagens);
-            if (!inteiros[i])
-                return false;
+            if (!inteiros[i]) return false;
         } else if (c.taxa) {
             reais[i] = c.taxa->Ler(mensagens);
-            if (!reais[i])
-                return false;
+            if (!reais[i]) return false;
         } else {
             reais[i] = c.edit->value();
         }
@@ -171,7 +167,6 @@ double CCamposPagina::PercentualRestante(std::span<const char* const> nomes) con
 {
     const auto quatroCasas = [](double v) { return std::round(v * 1e4) / 1e4; };
     double soma = 0;
-    for (const char* nome : nomes)
-        soma += quatroCasas(Edit(nome)->value() * 100.0);
+    for (const char* nome : nomes) soma += quatroCasas(Edit(nome)->value() * 100.0);
     return quatroCasas(100.0 - soma);
 }

@@ -114,8 +114,7 @@ constexpr DescritorCampo CampoPercentual(const char* nome, const char* rotulo, i
 {
     return {nome, rotulo, FormatoCampo::Percentual, inteiros, decimais, nullptr, nullptr, 0, 0, campo, nullptr};
 }
-constexpr DescritorCampo CampoInteiro(const char* nome, const char* rotulo, AcessoInteiro campo, int minimo,
-                                      int maximo)
+constexpr DescritorCampo CampoInteiro(const char* nome, const char* rotulo, AcessoInteiro campo, int minimo, int maximo)
 {
     return {nome, rotulo, FormatoCampo::Inteiro, 5, 0, nullptr, nullptr, minimo, maximo, nullptr, campo};
 }

@@ -25,12 +25,11 @@ namespace {
 
 QString Texto(const char* utf8) { return QString::fromUtf8(utf8); }
 
-}  // namespace
+} // namespace
 
 Eigen::MatrixXd CCronogramaObras::Distribuicao(bool linear, double inflexao, double forma, int prazo)
 {
-    if (prazo < 1 || prazo > kPrazoMaximo)
-        return {};
+    if (prazo < 1 || prazo > kPrazoMaximo) return {};
     // The stage alone, from its first works month: the kernel's dates only need to be real ones.
     p_CronogramaEtapa etapa{};
     etapa.TipoCronograma = linear ? TipoCronograma::Linear : TipoCronograma::CurvaS;
@@ -44,8 +43,7 @@ Eigen::MatrixXd CCronogramaObras::Distribuicao(bool linear, double inflexao, dou
     const int data = DataParaSerial(1, 1, 2000);
     prazos.DataOrcamento = data;
     const Eigen::MatrixXd m = CalcCronogramaEntreDatas(etapa, prazos, Eigen::MatrixXd(), Eigen::MatrixXd(), 30, data);
-    if (m.rows() != prazo)
-        return {};
+    if (m.rows() != prazo) return {};
     Eigen::MatrixXd r(prazo, 2);
     r.col(0) = m.col(1) * 100.0;
     r.col(1) = m.col(0) * 100.0;
@@ -68,12 +66,10 @@ CCronogramaObras::CCronogramaObras(quadro::IMessageService& mensagens, QWidget* 
     m_curvaS->setObjectName(QStringLiteral("radioCurvaS"));
     m_inflexao = new QComboBox(this);
     m_inflexao->setObjectName(QStringLiteral("comboInflexao"));
-    for (int i = 30; i <= 70; i += 5)
-        m_inflexao->addItem(QString::number(i), i);
+    for (int i = 30; i <= 70; i += 5) m_inflexao->addItem(QString::number(i), i);
     m_forma = new QComboBox(this);
     m_forma->setObjectName(QStringLiteral("comboForma"));
-    for (int d = 15; d <= 35; d += 5)
-        m_forma->addItem(QStringLiteral("%1,%2").arg(d / 10).arg(d % 10), d);
+    for (int d = 15; d <= 35; d += 5) m_forma->addItem(QStringLiteral("%1,%2").arg(d / 10).arg(d % 10), d);
     m_rotulosPeriodo = new QCheckBox(Texto("Exibir rótulos dos dados período"), this);
     m_rotulosPeriodo->setObjectName(QStringLiteral("checkRotulosPeriodo"));
     m_rotulosAcumulado = new QCheckBox(Texto("Exibir rótulos dos dados acumulado"), this);
@@ -192,11 +188,9 @@ void CCronogramaObras::AplicarRotulos()
 void CCronogramaObras::accept()
 {
     const auto prazo = m_prazo->Ler(m_mensagens);
-    if (!prazo)
-        return;
+    if (!prazo) return;
     const auto inicio = m_inicio->Ler(m_mensagens);
-    if (!inicio)
-        return;
+    if (!inicio) return;
     LerParametros();
     Prazo = *prazo;
     Inicio = *inicio;

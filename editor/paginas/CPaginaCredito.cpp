@@ -17,7 +17,7 @@ namespace {
 
 QString Texto(const char* utf8) { return QString::fromUtf8(utf8); }
 
-}  // namespace
+} // namespace
 
 CPaginaCredito::CPaginaCredito(p_Propriedades& registro, quadro::IMessageService& mensagens, QWidget* pai,
                                Config config)
@@ -26,8 +26,7 @@ CPaginaCredito::CPaginaCredito(p_Propriedades& registro, quadro::IMessageService
     m_campos = new CCamposPagina(m_config.campos, this);
     m_seletor = new QComboBox(this);
     m_seletor->setObjectName(QStringLiteral("comboSeletor"));
-    for (const Combo& c : m_config.combos)
-        m_combos.push_back(new CCampoCombo(Texto(c.nome), c.itens, this));
+    for (const Combo& c : m_config.combos) m_combos.push_back(new CCampoCombo(Texto(c.nome), c.itens, this));
     m_demais = new kit::NumericEdit(this);
     m_demais->setObjectName(QStringLiteral("editParcelaDemais"));
     m_demais->setIntegerDigits(3);
@@ -48,8 +47,7 @@ CPaginaCredito::CPaginaCredito(p_Propriedades& registro, quadro::IMessageService
         for (const char* nome : nomes) {
             bool combo = false;
             for (std::size_t i = 0; i < m_config.combos.size(); ++i) {
-                if (std::strcmp(m_config.combos[i].nome, nome) != 0)
-                    continue;
+                if (std::strcmp(m_config.combos[i].nome, nome) != 0) continue;
                 auto* r = new QLabel(Texto(m_config.combos[i].rotulo), pai);
                 r->setObjectName(QStringLiteral("rotulo_") + Texto(nome));
                 r->setBuddy(m_combos[i]->Combo());
@@ -57,8 +55,7 @@ CPaginaCredito::CPaginaCredito(p_Propriedades& registro, quadro::IMessageService
                 grade->addWidget(m_combos[i]->Combo(), linha++, 1);
                 combo = true;
             }
-            if (!combo)
-                linha = m_campos->AdicionarLinhas(grade, linha, {nome}, pai);
+            if (!combo) linha = m_campos->AdicionarLinhas(grade, linha, {nome}, pai);
         }
         return linha;
     };
@@ -102,10 +99,7 @@ CPaginaCredito::CPaginaCredito(p_Propriedades& registro, quadro::IMessageService
         connect(m_campos->Edit(nome), &kit::NumericEdit::valueEdited, this, &CPaginaCredito::RecalcularDemais);
 }
 
-double CPaginaCredito::DemaisMostrado() const
-{
-    return m_campos->PercentualRestante(m_config.parcelas);
-}
+double CPaginaCredito::DemaisMostrado() const { return m_campos->PercentualRestante(m_config.parcelas); }
 
 void CPaginaCredito::RecalcularDemais()
 {
@@ -116,8 +110,7 @@ void CPaginaCredito::RecalcularDemais()
 void CPaginaCredito::CarregarDados()
 {
     LigarSeletor(m_seletor, ElementosCobertos(m_config.pagina, m_config.quantidade), Texto(m_config.formatoSeletor));
-    if (HaElementos())
-        MostrarElemento(0);
+    if (HaElementos()) MostrarElemento(0);
 }
 
 void CPaginaCredito::MostrarElemento(int elemento)
@@ -133,28 +126,23 @@ void CPaginaCredito::MostrarElemento(int elemento)
 
 bool CPaginaCredito::GravarElemento(int elemento)
 {
-    if (!HaElementos())
-        return true;
+    if (!HaElementos()) return true;
     if (m_demaisRecalculado && DemaisMostrado() < 0) {
         Mensagens().show(Texto(kMsgParcelasAcimaDe100), quadro::IMessageService::Icon::Warning);
         m_campos->Edit(m_config.parcelas[0])->setFocus();
         return false;
     }
     p_Propriedades& p = Registro();
-    if (!m_campos->Gravar(p, Mensagens(), elemento))
-        return false;
+    if (!m_campos->Gravar(p, Mensagens(), elemento)) return false;
     const auto e = static_cast<std::size_t>(elemento);
-    for (std::size_t i = 0; i < m_combos.size(); ++i)
-        m_config.combos[i].campo(p, e) = m_combos[i]->Valor();
-    if (m_demaisRecalculado)
-        m_config.demais(p, e) = DemaisMostrado() / 100.0;
+    for (std::size_t i = 0; i < m_combos.size(); ++i) m_config.combos[i].campo(p, e) = m_combos[i]->Valor();
+    if (m_demaisRecalculado) m_config.demais(p, e) = DemaisMostrado() / 100.0;
     *m_config.flag = 1;
     return true;
 }
 
 bool CPaginaCredito::GravarDados()
 {
-    if (!HaElementos())
-        return true;
+    if (!HaElementos()) return true;
     return GravarElemento(ElementoMostrado());
 }

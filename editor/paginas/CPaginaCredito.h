@@ -33,8 +33,8 @@ public:
     };
     struct Config {
         PaginaPropriedades pagina;
-        int* flag;                 // the page's modified flag in the record
-        int quantidade;            // stages or loans
+        int* flag;      // the page's modified flag in the record
+        int quantidade; // stages or loans
         const char* formatoSeletor;
         const char* rotuloSeletor;
         std::span<const DescritorCampo> campos;

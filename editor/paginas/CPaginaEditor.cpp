@@ -15,16 +15,14 @@ void CPaginaEditor::LigarSeletor(QComboBox* seletor, int quantidade, const QStri
     setEnabled(m_quantidade > 0);
     const QSignalBlocker bloqueio(seletor);
     seletor->clear();
-    for (int i = 1; i <= quantidade; ++i)
-        seletor->addItem(formato.arg(i));
+    for (int i = 1; i <= quantidade; ++i) seletor->addItem(formato.arg(i));
     seletor->setCurrentIndex(quantidade > 0 ? 0 : -1);
     connect(seletor, &QComboBox::currentIndexChanged, this, &CPaginaEditor::TrocarElemento, Qt::UniqueConnection);
 }
 
 void CPaginaEditor::TrocarElemento(int novo)
 {
-    if (novo < 0 || novo == m_elemento)
-        return;
+    if (novo < 0 || novo == m_elemento) return;
     if (!GravarElemento(m_elemento)) {
         const QSignalBlocker bloqueio(m_seletor);
         m_seletor->setCurrentIndex(m_elemento);

@@ -39,14 +39,17 @@ constexpr DescritorCampo kCampos[] = {
 
 // The expense rows: label from the amount's descriptor, amount and share side by side.
 constexpr std::array<const char*, 2> kDespesas[] = {
-    {"editDespesasJuridicas", "editPercDespesasJuridicas"}, {"editLicencas", "editPercLicencas"},
-    {"editComissao", "editPercComissao"},                   {"editObrasTerreno", "editPercObrasTerreno"},
-    {"editTaxasTerreno", "editPercTaxasTerreno"},           {"editOutrasDespesas", "editPercOutrasDespesas"},
+    {"editDespesasJuridicas", "editPercDespesasJuridicas"},
+    {"editLicencas", "editPercLicencas"},
+    {"editComissao", "editPercComissao"},
+    {"editObrasTerreno", "editPercObrasTerreno"},
+    {"editTaxasTerreno", "editPercTaxasTerreno"},
+    {"editOutrasDespesas", "editPercOutrasDespesas"},
 };
 
 QString Texto(const char* utf8) { return QString::fromUtf8(utf8); }
 
-}  // namespace
+} // namespace
 
 CWZDAqTerreno::CWZDAqTerreno(p_Propriedades& registro, quadro::IMessageService& mensagens, QWidget* pai)
     : CPaginaEditor(registro, mensagens, pai)
@@ -62,7 +65,8 @@ CWZDAqTerreno::CWZDAqTerreno(p_Propriedades& registro, quadro::IMessageService& 
     rotuloForma->setBuddy(m_forma->Combo());
     g->addWidget(rotuloForma, 0, 0);
     g->addWidget(m_forma->Combo(), 0, 1);
-    int linha = m_campos->AdicionarLinhas(g, 1, {"editInicioPagamento", "editPrazoPagamento", "editPercentualSinal"}, this);
+    int linha =
+        m_campos->AdicionarLinhas(g, 1, {"editInicioPagamento", "editPrazoPagamento", "editPercentualSinal"}, this);
     auto* rotuloJuros = new QLabel(Texto("Pagamento de Juros nas Parcelas"), this);
     rotuloJuros->setObjectName(QStringLiteral("rotuloJurosParcelas"));
     rotuloJuros->setBuddy(m_juros->Combo());
@@ -72,8 +76,8 @@ CWZDAqTerreno::CWZDAqTerreno(p_Propriedades& registro, quadro::IMessageService& 
     g->setColumnStretch(2, 1);
     layout->addLayout(g);
 
-    layout->addWidget(m_campos->NovoGrupoPares(Texto("Despesas"), QStringLiteral("$"), Texto("% Valor Referencia"),
-                                               kDespesas, this));
+    layout->addWidget(
+        m_campos->NovoGrupoPares(Texto("Despesas"), QStringLiteral("$"), Texto("% Valor Referencia"), kDespesas, this));
     layout->addStretch(1);
 
     const auto alterada = [this] { m_alterada = true; };
@@ -87,8 +91,7 @@ void CWZDAqTerreno::CarregarDados()
     const p_Propriedades& p = Registro();
     QStringList formas{Texto("Pagamento 100% em $")};
     const bool permuta = p.TipoEstudo == 2 || p.TipoEstudo == 3;
-    if (permuta)
-        formas << Texto("Permuta 100%") << Texto("Parte em $ e parte em Permuta");
+    if (permuta) formas << Texto("Permuta 100%") << Texto("Parte em $ e parte em Permuta");
     m_forma->DefinirItens(formas);
     // Any other stored form is shown as the mixed payment; without a swap study only money is offered.
     m_forma->Carregar(p.FormaPagamentoTerreno, permuta ? 2 : 0);
@@ -123,11 +126,9 @@ void CWZDAqTerreno::CarregarDados()
 
 bool CWZDAqTerreno::GravarDados()
 {
-    if (!m_alterada)
-        return true;
+    if (!m_alterada) return true;
     p_Propriedades& p = Registro();
-    if (!m_campos->Gravar(p, Mensagens()))
-        return false;
+    if (!m_campos->Gravar(p, Mensagens())) return false;
     p.FormaPagamentoTerreno = m_forma->Valor();
     p.JurosParcelasTerreno = m_juros->Valor();
     p.ReservadoAquisicao = 0;

@@ -73,8 +73,8 @@ constexpr DescritorCampo kCampos[] = {
              &P::TerminoDespesasAdm),
     CampoPercentual("editPercAdmIncorporacao", "Administração da Incorporação", 7, 4, &P::PercAdmIncorporacao),
     CampoValor("editValorAdmIncorporacao", "Administração da Incorporação", 13, 2, &P::ValorAdmIncorporacao),
-    CampoPercentual("editPercAdmConstrucao", "Administração da Construção (não incluída no Orçamento das Obras)", 7,
-                    4, &P::PercAdmConstrucao),
+    CampoPercentual("editPercAdmConstrucao", "Administração da Construção (não incluída no Orçamento das Obras)", 7, 4,
+                    &P::PercAdmConstrucao),
     CampoValor("editValorAdmConstrucao", "Administração da Construção (não incluída no Orçamento das Obras)", 13, 2,
                &P::ValorAdmConstrucao),
     CampoPercentual("editPercAdmCentral", "Administração Central  (não incluída no Orçamento das Obras)", 7, 4,
@@ -121,8 +121,8 @@ constexpr DescritorCampo kCampos[] = {
     CampoPercentual("editPercVerbaSinteticaPPM", "Verba para PPM - Sintética", 7, 4, &P::PercVerbaSinteticaPPM),
     CampoValor("editValorVerbaSinteticaPPM", "Verba para PPM - Sintética", 13, 2, &P::ValorVerbaSinteticaPPM),
     // Seguro
-    CampoMes("editInicioSeguros",
-             "Formalização dos Seguros, início do Pagamento - antes do início das  Obras (mêses)", &P::InicioSeguros),
+    CampoMes("editInicioSeguros", "Formalização dos Seguros, início do Pagamento - antes do início das  Obras (mêses)",
+             &P::InicioSeguros),
     CampoMes("editParcelasSeguros", "Número de Parcelas ", &P::ParcelasSeguros),
     CampoPercentual("editPercRiscoEngenharia", "Risco de Engenharia", 7, 4, &P::PercRiscoEngenharia),
     CampoPercentual("editPercConclusaoObra", "Conclusão da Obra", 7, 4, &P::PercConclusaoObra),
@@ -160,9 +160,9 @@ constexpr Par kEstandeIniciais[] = {
     {"editPercOutrosEstande", "editValorOutrosEstande"},
 };
 constexpr Par kProjetos[] = {
-    {"editPercArquitetura", "editValorArquitetura"},     {"editPercEstrutura", "editValorEstrutura"},
-    {"editPercInstalacoes", "editValorInstalacoes"},     {"editPercPaisagismo", "editValorPaisagismo"},
-    {"editPercEspeciais", "editValorEspeciais"},         {"editPercArCondicionado", "editValorArCondicionado"},
+    {"editPercArquitetura", "editValorArquitetura"},       {"editPercEstrutura", "editValorEstrutura"},
+    {"editPercInstalacoes", "editValorInstalacoes"},       {"editPercPaisagismo", "editValorPaisagismo"},
+    {"editPercEspeciais", "editValorEspeciais"},           {"editPercArCondicionado", "editValorArCondicionado"},
     {"editPercOutrosProjetos", "editValorOutrosProjetos"},
 };
 constexpr Par kAdm[] = {
@@ -178,9 +178,12 @@ constexpr Par kCorretagem[] = {
 };
 constexpr Par kVerbaTotal[] = {{"editPercVerbaTotalPPM", "editValorVerbaTotalPPM"}};
 constexpr Par kMaterial[] = {
-    {"editPercMaterialEstande", "editValorMaterialEstande"}, {"editPercEventos", "editValorEventos"},
-    {"editPercMaquetes", "editValorMaquetes"},               {"editPercFolders", "editValorFolders"},
-    {"editPercBrindes", "editValorBrindes"},                 {"editPercOutrosMaterial", "editValorOutrosMaterial"},
+    {"editPercMaterialEstande", "editValorMaterialEstande"},
+    {"editPercEventos", "editValorEventos"},
+    {"editPercMaquetes", "editValorMaquetes"},
+    {"editPercFolders", "editValorFolders"},
+    {"editPercBrindes", "editValorBrindes"},
+    {"editPercOutrosMaterial", "editValorOutrosMaterial"},
 };
 constexpr Par kVerbaSintetica[] = {{"editPercVerbaSinteticaPPM", "editValorVerbaSinteticaPPM"}};
 
@@ -201,13 +204,11 @@ kit::NumericEdit* NovoDerivado(const char* nome, QWidget* pai)
     return e;
 }
 
-
-}  // namespace
+} // namespace
 
 int CWZDDepesas::AbaInicial(int abaDespesas)
 {
-    if (abaDespesas >= 0 && abaDespesas <= 6)
-        return abaDespesas;
+    if (abaDespesas >= 0 && abaDespesas <= 6) return abaDespesas;
     return abaDespesas >= 7 && abaDespesas <= 9 ? 6 : 0;
 }
 
@@ -246,17 +247,17 @@ CWZDDepesas::CWZDDepesas(p_Propriedades& registro, quadro::IMessageService& mens
         return std::make_pair(v, g);
     };
 
-    {   // Estande
+    { // Estande
         QWidget* aba = NovaAba("abaEstande", "Estande");
         auto [v, g] = novaGrade(aba);
         m_campos->AdicionarLinhas(g, 0, {"editInicioDespesasEstande", "editPrazoEstande"}, aba);
-        v->addWidget(m_campos->NovoGrupoPares(Texto("Despesas Mensais "), Texto("% do VGV"), Texto("$"),
-                                              kEstandeMensal, aba));
+        v->addWidget(
+            m_campos->NovoGrupoPares(Texto("Despesas Mensais "), Texto("% do VGV"), Texto("$"), kEstandeMensal, aba));
         v->addWidget(m_campos->NovoGrupoPares(Texto("Despesas iniciais "), Texto("% do VGV"), Texto("$"),
                                               kEstandeIniciais, aba));
         v->addStretch(1);
     }
-    {   // Projeto
+    { // Projeto
         QWidget* aba = NovaAba("abaProjeto", "Projeto");
         auto [v, g] = novaGrade(aba);
         m_projetosFora = new CCampoCombo(QStringLiteral("comboProjetosForaOrcamento"), {TextoNao(), TextoSim()}, aba);
@@ -280,15 +281,15 @@ CWZDDepesas::CWZDDepesas(p_Propriedades& registro, quadro::IMessageService& mens
                                               kProjetos, aba));
         v->addStretch(1);
     }
-    {   // Adm/Gerenciais
+    { // Adm/Gerenciais
         QWidget* aba = NovaAba("abaAdmGerenciais", "Adm/Gerenciais");
         auto [v, g] = novaGrade(aba);
         m_campos->AdicionarLinhas(g, 0, {"editInicioDespesasAdm", "editTerminoDespesasAdm"}, aba);
-        v->addWidget(m_campos->NovoGrupoPares(Texto("Despesas administrativas "), Texto("% do VGV"), Texto("$"),
-                                              kAdm, aba));
+        v->addWidget(
+            m_campos->NovoGrupoPares(Texto("Despesas administrativas "), Texto("% do VGV"), Texto("$"), kAdm, aba));
         v->addStretch(1);
     }
-    {   // Corretagem
+    { // Corretagem
         QWidget* aba = NovaAba("abaCorretagem", "Corretagem");
         auto [v, g] = novaGrade(aba);
         const QStringList onus{Texto("Ônus Comprador"), Texto("Ônus Incorporador")};
@@ -302,8 +303,7 @@ CWZDDepesas::CWZDDepesas(p_Propriedades& registro, quadro::IMessageService& mens
         QGroupBox* grupo = m_campos->NovoGrupoPares(Texto("Despesas com vendas e corretagem"), Texto("% do VGV"),
                                                     Texto("Em $"), kCorretagem, aba);
         // The money of the commissions is not asked here, but is kept as stored.
-        for (const Par& par : kCorretagem)
-            m_campos->Campo(par[1])->setVisible(false);
+        for (const Par& par : kCorretagem) m_campos->Campo(par[1])->setVisible(false);
         grupo->findChild<QLabel*>(QStringLiteral("rotuloColunaPercentual"))->setVisible(false);
         v->addWidget(grupo);
         auto* g2 = new QGridLayout;
@@ -317,7 +317,7 @@ CWZDDepesas::CWZDDepesas(p_Propriedades& registro, quadro::IMessageService& mens
         v->addStretch(1);
         connect(m_corretagemParcelada, &QCheckBox::clicked, this, [this] { m_parceladaMudou = true; });
     }
-    {   // Marketing
+    { // Marketing
         QWidget* aba = NovaAba("abaMarketing", "Marketing");
         auto [v, g] = novaGrade(aba);
         m_modoPPM = new CCampoCombo(QStringLiteral("comboModoPPM"), {Texto("Analítica"), Texto("Sintética")}, aba);
@@ -339,8 +339,8 @@ CWZDDepesas::CWZDDepesas(p_Propriedades& registro, quadro::IMessageService& mens
         d->addWidget(rotulo, 0, coluna);
         d->addWidget(m_demaisMeses, 1, coluna);
         v->addWidget(distribuicao);
-        v->addWidget(m_campos->NovoGrupoPares(Texto("Despesas com Material Promocional"), Texto("% do VGV"),
-                                              Texto("$"), kMaterial, aba));
+        v->addWidget(m_campos->NovoGrupoPares(Texto("Despesas com Material Promocional"), Texto("% do VGV"), Texto("$"),
+                                              kMaterial, aba));
         auto* g2 = new QGridLayout;
         g2->setColumnStretch(2, 1);
         m_campos->AdicionarLinhas(g2, 0, {"editPrazoPagamentoMaterial"}, aba);
@@ -357,7 +357,7 @@ CWZDDepesas::CWZDDepesas(p_Propriedades& registro, quadro::IMessageService& mens
             AplicarPPM();
         });
     }
-    {   // Seguro
+    { // Seguro
         QWidget* aba = NovaAba("abaSeguro", "Seguro");
         auto [v, g] = novaGrade(aba);
         m_campos->AdicionarLinhas(g, 0, {"editInicioSeguros", "editParcelasSeguros"}, aba);
@@ -366,19 +366,22 @@ CWZDDepesas::CWZDDepesas(p_Propriedades& registro, quadro::IMessageService& mens
         auto* s = new QGridLayout(seguros);
         auto* cab = new QLabel(Texto("% do Custos da obras"), seguros);
         s->addWidget(cab, 0, 1);
-        m_campos->AdicionarLinhas(s, 1, {"editPercRiscoEngenharia", "editPercConclusaoObra",
-                                         "editPercResponsabilidadeCivil", "editPercGOC", "editPercPTTS",
-                                         "editPercOutrosSeguros"}, seguros);
+        m_campos->AdicionarLinhas(s, 1,
+                                  {"editPercRiscoEngenharia", "editPercConclusaoObra", "editPercResponsabilidadeCivil",
+                                   "editPercGOC", "editPercPTTS", "editPercOutrosSeguros"},
+                                  seguros);
         s->setColumnStretch(2, 1);
         v->addWidget(seguros);
         v->addStretch(1);
     }
-    {   // Após Conclusão das Obras
+    { // Após Conclusão das Obras
         QWidget* aba = NovaAba("abaConclusao", "Após Conclusão das Obras");
         auto [v, g] = novaGrade(aba);
-        int linha = m_campos->AdicionarLinhas(
-            g, 0, {"editValorContratoUnidade", "editValorIndividualizacaoUnidade", "editValorConvencaoCondominio",
-                   "editValorHabiteSe", "editValorOutrosLegalizacao", "editPrazoPagamentoLegalizacao"}, aba);
+        int linha = m_campos->AdicionarLinhas(g, 0,
+                                              {"editValorContratoUnidade", "editValorIndividualizacaoUnidade",
+                                               "editValorConvencaoCondominio", "editValorHabiteSe",
+                                               "editValorOutrosLegalizacao", "editPrazoPagamentoLegalizacao"},
+                                              aba);
         auto* naoVendidas = new QGroupBox(Texto("Unidades não Vendidas"), aba);
         naoVendidas->setObjectName(QStringLiteral("grupoNaoVendidas"));
         auto* n = new QGridLayout(naoVendidas);
@@ -401,15 +404,9 @@ CWZDDepesas::CWZDDepesas(p_Propriedades& registro, quadro::IMessageService& mens
     });
 }
 
-double CWZDDepesas::DemaisProjetosMostrado() const
-{
-    return m_campos->PercentualRestante(kParcelasProjetos);
-}
+double CWZDDepesas::DemaisProjetosMostrado() const { return m_campos->PercentualRestante(kParcelasProjetos); }
 
-double CWZDDepesas::DemaisMesesMostrado() const
-{
-    return m_campos->PercentualRestante(kDistribuicaoPPM);
-}
+double CWZDDepesas::DemaisMesesMostrado() const { return m_campos->PercentualRestante(kDistribuicaoPPM); }
 
 void CWZDDepesas::AplicarProjetos()
 {
@@ -417,8 +414,7 @@ void CWZDDepesas::AplicarProjetos()
     const bool fora = m_projetosFora->Valor() == 1;
     for (const char* nome : {"editInicioPagamentoProjetos", "editParcelasProjetos"})
         m_campos->Campo(nome)->setEnabled(fora);
-    for (const char* nome : kParcelasProjetos)
-        m_campos->Campo(nome)->setEnabled(fora);
+    for (const char* nome : kParcelasProjetos) m_campos->Campo(nome)->setEnabled(fora);
     for (const Par& par : kProjetos) {
         m_campos->Campo(par[0])->setEnabled(fora);
         m_campos->Campo(par[1])->setEnabled(fora);
@@ -431,8 +427,7 @@ void CWZDDepesas::AplicarPPM()
     const bool analitica = m_modoPPM->Valor() != 1;
     for (const char* nome : {"editPercVerbaTotalPPM", "editValorVerbaTotalPPM", "editPrazoPagamentoMaterial"})
         m_campos->Campo(nome)->setEnabled(analitica);
-    for (const char* nome : kDistribuicaoPPM)
-        m_campos->Campo(nome)->setEnabled(analitica);
+    for (const char* nome : kDistribuicaoPPM) m_campos->Campo(nome)->setEnabled(analitica);
     for (const Par& par : kMaterial) {
         m_campos->Campo(par[0])->setEnabled(analitica);
         m_campos->Campo(par[1])->setEnabled(analitica);
@@ -466,17 +461,14 @@ void CWZDDepesas::CarregarDados()
 bool CWZDDepesas::GravarDados()
 {
     p_Propriedades& p = Registro();
-    if (!m_campos->Gravar(p, Mensagens()))
-        return false;
+    if (!m_campos->Gravar(p, Mensagens())) return false;
     p.DespesasAlteradas = 1;
     p.ProjetosForaOrcamento = m_projetosFora->Valor();
     p.ModoCorretagem = m_modoCorretagem->Valor();
     p.OnusComissao = m_onusComissao->Valor();
     p.OnusGerencia = m_onusGerencia->Valor();
     p.ModoPPM = m_modoPPM->Valor();
-    if (m_parceladaMudou)
-        p.CorretagemParcelada = m_corretagemParcelada->isChecked() ? 1 : 0;
-    if (m_demaisProjetosRecalculado)
-        p.PercParcelaProjetos[3] = DemaisProjetosMostrado() / 100.0;
+    if (m_parceladaMudou) p.CorretagemParcelada = m_corretagemParcelada->isChecked() ? 1 : 0;
+    if (m_demaisProjetosRecalculado) p.PercParcelaProjetos[3] = DemaisProjetosMostrado() / 100.0;
     return true;
 }

@@ -9,11 +9,10 @@ using P = p_Propriedades;
 
 constexpr DescritorCampo kCampos[] = {
     CampoValor("editMontante", "Montante do Empréstimo:", 11, 2, &PorElemento<&P::MontanteEmprestimo>),
-    CampoMes("editMesLiberacao", "Mês do início da Liberação dos Recursos: ",
-             &PorElemento<&P::MesLiberacaoEmprestimo>),
+    CampoMes("editMesLiberacao", "Mês do início da Liberação dos Recursos: ", &PorElemento<&P::MesLiberacaoEmprestimo>),
     CampoMes("editParcelas", "Número de parcelas:", &PorElemento<&P::ParcelasEmprestimo>),
-    CampoMes("editInicioAmortizacao", "Mês do Início da amortização:",
-             &PorElemento<&P::MesInicioAmortizacaoEmprestimo>),
+    CampoMes("editInicioAmortizacao",
+             "Mês do Início da amortização:", &PorElemento<&P::MesInicioAmortizacaoEmprestimo>),
     CampoMes("editPrazoAmortizacao", "Prazo Amortização:", &PorElemento<&P::PrazoAmortizacaoEmprestimo>),
     CampoPercentual("editPercTac", "TAC - Taxa de Abertura de Crédito", 3, 4,
                     &PorElementoDe<&P::PercentualDespesaEmprestimo, 0>),
@@ -48,31 +47,35 @@ constexpr std::array<const char*, 2> kDespesas[] = {
 
 QString Texto(const char* utf8) { return QString::fromUtf8(utf8); }
 
-}  // namespace
+} // namespace
 
 CWZDEmprestimos::CWZDEmprestimos(p_Propriedades& registro, quadro::IMessageService& mensagens, QWidget* pai)
-    : CPaginaCredito(
-          registro, mensagens, pai,
-          Config{PaginaPropriedades::Emprestimos,
-                 &registro.EmprestimosAlterados,
-                 registro.NumeroEmprestimos,
-                 kFormatoEmprestimo,
-                 "Selecione o empréstimo:",
-                 kCampos,
-                 {{"comboConsiderar", "Considerar o empréstimo no fluxo?", {TextoNao(), TextoSim()},
-                   &PorElemento<&P::ConsiderarEmprestimo>, 0},
-                  {"comboSistemaAmortizacao", "Sistema de amortização:",
-                   {Texto("Americano"), Texto("Price com pagto juros na carência"),
-                    Texto("Price sem pagto de juros na carência"), Texto("Montante")},
-                   &PorElemento<&P::SistemaAmortizacaoEmprestimo>, 0}},
-                 {"comboConsiderar", "editMontante", "editMesLiberacao", "editParcelas", "editInicioAmortizacao",
-                  "editPrazoAmortizacao", "comboSistemaAmortizacao"},
-                 {"editParcela1", "editParcela2", "editParcela3"},
-                 &PorElementoDe<&P::PercentualParcelaEmprestimo, 3>,
-                 {"editJurosAmortizacao", "editJurosCarencia"},
-                 {},
-                 "Despesas com empréstimo",
-                 kDespesas,
-                 true})
+    : CPaginaCredito(registro, mensagens, pai,
+                     Config{PaginaPropriedades::Emprestimos,
+                            &registro.EmprestimosAlterados,
+                            registro.NumeroEmprestimos,
+                            kFormatoEmprestimo,
+                            "Selecione o empréstimo:",
+                            kCampos,
+                            {{"comboConsiderar",
+                              "Considerar o empréstimo no fluxo?",
+                              {TextoNao(), TextoSim()},
+                              &PorElemento<&P::ConsiderarEmprestimo>,
+                              0},
+                             {"comboSistemaAmortizacao",
+                              "Sistema de amortização:",
+                              {Texto("Americano"), Texto("Price com pagto juros na carência"),
+                               Texto("Price sem pagto de juros na carência"), Texto("Montante")},
+                              &PorElemento<&P::SistemaAmortizacaoEmprestimo>,
+                              0}},
+                            {"comboConsiderar", "editMontante", "editMesLiberacao", "editParcelas",
+                             "editInicioAmortizacao", "editPrazoAmortizacao", "comboSistemaAmortizacao"},
+                            {"editParcela1", "editParcela2", "editParcela3"},
+                            &PorElementoDe<&P::PercentualParcelaEmprestimo, 3>,
+                            {"editJurosAmortizacao", "editJurosCarencia"},
+                            {},
+                            "Despesas com empréstimo",
+                            kDespesas,
+                            true})
 {
 }

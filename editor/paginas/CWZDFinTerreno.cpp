@@ -28,8 +28,7 @@ constexpr DescritorCampo kCampos[] = {
     CampoPercentual("editParcela2", "2º", 3, 4, &p_Propriedades::PercParcela2),
     CampoPercentual("editParcela3", "3º", 3, 4, &p_Propriedades::PercParcela3),
     CampoTaxaMensalAnual("editJurosCarencia", "Na Carência (nominal)", &p_Propriedades::JurosCarenciaTerreno),
-    CampoTaxaMensalAnual("editJurosAmortizacao", "Na amortização (nominal)",
-                         &p_Propriedades::JurosAmortizacaoTerreno),
+    CampoTaxaMensalAnual("editJurosAmortizacao", "Na amortização (nominal)", &p_Propriedades::JurosAmortizacaoTerreno),
     CampoValor("editTac", "TAC - Taxa de Abertura de Crédito", 10, 2, &p_Propriedades::TacTerreno),
     CampoPercentual("editPercTac", "TAC - Taxa de Abertura de Crédito", 3, 4, &p_Propriedades::PercTacTerreno),
     CampoValor("editTao", "TAO - Acompanhamento da Operação", 10, 2, &p_Propriedades::TaoTerreno),
@@ -53,7 +52,7 @@ constexpr const char* kParcelas[] = {"editParcela1", "editParcela2", "editParcel
 
 QString Texto(const char* utf8) { return QString::fromUtf8(utf8); }
 
-}  // namespace
+} // namespace
 
 CWZDFinTerreno::CWZDFinTerreno(p_Propriedades& registro, quadro::IMessageService& mensagens, QWidget* pai)
     : CPaginaEditor(registro, mensagens, pai)
@@ -82,8 +81,10 @@ CWZDFinTerreno::CWZDFinTerreno(p_Propriedades& registro, quadro::IMessageService
         g->addWidget(combo->Combo(), linha++, 1);
     };
     linhaCombo("Empréstimo / Financiamento para Aquisição do Terreno ?", "rotuloFinanciaTerreno", m_financia);
-    linha = m_campos->AdicionarLinhas(g, linha, {"editMontante", "editInicioLiberacao", "editParcelasLiberacao",
-                                                 "editInicioAmortizacao", "editPrazoAmortizacao"}, this);
+    linha = m_campos->AdicionarLinhas(g, linha,
+                                      {"editMontante", "editInicioLiberacao", "editParcelasLiberacao",
+                                       "editInicioAmortizacao", "editPrazoAmortizacao"},
+                                      this);
     linhaCombo("Sistema de Amortização", "rotuloSistemaAmortizacao", m_sistema);
     g->setColumnStretch(2, 1);
     layout->addLayout(g);
@@ -120,10 +121,7 @@ CWZDFinTerreno::CWZDFinTerreno(p_Propriedades& registro, quadro::IMessageService
         connect(m_campos->Edit(nome), &kit::NumericEdit::valueEdited, this, &CWZDFinTerreno::RecalcularDemais);
 }
 
-double CWZDFinTerreno::DemaisMostrado() const
-{
-    return m_campos->PercentualRestante(kParcelas);
-}
+double CWZDFinTerreno::DemaisMostrado() const { return m_campos->PercentualRestante(kParcelas); }
 
 void CWZDFinTerreno::RecalcularDemais()
 {
@@ -150,8 +148,7 @@ bool CWZDFinTerreno::GravarDados()
         return false;
     }
     p_Propriedades& p = Registro();
-    if (!m_campos->Gravar(p, Mensagens()))
-        return false;
+    if (!m_campos->Gravar(p, Mensagens())) return false;
     p.FinanciaTerreno = m_financia->Valor();
     p.SistemaAmortizacaoTerreno = m_sistema->Valor();
     p.PercDemaisParcelas = m_demaisRecalculado ? DemaisMostrado() / 100.0 : m_demais->value();

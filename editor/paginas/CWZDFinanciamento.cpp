@@ -48,34 +48,40 @@ constexpr std::array<const char*, 2> kDespesas[] = {
 
 QString Texto(const char* utf8) { return QString::fromUtf8(utf8); }
 
-}  // namespace
+} // namespace
 
 CWZDFinanciamento::CWZDFinanciamento(p_Propriedades& registro, quadro::IMessageService& mensagens, QWidget* pai)
-    : CPaginaCredito(
-          registro, mensagens, pai,
-          Config{PaginaPropriedades::Financiamento,
-                 &registro.FinanciamentoAlterado,
-                 registro.QtdEtapas,
-                 kFormatoEtapa,
-                 "Selecione a etapa para configurar:",
-                 kCampos,
-                 {{"comboEtapaFinanciada", "Etapa com financiamento?", {TextoNao(), TextoSim()},
-                   &PorElemento<&P::EtapaFinanciada>, 0},
-                  {"comboLiberacao", "Liberação dos Recusros / Aporte",
-                   {Texto("Na execução das obras"), Texto("No início das obras")}, &PorElemento<&P::LiberacaoRecursos>,
-                   0},
-                  {"comboSistemaAmortizacao", "Sistema de Amortização",
-                   {Texto("Americano"), Texto("Price com pagto juros na carência"),
-                    Texto("Price sem pagto de juros na carência"), Texto("Montante")},
-                   &PorElemento<&P::SistemaAmortizacaoFinanciamento>, 0}},
-                 {"comboEtapaFinanciada", "editPercentualFinanciamento", "editMesFormalizacao", "comboLiberacao",
-                  "comboSistemaAmortizacao", "editPrazoAmortizacao"},
-                 {"editParcela1", "editParcela2", "editParcela3"},
-                 &PorElementoDe<&P::PercentualParcelaFinanciamento, 3>,
-                 {"editJurosAmortizacao", "editJurosCarencia"},
-                 {"editCarencia"},
-                 "Despesas com financiamento ",
-                 kDespesas,
-                 false})
+    : CPaginaCredito(registro, mensagens, pai,
+                     Config{PaginaPropriedades::Financiamento,
+                            &registro.FinanciamentoAlterado,
+                            registro.QtdEtapas,
+                            kFormatoEtapa,
+                            "Selecione a etapa para configurar:",
+                            kCampos,
+                            {{"comboEtapaFinanciada",
+                              "Etapa com financiamento?",
+                              {TextoNao(), TextoSim()},
+                              &PorElemento<&P::EtapaFinanciada>,
+                              0},
+                             {"comboLiberacao",
+                              "Liberação dos Recusros / Aporte",
+                              {Texto("Na execução das obras"), Texto("No início das obras")},
+                              &PorElemento<&P::LiberacaoRecursos>,
+                              0},
+                             {"comboSistemaAmortizacao",
+                              "Sistema de Amortização",
+                              {Texto("Americano"), Texto("Price com pagto juros na carência"),
+                               Texto("Price sem pagto de juros na carência"), Texto("Montante")},
+                              &PorElemento<&P::SistemaAmortizacaoFinanciamento>,
+                              0}},
+                            {"comboEtapaFinanciada", "editPercentualFinanciamento", "editMesFormalizacao",
+                             "comboLiberacao", "comboSistemaAmortizacao", "editPrazoAmortizacao"},
+                            {"editParcela1", "editParcela2", "editParcela3"},
+                            &PorElementoDe<&P::PercentualParcelaFinanciamento, 3>,
+                            {"editJurosAmortizacao", "editJurosCarencia"},
+                            {"editCarencia"},
+                            "Despesas com financiamento ",
+                            kDespesas,
+                            false})
 {
 }

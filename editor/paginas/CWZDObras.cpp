@@ -45,8 +45,7 @@ QString Texto(const char* utf8) { return QString::fromUtf8(utf8); }
 
 QDate DataDoSerial(double serial)
 {
-    if (!std::isfinite(serial) || serial < 1 || serial > 2958465)
-        return {};
+    if (!std::isfinite(serial) || serial < 1 || serial > 2958465) return {};
     const DiaMesAno d = SerialParaDiaMesAno(static_cast<int>(serial));
     return QDate(d.Ano, d.Mes, d.Dia);
 }
@@ -54,13 +53,11 @@ QDate DataDoSerial(double serial)
 // The schedule curve's starting parameters where a stage never had any: S = 1.5, I = 30.
 void CurvaInicial(p_Propriedades& p, std::size_t etapa)
 {
-    if (p.FormasObra.at(etapa) == 0)
-        p.FormasObra.at(etapa) = 1.5;
-    if (p.InflexoesObra.at(etapa) == 0)
-        p.InflexoesObra.at(etapa) = 30;
+    if (p.FormasObra.at(etapa) == 0) p.FormasObra.at(etapa) = 1.5;
+    if (p.InflexoesObra.at(etapa) == 0) p.InflexoesObra.at(etapa) = 30;
 }
 
-}  // namespace
+} // namespace
 
 CWZDObras::CWZDObras(p_Propriedades& registro, quadro::IMessageService& mensagens, QWidget* pai)
     : CPaginaEditor(registro, mensagens, pai)
@@ -68,23 +65,21 @@ CWZDObras::CWZDObras(p_Propriedades& registro, quadro::IMessageService& mensagen
     m_campos = new CCamposPagina(kCampos, this);
     m_camposEtapa = new CCamposPagina(kCamposEtapa, this);
     for (CCamposPagina* c : {m_campos, m_camposEtapa})
-        for (const DescritorCampo& d : c->Descritores())
-            c->Edit(d.nome)->setIntegerDigits(3);
+        for (const DescritorCampo& d : c->Descritores()) c->Edit(d.nome)->setIntegerDigits(3);
     m_etapa = new QComboBox(this);
     m_etapa->setObjectName(QStringLiteral("comboEtapa"));
-    m_distribuicao = new CCampoCombo(QStringLiteral("comboDistribuicaoObras"),
-                                     {Texto("Linear"), Texto("Curva S"), Texto("Obra Similar"),
-                                      Texto("Cronograma Existente")},
-                                     this);
+    m_distribuicao = new CCampoCombo(
+        QStringLiteral("comboDistribuicaoObras"),
+        {Texto("Linear"), Texto("Curva S"), Texto("Obra Similar"), Texto("Cronograma Existente")}, this);
     m_botaoCronograma = new QPushButton(QStringLiteral("..."), this);
     m_botaoCronograma->setObjectName(QStringLiteral("botaoCronograma"));
     m_botaoCronograma->setToolTip(Texto("Cronograma de obras (Distribuição)"));
     m_dataDiferente = new CCampoCombo(QStringLiteral("comboDataDiferente"), {TextoNao(), TextoSim()}, this);
     m_atualizarAteProjeto = new CCampoCombo(QStringLiteral("comboAtualizarAteProjeto"), {TextoNao(), TextoSim()}, this);
     m_corrigirCusto = new CCampoCombo(QStringLiteral("comboCorrigirCusto"), {TextoNao(), TextoSim()}, this);
-    m_indice = new CCampoCombo(QStringLiteral("comboIndiceCorrecao"),
-                               {Texto("INCC"), Texto("IPCA"), Texto("IGPM"), Texto("IPC"), Texto("CUB"), Texto("Outro")},
-                               this);
+    m_indice = new CCampoCombo(
+        QStringLiteral("comboIndiceCorrecao"),
+        {Texto("INCC"), Texto("IPCA"), Texto("IGPM"), Texto("IPC"), Texto("CUB"), Texto("Outro")}, this);
     m_dataOrcamento = new QDateEdit(this);
     m_dataOrcamento->setObjectName(QStringLiteral("dataOrcamento"));
     m_dataOrcamento->setCalendarPopup(true);
@@ -108,8 +103,8 @@ CWZDObras::CWZDObras(p_Propriedades& registro, quadro::IMessageService& mensagen
         cab->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0);"));
         p->addWidget(cab, 0, coluna);
     }
-    m_campos->AdicionarLinhas(p, 1, {"editMesesPreObras", "editInicioProjetos", "editPrazoProjetos", "editDemaisPrazos"},
-                              prazos);
+    m_campos->AdicionarLinhas(
+        p, 1, {"editMesesPreObras", "editInicioProjetos", "editPrazoProjetos", "editDemaisPrazos"}, prazos);
     p->setColumnStretch(2, 1);
     layout->addWidget(prazos);
 
@@ -195,8 +190,7 @@ void CWZDObras::CarregarDados()
     }
     m_dataOrcamento->setEnabled(false);
     m_campos->Edit("editCarenciaCorrecao")->setEnabled(false);
-    if (HaElementos())
-        MostrarElemento(0);
+    if (HaElementos()) MostrarElemento(0);
     m_modificada = false;
 }
 
@@ -211,30 +205,25 @@ void CWZDObras::MostrarElemento(int etapa)
 
 bool CWZDObras::GravarElemento(int etapa)
 {
-    if (!HaElementos())
-        return true;
+    if (!HaElementos()) return true;
     p_Propriedades& p = Registro();
-    if (!m_camposEtapa->Gravar(p, Mensagens(), etapa))
-        return false;
+    if (!m_camposEtapa->Gravar(p, Mensagens(), etapa)) return false;
     const auto s = static_cast<std::size_t>(etapa);
     p.DistribuicoesObra.at(s) = m_distribuicao->Valor();
     // "Curva S" chosen without ever opening its dialog: the curve the dialog would have started from, not the
     // never-set zeros the calculation refuses.
-    if (p.DistribuicoesObra[s] == kCurvaS)
-        CurvaInicial(p, s);
+    if (p.DistribuicoesObra[s] == kCurvaS) CurvaInicial(p, s);
     m_modificada = true;
     return true;
 }
 
 bool CWZDObras::GravarDados()
 {
-    if (!m_modificada)
-        return true;
+    if (!m_modificada) return true;
     p_Propriedades& p = Registro();
     // Stage fields first: a refusal there leaves the whole block as it was.
     const p_Propriedades antes = p;
-    if (!GravarElemento(ElementoMostrado()))
-        return false;
+    if (!GravarElemento(ElementoMostrado())) return false;
     if (!m_campos->Gravar(p, Mensagens())) {
         p = antes;
         return false;
@@ -255,8 +244,7 @@ bool CWZDObras::GravarDados()
 
 void CWZDObras::EditarCronograma()
 {
-    if (!HaElementos())
-        return;
+    if (!HaElementos()) return;
     const int tipo = m_distribuicao->Valor();
     const double prazo = m_camposEtapa->Inteiro("editPrazoEtapa")->Mostrado();
     const double inicio = m_camposEtapa->Inteiro("editInicioEtapa")->Mostrado();
@@ -270,8 +258,7 @@ void CWZDObras::EditarCronograma()
         return;
     }
     m_modificada = true;
-    if (tipo == kObraSimilar || tipo == kCronogramaExistente)
-        return;
+    if (tipo == kObraSimilar || tipo == kCronogramaExistente) return;
     p_Propriedades& p = Registro();
     const auto s = static_cast<std::size_t>(ElementoMostrado());
     CurvaInicial(p, s);
@@ -284,8 +271,7 @@ void CWZDObras::EditarCronograma()
     dialogo.Linear = tipo != 1;
     dialogo.Iniciar();
     const bool aplicado = m_executar ? m_executar(dialogo) : dialogo.exec() == QDialog::Accepted;
-    if (!aplicado)
-        return;
+    if (!aplicado) return;
     p.FormasObra[s] = dialogo.Forma;
     p.InflexoesObra[s] = dialogo.Inflexao;
     m_camposEtapa->Inteiro("editPrazoEtapa")->Forcar(dialogo.Prazo);

@@ -37,12 +37,11 @@ QLabel* NovoRotulo(const char* texto, const char* nome, QWidget* amigo, QWidget*
 {
     auto* r = new QLabel(Texto(texto), pai);
     r->setObjectName(Texto(nome));
-    if (amigo)
-        r->setBuddy(amigo);
+    if (amigo) r->setBuddy(amigo);
     return r;
 }
 
-}  // namespace
+} // namespace
 
 double CWZDPermuta::PercentualPermuta(double torna, double valorTerreno)
 {
@@ -59,9 +58,9 @@ CWZDPermuta::CWZDPermuta(p_Propriedades& registro, quadro::IMessageService& mens
     m_etapa->setObjectName(QStringLiteral("comboEtapa"));
     m_tipoTerreno = new CCampoCombo(QStringLiteral("comboTipoPermutaTerreno"),
                                     Tipos("% de Área Comerc. - Preço de Venda", "% de Área Comerc. - Custo"), this);
-    m_tipoOrcamento = new CCampoCombo(QStringLiteral("comboTipoPermutaOrcamento"),
-                                      Tipos("% do Item do Orçamento - Preço de Venda", "% do Item do Orçamento - Custo"),
-                                      this);
+    m_tipoOrcamento =
+        new CCampoCombo(QStringLiteral("comboTipoPermutaOrcamento"),
+                        Tipos("% do Item do Orçamento - Preço de Venda", "% do Item do Orçamento - Custo"), this);
     m_tipoInsumos = new CCampoCombo(QStringLiteral("comboTipoPermutaInsumos"),
                                     Tipos("Itens do insumo - Preço de Venda", "Itens do insumo - Custo"), this);
     m_torna = NovoNumero("editTorna", 9, 2, false, this);
@@ -77,13 +76,14 @@ CWZDPermuta::CWZDPermuta(p_Propriedades& registro, quadro::IMessageService& mens
     area->setObjectName(QStringLiteral("grupoAreaComercializavel"));
     auto* a = new QGridLayout(area);
     a->addWidget(NovoRotulo("Permuta Terreno em % Área Comercializável?", "rotuloAreaComercializavel",
-                            m_areaComercializavel->Combo(), area), 0, 0);
+                            m_areaComercializavel->Combo(), area),
+                 0, 0);
     a->addWidget(m_areaComercializavel->Combo(), 0, 1);
     a->addWidget(NovoRotulo("Torna (pagamento em $ na aquisição do terreno) :", "rotuloTorna", m_torna, area), 1, 0);
     a->addWidget(m_torna, 1, 1);
     a->addWidget(NovoRotulo("R$", "unidadeTorna", nullptr, area), 1, 2);
-    a->addWidget(NovoRotulo("% de Permuta total do terreno:", "rotuloPercPermutaTerreno", m_percentualTerreno, area),
-                 2, 0);
+    a->addWidget(NovoRotulo("% de Permuta total do terreno:", "rotuloPercPermutaTerreno", m_percentualTerreno, area), 2,
+                 0);
     a->addWidget(m_percentualTerreno, 2, 1);
     a->addWidget(NovoRotulo("%", "unidadePercPermutaTerreno", nullptr, area), 2, 2);
     a->setColumnStretch(3, 1);
@@ -92,8 +92,8 @@ CWZDPermuta::CWZDPermuta(p_Propriedades& registro, quadro::IMessageService& mens
     auto* obras = new QGroupBox(Texto("Obras"), this);
     obras->setObjectName(QStringLiteral("grupoObras"));
     auto* o = new QGridLayout(obras);
-    auto* rotuloOrcamento = NovoRotulo("Permuta itens do Orçamento de obras?", "rotuloItensOrcamento",
-                                       m_itensOrcamento->Combo(), obras);
+    auto* rotuloOrcamento =
+        NovoRotulo("Permuta itens do Orçamento de obras?", "rotuloItensOrcamento", m_itensOrcamento->Combo(), obras);
     auto* rotuloInsumos =
         NovoRotulo("Permuta itens dos Insumos de obras?", "rotuloItensInsumos", m_itensInsumos->Combo(), obras);
     o->addWidget(rotuloOrcamento, 0, 0);
@@ -125,8 +125,8 @@ CWZDPermuta::CWZDPermuta(p_Propriedades& registro, quadro::IMessageService& mens
     e->addWidget(m_percentualEtapa, 3, 1);
     e->addWidget(NovoRotulo("%", "unidadePercPermutaEtapa", nullptr, etapas), 3, 2);
     e->addWidget(tituloObras, 4, 0, 1, 2);
-    auto* rotuloTipoOrcamento = NovoRotulo("Permutáveis Itens do Orçamento", "rotuloTipoPermutaOrcamento",
-                                           m_tipoOrcamento->Combo(), etapas);
+    auto* rotuloTipoOrcamento =
+        NovoRotulo("Permutáveis Itens do Orçamento", "rotuloTipoPermutaOrcamento", m_tipoOrcamento->Combo(), etapas);
     auto* rotuloTipoInsumos =
         NovoRotulo("Permutáveis Itens dos Insumos", "rotuloTipoPermutaInsumos", m_tipoInsumos->Combo(), etapas);
     e->addWidget(rotuloTipoOrcamento, 5, 0);
@@ -137,8 +137,8 @@ CWZDPermuta::CWZDPermuta(p_Propriedades& registro, quadro::IMessageService& mens
     layout->addWidget(etapas);
     layout->addStretch(1);
 
-    m_controlesObras = {obras, tituloObras, rotuloTipoOrcamento, rotuloTipoInsumos, m_tipoOrcamento->Combo(),
-                        m_tipoInsumos->Combo()};
+    m_controlesObras = {
+        obras, tituloObras, rotuloTipoOrcamento, rotuloTipoInsumos, m_tipoOrcamento->Combo(), m_tipoInsumos->Combo()};
 
     for (CCampoCombo* c :
          {m_areaComercializavel, m_itensOrcamento, m_itensInsumos, m_tipoTerreno, m_tipoOrcamento, m_tipoInsumos})
@@ -164,12 +164,10 @@ void CWZDPermuta::CarregarDados()
     m_areaComercializavel->Carregar(p.PermutaAreaComercializavel);
     m_itensOrcamento->Carregar(p.PermutaItensOrcamento);
     m_itensInsumos->Carregar(p.PermutaItensInsumos);
-    if (HaElementos())
-        MostrarElemento(0);
+    if (HaElementos()) MostrarElemento(0);
     if (p.TipoEstudo == 3) {
         // The land value for a swap: only the land is swapped.
-        for (QWidget* w : m_controlesObras)
-            w->setVisible(false);
+        for (QWidget* w : m_controlesObras) w->setVisible(false);
     }
     m_alterada = false;
 }
@@ -187,8 +185,7 @@ void CWZDPermuta::MostrarElemento(int etapa)
 
 bool CWZDPermuta::GravarElemento(int etapa)
 {
-    if (!HaElementos())
-        return true;
+    if (!HaElementos()) return true;
     p_Propriedades& p = Registro();
     const auto s = static_cast<std::size_t>(etapa);
     p.TiposPermutaTerreno.at(s) = m_tipoTerreno->Valor();
@@ -200,8 +197,7 @@ bool CWZDPermuta::GravarElemento(int etapa)
 
 bool CWZDPermuta::GravarDados()
 {
-    if (!m_alterada)
-        return true;
+    if (!m_alterada) return true;
     p_Propriedades& p = Registro();
     const double torna = m_torna->value();
     if (p.ValorTerrenoReferencia > 0 && torna > p.ValorTerrenoReferencia) {

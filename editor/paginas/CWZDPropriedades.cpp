@@ -32,7 +32,7 @@ constexpr int kReferenciaInvolutivo = 2;
 
 QString Texto(const char* utf8) { return QString::fromUtf8(utf8); }
 
-}  // namespace
+} // namespace
 
 CWZDPropriedades::CWZDPropriedades(p_Propriedades& registro, quadro::IMessageService& mensagens, QWidget* pai)
     : CPaginaEditor(registro, mensagens, pai)
@@ -40,10 +40,9 @@ CWZDPropriedades::CWZDPropriedades(p_Propriedades& registro, quadro::IMessageSer
     m_campos = new CCamposPagina(kCampos, this);
     m_precoAdotado = new CCampoCombo(QStringLiteral("comboPrecoAdotado"),
                                      {Texto("Mínimo"), Texto("Médio"), Texto("Máximo"), Texto("Arbitrado")}, this);
-    m_referencia = new CCampoCombo(QStringLiteral("comboReferenciaValorMercado"),
-                                   {Texto("Avaliação - Valor Unitário"), Texto("Em % do VGV"),
-                                    Texto("Avaliação - Involutivo")},
-                                   this);
+    m_referencia = new CCampoCombo(
+        QStringLiteral("comboReferenciaValorMercado"),
+        {Texto("Avaliação - Valor Unitário"), Texto("Em % do VGV"), Texto("Avaliação - Involutivo")}, this);
 
     auto* layout = new QVBoxLayout(this);
 
@@ -128,8 +127,8 @@ void CWZDPropriedades::CarregarDados()
 
     if (p.TipoEstudo == 1) {
         // The involutive method computes the land's value itself: the market-value inputs do not apply.
-        for (const char* nome : {"editPrecoMinimo", "editPrecoMedio", "editPrecoMaximo", "editPrecoArbitrado",
-                                 "editPercentualVGV"})
+        for (const char* nome :
+             {"editPrecoMinimo", "editPrecoMedio", "editPrecoMaximo", "editPrecoArbitrado", "editPercentualVGV"})
             m_campos->Campo(nome)->setEnabled(false);
         m_precoAdotado->Combo()->setEnabled(false);
         m_referencia->Combo()->setEnabled(false);
@@ -143,8 +142,7 @@ void CWZDPropriedades::CarregarDados()
 bool CWZDPropriedades::GravarDados()
 {
     p_Propriedades& p = Registro();
-    if (!m_campos->Gravar(p, Mensagens()))
-        return false;
+    if (!m_campos->Gravar(p, Mensagens())) return false;
     if (m_coeficienteEscolhido)
         p.CoefAdotado = m_coeficiente->checkedId() == 1 ? 1 : m_coeficiente->checkedId() == 2 ? 2 : 0;
     p.PrecoAdotado = m_precoAdotado->Valor();

@@ -10,8 +10,8 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -22,17 +22,40 @@ namespace {
 QString Texto(const char* utf8) { return QString::fromUtf8(utf8); }
 
 constexpr const char* kCondicoesNomes[CWZDRecebimentos::kCondicoes] = {
-    "A Vista", "30 dias", "60 dias", "90 dias", "Mensais", "Semestrais",
+    "A Vista", "30 dias", "60 dias",       "90 dias", "Mensais", "Semestrais",
     "Anuais",  "Repasse", "Financiamento", "Extra 1", "Extra 2", "Extra 3",
 };
 
-enum Coluna { ColNome = 0, ColPercentual, ColParcelas, ColMesInicio, ColRepasse, ColRecebimento, ColJuros };
+enum Coluna {
+    ColNome = 0,
+    ColPercentual,
+    ColParcelas,
+    ColMesInicio,
+    ColRepasse,
+    ColRecebimento,
+    ColJuros
+};
 
 // Property ids: the data numbers of the grid.
 enum Prop {
-    PUsarValorizacao = 0, PTaxaValorizacao, PCarencia, PCorrecaoAte, PIndiceAte, PFonteAte, PCorrecaoApos,
-    PIndiceApos, PFonteApos, PJurosAte, PJurosApos, PSecuritizacao, PPercSecuritizado, PTaxaSecuritizacao,
-    PInicioSecuritizacao, PPrazoSecuritizacao, PAmortMensais, PAmortFinanciamento,
+    PUsarValorizacao = 0,
+    PTaxaValorizacao,
+    PCarencia,
+    PCorrecaoAte,
+    PIndiceAte,
+    PFonteAte,
+    PCorrecaoApos,
+    PIndiceApos,
+    PFonteApos,
+    PJurosAte,
+    PJurosApos,
+    PSecuritizacao,
+    PPercSecuritizado,
+    PTaxaSecuritizacao,
+    PInicioSecuritizacao,
+    PPrazoSecuritizacao,
+    PAmortMensais,
+    PAmortFinanciamento,
 };
 
 const QStringList& Indices()
@@ -61,10 +84,16 @@ QString RotuloTaxa(int prop)
 
 int NoIntervalo(int valor, int n) { return valor >= 0 && valor < n ? valor : 0; }
 
-double Anual(double mensal) { return CCampoTaxa::Converter(mensal, CCampoTaxa::Periodo::Mensal, CCampoTaxa::Periodo::Anual); }
-double Mensal(double anual) { return CCampoTaxa::Converter(anual, CCampoTaxa::Periodo::Anual, CCampoTaxa::Periodo::Mensal); }
+double Anual(double mensal)
+{
+    return CCampoTaxa::Converter(mensal, CCampoTaxa::Periodo::Mensal, CCampoTaxa::Periodo::Anual);
+}
+double Mensal(double anual)
+{
+    return CCampoTaxa::Converter(anual, CCampoTaxa::Periodo::Anual, CCampoTaxa::Periodo::Mensal);
+}
 
-}  // namespace
+} // namespace
 
 bool CWZDRecebimentos::SomaFechaEm100(double soma) { return std::abs(soma - 100.0) < 0.00005; }
 
@@ -92,8 +121,7 @@ CWZDRecebimentos::CWZDRecebimentos(p_Propriedades& registro, quadro::IMessageSer
     m_grade->setRows(kCondicoes);
     for (int r = 0; r < kCondicoes; ++r) {
         m_grade->setText(r, ColNome, Texto(kCondicoesNomes[r]));
-        for (int c = ColParcelas; c <= ColRecebimento; ++c)
-            m_grade->setCellHidden(r, c, !CelulaAberta(r, c));
+        for (int c = ColParcelas; c <= ColRecebimento; ++c) m_grade->setCellHidden(r, c, !CelulaAberta(r, c));
     }
     m_propriedades = new kit::PropertyGrid(this);
     m_propriedades->setObjectName(QStringLiteral("gradePropriedades"));
@@ -172,12 +200,9 @@ int* CWZDRecebimentos::CampoDaCelula(int linha, int coluna, std::size_t s) const
         case 11: return el(p.MesExtra3);
         default: return nullptr;
         }
-    case ColRepasse:
-        return linha == 0 ? el(p.RepasseAVista) : linha == 7 ? el(p.RepassePagamento) : nullptr;
-    case ColRecebimento:
-        return linha == 7 ? el(p.RecebimentoRepasse) : nullptr;
-    default:
-        return nullptr;
+    case ColRepasse: return linha == 0 ? el(p.RepasseAVista) : linha == 7 ? el(p.RepassePagamento) : nullptr;
+    case ColRecebimento: return linha == 7 ? el(p.RecebimentoRepasse) : nullptr;
+    default: return nullptr;
     }
 }
 
@@ -244,8 +269,7 @@ void CWZDRecebimentos::CarregarDados()
     CriarPropriedades();
     LigarSeletor(m_etapa, ElementosCobertos(PaginaPropriedades::Recebimentos, Registro().QtdEtapas),
                  Texto(kFormatoEtapa));
-    if (HaElementos())
-        MostrarElemento(0);
+    if (HaElementos()) MostrarElemento(0);
 }
 
 void CWZDRecebimentos::AplicarModo()
@@ -265,8 +289,7 @@ void CWZDRecebimentos::MostrarElemento(int etapa)
     for (int r = 0; r < kCondicoes; ++r) {
         m_grade->setNumber(r, ColPercentual, p.PercentualCondicao[static_cast<std::size_t>(r)].at(s) * 100.0);
         for (int c = ColParcelas; c <= ColRecebimento; ++c)
-            if (const int* campo = CampoDaCelula(r, c, s))
-                m_grade->setNumber(r, c, *campo);
+            if (const int* campo = CampoDaCelula(r, c, s)) m_grade->setNumber(r, c, *campo);
         m_grade->setChoice(r, ColJuros, p.JurosCondicao[static_cast<std::size_t>(r)].at(s) == 1 ? 0 : 1);
     }
     m_editadas = {};
@@ -299,16 +322,14 @@ void CWZDRecebimentos::MostrarElemento(int etapa)
 
 void CWZDRecebimentos::AoMudarPropriedade(int id)
 {
-    if (!HaElementos())
-        return;
+    if (!HaElementos()) return;
     p_Propriedades& p = Registro();
     const auto s = static_cast<std::size_t>(ElementoMostrado());
     kit::PropertyGrid* g = m_propriedades;
     // A rate at or below -100 % has no equivalent in the other period: refused, the stored rate shown again.
     const auto taxaValida = [&](int prop, double armazenado) {
         const double v = g->number(prop);
-        if (std::isfinite(v) && v > -1.0)
-            return true;
+        if (std::isfinite(v) && v > -1.0) return true;
         Mensagens().show(Texto(kMsgTaxaAbaixoDeMenos100).arg(RotuloTaxa(prop)), quadro::IMessageService::Icon::Warning);
         g->setNumber(prop, armazenado);
         return false;
@@ -328,8 +349,7 @@ void CWZDRecebimentos::AoMudarPropriedade(int id)
     switch (id) {
     case PUsarValorizacao: p.UsarValorizacao.at(s) = g->comboIndex(id); break;
     case PTaxaValorizacao:
-        if (!taxaValida(id, p.TaxaValorizacaoAnual.at(s)))
-            return;
+        if (!taxaValida(id, p.TaxaValorizacaoAnual.at(s))) return;
         p.TaxaValorizacaoAnual.at(s) = g->number(id);
         p.TaxaValorizacaoMensal.at(s) = Mensal(g->number(id));
         break;
@@ -337,10 +357,8 @@ void CWZDRecebimentos::AoMudarPropriedade(int id)
     case PCorrecaoAte:
     case PIndiceAte: {
         const bool anual = p.IndiceAnualAteChaves.at(s) != 0;
-        if (!taxaValida(PCorrecaoAte, anual ? p.CorrecaoAnualAteChaves.at(s) : p.CorrecaoMensalAteChaves.at(s)))
-            return;
-        if (id == PIndiceAte)
-            p.IndiceAnualAteChaves.at(s) = g->comboIndex(id);
+        if (!taxaValida(PCorrecaoAte, anual ? p.CorrecaoAnualAteChaves.at(s) : p.CorrecaoMensalAteChaves.at(s))) return;
+        if (id == PIndiceAte) p.IndiceAnualAteChaves.at(s) = g->comboIndex(id);
         correcao(PCorrecaoAte, PIndiceAte, p.CorrecaoMensalAteChaves, p.CorrecaoAnualAteChaves);
         break;
     }
@@ -349,23 +367,20 @@ void CWZDRecebimentos::AoMudarPropriedade(int id)
         const bool anual = p.IndiceAnualAposChaves.at(s) != 0;
         if (!taxaValida(PCorrecaoApos, anual ? p.CorrecaoAnualAposChaves.at(s) : p.CorrecaoMensalAposChaves.at(s)))
             return;
-        if (id == PIndiceApos)
-            p.IndiceAnualAposChaves.at(s) = g->comboIndex(id);
+        if (id == PIndiceApos) p.IndiceAnualAposChaves.at(s) = g->comboIndex(id);
         correcao(PCorrecaoApos, PIndiceApos, p.CorrecaoMensalAposChaves, p.CorrecaoAnualAposChaves);
         break;
     }
     case PFonteAte: p.FonteIndiceAteChaves.at(s) = g->comboIndex(id); break;
     case PFonteApos: p.FonteIndiceAposChaves.at(s) = g->comboIndex(id); break;
     case PJurosAte:
-        if (!taxaValida(id, p.JurosAnualAteChaves.at(s)))
-            return;
+        if (!taxaValida(id, p.JurosAnualAteChaves.at(s))) return;
         p.JurosAnualAteChaves.at(s) = g->number(id);
         p.JurosMensalAteChaves.at(s) = Mensal(g->number(id));
         m_taxasEditadas = true;
         break;
     case PJurosApos:
-        if (!taxaValida(id, p.JurosAnualAposChaves.at(s)))
-            return;
+        if (!taxaValida(id, p.JurosAnualAposChaves.at(s))) return;
         p.JurosAnualAposChaves.at(s) = g->number(id);
         p.JurosMensalAposChaves.at(s) = Mensal(g->number(id));
         m_taxasEditadas = true;
@@ -384,11 +399,9 @@ void CWZDRecebimentos::AoMudarPropriedade(int id)
 
 bool CWZDRecebimentos::GravarElemento(int etapa)
 {
-    if (!HaElementos())
-        return true;
+    if (!HaElementos()) return true;
     double soma = 0;
-    for (int r = 0; r < kCondicoes; ++r)
-        soma += m_grade->number(r, ColPercentual);
+    for (int r = 0; r < kCondicoes; ++r) soma += m_grade->number(r, ColPercentual);
     if (!SomaFechaEm100(soma)) {
         Mensagens().show(Texto(kMsgSomaPercentuais100), quadro::IMessageService::Icon::Warning);
         return false;
@@ -411,8 +424,7 @@ bool CWZDRecebimentos::GravarElemento(int etapa)
         }
     }
     p_Propriedades& p = Registro();
-    if (m_modoEscolhido)
-        p.ModoRecebimento.at(s) = m_parcelado->isChecked() ? 1 : 0;
+    if (m_modoEscolhido) p.ModoRecebimento.at(s) = m_parcelado->isChecked() ? 1 : 0;
     // Only what the user edited is written: a share stored as a fraction would not come back exact through × 100.
     for (int r = 0; r < kCondicoes; ++r) {
         const auto& editadas = m_editadas[static_cast<std::size_t>(r)];
@@ -426,8 +438,7 @@ bool CWZDRecebimentos::GravarElemento(int etapa)
     }
     if (m_taxasEditadas) {
         p.TaxaMensalAteChaves.at(s) = (1 + p.JurosMensalAteChaves.at(s)) * (1 + p.CorrecaoMensalAteChaves.at(s)) - 1;
-        p.TaxaMensalAposChaves.at(s) =
-            (1 + p.JurosMensalAposChaves.at(s)) * (1 + p.CorrecaoMensalAposChaves.at(s)) - 1;
+        p.TaxaMensalAposChaves.at(s) = (1 + p.JurosMensalAposChaves.at(s)) * (1 + p.CorrecaoMensalAposChaves.at(s)) - 1;
     }
     m_editadas = {};
     m_modoEscolhido = false;

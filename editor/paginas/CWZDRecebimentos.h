@@ -16,7 +16,7 @@ class QRadioButton;
 namespace kit {
 class NumericGrid;
 class PropertyGrid;
-}
+} // namespace kit
 
 class CWZDRecebimentos : public CPaginaEditor {
     Q_OBJECT

@@ -44,14 +44,14 @@ kit::NumericEdit* NovoSomenteLeitura(const char* nome, int inteiros, int decimai
     return e;
 }
 
-}  // namespace
+} // namespace
 
 CWZDVendasIncorp::CWZDVendasIncorp(p_Propriedades& registro, quadro::IMessageService& mensagens, QWidget* pai)
     : CPaginaEditor(registro, mensagens, pai)
 {
     m_campos = new CCamposPagina(kCampos, this);
-    for (const char* nome : {"editInicioVendas", "editPrazoVendas", "editPrazoPeriodo1", "editPrazoPeriodo2",
-                             "editPrazoPeriodo3"})
+    for (const char* nome :
+         {"editInicioVendas", "editPrazoVendas", "editPrazoPeriodo1", "editPrazoPeriodo2", "editPrazoPeriodo3"})
         m_campos->Edit(nome)->setIntegerDigits(3);
     m_etapa = new QComboBox(this);
     m_etapa->setObjectName(QStringLiteral("comboEtapa"));
@@ -126,15 +126,11 @@ void CWZDVendasIncorp::ExibirPeriodos() { m_periodos->setVisible(m_distribuicao-
 int CWZDVendasIncorp::PrazoRestante() const
 {
     double restante = m_campos->Inteiro("editPrazoVendas")->Mostrado();
-    for (const char* nome : kPrazos)
-        restante -= m_campos->Inteiro(nome)->Mostrado();
+    for (const char* nome : kPrazos) restante -= m_campos->Inteiro(nome)->Mostrado();
     return static_cast<int>(std::lround(restante));
 }
 
-double CWZDVendasIncorp::PercentualRestante() const
-{
-    return m_campos->PercentualRestante(kPercentuais);
-}
+double CWZDVendasIncorp::PercentualRestante() const { return m_campos->PercentualRestante(kPercentuais); }
 
 void CWZDVendasIncorp::CalcularPrazoRestante()
 {
@@ -150,10 +146,8 @@ void CWZDVendasIncorp::CalcularPercentualRestante()
 
 void CWZDVendasIncorp::CarregarDados()
 {
-    LigarSeletor(m_etapa, ElementosCobertos(PaginaPropriedades::Vendas, Registro().QtdEtapas),
-                 Texto(kFormatoEtapa));
-    if (HaElementos())
-        MostrarElemento(0);
+    LigarSeletor(m_etapa, ElementosCobertos(PaginaPropriedades::Vendas, Registro().QtdEtapas), Texto(kFormatoEtapa));
+    if (HaElementos()) MostrarElemento(0);
 }
 
 void CWZDVendasIncorp::MostrarElemento(int etapa)
@@ -171,8 +165,7 @@ void CWZDVendasIncorp::MostrarElemento(int etapa)
 
 bool CWZDVendasIncorp::GravarElemento(int etapa)
 {
-    if (!HaElementos())
-        return true;
+    if (!HaElementos()) return true;
     // A negative fourth period would sell a negative share (or over negative months): the periods must fit.
     if (m_distribuicao->Valor() != 0) {
         if (m_prazo4Recalculado && PrazoRestante() < 0) {
@@ -187,15 +180,12 @@ bool CWZDVendasIncorp::GravarElemento(int etapa)
         }
     }
     p_Propriedades& p = Registro();
-    if (!m_campos->Gravar(p, Mensagens(), etapa))
-        return false;
+    if (!m_campos->Gravar(p, Mensagens(), etapa)) return false;
     const auto s = static_cast<std::size_t>(etapa);
     p.DistribuicaoVendas.at(s) = m_distribuicao->Valor();
     p.PrecoVendas.at(s) = m_preco->Valor();
-    if (m_prazo4Recalculado)
-        p.PrazoPeriodo4.at(s) = PrazoRestante();
-    if (m_percentual4Recalculado)
-        p.PercentualPeriodo4.at(s) = PercentualRestante() / 100.0;
+    if (m_prazo4Recalculado) p.PrazoPeriodo4.at(s) = PrazoRestante();
+    if (m_percentual4Recalculado) p.PercentualPeriodo4.at(s) = PercentualRestante() / 100.0;
     p.VendasAlteradas = 1;
     return true;
 }

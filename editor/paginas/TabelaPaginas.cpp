@@ -3,9 +3,9 @@
 #include "editor/paginas/CWZDAqTerreno.h"
 #include "editor/paginas/CWZDDepesas.h"
 #include "editor/paginas/CWZDEmprestimos.h"
+#include "editor/paginas/CWZDFinTerreno.h"
 #include "editor/paginas/CWZDFinanciamento.h"
 #include "editor/paginas/CWZDObras.h"
-#include "editor/paginas/CWZDFinTerreno.h"
 #include "editor/paginas/CWZDPermuta.h"
 #include "editor/paginas/CWZDPropriedades.h"
 #include "editor/paginas/CWZDRecebimentos.h"
@@ -27,11 +27,12 @@ constexpr DescritorPagina kPaginas[] = {
     {PaginaPropriedades::Obras, 4, "Obras", "paginaObras", &Criar<CWZDObras>, false},
     {PaginaPropriedades::Vendas, 5, "Vendas", "paginaVendas", &Criar<CWZDVendasIncorp>, false},
     {PaginaPropriedades::Recebimentos, 6, "Recebimentos", "paginaRecebimentos", &Criar<CWZDRecebimentos>, false},
-    {PaginaPropriedades::Financiamento, 7, "Financiamento da Produção", "paginaFinanciamento", &Criar<CWZDFinanciamento>, false},
+    {PaginaPropriedades::Financiamento, 7, "Financiamento da Produção", "paginaFinanciamento",
+     &Criar<CWZDFinanciamento>, false},
     {PaginaPropriedades::Emprestimos, 9, "Empréstimos", "paginaEmprestimos", &Criar<CWZDEmprestimos>, false},
     {PaginaPropriedades::Despesas, 8, "Despesas", "paginaDespesas", &Criar<CWZDDepesas>, true},
 };
 
-}  // namespace
+} // namespace
 
 std::span<const DescritorPagina> DescritoresPaginas() { return kPaginas; }

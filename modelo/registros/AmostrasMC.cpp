@@ -61,7 +61,7 @@ void AplicarMCVendas(p_VendasEtapa& vendas, int etapa, int cenario, int qtdEtapa
     ParaCadaMesMC(OrigemMC::PrazoVendas, etapa, cenario, qtdEtapas, variaveis, amostras, [&](int meses) {
         vendas.Prazo = meses;
         vendas.PrazoPeriodo4 = SaturarInteiro(static_cast<long long>(meses) - vendas.PrazoPeriodo3 -
-                                            vendas.PrazoPeriodo2 - vendas.PrazoPeriodo1);
+                                              vendas.PrazoPeriodo2 - vendas.PrazoPeriodo1);
     });
     vendas.MesFinal = SaturarInteiro(static_cast<long long>(vendas.Inicio) + vendas.Prazo - 1);
 }
@@ -93,8 +93,8 @@ std::array<double, 4> CalcularEstatisticasMC(std::span<const double> resultados)
     double quadrados = 0.0;
     for (double r : resultados) quadrados += (r - media) * (r - media);
     // One scenario divides 0 by 0: the sample deviation is undefined and is kept as NaN.
-    const double desvio = resultados.size() > 1 ? std::sqrt(quadrados / (n - 1.0))
-                                                : std::numeric_limits<double>::quiet_NaN();
+    const double desvio =
+        resultados.size() > 1 ? std::sqrt(quadrados / (n - 1.0)) : std::numeric_limits<double>::quiet_NaN();
     estatisticas = {media, minimo, maximo, desvio};
     return estatisticas;
 }

@@ -26,9 +26,9 @@ struct p_Terreno {
 
 // Land payment modes (NomesPagamentoTerreno).
 struct FormaPagamentoTerreno {
-    static constexpr int Dinheiro = 0;       // "Pagamento 100% em $"
-    static constexpr int Permuta = 1;        // "Permuta 100%"
-    static constexpr int ParteDinheiro = 2;  // "Parte em $ e parte em Permuta"
+    static constexpr int Dinheiro = 0;      // "Pagamento 100% em $"
+    static constexpr int Permuta = 1;       // "Permuta 100%"
+    static constexpr int ParteDinheiro = 2; // "Parte em $ e parte em Permuta"
 };
 
 // Land acquisition: column 4 rows 1-21, in the field order below (not row order).
@@ -70,10 +70,10 @@ struct CustoAquisicaoTerreno {
 
 // The acquisition costs as two arrays: column 4 rows 8-21.
 struct p_ParcelasTerreno {
-    double DespesasCartoriais;          // row 8: money
-    double ValorOutorgaOnerosa;         // row 9: money
-    std::array<double, 6> Valores;      // rows 10, 12, 14, 16, 18, 20: money (CustoAquisicaoTerreno order)
-    std::array<double, 6> Percentuais;  // rows 11, 13, 15, 17, 19, 21: fraction of the reference value
+    double DespesasCartoriais;         // row 8: money
+    double ValorOutorgaOnerosa;        // row 9: money
+    std::array<double, 6> Valores;     // rows 10, 12, 14, 16, 18, 20: money (CustoAquisicaoTerreno order)
+    std::array<double, 6> Percentuais; // rows 11, 13, 15, 17, 19, 21: fraction of the reference value
 
     bool operator==(const p_ParcelasTerreno&) const = default;
 };
@@ -111,22 +111,22 @@ struct SistemaAmortizacaoFinanciamento {
 
 // Land financing: column 5, in the field order below. Row 11 ("Demais") is not read.
 struct p_FinanciamentoTerreno {
-    double PercParcela1;                   // row 8: fraction paid in the first instalment
-    double PercParcela2;                   // row 9: fraction, second instalment
-    double JurosCarencia;                  // row 12: monthly interest in the grace period
-    double JurosAmortizacao;               // row 13: monthly interest during amortisation
-    std::array<double, 6> PercDespesas;    // rows 15, 17, 19, 21, 23, 25: fraction of the credit (DespesaCredito)
-    double PercParcela3;                   // row 10: fraction, third instalment
-    std::array<double, 6> ValorDespesas;   // rows 14, 16, 18, 20, 22, 24: money (DespesaCredito)
-    bool FinanciaTerreno;                  // row 1: true when the cell is not 0
-    double Montante;                       // row 2: money
-    int InicioLiberacao;                   // row 3: month index of the first release
-    int ParcelasLiberacao;                 // row 4: number of monthly releases
-    int InicioAmortizacao;                 // row 5: month index of the first amortisation
-    int PrazoAmortizacao;                  // row 6: months
-    int SistemaAmortizacao;                // row 7: SistemaAmortizacaoFinanciamento, as stored
-    int UltimaLiberacao;                   // no cell: month index, set by the land-financing series
-    int UltimaAmortizacao;                 // no cell: month index, set by the land-financing series
+    double PercParcela1;                 // row 8: fraction paid in the first instalment
+    double PercParcela2;                 // row 9: fraction, second instalment
+    double JurosCarencia;                // row 12: monthly interest in the grace period
+    double JurosAmortizacao;             // row 13: monthly interest during amortisation
+    std::array<double, 6> PercDespesas;  // rows 15, 17, 19, 21, 23, 25: fraction of the credit (DespesaCredito)
+    double PercParcela3;                 // row 10: fraction, third instalment
+    std::array<double, 6> ValorDespesas; // rows 14, 16, 18, 20, 22, 24: money (DespesaCredito)
+    bool FinanciaTerreno;                // row 1: true when the cell is not 0
+    double Montante;                     // row 2: money
+    int InicioLiberacao;                 // row 3: month index of the first release
+    int ParcelasLiberacao;               // row 4: number of monthly releases
+    int InicioAmortizacao;               // row 5: month index of the first amortisation
+    int PrazoAmortizacao;                // row 6: months
+    int SistemaAmortizacao;              // row 7: SistemaAmortizacaoFinanciamento, as stored
+    int UltimaLiberacao;                 // no cell: month index, set by the land-financing series
+    int UltimaAmortizacao;               // no cell: month index, set by the land-financing series
 
     bool operator==(const p_FinanciamentoTerreno&) const = default;
 };

@@ -72,46 +72,46 @@ struct p_VendasEtapaRelatorio {
 
 // One stage's payment conditions: column 9, band rows 70s+1..70s+70 ("r" below is the row within the band).
 struct p_Recebimentos {
-    int ModoRecebimento;                          // r1: 0 "Conforme Cronograma", 1 "Parcelado"
-    std::array<double, 12> PercentualCondicao;    // r2-13: fraction of the sale value per condition (CondicaoRecebimento)
-    double Reservado14;                           // r14: read, unused
-    int ParcelasMensais;                          // r15: count of "Mensais"
-    int ParcelasSemestrais;                       // r16: count of "Semestrais"
-    int ParcelasAnuais;                           // r17: count of "Anuais"
-    int ParcelasFinanciamento;                    // r18: count of "Financiamento"
-    std::array<int, 3> MesExtra;                  // r19-21: months after the sale of "Extra 1..3"
-    int Reservado22;                              // r22: read, unused
-    int MesesAVista;                              // r23: months over which "A Vista" is paid
-    int PeriodoSemestral;                         // always 6 (set by the reader; rows 24/25 are not read)
-    int PeriodoAnual;                             // always 12 (set by the reader)
-    int ParcelasRepasse;                          // r26: count of "Repasse"
-    int InicioRepasse;                            // r27: months, offset of the first "Repasse" payment
-    std::array<int, 12> JurosCondicao;            // r28-39: 1 = the condition bears interest and correction
-    int Reservado40;                              // r40: read, unused
-    int AmortizacaoMensais;                       // r41: SistemaAmortizacaoRecebimento, as stored (0 Price, 1 SAC, 2 Gradiente)
-    int AmortizacaoFinanciamento;                 // r42: the same for "Financiamento"
-    double TaxaValorizacaoMensal;                 // r43: monthly stock appreciation rate
-    double CorrecaoMensalAteChaves;               // r44: monthly
-    double CorrecaoMensalAposChaves;              // r45: monthly
-    double JurosMensalAteChaves;                  // r46: monthly real interest
-    double JurosMensalAposChaves;                 // r47: monthly real interest
-    double TaxaMensalAteChaves;                   // r48: monthly, (1 + interest)(1 + correction) - 1
-    double TaxaMensalAposChaves;                  // r49: monthly, the same after the keys
-    int UsarValorizacao;                          // r50: 0 "Não", 1 "Sim"
-    int IndiceAteChaves;                          // r51: price index (NomesIndicePreco)
-    int IndiceAposChaves;                         // r52: price index
-    double TaxaValorizacaoAnual;                  // r53: annual, as entered
-    int CarenciaJuros;                            // r56: grace period, months
-    int Securitizacao;                            // r61: 0 "Não", 1 "Sim"
-    double PercentualSecuritizado;                // r62: fraction
-    double TaxaDescontoSecuritizacao;             // r63: rate as entered by the editor
-    int InicioSecuritizacao;                      // r64: months from the keys (0 = at the keys)
-    int PrazoSecuritizacao;                       // r65: months
+    int ModoRecebimento;                       // r1: 0 "Conforme Cronograma", 1 "Parcelado"
+    std::array<double, 12> PercentualCondicao; // r2-13: fraction of the sale value per condition (CondicaoRecebimento)
+    double Reservado14;                        // r14: read, unused
+    int ParcelasMensais;                       // r15: count of "Mensais"
+    int ParcelasSemestrais;                    // r16: count of "Semestrais"
+    int ParcelasAnuais;                        // r17: count of "Anuais"
+    int ParcelasFinanciamento;                 // r18: count of "Financiamento"
+    std::array<int, 3> MesExtra;               // r19-21: months after the sale of "Extra 1..3"
+    int Reservado22;                           // r22: read, unused
+    int MesesAVista;                           // r23: months over which "A Vista" is paid
+    int PeriodoSemestral;                      // always 6 (set by the reader; rows 24/25 are not read)
+    int PeriodoAnual;                          // always 12 (set by the reader)
+    int ParcelasRepasse;                       // r26: count of "Repasse"
+    int InicioRepasse;                         // r27: months, offset of the first "Repasse" payment
+    std::array<int, 12> JurosCondicao;         // r28-39: 1 = the condition bears interest and correction
+    int Reservado40;                           // r40: read, unused
+    int AmortizacaoMensais;           // r41: SistemaAmortizacaoRecebimento, as stored (0 Price, 1 SAC, 2 Gradiente)
+    int AmortizacaoFinanciamento;     // r42: the same for "Financiamento"
+    double TaxaValorizacaoMensal;     // r43: monthly stock appreciation rate
+    double CorrecaoMensalAteChaves;   // r44: monthly
+    double CorrecaoMensalAposChaves;  // r45: monthly
+    double JurosMensalAteChaves;      // r46: monthly real interest
+    double JurosMensalAposChaves;     // r47: monthly real interest
+    double TaxaMensalAteChaves;       // r48: monthly, (1 + interest)(1 + correction) - 1
+    double TaxaMensalAposChaves;      // r49: monthly, the same after the keys
+    int UsarValorizacao;              // r50: 0 "Não", 1 "Sim"
+    int IndiceAteChaves;              // r51: price index (NomesIndicePreco)
+    int IndiceAposChaves;             // r52: price index
+    double TaxaValorizacaoAnual;      // r53: annual, as entered
+    int CarenciaJuros;                // r56: grace period, months
+    int Securitizacao;                // r61: 0 "Não", 1 "Sim"
+    double PercentualSecuritizado;    // r62: fraction
+    double TaxaDescontoSecuritizacao; // r63: rate as entered by the editor
+    int InicioSecuritizacao;          // r64: months from the keys (0 = at the keys)
+    int PrazoSecuritizacao;           // r65: months
     // No cell: set by the calculation, left untouched by the reader.
-    int UltimoMesObra;  // month index of the last works month (receipts series)
-    int MesAvaliado;    // month index being evaluated (receivables kernels)
-    int MesVenda;       // month index of the sale (receivables kernels)
-    double ValorVenda;  // money (receivables kernels)
+    int UltimoMesObra; // month index of the last works month (receipts series)
+    int MesAvaliado;   // month index being evaluated (receivables kernels)
+    int MesVenda;      // month index of the sale (receivables kernels)
+    double ValorVenda; // money (receivables kernels)
 
     bool operator==(const p_Recebimentos&) const = default;
 };

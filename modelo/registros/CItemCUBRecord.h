@@ -6,12 +6,12 @@
 #include <string>
 
 struct CItemCUBRecord {
-    std::wstring descricao;             // col 29 "Descrição"
-    double areaConstruida = 0.0;        // col 30 "Área Construída": m²
-    int noCoeficiente = 0;              // col 31 "Área no Coef. Aproveitamento": 1 "Sim", other "Não"
-    double fatorAreaEquivalente = 0.0;  // col 32 "Fator Área Equivalente"
-    double bdi = 0.0;                   // col 33 "BDI (%)": fraction
-    double percentualPermutado = 0.0;   // col 34 "% do Orcamento Permutado": fraction of the item's cost
+    std::wstring descricao;            // col 29 "Descrição"
+    double areaConstruida = 0.0;       // col 30 "Área Construída": m²
+    int noCoeficiente = 0;             // col 31 "Área no Coef. Aproveitamento": 1 "Sim", other "Não"
+    double fatorAreaEquivalente = 0.0; // col 32 "Fator Área Equivalente"
+    double bdi = 0.0;                  // col 33 "BDI (%)": fraction
+    double percentualPermutado = 0.0;  // col 34 "% do Orcamento Permutado": fraction of the item's cost
 
     bool operator==(const CItemCUBRecord&) const = default;
 };

@@ -6,14 +6,14 @@
 #include <string>
 
 struct CItemForaCUBRecord {
-    std::wstring descricao;            // col 35 "Descrição"
-    double areaConstruida = 0.0;       // col 36 "Área Construída": m²
-    double unitario = 0.0;             // col 37 "Unitário": money per m²
-    int noCoeficiente = 0;             // col 38 "Área no Coef. Aproveitamento": 1 "Sim", other "Não"
-    double percentualCUB = 0.0;        // col 39 "% do CUB": fraction of the stage's CUB cost
-    double valorAbsoluto = 0.0;        // col 40 "Valores absolutos": money
-    double bdi = 0.0;                  // col 41 "BDI (%)": fraction
-    double percentualPermutado = 0.0;  // col 42 "% do Orcamento Permutado": fraction
+    std::wstring descricao;           // col 35 "Descrição"
+    double areaConstruida = 0.0;      // col 36 "Área Construída": m²
+    double unitario = 0.0;            // col 37 "Unitário": money per m²
+    int noCoeficiente = 0;            // col 38 "Área no Coef. Aproveitamento": 1 "Sim", other "Não"
+    double percentualCUB = 0.0;       // col 39 "% do CUB": fraction of the stage's CUB cost
+    double valorAbsoluto = 0.0;       // col 40 "Valores absolutos": money
+    double bdi = 0.0;                 // col 41 "BDI (%)": fraction
+    double percentualPermutado = 0.0; // col 42 "% do Orcamento Permutado": fraction
 
     bool operator==(const CItemForaCUBRecord&) const = default;
 };

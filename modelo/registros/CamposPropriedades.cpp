@@ -6,7 +6,7 @@ namespace {
 
 using Pg = PaginaPropriedades;
 // The field's name (for diagnostics and for the tests' independent cell map) and its accessor.
-#define C(membro) #membro, +[](p_Propriedades& p) { return &p.membro; }
+#define C(membro) #membro, +[](p_Propriedades & p) { return &p.membro; }
 
 // Fields of each page in the order the editor's record holds them; rows of tables are those of stage (loan) 0.
 const std::array kCampos = std::to_array<CampoPropriedades>({
@@ -334,26 +334,17 @@ const std::array kCampos = std::to_array<CampoPropriedades>({
 
 } // namespace
 
-std::span<const CampoPropriedades> CamposPropriedades()
-{
-    return kCampos;
-}
+std::span<const CampoPropriedades> CamposPropriedades() { return kCampos; }
 
 int PassoBandaPagina(PaginaPropriedades pagina)
 {
     switch (pagina) {
-    case Pg::Permuta:
-        return 4;
-    case Pg::Obras:
-        return 5;
-    case Pg::Vendas:
-        return 12;
-    case Pg::Recebimentos:
-        return 70;
+    case Pg::Permuta: return 4;
+    case Pg::Obras: return 5;
+    case Pg::Vendas: return 12;
+    case Pg::Recebimentos: return 70;
     case Pg::Financiamento:
-    case Pg::Emprestimos:
-        return 30;
-    default:
-        return 0;
+    case Pg::Emprestimos: return 30;
+    default: return 0;
     }
 }

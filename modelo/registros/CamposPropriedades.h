@@ -22,7 +22,7 @@ struct CampoPropriedades {
     using AcessoTabelaReais = std::vector<double>* (*)(p_Propriedades&);
 
     PaginaPropriedades pagina;
-    int linha;  // row of the field, or of stage (loan) 0 for a table
+    int linha; // row of the field, or of stage (loan) 0 for a table
     int coluna;
     const char* nome;
     std::variant<AcessoInteiro, AcessoReal, AcessoTabelaInteiros, AcessoTabelaReais> acesso;

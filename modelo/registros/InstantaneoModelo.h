@@ -12,20 +12,20 @@
 #include <vector>
 
 struct EtapaInstantaneo {
-    p_VendasEtapa Vendas{};                 // stored band (no Monte Carlo)
-    int DistribuicaoVendas = 0;             // (12s+3, 8): 0 "Linear", 1 "2 a 4 períodos"
-    int PrecoVendas = 0;                    // (12s+12, 8): price choice 0..3
+    p_VendasEtapa Vendas{};     // stored band (no Monte Carlo)
+    int DistribuicaoVendas = 0; // (12s+3, 8): 0 "Linear", 1 "2 a 4 períodos"
+    int PrecoVendas = 0;        // (12s+12, 8): price choice 0..3
     p_Recebimentos Recebimentos{};
     p_PermutaEtapa Permuta{};
-    p_CronogramaEtapa Cronograma{};         // stored schedule (no Monte Carlo), kind counted from 1
-    double ValorCUB = 0.0;                  // money per m²
+    p_CronogramaEtapa Cronograma{}; // stored schedule (no Monte Carlo), kind counted from 1
+    double ValorCUB = 0.0;          // money per m²
     p_FinanciamentoProducao FinanciamentoProducao{};
-    std::vector<CProdutoRecord> Produtos;   // texts only when read with comTextos
+    std::vector<CProdutoRecord> Produtos; // texts only when read with comTextos
     std::vector<CItemCUBRecord> ItensCUB;
     std::vector<CItemForaCUBRecord> ItensForaCUB;
     std::vector<CInsumoRecord> Insumos;
-    TotaisProdutosEtapa TotaisProdutos;     // at PrecoVendas
-    TotaisOrcamentoEtapa TotaisOrcamento;   // at ValorCUB
+    TotaisProdutosEtapa TotaisProdutos;   // at PrecoVendas
+    TotaisOrcamentoEtapa TotaisOrcamento; // at ValorCUB
     TotaisInsumosEtapa TotaisInsumos;
 };
 
@@ -42,9 +42,9 @@ struct InstantaneoModelo {
     p_OpcoesPermuta Permuta{};
     int RecebimentosConformeCronograma = 1;
     p_PrazosObra PrazosObra{};
-    int PrazoPreObras = 0;           // months
+    int PrazoPreObras = 0; // months
     p_Terreno Terreno{};
-    double ValorInvolutivoTerreno = 0.0;     // land value of acquisition mode 2 (LerValorInvolutivoTerreno)
+    double ValorInvolutivoTerreno = 0.0; // land value of acquisition mode 2 (LerValorInvolutivoTerreno)
     p_AquisicaoTerreno AquisicaoTerreno{};
     p_ParcelasTerreno ParcelasTerreno{};
     p_CondicoesAquisicaoTerreno CondicoesTerreno{};

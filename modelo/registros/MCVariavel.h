@@ -26,20 +26,20 @@ struct OrigemMC {
 };
 
 struct MCVariavel {
-    int Distribuicao = 0;       // DistribuicaoMC
-    int Etapa = 0;              // stage it applies to, from 1 (0 none)
-    int Origem = 0;             // OrigemMC
-    int Item = 0;               // product or outside-CUB item within the stage's list, from 0
-    int EscolhaValor = 0;       // price column replaced: 0 minimum, 1 medium, 2 maximum, 3 arbitrated
-    double Media = 0.0;         // mean; the most likely value for Triangular
-    double DesvioPadrao = 0.0;  // standard deviation
+    int Distribuicao = 0;      // DistribuicaoMC
+    int Etapa = 0;             // stage it applies to, from 1 (0 none)
+    int Origem = 0;            // OrigemMC
+    int Item = 0;              // product or outside-CUB item within the stage's list, from 0
+    int EscolhaValor = 0;      // price column replaced: 0 minimum, 1 medium, 2 maximum, 3 arbitrated
+    double Media = 0.0;        // mean; the most likely value for Triangular
+    double DesvioPadrao = 0.0; // standard deviation
     double LimiteInferior = 0.0;
     double LimiteSuperior = 0.0;
-    int Removida = 0;           // in memory only, never stored: a removed variable drives nothing
+    int Removida = 0; // in memory only, never stored: a removed variable drives nothing
     TextoLargo Nome;
     TextoLargo Rotulo;
     TextoLargo Descricao;
-    double ValorModelo = 0.0;   // the input's value in the model (informative)
+    double ValorModelo = 0.0; // the input's value in the model (informative)
 
     bool operator==(const MCVariavel&) const = default;
 };

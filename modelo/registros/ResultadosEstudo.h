@@ -5,7 +5,7 @@
 
 // Land and swap parameters of a feasibility study (kinds 2 and 3).
 struct p_Viabilidade {
-    double Indice = 0;       // the quantity the feasibility solver determines
+    double Indice = 0; // the quantity the feasibility solver determines
     double ValorTerreno = 0;
     int PermutaPresente = 0; // 1 when any of the three swap flags is set
     int PermutaTerreno = 0;

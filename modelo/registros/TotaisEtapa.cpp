@@ -1,7 +1,6 @@
 #include "modelo/registros/TotaisEtapa.h"
 #include "modelo/registros/Saturacao.h"
 
-
 double PrecoProduto(const CProdutoRecord& produto, int escolhaPreco)
 {
     switch (escolhaPreco) {

@@ -27,17 +27,10 @@ bool ValorTaxaTerreno(int modo, double valorAnual, double percentual, double val
                       double& valor)
 {
     switch (modo) {
-    case 0:
-        valor = valorAnual;
-        return true;
-    case 1:
-        valor = valorVenal * percentual;
-        return true;
-    case 2:
-        valor = valorMercado * percentual;
-        return true;
-    default:
-        return false;
+    case 0: valor = valorAnual; return true;
+    case 1: valor = valorVenal * percentual; return true;
+    case 2: valor = valorMercado * percentual; return true;
+    default: return false;
     }
 }
 

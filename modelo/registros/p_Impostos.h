@@ -3,11 +3,11 @@
 // Tax settings of a study, stored in "MVL_DATA" column 13 (the row of each field is beside it). Rates and shares
 // are fractions; money in the study's currency.
 struct p_Impostos {
-    int Regime = 0; // (1) 0 lowest tax, 1 RET (SPE), 2 Lucro Presumido, 3 Lucro Real
-    double Cofins = 0;      // (6)
-    double CofinsParRet = 0; // not stored: set on every load to RetCofins
-    double Pis = 0;         // (7)
-    double PisParRet = 0;   // not stored: set on every load to RetPis
+    int Regime = 0;                         // (1) 0 lowest tax, 1 RET (SPE), 2 Lucro Presumido, 3 Lucro Real
+    double Cofins = 0;                      // (6)
+    double CofinsParRet = 0;                // not stored: set on every load to RetCofins
+    double Pis = 0;                         // (7)
+    double PisParRet = 0;                   // not stored: set on every load to RetPis
     double IrLucroReal = 0;                 // (8)
     double IrAdicional = 0;                 // (9)
     double CsllLucroReal = 0;               // (10)
@@ -17,37 +17,37 @@ struct p_Impostos {
     double ReceitaLucroRealObrigatorio = 0; // (14) money per month
     double IrLucroPresumido = 0;            // (15)
     double CsllLucroPresumido = 0;          // (16)
-    double RetIrpj = 0;   // (2)
-    double RetCsll = 0;   // (3)
-    double RetPis = 0;    // (4)
-    double RetCofins = 0; // (5)
+    double RetIrpj = 0;                     // (2)
+    double RetCsll = 0;                     // (3)
+    double RetPis = 0;                      // (4)
+    double RetCofins = 0;                   // (5)
     // Land fees. Mode: 0 money, 1 share of the declared value (valor venal), 2 share of the market value.
-    int ModoIptu = 0;              // (17)
-    double ValorIptu = 0;          // (18)
-    int IptuReservado = 0;         // (19)
-    double PercIptu = 0;           // (20)
-    int InicioIptu = 0;            // (22)
-    int ParcelasIptu = 0;          // (23)
+    int ModoIptu = 0;               // (17)
+    double ValorIptu = 0;           // (18)
+    int IptuReservado = 0;          // (19)
+    double PercIptu = 0;            // (20)
+    int InicioIptu = 0;             // (22)
+    int ParcelasIptu = 0;           // (23)
     double PercIptuNaoVendidas = 0; // (24)
-    int ModoItbi = 0;      // (25)
-    double ValorItbi = 0;  // (26)
-    double PercItbi = 0;   // (27)
-    int ModoForo = 0;      // (29)
-    double ValorForo = 0;  // (30)
-    double PercForo = 0;   // (31)
-    int InicioForo = 0;    // (33)
-    int ParcelasForo = 0;  // (34)
-    int ModoLaudemio = 0;      // (35)
-    double ValorLaudemio = 0;  // (36)
-    double PercLaudemio = 0;   // (37)
+    int ModoItbi = 0;               // (25)
+    double ValorItbi = 0;           // (26)
+    double PercItbi = 0;            // (27)
+    int ModoForo = 0;               // (29)
+    double ValorForo = 0;           // (30)
+    double PercForo = 0;            // (31)
+    int InicioForo = 0;             // (33)
+    int ParcelasForo = 0;           // (34)
+    int ModoLaudemio = 0;           // (35)
+    double ValorLaudemio = 0;       // (36)
+    double PercLaudemio = 0;        // (37)
     // Money values of the four fees, derived by the land-fee rule (ValorTaxaTerreno).
     double IptuCalculado = 0;     // (21)
     double ForoCalculado = 0;     // (32)
     double ItbiCalculado = 0;     // (28)
     double LaudemioCalculado = 0; // (38)
-    int FormaIssqn = 0;        // (39) 0 inside the works budget, 1 outside
-    double AliquotaIssqn = 0;  // (40)
-    double PercMaoObra = 0;    // (41)
+    int FormaIssqn = 0;           // (39) 0 inside the works budget, 1 outside
+    double AliquotaIssqn = 0;     // (40)
+    double PercMaoObra = 0;       // (41)
 
     // The settings a new model starts with.
     static p_Impostos Padrao();

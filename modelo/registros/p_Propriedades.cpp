@@ -5,40 +5,25 @@
 int& p_Propriedades::FlagAlterada(PaginaPropriedades pagina)
 {
     switch (pagina) {
-    case PaginaPropriedades::Textos:
-        return TextosAlterados;
-    case PaginaPropriedades::Cabecalho:
-        return CabecalhoAlterado;
-    case PaginaPropriedades::Terreno:
-        return TerrenoAlterado;
-    case PaginaPropriedades::Aquisicao:
-        return AquisicaoAlterada;
-    case PaginaPropriedades::FinTerreno:
-        return FinTerrenoAlterado;
-    case PaginaPropriedades::Permuta:
-        return PermutaAlterada;
-    case PaginaPropriedades::Obras:
-        return ObrasAlteradas;
-    case PaginaPropriedades::Vendas:
-        return VendasAlteradas;
-    case PaginaPropriedades::Recebimentos:
-        return RecebimentosAlterados;
-    case PaginaPropriedades::Financiamento:
-        return FinanciamentoAlterado;
-    case PaginaPropriedades::Despesas:
-        return DespesasAlteradas;
-    case PaginaPropriedades::Emprestimos:
-        break;
+    case PaginaPropriedades::Textos: return TextosAlterados;
+    case PaginaPropriedades::Cabecalho: return CabecalhoAlterado;
+    case PaginaPropriedades::Terreno: return TerrenoAlterado;
+    case PaginaPropriedades::Aquisicao: return AquisicaoAlterada;
+    case PaginaPropriedades::FinTerreno: return FinTerrenoAlterado;
+    case PaginaPropriedades::Permuta: return PermutaAlterada;
+    case PaginaPropriedades::Obras: return ObrasAlteradas;
+    case PaginaPropriedades::Vendas: return VendasAlteradas;
+    case PaginaPropriedades::Recebimentos: return RecebimentosAlterados;
+    case PaginaPropriedades::Financiamento: return FinanciamentoAlterado;
+    case PaginaPropriedades::Despesas: return DespesasAlteradas;
+    case PaginaPropriedades::Emprestimos: break;
     }
     return EmprestimosAlterados;
 }
 
 namespace {
 
-std::size_t ContagemValida(int n, int maximo)
-{
-    return n >= 0 && n <= maximo ? static_cast<std::size_t>(n) : 0;
-}
+std::size_t ContagemValida(int n, int maximo) { return n >= 0 && n <= maximo ? static_cast<std::size_t>(n) : 0; }
 
 } // namespace
 

@@ -48,7 +48,8 @@ const DadosLocaleNumero& DadosLocaleNumero::DoUsuario()
     return dados;
 }
 
-CFormatoNumero::CFormatoNumero(int decimais, int unidade) : CFormatoNumero(decimais, unidade, DadosLocaleNumero::DoUsuario())
+CFormatoNumero::CFormatoNumero(int decimais, int unidade)
+    : CFormatoNumero(decimais, unidade, DadosLocaleNumero::DoUsuario())
 {
 }
 

@@ -83,8 +83,8 @@ std::string DeslocarFormula(std::string_view formula, int deltaLinhas, int delta
         for (ReferenciaCelula* c : {&r.inicio, &r.fim}) {
             if (!c->linhaAbsoluta) c->linha += deltaLinhas;
             if (!c->colunaAbsoluta) c->coluna += deltaColunas;
-            fora = fora || c->linha < 1 || c->linha > MaxLinhasFormulas || c->coluna < 1 ||
-                   c->coluna > MaxColunasFormulas;
+            fora =
+                fora || c->linha < 1 || c->linha > MaxLinhasFormulas || c->coluna < 1 || c->coluna > MaxColunasFormulas;
         }
         if (fora) return std::string("#REF!");
         if (r == t.intervalo) return {};

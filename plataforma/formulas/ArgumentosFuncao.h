@@ -45,7 +45,9 @@ ValorFormula ValorEscalar(const Operando& operando, const ContextoFormula& conte
 class ArgumentosFuncao {
 public:
     ArgumentosFuncao(const ContextoFormula& contexto, std::span<const Operando> operandos)
-        : m_contexto(contexto), m_operandos(operandos) {}
+        : m_contexto(contexto), m_operandos(operandos)
+    {
+    }
 
     const ContextoFormula& Contexto() const { return m_contexto; }
     std::size_t Quantidade() const { return m_operandos.size(); }

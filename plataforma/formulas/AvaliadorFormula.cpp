@@ -116,8 +116,9 @@ ValorFormula AvaliarFormula(const FormulaCompilada& formula, const ContextoFormu
             Operando& o = pilha.back();
             const NumeroOuErro n = ParaNumero(ValorEscalar(o, contexto));
             o.intervalo = false;
-            o.valor = n.erro != ErroFormula::Nenhum ? ValorFormula::Erro(n.erro)
-                      : ValorFormula::Numero(i.tipo == TipoInstrucao::Negacao ? -n.numero : n.numero / 100.0);
+            o.valor = n.erro != ErroFormula::Nenhum
+                          ? ValorFormula::Erro(n.erro)
+                          : ValorFormula::Numero(i.tipo == TipoInstrucao::Negacao ? -n.numero : n.numero / 100.0);
             break;
         }
         case TipoInstrucao::Binario: {

@@ -81,14 +81,13 @@ std::vector<std::string> ParametrosFuncao(const FuncaoFormula& funcao)
     std::string_view anterior;
     int numero = 0;
     for (int i = 0; i < n; ++i) {
-        std::string_view a = abreviacoes.empty() ? std::string_view("parm%d")
+        std::string_view a = abreviacoes.empty()                                ? std::string_view("parm%d")
                              : static_cast<std::size_t>(i) < abreviacoes.size() ? abreviacoes[i]
-                                                                              : abreviacoes.back();
+                                                                                : abreviacoes.back();
         numero = a == anterior ? numero + 1 : 1;
         anterior = a;
         std::string nome(a);
-        if (const auto pos = nome.find("%d"); pos != std::string::npos)
-            nome.replace(pos, 2, std::to_string(numero));
+        if (const auto pos = nome.find("%d"); pos != std::string::npos) nome.replace(pos, 2, std::to_string(numero));
         nomes.push_back(std::move(nome));
     }
     return nomes;

@@ -20,14 +20,14 @@ enum class CategoriaFuncao : int {
 using ImplementacaoFuncao = ValorFormula (*)(const ArgumentosFuncao&);
 
 struct FuncaoFormula {
-    std::string_view nome;           // English, upper case: "SUM"
+    std::string_view nome; // English, upper case: "SUM"
     CategoriaFuncao categoria;
     int minParametros;
-    int maxParametros;               // -1: unlimited
+    int maxParametros; // -1: unlimited
     // Parameter abbreviations separated by "|"; a "%d" in one is its running number, counted from 1 among the
     // parameters that share it. With no upper limit the last abbreviation repeats: "number%d".
     std::string_view parametros;
-    std::string_view descricao;      // English
+    std::string_view descricao; // English
     ImplementacaoFuncao implementacao;
 };
 

@@ -95,9 +95,7 @@ private:
         case TipoToken::Texto: i.valor = ValorFormula::Texto(t->texto); break;
         case TipoToken::Logico: i.valor = ValorFormula::Logico(t->logico); break;
         case TipoToken::Erro: i.valor = ValorFormula::Erro(t->erro); break;
-        case TipoToken::Nome:
-            i.tipo = TipoInstrucao::SemValor;
-            break;
+        case TipoToken::Nome: i.tipo = TipoInstrucao::SemValor; break;
         case TipoToken::Referencia:
             i.tipo = TipoInstrucao::Referencia;
             i.intervalo = t->intervalo;

@@ -10,7 +10,14 @@ public:
     bool Atende(const ValorFormula& valor) const;
 
 private:
-    enum class Comparacao { Igual, Diferente, Menor, Maior, MenorIgual, MaiorIgual };
+    enum class Comparacao {
+        Igual,
+        Diferente,
+        Menor,
+        Maior,
+        MenorIgual,
+        MaiorIgual
+    };
     Comparacao m_comparacao = Comparacao::Igual;
     ValorFormula m_valor;
     bool m_curinga = false;

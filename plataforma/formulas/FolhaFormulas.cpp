@@ -363,8 +363,10 @@ void FolhaFormulas::Calcular(const std::vector<std::uint32_t>& alteradas)
                 if (chamadas.back().second < inicio[v + 1]) {
                     const std::uint32_t w = alvo[chamadas.back().second++];
                     if (feito[w]) continue;
-                    if (indice[w] < 0) entrar(w);
-                    else if (naPilha[w]) baixo[v] = std::min(baixo[v], indice[w]);
+                    if (indice[w] < 0)
+                        entrar(w);
+                    else if (naPilha[w])
+                        baixo[v] = std::min(baixo[v], indice[w]);
                     continue;
                 }
                 if (baixo[v] == indice[v]) {
@@ -449,8 +451,10 @@ void FolhaFormulas::Remontar(const std::function<int(int)>& novaLinha,
     IniciarLote();
     LimparTudo();
     for (const Guardada& g : guardadas) {
-        if (g.formula.empty()) DefinirValor(g.linha, g.coluna, g.valor);
-        else DefinirEntrada(g.linha, g.coluna, g.formula);
+        if (g.formula.empty())
+            DefinirValor(g.linha, g.coluna, g.valor);
+        else
+            DefinirEntrada(g.linha, g.coluna, g.formula);
     }
     ConcluirLote();
 }
@@ -466,7 +470,9 @@ void FolhaFormulas::ExcluirLinhas(int linha, int quantidade)
 {
     if (linha < 1 || quantidade <= 0) return;
     const int ultima = linha + quantidade - 1;
-    Remontar([&](int l) { return l < linha ? l : l > ultima ? l - quantidade : 0; },
+    Remontar([&](int l) { return l < linha    ? l
+                                 : l > ultima ? l - quantidade
+                                              : 0; },
              [&](const std::string& f) { return AjustarFormulaLinhas(f, linha, quantidade, false); });
 }
 

@@ -84,7 +84,8 @@ private:
     void ReconstruirIntervalos();
     void Dependentes(std::uint32_t id, std::vector<std::uint32_t>& saida);
     void Calcular(const std::vector<std::uint32_t>& alteradas);
-    void Remontar(const std::function<int(int)>& novaLinha, const std::function<std::string(const std::string&)>& ajustar);
+    void Remontar(const std::function<int(int)>& novaLinha,
+                  const std::function<std::string(const std::string&)>& ajustar);
 
     std::vector<Celula> m_celulas;
     // [column - 1][row - 1]: the cell's id + 1, 0 where there is none.

@@ -13,15 +13,15 @@ struct FuncaoFormula;
 // A formula in postfix order: the evaluator runs it with a stack of operands and no recursion, however long the
 // formula, so no formula can overflow the call stack while it is calculated.
 enum class TipoInstrucao : std::uint8_t {
-    Valor,       // a constant operand
-    Omitido,     // an argument left empty
-    Referencia,  // one cell
-    Intervalo,   // a range of cells
+    Valor,      // a constant operand
+    Omitido,    // an argument left empty
+    Referencia, // one cell
+    Intervalo,  // a range of cells
     Negacao,
     Binario,
     Percentual,
-    Chamada,     // a known function with its argument count
-    SemValor,    // an unknown name or function: its arguments are dropped and #NAME? pushed
+    Chamada,  // a known function with its argument count
+    SemValor, // an unknown name or function: its arguments are dropped and #NAME? pushed
 };
 
 struct InstrucaoFormula {

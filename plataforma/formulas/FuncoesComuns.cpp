@@ -82,10 +82,9 @@ ErroFormula ParaCadaCorrespondente(const ArgumentosFuncao& a, std::size_t criter
     });
     // An empty criteria cell can meet the criterion ("" or "<>x"): then the values beside empty cells count too.
     if (criterio.Atende(ValorFormula{}))
-        a.Contexto().ParaCadaValor(s.linha1, s.coluna1, s.linha1 + c.Linhas() - 1, s.coluna1 + c.Colunas() - 1,
-                                   [&](int l, int col, const ValorFormula&) {
-                                       return guardar(l - s.linha1, col - s.coluna1);
-                                   });
+        a.Contexto().ParaCadaValor(
+            s.linha1, s.coluna1, s.linha1 + c.Linhas() - 1, s.coluna1 + c.Colunas() - 1,
+            [&](int l, int col, const ValorFormula&) { return guardar(l - s.linha1, col - s.coluna1); });
     std::sort(lugares.begin(), lugares.end());
     lugares.erase(std::unique(lugares.begin(), lugares.end()), lugares.end());
     for (std::uint64_t k : lugares) {

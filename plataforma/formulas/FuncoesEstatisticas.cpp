@@ -77,8 +77,10 @@ ValorFormula Ordenado(const ArgumentosFuncao& a, bool maiores)
 {
     std::vector<double> v;
     a.ParaCada(0, [&](const ValorFormula& x, bool doIntervalo) {
-        if (x.EhNumero()) v.push_back(x.numero);
-        else if (!doIntervalo) v.push_back(ParaNumero(x).numero);
+        if (x.EhNumero())
+            v.push_back(x.numero);
+        else if (!doIntervalo)
+            v.push_back(ParaNumero(x).numero);
         return true;
     });
     const NumeroOuErro k = a.Numero(1);
@@ -86,8 +88,10 @@ ValorFormula Ordenado(const ArgumentosFuncao& a, bool maiores)
     const double posicao = std::ceil(k.numero);
     if (posicao < 1 || posicao > static_cast<double>(v.size())) return Erro(ErroFormula::Num);
     const auto i = static_cast<std::size_t>(posicao) - 1;
-    if (maiores) std::nth_element(v.begin(), v.begin() + i, v.end(), std::greater<>());
-    else std::nth_element(v.begin(), v.begin() + i, v.end());
+    if (maiores)
+        std::nth_element(v.begin(), v.begin() + i, v.end(), std::greater<>());
+    else
+        std::nth_element(v.begin(), v.begin() + i, v.end());
     return ValorFormula::Numero(v[i]);
 }
 ValorFormula Large(const ArgumentosFuncao& a) { return Ordenado(a, true); }
@@ -101,8 +105,7 @@ ValorFormula Count(const ArgumentosFuncao& a)
     for (std::size_t i = 0; i < a.Quantidade(); ++i) {
         if (a.Omitido(i)) continue;
         a.ParaCada(i, [&](const ValorFormula& v, bool doIntervalo) {
-            if (v.EhNumero() || (!doIntervalo && (v.EhLogico() || (v.EhTexto() && TextoParaNumero(v.texto)))))
-                ++n;
+            if (v.EhNumero() || (!doIntervalo && (v.EhLogico() || (v.EhTexto() && TextoParaNumero(v.texto))))) ++n;
             return true;
         });
     }
@@ -180,8 +183,10 @@ ValorFormula Rank(const ArgumentosFuncao& a)
             return false;
         }
         if (!v.EhNumero()) return true;
-        if (v.numero == x.numero) achou = true;
-        else if (ordem.numero == 0 ? v.numero > x.numero : v.numero < x.numero) ++posicao;
+        if (v.numero == x.numero)
+            achou = true;
+        else if (ordem.numero == 0 ? v.numero > x.numero : v.numero < x.numero)
+            ++posicao;
         return true;
     });
     if (Falhou(erro)) return Erro(erro);

@@ -33,9 +33,18 @@ ValorFormula Combinacao(const ArgumentosFuncao& a, bool inicial, Combinar&& comb
     return ValorFormula::Logico(resultado);
 }
 
-ValorFormula And(const ArgumentosFuncao& a) { return Combinacao(a, true, [](bool r, bool v) { return r && v; }); }
-ValorFormula Or(const ArgumentosFuncao& a) { return Combinacao(a, false, [](bool r, bool v) { return r || v; }); }
-ValorFormula Xor(const ArgumentosFuncao& a) { return Combinacao(a, false, [](bool r, bool v) { return r != v; }); }
+ValorFormula And(const ArgumentosFuncao& a)
+{
+    return Combinacao(a, true, [](bool r, bool v) { return r && v; });
+}
+ValorFormula Or(const ArgumentosFuncao& a)
+{
+    return Combinacao(a, false, [](bool r, bool v) { return r || v; });
+}
+ValorFormula Xor(const ArgumentosFuncao& a)
+{
+    return Combinacao(a, false, [](bool r, bool v) { return r != v; });
+}
 
 ValorFormula Not(const ArgumentosFuncao& a)
 {

@@ -57,7 +57,11 @@ double Aproximar15(double x)
     return r;
 }
 
-enum class Modo { Proximo, ParaZero, ContraZero };
+enum class Modo {
+    Proximo,
+    ParaZero,
+    ContraZero
+};
 
 ValorFormula Arredondar(const ArgumentosFuncao& a, Modo modo, double casasPadrao)
 {
@@ -236,8 +240,7 @@ const FuncaoFormula kFuncoes[] = {
     {"FACT", M, 1, 1, "number", "Returns the factorial of a number.", Fact},
     {"INT", M, 1, 1, "number", "Rounds a number down to the nearest integer.", Unaria<Int>},
     {"LN", M, 1, 1, "number", "Returns the natural logarithm of a number.", UnariaRestrita<Ln, Positivo>},
-    {"LOG", M, 1, 2, "number|base", "Returns the logarithm of a number to the base you specify (10 if omitted).",
-     Log},
+    {"LOG", M, 1, 2, "number|base", "Returns the logarithm of a number to the base you specify (10 if omitted).", Log},
     {"LOG10", M, 1, 1, "number", "Returns the base-10 logarithm of a number.", UnariaRestrita<Log10, Positivo>},
     {"MOD", M, 2, 2, "number|divisor", "Returns the remainder after a number is divided by a divisor.", Mod},
     {"PI", M, 0, 0, "", "Returns the value of pi, 3.14159265358979.", Pi},

@@ -57,8 +57,7 @@ ValorFormula Index(const ArgumentosFuncao& a)
 bool Igual(const ValorFormula& procurado, const ValorFormula& v)
 {
     if (procurado.tipo != v.tipo) return false;
-    if (procurado.EhTexto())
-        return CorrespondeCuringa(Utf8ParaLargo(procurado.texto), Utf8ParaLargo(v.texto));
+    if (procurado.EhTexto()) return CorrespondeCuringa(Utf8ParaLargo(procurado.texto), Utf8ParaLargo(v.texto));
     return CompararValores(procurado, v) == 0;
 }
 
@@ -72,8 +71,10 @@ int Aproximada(const ValorFormula& procurado, int n, Ler&& ler, bool descendente
         const ValorFormula v = ler(i);
         if (v.tipo != procurado.tipo) continue;
         const int c = CompararValores(v, procurado);
-        if (descendente ? c >= 0 : c <= 0) achado = i;
-        else break;
+        if (descendente ? c >= 0 : c <= 0)
+            achado = i;
+        else
+            break;
     }
     return achado;
 }
@@ -139,8 +140,7 @@ const FuncaoFormula kFuncoes[] = {
     {"COLUMN", P, 0, 1, "reference", "Returns the column number of a reference.", Column},
     {"COLUMNS", P, 1, 1, "array", "Returns the number of columns in a reference.", Columns},
     {"HLOOKUP", P, 3, 4, "lookup_value|table_array|row_index_num|range_lookup",
-     "Looks for a value in the top row of a table and returns the value in the same column of a given row.",
-     HLookup},
+     "Looks for a value in the top row of a table and returns the value in the same column of a given row.", HLookup},
     {"INDEX", P, 2, 3, "array|row_num|column_num",
      "Returns the value of the cell at the intersection of a row and a column of a range.", Index},
     {"MATCH", P, 2, 3, "lookup_value|lookup_array|match_type",

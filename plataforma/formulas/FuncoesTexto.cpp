@@ -32,8 +32,7 @@ ValorFormula Concatenate(const ArgumentosFuncao& a)
         const TextoOuErro t = a.Texto(i);
         if (Falhou(t.erro)) return Erro(t.erro);
         r += t.texto;
-        if (r.size() > MaxCaracteresTexto && ContarCaracteres(r) > MaxCaracteresTexto)
-            return Erro(ErroFormula::Valor);
+        if (r.size() > MaxCaracteresTexto && ContarCaracteres(r) > MaxCaracteresTexto) return Erro(ErroFormula::Valor);
     }
     return ValorFormula::Texto(std::move(r));
 }
@@ -152,7 +151,8 @@ ValorFormula Rept(const ArgumentosFuncao& a)
     const Inteiro n = LerInteiro(a, 1, 0, 0);
     if (Falhou(n.erro)) return Erro(n.erro);
     const std::wstring s = Utf8ParaLargo(t.texto);
-    if (!s.empty() && static_cast<std::size_t>(n.valor) > MaxCaracteresTexto / s.size()) return Erro(ErroFormula::Valor);
+    if (!s.empty() && static_cast<std::size_t>(n.valor) > MaxCaracteresTexto / s.size())
+        return Erro(ErroFormula::Valor);
     std::wstring r;
     for (long long i = 0; i < n.valor && !s.empty(); ++i) r += s;
     return Texto(r);
@@ -176,8 +176,7 @@ ValorFormula Substitute(const ArgumentosFuncao& a)
         r.append(t.texto, pos, achado - pos);
         r += ocorrencia.valor == 0 || contador == ocorrencia.valor ? novo.texto : antigo.texto;
         pos = achado + antigo.texto.size();
-        if (r.size() > MaxCaracteresTexto && ContarCaracteres(r) > MaxCaracteresTexto)
-            return Erro(ErroFormula::Valor);
+        if (r.size() > MaxCaracteresTexto && ContarCaracteres(r) > MaxCaracteresTexto) return Erro(ErroFormula::Valor);
     }
     r.append(t.texto, pos);
     return ValorFormula::Texto(std::move(r));

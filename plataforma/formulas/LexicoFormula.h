@@ -14,30 +14,41 @@ enum class TipoToken : std::uint8_t {
     Texto,
     Logico,
     Erro,
-    Referencia,  // B3, $B$3
-    Intervalo,   // A1:C4, written without spaces around the colon
-    Funcao,      // a name followed by "("; the "(" is the next token
-    Nome,        // any other name: it has no value (#NAME?)
+    Referencia, // B3, $B$3
+    Intervalo,  // A1:C4, written without spaces around the colon
+    Funcao,     // a name followed by "("; the "(" is the next token
+    Nome,       // any other name: it has no value (#NAME?)
     Operador,
     AbreParenteses,
     FechaParenteses,
-    Separador,   // "," or ";"
+    Separador, // "," or ";"
 };
 
 enum class OperadorFormula : std::uint8_t {
-    Soma, Subtracao, Multiplicacao, Divisao, Potencia, Concatenacao,
-    Igual, Diferente, Menor, Maior, MenorIgual, MaiorIgual, Percentual,
+    Soma,
+    Subtracao,
+    Multiplicacao,
+    Divisao,
+    Potencia,
+    Concatenacao,
+    Igual,
+    Diferente,
+    Menor,
+    Maior,
+    MenorIgual,
+    MaiorIgual,
+    Percentual,
 };
 
 struct TokenFormula {
     TipoToken tipo = TipoToken::Numero;
-    std::size_t inicio = 0;   // in the text given to the tokenizer
+    std::size_t inicio = 0; // in the text given to the tokenizer
     std::size_t tamanho = 0;
     double numero = 0.0;
     bool logico = false;
     ErroFormula erro = ErroFormula::Nenhum;
     OperadorFormula operador = OperadorFormula::Soma;
-    std::string texto;        // a string literal's text, a name in upper case
+    std::string texto;             // a string literal's text, a name in upper case
     ReferenciaIntervalo intervalo; // a reference is a range whose corners are the same cell
 };
 

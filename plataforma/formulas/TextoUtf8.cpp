@@ -45,7 +45,8 @@ namespace {
 // The base letter of a lower-case Latin-1 letter with a diacritic.
 wchar_t LetraBase(wchar_t c)
 {
-    static const wchar_t bases[] = L"aaaaaaaceeeeiiii" L"dnooooo\u00F7ouuuuyty"; // U+00E0 .. U+00FF
+    static const wchar_t bases[] = L"aaaaaaaceeeeiiii"
+                                   L"dnooooo\u00F7ouuuuyty"; // U+00E0 .. U+00FF
     if (c >= 0xE0 && c <= 0xFF && c != 0xF7) return bases[c - 0xE0];
     return c;
 }

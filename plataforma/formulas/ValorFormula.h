@@ -16,12 +16,12 @@ enum class TipoValorFormula : std::uint8_t {
 
 enum class ErroFormula : std::uint8_t {
     Nenhum,
-    Div0,   // #DIV/0!
-    Valor,  // #VALUE!
-    Ref,    // #REF!: a deleted reference, and a cycle
-    Nome,   // #NAME?: an unknown name or function, and a formula that does not parse
-    ND,     // #N/A
-    Num,    // #NUM!
+    Div0,  // #DIV/0!
+    Valor, // #VALUE!
+    Ref,   // #REF!: a deleted reference, and a cycle
+    Nome,  // #NAME?: an unknown name or function, and a formula that does not parse
+    ND,    // #N/A
+    Num,   // #NUM!
 };
 
 struct ValorFormula {

@@ -35,8 +35,7 @@ struct Range {
 
 void applyRange(QValueAxis* axis, Range r, bool zero)
 {
-    if (r.empty())
-        r = {0.0, 1.0};
+    if (r.empty()) r = {0.0, 1.0};
     if (zero) {
         r.min = std::min(r.min, 0.0);
         r.max = std::max(r.max, 0.0);
@@ -50,7 +49,7 @@ void applyRange(QValueAxis* axis, Range r, bool zero)
     axis->applyNiceNumbers();
 }
 
-}  // namespace
+} // namespace
 
 ChartWidget::ChartWidget(QWidget* parent) : QChartView(parent)
 {
@@ -100,8 +99,7 @@ void ChartWidget::setZeroIncluded(bool on)
 QBarSeries* ChartWidget::barSeriesFor(Axis axis)
 {
     for (const Entry& e : m_series)
-        if (e.kind == Kind::Bar && e.axis == axis)
-            return static_cast<QBarSeries*>(e.series);
+        if (e.kind == Kind::Bar && e.axis == axis) return static_cast<QBarSeries*>(e.series);
     auto* bars = new QBarSeries;
     chart()->addSeries(bars);
     return bars;
@@ -111,15 +109,9 @@ int ChartWidget::addSeries(Kind kind, const QString& name, Axis axis)
 {
     Entry e{kind, axis, nullptr, nullptr};
     switch (kind) {
-    case Kind::Line:
-        e.series = new QLineSeries;
-        break;
-    case Kind::Spline:
-        e.series = new QSplineSeries;
-        break;
-    case Kind::Scatter:
-        e.series = new QScatterSeries;
-        break;
+    case Kind::Line: e.series = new QLineSeries; break;
+    case Kind::Spline: e.series = new QSplineSeries; break;
+    case Kind::Scatter: e.series = new QScatterSeries; break;
     case Kind::Pie:
         e.series = new QPieSeries;
         e.axis = Axis::Primary;
@@ -141,15 +133,13 @@ int ChartWidget::addSeries(Kind kind, const QString& name, Axis axis)
 
 void ChartWidget::setPoints(int series, const QList<QPointF>& points)
 {
-    if (series < 0 || series >= seriesCount())
-        return;
+    if (series < 0 || series >= seriesCount()) return;
     const Entry& e = m_series[std::size_t(series)];
     if (auto* xy = qobject_cast<QXYSeries*>(e.series)) {
         xy->replace(points);
     } else {
         QList<double> values;
-        for (const QPointF& p : points)
-            values << p.y();
+        for (const QPointF& p : points) values << p.y();
         setValues(series, values);
         return;
     }
@@ -158,8 +148,7 @@ void ChartWidget::setPoints(int series, const QList<QPointF>& points)
 
 void ChartWidget::setValues(int series, const QList<double>& values)
 {
-    if (series < 0 || series >= seriesCount())
-        return;
+    if (series < 0 || series >= seriesCount()) return;
     const Entry& e = m_series[std::size_t(series)];
     if (e.barSet) {
         e.barSet->remove(0, e.barSet->count());
@@ -172,8 +161,7 @@ void ChartWidget::setValues(int series, const QList<double>& values)
         }
     } else if (auto* xy = qobject_cast<QXYSeries*>(e.series)) {
         QList<QPointF> points;
-        for (int i = 0; i < values.size(); ++i)
-            points << QPointF(i, values[i]);
+        for (int i = 0; i < values.size(); ++i) points << QPointF(i, values[i]);
         xy->replace(points);
     }
     rebuildAxes();
@@ -181,8 +169,7 @@ void ChartWidget::setValues(int series, const QList<double>& values)
 
 void ChartWidget::setMarkerSize(int series, double size)
 {
-    if (series < 0 || series >= seriesCount())
-        return;
+    if (series < 0 || series >= seriesCount()) return;
     if (auto* sc = qobject_cast<QScatterSeries*>(m_series[std::size_t(series)].series)) {
         sc->setMarkerSize(size);
     } else if (auto* xy = qobject_cast<QXYSeries*>(m_series[std::size_t(series)].series)) {
@@ -193,16 +180,14 @@ void ChartWidget::setMarkerSize(int series, double size)
 
 void ChartWidget::setPointLabelsVisible(int series, bool visible)
 {
-    if (series < 0 || series >= seriesCount())
-        return;
+    if (series < 0 || series >= seriesCount()) return;
     QAbstractSeries* s = m_series[std::size_t(series)].series;
     if (auto* bars = qobject_cast<QAbstractBarSeries*>(s)) {
         // Above the bars, across them: many narrow bars leave no room inside.
         bars->setLabelsPrecision(4);
         bars->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
         bars->setLabelsAngle(-90);
-        for (QBarSet* set : bars->barSets())
-            set->setLabelColor(palette().color(QPalette::WindowText));
+        for (QBarSet* set : bars->barSets()) set->setLabelColor(palette().color(QPalette::WindowText));
         bars->setLabelsVisible(visible);
     } else if (auto* xy = qobject_cast<QXYSeries*>(s)) {
         xy->setPointLabelsFormat(QStringLiteral("@yPoint"));
@@ -215,35 +200,27 @@ void ChartWidget::setPointLabelsVisible(int series, bool visible)
 
 bool ChartWidget::pointLabelsVisible(int series) const
 {
-    if (series < 0 || series >= seriesCount())
-        return false;
+    if (series < 0 || series >= seriesCount()) return false;
     QAbstractSeries* s = m_series[std::size_t(series)].series;
-    if (auto* bars = qobject_cast<QAbstractBarSeries*>(s))
-        return bars->isLabelsVisible();
-    if (auto* xy = qobject_cast<QXYSeries*>(s))
-        return xy->pointLabelsVisible();
+    if (auto* bars = qobject_cast<QAbstractBarSeries*>(s)) return bars->isLabelsVisible();
+    if (auto* xy = qobject_cast<QXYSeries*>(s)) return xy->pointLabelsVisible();
     return false;
 }
 
 void ChartWidget::clear()
 {
     chart()->removeAllSeries();
-    for (QAbstractAxis* a : chart()->axes())
-        chart()->removeAxis(a);
+    for (QAbstractAxis* a : chart()->axes()) chart()->removeAxis(a);
     m_series.clear();
 }
 
 int ChartWidget::pointCount(int series) const
 {
-    if (series < 0 || series >= seriesCount())
-        return 0;
+    if (series < 0 || series >= seriesCount()) return 0;
     const Entry& e = m_series[std::size_t(series)];
-    if (e.barSet)
-        return e.barSet->count();
-    if (auto* pie = qobject_cast<QPieSeries*>(e.series))
-        return pie->count();
-    if (auto* xy = qobject_cast<QXYSeries*>(e.series))
-        return xy->count();
+    if (e.barSet) return e.barSet->count();
+    if (auto* pie = qobject_cast<QPieSeries*>(e.series)) return pie->count();
+    if (auto* xy = qobject_cast<QXYSeries*>(e.series)) return xy->count();
     return 0;
 }
 
@@ -257,15 +234,13 @@ void ChartWidget::rebuildAxes()
     bool anyAxisSeries = false, anyBar = false, anySecondary = false;
     Range x, y1, y2;
     for (const Entry& e : m_series) {
-        if (e.kind == Kind::Pie)
-            continue;
+        if (e.kind == Kind::Pie) continue;
         anyAxisSeries = true;
         anyBar = anyBar || e.kind == Kind::Bar;
         anySecondary = anySecondary || e.axis == Axis::Secondary;
         Range& y = e.axis == Axis::Secondary ? y2 : y1;
         if (e.barSet) {
-            for (int i = 0; i < e.barSet->count(); ++i)
-                y.add(e.barSet->at(i));
+            for (int i = 0; i < e.barSet->count(); ++i) y.add(e.barSet->at(i));
         } else if (auto* xy = qobject_cast<QXYSeries*>(e.series)) {
             for (const QPointF& p : xy->points()) {
                 x.add(p.x());
@@ -273,8 +248,7 @@ void ChartWidget::rebuildAxes()
             }
         }
     }
-    if (!anyAxisSeries)
-        return;
+    if (!anyAxisSeries) return;
 
     QAbstractAxis* xAxis = nullptr;
     if (anyBar || !m_categories.isEmpty()) {
@@ -304,11 +278,10 @@ void ChartWidget::rebuildAxes()
         c->addAxis(y2Axis, Qt::AlignRight);
     }
     for (const Entry& e : m_series) {
-        if (e.kind == Kind::Pie)
-            continue;
+        if (e.kind == Kind::Pie) continue;
         e.series->attachAxis(xAxis);
         e.series->attachAxis(e.axis == Axis::Secondary && y2Axis ? y2Axis : yAxis);
     }
 }
 
-}  // namespace kit
+} // namespace kit

@@ -27,8 +27,17 @@ namespace kit {
 class ChartWidget : public QChartView {
     Q_OBJECT
 public:
-    enum class Kind { Line, Spline, Scatter, Bar, Pie };
-    enum class Axis { Primary, Secondary };
+    enum class Kind {
+        Line,
+        Spline,
+        Scatter,
+        Bar,
+        Pie
+    };
+    enum class Axis {
+        Primary,
+        Secondary
+    };
 
     explicit ChartWidget(QWidget* parent = nullptr);
     ~ChartWidget() override;
@@ -59,8 +68,8 @@ private:
     struct Entry {
         Kind kind;
         Axis axis;
-        QAbstractSeries* series;  // owned by the chart
-        QBarSet* barSet;          // bars only
+        QAbstractSeries* series; // owned by the chart
+        QBarSet* barSet;         // bars only
     };
     QBarSeries* barSeriesFor(Axis axis);
     void rebuildAxes();
@@ -71,4 +80,4 @@ private:
     bool m_zero = false;
 };
 
-}  // namespace kit
+} // namespace kit

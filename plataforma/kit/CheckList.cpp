@@ -7,16 +7,14 @@ CheckList::CheckList(QWidget* parent) : QListWidget(parent)
     setObjectName(QStringLiteral("listaMarcavel"));
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(this, &QListWidget::itemChanged, this, [this](QListWidgetItem* it) {
-        if (!m_loading)
-            emit checksChanged(row(it));
+        if (!m_loading) emit checksChanged(row(it));
     });
 }
 
 void CheckList::setEntries(const QStringList& texts)
 {
     clear();
-    for (const QString& t : texts)
-        addEntry(t);
+    for (const QString& t : texts) addEntry(t);
 }
 
 void CheckList::addEntry(const QString& text, bool checked)
@@ -47,9 +45,8 @@ QList<int> CheckList::checkedIndices() const
 {
     QList<int> out;
     for (int i = 0; i < count(); ++i)
-        if (isChecked(i))
-            out << i;
+        if (isChecked(i)) out << i;
     return out;
 }
 
-}  // namespace kit
+} // namespace kit

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QListWidget>
 #include <QList>
+#include <QListWidget>
 
 namespace kit {
 
@@ -28,4 +28,4 @@ private:
     bool m_loading = false;
 };
 
-}  // namespace kit
+} // namespace kit

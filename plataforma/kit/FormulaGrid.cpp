@@ -41,7 +41,7 @@ void PaintPadlock(QPainter* p, const QPoint& at)
     p->restore();
 }
 
-}  // namespace
+} // namespace
 
 class FormulaGridDelegate : public QStyledItemDelegate {
 public:
@@ -50,8 +50,7 @@ public:
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         QStyledItemDelegate::paint(p, option, index);
-        if (index.data(FormulaGrid::LockedRole).toBool())
-            PaintPadlock(p, option.rect.topLeft() + QPoint(2, 1));
+        if (index.data(FormulaGrid::LockedRole).toBool()) PaintPadlock(p, option.rect.topLeft() + QPoint(2, 1));
     }
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override
@@ -159,8 +158,7 @@ FormulaGrid::FormulaGrid(QWidget* parent) : QWidget(parent)
         m_nameBox->setCursorPosition(pos);
     });
     connect(m_nameBox, &QLineEdit::returnPressed, this, [this] {
-        if (!enterName(m_nameBox->text()))
-            m_nameBox->setText(m_shownName);
+        if (!enterName(m_nameBox->text())) m_nameBox->setText(m_shownName);
         m_table->setFocus();
     });
     connect(m_formulaEdit, &QLineEdit::textEdited, this, [this] {
@@ -183,8 +181,7 @@ void FormulaGrid::setModel(QAbstractItemModel* model)
 {
     m_model = model;
     m_table->setModel(model);
-    if (!model)
-        return;
+    if (!model) return;
     connect(m_table->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
         m_formulaEditing = false;
         refreshBar();
@@ -197,8 +194,7 @@ void FormulaGrid::setModel(QAbstractItemModel* model)
 
 QString FormulaGrid::cellAddress(int row, int column)
 {
-    if (row < 0 || column < 0)
-        return {};
+    if (row < 0 || column < 0) return {};
     return QString::fromStdString(NumeroParaColuna(column + 1)) + QString::number(row + 1);
 }
 
@@ -206,30 +202,23 @@ bool FormulaGrid::parseAddress(const QString& text, int* row, int* column)
 {
     const QString t = text.trimmed();
     qsizetype i = 0;
-    while (i < t.size() && t[i].isLetter() && t[i].unicode() < 128)
-        ++i;
-    if (i == 0 || i == t.size())
-        return false;
+    while (i < t.size() && t[i].isLetter() && t[i].unicode() < 128) ++i;
+    if (i == 0 || i == t.size()) return false;
     bool ok = false;
     const QString digits = t.mid(i);
     for (QChar c : digits)
-        if (!c.isDigit())
-            return false;
+        if (!c.isDigit()) return false;
     const int r = digits.toInt(&ok);
     const int c = ColunaParaNumero(t.left(i).toStdString());
-    if (!ok || r < 1 || c < 1)
-        return false;
-    if (row)
-        *row = r - 1;
-    if (column)
-        *column = c - 1;
+    if (!ok || r < 1 || c < 1) return false;
+    if (row) *row = r - 1;
+    if (column) *column = c - 1;
     return true;
 }
 
 void FormulaGrid::showError(const QString& text) const
 {
-    if (m_messages)
-        m_messages->show(text, quadro::IMessageService::Icon::Error);
+    if (m_messages) m_messages->show(text, quadro::IMessageService::Icon::Error);
 }
 
 bool FormulaGrid::enterName(const QString& entered)
@@ -237,8 +226,7 @@ bool FormulaGrid::enterName(const QString& entered)
     QString text = entered;
     text.remove(QLatin1Char('\r')).remove(QLatin1Char('\n')).remove(QLatin1Char('\t'));
     text = text.trimmed().toUpper();
-    if (text.isEmpty())
-        return false;
+    if (text.isEmpty()) return false;
     const int rows = m_model ? m_model->rowCount() : 0;
     const int columns = m_model ? m_model->columnCount() : 0;
     auto inside = [&](int r, int c) { return r >= 0 && r < rows && c >= 0 && c < columns; };
@@ -263,8 +251,7 @@ bool FormulaGrid::enterName(const QString& entered)
     }
     int r = 0, c = 0;
     if (parseAddress(text, &r, &c)) {
-        if (inside(r, c))
-            setCurrentCell(r, c);
+        if (inside(r, c)) setCurrentCell(r, c);
         m_shownName = text;
         m_nameBox->setText(text);
         return true;
@@ -289,8 +276,7 @@ QModelIndex FormulaGrid::currentIndex() const { return m_table->currentIndex(); 
 
 void FormulaGrid::setCurrentCell(int row, int column)
 {
-    if (!m_model || row < 0 || column < 0 || row >= m_model->rowCount() || column >= m_model->columnCount())
-        return;
+    if (!m_model || row < 0 || column < 0 || row >= m_model->rowCount() || column >= m_model->columnCount()) return;
     const QModelIndex index = m_model->index(row, column);
     m_table->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
     m_table->scrollTo(index);
@@ -305,15 +291,13 @@ QList<int> FormulaGrid::selectedRows() const
 {
     std::set<int> rows;
     if (m_table->selectionModel())
-        for (const QModelIndex& i : m_table->selectionModel()->selectedIndexes())
-            rows.insert(i.row());
+        for (const QModelIndex& i : m_table->selectionModel()->selectedIndexes()) rows.insert(i.row());
     return QList<int>(rows.begin(), rows.end());
 }
 
 QRect FormulaGrid::firstSelectedRange() const
 {
-    if (!hasSelection())
-        return {};
+    if (!hasSelection()) return {};
     const QItemSelectionRange r = m_table->selectionModel()->selection().first();
     return QRect(QPoint(r.left(), r.top()), QPoint(r.right(), r.bottom()));
 }
@@ -321,8 +305,7 @@ QRect FormulaGrid::firstSelectedRange() const
 bool FormulaGrid::beginEdit(const QString& startText)
 {
     const QModelIndex index = currentIndex();
-    if (!index.isValid() || !(index.flags() & Qt::ItemIsEditable))
-        return false;
+    if (!index.isValid() || !(index.flags() & Qt::ItemIsEditable)) return false;
     m_table->scrollTo(index);
     m_delegate->m_startText = startText;
     m_table->setFocus();
@@ -345,8 +328,7 @@ void FormulaGrid::refreshBar(bool name, bool formula)
     const QModelIndex index = currentIndex();
     if (name && !m_nameBox->hasFocus() && index.isValid()) {
         m_shownName = cellAddress(index.row(), index.column());
-        if (m_nameBox->text() != m_shownName)
-            m_nameBox->setText(m_shownName);
+        if (m_nameBox->text() != m_shownName) m_nameBox->setText(m_shownName);
     }
     if (formula && !m_formulaEditing) {
         QString text;
@@ -382,13 +364,10 @@ bool FormulaGrid::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::ContextMenu) {
             auto* e = static_cast<QContextMenuEvent*>(event);
             // The keyboard's menu key opens the menu on its release (below), not here.
-            if (e->reason() != QContextMenuEvent::Mouse || watched != m_table->viewport())
-                return true;
+            if (e->reason() != QContextMenuEvent::Mouse || watched != m_table->viewport()) return true;
             const QModelIndex index = m_table->indexAt(e->pos());
-            if (!index.isValid() || !hasSelection())
-                return true;
-            if (!m_table->selectionModel()->isSelected(index))
-                setCurrentCell(index.row(), index.column());
+            if (!index.isValid() || !hasSelection()) return true;
+            if (!m_table->selectionModel()->isSelected(index)) setCurrentCell(index.row(), index.column());
             emit contextMenuRequested(e->globalPos());
             return true;
         }
@@ -407,16 +386,13 @@ bool FormulaGrid::eventFilter(QObject* watched, QEvent* event)
 
 void FormulaGrid::print(QPrinter& printer) const
 {
-    if (!m_model)
-        return;
+    if (!m_model) return;
     QPainter p;
-    if (!p.begin(&printer))
-        return;
+    if (!p.begin(&printer)) return;
     const int columns = m_model->columnCount();
     const int rows = m_model->rowCount();
     int total = m_table->verticalHeader()->width();
-    for (int c = 0; c < columns; ++c)
-        total += m_table->columnWidth(c);
+    for (int c = 0; c < columns; ++c) total += m_table->columnWidth(c);
     const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
     const double scale = std::min(1.0 * page.width() / std::max(total, 1), printer.resolution() / 96.0);
     p.scale(scale, scale);
@@ -426,8 +402,7 @@ void FormulaGrid::print(QPrinter& printer) const
     const int rowHeaderWidth = m_table->verticalHeader()->width();
 
     auto drawCell = [&](const QRect& r, const QString& text, Qt::Alignment align, bool header) {
-        if (header)
-            p.fillRect(r, QColor(235, 235, 235));
+        if (header) p.fillRect(r, QColor(235, 235, 235));
         p.setPen(QColor(160, 160, 160));
         p.drawRect(r);
         p.setPen(Qt::black);
@@ -463,4 +438,4 @@ void FormulaGrid::print(QPrinter& printer) const
     p.end();
 }
 
-}  // namespace kit
+} // namespace kit

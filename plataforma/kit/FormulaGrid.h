@@ -34,9 +34,9 @@ class FormulaGrid : public QWidget {
     Q_OBJECT
 public:
     enum Role {
-        LockedRole = Qt::UserRole + 40,  // bool: read-only, painted with the padlock
-        ChoicesRole,                     // QStringList: the cell is a drop-down of these texts
-        FormulaCellRole,                 // bool: the cell takes formulas
+        LockedRole = Qt::UserRole + 40, // bool: read-only, painted with the padlock
+        ChoicesRole,                    // QStringList: the cell is a drop-down of these texts
+        FormulaCellRole,                // bool: the cell takes formulas
     };
 
     explicit FormulaGrid(QWidget* parent = nullptr);
@@ -105,4 +105,4 @@ private:
     QString m_shownName;
 };
 
-}  // namespace kit
+} // namespace kit

@@ -12,29 +12,24 @@ bool CalcularHistograma(int classes, std::span<const double> amostra, ClassesHis
     double maximo = -minimo;
     std::size_t finitos = 0;
     for (double x : amostra) {
-        if (!std::isfinite(x))
-            continue;
+        if (!std::isfinite(x)) continue;
         minimo = std::min(minimo, x);
         maximo = std::max(maximo, x);
         ++finitos;
     }
-    if (finitos == 0)
-        return false;
+    if (finitos == 0) return false;
 
-    if (classes < 1 || classes > 20)
-        classes = 5;
+    if (classes < 1 || classes > 20) classes = 5;
     const auto k = static_cast<std::size_t>(classes);
     const double largura = (maximo - minimo) / classes;
 
     saida.limitesInferiores.assign(k, 0.0);
     saida.contagens.assign(k, 0.0);
     saida.frequencias.assign(k, 0.0);
-    for (std::size_t i = 0; i < k; ++i)
-        saida.limitesInferiores[i] = minimo + static_cast<double>(i) * largura;
+    for (std::size_t i = 0; i < k; ++i) saida.limitesInferiores[i] = minimo + static_cast<double>(i) * largura;
 
     for (double x : amostra) {
-        if (!std::isfinite(x))
-            continue;
+        if (!std::isfinite(x)) continue;
         std::size_t classe = 0;
         if (largura > 0) {
             // The quotient is at most `classes` (x == max), and never negative, so the cast is safe.
@@ -43,9 +38,8 @@ bool CalcularHistograma(int classes, std::span<const double> amostra, ClassesHis
         }
         saida.contagens[classe] += 1.0;
     }
-    for (std::size_t i = 0; i < k; ++i)
-        saida.frequencias[i] = saida.contagens[i] / static_cast<double>(finitos);
+    for (std::size_t i = 0; i < k; ++i) saida.frequencias[i] = saida.contagens[i] / static_cast<double>(finitos);
     return true;
 }
 
-}  // namespace kit
+} // namespace kit

@@ -7,9 +7,9 @@ namespace kit {
 
 // Equal-width classes of a sample, shared by the Monte Carlo preview and the result sheets' histograms.
 struct ClassesHistograma {
-    std::vector<double> limitesInferiores;  // min + i * width
-    std::vector<double> contagens;          // values in each class
-    std::vector<double> frequencias;        // contagens / values counted (fractions of 1)
+    std::vector<double> limitesInferiores; // min + i * width
+    std::vector<double> contagens;         // values in each class
+    std::vector<double> frequencias;       // contagens / values counted (fractions of 1)
 };
 
 // Fills `saida` with `classes` classes (a count outside 1..20 becomes 5) between the sample's minimum and maximum.
@@ -18,4 +18,4 @@ struct ClassesHistograma {
 // counted. A sample without finite values leaves `saida` as it was and returns false.
 bool CalcularHistograma(int classes, std::span<const double> amostra, ClassesHistograma& saida);
 
-}  // namespace kit
+} // namespace kit

@@ -39,4 +39,4 @@ private:
     QLocale m_locale;
 };
 
-}  // namespace kit
+} // namespace kit

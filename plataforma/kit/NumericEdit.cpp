@@ -33,8 +33,7 @@ double NumericEdit::maximum() const { return m_customRange ? m_max : digitLimit(
 
 double NumericEdit::clamp(double value) const
 {
-    if (!std::isfinite(value))
-        return value;
+    if (!std::isfinite(value)) return value;
     return std::clamp(value, minimum(), maximum());
 }
 
@@ -83,21 +82,18 @@ void NumericEdit::setValue(double value)
     const bool changed = value != m_value;
     m_value = value;
     refreshText();
-    if (changed)
-        emit valueChanged(m_value);
+    if (changed) emit valueChanged(m_value);
 }
 
 void NumericEdit::onTextEdited(const QString& text)
 {
     const auto shown = m_number.parse(text);
-    if (!shown)
-        return;
+    if (!shown) return;
     // What the user typed holds no more decimals than the field shows ("12.5" read with a point in a whole-number
     // field is 13, as it will be displayed).
     const double p = std::pow(10.0, m_decimals);
     const double v = std::round(*shown * p) / p / m_scale;
-    if (v == m_value)
-        return;
+    if (v == m_value) return;
     m_value = v;
     emit valueChanged(m_value);
     emit valueEdited(m_value);
@@ -126,8 +122,7 @@ void NumericEdit::fixup(QString& input) const { input = textFromValue(m_value); 
 
 void NumericEdit::stepBy(int steps)
 {
-    if (isReadOnly())
-        return;
+    if (isReadOnly()) return;
     double shown = std::round(m_value * m_scale * std::pow(10.0, m_decimals)) / std::pow(10.0, m_decimals);
     const double v = clamp((shown + steps * m_step) / m_scale);
     if (v != m_value) {
@@ -140,13 +135,10 @@ void NumericEdit::stepBy(int steps)
 
 QAbstractSpinBox::StepEnabled NumericEdit::stepEnabled() const
 {
-    if (isReadOnly())
-        return StepNone;
+    if (isReadOnly()) return StepNone;
     StepEnabled s = StepNone;
-    if (m_value < maximum())
-        s |= StepUpEnabled;
-    if (m_value > minimum())
-        s |= StepDownEnabled;
+    if (m_value < maximum()) s |= StepUpEnabled;
+    if (m_value > minimum()) s |= StepDownEnabled;
     return s;
 }
 
@@ -169,4 +161,4 @@ QSize NumericEdit::minimumSizeHint() const
     return s;
 }
 
-}  // namespace kit
+} // namespace kit

@@ -80,4 +80,4 @@ private:
     double m_value = 0;
 };
 
-}  // namespace kit
+} // namespace kit

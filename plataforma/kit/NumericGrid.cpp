@@ -11,8 +11,12 @@
 namespace kit {
 
 namespace {
-enum Role { RoleValue = Qt::UserRole + 1, RoleLocked, RoleHidden };
-}  // namespace
+enum Role {
+    RoleValue = Qt::UserRole + 1,
+    RoleLocked,
+    RoleHidden
+};
+} // namespace
 
 class NumericGridDelegate : public QStyledItemDelegate {
 public:
@@ -21,8 +25,7 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override
     {
         const int r = index.row(), c = index.column();
-        if (!m_grid->isCellEditable(r, c))
-            return nullptr;
+        if (!m_grid->isCellEditable(r, c)) return nullptr;
         const NumericGrid::Column& col = m_grid->columns()[std::size_t(c)];
         if (col.kind == NumericGrid::ColumnKind::Choice) {
             auto* e = new QComboBox(parent);
@@ -81,11 +84,9 @@ void NumericGrid::setColumns(const std::vector<Column>& columns)
     const std::vector<Column> old = std::exchange(m_columns, columns);
     setColumnCount(int(columns.size()));
     QStringList captions;
-    for (const Column& c : columns)
-        captions << c.caption;
+    for (const Column& c : columns) captions << c.caption;
     setHorizontalHeaderLabels(captions);
-    for (int c = 0; c < int(columns.size()); ++c)
-        setColumnWidth(c, columns[std::size_t(c)].width);
+    for (int c = 0; c < int(columns.size()); ++c) setColumnWidth(c, columns[std::size_t(c)].width);
     // Rows already there need cells in the added columns (without one a cell can be neither set nor edited), and
     // fresh ones where a column changed kind, whose old value would mean nothing; the other cells keep their value
     // and show it as their column now says.
@@ -106,8 +107,7 @@ void NumericGrid::setRows(int count)
     const int old = rowCount();
     setRowCount(count);
     for (int r = old; r < count; ++r)
-        for (int c = 0; c < columnCount(); ++c)
-            newCell(r, c);
+        for (int c = 0; c < columnCount(); ++c) newCell(r, c);
 }
 
 void NumericGrid::newCell(int row, int column)
@@ -123,8 +123,7 @@ void NumericGrid::newCell(int row, int column)
 
 QTableWidgetItem* NumericGrid::cell(int row, int column) const
 {
-    if (row < 0 || column < 0 || row >= rowCount() || column >= columnCount())
-        return nullptr;
+    if (row < 0 || column < 0 || row >= rowCount() || column >= columnCount()) return nullptr;
     return item(row, column);
 }
 
@@ -192,15 +191,13 @@ void NumericGrid::setEditable(bool editable)
                              : QAbstractItemView::NoEditTriggers);
     for (int r = 0; r < rowCount(); ++r)
         for (int c = 0; c < columnCount(); ++c)
-            if (QTableWidgetItem* it = cell(r, c))
-                refresh(it, c);
+            if (QTableWidgetItem* it = cell(r, c)) refresh(it, c);
 }
 
 bool NumericGrid::isCellEditable(int row, int column) const
 {
     QTableWidgetItem* it = cell(row, column);
-    if (!it || !m_editable || column >= int(m_columns.size()))
-        return false;
+    if (!it || !m_editable || column >= int(m_columns.size())) return false;
     const Column& col = m_columns[std::size_t(column)];
     return col.kind != ColumnKind::Text && col.editable && !it->data(RoleLocked).toBool() &&
            !it->data(RoleHidden).toBool();
@@ -208,27 +205,23 @@ bool NumericGrid::isCellEditable(int row, int column) const
 
 bool NumericGrid::editFromText(int row, int column, const QString& typed)
 {
-    if (!isCellEditable(row, column))
-        return false;
+    if (!isCellEditable(row, column)) return false;
     const Column& col = m_columns[std::size_t(column)];
     if (col.kind == ColumnKind::Choice) {
         const int i = int(col.options.indexOf(typed.trimmed()));
-        if (i < 0)
-            return false;
+        if (i < 0) return false;
         applyUserValue(row, column, i);
         return true;
     }
     const auto v = m_number.parse(typed);
-    if (!v)
-        return false;
+    if (!v) return false;
     applyUserValue(row, column, *v);
     return true;
 }
 
 void NumericGrid::applyUserValue(int row, int column, const QVariant& value)
 {
-    if (!cell(row, column))
-        return;
+    if (!cell(row, column)) return;
     storeValue(row, column, value);
     // Always reported, even with the same value: the user confirmed the cell (dialogs check it again).
     emit valueEdited(row, column);
@@ -236,19 +229,14 @@ void NumericGrid::applyUserValue(int row, int column, const QVariant& value)
 
 void NumericGrid::refresh(QTableWidgetItem* it, int column)
 {
-    if (column >= int(m_columns.size()))
-        return;
+    if (column >= int(m_columns.size())) return;
     const Column& col = m_columns[std::size_t(column)];
     const QVariant v = it->data(RoleValue);
     QString shown;
     if (!it->data(RoleHidden).toBool()) {
         switch (col.kind) {
-        case ColumnKind::Text:
-            shown = v.toString();
-            break;
-        case ColumnKind::Number:
-            shown = m_number.format(v.toDouble(), col.decimals);
-            break;
+        case ColumnKind::Text: shown = v.toString(); break;
+        case ColumnKind::Number: shown = m_number.format(v.toDouble(), col.decimals); break;
         case ColumnKind::Choice: {
             const int i = v.toInt();
             shown = i >= 0 && i < col.options.size() ? col.options[i] : QString();
@@ -260,12 +248,11 @@ void NumericGrid::refresh(QTableWidgetItem* it, int column)
     it->setTextAlignment(col.kind == ColumnKind::Number ? Qt::AlignRight | Qt::AlignVCenter
                                                         : Qt::AlignLeft | Qt::AlignVCenter);
     Qt::ItemFlags fl = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (isCellEditable(it->row(), column))
-        fl |= Qt::ItemIsEditable;
+    if (isCellEditable(it->row(), column)) fl |= Qt::ItemIsEditable;
     it->setFlags(fl);
     const bool locked = it->data(RoleLocked).toBool() || it->data(RoleHidden).toBool();
     it->setBackground(locked && m_editable && col.kind != ColumnKind::Text ? palette().brush(QPalette::Window)
-                                                                            : QBrush());
+                                                                           : QBrush());
 }
 
-}  // namespace kit
+} // namespace kit

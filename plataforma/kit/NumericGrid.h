@@ -14,9 +14,8 @@ namespace kit {
 //
 //     kit::NumericGrid* g = new kit::NumericGrid(this);
 //     using Col = kit::NumericGrid::Column;
-//     g->setColumns({Col::text("Condições", 280), Col::number("%", 140, 4), Col::choice("Juros/Correção", 140, {"Sim", "Não"})});
-//     g->setRows(12);
-//     g->setText(0, 0, "À vista");  g->setNumber(0, 1, 10.0);  g->setChoice(0, 2, 1);
+//     g->setColumns({Col::text("Condições", 280), Col::number("%", 140, 4), Col::choice("Juros/Correção", 140, {"Sim",
+//     "Não"})}); g->setRows(12); g->setText(0, 0, "À vista");  g->setNumber(0, 1, 10.0);  g->setChoice(0, 2, 1);
 //     g->setCellLocked(0, 2, true);
 //     connect(g, &kit::NumericGrid::valueEdited, this, [=](int row, int col) { ... g->number(row, col) ... });
 //
@@ -24,16 +23,23 @@ namespace kit {
 class NumericGrid : public QTableWidget {
     Q_OBJECT
 public:
-    enum class ColumnKind { Text, Number, Choice };
+    enum class ColumnKind {
+        Text,
+        Number,
+        Choice
+    };
     struct Column {
         QString caption;
         int width = 140;
         ColumnKind kind = ColumnKind::Number;
         int decimals = 4;
         QStringList options;
-        bool editable = true;  // text columns are captions and never editable
+        bool editable = true; // text columns are captions and never editable
 
-        static Column text(const QString& caption, int width) { return {caption, width, ColumnKind::Text, 0, {}, false}; }
+        static Column text(const QString& caption, int width)
+        {
+            return {caption, width, ColumnKind::Text, 0, {}, false};
+        }
         static Column number(const QString& caption, int width, int decimals)
         {
             return {caption, width, ColumnKind::Number, decimals, {}, true};
@@ -81,7 +87,7 @@ signals:
 private:
     friend class NumericGridDelegate;
     QTableWidgetItem* cell(int row, int column) const;
-    void newCell(int row, int column);  // replaces the cell with one at its column's starting value
+    void newCell(int row, int column); // replaces the cell with one at its column's starting value
     void storeValue(int row, int column, const QVariant& value);
     void storeFlag(int row, int column, int role, bool on);
     void applyUserValue(int row, int column, const QVariant& value);
@@ -92,4 +98,4 @@ private:
     bool m_editable = true;
 };
 
-}  // namespace kit
+} // namespace kit

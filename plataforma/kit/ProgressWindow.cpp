@@ -41,14 +41,12 @@ void ProgressWindow::setLines(int count)
         m_linesLayout->addWidget(l);
         m_lines << l;
     }
-    while (m_lines.size() > count)
-        delete m_lines.takeLast();
+    while (m_lines.size() > count) delete m_lines.takeLast();
 }
 
 void ProgressWindow::setLine(int index, const QString& text)
 {
-    if (index >= m_lines.size())
-        setLines(index + 1);
+    if (index >= m_lines.size()) setLines(index + 1);
     m_lines[index]->setText(text);
 }
 
@@ -76,11 +74,10 @@ void ProgressWindow::requestCancel()
 void ProgressWindow::closeEvent(QCloseEvent* event)
 {
     // The window's close box is a cancel; close() from the calculation itself is not.
-    if (event->spontaneous())
-        requestCancel();
+    if (event->spontaneous()) requestCancel();
     event->accept();
 }
 
 void ProgressWindow::reject() { requestCancel(); }
 
-}  // namespace kit
+} // namespace kit

@@ -10,8 +10,8 @@ class QVBoxLayout;
 namespace kit {
 
 // A modeless window that follows a long calculation: status lines, a bar and "Cancelar". Cancel (Escape, or the
-// window's close box) sets the cancel flag, emits cancelled and hides the window; the calculation sees the request at its next
-// check (connect cancelled to quadro::EventPump::cancel, or test isCancelled()).
+// window's close box) sets the cancel flag, emits cancelled and hides the window; the calculation sees the request at
+// its next check (connect cancelled to quadro::EventPump::cancel, or test isCancelled()).
 //
 //     kit::ProgressWindow prog(QStringLiteral("Involutivo"), this);
 //     prog.setLines(3);
@@ -57,4 +57,4 @@ private:
     bool m_cancelled = false;
 };
 
-}  // namespace kit
+} // namespace kit

@@ -28,7 +28,7 @@ enum Role {
     RoleGroup,
 };
 constexpr int kColumnValue = 1;
-}  // namespace
+} // namespace
 
 // The in-place editors of the value column.
 class PropertyGridDelegate : public QStyledItemDelegate {
@@ -38,8 +38,7 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override
     {
         QTreeWidgetItem* it = itemOf(index);
-        if (!it || index.column() != kColumnValue || it->data(kColumnValue, RoleReadOnly).toBool())
-            return nullptr;
+        if (!it || index.column() != kColumnValue || it->data(kColumnValue, RoleReadOnly).toBool()) return nullptr;
         switch (PropertyGrid::Kind(it->data(kColumnValue, RoleKind).toInt())) {
         case PropertyGrid::Kind::Text: {
             auto* e = new QLineEdit(parent);
@@ -74,8 +73,7 @@ public:
     void setEditorData(QWidget* editor, const QModelIndex& index) const override
     {
         QTreeWidgetItem* it = itemOf(index);
-        if (!it)
-            return;
+        if (!it) return;
         const QVariant v = it->data(kColumnValue, RoleValue);
         if (auto* e = qobject_cast<NumericEdit*>(editor))
             e->setValue(v.toDouble());
@@ -88,8 +86,7 @@ public:
     void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override
     {
         QTreeWidgetItem* it = itemOf(index);
-        if (!it)
-            return;
+        if (!it) return;
         const auto kind = PropertyGrid::Kind(it->data(kColumnValue, RoleKind).toInt());
         QVariant v;
         if (auto* e = qobject_cast<NumericEdit*>(editor)) {
@@ -106,15 +103,11 @@ public:
     }
 
 private:
-    QTreeWidgetItem* itemOf(const QModelIndex& index) const
-    {
-        return m_grid->item(index.data(RoleId).toInt());
-    }
+    QTreeWidgetItem* itemOf(const QModelIndex& index) const { return m_grid->item(index.data(RoleId).toInt()); }
     PropertyGrid* m_grid;
 };
 
-PropertyGrid::PropertyGrid(QWidget* parent)
-    : QWidget(parent), m_tree(new QTreeWidget), m_description(new QLabel)
+PropertyGrid::PropertyGrid(QWidget* parent) : QWidget(parent), m_tree(new QTreeWidget), m_description(new QLabel)
 {
     setObjectName(QStringLiteral("gradePropriedades"));
     m_tree->setObjectName(QStringLiteral("arvorePropriedades"));
@@ -184,8 +177,7 @@ QTreeWidgetItem* PropertyGrid::addItem(int group, int id, Kind kind, const QStri
     it->setData(kColumnValue, RoleDescription, description);
     it->setData(kColumnValue, RoleDecimals, 0);
     it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
-    if (parent)
-        parent->setExpanded(true);
+    if (parent) parent->setExpanded(true);
     m_items.insert(id, it);
     return it;
 }
@@ -271,49 +263,41 @@ void PropertyGrid::store(QTreeWidgetItem* it, const QVariant& value)
 
 void PropertyGrid::setText(int id, const QString& value)
 {
-    if (QTreeWidgetItem* it = item(id))
-        store(it, value);
+    if (QTreeWidgetItem* it = item(id)) store(it, value);
 }
 
 void PropertyGrid::setInteger(int id, qint64 value)
 {
-    if (QTreeWidgetItem* it = item(id))
-        store(it, value);
+    if (QTreeWidgetItem* it = item(id)) store(it, value);
 }
 
 void PropertyGrid::setNumber(int id, double value)
 {
-    if (QTreeWidgetItem* it = item(id))
-        store(it, value);
+    if (QTreeWidgetItem* it = item(id)) store(it, value);
 }
 
 void PropertyGrid::setComboIndex(int id, int index)
 {
-    if (QTreeWidgetItem* it = item(id))
-        store(it, index);
+    if (QTreeWidgetItem* it = item(id)) store(it, index);
 }
 
 std::optional<QVariant> PropertyGrid::valueFromText(QTreeWidgetItem* it, const QString& typed) const
 {
     switch (Kind(it->data(kColumnValue, RoleKind).toInt())) {
-    case Kind::Text:
-        return QVariant(typed);
+    case Kind::Text: return QVariant(typed);
     case Kind::Integer: {
         const auto v = m_number.parse(typed);
-        if (!v || std::fabs(*v) > 9.0e15)
-            return std::nullopt;
+        if (!v || std::fabs(*v) > 9.0e15) return std::nullopt;
         return QVariant(qint64(std::trunc(*v)));
     }
     case Kind::Number: {
         const auto v = m_number.parse(typed);
-        if (!v)
-            return std::nullopt;
+        if (!v) return std::nullopt;
         return QVariant(it->data(kColumnValue, RolePercent).toBool() ? *v / 100.0 : *v);
     }
     case Kind::Combo: {
         const int i = int(it->data(kColumnValue, RoleOptions).toStringList().indexOf(typed.trimmed()));
-        if (i < 0)
-            return std::nullopt;
+        if (i < 0) return std::nullopt;
         return QVariant(i);
     }
     }
@@ -323,11 +307,9 @@ std::optional<QVariant> PropertyGrid::valueFromText(QTreeWidgetItem* it, const Q
 bool PropertyGrid::editFromText(int id, const QString& typed)
 {
     QTreeWidgetItem* it = item(id);
-    if (!it || it->data(kColumnValue, RoleReadOnly).toBool() || it->isDisabled())
-        return false;
+    if (!it || it->data(kColumnValue, RoleReadOnly).toBool() || it->isDisabled()) return false;
     const auto v = valueFromText(it, typed);
-    if (!v)
-        return false;
+    if (!v) return false;
     applyUserValue(it, *v);
     return true;
 }
@@ -339,8 +321,7 @@ void PropertyGrid::applyUserValue(QTreeWidgetItem* it, const QVariant& value)
     const bool same = (old.typeId() == QMetaType::Double || value.typeId() == QMetaType::Double)
                           ? old.toDouble() == value.toDouble()
                           : old == value;
-    if (same)
-        return;
+    if (same) return;
     it->setData(kColumnValue, RoleModified, true);
     store(it, value);
     emit propertyChanged(it->data(kColumnValue, RoleId).toInt());
@@ -351,12 +332,8 @@ void PropertyGrid::refresh(QTreeWidgetItem* it)
     const QVariant v = it->data(kColumnValue, RoleValue);
     QString shown;
     switch (Kind(it->data(kColumnValue, RoleKind).toInt())) {
-    case Kind::Text:
-        shown = v.toString();
-        break;
-    case Kind::Integer:
-        shown = m_number.format(double(v.toLongLong()), 0);
-        break;
+    case Kind::Text: shown = v.toString(); break;
+    case Kind::Integer: shown = m_number.format(double(v.toLongLong()), 0); break;
     case Kind::Number: {
         const double scale = it->data(kColumnValue, RolePercent).toBool() ? 100.0 : 1.0;
         shown = m_number.formatProperty(v.toDouble() * scale, it->data(kColumnValue, RoleDecimals).toInt());
@@ -387,8 +364,7 @@ void PropertyGrid::setItemReadOnly(int id, bool readOnly)
 
 void PropertyGrid::setItemEnabled(int id, bool enabled)
 {
-    if (QTreeWidgetItem* it = item(id))
-        it->setDisabled(!enabled);
+    if (QTreeWidgetItem* it = item(id)) it->setDisabled(!enabled);
 }
 
 bool PropertyGrid::isModified(int id) const
@@ -399,8 +375,7 @@ bool PropertyGrid::isModified(int id) const
 
 void PropertyGrid::setGroupVisible(int group, bool visible)
 {
-    if (QTreeWidgetItem* g = m_groups.value(group, nullptr))
-        g->setHidden(!visible);
+    if (QTreeWidgetItem* g = m_groups.value(group, nullptr)) g->setHidden(!visible);
 }
 
 bool PropertyGrid::isGroupVisible(int group) const
@@ -427,8 +402,7 @@ QString PropertyGrid::descriptionText() const { return m_description->text(); }
 
 void PropertyGrid::setCurrentItem(int id)
 {
-    if (QTreeWidgetItem* it = item(id))
-        m_tree->setCurrentItem(it, 0);
+    if (QTreeWidgetItem* it = item(id)) m_tree->setCurrentItem(it, 0);
 }
 
 void PropertyGrid::showDescription(QTreeWidgetItem* it)
@@ -437,16 +411,15 @@ void PropertyGrid::showDescription(QTreeWidgetItem* it)
         m_description->clear();
         return;
     }
-    m_description->setText(QStringLiteral("<b>%1</b><br>%2")
-                               .arg(it->text(0).toHtmlEscaped(),
-                                    it->data(kColumnValue, RoleDescription).toString().toHtmlEscaped()));
+    m_description->setText(
+        QStringLiteral("<b>%1</b><br>%2")
+            .arg(it->text(0).toHtmlEscaped(), it->data(kColumnValue, RoleDescription).toString().toHtmlEscaped()));
 }
 
 void PropertyGrid::fitColumns()
 {
     const int w = m_tree->viewport()->width();
-    if (w > 0)
-        m_tree->setColumnWidth(0, int(w * m_nameFraction));
+    if (w > 0) m_tree->setColumnWidth(0, int(w * m_nameFraction));
 }
 
 void PropertyGrid::resizeEvent(QResizeEvent* event)
@@ -455,4 +428,4 @@ void PropertyGrid::resizeEvent(QResizeEvent* event)
     fitColumns();
 }
 
-}  // namespace kit
+} // namespace kit

@@ -29,7 +29,12 @@ namespace kit {
 class PropertyGrid : public QWidget {
     Q_OBJECT
 public:
-    enum class Kind { Text, Integer, Number, Combo };
+    enum class Kind {
+        Text,
+        Integer,
+        Number,
+        Combo
+    };
 
     explicit PropertyGrid(QWidget* parent = nullptr);
 
@@ -38,8 +43,8 @@ public:
     // Items; group 0 puts the item at the top level. Ids must be unique in the grid.
     void addText(int group, int id, const QString& label, const QString& value, const QString& description = {});
     void addInteger(int group, int id, const QString& label, qint64 value, const QString& description = {});
-    void addNumber(int group, int id, const QString& label, double value, int decimals,
-                   const QString& description = {}, bool percent = false);
+    void addNumber(int group, int id, const QString& label, double value, int decimals, const QString& description = {},
+                   bool percent = false);
     void addCombo(int group, int id, const QString& label, const QStringList& options, int index,
                   const QString& description = {});
     void clear();
@@ -106,4 +111,4 @@ private:
     double m_nameFraction = 2.0 / 3.0;
 };
 
-}  // namespace kit
+} // namespace kit

@@ -9,4 +9,4 @@ ReadOnlyGrid::ReadOnlyGrid(QWidget* parent) : NumericGrid(parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
 }
 
-}  // namespace kit
+} // namespace kit

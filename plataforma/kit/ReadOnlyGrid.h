@@ -12,4 +12,4 @@ public:
     explicit ReadOnlyGrid(QWidget* parent = nullptr);
 };
 
-}  // namespace kit
+} // namespace kit

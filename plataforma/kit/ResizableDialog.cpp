@@ -15,10 +15,9 @@ void ResizableDialog::showEvent(QShowEvent* event)
 {
     if (!m_minimumFixed) {
         m_minimumFixed = true;
-        if (layout())
-            setMinimumSize(layout()->minimumSize());
+        if (layout()) setMinimumSize(layout()->minimumSize());
     }
     QDialog::showEvent(event);
 }
 
-}  // namespace kit
+} // namespace kit

@@ -18,4 +18,4 @@ private:
     bool m_minimumFixed = false;
 };
 
-}  // namespace kit
+} // namespace kit

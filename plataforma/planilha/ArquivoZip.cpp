@@ -35,8 +35,7 @@ ArquivoZip ArquivoZip::DeArquivo(const std::string& caminho)
     const bool regular = ::fstat(descritor, &info) == 0 && S_ISREG(info.st_mode);
     ::close(descritor);
     if (!regular)
-        throw ErroPlanilha(StatusPlanilha::ArquivoInacessivel, Interface,
-                           "\"" + caminho + "\" não é um arquivo comum");
+        throw ErroPlanilha(StatusPlanilha::ArquivoInacessivel, Interface, "\"" + caminho + "\" não é um arquivo comum");
 
     int erro = 0;
     zip_t* zip = zip_open(caminho.c_str(), ZIP_RDONLY, &erro);

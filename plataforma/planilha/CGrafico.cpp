@@ -576,7 +576,8 @@ std::shared_ptr<ITituloGrafico> CGrafico::Titulo()
 std::shared_ptr<IEixoGrafico> CGrafico::EixoCategorias(int indice)
 {
     m_planilha->Verificar();
-    return std::make_shared<CEixo>(Alvo{m_planilha, m_grafico}, &m_grafico->eixosCategorias[Faixa(indice, 0, 1, "eixo")]);
+    return std::make_shared<CEixo>(Alvo{m_planilha, m_grafico},
+                                   &m_grafico->eixosCategorias[Faixa(indice, 0, 1, "eixo")]);
 }
 
 std::shared_ptr<IEixoGrafico> CGrafico::EixoValores(int indice)

@@ -15,8 +15,7 @@ void CIntervalo::CopiarPara(int linha, int coluna, int modo)
 {
     m_planilha->Verificar();
     // Mode 3 (formats and contents) is the one copy the report makes.
-    if (modo != 3)
-        throw ErroPlanilha(StatusPlanilha::NaoSuportado, Interface, "modo de cópia " + std::to_string(modo));
+    if (modo != 3) throw ErroPlanilha(StatusPlanilha::NaoSuportado, Interface, "modo de cópia " + std::to_string(modo));
     const std::int64_t altura = std::int64_t{m_area.linha2} - m_area.linha1;
     const std::int64_t largura = std::int64_t{m_area.coluna2} - m_area.coluna1;
     if (linha < 1 || coluna < 1 || linha + altura > MaxLinhasPlanilha || coluna + largura > MaxColunasPlanilha)

@@ -19,8 +19,7 @@ public:
     std::shared_ptr<IPastaTrabalho> AbrirPasta(const std::string& entrada, const std::string& saida) override;
 
     // Opens a workbook from bytes in memory (the fuzz target's and the tests' way in).
-    std::shared_ptr<IPastaTrabalho> AbrirPastaMemoria(const void* dados, std::size_t tamanho,
-                                                      const std::string& saida);
+    std::shared_ptr<IPastaTrabalho> AbrirPastaMemoria(const void* dados, std::size_t tamanho, const std::string& saida);
 
     // Caps on what reading a file may inflate (per member and in all); the defaults suit real workbooks.
     void DefinirLimitesLeitura(std::size_t porMembro, std::size_t total);

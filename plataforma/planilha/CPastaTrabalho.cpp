@@ -33,7 +33,8 @@ CPastaTrabalho::CPastaTrabalho(std::string saida, std::shared_ptr<SistemaArquivo
 
 void CPastaTrabalho::Verificar() const
 {
-    if (m_fechada) throw ErroPlanilha(StatusPlanilha::PonteiroInvalido, Interface, "a pasta de trabalho já foi fechada");
+    if (m_fechada)
+        throw ErroPlanilha(StatusPlanilha::PonteiroInvalido, Interface, "a pasta de trabalho já foi fechada");
 }
 
 void CPastaTrabalho::DefinirConfiguracao(int valor)
@@ -72,14 +73,16 @@ std::shared_ptr<IPlanilha> CPastaTrabalho::PlanilhaPorNome(std::string_view nome
     Verificar();
     for (const auto& planilha : m_planilhas)
         if (NomePlanilha::Iguais(planilha->NomeInterno(), nome)) return planilha;
-    throw ErroPlanilha(StatusPlanilha::NaoEncontrado, Interface, "não há planilha chamada \"" + std::string(nome) + "\"");
+    throw ErroPlanilha(StatusPlanilha::NaoEncontrado, Interface,
+                       "não há planilha chamada \"" + std::string(nome) + "\"");
 }
 
 std::shared_ptr<IPlanilha> CPastaTrabalho::PlanilhaPorIndice(int indice)
 {
     Verificar();
     if (indice < 1 || indice > static_cast<int>(m_planilhas.size()))
-        throw ErroPlanilha(StatusPlanilha::NaoEncontrado, Interface, "não há planilha de número " + std::to_string(indice));
+        throw ErroPlanilha(StatusPlanilha::NaoEncontrado, Interface,
+                           "não há planilha de número " + std::to_string(indice));
     return m_planilhas[static_cast<std::size_t>(indice - 1)];
 }
 

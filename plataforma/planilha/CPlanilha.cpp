@@ -219,8 +219,7 @@ void CPlanilha::GravarFormula(int linha, int coluna, std::string_view formula)
     ::Celula& celula = Preparar(linha, coluna);
     celula.tipo = TipoValor::Formula;
     celula.numero = 0.0;
-    m_formulas[ChaveCelula(static_cast<std::uint32_t>(linha), static_cast<std::uint32_t>(coluna))] =
-        std::move(arquivo);
+    m_formulas[ChaveCelula(static_cast<std::uint32_t>(linha), static_cast<std::uint32_t>(coluna))] = std::move(arquivo);
     m_contexto->recalcular = true;
 }
 
@@ -283,8 +282,7 @@ double CPlanilha::LerLarguraColuna(int coluna) const
 {
     VerificarCelula(1, coluna);
     for (const ColunaLargura& c : m_extras.colunas)
-        if (static_cast<std::uint32_t>(coluna) >= c.min && static_cast<std::uint32_t>(coluna) <= c.max &&
-            c.largura > 0)
+        if (static_cast<std::uint32_t>(coluna) >= c.min && static_cast<std::uint32_t>(coluna) <= c.max && c.largura > 0)
             return c.largura;
     return m_extras.larguraPadrao > 0 ? m_extras.larguraPadrao : LarguraPadraoColuna;
 }

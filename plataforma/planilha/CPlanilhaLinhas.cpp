@@ -34,9 +34,8 @@ void CPlanilha::InserirLinhas(std::uint32_t linha, std::uint32_t n)
         const std::shared_ptr<CPlanilha> planilha = fraca.lock();
         if (!planilha) continue;
         const std::string propria = planilha->m_nome;
-        planilha->MudarFormulas([&](const std::string& f) {
-            return ReferenciasFormula::InserirLinhas(f, propria, m_nome, linha, n);
-        });
+        planilha->MudarFormulas(
+            [&](const std::string& f) { return ReferenciasFormula::InserirLinhas(f, propria, m_nome, linha, n); });
         planilha->MudarReferenciasGraficos(m_nome, linha, n);
     }
     for (NomeDefinido& nome : m_contexto->nomes)
@@ -166,9 +165,8 @@ void CPlanilha::CopiarBloco(const AreaCelulas& origem, std::uint32_t linha, std:
                 return destinoColuna >= x.min && destinoColuna <= x.max;
             });
             const double largura = LerLarguraColuna(static_cast<int>(c));
-            const bool fonteTem = std::any_of(m_extras.colunas.begin(), m_extras.colunas.end(), [&](const auto& x) {
-                return c >= x.min && c <= x.max && x.largura > 0;
-            });
+            const bool fonteTem = std::any_of(m_extras.colunas.begin(), m_extras.colunas.end(),
+                                              [&](const auto& x) { return c >= x.min && c <= x.max && x.largura > 0; });
             if (!temLargura && fonteTem) GravarLarguraColuna(static_cast<int>(destinoColuna), largura);
         }
     }

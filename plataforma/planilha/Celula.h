@@ -34,7 +34,4 @@ inline constexpr std::uint64_t ChaveCelula(std::uint32_t linha, std::uint32_t co
     return (std::uint64_t{linha} << 16) | coluna;
 }
 inline constexpr std::uint32_t LinhaDaChave(std::uint64_t chave) { return static_cast<std::uint32_t>(chave >> 16); }
-inline constexpr std::uint32_t ColunaDaChave(std::uint64_t chave)
-{
-    return static_cast<std::uint32_t>(chave & 0xFFFF);
-}
+inline constexpr std::uint32_t ColunaDaChave(std::uint64_t chave) { return static_cast<std::uint32_t>(chave & 0xFFFF); }

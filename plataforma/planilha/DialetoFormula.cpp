@@ -156,8 +156,10 @@ std::string ParaArquivo(std::string_view f)
             const std::string_view ingles = NomeIngles(nome);
             const bool funcao = j < f.size() && f[j] == '(';
             const bool logico = ingles == "TRUE" || ingles == "FALSE";
-            if (!ingles.empty() && (funcao || logico) && !(j < f.size() && f[j] == '!')) saida.append(ingles);
-            else saida.append(nome);
+            if (!ingles.empty() && (funcao || logico) && !(j < f.size() && f[j] == '!'))
+                saida.append(ingles);
+            else
+                saida.append(nome);
             i = j;
         } else {
             saida.push_back(c);

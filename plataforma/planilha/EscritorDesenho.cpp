@@ -198,8 +198,10 @@ void PrepararDesenho(const CPlanilha& planilha, const std::string& partePlanilha
         xmlRelacoes.FecharVazio();
         desenho.membros.emplace_back(parteGrafico, EscreverGraficoXml(*grafico), TipoGrafico);
     }
-    if (mantido) xml.Fechar(documento.document_element().name());
-    else xml.Seguro("</xdr:wsDr>");
+    if (mantido)
+        xml.Fechar(documento.document_element().name());
+    else
+        xml.Seguro("</xdr:wsDr>");
     xmlRelacoes.Seguro("</Relationships>");
 
     desenho.membros.emplace_back(desenho.parte, std::move(membro), TipoDesenho);

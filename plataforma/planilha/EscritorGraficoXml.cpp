@@ -72,10 +72,14 @@ void Forma(EscritorXml& xml, const LinhaGrafico& l, const PreenchimentoGrafico& 
     const bool temLinha = l.visivel || l.cor || l.largura || l.traco;
     if (!temPreenchimento && !temLinha) return;
     xml.Seguro("<c:spPr>");
-    if (p.visivel && !*p.visivel) xml.Seguro("<a:noFill/>");
-    else if (p.cor) Rgb(xml, *p.cor);
-    else if (corPreenchimento && *corPreenchimento) Rgb(xml, **corPreenchimento);
-    else if (p.visivel) Rgb(xml, 0xFFFFFF);
+    if (p.visivel && !*p.visivel)
+        xml.Seguro("<a:noFill/>");
+    else if (p.cor)
+        Rgb(xml, *p.cor);
+    else if (corPreenchimento && *corPreenchimento)
+        Rgb(xml, **corPreenchimento);
+    else if (p.visivel)
+        Rgb(xml, 0xFFFFFF);
     Linha(xml, l);
     xml.Seguro("</c:spPr>");
 }
@@ -268,7 +272,12 @@ void Tendencias(EscritorXml& xml, const GrupoGrafico* g)
     }
 }
 
-enum class Desenho { Linha, Colunas, Pizza, Dispersao };
+enum class Desenho {
+    Linha,
+    Colunas,
+    Pizza,
+    Dispersao
+};
 
 void Serie(EscritorXml& xml, const ModeloGrafico& grafico, std::size_t i, Desenho desenho)
 {
@@ -434,8 +443,10 @@ std::string EscreverGraficoXml(const ModeloGrafico& grafico)
     }
     // A chart with no series at all still needs a plot for other programs to open it.
     if (grafico.series.empty()) {
-        if (grafico.tipo == 6) xml.Seguro("<c:pieChart><c:varyColors val=\"1\"/></c:pieChart>");
-        else xml.Seguro("<c:lineChart><c:grouping val=\"standard\"/><c:varyColors val=\"0\"/>");
+        if (grafico.tipo == 6)
+            xml.Seguro("<c:pieChart><c:varyColors val=\"1\"/></c:pieChart>");
+        else
+            xml.Seguro("<c:lineChart><c:grouping val=\"standard\"/><c:varyColors val=\"0\"/>");
         if (grafico.tipo != 6) {
             Val(xml, "c:axId", EixoCat);
             Val(xml, "c:axId", EixoVal);

@@ -13,14 +13,44 @@ namespace {
 
 // The children of <worksheet> in the order the format requires.
 constexpr std::array<const char*, 38> OrdemElementos = {
-    "sheetPr",         "dimension",         "sheetViews",      "sheetFormatPr",   "cols",
-    "sheetData",       "sheetCalcPr",       "sheetProtection", "protectedRanges", "scenarios",
-    "autoFilter",      "sortState",         "dataConsolidate", "customSheetViews", "mergeCells",
-    "phoneticPr",      "conditionalFormatting", "dataValidations", "hyperlinks",  "printOptions",
-    "pageMargins",     "pageSetup",         "headerFooter",    "rowBreaks",       "colBreaks",
-    "customProperties", "cellWatches",      "ignoredErrors",   "smartTags",       "drawing",
-    "legacyDrawing",   "legacyDrawingHF",   "drawingHF",       "picture",         "oleObjects",
-    "controls",        "webPublishItems",   "tableParts",
+    "sheetPr",
+    "dimension",
+    "sheetViews",
+    "sheetFormatPr",
+    "cols",
+    "sheetData",
+    "sheetCalcPr",
+    "sheetProtection",
+    "protectedRanges",
+    "scenarios",
+    "autoFilter",
+    "sortState",
+    "dataConsolidate",
+    "customSheetViews",
+    "mergeCells",
+    "phoneticPr",
+    "conditionalFormatting",
+    "dataValidations",
+    "hyperlinks",
+    "printOptions",
+    "pageMargins",
+    "pageSetup",
+    "headerFooter",
+    "rowBreaks",
+    "colBreaks",
+    "customProperties",
+    "cellWatches",
+    "ignoredErrors",
+    "smartTags",
+    "drawing",
+    "legacyDrawing",
+    "legacyDrawingHF",
+    "drawingHF",
+    "picture",
+    "oleObjects",
+    "controls",
+    "webPublishItems",
+    "tableParts",
 };
 constexpr int PosicaoExtLst = static_cast<int>(OrdemElementos.size());
 
@@ -242,7 +272,13 @@ void EscreverPlanilhaXml(std::string& saida, const CPlanilha& planilha, TabelaSt
 
     // The kept elements and the written ones, put in the format's order; an element the engine does not know
     // stays right after the one it followed in the file.
-    enum class Gerado { Dimensao, Colunas, Dados, Mesclas, Desenho };
+    enum class Gerado {
+        Dimensao,
+        Colunas,
+        Dados,
+        Mesclas,
+        Desenho
+    };
     struct Item {
         int posicao;
         const ElementoXml* mantido;

@@ -129,8 +129,9 @@ struct PlanilhaGravada {
 };
 
 // The workbook part: from the file's own when there is one, so that its views, properties and settings stay.
-std::string Pasta(const std::vector<std::shared_ptr<CPlanilha>>& planilhas, const std::vector<PlanilhaGravada>& gravadas,
-                  const ContextoPasta& contexto, const PacoteModelo* pacote)
+std::string Pasta(const std::vector<std::shared_ptr<CPlanilha>>& planilhas,
+                  const std::vector<PlanilhaGravada>& gravadas, const ContextoPasta& contexto,
+                  const PacoteModelo* pacote)
 {
     std::string s;
     EscritorXml xml(s);
@@ -177,9 +178,9 @@ std::string Pasta(const std::vector<std::shared_ptr<CPlanilha>>& planilhas, cons
     CopiaXml::EscreverAtributos(xml, raiz);
     xml.FecharAbertura();
     // The children of <workbook> that come after the defined names and the calculation settings.
-    static const std::set<std::string> depoisDoCalculo = {"oleSize", "customWorkbookViews", "pivotCaches",
-                                                          "smartTagPr", "smartTagTypes", "webPublishing",
-                                                          "fileRecoveryPr", "webPublishObjects", "extLst"};
+    static const std::set<std::string> depoisDoCalculo = {"oleSize",        "customWorkbookViews", "pivotCaches",
+                                                          "smartTagPr",     "smartTagTypes",       "webPublishing",
+                                                          "fileRecoveryPr", "webPublishObjects",   "extLst"};
     bool nomesEscritos = false, calculoEscrito = false;
     auto completar = [&] {
         if (!nomesEscritos) EscreverNomes(xml, contexto.nomes);
@@ -261,7 +262,8 @@ std::string GerarXlsx(const std::vector<std::shared_ptr<CPlanilha>>& planilhas, 
     std::vector<PlanilhaGravada> gravadas(planilhas.size());
     for (std::size_t i = 0; i < planilhas.size(); ++i) {
         const std::string& lida = planilhas[i]->Extras().parte;
-        gravadas[i].parte = !lida.empty() && nomes.Usar(lida) ? lida : nomes.Nova(pastaWorkbook + "worksheets/sheet", ".xml");
+        gravadas[i].parte =
+            !lida.empty() && nomes.Usar(lida) ? lida : nomes.Nova(pastaWorkbook + "worksheets/sheet", ".xml");
         gravadas[i].id = novoId();
     }
     std::string parteEstilos;
@@ -270,7 +272,8 @@ std::string GerarXlsx(const std::vector<std::shared_ptr<CPlanilha>>& planilhas, 
         nomes.Usar(parteEstilos);
     }
     std::string parteStrings = pacote && !pacote->parteStrings.empty() ? pacote->parteStrings : std::string();
-    if (parteStrings.empty() || !nomes.Usar(parteStrings)) parteStrings = nomes.Nova(pastaWorkbook + "sharedStrings", ".xml");
+    if (parteStrings.empty() || !nomes.Usar(parteStrings))
+        parteStrings = nomes.Nova(pastaWorkbook + "sharedStrings", ".xml");
     // A package with a single shared-strings part keeps its usual name.
     if (parteStrings == pastaWorkbook + "sharedStrings1.xml" && nomes.Usar(pastaWorkbook + "sharedStrings.xml"))
         parteStrings = pastaWorkbook + "sharedStrings.xml";
@@ -298,7 +301,8 @@ std::string GerarXlsx(const std::vector<std::shared_ptr<CPlanilha>>& planilhas, 
         if (pacote)
             for (const RelacaoParte& r : pacote->relacoesWorkbook) Relacao(xml, r.id, r.tipo, r.alvo, r.externa);
         for (std::size_t i = 0; i < planilhas.size(); ++i)
-            Relacao(xml, gravadas[i].id, std::string(TipoRel) + "worksheet", AlvoRelativo(pastaWorkbook, gravadas[i].parte));
+            Relacao(xml, gravadas[i].id, std::string(TipoRel) + "worksheet",
+                    AlvoRelativo(pastaWorkbook, gravadas[i].parte));
         if (!pacote) Relacao(xml, novoId(), std::string(TipoRel) + "styles", AlvoRelativo(pastaWorkbook, parteEstilos));
         if (comStrings)
             Relacao(xml, novoId(), std::string(TipoRel) + "sharedStrings", AlvoRelativo(pastaWorkbook, parteStrings));

@@ -2,11 +2,7 @@
 
 #include "plataforma/planilha/TextoXlsx.h"
 
-
-void EscritorXml::Declaracao()
-{
-    m_saida.append("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n");
-}
+void EscritorXml::Declaracao() { m_saida.append("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"); }
 
 void EscritorXml::Atributo(std::string_view nome, std::string_view valor)
 {

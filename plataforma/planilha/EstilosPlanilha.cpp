@@ -5,9 +5,9 @@
 
 #include <pugixml.hpp>
 
-#include <cstring>
 #include <array>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 
 namespace {
@@ -40,8 +40,8 @@ std::optional<std::uint32_t> Cor(const pugi::xml_node& no)
         return static_cast<std::uint32_t>(std::strtoul(rgb + std::strlen(rgb) - 6, nullptr, 16));
     if (no.attribute("theme")) return no.attribute("theme").as_int() == 0 ? 0xFFFFFFu : 0x000000u;
     if (no.attribute("indexed")) {
-        static const std::uint32_t indexadas[] = {0x000000, 0xFFFFFF, 0xFF0000, 0x00FF00, 0x0000FF,
-                                                  0xFFFF00, 0xFF00FF, 0x00FFFF};
+        static const std::uint32_t indexadas[] = {0x000000, 0xFFFFFF, 0xFF0000, 0x00FF00,
+                                                  0x0000FF, 0xFFFF00, 0xFF00FF, 0x00FFFF};
         const int i = no.attribute("indexed").as_int();
         if (i >= 8 && i < 16) return indexadas[i - 8];
         if (i < 8) return indexadas[i];
@@ -68,14 +68,33 @@ std::string Resolver(const std::string& pasta, const std::string& alvo)
 std::string FormatoEmbutido(std::uint32_t id)
 {
     static const std::map<std::uint32_t, const char*> formatos = {
-        {1, "0"},          {2, "0.00"},        {3, "#,##0"},          {4, "#,##0.00"},
-        {9, "0%"},         {10, "0.00%"},      {11, "0.00E+00"},      {12, "# ?/?"},
-        {14, "dd/mm/yyyy"}, {15, "d-mmm-yy"},  {16, "d-mmm"},         {17, "mmm-yy"},
-        {18, "h:mm AM/PM"}, {19, "h:mm:ss AM/PM"}, {20, "h:mm"},      {21, "h:mm:ss"},
-        {22, "dd/mm/yyyy hh:mm"}, {37, "#,##0 ;(#,##0)"}, {38, "#,##0 ;[Red](#,##0)"},
-        {39, "#,##0.00;(#,##0.00)"}, {40, "#,##0.00;[Red](#,##0.00)"},
+        {1, "0"},
+        {2, "0.00"},
+        {3, "#,##0"},
+        {4, "#,##0.00"},
+        {9, "0%"},
+        {10, "0.00%"},
+        {11, "0.00E+00"},
+        {12, "# ?/?"},
+        {14, "dd/mm/yyyy"},
+        {15, "d-mmm-yy"},
+        {16, "d-mmm"},
+        {17, "mmm-yy"},
+        {18, "h:mm AM/PM"},
+        {19, "h:mm:ss AM/PM"},
+        {20, "h:mm"},
+        {21, "h:mm:ss"},
+        {22, "dd/mm/yyyy hh:mm"},
+        {37, "#,##0 ;(#,##0)"},
+        {38, "#,##0 ;[Red](#,##0)"},
+        {39, "#,##0.00;(#,##0.00)"},
+        {40, "#,##0.00;[Red](#,##0.00)"},
         {44, "_(\"R$\"* #,##0.00_);_(\"R$\"* \\(#,##0.00\\);_(\"R$\"* \"-\"??_);_(@_)"},
-        {45, "mm:ss"},     {46, "[h]:mm:ss"},  {47, "mm:ss.0"},       {48, "##0.0E+0"}, {49, "@"},
+        {45, "mm:ss"},
+        {46, "[h]:mm:ss"},
+        {47, "mm:ss.0"},
+        {48, "##0.0E+0"},
+        {49, "@"},
     };
     const auto f = formatos.find(id);
     return f == formatos.end() ? std::string() : f->second;
@@ -141,7 +160,8 @@ EstilosPlanilha EstilosPlanilha::Ler(const PacoteModelo* pacote)
     Filhos(Filho(raiz, "cellXfs"), "xf", [&](const pugi::xml_node& xf) {
         EstiloCelula e;
         if (const auto i = xf.attribute("fontId").as_uint(); i < fontes.size()) e.fonte = fontes[i];
-        if (const auto i = xf.attribute("fillId").as_uint(); i < preenchimentos.size()) e.preenchimento = preenchimentos[i];
+        if (const auto i = xf.attribute("fillId").as_uint(); i < preenchimentos.size())
+            e.preenchimento = preenchimentos[i];
         if (const auto i = xf.attribute("borderId").as_uint(); i < bordas.size()) {
             e.esquerda = bordas[i][0];
             e.direita = bordas[i][1];
@@ -153,12 +173,17 @@ EstilosPlanilha EstilosPlanilha::Ler(const PacoteModelo* pacote)
         e.formato = proprio != formatos.end() ? proprio->second : FormatoEmbutido(numero);
         const pugi::xml_node alinhamento = Filho(xf, "alignment");
         const std::string h = alinhamento.attribute("horizontal").value();
-        if (h == "left") e.horizontal = 'l';
-        else if (h == "center" || h == "centerContinuous") e.horizontal = 'c';
-        else if (h == "right") e.horizontal = 'r';
+        if (h == "left")
+            e.horizontal = 'l';
+        else if (h == "center" || h == "centerContinuous")
+            e.horizontal = 'c';
+        else if (h == "right")
+            e.horizontal = 'r';
         const std::string v = alinhamento.attribute("vertical").value();
-        if (v == "top") e.vertical = 't';
-        else if (v == "center") e.vertical = 'c';
+        if (v == "top")
+            e.vertical = 't';
+        else if (v == "center")
+            e.vertical = 'c';
         e.quebra = alinhamento.attribute("wrapText").as_bool();
         estilos.m_estilos.push_back(std::move(e));
     });

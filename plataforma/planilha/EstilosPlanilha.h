@@ -26,7 +26,7 @@ struct EstiloCelula {
     FonteCelula fonte;
     std::optional<std::uint32_t> preenchimento;
     BordaCelula esquerda, direita, topo, base;
-    std::string formato; // number format code; "" is General
+    std::string formato;   // number format code; "" is General
     char horizontal = 'g'; // g general, l left, c centre, r right
     char vertical = 'b';   // t top, c centre, b bottom
     bool quebra = false;   // wrap text

@@ -36,8 +36,7 @@ struct AreaCelulas {
     }
     bool Cruza(const AreaCelulas& outra) const
     {
-        return linha1 <= outra.linha2 && outra.linha1 <= linha2 && coluna1 <= outra.coluna2 &&
-               outra.coluna1 <= coluna2;
+        return linha1 <= outra.linha2 && outra.linha1 <= linha2 && coluna1 <= outra.coluna2 && outra.coluna1 <= coluna2;
     }
 };
 

@@ -8,11 +8,11 @@
 
 namespace {
 
-const char* const Meses[] = {"janeiro", "fevereiro", "março", "abril", "maio", "junho", "julho",
-                             "agosto", "setembro", "outubro", "novembro", "dezembro"};
+const char* const Meses[] = {"janeiro", "fevereiro", "março",    "abril",   "maio",     "junho",
+                             "julho",   "agosto",    "setembro", "outubro", "novembro", "dezembro"};
 const char* const MesesCurtos[] = {"jan", "fev", "mar", "abr", "mai", "jun", "jul", "ago", "set", "out", "nov", "dez"};
-const char* const Dias[] = {"domingo", "segunda-feira", "terça-feira", "quarta-feira", "quinta-feira",
-                            "sexta-feira", "sábado"};
+const char* const Dias[] = {"domingo",      "segunda-feira", "terça-feira", "quarta-feira",
+                            "quinta-feira", "sexta-feira",   "sábado"};
 const char* const DiasCurtos[] = {"dom", "seg", "ter", "qua", "qui", "sex", "sáb"};
 
 std::vector<std::string> Secoes(std::string_view formato)
@@ -21,16 +21,21 @@ std::vector<std::string> Secoes(std::string_view formato)
     bool aspas = false, colchete = false;
     for (std::size_t i = 0; i < formato.size(); ++i) {
         const char c = formato[i];
-        if (c == '"' && !colchete) aspas = !aspas;
-        else if (c == '[' && !aspas) colchete = true;
-        else if (c == ']' && !aspas) colchete = false;
+        if (c == '"' && !colchete)
+            aspas = !aspas;
+        else if (c == '[' && !aspas)
+            colchete = true;
+        else if (c == ']' && !aspas)
+            colchete = false;
         if (c == '\\' && !aspas && i + 1 < formato.size()) {
             secoes.back() += formato.substr(i, 2);
             ++i;
             continue;
         }
-        if (c == ';' && !aspas && !colchete) secoes.emplace_back();
-        else secoes.back() += c;
+        if (c == ';' && !aspas && !colchete)
+            secoes.emplace_back();
+        else
+            secoes.back() += c;
     }
     return secoes;
 }
@@ -79,9 +84,12 @@ bool EhData(const std::string& secao)
             ++i;
             continue;
         }
-        if (c == '"') aspas = !aspas;
-        else if (c == '[') colchete = true;
-        else if (c == ']') colchete = false;
+        if (c == '"')
+            aspas = !aspas;
+        else if (c == '[')
+            colchete = true;
+        else if (c == ']')
+            colchete = false;
         else if (!aspas && !colchete) {
             const char m = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
             if (m == 'd' || m == 'm' || m == 'y' || m == 'h' || m == 's' || m == 'a') return true;
@@ -141,8 +149,13 @@ std::string FormatarData(double valor, const std::string& secao)
             std::size_t j = i + n;
             while (j < secao.size() && !std::isalpha(static_cast<unsigned char>(secao[j]))) ++j;
             const bool minutos = n <= 2 && (ultimoHora || (j < secao.size() && std::tolower(secao[j]) == 's'));
-            if (minutos) saida += n == 1 ? std::to_string(minuto) : Dois(minuto);
-            else saida += n == 1 ? std::to_string(mes) : n == 2 ? Dois(mes) : n == 3 ? MesesCurtos[mes - 1] : Meses[mes - 1];
+            if (minutos)
+                saida += n == 1 ? std::to_string(minuto) : Dois(minuto);
+            else
+                saida += n == 1   ? std::to_string(mes)
+                         : n == 2 ? Dois(mes)
+                         : n == 3 ? MesesCurtos[mes - 1]
+                                  : Meses[mes - 1];
             i += n;
             ultimoHora = false;
             continue;
@@ -198,7 +211,8 @@ std::string FormatarNumerico(double valor, const std::string& secao, bool sinal)
             const std::size_t fim = secao.find(']', i);
             const std::string tag = secao.substr(i + 1, (fim == std::string::npos ? secao.size() : fim) - i - 1);
             // "[$R$-416]": a currency symbol with its locale.
-            if (tag.size() > 1 && tag[0] == '$') literal = tag.substr(1, tag.find('-') == std::string::npos ? std::string::npos : tag.find('-') - 1);
+            if (tag.size() > 1 && tag[0] == '$')
+                literal = tag.substr(1, tag.find('-') == std::string::npos ? std::string::npos : tag.find('-') - 1);
             i = fim == std::string::npos ? secao.size() : fim;
         } else if (c == '_') {
             literal = " ";

@@ -81,8 +81,7 @@ void RemoverTemporariosAbandonados(const std::string& pasta)
     const int descritorPasta = ::dirfd(diretorio);
     while (const dirent* entrada = ::readdir(diretorio)) {
         if (std::strncmp(entrada->d_name, kPrefixoTemporario, kTamanhoPrefixo) != 0) continue;
-        const int arquivo =
-            ::openat(descritorPasta, entrada->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        const int arquivo = ::openat(descritorPasta, entrada->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (arquivo < 0) continue;
         struct stat aberto;
         struct stat atual;

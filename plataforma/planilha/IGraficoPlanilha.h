@@ -104,7 +104,7 @@ public:
 class ISerieGrafico {
 public:
     virtual ~ISerieGrafico() = default;
-    virtual void DefinirNome(std::string_view referencia) = 0;      // a cell
+    virtual void DefinirNome(std::string_view referencia) = 0;       // a cell
     virtual void DefinirCategorias(std::string_view referencia) = 0; // X values
     virtual void DefinirValores(std::string_view referencia) = 0;
 };
@@ -158,7 +158,7 @@ public:
     virtual std::shared_ptr<ITextoGrafico> Texto() = 0; // the series' line, fill and marker
     virtual std::shared_ptr<IRotulosDados> RotulosDados() = 0;
     virtual std::shared_ptr<ISerieFormato> FormatoSerie(int serie) = 0; // from 1
-    virtual void DefinirPropriedade(int numero, int valor) = 0;        // 10
+    virtual void DefinirPropriedade(int numero, int valor) = 0;         // 10
 };
 
 class IOpcoesGrafico {

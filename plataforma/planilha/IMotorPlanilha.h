@@ -17,7 +17,13 @@ class IPlanilha;
 class IPastaTrabalho;
 
 // What a cell holds. Doubles with NaN or infinite values are stored as error cells and read back as such.
-enum class TipoCelula { Vazia, Numero, Texto, Erro, Formula };
+enum class TipoCelula {
+    Vazia,
+    Numero,
+    Texto,
+    Erro,
+    Formula
+};
 
 class ICelula {
 public:
@@ -82,8 +88,7 @@ public:
     virtual double LerLarguraColuna(int coluna) const = 0;
     virtual void GravarLarguraColuna(int coluna, double largura) = 0;
     // A chart of the type (see IGraficoPlanilha.h) anchored over the cells (linha1, coluna1) to (linha2, coluna2).
-    virtual std::shared_ptr<IGrafico> AdicionarGrafico(int tipo, int linha1, int coluna1, int linha2,
-                                                       int coluna2) = 0;
+    virtual std::shared_ptr<IGrafico> AdicionarGrafico(int tipo, int linha1, int coluna1, int linha2, int coluna2) = 0;
 };
 
 class IOpcoesMotor {

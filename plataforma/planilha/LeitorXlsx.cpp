@@ -2,8 +2,8 @@
 
 #include "plataforma/planilha/ArquivoZip.h"
 #include "plataforma/planilha/CopiaXml.h"
-#include "plataforma/planilha/EscritorXml.h"
 #include "plataforma/planilha/ErroPlanilha.h"
+#include "plataforma/planilha/EscritorXml.h"
 #include "plataforma/planilha/NomePlanilha.h"
 #include "plataforma/planilha/NomesPartes.h"
 #include "plataforma/planilha/ReferenciasFormula.h"
@@ -153,7 +153,8 @@ std::string RelacoesDaParte(const std::string& parte)
 
 std::string Resolver(const std::string& pasta, std::string_view alvo)
 {
-    std::string caminho = !alvo.empty() && alvo.front() == '/' ? std::string(alvo.substr(1)) : pasta + std::string(alvo);
+    std::string caminho =
+        !alvo.empty() && alvo.front() == '/' ? std::string(alvo.substr(1)) : pasta + std::string(alvo);
     std::vector<std::string> partes;
     std::size_t inicio = 0;
     while (inicio <= caminho.size()) {
@@ -187,8 +188,7 @@ struct Relacao {
     std::string alvo; // resolved part name
 };
 
-std::unordered_map<std::string, Relacao> LerRelacoes(ArquivoZip& arquivo, const std::string& parte,
-                                                     bool obrigatorio)
+std::unordered_map<std::string, Relacao> LerRelacoes(ArquivoZip& arquivo, const std::string& parte, bool obrigatorio)
 {
     std::unordered_map<std::string, Relacao> relacoes;
     const std::string nome = parte.empty() ? std::string("_rels/.rels") : RelacoesDaParte(parte);
@@ -389,9 +389,9 @@ private:
             const auto mestra = m_mestras.find(si);
             if (mestra == m_mestras.end()) continue;
             const auto& [chaveMestra, texto] = mestra->second;
-            m_destino.formulas[chave] = ReferenciasFormula::Deslocar(
-                texto, std::int64_t{LinhaDaChave(chave)} - LinhaDaChave(chaveMestra),
-                std::int64_t{ColunaDaChave(chave)} - ColunaDaChave(chaveMestra));
+            m_destino.formulas[chave] =
+                ReferenciasFormula::Deslocar(texto, std::int64_t{LinhaDaChave(chave)} - LinhaDaChave(chaveMestra),
+                                             std::int64_t{ColunaDaChave(chave)} - ColunaDaChave(chaveMestra));
             MarcarFormula(chave);
         }
     }
@@ -453,8 +453,10 @@ private:
             if (const pugi::xml_node f = Filho(c, "f")) LerFormula(f, linha, coluna);
         if (std::strcmp(tipo, "inlineStr") == 0) {
             const pugi::xml_node is = Filho(c, "is");
-            if (is) Texto(linha, coluna, TextoItem(is));
-            else if (v) Texto(linha, coluna, TextoElemento(v));
+            if (is)
+                Texto(linha, coluna, TextoItem(is));
+            else if (v)
+                Texto(linha, coluna, TextoElemento(v));
             return;
         }
         if (!v) return; // a formatted cell with no value
@@ -481,9 +483,12 @@ private:
             celula.tipo = TipoValor::TextoCompartilhado;
             celula.texto = indice;
         } else if (std::strcmp(tipo, "b") == 0) {
-            if (texto == "1" || texto == "true") Numero(linha, coluna, 1.0);
-            else if (texto == "0" || texto == "false") Numero(linha, coluna, 0.0);
-            else Falhar("valor lógico inválido");
+            if (texto == "1" || texto == "true")
+                Numero(linha, coluna, 1.0);
+            else if (texto == "0" || texto == "false")
+                Numero(linha, coluna, 0.0);
+            else
+                Falhar("valor lógico inválido");
         } else if (std::strcmp(tipo, "e") == 0) {
             const pugi::xml_node f = Filho(c, "f");
             std::string apoioFormula;

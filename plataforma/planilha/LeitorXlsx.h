@@ -28,6 +28,6 @@ struct ConteudoPasta {
 
 // Reads the worksheets of an .xlsx package: names and order from the workbook, cells with numbers, booleans
 // (as 0/1), shared and inline texts, formulas with their cached results, error values and cell formats; row
-// heights, column widths, merges and every other part of the package, kept to be written back. Anything damaged or foreign raises
-// ErroPlanilha(FormatoInvalido); nothing here trusts a size or a reference the file declares.
+// heights, column widths, merges and every other part of the package, kept to be written back. Anything damaged or
+// foreign raises ErroPlanilha(FormatoInvalido); nothing here trusts a size or a reference the file declares.
 ConteudoPasta LerXlsx(ArquivoZip& arquivo);

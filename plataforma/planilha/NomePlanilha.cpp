@@ -34,7 +34,8 @@ long Minuscula(long ponto)
 std::string Problema(std::string_view nome)
 {
     if (nome.empty()) return "o nome da planilha está vazio";
-    if (nome.front() == '\'' || nome.back() == '\'') return "o nome da planilha não pode começar nem terminar com apóstrofo";
+    if (nome.front() == '\'' || nome.back() == '\'')
+        return "o nome da planilha não pode começar nem terminar com apóstrofo";
     std::size_t unidades = 0; // counted in UTF-16 units, as other programs count the 31
     for (std::size_t i = 0; i < nome.size();) {
         const long ponto = Proximo(nome, i);

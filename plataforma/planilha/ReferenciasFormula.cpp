@@ -239,8 +239,8 @@ std::string Transformar(std::string_view f, const Transformacao& transformacao)
     return saida;
 }
 
-std::string InserirLinhas(std::string_view formula, std::string_view propria, std::string_view alvo,
-                          std::int64_t linha, std::int64_t n)
+std::string InserirLinhas(std::string_view formula, std::string_view propria, std::string_view alvo, std::int64_t linha,
+                          std::int64_t n)
 {
     return Transformar(formula, [&](Referencia& r) {
         const std::string_view planilha = r.planilha.empty() ? propria : std::string_view(r.planilha);

@@ -33,8 +33,8 @@ std::string Transformar(std::string_view formula, const Transformacao& transform
 // Rows after `linha` of sheet `alvo` moved down by n: references to them follow, ranges that span the
 // insertion grow. `propria` is the sheet the formula belongs to (references without a sheet name point there);
 // "" for a text that always names its sheets (defined names, chart ranges).
-std::string InserirLinhas(std::string_view formula, std::string_view propria, std::string_view alvo,
-                          std::int64_t linha, std::int64_t n);
+std::string InserirLinhas(std::string_view formula, std::string_view propria, std::string_view alvo, std::int64_t linha,
+                          std::int64_t n);
 
 // The formula copied dl rows and dc columns away: relative references move with it.
 std::string Deslocar(std::string_view formula, std::int64_t dl, std::int64_t dc);

@@ -22,10 +22,10 @@
 namespace {
 
 const char* const Interface = "IPastaTrabalho";
-constexpr int Resolucao = 600;          // dots per inch of the PDF's drawing
-constexpr double Margem = 28.35;        // one centimetre, in points
-constexpr double AlturaPadrao = 15.0;   // points
-constexpr double Folga = 2.0;           // points between a cell's border and its text
+constexpr int Resolucao = 600;        // dots per inch of the PDF's drawing
+constexpr double Margem = 28.35;      // one centimetre, in points
+constexpr double AlturaPadrao = 15.0; // points
+constexpr double Folga = 2.0;         // points between a cell's border and its text
 
 // A column width in characters as points on paper: characters of the default font are 7 pixels wide at 96 dpi,
 // plus 5 pixels of padding.
@@ -38,7 +38,8 @@ double LarguraEmPontos(double caracteres)
 QColor CorQt(std::uint32_t rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
 
 // The block of the worksheet to draw: its print area when it has one, else every cell that shows something.
-AreaCelulas AreaDesenhada(const CPlanilha& planilha, const std::vector<NomeDefinido>& nomes, const EstilosPlanilha& estilos)
+AreaCelulas AreaDesenhada(const CPlanilha& planilha, const std::vector<NomeDefinido>& nomes,
+                          const EstilosPlanilha& estilos)
 {
     for (const NomeDefinido& nome : nomes) {
         bool area = false, folha = false;
@@ -112,8 +113,10 @@ std::string RenderizarPdf(const CPlanilha& planilha, const PacoteModelo* pacote,
     for (std::uint32_t l = area.linha1; l <= area.linha2; ++l) {
         double altura = AlturaPadrao;
         if (const auto a = planilha.Extras().linhas.find(l); a != planilha.Extras().linhas.end()) {
-            if (a->second.oculta) altura = 0.0;
-            else if (a->second.altura > 0) altura = a->second.altura;
+            if (a->second.oculta)
+                altura = 0.0;
+            else if (a->second.altura > 0)
+                altura = a->second.altura;
         }
         y[l - area.linha1 + 1] = y[l - area.linha1] + altura;
     }
@@ -171,9 +174,9 @@ std::string RenderizarPdf(const CPlanilha& planilha, const PacoteModelo* pacote,
         const std::uint32_t l = LinhaDaChave(chave), c = ColunaDaChave(chave);
         if (!area.Contem(l, c) || coberta(chave)) continue;
         const auto m = mesclas.find(chave);
-        const QRectF r = m == mesclas.end() ? retangulo(l, c, l, c)
-                                            : retangulo(m->second.linha1, m->second.coluna1, m->second.linha2,
-                                                        m->second.coluna2);
+        const QRectF r = m == mesclas.end()
+                             ? retangulo(l, c, l, c)
+                             : retangulo(m->second.linha1, m->second.coluna1, m->second.linha2, m->second.coluna2);
         celulas.push_back({chave, r, planilha.Celulas().ProcurarChave(chave)});
     }
 
@@ -192,9 +195,9 @@ std::string RenderizarPdf(const CPlanilha& planilha, const PacoteModelo* pacote,
         pintor.setFont(fonte);
         pintor.setPen(CorQt(e.fonte.cor));
         const bool numero = d.celula->tipo == TipoValor::Numero;
-        int alinhamento = e.horizontal == 'c' ? Qt::AlignHCenter
+        int alinhamento = e.horizontal == 'c'                                      ? Qt::AlignHCenter
                           : e.horizontal == 'r' || (e.horizontal == 'g' && numero) ? Qt::AlignRight
-                                                                                  : Qt::AlignLeft;
+                                                                                   : Qt::AlignLeft;
         alinhamento |= e.vertical == 't' ? Qt::AlignTop : e.vertical == 'c' ? Qt::AlignVCenter : Qt::AlignBottom;
         if (e.quebra) alinhamento |= Qt::TextWordWrap;
         QRectF r = d.r.adjusted(Folga * f, 0, -Folga * f, 0);

@@ -12,4 +12,5 @@ struct PacoteModelo;
 // The formats come from the style sheet of the package the workbook was read from. Needs a running
 // QGuiApplication (the program's, or a test's) for its fonts.
 // The worksheet's print area, when the defined names give it one for the first sheet, is what the page shows.
-std::string RenderizarPdf(const CPlanilha& planilha, const PacoteModelo* pacote, const std::vector<NomeDefinido>& nomes);
+std::string RenderizarPdf(const CPlanilha& planilha, const PacoteModelo* pacote,
+                          const std::vector<NomeDefinido>& nomes);

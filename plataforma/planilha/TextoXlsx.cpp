@@ -4,8 +4,8 @@
 
 #include <charconv>
 #include <cmath>
-#include <limits>
 #include <cstring>
+#include <limits>
 #include <system_error>
 
 namespace TextoXlsx {
@@ -23,8 +23,13 @@ unsigned ValorHexa(char c)
 void AcrescentarEscape(std::string& saida, unsigned unidade)
 {
     static const char digitos[] = "0123456789ABCDEF";
-    char escape[7] = {'_', 'x', digitos[(unidade >> 12) & 0xF], digitos[(unidade >> 8) & 0xF],
-                      digitos[(unidade >> 4) & 0xF], digitos[unidade & 0xF], '_'};
+    char escape[7] = {'_',
+                      'x',
+                      digitos[(unidade >> 12) & 0xF],
+                      digitos[(unidade >> 8) & 0xF],
+                      digitos[(unidade >> 4) & 0xF],
+                      digitos[unidade & 0xF],
+                      '_'};
     saida.append(escape, sizeof escape);
 }
 
@@ -104,9 +109,7 @@ std::size_t SequenciaUtf8(std::string_view texto, std::size_t i, char32_t& ponto
 void AcrescentarConteudo(std::string& saida, std::string_view texto)
 {
     std::size_t inicio = 0; // start of the run of bytes copied as they are
-    auto descarregar = [&](std::size_t ate) {
-        saida.append(texto.data() + inicio, ate - inicio);
-    };
+    auto descarregar = [&](std::size_t ate) { saida.append(texto.data() + inicio, ate - inicio); };
     for (std::size_t i = 0; i < texto.size();) {
         const auto c = static_cast<unsigned char>(texto[i]);
         if (c < 0x80) {
@@ -123,8 +126,10 @@ void AcrescentarConteudo(std::string& saida, std::string_view texto)
             }
             if (substituto || escapar) {
                 descarregar(i);
-                if (substituto) saida.append(substituto);
-                else AcrescentarEscape(saida, c);
+                if (substituto)
+                    saida.append(substituto);
+                else
+                    AcrescentarEscape(saida, c);
                 inicio = i + 1;
             }
             ++i;

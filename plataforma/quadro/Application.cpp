@@ -28,8 +28,7 @@ Application::Application(const Services& services, QObject* parent)
                   [this](CommandState& st) { st.enable(st.id() - ids::FileMruFirst < m_recent.count()); });
     onCommand(ids::FilePrintSetup, [this] { m_services.printing->setup(m_mainFrame); });
     onCommand(ids::AppExit, [this] {
-        if (m_mainFrame)
-            m_mainFrame->close();
+        if (m_mainFrame) m_mainFrame->close();
     });
 }
 
@@ -70,8 +69,7 @@ std::vector<Document*> Application::documents() const
     std::vector<Document*> out;
     for (const auto& t : m_templates)
         for (Document* d : t->documents())
-            if (!d->isClosing())
-                out.push_back(d);
+            if (!d->isClosing()) out.push_back(d);
     return out;
 }
 
@@ -81,38 +79,31 @@ std::vector<CommandTarget*> Application::route() const
     ChildFrame* frame = activeChildFrame();
     View* view = frame ? frame->activeView() : nullptr;
     Document* doc = view ? view->document() : nullptr;
-    if (view)
-        r.push_back(view);
+    if (view) r.push_back(view);
     if (doc && !doc->isClosing()) {
         r.push_back(doc);
-        if (doc->documentTemplate())
-            r.push_back(doc->documentTemplate());
+        if (doc->documentTemplate()) r.push_back(doc->documentTemplate());
     }
-    if (frame)
-        r.push_back(frame);
-    if (m_mainFrame)
-        r.push_back(m_mainFrame);
+    if (frame) r.push_back(frame);
+    if (m_mainFrame) r.push_back(m_mainFrame);
     r.push_back(const_cast<Application*>(this));
     return r;
 }
 
 Document* Application::newDocument()
 {
-    if (m_templates.empty())
-        return nullptr;
+    if (m_templates.empty()) return nullptr;
     return m_templates.front()->openDocumentFile({});
 }
 
 Document* Application::openDocumentFile(const QString& path)
 {
-    if (m_templates.empty() || path.isEmpty())
-        return nullptr;
+    if (m_templates.empty() || path.isEmpty()) return nullptr;
     const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     for (Document* d : documents()) {
         if (!d->pathName().isEmpty() && d->pathName() == clean) {
             const auto frames = d->frames();
-            if (!frames.empty())
-                frames.front()->activateFrame();
+            if (!frames.empty()) frames.front()->activateFrame();
             return d;
         }
     }
@@ -129,12 +120,10 @@ Document* Application::promptOpen()
 {
     QStringList filters;
     for (const auto& t : m_templates)
-        if (const QString f = t->strings().fileFilter(); !f.isEmpty() && !filters.contains(f))
-            filters << f;
+        if (const QString f = t->strings().fileFilter(); !f.isEmpty() && !filters.contains(f)) filters << f;
     filters << QStringLiteral("Todos os arquivos (*)");
     auto path = m_services.files->openFile(QStringLiteral("Abrir"), filters.join(QStringLiteral(";;")));
-    if (!path)
-        return nullptr;
+    if (!path) return nullptr;
     return openDocumentFile(*path);
 }
 
@@ -142,8 +131,7 @@ void Application::openRecent(CommandId id)
 {
     const int index = id - ids::FileMruFirst;
     const QString path = m_recent.path(index);
-    if (path.isEmpty())
-        return;
+    if (path.isEmpty()) return;
     if (!openDocumentFile(path))
         // An entry that no longer opens leaves the list, as users expect of it.
         m_recent.remove(index);
@@ -152,15 +140,13 @@ void Application::openRecent(CommandId id)
 bool Application::saveAllModified()
 {
     for (Document* d : documents())
-        if (!d->saveModified())
-            return false;
+        if (!d->saveModified()) return false;
     return true;
 }
 
 void Application::closeAllDocuments()
 {
-    for (Document* d : documents())
-        d->onCloseDocument();
+    for (Document* d : documents()) d->onCloseDocument();
 }
 
 void Application::addToRecentFiles(const QString& path)
@@ -173,4 +159,4 @@ void Application::loadProfile() { m_recent.read(*m_services.settings); }
 
 void Application::saveProfile() { m_recent.write(*m_services.settings); }
 
-}  // namespace quadro
+} // namespace quadro

@@ -79,4 +79,4 @@ private:
     QPointer<MainFrame> m_mainFrame;
 };
 
-}  // namespace quadro
+} // namespace quadro

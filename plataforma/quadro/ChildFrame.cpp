@@ -33,8 +33,7 @@ Document* ChildFrame::document() const { return m_view ? m_view->document() : nu
 void ChildFrame::activateFrame()
 {
     show();
-    if (mdiArea())
-        mdiArea()->setActiveSubWindow(this);
+    if (mdiArea()) mdiArea()->setActiveSubWindow(this);
     setFocus();
 }
 
@@ -59,8 +58,7 @@ void ChildFrame::closeEvent(QCloseEvent* event)
     if (doc && !doc->isClosing()) {
         last = true;
         for (ChildFrame* f : doc->frames())
-            if (f != this && !f->m_closing)
-                last = false;
+            if (f != this && !f->m_closing) last = false;
     }
     // The view goes now, not later: it may clear references to this frame that its document checks right after.
     if (m_view) {
@@ -69,11 +67,9 @@ void ChildFrame::closeEvent(QCloseEvent* event)
         setWidget(nullptr);
         delete v;
     }
-    if (last)
-        guarded(*doc->application().services().messages, [doc] { doc->onCloseDocument(); });
+    if (last) guarded(*doc->application().services().messages, [doc] { doc->onCloseDocument(); });
     QMdiSubWindow::closeEvent(event);
-    if (Application* app = doc ? &doc->application() : nullptr)
-        app->updatePass().requestUpdate();
+    if (Application* app = doc ? &doc->application() : nullptr) app->updatePass().requestUpdate();
 }
 
-}  // namespace quadro
+} // namespace quadro

@@ -41,4 +41,4 @@ private:
     bool m_closing = false;
 };
 
-}  // namespace quadro
+} // namespace quadro

@@ -34,6 +34,6 @@ inline constexpr CommandId AppAbout = 57664;
 inline constexpr CommandId AppExit = 57665;
 inline constexpr CommandId NextPane = 57680;
 inline constexpr CommandId PrevPane = 57681;
-}  // namespace ids
+} // namespace ids
 
-}  // namespace quadro
+} // namespace quadro

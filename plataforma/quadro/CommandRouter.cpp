@@ -16,19 +16,16 @@ void CommandRouter::setRouteProvider(RouteProvider provider) { m_provider = std:
 std::vector<CommandTarget*> CommandRouter::route() const
 {
     std::vector<CommandTarget*> out;
-    if (!m_provider)
-        return out;
+    if (!m_provider) return out;
     for (CommandTarget* t : m_provider())
-        if (t)
-            out.push_back(t);
+        if (t) out.push_back(t);
     return out;
 }
 
 CommandTarget* CommandRouter::handlerOf(CommandId id) const
 {
     for (CommandTarget* t : route())
-        if (t->hasCommandHandler(id))
-            return t;
+        if (t->hasCommandHandler(id)) return t;
     return nullptr;
 }
 
@@ -68,8 +65,7 @@ CommandState CommandRouter::query(CommandId id) const
 bool CommandRouter::execute(CommandId id)
 {
     // A disabled command does not run, whether it came from a control, a key or code.
-    if (!query(id).enabled())
-        return false;
+    if (!query(id).enabled()) return false;
     bool ran = false;
     const std::vector<CommandTarget*> targets = route();
     guarded(m_messages, [&] {
@@ -82,9 +78,8 @@ bool CommandRouter::execute(CommandId id)
             }
         }
     });
-    if (ran)
-        emit commandExecuted(id);
+    if (ran) emit commandExecuted(id);
     return ran;
 }
 
-}  // namespace quadro
+} // namespace quadro

@@ -45,4 +45,4 @@ private:
     RouteProvider m_provider;
 };
 
-}  // namespace quadro
+} // namespace quadro

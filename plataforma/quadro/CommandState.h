@@ -11,17 +11,33 @@ namespace quadro {
 // It starts disabled, unchecked and visible: a command nobody handles stays disabled.
 class CommandState {
 public:
-    enum class Check { Unchecked, Checked, Indeterminate };
+    enum class Check {
+        Unchecked,
+        Checked,
+        Indeterminate
+    };
 
     explicit CommandState(CommandId id = 0) : m_id(id) {}
 
     CommandId id() const { return m_id; }
 
     void enable(bool on = true) { m_enabled = on; }
-    void setCheck(bool on) { m_check = on ? Check::Checked : Check::Unchecked; m_checkSet = true; }
-    void setCheck(Check check) { m_check = check; m_checkSet = true; }
+    void setCheck(bool on)
+    {
+        m_check = on ? Check::Checked : Check::Unchecked;
+        m_checkSet = true;
+    }
+    void setCheck(Check check)
+    {
+        m_check = check;
+        m_checkSet = true;
+    }
     // A radio mark: the control shows as the chosen one of its group.
-    void setRadio(bool on) { m_radio = on; m_radioSet = true; }
+    void setRadio(bool on)
+    {
+        m_radio = on;
+        m_radioSet = true;
+    }
     void setVisible(bool on) { m_visible = on; }
     void setText(const QString& text) { m_text = text; }
 
@@ -54,4 +70,4 @@ private:
     std::optional<QString> m_text;
 };
 
-}  // namespace quadro
+} // namespace quadro

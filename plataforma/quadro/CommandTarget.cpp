@@ -22,11 +22,9 @@ void CommandTarget::onUpdateRange(CommandId first, CommandId last, UpdateHandler
 
 bool CommandTarget::hasCommandHandler(CommandId id) const
 {
-    if (m_commands.count(id))
-        return true;
+    if (m_commands.count(id)) return true;
     for (const Range& r : m_ranges)
-        if (r.command && id >= r.first && id <= r.last)
-            return true;
+        if (r.command && id >= r.first && id <= r.last) return true;
     return false;
 }
 
@@ -63,4 +61,4 @@ bool CommandTarget::runUpdate(CommandState& state)
     return false;
 }
 
-}  // namespace quadro
+} // namespace quadro

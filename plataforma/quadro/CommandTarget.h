@@ -55,4 +55,4 @@ private:
     std::vector<Range> m_ranges;
 };
 
-}  // namespace quadro
+} // namespace quadro

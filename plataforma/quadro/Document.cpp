@@ -19,21 +19,18 @@ Document::Document(Application& app, QObject* parent) : QObject(parent), m_app(a
     onCommand(ids::FileSave, [this] { doFileSave(); });
     onCommand(ids::FileSaveAs, [this] { doSave({}); });
     onCommand(ids::FileClose, [this] {
-        if (saveModified())
-            onCloseDocument();
+        if (saveModified()) onCloseDocument();
     });
 }
 
 Document::~Document()
 {
-    if (m_template)
-        m_template->removeDocument(this);
+    if (m_template) m_template->removeDocument(this);
 }
 
 void Document::setTitle(const QString& title)
 {
-    if (title == m_title)
-        return;
+    if (title == m_title) return;
     m_title = title;
     emit titleChanged(m_title);
 }
@@ -42,14 +39,12 @@ void Document::setPathName(const QString& path, bool addToRecent)
 {
     m_path = path.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     setTitle(QFileInfo(m_path).fileName());
-    if (addToRecent && !m_path.isEmpty())
-        m_app.addToRecentFiles(m_path);
+    if (addToRecent && !m_path.isEmpty()) m_app.addToRecentFiles(m_path);
 }
 
 void Document::setModified(bool modified)
 {
-    if (modified == m_modified)
-        return;
+    if (modified == m_modified) return;
     m_modified = modified;
     emit modifiedChanged(modified);
 }
@@ -58,8 +53,7 @@ std::vector<ChildFrame*> Document::frames() const
 {
     std::vector<ChildFrame*> out;
     for (View* v : m_views)
-        if (ChildFrame* f = v->frame(); f && std::find(out.begin(), out.end(), f) == out.end())
-            out.push_back(f);
+        if (ChildFrame* f = v->frame(); f && std::find(out.begin(), out.end(), f) == out.end()) out.push_back(f);
     return out;
 }
 
@@ -67,8 +61,7 @@ void Document::updateAllViews(View* sender, int hint)
 {
     const std::vector<View*> views = m_views;
     for (View* v : views)
-        if (v != sender)
-            v->onUpdate(sender, hint);
+        if (v != sender) v->onUpdate(sender, hint);
     m_app.updatePass().requestUpdate();
 }
 
@@ -99,13 +92,10 @@ bool Document::onSaveDocument(const QString&)
 
 void Document::onCloseDocument()
 {
-    if (m_closing)
-        return;
+    if (m_closing) return;
     m_closing = true;
-    for (ChildFrame* f : frames())
-        f->close();
-    if (m_template)
-        m_template->removeDocument(this);
+    for (ChildFrame* f : frames()) f->close();
+    if (m_template) m_template->removeDocument(this);
     m_template = nullptr;
     m_app.updatePass().requestUpdate();
     deleteLater();
@@ -114,32 +104,26 @@ void Document::onCloseDocument()
 bool Document::canCloseFrame(ChildFrame* frame)
 {
     for (ChildFrame* f : frames())
-        if (f != frame)
-            return true;
+        if (f != frame) return true;
     return saveModified();
 }
 
 bool Document::saveModified()
 {
-    if (!isModified())
-        return true;
+    if (!isModified()) return true;
     const QString nome = m_title.isEmpty() ? QStringLiteral("o documento") : m_title;
     switch (m_app.services().messages->ask(QStringLiteral("Deseja salvar as alterações em %1?").arg(nome),
                                            IMessageService::Buttons::YesNoCancel)) {
-    case IMessageService::Answer::Cancel:
-        return false;
-    case IMessageService::Answer::Yes:
-        return doFileSave();
-    default:
-        return true;
+    case IMessageService::Answer::Cancel: return false;
+    case IMessageService::Answer::Yes: return doFileSave();
+    default: return true;
     }
 }
 
 bool Document::doFileSave()
 {
     const QFileInfo info(m_path);
-    if (m_path.isEmpty() || (info.exists() && !info.isWritable()))
-        return doSave({});
+    if (m_path.isEmpty() || (info.exists() && !info.isWritable())) return doSave({});
     return doSave(m_path);
 }
 
@@ -150,13 +134,11 @@ bool Document::doSave(const QString& path)
         const DocumentStrings strings = m_template ? m_template->strings() : DocumentStrings{};
         QString proposed = m_path.isEmpty() ? m_title : m_path;
         auto chosen = m_app.services().files->saveFile(QStringLiteral("Salvar Como"), strings.fileFilter(), proposed,
-                                                        strings.suffix(), true);
-        if (!chosen)
-            return false;
+                                                       strings.suffix(), true);
+        if (!chosen) return false;
         target = *chosen;
     }
-    if (!onSaveDocument(target))
-        return false;
+    if (!onSaveDocument(target)) return false;
     setPathName(target, true);
     setModified(false);
     return true;
@@ -164,10 +146,9 @@ bool Document::doSave(const QString& path)
 
 void Document::addView(View* view)
 {
-    if (std::find(m_views.begin(), m_views.end(), view) == m_views.end())
-        m_views.push_back(view);
+    if (std::find(m_views.begin(), m_views.end(), view) == m_views.end()) m_views.push_back(view);
 }
 
 void Document::removeView(View* view) { std::erase(m_views, view); }
 
-}  // namespace quadro
+} // namespace quadro

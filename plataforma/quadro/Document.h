@@ -80,4 +80,4 @@ private:
     std::vector<View*> m_views;
 };
 
-}  // namespace quadro
+} // namespace quadro

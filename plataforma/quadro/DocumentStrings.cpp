@@ -14,18 +14,15 @@ DocumentStrings DocumentStrings::parse(const QString& packed)
 QString DocumentStrings::suffix() const
 {
     QString s = filterExtension.trimmed();
-    if (s.startsWith(QLatin1Char('.')))
-        s.remove(0, 1);
+    if (s.startsWith(QLatin1Char('.'))) s.remove(0, 1);
     return s;
 }
 
 QString DocumentStrings::fileFilter() const
 {
-    if (filterName.isEmpty())
-        return {};
-    if (filterName.contains(QLatin1Char('(')) || suffix().isEmpty())
-        return filterName;
+    if (filterName.isEmpty()) return {};
+    if (filterName.contains(QLatin1Char('(')) || suffix().isEmpty()) return filterName;
     return QStringLiteral("%1 (*.%2)").arg(filterName, suffix());
 }
 
-}  // namespace quadro
+} // namespace quadro

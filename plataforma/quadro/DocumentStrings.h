@@ -24,4 +24,4 @@ struct DocumentStrings {
     QString suffix() const;
 };
 
-}  // namespace quadro
+} // namespace quadro

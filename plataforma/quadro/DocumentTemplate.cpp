@@ -15,20 +15,15 @@ namespace quadro {
 
 DocumentTemplate::DocumentTemplate(Application& app, const QString& packedStrings, DocumentFactory makeDocument,
                                    FrameFactory makeFrame, ViewFactory makeView)
-    : QObject(nullptr),
-      m_app(app),
-      m_strings(DocumentStrings::parse(packedStrings)),
-      m_makeDocument(std::move(makeDocument)),
-      m_makeFrame(std::move(makeFrame)),
-      m_makeView(std::move(makeView))
+    : QObject(nullptr), m_app(app), m_strings(DocumentStrings::parse(packedStrings)),
+      m_makeDocument(std::move(makeDocument)), m_makeFrame(std::move(makeFrame)), m_makeView(std::move(makeView))
 {
 }
 
 DocumentTemplate::~DocumentTemplate()
 {
     // Documents still open are children of the template; they must not call back into it while it goes.
-    for (Document* d : m_documents)
-        d->setDocumentTemplate(nullptr);
+    for (Document* d : m_documents) d->setDocumentTemplate(nullptr);
 }
 
 bool DocumentTemplate::matches(const QString& path) const
@@ -39,8 +34,7 @@ bool DocumentTemplate::matches(const QString& path) const
 
 void DocumentTemplate::addDocument(Document* doc)
 {
-    if (std::find(m_documents.begin(), m_documents.end(), doc) == m_documents.end())
-        m_documents.push_back(doc);
+    if (std::find(m_documents.begin(), m_documents.end(), doc) == m_documents.end()) m_documents.push_back(doc);
     doc->setDocumentTemplate(this);
 }
 
@@ -52,17 +46,14 @@ ChildFrame* DocumentTemplate::buildFrame(Document& document)
     frame->setDocumentTemplate(this);
     View* view = m_makeView(document);
     frame->setView(view);
-    if (MainFrame* main = m_app.mainFrame())
-        main->mdiArea()->addSubWindow(frame);
+    if (MainFrame* main = m_app.mainFrame()) main->mdiArea()->addSubWindow(frame);
     return frame;
 }
 
 void DocumentTemplate::initialUpdateFrame(ChildFrame* frame, bool makeVisible)
 {
-    if (View* v = frame->activeView())
-        v->onInitialUpdate();
-    if (makeVisible)
-        frame->activateFrame();
+    if (View* v = frame->activeView()) v->onInitialUpdate();
+    if (makeVisible) frame->activateFrame();
     m_app.updatePass().requestUpdate();
 }
 
@@ -93,10 +84,9 @@ Document* DocumentTemplate::openDocumentFile(const QString& path, bool makeVisib
         delete doc;
         return nullptr;
     }
-    if (!path.isEmpty())
-        doc->setPathName(path, true);
+    if (!path.isEmpty()) doc->setPathName(path, true);
     initialUpdateFrame(frame, makeVisible);
     return doc;
 }
 
-}  // namespace quadro
+} // namespace quadro

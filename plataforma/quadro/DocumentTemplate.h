@@ -62,4 +62,4 @@ private:
     int m_untitled = 0;
 };
 
-}  // namespace quadro
+} // namespace quadro

@@ -11,33 +11,27 @@ EventPump::~EventPump() { end(); }
 
 bool EventPump::begin(const QList<QWidget*>& inputs)
 {
-    if (m_running)
-        return false;
+    if (m_running) return false;
     m_running = true;
     m_cancel = false;
     m_quit = false;
     m_quitHeld = false;
     m_disabled.clear();
     for (QWidget* w : inputs) {
-        if (!w)
-            continue;
+        if (!w) continue;
         m_disabled.emplace_back(w, w->isEnabled());
         w->setEnabled(false);
     }
-    if (QCoreApplication::instance())
-        QCoreApplication::instance()->installEventFilter(this);
+    if (QCoreApplication::instance()) QCoreApplication::instance()->installEventFilter(this);
     return true;
 }
 
 void EventPump::end()
 {
-    if (!m_running)
-        return;
-    if (QCoreApplication::instance())
-        QCoreApplication::instance()->removeEventFilter(this);
+    if (!m_running) return;
+    if (QCoreApplication::instance()) QCoreApplication::instance()->removeEventFilter(this);
     for (auto& [w, wasEnabled] : m_disabled)
-        if (w)
-            w->setEnabled(wasEnabled);
+        if (w) w->setEnabled(wasEnabled);
     m_disabled.clear();
     m_running = false;
     // The quit held back during the run now takes its course, with the calculation finished.
@@ -48,10 +42,8 @@ void EventPump::end()
 
 EventPump::Status EventPump::status() const
 {
-    if (m_quit)
-        return Status::Quit;
-    if (m_cancel)
-        return Status::Cancelled;
+    if (m_quit) return Status::Quit;
+    if (m_cancel) return Status::Cancelled;
     return Status::Continue;
 }
 
@@ -81,4 +73,4 @@ bool EventPump::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-}  // namespace quadro
+} // namespace quadro

@@ -23,12 +23,17 @@ namespace quadro {
 //
 // pump() processes the waiting events (so windows repaint and Cancel can be clicked) and reports a cancel request
 // or a request to quit the application. A quit that arrives during the run is held until the run ends (so the
-// windows and documents the calculation uses are not closed under it) and then delivered. The Run disables the given inputs for its lifetime and gives them back their
-// previous state, so a click on "Calcular" cannot start a second run from inside the first.
+// windows and documents the calculation uses are not closed under it) and then delivered. The Run disables the given
+// inputs for its lifetime and gives them back their previous state, so a click on "Calcular" cannot start a second run
+// from inside the first.
 class EventPump : public QObject {
     Q_OBJECT
 public:
-    enum class Status { Continue, Cancelled, Quit };
+    enum class Status {
+        Continue,
+        Cancelled,
+        Quit
+    };
 
     explicit EventPump(QObject* parent = nullptr);
     ~EventPump() override;
@@ -54,8 +59,7 @@ public:
         Run(EventPump& pump, const QList<QWidget*>& inputs = {}) : m_pump(pump), m_started(pump.begin(inputs)) {}
         ~Run()
         {
-            if (m_started)
-                m_pump.end();
+            if (m_started) m_pump.end();
         }
         Run(const Run&) = delete;
         Run& operator=(const Run&) = delete;
@@ -83,4 +87,4 @@ private:
     std::vector<std::pair<QPointer<QWidget>, bool>> m_disabled;
 };
 
-}  // namespace quadro
+} // namespace quadro

@@ -23,4 +23,4 @@ private:
     qint64 m_tick = 0;
 };
 
-}  // namespace quadro
+} // namespace quadro

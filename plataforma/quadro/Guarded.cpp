@@ -25,4 +25,4 @@ bool guarded(IMessageService& messages, const std::function<void()>& work)
     return false;
 }
 
-}  // namespace quadro
+} // namespace quadro

@@ -11,4 +11,4 @@ class IMessageService;
 // ever unwinds through Qt's event loop.
 bool guarded(IMessageService& messages, const std::function<void()>& work);
 
-}  // namespace quadro
+} // namespace quadro

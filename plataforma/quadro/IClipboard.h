@@ -19,4 +19,4 @@ public:
     virtual const QMimeData* mimeData() const = 0;
 };
 
-}  // namespace quadro
+} // namespace quadro

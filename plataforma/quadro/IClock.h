@@ -13,4 +13,4 @@ public:
     virtual qint64 tickMs() const = 0;
 };
 
-}  // namespace quadro
+} // namespace quadro

@@ -26,4 +26,4 @@ QString withDefaultSuffix(const QString& path, const QString& defaultSuffix);
 // The question asked before a save dialog's choice replaces an existing file.
 QString overwriteQuestion(const QString& path);
 
-}  // namespace quadro
+} // namespace quadro

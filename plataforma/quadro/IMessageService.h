@@ -8,9 +8,24 @@ namespace quadro {
 // they take this service, so tests can replace it with RecordingMessageService.
 class IMessageService {
 public:
-    enum class Icon { Information, Warning, Error, Question };
-    enum class Buttons { Ok, YesNo, YesNoCancel, OkCancel };
-    enum class Answer { Ok, Yes, No, Cancel };
+    enum class Icon {
+        Information,
+        Warning,
+        Error,
+        Question
+    };
+    enum class Buttons {
+        Ok,
+        YesNo,
+        YesNoCancel,
+        OkCancel
+    };
+    enum class Answer {
+        Ok,
+        Yes,
+        No,
+        Cancel
+    };
 
     virtual ~IMessageService() = default;
 
@@ -20,4 +35,4 @@ public:
     virtual Answer ask(const QString& text, Buttons buttons = Buttons::YesNo, Icon icon = Icon::Question) = 0;
 };
 
-}  // namespace quadro
+} // namespace quadro

@@ -23,4 +23,4 @@ public:
     virtual bool setup(QWidget* parent) = 0;
 };
 
-}  // namespace quadro
+} // namespace quadro

@@ -24,4 +24,4 @@ public:
     }
 };
 
-}  // namespace quadro
+} // namespace quadro

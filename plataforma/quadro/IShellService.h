@@ -20,4 +20,4 @@ public:
 // Whether openUrl accepts the address.
 bool isOpenableUrl(const QUrl& url);
 
-}  // namespace quadro
+} // namespace quadro

@@ -53,4 +53,4 @@ void MainFrame::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-}  // namespace quadro
+} // namespace quadro

@@ -44,4 +44,4 @@ private:
     QMetaObject::Connection m_titleLink;
 };
 
-}  // namespace quadro
+} // namespace quadro

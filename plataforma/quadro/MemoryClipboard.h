@@ -24,4 +24,4 @@ private:
     std::unique_ptr<QMimeData> m_data;
 };
 
-}  // namespace quadro
+} // namespace quadro

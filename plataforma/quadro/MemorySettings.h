@@ -31,4 +31,4 @@ private:
     int m_syncs = 0;
 };
 
-}  // namespace quadro
+} // namespace quadro

@@ -14,4 +14,4 @@ QString QtClipboard::text() const { return QGuiApplication::clipboard()->text();
 
 const QMimeData* QtClipboard::mimeData() const { return QGuiApplication::clipboard()->mimeData(); }
 
-}  // namespace quadro
+} // namespace quadro

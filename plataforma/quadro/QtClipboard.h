@@ -12,4 +12,4 @@ public:
     const QMimeData* mimeData() const override;
 };
 
-}  // namespace quadro
+} // namespace quadro

@@ -10,14 +10,11 @@ namespace quadro {
 
 QString withDefaultSuffix(const QString& path, const QString& defaultSuffix)
 {
-    if (path.isEmpty() || defaultSuffix.isEmpty())
-        return path;
+    if (path.isEmpty() || defaultSuffix.isEmpty()) return path;
     const QFileInfo info(path);
-    if (!info.suffix().isEmpty())
-        return path;
+    if (!info.suffix().isEmpty()) return path;
     QString suffix = defaultSuffix;
-    if (suffix.startsWith(QLatin1Char('.')))
-        suffix.remove(0, 1);
+    if (suffix.startsWith(QLatin1Char('.'))) suffix.remove(0, 1);
     return path + QLatin1Char('.') + suffix;
 }
 
@@ -33,8 +30,7 @@ std::optional<QString> QtFileDialogService::openFile(const QString& title, const
     dlg.setObjectName(QStringLiteral("dialogoAbrirArquivo"));
     dlg.setAcceptMode(QFileDialog::AcceptOpen);
     dlg.setFileMode(QFileDialog::ExistingFile);
-    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
-        return std::nullopt;
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
     return dlg.selectedFiles().front();
 }
 
@@ -50,15 +46,12 @@ std::optional<QString> QtFileDialogService::saveFile(const QString& title, const
         dlg.setFileMode(QFileDialog::AnyFile);
         dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
         dlg.setDefaultSuffix(defaultSuffix);
-        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
-            return std::nullopt;
+        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
         const QString chosen = withDefaultSuffix(dlg.selectedFiles().front(), defaultSuffix);
-        if (chosen.trimmed().isEmpty())
-            return std::nullopt;
+        if (chosen.trimmed().isEmpty()) return std::nullopt;
         if (confirmOverwrite && QFileInfo::exists(chosen)) {
-            const auto answer = m_messages.ask(
-                overwriteQuestion(chosen),
-                IMessageService::Buttons::YesNo, IMessageService::Icon::Warning);
+            const auto answer = m_messages.ask(overwriteQuestion(chosen), IMessageService::Buttons::YesNo,
+                                               IMessageService::Icon::Warning);
             if (answer != IMessageService::Answer::Yes) {
                 start = chosen;
                 continue;
@@ -68,4 +61,4 @@ std::optional<QString> QtFileDialogService::saveFile(const QString& title, const
     }
 }
 
-}  // namespace quadro
+} // namespace quadro

@@ -17,7 +17,8 @@ public:
 
     void setParentWindow(QWidget* parent) { m_parent = parent; }
 
-    std::optional<QString> openFile(const QString& title, const QString& filter, const QString& directory = {}) override;
+    std::optional<QString> openFile(const QString& title, const QString& filter,
+                                    const QString& directory = {}) override;
     std::optional<QString> saveFile(const QString& title, const QString& filter, const QString& proposed,
                                     const QString& defaultSuffix, bool confirmOverwrite = true) override;
 
@@ -26,4 +27,4 @@ private:
     QPointer<QWidget> m_parent;
 };
 
-}  // namespace quadro
+} // namespace quadro

@@ -12,19 +12,15 @@ namespace {
 QMessageBox::Icon iconOf(IMessageService::Icon icon)
 {
     switch (icon) {
-    case IMessageService::Icon::Information:
-        return QMessageBox::Information;
-    case IMessageService::Icon::Warning:
-        return QMessageBox::Warning;
-    case IMessageService::Icon::Error:
-        return QMessageBox::Critical;
-    case IMessageService::Icon::Question:
-        return QMessageBox::Question;
+    case IMessageService::Icon::Information: return QMessageBox::Information;
+    case IMessageService::Icon::Warning: return QMessageBox::Warning;
+    case IMessageService::Icon::Error: return QMessageBox::Critical;
+    case IMessageService::Icon::Question: return QMessageBox::Question;
     }
     return QMessageBox::NoIcon;
 }
 
-}  // namespace
+} // namespace
 
 QtMessageService::QtMessageService(QString title) : m_title(std::move(title)) {}
 
@@ -53,9 +49,7 @@ IMessageService::Answer QtMessageService::ask(const QString& text, Buttons butto
     };
     std::vector<Opcao> opcoes;
     switch (buttons) {
-    case Buttons::Ok:
-        opcoes = {{"OK", "botaoOk", QMessageBox::AcceptRole, Answer::Ok}};
-        break;
+    case Buttons::Ok: opcoes = {{"OK", "botaoOk", QMessageBox::AcceptRole, Answer::Ok}}; break;
     case Buttons::OkCancel:
         opcoes = {{"OK", "botaoOk", QMessageBox::AcceptRole, Answer::Ok},
                   {"Cancelar", "botaoCancelar", QMessageBox::RejectRole, Answer::Cancel}};
@@ -81,9 +75,8 @@ IMessageService::Answer QtMessageService::ask(const QString& text, Buttons butto
     box.setEscapeButton(botoes.back().first);
     box.exec();
     for (const auto& [b, resposta] : botoes)
-        if (box.clickedButton() == b)
-            return resposta;
+        if (box.clickedButton() == b) return resposta;
     return botoes.back().second;
 }
 
-}  // namespace quadro
+} // namespace quadro

@@ -16,8 +16,7 @@ bool QtPrintService::print(QWidget* parent, const Painter& paint)
     QPrintDialog dlg(m_printer.get(), parent);
     dlg.setObjectName(QStringLiteral("dialogoImprimir"));
     dlg.setWindowTitle(QStringLiteral("Imprimir"));
-    if (dlg.exec() != QDialog::Accepted)
-        return false;
+    if (dlg.exec() != QDialog::Accepted) return false;
     paint(*m_printer);
     return true;
 }
@@ -39,4 +38,4 @@ bool QtPrintService::setup(QWidget* parent)
     return dlg.exec() == QDialog::Accepted;
 }
 
-}  // namespace quadro
+} // namespace quadro

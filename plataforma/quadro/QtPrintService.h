@@ -19,4 +19,4 @@ private:
     std::unique_ptr<QPrinter> m_printer;
 };
 
-}  // namespace quadro
+} // namespace quadro

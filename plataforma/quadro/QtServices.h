@@ -16,10 +16,7 @@ class QtServices {
 public:
     QtServices() : m_files(m_messages) {}
 
-    Services services()
-    {
-        return {&m_messages, &m_files, &m_shell, &m_settings, &m_clipboard, &m_printing, &m_clock};
-    }
+    Services services() { return {&m_messages, &m_files, &m_shell, &m_settings, &m_clipboard, &m_printing, &m_clock}; }
     // Message boxes and file dialogs become modal to this window.
     void setParentWindow(QWidget* w)
     {
@@ -37,4 +34,4 @@ private:
     SystemClock m_clock;
 };
 
-}  // namespace quadro
+} // namespace quadro

@@ -30,4 +30,4 @@ void QtSettings::remove(const QString& section, const QString& key) { m_settings
 
 void QtSettings::sync() { m_settings->sync(); }
 
-}  // namespace quadro
+} // namespace quadro

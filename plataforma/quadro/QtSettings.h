@@ -30,4 +30,4 @@ private:
     std::unique_ptr<QSettings> m_settings;
 };
 
-}  // namespace quadro
+} // namespace quadro

@@ -9,36 +9,29 @@ namespace quadro {
 
 namespace {
 QString slotKey(int i) { return QStringLiteral("File%1").arg(i + 1); }
-}  // namespace
+} // namespace
 
-QString RecentFileList::normalised(const QString& path)
-{
-    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-}
+QString RecentFileList::normalised(const QString& path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
 
 void RecentFileList::add(const QString& path)
 {
-    if (path.trimmed().isEmpty())
-        return;
+    if (path.trimmed().isEmpty()) return;
     const QString p = normalised(path);
     m_paths.removeAll(p);
     m_paths.prepend(p);
-    while (m_paths.size() > m_capacity)
-        m_paths.removeLast();
+    while (m_paths.size() > m_capacity) m_paths.removeLast();
 }
 
 void RecentFileList::remove(int index)
 {
-    if (index >= 0 && index < count())
-        m_paths.removeAt(index);
+    if (index >= 0 && index < count()) m_paths.removeAt(index);
 }
 
 void RecentFileList::removePath(const QString& path) { m_paths.removeAll(normalised(path)); }
 
 QString RecentFileList::shortened(const QString& path, int maxChars)
 {
-    if (maxChars <= 0 || path.size() <= maxChars)
-        return path;
+    if (maxChars <= 0 || path.size() <= maxChars) return path;
     const QString name = QFileInfo(path).fileName();
     if (name.size() + 4 >= maxChars)
         return name.size() <= maxChars ? name : name.left(maxChars - 3) + QStringLiteral("...");
@@ -49,12 +42,10 @@ QString RecentFileList::shortened(const QString& path, int maxChars)
 
 QString RecentFileList::displayName(int index, int maxChars) const
 {
-    if (index < 0 || index >= count())
-        return {};
+    if (index < 0 || index >= count()) return {};
     QString shown = shortened(QDir::toNativeSeparators(m_paths[index]), maxChars);
     shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
-    if (index < 9)
-        return QStringLiteral("&%1 %2").arg(index + 1).arg(shown);
+    if (index < 9) return QStringLiteral("&%1 %2").arg(index + 1).arg(shown);
     return QStringLiteral("%1 %2").arg(index + 1).arg(shown);
 }
 
@@ -64,8 +55,7 @@ void RecentFileList::read(const ISettings& settings)
     const QString section = QString::fromLatin1(kSection);
     for (int i = 0; i < m_capacity; ++i) {
         const QString p = settings.value(section, slotKey(i)).toString();
-        if (!p.isEmpty() && !m_paths.contains(normalised(p)))
-            m_paths.append(normalised(p));
+        if (!p.isEmpty() && !m_paths.contains(normalised(p))) m_paths.append(normalised(p));
     }
 }
 
@@ -81,4 +71,4 @@ void RecentFileList::write(ISettings& settings) const
     settings.sync();
 }
 
-}  // namespace quadro
+} // namespace quadro

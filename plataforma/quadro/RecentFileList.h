@@ -44,4 +44,4 @@ private:
     QStringList m_paths;
 };
 
-}  // namespace quadro
+} // namespace quadro

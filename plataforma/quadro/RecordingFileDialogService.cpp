@@ -8,12 +8,10 @@ namespace quadro {
 
 std::optional<QString> RecordingFileDialogService::next()
 {
-    if (m_script.empty())
-        return std::nullopt;
+    if (m_script.empty()) return std::nullopt;
     const Scripted a = m_script.front();
     m_script.pop_front();
-    if (a.cancel)
-        return std::nullopt;
+    if (a.cancel) return std::nullopt;
     return a.path;
 }
 
@@ -31,18 +29,15 @@ std::optional<QString> RecordingFileDialogService::saveFile(const QString& title
     m_requests.push_back({true, title, filter, proposed, defaultSuffix});
     for (;;) {
         auto chosen = next();
-        if (!chosen)
-            return std::nullopt;
+        if (!chosen) return std::nullopt;
         const QString path = withDefaultSuffix(*chosen, defaultSuffix);
         if (confirmOverwrite && m_messages && QFileInfo::exists(path)) {
-            const auto answer = m_messages->ask(
-                overwriteQuestion(path),
-                IMessageService::Buttons::YesNo, IMessageService::Icon::Warning);
-            if (answer != IMessageService::Answer::Yes)
-                continue;
+            const auto answer = m_messages->ask(overwriteQuestion(path), IMessageService::Buttons::YesNo,
+                                                IMessageService::Icon::Warning);
+            if (answer != IMessageService::Answer::Yes) continue;
         }
         return path;
     }
 }
 
-}  // namespace quadro
+} // namespace quadro

@@ -27,11 +27,11 @@ public:
 
     void scriptAnswers(std::initializer_list<std::optional<QString>> answers)
     {
-        for (const auto& a : answers)
-            m_script.push_back({!a.has_value(), a.value_or(QString())});
+        for (const auto& a : answers) m_script.push_back({!a.has_value(), a.value_or(QString())});
     }
 
-    std::optional<QString> openFile(const QString& title, const QString& filter, const QString& directory = {}) override;
+    std::optional<QString> openFile(const QString& title, const QString& filter,
+                                    const QString& directory = {}) override;
     std::optional<QString> saveFile(const QString& title, const QString& filter, const QString& proposed,
                                     const QString& defaultSuffix, bool confirmOverwrite = true) override;
 
@@ -48,4 +48,4 @@ private:
     std::vector<Request> m_requests;
 };
 
-}  // namespace quadro
+} // namespace quadro

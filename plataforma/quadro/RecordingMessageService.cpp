@@ -24,8 +24,7 @@ QStringList RecordingMessageService::messages() const
 {
     QStringList out;
     for (const Entry& e : m_entries)
-        if (!e.question)
-            out << e.text;
+        if (!e.question) out << e.text;
     return out;
 }
 
@@ -33,9 +32,8 @@ QStringList RecordingMessageService::questions() const
 {
     QStringList out;
     for (const Entry& e : m_entries)
-        if (e.question)
-            out << e.text;
+        if (e.question) out << e.text;
     return out;
 }
 
-}  // namespace quadro
+} // namespace quadro

@@ -40,4 +40,4 @@ private:
     Answer m_default = Answer::No;
 };
 
-}  // namespace quadro
+} // namespace quadro

@@ -6,8 +6,7 @@ namespace quadro {
 
 void RecordingPrintService::paintToFile(const Painter& paint)
 {
-    if (m_output.isEmpty())
-        return;
+    if (m_output.isEmpty()) return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(m_output);
@@ -17,8 +16,7 @@ void RecordingPrintService::paintToFile(const Painter& paint)
 bool RecordingPrintService::print(QWidget*, const Painter& paint)
 {
     ++m_prints;
-    if (!m_accept)
-        return false;
+    if (!m_accept) return false;
     paintToFile(paint);
     return true;
 }
@@ -36,4 +34,4 @@ bool RecordingPrintService::setup(QWidget*)
     return m_accept;
 }
 
-}  // namespace quadro
+} // namespace quadro

@@ -30,4 +30,4 @@ private:
     int m_setups = 0;
 };
 
-}  // namespace quadro
+} // namespace quadro

@@ -14,15 +14,13 @@ public:
     bool openFile(const QString& path) override
     {
         const QFileInfo info(path);
-        if (!info.exists() || !info.isFile())
-            return false;
+        if (!info.exists() || !info.isFile()) return false;
         m_opened.append(QUrl::fromLocalFile(info.absoluteFilePath()));
         return true;
     }
     bool openUrl(const QUrl& url) override
     {
-        if (!isOpenableUrl(url) || !m_browser)
-            return false;
+        if (!isOpenableUrl(url) || !m_browser) return false;
         m_opened.append(url);
         return true;
     }
@@ -35,4 +33,4 @@ private:
     bool m_browser = true;
 };
 
-}  // namespace quadro
+} // namespace quadro

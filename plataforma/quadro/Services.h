@@ -22,4 +22,4 @@ struct Services {
     IClock* clock = nullptr;
 };
 
-}  // namespace quadro
+} // namespace quadro

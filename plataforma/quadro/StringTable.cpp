@@ -6,8 +6,7 @@ void StringTable::set(int id, const QString& text) { m_texts.insert(id, text); }
 
 void StringTable::add(std::initializer_list<std::pair<int, const char*>> entries)
 {
-    for (const auto& [id, text] : entries)
-        m_texts.insert(id, QString::fromUtf8(text));
+    for (const auto& [id, text] : entries) m_texts.insert(id, QString::fromUtf8(text));
 }
 
 QString StringTable::captionOf(const QString& text)
@@ -42,8 +41,7 @@ QString StringTable::withoutAccessKey(const QString& caption)
 QChar StringTable::accessKey(const QString& caption)
 {
     for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] != QLatin1Char('&'))
-            continue;
+        if (caption[i] != QLatin1Char('&')) continue;
         if (caption[i + 1] == QLatin1Char('&')) {
             ++i;
             continue;
@@ -53,4 +51,4 @@ QChar StringTable::accessKey(const QString& caption)
     return {};
 }
 
-}  // namespace quadro
+} // namespace quadro

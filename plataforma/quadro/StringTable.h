@@ -14,7 +14,7 @@ namespace quadro {
 class StringTable {
 public:
     void set(int id, const QString& text);
-    void add(std::initializer_list<std::pair<int, const char*>> entries);  // UTF-8 literals
+    void add(std::initializer_list<std::pair<int, const char*>> entries); // UTF-8 literals
 
     bool contains(int id) const { return m_texts.contains(id); }
     QString text(int id) const { return m_texts.value(id); }
@@ -32,4 +32,4 @@ private:
     QHash<int, QString> m_texts;
 };
 
-}  // namespace quadro
+} // namespace quadro

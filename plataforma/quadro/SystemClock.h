@@ -16,4 +16,4 @@ private:
     QElapsedTimer m_timer;
 };
 
-}  // namespace quadro
+} // namespace quadro

@@ -44,16 +44,14 @@ void UpdatePass::bindAction(QAction* action, CommandId id, bool alwaysEnabled)
                 action->setCheckable(true);
                 action->setChecked(st.checked() || st.radio());
             }
-            if (st.text())
-                action->setText(*st.text());
+            if (st.text()) action->setText(*st.text());
         },
         alwaysEnabled);
 }
 
 void UpdatePass::setWatchApplicationEvents(bool on)
 {
-    if (on == m_watching || !QCoreApplication::instance())
-        return;
+    if (on == m_watching || !QCoreApplication::instance()) return;
     if (on)
         QCoreApplication::instance()->installEventFilter(this);
     else
@@ -70,25 +68,21 @@ bool UpdatePass::eventFilter(QObject* watched, QEvent* event)
     case QEvent::WindowActivate:
     case QEvent::Show:
         // Only arms the timer: a pass never runs per event.
-        if (!m_timer.isActive())
-            m_timer.start();
+        if (!m_timer.isActive()) m_timer.start();
         break;
-    default:
-        break;
+    default: break;
     }
     return QObject::eventFilter(watched, event);
 }
 
 void UpdatePass::requestUpdate()
 {
-    if (!m_timer.isActive())
-        m_timer.start();
+    if (!m_timer.isActive()) m_timer.start();
 }
 
 void UpdatePass::runNow()
 {
-    if (m_inPass)
-        return;
+    if (m_inPass) return;
     m_inPass = true;
     m_timer.stop();
     std::erase_if(m_subscribers, [](const Subscriber& s) { return s.owner.isNull(); });
@@ -97,17 +91,14 @@ void UpdatePass::runNow()
     for (std::size_t i = 0; i < m_subscribers.size(); ++i) {
         const CommandId id = m_subscribers[i].id;
         auto it = states.find(id);
-        if (it == states.end())
-            it = states.emplace(id, m_router.query(id)).first;
+        if (it == states.end()) it = states.emplace(id, m_router.query(id)).first;
         CommandState st = it->second;
-        if (m_subscribers[i].alwaysEnabled && !st.handled())
-            st.enable(true);
-        if (m_subscribers[i].owner)
-            m_subscribers[i].apply(st);
+        if (m_subscribers[i].alwaysEnabled && !st.handled()) st.enable(true);
+        if (m_subscribers[i].owner) m_subscribers[i].apply(st);
     }
     ++m_passes;
     m_inPass = false;
     emit passFinished();
 }
 
-}  // namespace quadro
+} // namespace quadro

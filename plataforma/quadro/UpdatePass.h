@@ -74,4 +74,4 @@ private:
     bool m_watching = false;
 };
 
-}  // namespace quadro
+} // namespace quadro

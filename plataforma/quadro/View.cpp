@@ -5,22 +5,17 @@
 
 namespace quadro {
 
-View::View(Document& document, QWidget* parent) : QWidget(parent), m_document(&document)
-{
-    document.addView(this);
-}
+View::View(Document& document, QWidget* parent) : QWidget(parent), m_document(&document) { document.addView(this); }
 
 View::~View()
 {
-    if (m_document)
-        m_document->removeView(this);
+    if (m_document) m_document->removeView(this);
 }
 
 ChildFrame* View::frame() const
 {
     for (QWidget* w = parentWidget(); w; w = w->parentWidget())
-        if (auto* f = qobject_cast<ChildFrame*>(w))
-            return f;
+        if (auto* f = qobject_cast<ChildFrame*>(w)) return f;
     return nullptr;
 }
 
@@ -28,4 +23,4 @@ void View::onInitialUpdate() { onUpdate(nullptr, 0); }
 
 void View::onUpdate(View*, int) { update(); }
 
-}  // namespace quadro
+} // namespace quadro

@@ -32,4 +32,4 @@ private:
     QPointer<Document> m_document;
 };
 
-}  // namespace quadro
+} // namespace quadro

@@ -13,17 +13,13 @@ std::string NumeroParaColuna(int coluna)
 
 int ColunaParaNumero(std::string_view letras)
 {
-    if (letras.empty())
-        return 0;
+    if (letras.empty()) return 0;
     long long n = 0;
     for (char c : letras) {
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-        if (c < 'A' || c > 'Z')
-            return 0;
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        if (c < 'A' || c > 'Z') return 0;
         n = n * 26 + (c - 'A' + 1);
-        if (n > INT_MAX)
-            return 0;
+        if (n > INT_MAX) return 0;
     }
     return static_cast<int>(n);
 }

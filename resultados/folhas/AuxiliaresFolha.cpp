@@ -11,19 +11,15 @@ namespace folha {
 namespace {
 
 // The headers of the stage-shares sheet are single lines.
-void CabecalhoLinhaUnica(FolhaResultado& folha, const IntervaloFolha& intervalo, const QString& texto,
-                         bool secundario)
+void CabecalhoLinhaUnica(FolhaResultado& folha, const IntervaloFolha& intervalo, const QString& texto, bool secundario)
 {
     folha.EscreverCelulaMesclada(intervalo, texto, AlinharCentro, kVerticalMeio, true, true, false,
                                  secundario ? kFundoCabecalho2 : kFundoCabecalho1, kTextoCorpo);
 }
 
-}  // namespace
+} // namespace
 
-int EtapasDaFolha(const IFonteResultados& fonte)
-{
-    return std::clamp(fonte.QtdEtapas(), 0, kMaxEtapas);
-}
+int EtapasDaFolha(const IFonteResultados& fonte) { return std::clamp(fonte.QtdEtapas(), 0, kMaxEtapas); }
 
 PartesAcumuladas CalcularPartesAcumuladas(const Eigen::Ref<const Eigen::VectorXd>& valores)
 {
@@ -66,14 +62,12 @@ void MontarFolhaPartesEtapas(FolhaResultado& folha, const IFonteResultados& font
 
     EscreverTitulo(folha, titulo, 8);
     const char* const cabecalhos[] = {"Data Referência", "Mês", "% Acumulado", "% Todas Etapas", "Valor"};
-    for (int c = 0; c < 5; ++c)
-        CabecalhoLinhaUnica(folha, {c + 1, 5, c + 1, 5}, Utf8(cabecalhos[c]), false);
+    for (int c = 0; c < 5; ++c) CabecalhoLinhaUnica(folha, {c + 1, 5, c + 1, 5}, Utf8(cabecalhos[c]), false);
     const char* const cabecalhosEtapa[] = {"% Acumulado", "% Etapa", "Valor"};
     for (int s = 0; s < etapas; ++s) {
         const int c = ColunaEtapa(s);
         CabecalhoLinhaUnica(folha, {c, 4, c + 2, 4}, QStringLiteral("Etapa: %1").arg(s + 1), false);
-        for (int q = 0; q < 3; ++q)
-            CabecalhoLinhaUnica(folha, {c + q, 5, c + q, 5}, Utf8(cabecalhosEtapa[q]), true);
+        for (int q = 0; q < 3; ++q) CabecalhoLinhaUnica(folha, {c + q, 5, c + q, 5}, Utf8(cabecalhosEtapa[q]), true);
     }
 
     const Eigen::MatrixXd s = fonte.Serie(serie);
@@ -124,4 +118,4 @@ void MontarFolhaPartesEtapas(FolhaResultado& folha, const IFonteResultados& font
     }
 }
 
-}  // namespace folha
+} // namespace folha

@@ -4,8 +4,8 @@
 // count a sheet is laid out for, the all-stage accumulated shares, and the whole sheet of monthly shares per stage
 // with one chart per stage (sales speed, sales receipts, works schedule).
 
-#include "resultados/grade/FolhaResultado.h"
 #include "resultados/IFonteResultados.h"
+#include "resultados/grade/FolhaResultado.h"
 
 #include <Eigen/Dense>
 
@@ -70,4 +70,4 @@ inline IntervaloFolha FaixaGraficoEtapa(int etapas, int etapa)
     return {3 * etapas + 7, 11 * etapa + 1, 3 * etapas + 10, 11 * etapa + 10};
 }
 
-}  // namespace folha
+} // namespace folha

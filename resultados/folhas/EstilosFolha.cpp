@@ -36,4 +36,4 @@ void EscreverNumero(FolhaResultado& folha, const IntervaloFolha& intervalo, doub
     folha.FormatoNumero(n.linhaTopo, n.colunaEsquerda, formato.decimais, formato.unidade);
 }
 
-}  // namespace folha
+} // namespace folha

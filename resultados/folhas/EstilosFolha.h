@@ -5,8 +5,8 @@
 // Number formats are (decimals, unit kind) pairs after CFormatoNumero's units.
 
 #include "resultados/ConvencoesFolha.h"
-#include "resultados/vocabulario/Vocabulario.h"
 #include "resultados/folhas/AuxiliaresFolha.h"
+#include "resultados/vocabulario/Vocabulario.h"
 
 namespace folha {
 
@@ -54,9 +54,6 @@ void EscreverNumero(FolhaResultado& folha, const IntervaloFolha& intervalo, doub
                     Formato formato = kSimples);
 
 // The text of a stored code in a vocabulary table, with the table's own rule for a code outside it.
-inline QString Vocabulo(vocabulario::Tabela tabela, int codigo)
-{
-    return Utf8(vocabulario::texto(tabela, codigo));
-}
+inline QString Vocabulo(vocabulario::Tabela tabela, int codigo) { return Utf8(vocabulario::texto(tabela, codigo)); }
 
-}  // namespace folha
+} // namespace folha

@@ -27,10 +27,7 @@ constexpr int kPrimeiraLinhaHistograma = 6;
 // The value choices of an outside-CUB item, which are not price statistics.
 constexpr const char* kEscolhasItemForaCUB[] = {"% do Subtotal p/ CBU", "Gasto Total($)"};
 
-QString Largo(const std::wstring& texto)
-{
-    return QString::fromStdWString(texto);
-}
+QString Largo(const std::wstring& texto) { return QString::fromStdWString(texto); }
 
 // The 0-based stage a variable names, when the model has it; a stage of 0 means "none".
 const EtapaInstantaneo* EtapaDaVariavel(const IFonteResultados& fonte, const MCVariavel& v)
@@ -71,8 +68,7 @@ void EscreverEscolha(FolhaResultado& folha, int coluna, const MCVariavel& v)
 {
     constexpr int kLinha = 14;
     if (v.Origem == OrigemMC::Nenhuma || v.Origem == OrigemMC::PrecoVenda) {
-        Escrever(folha, kLinha, coluna,
-                 Vocabulo(vocabulario::Tabela::NomesEstatisticaPreco, v.EscolhaValor), kTexto);
+        Escrever(folha, kLinha, coluna, Vocabulo(vocabulario::Tabela::NomesEstatisticaPreco, v.EscolhaValor), kTexto);
     } else if (v.Origem == OrigemMC::ItemForaCUB) {
         const bool conhecida = v.EscolhaValor >= 0 && v.EscolhaValor < int(std::size(kEscolhasItemForaCUB));
         Escrever(folha, kLinha, coluna, conhecida ? QString::fromUtf8(kEscolhasItemForaCUB[v.EscolhaValor]) : QString(),
@@ -82,7 +78,7 @@ void EscreverEscolha(FolhaResultado& folha, int coluna, const MCVariavel& v)
     }
 }
 
-}  // namespace
+} // namespace
 
 void MontarPlanilhaMonteCarlo(FolhaResultado& folha, const IFonteResultados& fonte)
 {
@@ -93,11 +89,10 @@ void MontarPlanilhaMonteCarlo(FolhaResultado& folha, const IFonteResultados& fon
     const int m = static_cast<int>(amostras.cols());
     if (cenarios == 0 || m == 0) return;
     const bool resultado = dados.resultado;
-    const int n = resultado ? m - 1 : m;  // variable columns
+    const int n = resultado ? m - 1 : m; // variable columns
 
     const int qtdColunas = std::max(m + 8, 10);
-    for (int c = 0; c < qtdColunas; ++c)
-        folha.AdicionarColuna(c == 0 || c == qtdColunas - 1 ? 20 : c == 1 ? 160 : 100);
+    for (int c = 0; c < qtdColunas; ++c) folha.AdicionarColuna(c == 0 || c == qtdColunas - 1 ? 20 : c == 1 ? 160 : 100);
     // Enough rows for every histogram too: with few scenarios and many variables they reach below the table.
     const int histogramas = std::min(m, FolhaResultado::kMaxGraficos);
     const int ultimaLinhaHistogramas =
@@ -120,8 +115,7 @@ void MontarPlanilhaMonteCarlo(FolhaResultado& folha, const IFonteResultados& fon
         const int c = k + 2;
         const QString nome = QString::fromStdWString(v.Nome.Texto());
         Escrever(folha, 4, c, nome, kCabecaColuna);
-        Escrever(folha, 5, c, Vocabulo(vocabulario::Tabela::NomesDistribuicaoMC, v.Distribuicao),
-                 kTexto);
+        Escrever(folha, 5, c, Vocabulo(vocabulario::Tabela::NomesDistribuicaoMC, v.Distribuicao), kTexto);
         const double valores[] = {v.Media, v.DesvioPadrao, v.LimiteInferior, v.LimiteSuperior};
         for (int i = 0; i < 4; ++i) EscreverNumero(folha, 6 + i, c, valores[i], kNumero);
         Escrever(folha, 10, c, QStringLiteral(" "), kFaixa);
@@ -136,7 +130,7 @@ void MontarPlanilhaMonteCarlo(FolhaResultado& folha, const IFonteResultados& fon
     if (resultado) {
         const int c = n + 2;
         Escrever(folha, {c, 4, c, 5}, investimento, kCabecaColunaQuebra);
-        const auto& e = dados.estatisticas;  // mean, minimum, maximum, standard deviation
+        const auto& e = dados.estatisticas; // mean, minimum, maximum, standard deviation
         const double valores[] = {e[0], e[3], e[1], e[2]};
         for (int i = 0; i < 4; ++i) EscreverNumero(folha, 6 + i, c, valores[i], kNumero);
         Escrever(folha, 16, c, investimento, kCabecaColunaQuebra);

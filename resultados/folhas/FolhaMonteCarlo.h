@@ -4,7 +4,7 @@
 // samples and, when the scenario results are stored, the initial investment of each scenario with its statistics;
 // one histogram per column beside the table. It shows stored data only.
 
-#include "resultados/grade/FolhaResultado.h"
 #include "resultados/IFonteResultados.h"
+#include "resultados/grade/FolhaResultado.h"
 
 void MontarPlanilhaMonteCarlo(FolhaResultado& folha, const IFonteResultados& fonte);

@@ -29,15 +29,14 @@ void MontarFolhaBlocosCredito(FolhaResultado& folha, const IFonteResultados& fon
     folha::EscreverTitulo(folha, TituloFolha(tipo, fonte.TipoEstudo()), 8);
     folha::EscreverCabecalho(folha, {1, 5, 1, 6}, QStringLiteral("Data Referência"));
     folha::EscreverCabecalho(folha, {2, 5, 2, 6}, QStringLiteral("Mês"));
-    const char* const quantidades[kQuantidadesCredito] = {"Aporte Recursos", "Saldo Devedor (sem juros)",
-                                                          "TAC, TAO, EVT, AJUR, AOPER e OUTROS", "Amortização",
-                                                          "Juros", "Pagamentos"};
+    const char* const quantidades[kQuantidadesCredito] = {
+        "Aporte Recursos", "Saldo Devedor (sem juros)", "TAC, TAO, EVT, AJUR, AOPER e OUTROS", "Amortização", "Juros",
+        "Pagamentos"};
     for (int b = 0; b <= elementos; ++b) {
         const int c = ColunaBlocoCredito(b);
         if (b > 0)
             folha.EscreverCelulaMesclada({c, 4, c + 5, 4}, folha::Utf8(rotuloElemento).arg(b), AlinharCentro,
-                                         kVerticalMeio, true, true, false, folha::kFundoCabecalho1,
-                                         folha::kTextoCorpo);
+                                         kVerticalMeio, true, true, false, folha::kFundoCabecalho1, folha::kTextoCorpo);
         for (int q = 0; q < kQuantidadesCredito; ++q)
             folha::EscreverCabecalho(folha, {c + q, 5, c + q, 6}, folha::Utf8(quantidades[q]), true);
     }
@@ -50,14 +49,12 @@ void MontarFolhaBlocosCredito(FolhaResultado& folha, const IFonteResultados& fon
     for (int k = 0; k < meses; ++k)
         for (int q = 0; q < kQuantidadesCredito; ++q) {
             double soma = 0.0;
-            for (int e = 0; e < elementos; ++e)
-                soma += folha::ValorSerie(s, k, kQuantidadesCredito * e + q);
-            folha::EscreverNumero(folha, kLinhaPrimeiroMes + k, ColunaBlocoCredito(0) + q, soma, 2, 0,
-                                  folha::kTraco);
+            for (int e = 0; e < elementos; ++e) soma += folha::ValorSerie(s, k, kQuantidadesCredito * e + q);
+            folha::EscreverNumero(folha, kLinhaPrimeiroMes + k, ColunaBlocoCredito(0) + q, soma, 2, 0, folha::kTraco);
         }
 }
 
-}  // namespace
+} // namespace
 
 void MontarPlanilhaDespesas(FolhaResultado& folha, const IFonteResultados& fonte)
 {
@@ -95,6 +92,6 @@ void MontarPlanilhaEmprestimos(FolhaResultado& folha, const IFonteResultados& fo
     // A stored loan count outside 0..10 never sizes the sheet.
     const int emprestimos = std::clamp(fonte.Entradas().QtdEmprestimos, 0, kMaxEmprestimosFolha);
     // One more column than the blocks need, left empty.
-    MontarFolhaBlocosCredito(folha, fonte, kTipoEmprestimos, SerieResultado::Emprestimos, emprestimos,
-                             "Empréstimo: %1", 1);
+    MontarFolhaBlocosCredito(folha, fonte, kTipoEmprestimos, SerieResultado::Emprestimos, emprestimos, "Empréstimo: %1",
+                             1);
 }

@@ -3,8 +3,8 @@
 // The result sheets of the expenses and the credit: expenses by group and month (kind 8), production financing by
 // month in total and per stage (kind 9), loans by month in total and per loan (kind 11).
 
-#include "resultados/grade/FolhaResultado.h"
 #include "resultados/IFonteResultados.h"
+#include "resultados/grade/FolhaResultado.h"
 
 void MontarPlanilhaDespesas(FolhaResultado& folha, const IFonteResultados& fonte);
 void MontarPlanilhaFinanciamentoProducao(FolhaResultado& folha, const IFonteResultados& fonte);

@@ -19,7 +19,7 @@ constexpr int kColunasFinanciamento = 7;
 struct LegendaColuna {
     const char* fluxo;
     const char* resultados;
-    bool destaque;  // header background 2 on the results sheet
+    bool destaque; // header background 2 on the results sheet
 };
 
 constexpr LegendaColuna kLegendas[kColunasFluxo + kColunasFinanciamento] = {
@@ -63,16 +63,10 @@ constexpr LegendaColuna kLegendas[kColunasFluxo + kColunasFinanciamento] = {
 
 constexpr int kColunaImpostosRegime = 24;
 
-bool ComFinanciamento(int tipoEstudo)
-{
-    return tipoEstudo == 2 || tipoEstudo == 3;
-}
+bool ComFinanciamento(int tipoEstudo) { return tipoEstudo == 2 || tipoEstudo == 3; }
 
 // Sum of a column over all its rows; 0 for a column the matrix does not have.
-double SomaColuna(const Eigen::MatrixXd& m, int coluna)
-{
-    return coluna < m.cols() ? m.col(coluna).sum() : 0.0;
-}
+double SomaColuna(const Eigen::MatrixXd& m, int coluna) { return coluna < m.cols() ? m.col(coluna).sum() : 0.0; }
 
 QString LegendaFluxo(int coluna, int regime)
 {
@@ -87,7 +81,7 @@ QString LegendaResultados(int coluna)
     return QString::fromUtf8(l.resultados ? l.resultados : l.fluxo);
 }
 
-}  // namespace
+} // namespace
 
 void MontarPlanilhaFluxoCaixa(FolhaResultado& folha, const IFonteResultados& fonte)
 {
@@ -95,8 +89,8 @@ void MontarPlanilhaFluxoCaixa(FolhaResultado& folha, const IFonteResultados& fon
     const bool financiamento = ComFinanciamento(tipoEstudo);
     const int colunasFinanciamento = financiamento ? kColunasFinanciamento : 0;
     const int qtdColunas = financiamento ? 38 : 31;
-    constexpr int kPrimeiraColunaFluxo = 3;  // D
-    constexpr int kPrimeiraColunaFinanciamento = kPrimeiraColunaFluxo + kColunasFluxo;  // AE
+    constexpr int kPrimeiraColunaFluxo = 3;                                            // D
+    constexpr int kPrimeiraColunaFinanciamento = kPrimeiraColunaFluxo + kColunasFluxo; // AE
     constexpr int kLinhaVpl = 3;
     constexpr int kLinhaNominais = 4;
     constexpr int kPrimeiraLinhaMes = 9;
@@ -118,8 +112,7 @@ void MontarPlanilhaFluxoCaixa(FolhaResultado& folha, const IFonteResultados& fon
         EscreverNumero(folha, kLinhaNominais, coluna, SomaColuna(m, colunaMatriz), kValor, kReais);
     };
     for (int j = 0; j < kColunasFluxo; ++j) totais(kPrimeiraColunaFluxo + j, j, fluxo, j);
-    for (int k = 0; k < colunasFinanciamento; ++k)
-        totais(kPrimeiraColunaFinanciamento + k, kColunasFluxo + k, fin, k);
+    for (int k = 0; k < colunasFinanciamento; ++k) totais(kPrimeiraColunaFinanciamento + k, kColunasFluxo + k, fin, k);
 
     Escrever(folha, {1, 6, 1, 8}, QStringLiteral("Data / Referência"), kCabecalho);
     Escrever(folha, {2, 6, 2, 8}, QStringLiteral("Mês"), kCabecalho);
@@ -174,14 +167,12 @@ void MontarPlanilhaResultados(FolhaResultado& folha, const IFonteResultados& fon
 
     double tir = 0.0;
     if (!viabilidade) {
-        Escrever(folha, {4, 7, 7, 7}, Vocabulo(vocabulario::Tabela::NomesPagamentoTerreno, 0),
-                 destaqueBranco);
+        Escrever(folha, {4, 7, 7, 7}, Vocabulo(vocabulario::Tabela::NomesPagamentoTerreno, 0), destaqueBranco);
         EscreverNumero(folha, {4, 8, 7, 8}, fonte.Involutivo().ValorTerreno, destaqueBranco, kReais);
         tir = fonte.Involutivo().TIR;
     } else {
         const p_Viabilidade& v = fonte.Viabilidade().Parametros;
-        Escrever(folha, {4, 7, 7, 7},
-                 Vocabulo(vocabulario::Tabela::NomesPagamentoTerreno, v.FormaPagamento),
+        Escrever(folha, {4, 7, 7, 7}, Vocabulo(vocabulario::Tabela::NomesPagamentoTerreno, v.FormaPagamento),
                  destaqueBranco);
         EscreverNumero(folha, {4, 8, 7, 8}, v.ValorTerreno, destaqueBranco, kReais);
         tir = fonte.Viabilidade().TIR;
@@ -193,8 +184,7 @@ void MontarPlanilhaResultados(FolhaResultado& folha, const IFonteResultados& fon
             Escrever(folha, 10, 9, QString(), rotulo);
             Escrever(folha, 11, 9, QStringLiteral("% de Pagamento em $"), rotulo);
             Escrever(folha, 12, 9, QStringLiteral("% em Permuta"), rotulo);
-            const double partes[2][2] = {{v.PercDinheiro, v.PercPermuta},
-                                         {v.PercDinheiroEfetivo, v.PercPermutaEtapas}};
+            const double partes[2][2] = {{v.PercDinheiro, v.PercPermuta}, {v.PercDinheiroEfetivo, v.PercPermutaEtapas}};
             for (int bloco = 0; bloco < 2; ++bloco)
                 for (int l = 0; l < 2; ++l) {
                     const int coluna = 10 + 2 * bloco;
@@ -204,7 +194,7 @@ void MontarPlanilhaResultados(FolhaResultado& folha, const IFonteResultados& fon
         }
     }
 
-    p_TaxaDesconto taxaDesconto = fonte.Entradas().TaxaDesconto;  // the rate's formula writes into its record
+    p_TaxaDesconto taxaDesconto = fonte.Entradas().TaxaDesconto; // the rate's formula writes into its record
     const double taxa = taxaDesconto.TaxaUtilizada(-1);
     const double taxaMensal = std::pow(1.0 + taxa, 1.0 / 12.0) - 1.0;
     const double tirAnual = std::pow(1.0 + tir, 12.0) - 1.0;

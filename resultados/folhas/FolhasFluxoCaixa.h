@@ -4,8 +4,8 @@
 // the accumulated revenues and expenses with four charts (kind 16). They read the stored cash-flow and financing
 // matrices, present values and result records, of whatever shape they are.
 
-#include "resultados/grade/FolhaResultado.h"
 #include "resultados/IFonteResultados.h"
+#include "resultados/grade/FolhaResultado.h"
 
 void MontarPlanilhaFluxoCaixa(FolhaResultado& folha, const IFonteResultados& fonte);
 void MontarPlanilhaResultados(FolhaResultado& folha, const IFonteResultados& fonte);

@@ -25,7 +25,16 @@ void ColunasEstreitaPrimeiro(FolhaResultado& folha, int quantidade)
 }
 
 // The cell styles of these two sheets.
-enum class Estilo { Titulo, Secao, Cabecalho, Rotulo, RotuloLinhaUnica, Valor, Codigo, TextoDireita };
+enum class Estilo {
+    Titulo,
+    Secao,
+    Cabecalho,
+    Rotulo,
+    RotuloLinhaUnica,
+    Valor,
+    Codigo,
+    TextoDireita
+};
 
 void Escrever(FolhaResultado& folha, const IntervaloFolha& intervalo, const ValorCelula& valor, Estilo estilo)
 {
@@ -72,8 +81,7 @@ ValorCelula Percentual(double fracao) { return fracao * 100.0; }
 // apart (MontarPlanilhaImpostos).
 constexpr LinhaImposto kLinhasSpe[] = {
     {9, "IRPJ - Imposto de Renda Pessoa Jurídica", [](const p_Impostos& i) { return Percentual(i.RetIrpj); }},
-    {10, "CSLL - Contribuição Social sobre o Lucro Líquido",
-     [](const p_Impostos& i) { return Percentual(i.RetCsll); }},
+    {10, "CSLL - Contribuição Social sobre o Lucro Líquido", [](const p_Impostos& i) { return Percentual(i.RetCsll); }},
     {11, "PIS - Programa de Integração Social", [](const p_Impostos& i) { return Percentual(i.RetPis); }},
     {12, "COFINS - Contribuição para o Financiamento da Seguridade Social",
      [](const p_Impostos& i) { return Percentual(i.RetCofins); }},
@@ -92,8 +100,7 @@ constexpr LinhaImposto kLinhas[] = {
     {27, "Prejuízos de anos anteriores a compensar(p / Lucro anual < 0)",
      [](const p_Impostos& i) { return Percentual(i.PrejuizosCompensar); }},
     {29, nullptr, [](const p_Impostos& i) { return ValorCelula(i.ReceitaLucroRealObrigatorio); }},
-    {31, "Imposto de renda pessoa jurídica (IRPJ)",
-     [](const p_Impostos& i) { return Percentual(i.IrLucroPresumido); }},
+    {31, "Imposto de renda pessoa jurídica (IRPJ)", [](const p_Impostos& i) { return Percentual(i.IrLucroPresumido); }},
     {32, "Contribuição Social (CSLL)", [](const p_Impostos& i) { return Percentual(i.CsllLucroPresumido); }},
     {36, "IPTU Anual - ($)", [](const p_Impostos& i) { return ValorCelula(i.ValorIptu); }},
     {37, "IPTU Anual - % do Valor Venal ou de Mercado", [](const p_Impostos& i) { return Percentual(i.PercIptu); }},
@@ -160,7 +167,7 @@ QString TextoIssqn(int forma)
 // Money in a label, as the sheet has always printed it: a point and no grouping, whatever the locale.
 QString Dinheiro(double valor) { return QString::number(valor, 'f', 2); }
 
-}  // namespace
+} // namespace
 
 void MontarPlanilhaImpostos(FolhaResultado& folha, const IFonteResultados& fonte)
 {
@@ -188,8 +195,7 @@ void MontarPlanilhaImpostos(FolhaResultado& folha, const IFonteResultados& fonte
         {{3, 34, 9, 34}, "Impostos sobre o Terreno", Estilo::Cabecalho},
         {{1, 57, 2, 59}, "Sobre o Custo das Obras", Estilo::Secao},
     };
-    for (const auto& t : titulos)
-        Escrever(folha, t.faixa, folha::Utf8(t.texto), t.estilo);
+    for (const auto& t : titulos) Escrever(folha, t.faixa, folha::Utf8(t.texto), t.estilo);
 
     double totalSpe = 0.0;
     for (const LinhaImposto& l : kLinhasSpe) {
@@ -223,16 +229,16 @@ void MontarPlanilhaImpostos(FolhaResultado& folha, const IFonteResultados& fonte
     for (const LinhaTexto& l : kLinhasTexto) {
         Escrever(folha, {3, l.linha, 7, l.linha}, folha::Utf8(l.rotulo), Estilo::Rotulo);
         const int codigo = l.codigo(imp);
-        const QString texto =
-            l.issqn ? TextoIssqn(codigo)
-                    : folha::Utf8(vocabulario::texto(vocabulario::Tabela::NomesBaseValorTributo, codigo));
+        const QString texto = l.issqn
+                                  ? TextoIssqn(codigo)
+                                  : folha::Utf8(vocabulario::texto(vocabulario::Tabela::NomesBaseValorTributo, codigo));
         Escrever(folha, {8, l.linha, 9, l.linha}, texto, Estilo::TextoDireita);
     }
 }
 
 void MontarPlanilhaTaxasDesconto(FolhaResultado& folha, const IFonteResultados& fonte)
 {
-    p_TaxaDesconto taxa = fonte.Entradas().TaxaDesconto;  // TaxaUtilizada notes the CAPM premium it computes
+    p_TaxaDesconto taxa = fonte.Entradas().TaxaDesconto; // TaxaUtilizada notes the CAPM premium it computes
     const double anual = taxa.TaxaUtilizada();
     ColunasEstreitaPrimeiro(folha, 8);
 

@@ -35,8 +35,10 @@ const Estilo kSimNao{AlinharCentro, false, true, kFundoCorpo};
 
 void EscreverCabecalhosItens(FolhaResultado& folha, int linha, const char* sexta, const char* setima)
 {
-    const char* const titulos[] = {"Item", "Descrição", "Área Construída (m²)", "Custo Unitário", "Área no Coef.",
-                                   sexta, setima, "Total (Sem BDI)", "BDI", "Total (Com BDI)"};
+    const char* const titulos[] = {"Item",           "Descrição",       "Área Construída (m²)",
+                                   "Custo Unitário", "Área no Coef.",   sexta,
+                                   setima,           "Total (Sem BDI)", "BDI",
+                                   "Total (Com BDI)"};
     for (int i = 0; i < 10; ++i)
         Escrever(folha, {1 + i, linha, 1 + i, linha + 1}, QString::fromUtf8(titulos[i]), kCabecalhoBranco);
 }
@@ -44,16 +46,13 @@ void EscreverCabecalhosItens(FolhaResultado& folha, int linha, const char* sexta
 void EscreverTotais(FolhaResultado& folha, int linha, const char* rotulo, const SomasItens& s)
 {
     Escrever(folha, {1, linha, 2, linha}, QString::fromUtf8(rotulo), ComFundo(kRotulo, kFundoCabecalho2));
-    const std::pair<int, double> somas[] = {{3, s.area}, {5, s.areaCoeficiente}, {7, s.terceira}, {8, s.semBdi},
-                                            {10, s.comBdi}};
+    const std::pair<int, double> somas[] = {
+        {3, s.area}, {5, s.areaCoeficiente}, {7, s.terceira}, {8, s.semBdi}, {10, s.comBdi}};
     for (const auto& [coluna, valor] : somas) EscreverNumero(folha, linha, coluna, valor, kTotal);
     for (int coluna : {4, 6, 9}) Escrever(folha, linha, coluna, QString(), kValorQuebra);
 }
 
-QString SimNao(int noCoeficiente)
-{
-    return noCoeficiente == 1 ? QStringLiteral("Sim") : QStringLiteral("Não");
-}
+QString SimNao(int noCoeficiente) { return noCoeficiente == 1 ? QStringLiteral("Sim") : QStringLiteral("Não"); }
 
 // One stage's block from row r; the row after it.
 int EscreverBlocoOrcamento(FolhaResultado& folha, int r, int s, const EtapaInstantaneo& etapa, double custo,
@@ -120,7 +119,7 @@ int EscreverBlocoOrcamento(FolhaResultado& folha, int r, int s, const EtapaInsta
     return linha + 2;
 }
 
-}  // namespace
+} // namespace
 
 void MontarPlanilhaOrcamento(FolhaResultado& folha, const IFonteResultados& fonte)
 {
@@ -136,8 +135,8 @@ void MontarPlanilhaOrcamento(FolhaResultado& folha, const IFonteResultados& font
     const std::vector<std::wstring> nomes = fonte.NomesCUBEtapas();
     int r = 4;
     for (int s = 0; s < etapas; ++s) {
-        const QString nome = s < static_cast<int>(nomes.size()) ? QString::fromStdWString(nomes[std::size_t(s)])
-                                                                : QString();
+        const QString nome =
+            s < static_cast<int>(nomes.size()) ? QString::fromStdWString(nomes[std::size_t(s)]) : QString();
         r = EscreverBlocoOrcamento(folha, r, s, Etapa(fonte, s), ValorSerie(custos, s, 0), nome);
     }
 }
@@ -166,12 +165,9 @@ void MontarPlanilhaPermuta(FolhaResultado& folha, const IFonteResultados& fonte)
     const struct {
         int topo, base;
         const char* texto;
-    } grupos[] = {{5, 9, "VGV Unidades "},
-                  {10, 16, "Permutáveis Terreno"},
-                  {17, 22, "Permutáveis Itens do Orçamento"},
-                  {23, 28, "Permutáveis Insumos"},
-                  {29, 33, "Total de permutáveis"},
-                  {34, 38, "Resumo da etapa"}};
+    } grupos[] = {
+        {5, 9, "VGV Unidades "},         {10, 16, "Permutáveis Terreno"},  {17, 22, "Permutáveis Itens do Orçamento"},
+        {23, 28, "Permutáveis Insumos"}, {29, 33, "Total de permutáveis"}, {34, 38, "Resumo da etapa"}};
     for (const auto& g : grupos) Escrever(folha, {1, g.topo, 1, g.base}, QString::fromUtf8(g.texto), grupo);
 
     const char* const rotulos[] = {"VGV da Etapa ",

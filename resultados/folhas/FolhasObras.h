@@ -4,8 +4,8 @@
 // chart per stage (kind 6) and the land-swap values per stage (kind 7). They read the saved inputs and the series
 // of the model's own inputs; no calculated result is needed.
 
-#include "resultados/grade/FolhaResultado.h"
 #include "resultados/IFonteResultados.h"
+#include "resultados/grade/FolhaResultado.h"
 
 void MontarPlanilhaOrcamento(FolhaResultado& folha, const IFonteResultados& fonte);
 void MontarPlanilhaCronograma(FolhaResultado& folha, const IFonteResultados& fonte);

@@ -32,17 +32,17 @@ void EscreverSerieMensal(FolhaResultado& folha, const IFonteResultados& fonte, S
     folha::EscreverMesesSerie(folha, fonte.DataEstudo(), s, kLinhaPrimeiroMes, 3, colunas);
 }
 
-}  // namespace
+} // namespace
 
 void MontarPlanilhaTerreno(FolhaResultado& folha, const IFonteResultados& fonte)
 {
     folha::CriarColunas(folha, {30, 100, 60, 100, 100, 120, 100, 100});
     folha.AdicionarLinhas(kLinhaPrimeiroMes);
     folha::EscreverTitulo(folha, TituloFolha(kTipoTerreno, fonte.TipoEstudo()), 6);
-    const char* const cabecalhos[] = {"Data Referência", "Mês", "Pagamento do Terreno", "IPTU / FORO",
-                                      "ITBI, LAUDEMIO e DEMAIS DESPESAS", "OUTORGA ONEROSA"};
-    for (int c = 0; c < 6; ++c)
-        folha::EscreverCabecalho(folha, {c + 1, 4, c + 1, 6}, folha::Utf8(cabecalhos[c]));
+    const char* const cabecalhos[] = {
+        "Data Referência", "Mês", "Pagamento do Terreno", "IPTU / FORO", "ITBI, LAUDEMIO e DEMAIS DESPESAS",
+        "OUTORGA ONEROSA"};
+    for (int c = 0; c < 6; ++c) folha::EscreverCabecalho(folha, {c + 1, 4, c + 1, 6}, folha::Utf8(cabecalhos[c]));
     EscreverSerieMensal(folha, fonte, SerieResultado::PagamentosTerreno, 4);
 }
 
@@ -51,8 +51,14 @@ void MontarPlanilhaFinanciamentoTerreno(FolhaResultado& folha, const IFonteResul
     folha::CriarColunas(folha, {30, 100, 60, 100, 100, 100, 100, 100, 100});
     folha.AdicionarLinhas(kLinhaPrimeiroMes);
     folha::EscreverTitulo(folha, TituloFolha(kTipoFinanciamentoTerreno, fonte.TipoEstudo()), 8);
-    const char* const cabecalhos[] = {"Data Referência", "Mês", "Aporte Recursos", "Saldo Devedor (sem juros)",
-                                      "TAC, TAO, EVT, AJUR, AOPER e OUTROS", "Amortização", "Juros", "Pagamentos"};
+    const char* const cabecalhos[] = {"Data Referência",
+                                      "Mês",
+                                      "Aporte Recursos",
+                                      "Saldo Devedor (sem juros)",
+                                      "TAC, TAO, EVT, AJUR, AOPER e OUTROS",
+                                      "Amortização",
+                                      "Juros",
+                                      "Pagamentos"};
     for (int c = 0; c < 8; ++c)
         folha::EscreverCabecalho(folha, {c + 1, 5, c + 1, 6}, folha::Utf8(cabecalhos[c]), c >= 2);
     EscreverSerieMensal(folha, fonte, SerieResultado::FinanciamentoTerreno, 6);
@@ -119,8 +125,8 @@ void MontarPlanilhaVgv(FolhaResultado& folha, const IFonteResultados& fonte)
                                                        {11, "Total do Item(R$)"}};
         for (const auto& [coluna, texto] : colunas)
             Celula(folha, {coluna, cabecalho, coluna, cabecalho + 1}, folha::Utf8(texto), AlinharCentro, true, true);
-        Celula(folha, {7, cabecalho, 10, cabecalho}, QStringLiteral("Preço referencial (R$ / m2)"), AlinharCentro,
-               true, true);
+        Celula(folha, {7, cabecalho, 10, cabecalho}, QStringLiteral("Preço referencial (R$ / m2)"), AlinharCentro, true,
+               true);
         const char* const precos[] = {"Mínimo", "Médio", "Máximo", "Arbitrado"};
         for (int p = 0; p < 4; ++p)
             Celula(folha, {7 + p, cabecalho + 1, 7 + p, cabecalho + 1}, folha::Utf8(precos[p]), AlinharCentro, true,

@@ -4,8 +4,8 @@
 // sales value of all stages and of each stage with its products (kind 3), and the sales speed (kind 4) and sales
 // receipts (kind 10) by month and stage with one chart per stage.
 
-#include "resultados/grade/FolhaResultado.h"
 #include "resultados/IFonteResultados.h"
+#include "resultados/grade/FolhaResultado.h"
 
 void MontarPlanilhaTerreno(FolhaResultado& folha, const IFonteResultados& fonte);
 void MontarPlanilhaFinanciamentoTerreno(FolhaResultado& folha, const IFonteResultados& fonte);

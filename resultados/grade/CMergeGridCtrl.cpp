@@ -30,8 +30,8 @@ public:
         const int grafico = folha->GraficoNaCelula(indice.row(), indice.column());
         const int margem = std::max(1, int(std::lround(4 * m_grade.Zoom())));
         if (grafico >= 0 && folha->MesclaDe(indice.row(), indice.column())) {
-            PintarGrafico(*pintor, opcao.rect,
-                          m_grade.ImagemGrafico(grafico, AreaGrafico(opcao.rect, margem).size()), margem);
+            PintarGrafico(*pintor, opcao.rect, m_grade.ImagemGrafico(grafico, AreaGrafico(opcao.rect, margem).size()),
+                          margem);
         } else {
             PintarCelula(*pintor, opcao.rect, *folha, indice.row(), indice.column(), opcao.font,
                          std::max(1, int(std::lround(3 * m_grade.Zoom()))),
@@ -48,12 +48,9 @@ private:
     CMergeGridCtrl& m_grade;
 };
 
-QString Escapar(const QString& texto)
-{
-    return texto.toHtmlEscaped();
-}
+QString Escapar(const QString& texto) { return texto.toHtmlEscaped(); }
 
-}  // namespace
+} // namespace
 
 CMergeGridCtrl::CMergeGridCtrl(QWidget* parent) : QTableView(parent), m_pModelo(new ModeloFolha(this))
 {
@@ -95,7 +92,8 @@ void CMergeGridCtrl::DefinirFolha(std::unique_ptr<FolhaResultado> folha)
     if (m_pFolha) {
         m_graficos.resize(m_pFolha->Graficos().size());
         for (const IntervaloFolha& m : m_pFolha->Mesclas())
-            setSpan(m.linhaTopo, m.colunaEsquerda, m.linhaBase - m.linhaTopo + 1, m.colunaDireita - m.colunaEsquerda + 1);
+            setSpan(m.linhaTopo, m.colunaEsquerda, m.linhaBase - m.linhaTopo + 1,
+                    m.colunaDireita - m.colunaEsquerda + 1);
     }
     AplicarTamanhos();
 }
@@ -109,10 +107,7 @@ void CMergeGridCtrl::SeguirPaleta(bool seguir)
     viewport()->update();
 }
 
-void CMergeGridCtrl::MostrarCabecalhoLinhas(bool mostrar)
-{
-    verticalHeader()->setVisible(mostrar);
-}
+void CMergeGridCtrl::MostrarCabecalhoLinhas(bool mostrar) { verticalHeader()->setVisible(mostrar); }
 
 void CMergeGridCtrl::DefinirZoom(double zoom)
 {
@@ -176,8 +171,7 @@ QImage CMergeGridCtrl::ImagemGrafico(int indice, QSize tamanho)
 
 void CMergeGridCtrl::MarcarGraficos()
 {
-    for (ImagemCache& c : m_graficos)
-        c.marcada = true;
+    for (ImagemCache& c : m_graficos) c.marcada = true;
     viewport()->update();
 }
 
@@ -210,7 +204,9 @@ QMimeData* CMergeGridCtrl::CriarDadosCopia(const std::function<QString(int, cons
             if (c > r.colunaEsquerda) texto += QLatin1Char('\t');
             // Tabs and line breaks inside a cell would shift the pasted cells.
             QString celula = ModeloFolha::TextoExibido(*m_pFolha, l, c);
-            texto += QString(celula).replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+            texto += QString(celula)
+                         .replace(QLatin1Char('\t'), QLatin1Char(' '))
+                         .replace(QLatin1Char('\n'), QLatin1Char(' '));
 
             // In HTML a merge is one cell with its spans, cut to the copied range.
             const IntervaloFolha* m = m_pFolha->MesclaDe(l, c);
@@ -228,7 +224,9 @@ QMimeData* CMergeGridCtrl::CriarDadosCopia(const std::function<QString(int, cons
             QString atributos;
             if (linhas > 1) atributos += QStringLiteral(" rowspan=\"%1\"").arg(linhas);
             if (colunas > 1) atributos += QStringLiteral(" colspan=\"%1\"").arg(colunas);
-            const char* alinhar = e.alinhamento == AlinharCentro ? "center" : e.alinhamento == AlinharDireita ? "right" : "left";
+            const char* alinhar = e.alinhamento == AlinharCentro    ? "center"
+                                  : e.alinhamento == AlinharDireita ? "right"
+                                                                    : "left";
             atributos += QStringLiteral(" style=\"background-color:%1;color:%2;text-align:%3;%4\"")
                              .arg(CorDe(e.fundo).name(), CorDe(e.texto).name(), QLatin1String(alinhar),
                                   e.negrito ? QStringLiteral("font-weight:bold;") : QString());
@@ -241,8 +239,7 @@ QMimeData* CMergeGridCtrl::CriarDadosCopia(const std::function<QString(int, cons
                 QSize tamanho = AreaGrafico(area).size();
                 if (tamanho.width() < 50 || tamanho.height() < 50) {
                     int largura = 0;
-                    for (int k = m->colunaEsquerda; k <= m->colunaDireita; ++k)
-                        largura += m_pFolha->LarguraColuna(k);
+                    for (int k = m->colunaEsquerda; k <= m->colunaDireita; ++k) largura += m_pFolha->LarguraColuna(k);
                     tamanho = QSize(largura - 8, (m->linhaBase - m->linhaTopo + 1) * kAlturaLinha - 8);
                 }
                 const QString caminho = gravarImagem(grafico, ImagemGrafico(grafico, tamanho));

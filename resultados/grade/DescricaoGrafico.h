@@ -11,11 +11,15 @@
 #include <vector>
 
 struct SerieGrafico {
-    enum class Tipo { Coluna, Linha, Pizza };
+    enum class Tipo {
+        Coluna,
+        Linha,
+        Pizza
+    };
 
     QString nome;
     Tipo tipo = Tipo::Linha;
-    bool eixoSecundario = false;  // plotted against the right-hand value axis
+    bool eixoSecundario = false; // plotted against the right-hand value axis
     // Columns and lines: x is the position on the horizontal axis (a month index, a class number); y the value.
     // Pie: one point per slice, in order, x the slice index; the slice names are the chart's categories.
     QList<QPointF> pontos;
@@ -24,8 +28,8 @@ struct SerieGrafico {
 struct DescricaoGrafico {
     QString titulo;
     std::vector<SerieGrafico> series;
-    QStringList categorias;     // pie slice names
-    bool rotulosDados = false;  // values written on the slices
+    QStringList categorias;    // pie slice names
+    bool rotulosDados = false; // values written on the slices
     bool legenda = true;
 
     int AdicionarSerie(const QString& nome, SerieGrafico::Tipo tipo, bool eixoSecundario = false)

@@ -98,14 +98,14 @@ bool FolhaResultado::EscreverCelula(int linha, int coluna, const ValorCelula& va
     return true;
 }
 
-bool FolhaResultado::EscreverCelulaMesclada(const IntervaloFolha& intervalo, const ValorCelula& valor,
-                                            int alinhamento, int vertical, bool bordas, bool negrito, bool quebra,
-                                            CorRgb fundo, CorRgb texto)
+bool FolhaResultado::EscreverCelulaMesclada(const IntervaloFolha& intervalo, const ValorCelula& valor, int alinhamento,
+                                            int vertical, bool bordas, bool negrito, bool quebra, CorRgb fundo,
+                                            CorRgb texto)
 {
     const bool mesclou = Mesclar(intervalo);
     const IntervaloFolha n = intervalo.Normalizado();
-    const bool escreveu =
-        EscreverCelula(n.linhaTopo, n.colunaEsquerda, valor, alinhamento, vertical, bordas, negrito, quebra, fundo, texto);
+    const bool escreveu = EscreverCelula(n.linhaTopo, n.colunaEsquerda, valor, alinhamento, vertical, bordas, negrito,
+                                         quebra, fundo, texto);
     return mesclou && escreveu;
 }
 
@@ -159,8 +159,7 @@ bool FolhaResultado::Mesclar(const IntervaloFolha& intervalo)
     const auto indice = static_cast<std::int32_t>(m_mesclas.size());
     m_mesclas.push_back(n);
     for (int l = n.linhaTopo; l <= n.linhaBase; ++l)
-        for (int c = n.colunaEsquerda; c <= n.colunaDireita; ++c)
-            m_celulas[Indice(l, c)].mescla = indice;
+        for (int c = n.colunaEsquerda; c <= n.colunaDireita; ++c) m_celulas[Indice(l, c)].mescla = indice;
     return true;
 }
 
@@ -207,7 +206,7 @@ DescricaoGrafico* FolhaResultado::InserirGrafico(const IntervaloFolha& intervalo
 FaixaGrafico* FolhaResultado::Grafico(int indice)
 {
     return indice >= 0 && indice < static_cast<int>(m_graficos.size()) ? &m_graficos[static_cast<std::size_t>(indice)]
-                                                                        : nullptr;
+                                                                       : nullptr;
 }
 
 int FolhaResultado::GraficoNaCelula(int linha, int coluna) const

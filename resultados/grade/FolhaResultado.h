@@ -29,7 +29,11 @@ constexpr CorRgb Rgb(int r, int g, int b)
 }
 
 // Alignment of a cell's text.
-enum AlinhamentoCelula { AlinharEsquerda = 0, AlinharDireita = 1, AlinharCentro = 2 };
+enum AlinhamentoCelula {
+    AlinharEsquerda = 0,
+    AlinharDireita = 1,
+    AlinharCentro = 2
+};
 // Vertical alignment bits of a cell.
 inline constexpr int kVerticalTopo = 0x10;
 inline constexpr int kVerticalMeio = 0x20;
@@ -40,7 +44,7 @@ struct EstiloCelula {
     int vertical = kVerticalMeio;
     bool bordas = false;
     bool negrito = false;
-    bool quebra = false;  // several lines, broken at words
+    bool quebra = false; // several lines, broken at words
     CorRgb fundo = Rgb(255, 255, 255);
     CorRgb texto = Rgb(0, 0, 0);
 
@@ -64,10 +68,10 @@ struct IntervaloFolha {
 
 struct CelulaFolha {
     ValorCelula valor;
-    std::uint16_t estilo = 0;  // index in the sheet's style table
-    std::int8_t decimais = 2;  // number format of a double: digits after the separator
-    std::int8_t unidade = 0;   // and its unit (CFormatoNumero's unit kinds)
-    std::int32_t mescla = -1;  // merged range holding the cell, or -1
+    std::uint16_t estilo = 0; // index in the sheet's style table
+    std::int8_t decimais = 2; // number format of a double: digits after the separator
+    std::int8_t unidade = 0;  // and its unit (CFormatoNumero's unit kinds)
+    std::int32_t mescla = -1; // merged range holding the cell, or -1
 };
 
 // A chart cell: its range, whether it is active (merged, so that no later merge may cut it), the builder's number

@@ -18,7 +18,7 @@ bool PastaSegura(const QByteArray& caminho)
     return S_ISDIR(info.st_mode) && info.st_uid == geteuid() && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
-}  // namespace
+} // namespace
 
 QString PastaImagensCopia(const QString& base)
 {

@@ -13,8 +13,7 @@ std::vector<char> FronteirasCortadas(const FolhaResultado& folha)
 {
     std::vector<char> cortada(static_cast<std::size_t>(folha.QtdLinhas()) + 1, 0);
     for (const IntervaloFolha& m : folha.Mesclas())
-        for (int l = m.linhaTopo + 1; l <= m.linhaBase; ++l)
-            cortada[static_cast<std::size_t>(l)] = 1;
+        for (int l = m.linhaTopo + 1; l <= m.linhaBase; ++l) cortada[static_cast<std::size_t>(l)] = 1;
     return cortada;
 }
 
@@ -30,7 +29,7 @@ bool Vazio(const QString& a, const QString& b, const QString& c)
     return a.trimmed().isEmpty() && b.trimmed().isEmpty() && c.trimmed().isEmpty();
 }
 
-}  // namespace
+} // namespace
 
 std::vector<std::pair<int, int>> PaginasFolha(const FolhaResultado& folha, int alturaLinha, int alturaPagina)
 {
@@ -43,8 +42,7 @@ std::vector<std::pair<int, int>> PaginasFolha(const FolhaResultado& folha, int a
         int fim = std::min(linhas, inicio + porPagina);
         if (fim < linhas) {
             int recuo = fim;
-            while (recuo > inicio && cortada[static_cast<std::size_t>(recuo)])
-                --recuo;
+            while (recuo > inicio && cortada[static_cast<std::size_t>(recuo)]) --recuo;
             if (recuo > inicio) fim = recuo;
         }
         paginas.emplace_back(inicio, fim);
@@ -64,8 +62,7 @@ void ImprimirFolha(QPagedPaintDevice& dispositivo, const FolhaResultado& folha, 
     // Sheet pixels are screen pixels at 96 dots per inch.
     const double pontosPorPixel = dispositivo.logicalDpiX() / 96.0;
     int largura = 0;
-    for (int c = 0; c < folha.QtdColunas(); ++c)
-        largura += folha.LarguraColuna(c);
+    for (int c = 0; c < folha.QtdColunas(); ++c) largura += folha.LarguraColuna(c);
     const double escala = std::min(pontosPorPixel, largura > 0 ? area.width() / double(largura) : pontosPorPixel);
 
     // Sizes in sheet pixels: the painter's scale takes them to the page.
@@ -80,8 +77,7 @@ void ImprimirFolha(QPagedPaintDevice& dispositivo, const FolhaResultado& folha, 
     const auto paginas = PaginasFolha(folha, alturaLinha, alturaUtil);
 
     std::vector<int> x(static_cast<std::size_t>(folha.QtdColunas()) + 1, 0);
-    for (int c = 0; c < folha.QtdColunas(); ++c)
-        x[std::size_t(c) + 1] = x[std::size_t(c)] + folha.LarguraColuna(c);
+    for (int c = 0; c < folha.QtdColunas(); ++c) x[std::size_t(c) + 1] = x[std::size_t(c)] + folha.LarguraColuna(c);
 
     for (std::size_t n = 0; n < paginas.size(); ++n) {
         if (n > 0) dispositivo.newPage();

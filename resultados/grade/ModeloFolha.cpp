@@ -66,7 +66,7 @@ QVariant ModeloFolha::data(const QModelIndex& index, int role) const
         const Qt::Alignment h = e.alinhamento == AlinharCentro    ? Qt::AlignHCenter
                                 : e.alinhamento == AlinharDireita ? Qt::AlignRight
                                                                   : Qt::AlignLeft;
-        const Qt::Alignment v = e.vertical == kVerticalTopo ? Qt::AlignTop
+        const Qt::Alignment v = e.vertical == kVerticalTopo   ? Qt::AlignTop
                                 : e.vertical == kVerticalBase ? Qt::AlignBottom
                                                               : Qt::AlignVCenter;
         return QVariant::fromValue(h | v);

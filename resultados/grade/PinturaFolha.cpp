@@ -4,14 +4,11 @@
 
 #include <QFontMetrics>
 #include <QImage>
-#include <QPalette>
 #include <QPainter>
+#include <QPalette>
 #include <QTextOption>
 
-QColor CorDe(CorRgb rgb)
-{
-    return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
-}
+QColor CorDe(CorRgb rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
 
 void PintarCelula(QPainter& pintor, const QRect& retangulo, const FolhaResultado& folha, int linha, int coluna,
                   const QFont& fonte, int margem, const QPalette* paleta, bool bordas)
@@ -44,7 +41,7 @@ void PintarCelula(QPainter& pintor, const QRect& retangulo, const FolhaResultado
         Qt::Alignment alinhamento = e.alinhamento == AlinharCentro    ? Qt::AlignHCenter
                                     : e.alinhamento == AlinharDireita ? Qt::AlignRight
                                                                       : Qt::AlignLeft;
-        alinhamento |= e.vertical == kVerticalTopo ? Qt::AlignTop
+        alinhamento |= e.vertical == kVerticalTopo   ? Qt::AlignTop
                        : e.vertical == kVerticalBase ? Qt::AlignBottom
                                                      : Qt::AlignVCenter;
         if (e.quebra) {
@@ -61,10 +58,7 @@ void PintarCelula(QPainter& pintor, const QRect& retangulo, const FolhaResultado
     }
 }
 
-QRect AreaGrafico(const QRect& retangulo, int margem)
-{
-    return retangulo.adjusted(margem, margem, -margem, -margem);
-}
+QRect AreaGrafico(const QRect& retangulo, int margem) { return retangulo.adjusted(margem, margem, -margem, -margem); }
 
 void PintarGrafico(QPainter& pintor, const QRect& retangulo, const QImage& imagem, int margem)
 {

@@ -4,10 +4,10 @@
 
 #include <QBarCategoryAxis>
 #include <QChart>
-#include <QGraphicsScene>
 #include <QGraphicsLayout>
-#include <QPainter>
+#include <QGraphicsScene>
 #include <QLegendMarker>
+#include <QPainter>
 #include <QPieSeries>
 #include <algorithm>
 #include <cmath>
@@ -25,8 +25,7 @@ int Posicoes(const DescricaoGrafico& g)
 {
     double maximo = -1;
     for (const SerieGrafico& s : g.series)
-        for (const QPointF& p : s.pontos)
-            maximo = std::max(maximo, p.x());
+        for (const QPointF& p : s.pontos) maximo = std::max(maximo, p.x());
     return maximo < 0 ? 0 : static_cast<int>(std::min(1e9, std::floor(maximo))) + 1;
 }
 
@@ -35,12 +34,11 @@ int Posicoes(const DescricaoGrafico& g)
 void Categorias(kit::ChartWidget& c, int n)
 {
     QStringList categorias;
-    for (int i = 0; i < n; ++i)
-        categorias << QString::number(i);
+    for (int i = 0; i < n; ++i) categorias << QString::number(i);
     c.setCategories(categorias);
 }
 
-}  // namespace
+} // namespace
 
 QImage RenderizarGrafico(const DescricaoGrafico& grafico, QSize tamanho, double escala)
 {
@@ -58,8 +56,7 @@ QImage RenderizarGrafico(const DescricaoGrafico& grafico, QSize tamanho, double 
         const SerieGrafico& s = grafico.series.front();
         const int indice = c.addSeries(Kind::Pie, s.nome);
         QList<double> valores;
-        for (const QPointF& p : s.pontos)
-            valores << p.y();
+        for (const QPointF& p : s.pontos) valores << p.y();
         c.setValues(indice, valores);
         // Sixteen slices with their names would cover the pie: the names go to the legend, the values stay.
         for (auto* serie : c.chart()->series())
@@ -67,7 +64,8 @@ QImage RenderizarGrafico(const DescricaoGrafico& grafico, QSize tamanho, double 
                 for (QPieSlice* fatia : torta->slices()) {
                     // Sixteen slices in one hue cannot be told apart.
                     const int i = int(torta->slices().indexOf(fatia));
-                    fatia->setBrush(QColor::fromHsv((i * 360 / std::max<qsizetype>(1, torta->count()) + 200) % 360, 150, 215));
+                    fatia->setBrush(
+                        QColor::fromHsv((i * 360 / std::max<qsizetype>(1, torta->count()) + 200) % 360, 150, 215));
                     fatia->setLabelVisible(grafico.rotulosDados && fatia->percentage() >= 0.03);
                     fatia->setLabel(QString::number(fatia->percentage() * 100.0, 'f', 1) + QLatin1Char('%'));
                 }
@@ -88,8 +86,7 @@ QImage RenderizarGrafico(const DescricaoGrafico& grafico, QSize tamanho, double 
                 for (const QPointF& p : s.pontos) {
                     const int x = static_cast<int>(std::lround(p.x()));
                     if (x < 0 || x >= posicoes) continue;
-                    while (valores.size() <= x)
-                        valores << 0.0;
+                    while (valores.size() <= x) valores << 0.0;
                     valores[x] = p.y();
                 }
                 c.setValues(indice, valores);
@@ -102,7 +99,8 @@ QImage RenderizarGrafico(const DescricaoGrafico& grafico, QSize tamanho, double 
     escala = std::clamp(escala, 0.1, 16.0);
     // Month numbers under every column would only show as ellipses on a long series.
     for (QAbstractAxis* eixo : c.chart()->axes(Qt::Horizontal))
-        if (auto* categorias = qobject_cast<QBarCategoryAxis*>(eixo)) categorias->setLabelsVisible(categorias->count() <= 24);
+        if (auto* categorias = qobject_cast<QBarCategoryAxis*>(eixo))
+            categorias->setLabelsVisible(categorias->count() <= 24);
     // The widget is never shown: the chart is laid out at the picture's size and its scene drawn directly.
     const QRectF area(QPointF(0, 0), QSizeF(tamanho));
     c.chart()->setGeometry(area);

@@ -10,12 +10,18 @@ constexpr std::string_view kDistribuicaoMC[] = {"Desabilitada", "Normal", "LogNo
 constexpr std::string_view kEstatisticaPreco[] = {"Mínimo", "Médio", "Máximo", "Arbitrado"};
 
 constexpr std::string_view kAlvoVariavelMC[] = {
-    "Não atribuida", "Preço Venda",      "Mês Início das Vendas", "Prazo de Vendas",
-    "CUB",           "Itens não Inclusos no CUB", "Mês Início Obras", "Prazo de Obras",
+    "Não atribuida",
+    "Preço Venda",
+    "Mês Início das Vendas",
+    "Prazo de Vendas",
+    "CUB",
+    "Itens não Inclusos no CUB",
+    "Mês Início Obras",
+    "Prazo de Obras",
 };
 
 constexpr std::string_view kPagamentoTerreno[] = {"Pagamento 100% em $", "Permuta 100%",
-                                                   "Parte em $ e parte em Permuta"};
+                                                  "Parte em $ e parte em Permuta"};
 
 constexpr std::string_view kBaseValorTributo[] = {"Em modeda($)", "Em % do Valor Venal", "Em % do Valor de Mercado"};
 
@@ -24,22 +30,31 @@ constexpr std::string_view kSistemaAmortizacao[] = {"Price", "SAC", "Gradiente"}
 constexpr std::string_view kIndicePreco[] = {"Não Informado", "INCC", "IPCA", "IGPM", "IPC", "CUB", "Outro"};
 
 constexpr std::string_view kPermutaArea[] = {
-    "Sem Permuta", "% de Área Comerc. - Preço de Venda", "% de Área Comerc. - Custo",
-    "Unid.Imobiliárias - Preço de Venda", "Unid.Imobiliárias - Custo",
+    "Sem Permuta",
+    "% de Área Comerc. - Preço de Venda",
+    "% de Área Comerc. - Custo",
+    "Unid.Imobiliárias - Preço de Venda",
+    "Unid.Imobiliárias - Custo",
 };
 
 constexpr std::string_view kPermutaItemOrcamento[] = {
-    "Sem Permuta", "% do Item do Orçamento - Preço de Venda", "% do Item do Orçamento - Custo",
-    "Unid.Imobiliárias - Preço de Venda", "Unid.Imobiliárias - Custo",
+    "Sem Permuta",
+    "% do Item do Orçamento - Preço de Venda",
+    "% do Item do Orçamento - Custo",
+    "Unid.Imobiliárias - Preço de Venda",
+    "Unid.Imobiliárias - Custo",
 };
 
 constexpr std::string_view kPermutaInsumo[] = {
-    "Sem Permuta", "Itens do insumo - Preço de Venda", "Itens do insumo - Custo",
-    "Unid.Imobiliárias - Preço de Venda", "Unid.Imobiliárias - Custo",
+    "Sem Permuta",
+    "Itens do insumo - Preço de Venda",
+    "Itens do insumo - Custo",
+    "Unid.Imobiliárias - Preço de Venda",
+    "Unid.Imobiliárias - Custo",
 };
 
 constexpr std::string_view kRegimeTributacao[] = {"Menor Imposto: IRPJ, CSLL, PIS e COFINS", "RET", "Lucro Presumido",
-                                                   "Lucro Real"};
+                                                  "Lucro Real"};
 
 constexpr std::string_view kItemDespesa[kQtdItensDespesa] = {
     "Vendas Corretagem",
@@ -87,12 +102,9 @@ std::span<const std::string_view> Textos(Tabela tabela)
     return {};
 }
 
-}  // namespace
+} // namespace
 
-int Tamanho(Tabela tabela)
-{
-    return static_cast<int>(Textos(tabela).size());
-}
+int Tamanho(Tabela tabela) { return static_cast<int>(Textos(tabela).size()); }
 
 std::string_view texto(Tabela tabela, int codigo, std::string_view reserva)
 {
@@ -113,4 +125,4 @@ int ColunaItemDespesa(int item)
     return kColunasItemDespesa[item];
 }
 
-}  // namespace vocabulario
+} // namespace vocabulario

@@ -13,19 +13,19 @@
 namespace vocabulario {
 
 enum class Tabela {
-    NomesDistribuicaoMC,        // distribution of a Monte Carlo variable (0-4)
-    NomesEstatisticaPreco,      // price statistic a Monte Carlo variable takes (0-3)
-    NomesAlvoVariavelMC,        // quantity a Monte Carlo variable drives (0-7)
-    NomesPagamentoTerreno,      // land payment mode (0-2)
-    NomesBaseValorTributo,      // value basis of a land fee (0-2)
-    NomesSistemaAmortizacao,    // amortisation system of a receivables plan (0-2)
-    NomesIndicePreco,           // price index of a receivables plan (0-6)
-    NomesPermutaArea,           // swap kind of a stage: saleable area (0-4)
-    NomesPermutaItemOrcamento,  // swap kind of a stage: budget items (0-4)
-    NomesPermutaInsumo,         // swap kind of a stage: inputs (0-4)
-    NomesRegimeTributacao,      // tax regime (0-3)
-    NomesItemDespesa,           // the sixteen expense items of the expense-distribution chart
-    RotulosMetodoTaxa,          // discount-rate method (0-7)
+    NomesDistribuicaoMC,       // distribution of a Monte Carlo variable (0-4)
+    NomesEstatisticaPreco,     // price statistic a Monte Carlo variable takes (0-3)
+    NomesAlvoVariavelMC,       // quantity a Monte Carlo variable drives (0-7)
+    NomesPagamentoTerreno,     // land payment mode (0-2)
+    NomesBaseValorTributo,     // value basis of a land fee (0-2)
+    NomesSistemaAmortizacao,   // amortisation system of a receivables plan (0-2)
+    NomesIndicePreco,          // price index of a receivables plan (0-6)
+    NomesPermutaArea,          // swap kind of a stage: saleable area (0-4)
+    NomesPermutaItemOrcamento, // swap kind of a stage: budget items (0-4)
+    NomesPermutaInsumo,        // swap kind of a stage: inputs (0-4)
+    NomesRegimeTributacao,     // tax regime (0-3)
+    NomesItemDespesa,          // the sixteen expense items of the expense-distribution chart
+    RotulosMetodoTaxa,         // discount-rate method (0-7)
 };
 
 // Number of texts of a table.
@@ -43,4 +43,4 @@ int ColunaItemDespesa(int item);
 
 inline constexpr int kQtdItensDespesa = 16;
 
-}  // namespace vocabulario
+} // namespace vocabulario

@@ -1,7 +1,7 @@
 // The document's enable rules over every study kind, result flag, Monte Carlo flag and command.
 
-#include "aplicacao/fita/IdsComando.h"
 #include "aplicacao/documento/RegrasHabilitacao.h"
+#include "aplicacao/fita/IdsComando.h"
 #include "plataforma/quadro/CommandId.h"
 
 #include <gtest/gtest.h>
@@ -123,10 +123,23 @@ TEST(RegrasHabilitacao, TabelaTiposResultadosMonteCarloComandos)
 TEST(RegrasHabilitacao, ComandosDeOutrosNaoSaoDoDocumento)
 {
     using namespace quadro::ids;
-    const int outros[] = {FileNew, FileOpen, FileClose, FilePrintSetup, FilePrint, FileSendMail, AppAbout, AppExit,
+    const int outros[] = {FileNew,
+                          FileOpen,
+                          FileClose,
+                          FilePrintSetup,
+                          FilePrint,
+                          FileSendMail,
+                          AppAbout,
+                          AppExit,
                           ID_COMBO_ETAPA,
-                          ID_COMBO_ETAPA_PERMUTA, ID_INCLUIR_DADOS, ID_EXCLUIR_DADOS_PERMUTA, ID_RIBBON_MINIMIZAR,
-                          ID_OPCOES, ID_EXIBIR_NOTAS, 0, -1};
+                          ID_COMBO_ETAPA_PERMUTA,
+                          ID_INCLUIR_DADOS,
+                          ID_EXCLUIR_DADOS_PERMUTA,
+                          ID_RIBBON_MINIMIZAR,
+                          ID_OPCOES,
+                          ID_EXIBIR_NOTAS,
+                          0,
+                          -1};
     const EstadoHabilitacao todos{1, true, true, 1};
     for (int id : outros) {
         SCOPED_TRACE(id);

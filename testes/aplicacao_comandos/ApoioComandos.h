@@ -24,8 +24,8 @@
 #include <QPushButton>
 
 #include <functional>
-#include <ostream>
 #include <memory>
+#include <ostream>
 
 // Readable failures: texts as text, not as arrays of characters.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

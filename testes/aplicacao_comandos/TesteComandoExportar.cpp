@@ -54,8 +54,8 @@ TEST(ComandoExportarNomes, ProposedNameAndMode)
         int tipo;
         Formato formato;
         int modo;
-    } modos[] = {{1, Formato::Excel, 0}, {1, Formato::Pdf, 1}, {2, Formato::Excel, 2},
-                 {2, Formato::Pdf, 3},   {3, Formato::Excel, 2}, {3, Formato::Pdf, 3}, {0, Formato::Pdf, 3}};
+    } modos[] = {{1, Formato::Excel, 0}, {1, Formato::Pdf, 1}, {2, Formato::Excel, 2}, {2, Formato::Pdf, 3},
+                 {3, Formato::Excel, 2}, {3, Formato::Pdf, 3}, {0, Formato::Pdf, 3}};
     for (const auto& m : modos) {
         SCOPED_TRACE(m.tipo);
         EXPECT_EQ(ComandoExportar::Modo(m.tipo, m.formato), m.modo);
@@ -86,7 +86,7 @@ TEST_F(ComandoExportarTeste, ExportsWithTheStudyKindsModeAndTheFormatsExtension)
     comando->Exportar(Formato::Pdf);
     ASSERT_EQ(exportacao.chamadas.size(), 1u);
     EXPECT_EQ(exportacao.chamadas[0].saida, destino + ".pdf");
-    EXPECT_EQ(exportacao.chamadas[0].modo, 3);     // the example is a feasibility study
+    EXPECT_EQ(exportacao.chamadas[0].modo, 3);       // the example is a feasibility study
     EXPECT_EQ(exportacao.chamadas[0].tipoEstudo, 2); // refreshed from the model before the export
     ASSERT_EQ(arquivos.requests().size(), 1u);
     EXPECT_EQ(arquivos.requests()[0].proposed, "Modelo - Exemplo");

@@ -28,8 +28,8 @@ struct LeituraPlanilha {
 };
 
 // The matrices side by side in a CSV, then the spreadsheet arithmetic of dados/vpl_colunas.py.
-LeituraPlanilha Planilha(const PastaTemporaria& pasta, const Eigen::MatrixXd& fluxo, const Eigen::MatrixXd* financiamento,
-                         double taxaMensal)
+LeituraPlanilha Planilha(const PastaTemporaria& pasta, const Eigen::MatrixXd& fluxo,
+                         const Eigen::MatrixXd* financiamento, double taxaMensal)
 {
     const std::string arquivo = pasta.Arquivo("colunas.csv");
     {
@@ -90,8 +90,7 @@ protected:
         const double taxa = viabilidade ? lido->Viabilidade().TaxaMensal : lido->Involutivo().TaxaMensal;
         const double tir = viabilidade ? lido->Viabilidade().TIR : lido->Involutivo().TIR;
         ASSERT_GT(taxa, 0.0);
-        const LeituraPlanilha planilha =
-            Planilha(pasta, fluxo, viabilidade ? &lido->Financiamento() : nullptr, taxa);
+        const LeituraPlanilha planilha = Planilha(pasta, fluxo, viabilidade ? &lido->Financiamento() : nullptr, taxa);
         ASSERT_EQ(lido->VPL().size(), viabilidade ? 34 : 27);
         ASSERT_EQ(planilha.vp.size(), static_cast<std::size_t>(lido->VPL().size()));
         for (Eigen::Index j = 0; j < lido->VPL().size(); ++j) {

@@ -2,11 +2,11 @@
 // handed (arrays per block, their element types and counts), what a confirmation writes and clears, and that a
 // cancelled dialog writes nothing.
 
-#include "aplicacao/ligacoes/CBibliotecaEditorDinamica.h"
 #include "aplicacao/documento/ComandosEditor.h"
-#include "aplicacao/fita/IdsComando.h"
 #include "aplicacao/documento/TextosComandos.h"
 #include "aplicacao/documento/TextosPrograma.h"
+#include "aplicacao/fita/IdsComando.h"
+#include "aplicacao/ligacoes/CBibliotecaEditorDinamica.h"
 #include "calculo/dialogos/CDlgQtdEmprestimos.h"
 #include "modelo/registros/CamposPropriedades.h"
 #include "testes/aplicacao_comandos/ApoioComandos.h"
@@ -65,8 +65,8 @@ TEST_F(ComandosEditorTeste, WizardGetsEveryBlockSizedToTheStagesAndLoans)
         {PaginaPropriedades::Permuta, "iiid", false},
         {PaginaPropriedades::Obras, "iiidd", false},
         {PaginaPropriedades::Vendas, "iiiiidididid", false},
-        {PaginaPropriedades::Recebimentos,
-         "idddddddddddddiiiiiiiiiiiiiiiiiiiiiiiiiiiidddddddiiidddiddddiddiiii", false},
+        {PaginaPropriedades::Recebimentos, "idddddddddddddiiiiiiiiiiiiiiiiiiiiiiiiiiiidddddddiiidddiddddiddiiii",
+         false},
         {PaginaPropriedades::Financiamento, "idiiiidddddiddddddddddddd", false},
         {PaginaPropriedades::Emprestimos, "ddddddddddddddddddidiiiii", true},
     };
@@ -102,11 +102,12 @@ TEST_F(ComandosEditorTeste, WizardGetsEveryBlockSizedToTheStagesAndLoans)
 TEST_F(ComandosEditorTeste, ThePageCommandsOpenTheirPages)
 {
     std::map<int, std::pair<int, int>> esperado = {
-        {ID_DADOS_TERRENO, {0, 0}},   {ID_DADOS_FIN_TERRENO, {2, 0}},  {ID_DADOS_PERMUTA, {3, 0}},
-        {ID_DADOS_CRONOGRAMA, {4, 0}}, {ID_DADOS_VENDAS, {5, 0}},       {ID_DADOS_RECEBIMENTOS, {6, 0}},
+        {ID_DADOS_TERRENO, {0, 0}},      {ID_DADOS_FIN_TERRENO, {2, 0}}, {ID_DADOS_PERMUTA, {3, 0}},
+        {ID_DADOS_CRONOGRAMA, {4, 0}},   {ID_DADOS_VENDAS, {5, 0}},      {ID_DADOS_RECEBIMENTOS, {6, 0}},
         {ID_DADOS_FIN_PRODUCAO, {7, 0}}, {ID_DADOS_EMPRESTIMOS, {9, 0}},
     };
-    for (int c = ID_DESPESA_ESTANDE; c <= ID_DESPESA_UNIDADES_NAO_VENDIDAS; ++c) esperado[c] = {8, c - ID_DESPESA_ESTANDE};
+    for (int c = ID_DESPESA_ESTANDE; c <= ID_DESPESA_UNIDADES_NAO_VENDIDAS; ++c)
+        esperado[c] = {8, c - ID_DESPESA_ESTANDE};
     std::map<int, std::pair<int, int>> visto;
     for (const auto& p : ComandosEditor::Paginas()) visto[p.comando] = {p.pagina, p.aba};
     EXPECT_EQ(visto, esperado);
@@ -240,13 +241,22 @@ TEST_F(ComandosEditorTeste, RecordDialogsClearBothResultsOnConfirmOnly)
     };
     const Caso casos[] = {
         {"taxa de desconto",
-         [](EditorDuble& e, int r) { e.taxa = [r](p_TaxaDesconto& t) { t.TaxaArbitrada = 0.321; return r; }; },
-         [](ComandosEditor& c) { c.TaxaDesconto(); },
-         [](CModeloEmpImob& m) { return m.TaxaDesconto().TaxaArbitrada; }, 0.321},
+         [](EditorDuble& e, int r) {
+             e.taxa = [r](p_TaxaDesconto& t) {
+                 t.TaxaArbitrada = 0.321;
+                 return r;
+             };
+         },
+         [](ComandosEditor& c) { c.TaxaDesconto(); }, [](CModeloEmpImob& m) { return m.TaxaDesconto().TaxaArbitrada; },
+         0.321},
         {"tributos",
-         [](EditorDuble& e, int r) { e.tributos = [r](p_Impostos& i) { i.Cofins = 0.077; return r; }; },
-         [](ComandosEditor& c) { c.TaxasImpostos(); },
-         [](CModeloEmpImob& m) { return m.Impostos().Cofins; }, 0.077},
+         [](EditorDuble& e, int r) {
+             e.tributos = [r](p_Impostos& i) {
+                 i.Cofins = 0.077;
+                 return r;
+             };
+         },
+         [](ComandosEditor& c) { c.TaxasImpostos(); }, [](CModeloEmpImob& m) { return m.Impostos().Cofins; }, 0.077},
         {"CUB por etapa",
          [](EditorDuble& e, int r) {
              e.cub = [r](int n, CUBETAPA& c, std::unique_ptr<Arranjo<TextoLargo>>& nomes) {
@@ -345,7 +355,8 @@ TEST_F(ComandosEditorTeste, CubStoredOnlyWithOneNamePerStage)
         EXPECT_EQ(lido->CUBEtapa().Descricoes[1].Utf8(), caso.gravado ? "Nova etapa 2" : original.Descricoes[1].Utf8());
         EXPECT_EQ(lido->Calculado(), caso.gravado ? 0 : 1);
         const bool refusado = caso.tamanho >= 0 && !caso.gravado;
-        EXPECT_EQ(mensagens.messages(), refusado ? QStringList{QString::fromUtf8(kMsgFalhaGravarDados)} : QStringList{});
+        EXPECT_EQ(mensagens.messages(),
+                  refusado ? QStringList{QString::fromUtf8(kMsgFalhaGravarDados)} : QStringList{});
     }
 }
 

@@ -77,8 +77,7 @@ protected:
         editor.gerar = [colunas, cenarios](MCOpcoesIn& o, FuncaoAmostrasMC sumidouro) {
             for (int k = 0; k < std::min(colunas, o.Quantidade); ++k) {
                 Arranjo<double> a(static_cast<std::size_t>(cenarios));
-                for (int s = 0; s < cenarios; ++s)
-                    a[s] = o.Media[k] + o.DesvioPadrao[k] * ((s % 5) - 2) / 2.0;
+                for (int s = 0; s < cenarios; ++s) a[s] = o.Media[k] + o.DesvioPadrao[k] * ((s % 5) - 2) / 2.0;
                 sumidouro(k, &a);
             }
             return 1;
@@ -132,7 +131,7 @@ TEST_F(MonteCarloTeste, TheDefineDialogSeesTheModelThroughCheckedCallbacks)
         variaveisRecebidas = o.Quantidade;
         EXPECT_TRUE(caminhoModelo && caminhoModelo->Utf8() == caminho);
         produtos = f.MCQtdProdutos(0);
-        semEtapa = f.MCQtdProdutos(exemplo::kEtapas); // stages count from 0: this one does not exist
+        semEtapa = f.MCQtdProdutos(exemplo::kEtapas);      // stages count from 0: this one does not exist
         itemFora = f.MCLerProduto(produtos, 0, &registro); // past the last product
         EXPECT_EQ(registro.quantidade, -7);                // untouched
         produtoValido = f.MCLerProduto(0, 0, &registro);
@@ -177,15 +176,16 @@ TEST_F(MonteCarloTeste, CallbacksNeverLetAnErrorReachTheLibrary)
 
 TEST_F(MonteCarloTeste, InputRecordHasOneElementPerVariableInEveryColumn)
 {
-    std::vector<MCVariavel> v = {Variavel(OrigemMC::CUB, 1, 10, 1, L"a"), Variavel(OrigemMC::PrazoObras, 2, 20, 2, L"b")};
+    std::vector<MCVariavel> v = {Variavel(OrigemMC::CUB, 1, 10, 1, L"a"),
+                                 Variavel(OrigemMC::PrazoObras, 2, 20, 2, L"b")};
     v[1].Rotulo = TextoLargo(L"r");
     v[1].ValorModelo = 19;
     const MCOpcoesIn o = MontarOpcoesMC(v);
     EXPECT_EQ(o.Quantidade, 2);
-    for (std::size_t n : {o.Distribuicao.Tamanho(), o.Etapa.Tamanho(), o.Origem.Tamanho(), o.Item.Tamanho(),
-                          o.EscolhaValor.Tamanho(), o.Media.Tamanho(), o.DesvioPadrao.Tamanho(),
-                          o.LimiteInferior.Tamanho(), o.LimiteSuperior.Tamanho(), o.Nome.Tamanho(),
-                          o.Rotulo.Tamanho(), o.ValorModelo.Tamanho(), o.Descricao.Tamanho()})
+    for (std::size_t n :
+         {o.Distribuicao.Tamanho(), o.Etapa.Tamanho(), o.Origem.Tamanho(), o.Item.Tamanho(), o.EscolhaValor.Tamanho(),
+          o.Media.Tamanho(), o.DesvioPadrao.Tamanho(), o.LimiteInferior.Tamanho(), o.LimiteSuperior.Tamanho(),
+          o.Nome.Tamanho(), o.Rotulo.Tamanho(), o.ValorModelo.Tamanho(), o.Descricao.Tamanho()})
         EXPECT_EQ(n, 2u);
     EXPECT_EQ(o.Origem[1], OrigemMC::PrazoObras);
     EXPECT_EQ(o.Etapa[1], 2);

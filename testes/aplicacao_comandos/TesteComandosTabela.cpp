@@ -2,10 +2,10 @@
 // own frame, a price changed and saved, then "Calcular": the sales value and the stored results follow the new
 // price; a table save clears the stored results in the file at once; a failed save keeps the frame open.
 
-#include "aplicacao/ligacoes/CEditorTabelas.h"
-#include "aplicacao/programa/CMontivelApp.h"
 #include "aplicacao/documento/ComandosCalculo.h"
 #include "aplicacao/fita/IdsComando.h"
+#include "aplicacao/ligacoes/CEditorTabelas.h"
+#include "aplicacao/programa/CMontivelApp.h"
 #include "plataforma/quadro/DocumentTemplate.h"
 #include "tabelas/CGridFrame.h"
 #include "tabelas/CGridView.h"

@@ -109,17 +109,20 @@ protected:
     std::unique_ptr<BackstageMontivel> bastidores;
 };
 
-}  // namespace
+} // namespace
 
 // The eight tabs in order with their captions (a text that starts with a line break shows what follows it), and
 // every group's caption from its number's text, as the ribbon shows them.
 TEST_F(Janela, OitoAbasNaOrdemComSuasLegendas)
 {
-    const std::pair<CommandId, const char*> abas[] = {
-        {ID_ABA_PAGINA_INICIAL, "&Página Inicial"}, {ID_ABA_EMPREENDIMENTO, "Empreendimento"},
-        {ID_ABA_FINANCIAMENTOS, "Finaciamentos e Emprestimos"}, {ID_ABA_TAXAS, "Taxas, Impostos e Despesas"},
-        {ID_ABA_PERMUTAS, "Permutas"}, {ID_ABA_RESULTADOS, "Resultados"},
-        {ID_ABA_MONTE_CARLO, "Simulações Monte Carlo"}, {ID_ABA_RELATORIOS, "Relatórios"}};
+    const std::pair<CommandId, const char*> abas[] = {{ID_ABA_PAGINA_INICIAL, "&Página Inicial"},
+                                                      {ID_ABA_EMPREENDIMENTO, "Empreendimento"},
+                                                      {ID_ABA_FINANCIAMENTOS, "Finaciamentos e Emprestimos"},
+                                                      {ID_ABA_TAXAS, "Taxas, Impostos e Despesas"},
+                                                      {ID_ABA_PERMUTAS, "Permutas"},
+                                                      {ID_ABA_RESULTADOS, "Resultados"},
+                                                      {ID_ABA_MONTE_CARLO, "Simulações Monte Carlo"},
+                                                      {ID_ABA_RELATORIOS, "Relatórios"}};
     ASSERT_EQ(fita->tabCount(), 8);
     for (int i = 0; i < 8; ++i) {
         SCOPED_TRACE(i);
@@ -156,11 +159,13 @@ TEST_F(Janela, ComandosDeCadaAbaNaOrdem)
          {12588, 12052, 12053, 12054, 12055, 12056, 12057, 12058, 12595, 12596, 12593, 10027, 12571, 25054, 25054,
           25055, 25059, 25059}},
         {FitaMontivel::AbaFinanciamentos(), {12589, 12590, 12591, 12592}},
-        {FitaMontivel::AbaTaxas(), {12587, 12594, 12619, 12638, 12645, 12646, 12647, 12648, 12649, 12650, 12651, 12652, 12653}},
-        {FitaMontivel::AbaPermutas(), {12625, 12626, 12627, 12628, 12629, 10027, 12572, 25056, 25056, 25057, 25060, 25060}},
+        {FitaMontivel::AbaTaxas(),
+         {12587, 12594, 12619, 12638, 12645, 12646, 12647, 12648, 12649, 12650, 12651, 12652, 12653}},
+        {FitaMontivel::AbaPermutas(),
+         {12625, 12626, 12627, 12628, 12629, 10027, 12572, 25056, 25056, 25057, 25060, 25060}},
         {FitaMontivel::AbaResultados(),
-         {12600, 12601, 12602, 12606, 12603, 12605, 12604, 12609, 12608, 12607, 12610, 12611, 12612, 12613, 12614, 12615,
-          12617}},
+         {12600, 12601, 12602, 12606, 12603, 12605, 12604, 12609, 12608, 12607, 12610, 12611, 12612, 12613, 12614,
+          12615, 12617}},
         {FitaMontivel::AbaMonteCarlo(), {12620, 12621, 12622, 12623, 12624}},
         {FitaMontivel::AbaRelatorios(), {12630, 12631}},
     };
@@ -170,7 +175,8 @@ TEST_F(Janela, ComandosDeCadaAbaNaOrdem)
     }
     // Every numbered control of every tab has its text, except those that have none of their own: the swap stage
     // combo (no screen tip), the font combos and the galleries, which show items, not a caption.
-    const std::set<CommandId> semTexto = {ID_COMBO_ETAPA_PERMUTA, ID_FONTE_NOME, ID_FONTE_TAMANHO, 779, ID_GALERIA_CORES};
+    const std::set<CommandId> semTexto = {ID_COMBO_ETAPA_PERMUTA, ID_FONTE_NOME, ID_FONTE_TAMANHO, 779,
+                                          ID_GALERIA_CORES};
     for (const auto& aba : FitaMontivel::Fita().tabs)
         for (CommandId id : ControlesDaAba(aba)) {
             SCOPED_TRACE(id);
@@ -233,10 +239,10 @@ TEST_F(Janela, BackstageColunaNaOrdem)
 {
     kit::BackstageView* vista = Bastidores().Vista();
     ASSERT_NE(vista, nullptr);
-    EXPECT_EQ(vista->entries(), (std::vector<CommandId>{ids::FileNew, ids::FileOpen, ID_BACKSTAGE_SALVAR,
-                                                        ID_BACKSTAGE_SALVAR_COMO, ids::FileClose, ID_BACKSTAGE_RECENTE,
-                                                        ID_BACKSTAGE_IMPRIMIR, ID_BACKSTAGE_SALVAR_ENVIAR, 0,
-                                                        ID_EXIBIR_NOTAS, ID_OPCOES, ids::AppExit}));
+    EXPECT_EQ(vista->entries(),
+              (std::vector<CommandId>{ids::FileNew, ids::FileOpen, ID_BACKSTAGE_SALVAR, ID_BACKSTAGE_SALVAR_COMO,
+                                      ids::FileClose, ID_BACKSTAGE_RECENTE, ID_BACKSTAGE_IMPRIMIR,
+                                      ID_BACKSTAGE_SALVAR_ENVIAR, 0, ID_EXIBIR_NOTAS, ID_OPCOES, ids::AppExit}));
     frame->onCommand(ID_EXIBIR_NOTAS, [] {});
     frame->onCommand(ID_OPCOES, [] {});
     vista->showOver(frame);
@@ -368,7 +374,7 @@ TEST_F(Janela, PaginaSalvarEnviarSelecao)
     };
     const Passo passos[] = {
         {ID_BOTAO_CRIAR_EXCEL, true}, // before any selection the sub-page stays
-        {ID_BOTAO_ENVIAR_EMAIL, true}, {ID_BOTAO_CRIAR_PDF, false}, {ID_BOTAO_CRIAR_EXCEL, false},
+        {ID_BOTAO_ENVIAR_EMAIL, true}, {ID_BOTAO_CRIAR_PDF, false},   {ID_BOTAO_CRIAR_EXCEL, false},
         {ID_BOTAO_ENVIAR_EMAIL, true}, {ID_BOTAO_ENVIAR_EMAIL, true},
     };
     for (const Passo& s : passos) {

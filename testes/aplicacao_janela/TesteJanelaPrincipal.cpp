@@ -9,15 +9,13 @@
 
 #include "aplicacao/fita/BackstageMontivel.h"
 #include "aplicacao/fita/CBackstagePagePrint.h"
-#include "aplicacao/programa/CChildFrame.h"
-#include "aplicacao/programa/CMainFrame.h"
-#include "aplicacao/programa/CMontivelApp.h"
-#include "resultados/grade/CMergeGridCtrl.h"
-#include "tabelas/CMontivelView.h"
 #include "aplicacao/fita/CThemeDlg.h"
 #include "aplicacao/fita/FitaMontivel.h"
 #include "aplicacao/fita/IdsComando.h"
 #include "aplicacao/fita/Temas.h"
+#include "aplicacao/programa/CChildFrame.h"
+#include "aplicacao/programa/CMainFrame.h"
+#include "aplicacao/programa/CMontivelApp.h"
 #include "plataforma/kit/fita/BackstagePageRecent.h"
 #include "plataforma/kit/fita/BackstageView.h"
 #include "plataforma/kit/fita/BarraAcessoRapido.h"
@@ -27,6 +25,8 @@
 #include "plataforma/kit/fita/RibbonShortcutManager.h"
 #include "plataforma/kit/fita/RibbonStyle.h"
 #include "plataforma/quadro/ChildFrame.h"
+#include "resultados/grade/CMergeGridCtrl.h"
+#include "tabelas/CMontivelView.h"
 
 #include <gtest/gtest.h>
 
@@ -116,7 +116,7 @@ std::vector<CommandId> ComandosDasAbasDoDocumento()
     return v;
 }
 
-}  // namespace
+} // namespace
 
 // No document: every command of the document tabs is disabled; New, Open, printer set-up, the recent list and
 // About stay enabled.
@@ -432,10 +432,10 @@ TEST_F(JanelaPrincipal, BackstageDaJanela)
     kit::BackstageView* vista = frame->Backstage()->Vista();
     ASSERT_TRUE(vista->isOpen());
     app->updatePass().runNow();
-    EXPECT_EQ(vista->entries(), (std::vector<CommandId>{ids::FileNew, ids::FileOpen, ID_BACKSTAGE_SALVAR,
-                                                        ID_BACKSTAGE_SALVAR_COMO, ids::FileClose, ID_BACKSTAGE_RECENTE,
-                                                        ID_BACKSTAGE_IMPRIMIR, ID_BACKSTAGE_SALVAR_ENVIAR, 0,
-                                                        ID_EXIBIR_NOTAS, ID_OPCOES, ids::AppExit}));
+    EXPECT_EQ(vista->entries(),
+              (std::vector<CommandId>{ids::FileNew, ids::FileOpen, ID_BACKSTAGE_SALVAR, ID_BACKSTAGE_SALVAR_COMO,
+                                      ids::FileClose, ID_BACKSTAGE_RECENTE, ID_BACKSTAGE_IMPRIMIR,
+                                      ID_BACKSTAGE_SALVAR_ENVIAR, 0, ID_EXIBIR_NOTAS, ID_OPCOES, ids::AppExit}));
     EXPECT_FALSE(vista->commandButton(ID_EXIBIR_NOTAS)->isEnabled());
     EXPECT_TRUE(vista->commandButton(ids::FileNew)->isEnabled());
     EXPECT_TRUE(vista->commandButton(ids::FileOpen)->isEnabled());
@@ -508,8 +508,7 @@ QColor CorDoTexto(const QImage& imagem, const QColor& fundo)
     QColor melhor = fundo;
     for (int y = 0; y < imagem.height(); ++y)
         for (int x = 0; x < imagem.width(); ++x)
-            if (const QColor c = imagem.pixelColor(x, y); Contraste(c, fundo) > Contraste(melhor, fundo))
-                melhor = c;
+            if (const QColor c = imagem.pixelColor(x, y); Contraste(c, fundo) > Contraste(melhor, fundo)) melhor = c;
     return melhor;
 }
 
@@ -537,8 +536,7 @@ TEST_F(JanelaPrincipal, TitulosDoBackstageLegiveisEImpressaoClaraNosTemasEscuros
             janela.save(QStringLiteral(JANELA_SAIDA "/backstage_%1_%2.png").arg(t.tema).arg(pagina));
             int titulos = 0;
             for (QLabel* titulo : frame->findChildren<QLabel*>(QStringLiteral("tituloBackstage"))) {
-                if (!titulo->isVisible())
-                    continue;
+                if (!titulo->isVisible()) continue;
                 ++titulos;
                 const QRect r(titulo->mapTo(frame, QPoint(0, 0)), titulo->size());
                 const QImage imagem = janela.copy(r);
@@ -560,8 +558,9 @@ TEST_F(JanelaPrincipal, TitulosDoBackstageLegiveisEImpressaoClaraNosTemasEscuros
             CBackstagePagePrint::PintarVista(impressora, resumo);
         }
         QProcess pdftoppm;
-        pdftoppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-png"),
-                                                    QStringLiteral("-singlefile"), pdf, tmp.filePath(QStringLiteral("p"))});
+        pdftoppm.start(QStringLiteral("pdftoppm"),
+                       {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-png"),
+                        QStringLiteral("-singlefile"), pdf, tmp.filePath(QStringLiteral("p"))});
         ASSERT_TRUE(pdftoppm.waitForFinished(60000) && pdftoppm.exitCode() == 0) << "pdftoppm (poppler-utils)";
         const QImage papel(tmp.filePath(QStringLiteral("p.png")));
         ASSERT_FALSE(papel.isNull());
@@ -570,13 +569,11 @@ TEST_F(JanelaPrincipal, TitulosDoBackstageLegiveisEImpressaoClaraNosTemasEscuros
         QRect impresso;
         for (int y = 0; y < papel.height(); ++y)
             for (int x = 0; x < papel.width(); ++x)
-                if (qGray(papel.pixel(x, y)) < 240)
-                    impresso |= QRect(x, y, 1, 1);
+                if (qGray(papel.pixel(x, y)) < 240) impresso |= QRect(x, y, 1, 1);
         ASSERT_FALSE(impresso.isEmpty());
         qint64 claros = 0;
         for (int y = impresso.top(); y <= impresso.bottom(); ++y)
-            for (int x = impresso.left(); x <= impresso.right(); ++x)
-                claros += qGray(papel.pixel(x, y)) > 200;
+            for (int x = impresso.left(); x <= impresso.right(); ++x) claros += qGray(papel.pixel(x, y)) > 200;
         EXPECT_GT(double(claros) / (qint64(impresso.width()) * impresso.height()), 0.6);
         EXPECT_FALSE(resumo->testAttribute(Qt::WA_SetPalette)); // it follows the theme again
         vista->closeBackstage();

@@ -15,12 +15,11 @@ bool CopiarExemplo(const QString& destino)
 QString Openpyxl(const QString& caminho, const QString& codigo)
 {
     QProcess python;
-    const QString script = QStringLiteral("import sys, openpyxl\nwb = openpyxl.load_workbook(open(sys.argv[1], 'rb'))\n") + codigo;
+    const QString script =
+        QStringLiteral("import sys, openpyxl\nwb = openpyxl.load_workbook(open(sys.argv[1], 'rb'))\n") + codigo;
     python.start(QStringLiteral(MONTIVEL_PYTHON), {QStringLiteral("-c"), script, caminho});
-    if (!python.waitForFinished(60000))
-        return QStringLiteral("ERRO: python não terminou");
-    if (python.exitCode() != 0)
-        return QStringLiteral("ERRO: ") + QString::fromUtf8(python.readAllStandardError());
+    if (!python.waitForFinished(60000)) return QStringLiteral("ERRO: python não terminou");
+    if (python.exitCode() != 0) return QStringLiteral("ERRO: ") + QString::fromUtf8(python.readAllStandardError());
     return QString::fromUtf8(python.readAllStandardOutput()).trimmed();
 }
 
@@ -29,8 +28,7 @@ QString Utf8(const char* texto) { return QString::fromUtf8(texto); }
 QStringList PrimeirasLinhas(const QStringList& mensagens)
 {
     QStringList linhas;
-    for (const QString& m : mensagens)
-        linhas << m.section(QLatin1Char('\n'), 0, 0);
+    for (const QString& m : mensagens) linhas << m.section(QLatin1Char('\n'), 0, 0);
     return linhas;
 }
 

@@ -25,10 +25,7 @@ struct ServicosGravados {
     quadro::RecordingPrintService impressao;
     quadro::FixedClock relogio;
 
-    quadro::Services servicos()
-    {
-        return {&mensagens, &arquivos, &shell, &settings, &clipboard, &impressao, &relogio};
-    }
+    quadro::Services servicos() { return {&mensagens, &arquivos, &shell, &settings, &clipboard, &impressao, &relogio}; }
 };
 
 // A copy of the example model at `destino` (folders created); false when the example is missing.
@@ -53,7 +50,6 @@ inline void PrintTo(const QString& texto, std::ostream* os) { *os << '"' << text
 inline void PrintTo(const QStringList& textos, std::ostream* os)
 {
     *os << '{';
-    for (const QString& t : textos)
-        *os << " \"" << t.toStdString() << '"';
+    for (const QString& t : textos) *os << " \"" << t.toStdString() << '"';
     *os << " }";
 }

@@ -25,8 +25,7 @@ int main(int argc, char** argv)
     CMontivelApp app(s.servicos(), OpcoesInicio{{}, {modelo}, false, {}});
     app.DefinirDialogoInicial([](CMontivelApp&) { std::fprintf(stderr, "(diálogo inicial)\n"); });
     const auto mostrarMensagens = [&s] {
-        for (const QString& m : s.mensagens.messages())
-            std::fprintf(stderr, "mensagem: %s\n", qPrintable(m));
+        for (const QString& m : s.mensagens.messages()) std::fprintf(stderr, "mensagem: %s\n", qPrintable(m));
     };
     if (!app.InitInstance()) {
         mostrarMensagens();

@@ -67,7 +67,8 @@ private:
 // editor it has an unsaved flag and saves on FileSave, telling the document that the stored inputs changed.
 class VistaDupla : public quadro::View {
 public:
-    VistaDupla(CMontivelDoc& doc, int tipo, int* salvamentos) : quadro::View(doc), m_doc(doc), tipo(tipo), tabela(salvamentos)
+    VistaDupla(CMontivelDoc& doc, int tipo, int* salvamentos)
+        : quadro::View(doc), m_doc(doc), tipo(tipo), tabela(salvamentos)
     {
         if (tabela)
             onCommand(quadro::ids::FileSave, [this, salvamentos] {
@@ -102,8 +103,7 @@ public:
     }
     void LimparAlteracoes(quadro::View& v) override
     {
-        if (auto* d = dynamic_cast<VistaDupla*>(&v))
-            d->alterada = false;
+        if (auto* d = dynamic_cast<VistaDupla*>(&v)) d->alterada = false;
     }
     int criadas = 0;
     int salvamentos = 0;

@@ -1,9 +1,9 @@
 #include "ProgramaCalculado.h"
 
-#include "aplicacao/programa/CMontivelApp.h"
 #include "aplicacao/documento/CMontivelDoc.h"
 #include "aplicacao/documento/ComandosDocumento.h"
 #include "aplicacao/fita/IdsComando.h"
+#include "aplicacao/programa/CMontivelApp.h"
 
 #include <QCoreApplication>
 #include <QDialog>

@@ -13,9 +13,9 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTableWidget>
-#include <QTreeWidget>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <functional>
 #include <map>
@@ -41,11 +41,9 @@ private:
     void Procurar()
     {
         QWidget* w = QApplication::activeModalWidget();
-        if (!w)
-            return;
+        if (!w) return;
         for (const QPointer<QWidget>& j : m_jogadas)
-            if (j == w)
-                return;
+            if (j == w) return;
         m_jogadas << w;
         // Played from a timer of its own: a window the action opens is seen by the next tick of the poll, which
         // would not fire again inside its own running slot.
@@ -65,8 +63,7 @@ private:
                 nome->setText(QFileInfo(m_arquivo).fileName());
             static_cast<QDialog*>(d)->accept();
         } else if (nome == QStringLiteral("caixaPergunta") || nome == QStringLiteral("caixaMensagem")) {
-            if (auto* l = w->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
-                mensagens << l->text();
+            if (auto* l = w->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) mensagens << l->text();
             for (const char* b : {"botaoSim", "botaoOk"})
                 if (auto* botao = w->findChild<QAbstractButton*>(QString::fromUtf8(b))) {
                     botao->click();
@@ -94,8 +91,7 @@ namespace jogo {
 inline bool Escolher(QWidget* janela, const char* combo, int indice)
 {
     auto* c = janela->findChild<QComboBox*>(QString::fromUtf8(combo));
-    if (!c)
-        return false;
+    if (!c) return false;
     c->setCurrentIndex(indice);
     emit c->activated(indice);
     return true;
@@ -104,8 +100,7 @@ inline bool Escolher(QWidget* janela, const char* combo, int indice)
 inline bool Clicar(QWidget* janela, const char* botao)
 {
     auto* b = janela->findChild<QAbstractButton*>(QString::fromUtf8(botao));
-    if (!b)
-        return false;
+    if (!b) return false;
     b->click();
     return true;
 }
@@ -113,9 +108,9 @@ inline bool Clicar(QWidget* janela, const char* botao)
 inline bool Digitar(QWidget* janela, const char* campo, const QString& texto)
 {
     auto* numero = janela->findChild<QAbstractSpinBox*>(QString::fromUtf8(campo));
-    QLineEdit* linha = numero ? numero->findChild<QLineEdit*>() : janela->findChild<QLineEdit*>(QString::fromUtf8(campo));
-    if (!linha)
-        return false;
+    QLineEdit* linha =
+        numero ? numero->findChild<QLineEdit*>() : janela->findChild<QLineEdit*>(QString::fromUtf8(campo));
+    if (!linha) return false;
     if (!numero) {
         // Key clicks carry ASCII only: texts with accents are set as a paste would.
         linha->setText(texto);
@@ -137,8 +132,7 @@ inline bool DigitarItem(QAbstractItemView* vista, const QModelIndex& indice, con
     const auto novo = [&]() -> QLineEdit* {
         QLineEdit* e = nullptr;
         for (QLineEdit* l : vista->viewport()->findChildren<QLineEdit*>())
-            if (!antes.contains(l))
-                e = l;
+            if (!antes.contains(l)) e = l;
         return e;
     };
     vista->setCurrentIndex(indice);
@@ -148,8 +142,7 @@ inline bool DigitarItem(QAbstractItemView* vista, const QModelIndex& indice, con
         vista->edit(indice);
         linhaTexto = novo();
     }
-    if (!linhaTexto)
-        return false;
+    if (!linhaTexto) return false;
     linhaTexto->selectAll();
     QTest::keyClick(linhaTexto, Qt::Key_Backspace);
     QTest::keyClicks(linhaTexto, texto);
@@ -170,11 +163,9 @@ inline bool DigitarCelula(QTableWidget* tabela, int linha, int coluna, const QSt
 inline bool DigitarPropriedade(QWidget* grade, const QString& rotulo, const QString& texto)
 {
     auto* arvore = grade ? grade->findChild<QTreeWidget*>() : nullptr;
-    if (!arvore)
-        return false;
+    if (!arvore) return false;
     const QList<QTreeWidgetItem*> itens = arvore->findItems(rotulo, Qt::MatchExactly | Qt::MatchRecursive, 0);
-    if (itens.size() != 1)
-        return false;
+    if (itens.size() != 1) return false;
     QTreeWidgetItem* item = itens.front();
     QTreeWidgetItem* pai = item->parent();
     const QModelIndex grupo = pai ? arvore->model()->index(arvore->indexOfTopLevelItem(pai), 0) : QModelIndex();

@@ -5,11 +5,11 @@
 #include "testes/plataforma_planilha/UsuarioComum.h"
 
 #include "aplicacao/documento/CInteracaoMensagens.h"
+#include "aplicacao/documento/CMontivelDoc.h"
+#include "aplicacao/documento/TextosPrograma.h"
+#include "aplicacao/fita/IdsComando.h"
 #include "aplicacao/programa/CMainFrame.h"
 #include "aplicacao/programa/CMontivelApp.h"
-#include "aplicacao/documento/CMontivelDoc.h"
-#include "aplicacao/fita/IdsComando.h"
-#include "aplicacao/documento/TextosPrograma.h"
 #include "plataforma/planilha/IMotorPlanilha.h"
 #include "plataforma/quadro/Application.h"
 #include "plataforma/quadro/ChildFrame.h"
@@ -55,17 +55,13 @@ protected:
 
     QString Caminho(const QString& nome) const { return QDir::cleanPath(tmp.filePath(nome)); }
 
-    CMontivelDoc* Abrir(const QString& caminho)
-    {
-        return static_cast<CMontivelDoc*>(app.openDocumentFile(caminho));
-    }
+    CMontivelDoc* Abrir(const QString& caminho) { return static_cast<CMontivelDoc*>(app.openDocumentFile(caminho)); }
 
     // A copy of the example opened as a document.
     CMontivelDoc* AbrirExemplo(const QString& nome)
     {
         const QString caminho = Caminho(nome);
-        if (!CopiarExemplo(caminho))
-            return nullptr;
+        if (!CopiarExemplo(caminho)) return nullptr;
         return Abrir(caminho);
     }
 
@@ -109,10 +105,11 @@ TEST_F(Documento, NovoCriaOArquivoEscolhidoComQuatroPlanilhasEOAssumeComoCaminho
     EXPECT_TRUE(s.arquivos.requests()[0].save);
 
     // Read by openpyxl: the four worksheets in order, the format version, one involutive stage.
-    EXPECT_EQ(Openpyxl(esperado, QStringLiteral("print(wb.sheetnames)\n"
-                                                "print(wb['Info'].cell(2, 1).value)\n"
-                                                "print(wb['MVL_DATA'].cell(10, 1).value, wb['MVL_DATA'].cell(12, 1).value)")),
-              QStringLiteral("['Info', 'MVL_DATA', 'MVL_DATA_MC', 'MVL_DATA_RESULTADOS']\n2\n1 1"));
+    EXPECT_EQ(
+        Openpyxl(esperado, QStringLiteral("print(wb.sheetnames)\n"
+                                          "print(wb['Info'].cell(2, 1).value)\n"
+                                          "print(wb['MVL_DATA'].cell(10, 1).value, wb['MVL_DATA'].cell(12, 1).value)")),
+        QStringLiteral("['Info', 'MVL_DATA', 'MVL_DATA_MC', 'MVL_DATA_RESULTADOS']\n2\n1 1"));
 
     // Save writes what is in memory, and says so only when it did.
     doc->Modelo()->GravarQtdEmprestimos(4);
@@ -145,8 +142,7 @@ TEST_F(Documento, NovoQueNaoSeCompletaNaoDeixaDocumentoNemArquivo)
         SCOPED_TRACE(c.nome);
         s.mensagens.clear();
         editor.caminhoImposto = c.imposto;
-        if (!c.imposto)
-            s.arquivos.scriptAnswers({c.escolhido});
+        if (!c.imposto) s.arquivos.scriptAnswers({c.escolhido});
         const QByteArray antes = Bytes(outro);
         EXPECT_EQ(app.newDocument(), nullptr);
         EXPECT_EQ(Documentos(), 1);
@@ -364,8 +360,7 @@ TEST_F(Documento, ModeloProtegidoNaoEGravadoMasSalvarComoLevaOTrabalhoParaOutroL
 
         const std::string resposta = usuario_comum::Executar([&] {
             CMontivelDoc* doc = Abrir(arquivo);
-            if (!doc)
-                return std::string("<não abriu>");
+            if (!doc) return std::string("<não abriu>");
             QStringList r{s.mensagens.messages()};
             s.mensagens.clear();
             doc->Modelo()->GravarQtdEmprestimos(9);
@@ -533,4 +528,4 @@ TEST_F(Documento, EnvioPorEmailGravaAntesDeAnexarEAvisaSemCliente)
     EXPECT_EQ(s.mensagens.messages(), QStringList{Utf8(kMsgSemClienteEmail)});
 }
 
-}  // namespace
+} // namespace

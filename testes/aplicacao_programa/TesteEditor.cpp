@@ -3,10 +3,10 @@
 // leaves the file at the chosen path as it was, byte for byte.
 #include "AmbientePrograma.h"
 
-#include "aplicacao/programa/CMontivelApp.h"
 #include "aplicacao/documento/CMontivelDoc.h"
-#include "aplicacao/fita/IdsComando.h"
 #include "aplicacao/documento/TextosPrograma.h"
+#include "aplicacao/fita/IdsComando.h"
+#include "aplicacao/programa/CMontivelApp.h"
 #include "modelo/CModeloEmpImob.h"
 #include "plataforma/quadro/CommandId.h"
 
@@ -56,32 +56,27 @@ public:
 private:
     void Texto(QWidget* w, const char* nome, const QString& texto)
     {
-        if (auto* e = w->findChild<QLineEdit*>(QString::fromUtf8(nome)))
-            e->setText(texto);
+        if (auto* e = w->findChild<QLineEdit*>(QString::fromUtf8(nome))) e->setText(texto);
     }
     void Clicar(QWidget* w, const char* nome)
     {
-        if (auto* b = w->findChild<QAbstractButton*>(QString::fromUtf8(nome)))
-            b->click();
+        if (auto* b = w->findChild<QAbstractButton*>(QString::fromUtf8(nome))) b->click();
     }
     void Jogar()
     {
         QWidget* w = QApplication::activeModalWidget();
-        if (!w || w == m_ultima)
-            return;
+        if (!w || w == m_ultima) return;
         m_ultima = w;
         const QString nome = w->objectName();
         janelas << nome;
         if (nome == QStringLiteral("CWizardEmpImob")) {
             Texto(w, "editAutor", QStringLiteral("Ana Souza"));
             Texto(w, "editNomeModelo", QStringLiteral("Estudo Aurora"));
-            if (auto* r = w->findChild<QRadioButton*>(QStringLiteral("radioViabilidade")))
-                r->click();
+            if (auto* r = w->findChild<QRadioButton*>(QStringLiteral("radioViabilidade"))) r->click();
             Clicar(w, "botaoAvancar");
             Texto(w, "editNomeEmpreendimento", QStringLiteral("Residencial Aurora"));
             Texto(w, "editMunicipio", QStringLiteral("São José"));
-            if (auto* e = w->findChild<QSpinBox*>(QStringLiteral("spinEtapas")))
-                e->setValue(3);
+            if (auto* e = w->findChild<QSpinBox*>(QStringLiteral("spinEtapas"))) e->setValue(3);
             Clicar(w, "botaoConcluir");
         } else if (auto* d = qobject_cast<QFileDialog*>(w)) {
             d->selectFile(m_caminho);
@@ -112,8 +107,8 @@ TEST(NovoNoPrograma, AssistenteCriaOModeloQueReabreComOsTextosEFalhaNaoTocaOArqu
         {
             Jogador jogador(novo);
             p.app.router().execute(quadro::ids::FileNew);
-            EXPECT_EQ(jogador.janelas, (QStringList{QStringLiteral("CWizardEmpImob"),
-                                                    QStringLiteral("dialogoSalvarArquivo")}));
+            EXPECT_EQ(jogador.janelas,
+                      (QStringList{QStringLiteral("CWizardEmpImob"), QStringLiteral("dialogoSalvarArquivo")}));
             EXPECT_TRUE(jogador.mensagens.isEmpty()) << jogador.mensagens.join(QLatin1Char('|')).toStdString();
         }
         EXPECT_TRUE(p.s.mensagens.entries().empty()) << p.s.mensagens.lastText().toStdString();
@@ -133,11 +128,12 @@ TEST(NovoNoPrograma, AssistenteCriaOModeloQueReabreComOsTextosEFalhaNaoTocaOArqu
     }
 
     // Read back by openpyxl: the texts in column 1 of the data sheet, the kind and the stage count.
-    EXPECT_EQ(Openpyxl(novo, QStringLiteral("d = wb['MVL_DATA']\n"
-                                            "print(d.cell(14, 1).value, '|', d.cell(15, 1).value, '|', d.cell(1, 1).value,"
-                                            " '|', d.cell(5, 1).value)\n"
-                                            "print(d.cell(10, 1).value, d.cell(12, 1).value)")),
-              QStringLiteral("Ana Souza | Estudo Aurora | Residencial Aurora | São José\n2 3"));
+    EXPECT_EQ(
+        Openpyxl(novo, QStringLiteral("d = wb['MVL_DATA']\n"
+                                      "print(d.cell(14, 1).value, '|', d.cell(15, 1).value, '|', d.cell(1, 1).value,"
+                                      " '|', d.cell(5, 1).value)\n"
+                                      "print(d.cell(10, 1).value, d.cell(12, 1).value)")),
+        QStringLiteral("Ana Souza | Estudo Aurora | Residencial Aurora | São José\n2 3"));
     ProgramaNovo reaberto(novo);
     ASSERT_TRUE(reaberto.app.InitInstance());
     ASSERT_EQ(reaberto.app.documents().size(), 1u);
@@ -165,8 +161,7 @@ TEST(NovoNoPrograma, PropriedadesGravamOTextoEsvaziadoEOAlterado)
         QString nomeMostrado;
         QTimer::singleShot(0, [&] {
             QWidget* w = QApplication::activeModalWidget();
-            if (!w || w->objectName() != QStringLiteral("CWizardEmpImob"))
-                return;
+            if (!w || w->objectName() != QStringLiteral("CWizardEmpImob")) return;
             viu = true;
             w->findChild<QAbstractButton*>(QStringLiteral("botaoAvancar"))->click();
             nomeMostrado = w->findChild<QLineEdit*>(QStringLiteral("editNomeEmpreendimento"))->text();
@@ -190,13 +185,13 @@ TEST(NovoNoPrograma, PropriedadesGravamOTextoEsvaziadoEOAlterado)
               QStringLiteral("'' SC Residencial Jardim das Palmeiras 2"));
 }
 
-}  // namespace
+} // namespace
 
 // "Editar dados" in the running program: the real libraries from the program's folder, the example model, the land
 // page typed into and saved from the library's window; the edit is stored, the results go, and a reopen shows it.
-#include "aplicacao/programa/CMontivelApp.h"
 #include "aplicacao/documento/CMontivelDoc.h"
 #include "aplicacao/fita/IdsComando.h"
+#include "aplicacao/programa/CMontivelApp.h"
 #include "modelo/CModeloEmpImob.h"
 
 #include <QAbstractSpinBox>
@@ -241,12 +236,10 @@ TEST(EditarDados, EdicaoConfirmadaNoProgramaEGravadaLimpaResultadosESobreviveARe
         bool viu = false;
         QTimer::singleShot(0, [&] {
             QWidget* janela = QApplication::activeModalWidget();
-            if (!janela || janela->objectName() != QStringLiteral("CFrmEmpreendimentos"))
-                return;
+            if (!janela || janela->objectName() != QStringLiteral("CFrmEmpreendimentos")) return;
             viu = true;
             auto* area = janela->findChild<QAbstractSpinBox*>(QStringLiteral("editAreaTerreno"));
-            if (!area)
-                return;
+            if (!area) return;
             auto* linha = area->findChild<QLineEdit*>();
             linha->selectAll();
             QTest::keyClick(linha, Qt::Key_Backspace);
@@ -269,7 +262,7 @@ TEST(EditarDados, EdicaoConfirmadaNoProgramaEGravadaLimpaResultadosESobreviveARe
     EXPECT_EQ(modelo.Propriedades().AreaTerreno, 12345.5);
 }
 
-}  // namespace
+} // namespace
 
 // The works page in the running program: a longer works term of stage 1, confirmed, moves the cash flow's works
 // spending later once the study is calculated again.
@@ -284,8 +277,7 @@ void AoAbrir(const QString& objeto, std::function<void(QWidget*)> jogar, bool& v
 {
     QTimer::singleShot(0, [objeto, jogar, &viu] {
         QWidget* janela = QApplication::activeModalWidget();
-        if (!janela || janela->objectName() != objeto)
-            return;
+        if (!janela || janela->objectName() != objeto) return;
         viu = true;
         jogar(janela);
     });
@@ -317,8 +309,7 @@ TEST(EditarDados, PrazoDeObrasMaiorNaPaginaDeObrasLevaAsObrasParaMaisTardeAposCa
         QTimer::singleShot(0, [&viu] {
             QWidget* janela = QApplication::activeModalWidget();
             auto* botao = janela ? janela->findChild<QPushButton*>(QStringLiteral("botaoCalcular")) : nullptr;
-            if (!botao)
-                return;
+            if (!botao) return;
             viu = true;
             botao->click();
         });
@@ -332,17 +323,19 @@ TEST(EditarDados, PrazoDeObrasMaiorNaPaginaDeObrasLevaAsObrasParaMaisTardeAposCa
 
     int prazoAntes = 0;
     bool viu = false;
-    AoAbrir(QStringLiteral("CFrmEmpreendimentos"), [&](QWidget* janela) {
-        auto* prazo = janela->findChild<QAbstractSpinBox*>(QStringLiteral("editPrazoEtapa"));
-        if (!prazo)
-            return;
-        auto* linha = prazo->findChild<QLineEdit*>();
-        prazoAntes = linha->text().toInt();
-        linha->selectAll();
-        QTest::keyClick(linha, Qt::Key_Backspace);
-        QTest::keyClicks(linha, QString::number(prazoAntes + 6));
-        janela->findChild<QAction*>(QStringLiteral("acaoSalvarFechar"))->trigger();
-    }, viu);
+    AoAbrir(
+        QStringLiteral("CFrmEmpreendimentos"),
+        [&](QWidget* janela) {
+            auto* prazo = janela->findChild<QAbstractSpinBox*>(QStringLiteral("editPrazoEtapa"));
+            if (!prazo) return;
+            auto* linha = prazo->findChild<QLineEdit*>();
+            prazoAntes = linha->text().toInt();
+            linha->selectAll();
+            QTest::keyClick(linha, Qt::Key_Backspace);
+            QTest::keyClicks(linha, QString::number(prazoAntes + 6));
+            janela->findChild<QAction*>(QStringLiteral("acaoSalvarFechar"))->trigger();
+        },
+        viu);
     p.app.router().execute(ID_DADOS_CRONOGRAMA);
     ASSERT_TRUE(viu);
     ASSERT_GT(prazoAntes, 0);
@@ -357,7 +350,7 @@ TEST(EditarDados, PrazoDeObrasMaiorNaPaginaDeObrasLevaAsObrasParaMaisTardeAposCa
     EXPECT_GT(MesMedio(depois), MesMedio(antes) + 0.1);
 }
 
-}  // namespace
+} // namespace
 
 // Monte Carlo in the running program, with the real editor library: two variables defined on the example (the CUB
 // of each stage, Normal with a 5 % standard deviation), 1,000 scenarios generated, the involutive scenarios run and
@@ -420,33 +413,40 @@ TEST(MonteCarloPrograma, DuasVariaveisMilCenariosECalculoNoExemplo)
         CModeloEmpImob& modelo = *p.Documento()->Modelo();
         ASSERT_EQ(modelo.QtdEtapas(), 2);
         bool calculou = false;
-        AoAbrir(QStringLiteral("CDlgCalcularInvolutivo"), [](QWidget* c) { Clicar(c, "botaoCalcular"); }, calculou);
+        AoAbrir(
+            QStringLiteral("CDlgCalcularInvolutivo"), [](QWidget* c) { Clicar(c, "botaoCalcular"); }, calculou);
         p.app.router().execute(ID_CALCULAR);
         ASSERT_TRUE(calculou);
         ASSERT_EQ(modelo.Involutivo().Presente, 1) << p.s.mensagens.lastText().toStdString();
         p.s.mensagens.clear();
 
         bool viu = false;
-        AoAbrir(QStringLiteral("CMCOpcoes"), [&](QWidget* editor) {
-            auto* lista = editor->findChild<QListWidget*>(QStringLiteral("listaVariaveis"));
-            Clicar(editor, "botaoNovaVariavel");
-            for (int etapa = 1; etapa <= 2; ++etapa) {
-                lista->setCurrentRow(etapa - 1);
-                lista->item(etapa - 1)->setText(QStringLiteral("CUB etapa %1").arg(etapa));
-                Escolher(editor, "comboDistribuicao", DistribuicaoMC::Normal);
-                bool associou = false;
-                AoAbrir(QStringLiteral("CMCVarModelo"), [&](QWidget* v) {
-                    Escolher(v, "comboOrigem", OrigemMC::CUB);
-                    Escolher(v, "comboEtapa", etapa);
-                    Clicar(v, "botaoAplicar");
-                }, associou);
-                Clicar(editor, "botaoAssociarVariavel");
-                EXPECT_TRUE(associou);
-                Digitar(editor, "editDesvio",
-                        QString::number(0.05 * modelo.ValorCUBEtapa(etapa - 1), 'f', 4).replace('.', ','));
-            }
-            Clicar(editor, "botaoFechar");
-        }, viu);
+        AoAbrir(
+            QStringLiteral("CMCOpcoes"),
+            [&](QWidget* editor) {
+                auto* lista = editor->findChild<QListWidget*>(QStringLiteral("listaVariaveis"));
+                Clicar(editor, "botaoNovaVariavel");
+                for (int etapa = 1; etapa <= 2; ++etapa) {
+                    lista->setCurrentRow(etapa - 1);
+                    lista->item(etapa - 1)->setText(QStringLiteral("CUB etapa %1").arg(etapa));
+                    Escolher(editor, "comboDistribuicao", DistribuicaoMC::Normal);
+                    bool associou = false;
+                    AoAbrir(
+                        QStringLiteral("CMCVarModelo"),
+                        [&](QWidget* v) {
+                            Escolher(v, "comboOrigem", OrigemMC::CUB);
+                            Escolher(v, "comboEtapa", etapa);
+                            Clicar(v, "botaoAplicar");
+                        },
+                        associou);
+                    Clicar(editor, "botaoAssociarVariavel");
+                    EXPECT_TRUE(associou);
+                    Digitar(editor, "editDesvio",
+                            QString::number(0.05 * modelo.ValorCUBEtapa(etapa - 1), 'f', 4).replace('.', ','));
+                }
+                Clicar(editor, "botaoFechar");
+            },
+            viu);
         p.app.router().execute(ID_MC_DEFINIR);
         ASSERT_TRUE(viu) << p.s.mensagens.lastText().toStdString();
         std::vector<MCVariavel> variaveis;
@@ -465,13 +465,15 @@ TEST(MonteCarloPrograma, DuasVariaveisMilCenariosECalculoNoExemplo)
         }
 
         viu = false;
-        AoAbrir(QStringLiteral("CMCGeraCenarios"), [](QWidget* g) { Clicar(g, "botaoGerar"); }, viu);
+        AoAbrir(
+            QStringLiteral("CMCGeraCenarios"), [](QWidget* g) { Clicar(g, "botaoGerar"); }, viu);
         p.app.router().execute(ID_MC_GERAR);
         ASSERT_TRUE(viu);
         ASSERT_EQ(modelo.SituacaoAmostras(), CModeloEmpImob::SituacaoAmostrasMC::Completas);
 
         viu = false;
-        AoAbrir(QStringLiteral("CDlgCalcularInvolutivoMC"), [](QWidget* c) { Clicar(c, "botaoCalcular"); }, viu);
+        AoAbrir(
+            QStringLiteral("CDlgCalcularInvolutivoMC"), [](QWidget* c) { Clicar(c, "botaoCalcular"); }, viu);
         p.app.router().execute(ID_MC_CALCULAR);
         ASSERT_TRUE(viu);
         EXPECT_EQ(modelo.Involutivo().ResultadoMC, 1) << p.s.mensagens.lastText().toStdString();
@@ -498,15 +500,18 @@ TEST(MonteCarloPrograma, DuasVariaveisMilCenariosECalculoNoExemplo)
         ASSERT_NE(p.Documento(), nullptr);
         bool viu = false;
         bool parou = false;
-        AoAbrir(QStringLiteral("CMCGeraCenarios"), [&](QWidget* g) {
-            Digitar(g, "editCenarios", QStringLiteral("10000"));
-            QTimer::singleShot(0, g, [&, g] {
-                parou = true;
-                Clicar(g, "botaoGerar"); // now "Cancelar"
-            });
-            Clicar(g, "botaoGerar");
-            Clicar(g, "botaoFechar");
-        }, viu);
+        AoAbrir(
+            QStringLiteral("CMCGeraCenarios"),
+            [&](QWidget* g) {
+                Digitar(g, "editCenarios", QStringLiteral("10000"));
+                QTimer::singleShot(0, g, [&, g] {
+                    parou = true;
+                    Clicar(g, "botaoGerar"); // now "Cancelar"
+                });
+                Clicar(g, "botaoGerar");
+                Clicar(g, "botaoFechar");
+            },
+            viu);
         p.app.router().execute(ID_MC_GERAR);
         ASSERT_TRUE(viu);
         EXPECT_TRUE(parou);
@@ -521,7 +526,7 @@ TEST(MonteCarloPrograma, DuasVariaveisMilCenariosECalculoNoExemplo)
     EXPECT_EQ(AmostrasNoArquivo(arquivo), amostras);
 }
 
-}  // namespace
+} // namespace
 
 // "Sobre" in the running program: the library's About box shows the version the program passes.
 #include "plataforma/quadro/CommandId.h"
@@ -538,13 +543,16 @@ TEST(SobrePrograma, MostraAVersaoDoPrograma)
     ASSERT_FALSE(p.app.VersaoProduto().isEmpty());
     QString mostrada;
     bool viu = false;
-    AoAbrir(QStringLiteral("CDlgSobre"), [&](QWidget* sobre) {
-        mostrada = sobre->findChild<QLineEdit*>(QStringLiteral("editVersao"))->text();
-        Clicar(sobre, "botaoFechar");
-    }, viu);
+    AoAbrir(
+        QStringLiteral("CDlgSobre"),
+        [&](QWidget* sobre) {
+            mostrada = sobre->findChild<QLineEdit*>(QStringLiteral("editVersao"))->text();
+            Clicar(sobre, "botaoFechar");
+        },
+        viu);
     p.app.router().execute(quadro::ids::AppAbout);
     ASSERT_TRUE(viu);
     EXPECT_EQ(mostrada, p.app.VersaoProduto());
 }
 
-}  // namespace
+} // namespace

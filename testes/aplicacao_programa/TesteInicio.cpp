@@ -2,6 +2,8 @@
 // dialog, a file handed over by a second start, the splash and the start dialog's buttons.
 #include "AmbientePrograma.h"
 
+#include "aplicacao/documento/CMontivelDoc.h"
+#include "aplicacao/documento/TextosPrograma.h"
 #include "aplicacao/ligacoes/CBibliotecaDinamica.h"
 #include "aplicacao/ligacoes/CBibliotecaEditorDinamica.h"
 #include "aplicacao/programa/CChildFrame.h"
@@ -9,10 +11,8 @@
 #include "aplicacao/programa/CInstanciaUnica.h"
 #include "aplicacao/programa/CMainFrame.h"
 #include "aplicacao/programa/CMontivelApp.h"
-#include "aplicacao/documento/CMontivelDoc.h"
-#include "tabelas/CMontivelView.h"
 #include "aplicacao/programa/CSplashWnd.h"
-#include "aplicacao/documento/TextosPrograma.h"
+#include "tabelas/CMontivelView.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -35,8 +35,7 @@ QString PastaPrograma(const QTemporaryDir& tmp, std::initializer_list<std::pair<
 {
     const QString pasta = tmp.filePath(QStringLiteral("bin"));
     QDir().mkpath(pasta);
-    for (const auto& [nome, origem] : bibliotecas)
-        QFile::link(origem, QDir(pasta).filePath(QString::fromUtf8(nome)));
+    for (const auto& [nome, origem] : bibliotecas) QFile::link(origem, QDir(pasta).filePath(QString::fromUtf8(nome)));
     return pasta;
 }
 
@@ -78,8 +77,8 @@ TEST(Inicio, SemABibliotecaDoMotorSoSuaMensagemEOProgramaTermina)
 TEST(Inicio, StartSemObjetoContaComoMotorAusente)
 {
     QTemporaryDir tmp;
-    const QString pasta = PastaPrograma(tmp, {{"libplanilha.so", QStringLiteral(MONTIVEL_MOTOR_NULO)},
-                                              {"libcorvimed.so", EditorReal()}});
+    const QString pasta =
+        PastaPrograma(tmp, {{"libplanilha.so", QStringLiteral(MONTIVEL_MOTOR_NULO)}, {"libcorvimed.so", EditorReal()}});
     Inicio i({pasta, {}, true, {}});
     EXPECT_FALSE(i.app.InitInstance());
     EXPECT_EQ(i.s.mensagens.messages(), QStringList{Utf8(kMsgFalhaMotor)});
@@ -98,8 +97,8 @@ TEST(Inicio, SemABibliotecaDoEditorSuaMensagemEOProgramaTermina)
 TEST(Inicio, ExportacaoAusenteDoEditorFicaNulaESeDeclaraIndisponivel)
 {
     QTemporaryDir tmp;
-    const QString pasta = PastaPrograma(tmp, {{"libplanilha.so", MotorReal()},
-                                              {"libcorvimed.so", QStringLiteral(MONTIVEL_CORVIMED_PARCIAL)}});
+    const QString pasta = PastaPrograma(
+        tmp, {{"libplanilha.so", MotorReal()}, {"libcorvimed.so", QStringLiteral(MONTIVEL_CORVIMED_PARCIAL)}});
     Inicio i({pasta, {}, true, {}});
     ASSERT_TRUE(i.app.InitInstance());
     EXPECT_TRUE(i.s.mensagens.entries().empty());
@@ -264,8 +263,8 @@ TEST(Inicio, CadaTelaTemSeuProgramaEAbreSeusArquivos)
     ASSERT_TRUE(CInstanciaUnica(tela1).EntregarArquivo(a, saida));
     EXPECT_EQ(aviso, Utf8(kMsgArquivoEntregue).arg(b) + QLatin1Char('\n') + Utf8(kMsgArquivoEntregue).arg(a) +
                          QLatin1Char('\n'));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !primeira.app.documents().empty() && !segunda.app.documents().empty(); },
-                                5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !primeira.app.documents().empty() && !segunda.app.documents().empty(); }, 5000));
     ASSERT_EQ(primeira.app.documents().size(), 1u);
     ASSERT_EQ(segunda.app.documents().size(), 1u);
     EXPECT_EQ(primeira.app.documents().front()->pathName(), a);
@@ -273,7 +272,8 @@ TEST(Inicio, CadaTelaTemSeuProgramaEAbreSeusArquivos)
 
     // Where nobody listens nothing is said: that start opens its own window.
     aviso.clear();
-    EXPECT_FALSE(CInstanciaUnica(CInstanciaUnica::NomePara(QStringLiteral(":%1.9").arg(getpid()))).EntregarArquivo(a, saida, 200));
+    EXPECT_FALSE(CInstanciaUnica(CInstanciaUnica::NomePara(QStringLiteral(":%1.9").arg(getpid())))
+                     .EntregarArquivo(a, saida, 200));
     EXPECT_TRUE(aviso.isEmpty());
 }
 
@@ -380,4 +380,4 @@ TEST(DialogoInicial, BotoesPostamSeuComandoEFecham)
     EXPECT_EQ(s.mensagens.messages(), QStringList{Utf8(kMsgSemNavegador).arg(Utf8(kEnderecoAjuda))});
 }
 
-}  // namespace
+} // namespace

@@ -5,15 +5,15 @@
 #include "AmbientePrograma.h"
 #include "RoteiroJanelas.h"
 
-#include "aplicacao/programa/CMainFrame.h"
-#include "aplicacao/programa/CMontivelApp.h"
 #include "aplicacao/documento/CMontivelDoc.h"
 #include "aplicacao/fita/IdsComando.h"
+#include "aplicacao/programa/CMainFrame.h"
+#include "aplicacao/programa/CMontivelApp.h"
 #include "modelo/CModeloEmpImob.h"
 #include "plataforma/quadro/CommandId.h"
-#include "resultados/grade/CMergeGridCtrl.h"
 #include "resultados/CResultadosView.h"
 #include "resultados/ConstrutoresFolha.h"
+#include "resultados/grade/CMergeGridCtrl.h"
 #include "resultados/grade/ModeloFolha.h"
 #include "tabelas/CGridView.h"
 #include "tabelas/CMontivelView.h"
@@ -22,18 +22,18 @@
 #include <QTabWidget>
 
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QLocale>
 #include <QProcess>
-#include <QUrl>
-#include <cmath>
-#include <limits>
-#include <QDir>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QUrl>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -95,8 +95,7 @@ void PreencherTabela(Programa& p, CMontivelDoc& doc, int comando, const std::vec
         bool vazia = v->Tabela().Linhas() == 1 && v->Tabela().Celula(0, 0).texto.isEmpty();
         for (const QStringList& celulas : linhas.digitadas) {
             const int linha = vazia ? 0 : v->Tabela().Linhas();
-            if (!vazia)
-                v->runCommand(ID_INCLUIR_DADOS);
+            if (!vazia) v->runCommand(ID_INCLUIR_DADOS);
             vazia = false;
             ASSERT_EQ(v->Tabela().Linhas(), linha + 1);
             for (int c = 0; c < celulas.size(); ++c) {
@@ -163,8 +162,7 @@ void Etapa(QWidget* pagina, int etapa, const char* seletor = "comboEtapa")
 // Types into each named field; a field the page lacks fails the step.
 void Campos(QWidget* w, std::initializer_list<std::pair<const char*, const char*>> campos)
 {
-    for (const auto& [nome, texto] : campos)
-        EXPECT_TRUE(Digitar(w, nome, QString::fromUtf8(texto))) << nome;
+    for (const auto& [nome, texto] : campos) EXPECT_TRUE(Digitar(w, nome, QString::fromUtf8(texto))) << nome;
 }
 
 // A number a result sheet holds at that cell (sheets count from 0); NaN when the cell holds none.
@@ -189,8 +187,7 @@ bool Contem(const FolhaResultado& folha, double valor)
     for (int l = 0; l < folha.QtdLinhas(); ++l)
         for (int c = 0; c < folha.QtdColunas(); ++c) {
             const double v = Numero(folha, l, c);
-            if (std::abs(v - valor) <= 0.005)
-                return true;
+            if (std::abs(v - valor) <= 0.005) return true;
         }
     return false;
 }
@@ -207,14 +204,22 @@ QString Executar(const QString& programa, const QStringList& argumentos)
 }
 
 constexpr std::pair<int, int> kFolhas[] = {
-    {ID_RES_TERRENO, ResultadoTerreno},         {ID_RES_FIN_TERRENO, ResultadoFinTerreno},
-    {ID_RES_VGV, ResultadoVGV},                 {ID_RES_VELOCIDADE_VENDAS, ResultadoVelocidadeVendas},
-    {ID_RES_OBRAS, ResultadoObras},             {ID_RES_CRONOGRAMA, ResultadoCronograma},
-    {ID_RES_PERMUTAS, ResultadoPermuta},        {ID_RES_DESPESAS, ResultadoDespesas},
-    {ID_RES_FIN_PRODUCAO, ResultadoFinProducao}, {ID_RES_RECEBIMENTOS, ResultadoRecebimentos},
-    {ID_RES_EMPRESTIMOS, ResultadoEmprestimos}, {ID_RES_IMPOSTOS, ResultadoImpostos},
-    {ID_RES_TAXAS_DESCONTO, ResultadoTaxasDesconto}, {ID_RES_FLUXO_CAIXA, ResultadoFluxoCaixa},
-    {ID_RES_EFETIVOS, ResultadoEfetivos},       {ID_RES_GRAFICOS, ResultadoGraficos},
+    {ID_RES_TERRENO, ResultadoTerreno},
+    {ID_RES_FIN_TERRENO, ResultadoFinTerreno},
+    {ID_RES_VGV, ResultadoVGV},
+    {ID_RES_VELOCIDADE_VENDAS, ResultadoVelocidadeVendas},
+    {ID_RES_OBRAS, ResultadoObras},
+    {ID_RES_CRONOGRAMA, ResultadoCronograma},
+    {ID_RES_PERMUTAS, ResultadoPermuta},
+    {ID_RES_DESPESAS, ResultadoDespesas},
+    {ID_RES_FIN_PRODUCAO, ResultadoFinProducao},
+    {ID_RES_RECEBIMENTOS, ResultadoRecebimentos},
+    {ID_RES_EMPRESTIMOS, ResultadoEmprestimos},
+    {ID_RES_IMPOSTOS, ResultadoImpostos},
+    {ID_RES_TAXAS_DESCONTO, ResultadoTaxasDesconto},
+    {ID_RES_FLUXO_CAIXA, ResultadoFluxoCaixa},
+    {ID_RES_EFETIVOS, ResultadoEfetivos},
+    {ID_RES_GRAFICOS, ResultadoGraficos},
 };
 
 void Combo(QWidget* w, const char* nome, int indice) { EXPECT_TRUE(Escolher(w, nome, indice)) << nome; }
@@ -234,20 +239,18 @@ TEST(Jornada, DoNovoAoRelatorioEDeVoltaPeloPrograma)
     const QString arquivo = QDir::cleanPath(tmp.filePath(QStringLiteral("Estudo Aurora.mvlx")));
     Resultados guardados;
     Jornada(tmp, arquivo, guardados);
-    if (HasFatalFailure())
-        return;
+    if (HasFatalFailure()) return;
 
     {
         // Monte Carlo is offered for involutive studies only: it runs on the involutive example that ships.
         SCOPED_TRACE("passo 7: Monte Carlo");
         const QString involutivo = QDir::cleanPath(tmp.filePath(QStringLiteral("Involutivo.mvlx")));
-        ASSERT_TRUE(QFile::copy(QFileInfo(QStringLiteral(MONTIVEL_EXEMPLO)).dir().filePath(
-                                    QStringLiteral("ExemploInvolutivo.mvlx")),
-                                involutivo));
+        ASSERT_TRUE(QFile::copy(
+            QFileInfo(QStringLiteral(MONTIVEL_EXEMPLO)).dir().filePath(QStringLiteral("ExemploInvolutivo.mvlx")),
+            involutivo));
         std::array<double, 4> estatisticas{};
         MonteCarlo(involutivo, estatisticas);
-        if (HasFatalFailure())
-            return;
+        if (HasFatalFailure()) return;
         Programa p({involutivo});
         ASSERT_TRUE(p.app.InitInstance());
         ASSERT_NE(p.Documento(), nullptr);
@@ -378,7 +381,8 @@ void MonteCarlo(const QString& arquivo, std::array<double, 4>& estatisticasMC)
         r.Em(QStringLiteral("CDlgCalcularInvolutivoMC"), [](QWidget* c) { Clicar(c, "botaoCalcular"); });
         p.app.router().execute(ID_MC_DEFINIR);
         std::vector<MCVariavel> definidas;
-        ASSERT_EQ(modelo.LerVariaveisMC(definidas), 1) << Mensagens(p, r).toStdString() << r.janelas.join(',').toStdString();
+        ASSERT_EQ(modelo.LerVariaveisMC(definidas), 1)
+            << Mensagens(p, r).toStdString() << r.janelas.join(',').toStdString();
         ASSERT_EQ(definidas.size(), 2u) << Mensagens(p, r).toStdString();
         EXPECT_EQ(definidas[0].Origem, OrigemMC::PrecoVenda);
         EXPECT_EQ(definidas[1].Origem, OrigemMC::CUB);
@@ -410,7 +414,6 @@ void MonteCarlo(const QString& arquivo, std::array<double, 4>& estatisticasMC)
         ASSERT_TRUE(doc.Salvar());
     }
 }
-
 
 void Jornada(QTemporaryDir& tmp, const QString& arquivo, Resultados& guardados)
 {
@@ -448,12 +451,15 @@ void Jornada(QTemporaryDir& tmp, const QString& arquivo, Resultados& guardados)
         SCOPED_TRACE("passo 2: Dados do Empreendimento");
         EditarDados(p, ID_DADOS_TERRENO, [](QWidget* w) {
             QWidget* terreno = Aba(w, "paginaTerreno");
-            Campos(terreno, {{"editAreaTerreno", "4800"}, {"editValorVenal", "3500000"}, {"editPrecoArbitrado", "1250"}});
+            Campos(terreno,
+                   {{"editAreaTerreno", "4800"}, {"editValorVenal", "3500000"}, {"editPrecoArbitrado", "1250"}});
             Combo(terreno, "comboPrecoAdotado", 3); // "Arbitrado"
             QWidget* aquisicao = Aba(w, "paginaAquisicao");
             Combo(aquisicao, "comboFormaPagamento", 0); // "Pagamento 100% em $"
-            Campos(aquisicao, {{"editInicioPagamento", "0"}, {"editPrazoPagamento", "12"},
-                               {"editPercentualSinal", "20"}, {"editDespesasCartoriais", "85000"}});
+            Campos(aquisicao, {{"editInicioPagamento", "0"},
+                               {"editPrazoPagamento", "12"},
+                               {"editPercentualSinal", "20"},
+                               {"editDespesasCartoriais", "85000"}});
         });
         EditarDados(p, ID_DADOS_CRONOGRAMA, [](QWidget* w) {
             QWidget* obras = Aba(w, "paginaObras");
@@ -470,9 +476,12 @@ void Jornada(QTemporaryDir& tmp, const QString& arquivo, Resultados& guardados)
                 Etapa(vendas, e);
                 Campos(vendas, {{"editInicioVendas", e == 0 ? "3" : "15"}, {"editPrazoVendas", "24"}});
                 Combo(vendas, "comboDistribuicaoVendas", 1); // "2 a 4 períodos"
-                Campos(vendas, {{"editPrazoPeriodo1", "6"}, {"editPercPeriodo1", "35"},
-                                {"editPrazoPeriodo2", "6"}, {"editPercPeriodo2", "25"},
-                                {"editPrazoPeriodo3", "6"}, {"editPercPeriodo3", "20"}});
+                Campos(vendas, {{"editPrazoPeriodo1", "6"},
+                                {"editPercPeriodo1", "35"},
+                                {"editPrazoPeriodo2", "6"},
+                                {"editPercPeriodo2", "25"},
+                                {"editPrazoPeriodo3", "6"},
+                                {"editPercPeriodo3", "20"}});
             }
         });
         EditarDados(p, ID_DADOS_RECEBIMENTOS, [](QWidget* w) {
@@ -483,8 +492,8 @@ void Jornada(QTemporaryDir& tmp, const QString& arquivo, Resultados& guardados)
                 // The grid's class lives in the library too: found by its Qt base class.
                 auto* grade = recebimentos->findChild<QTableWidget*>(QStringLiteral("gradeCondicoes"));
                 ASSERT_NE(grade, nullptr);
-                EXPECT_TRUE(DigitarCelula(grade, 0, 1, QStringLiteral("20")));  // "A Vista"
-                EXPECT_TRUE(DigitarCelula(grade, 4, 1, QStringLiteral("80")));  // "Mensais"
+                EXPECT_TRUE(DigitarCelula(grade, 0, 1, QStringLiteral("20"))); // "A Vista"
+                EXPECT_TRUE(DigitarCelula(grade, 4, 1, QStringLiteral("80"))); // "Mensais"
                 EXPECT_TRUE(DigitarCelula(grade, 4, 2, QStringLiteral("36")));
             }
         });
@@ -492,8 +501,9 @@ void Jornada(QTemporaryDir& tmp, const QString& arquivo, Resultados& guardados)
             QWidget* financiamento = Aba(w, "paginaFinanciamento");
             Etapa(financiamento, 0, "comboSeletor");
             Combo(financiamento, "comboEtapaFinanciada", 1);
-            Campos(financiamento, {{"editPercentualFinanciamento", "60"}, {"editMesFormalizacao", "6"},
-                                   {"editPrazoAmortizacao", "24"}});
+            Campos(
+                financiamento,
+                {{"editPercentualFinanciamento", "60"}, {"editMesFormalizacao", "6"}, {"editPrazoAmortizacao", "24"}});
         });
         {
             RoteiroJanelas r;
@@ -508,8 +518,11 @@ void Jornada(QTemporaryDir& tmp, const QString& arquivo, Resultados& guardados)
         EditarDados(p, ID_DADOS_EMPRESTIMOS, [](QWidget* w) {
             QWidget* emprestimos = Aba(w, "paginaEmprestimos");
             Combo(emprestimos, "comboConsiderar", 1);
-            Campos(emprestimos, {{"editMontante", "2000000"}, {"editMesLiberacao", "6"}, {"editParcelas", "1"},
-                                 {"editInicioAmortizacao", "24"}, {"editPrazoAmortizacao", "12"}});
+            Campos(emprestimos, {{"editMontante", "2000000"},
+                                 {"editMesLiberacao", "6"},
+                                 {"editParcelas", "1"},
+                                 {"editInicioAmortizacao", "24"},
+                                 {"editPrazoAmortizacao", "12"}});
         });
         EditarDados(p, ID_DESPESA_CORRETAGEM, [](QWidget* w) {
             Campos(Aba(w, "paginaDespesas"), {{"editPercComissaoVendas", "4"}});
@@ -521,12 +534,13 @@ void Jornada(QTemporaryDir& tmp, const QString& arquivo, Resultados& guardados)
 
     {
         SCOPED_TRACE("passo 3: tabelas");
-        PreencherTabela(p, doc, ID_TABELA_PRODUTOS,
-                        {{{{"Residencial", "Apartamento", "2 dormitórios", "48", "58", "7200", "7800", "8400", "7900"},
-                           {"Residencial", "Apartamento", "=3&\" dormitórios\"", "32", "78", "7000", "7600", "8200", "7700"}},
-                          QStringLiteral("Comercial\tLoja\tTérrea\t4\t45\t9000\t9500\t10000\t9600")},
-                         {{{"Residencial", "Apartamento", "2 dormitórios", "40", "60", "7400", "8000", "8600", "8100"}},
-                          QStringLiteral("Residencial\tCobertura\t4 dormitórios\t8\t140\t8200\t9000\t9800\t9100")}});
+        PreencherTabela(
+            p, doc, ID_TABELA_PRODUTOS,
+            {{{{"Residencial", "Apartamento", "2 dormitórios", "48", "58", "7200", "7800", "8400", "7900"},
+               {"Residencial", "Apartamento", "=3&\" dormitórios\"", "32", "78", "7000", "7600", "8200", "7700"}},
+              QStringLiteral("Comercial\tLoja\tTérrea\t4\t45\t9000\t9500\t10000\t9600")},
+             {{{"Residencial", "Apartamento", "2 dormitórios", "40", "60", "7400", "8000", "8600", "8100"}},
+              QStringLiteral("Residencial\tCobertura\t4 dormitórios\t8\t140\t8200\t9000\t9800\t9100")}});
         PreencherTabela(p, doc, ID_TABELA_ITENS_CUB,
                         {{{{"Torre A - pavimentos tipo", "5600", "Sim", "1", "10"}},
                           QStringLiteral("Garagem e subsolo\t1800\tSim\t0,5\t10")},
@@ -560,8 +574,8 @@ void Jornada(QTemporaryDir& tmp, const QString& arquivo, Resultados& guardados)
             EXPECT_TRUE(DigitarPropriedade(grade, QStringLiteral("Taxa Livre de Risco (Rf)"), QStringLiteral("6")));
             EXPECT_TRUE(DigitarPropriedade(grade, QStringLiteral("Retorno de Mercado (Rm)"), QStringLiteral("13")));
             EXPECT_TRUE(DigitarPropriedade(grade, QStringLiteral("Beta do Mercado"), QStringLiteral("1,2")));
-            EXPECT_TRUE(DigitarPropriedade(grade, QStringLiteral("Prêmio de Risco de Mercado (Rm-Rf)"),
-                                           QStringLiteral("7")));
+            EXPECT_TRUE(
+                DigitarPropriedade(grade, QStringLiteral("Prêmio de Risco de Mercado (Rm-Rf)"), QStringLiteral("7")));
             Clicar(w, "botaoAplicar");
         });
         r.Em(QStringLiteral("dlgTributos"), [](QWidget* w) {
@@ -595,8 +609,7 @@ void Jornada(QTemporaryDir& tmp, const QString& arquivo, Resultados& guardados)
         // The summary view: the monthly and annual IRR, then the present value of every cash-flow line.
         CMontivelView* resumo = nullptr;
         for (quadro::View* v : doc.views())
-            if (auto* m = dynamic_cast<CMontivelView*>(v))
-                resumo = m;
+            if (auto* m = dynamic_cast<CMontivelView*>(v)) resumo = m;
         ASSERT_NE(resumo, nullptr);
         const FolhaResultado* folha = resumo->Grade().Folha();
         ASSERT_NE(folha, nullptr);
@@ -604,8 +617,7 @@ void Jornada(QTemporaryDir& tmp, const QString& arquivo, Resultados& guardados)
         EXPECT_NEAR(Numero(*folha, 8, 2), tir * 100, 1e-9);
         EXPECT_NEAR(Numero(*folha, 8, 3), (std::pow(1 + tir, 12) - 1) * 100, 1e-9);
         ASSERT_GE(modelo.VPL().size(), 27);
-        for (int i = 0; i < 27; ++i)
-            EXPECT_EQ(Numero(*folha, 10 + i, 3), modelo.VPL()(i)) << "linha " << i;
+        for (int i = 0; i < 27; ++i) EXPECT_EQ(Numero(*folha, 10 + i, 3), modelo.VPL()(i)) << "linha " << i;
         EXPECT_GT(modelo.VPL()(0), 0.0);
         Foto(p.app.mainFrame(), "passo5_resumo");
     }
@@ -625,8 +637,7 @@ void Jornada(QTemporaryDir& tmp, const QString& arquivo, Resultados& guardados)
             ASSERT_NE(vista->Grade().Folha(), nullptr);
             EXPECT_GT(vista->Grade().Folha()->QtdLinhas(), 3);
             // A kind without its own builder yet shows the demonstration sheet.
-            if (!ConstrutorDoTipo(tipo))
-                ADD_FAILURE() << "folha de demonstração";
+            if (!ConstrutorDoTipo(tipo)) ADD_FAILURE() << "folha de demonstração";
             if (tipo == ResultadoFluxoCaixa) {
                 Foto(p.app.mainFrame(), "passo6_fluxo_caixa");
                 // The sheet's net present value: the one the summary shows for the operating cash flow with the
@@ -651,10 +662,9 @@ void Jornada(QTemporaryDir& tmp, const QString& arquivo, Resultados& guardados)
 
         // LibreOffice recalculates the report; its present value of the cash flow is the program's.
         const QString volta = tmp.filePath(QStringLiteral("recalculado"));
-        Executar(QStringLiteral("soffice"), {QStringLiteral("--headless"),
-                                             QStringLiteral("-env:UserInstallation=file://") + volta + "/perfil",
-                                             QStringLiteral("--convert-to"), QStringLiteral("xlsx"),
-                                             QStringLiteral("--outdir"), volta, xlsx});
+        Executar(QStringLiteral("soffice"),
+                 {QStringLiteral("--headless"), QStringLiteral("-env:UserInstallation=file://") + volta + "/perfil",
+                  QStringLiteral("--convert-to"), QStringLiteral("xlsx"), QStringLiteral("--outdir"), volta, xlsx});
         const QString achado = Openpyxl(volta + "/relatorio.xlsx",
                                         QStringLiteral("wb = openpyxl.load_workbook(sys.argv[1], data_only=True)\n"
                                                        "alvo = %1\n"

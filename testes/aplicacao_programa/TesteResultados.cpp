@@ -3,14 +3,14 @@
 // closes the window so that it never shows stale results.
 #include "ProgramaCalculado.h"
 
-#include "aplicacao/programa/CMainFrame.h"
-#include "aplicacao/programa/CMontivelApp.h"
 #include "aplicacao/documento/CMontivelDoc.h"
 #include "aplicacao/documento/ComandosDocumento.h"
 #include "aplicacao/fita/IdsComando.h"
+#include "aplicacao/programa/CMainFrame.h"
+#include "aplicacao/programa/CMontivelApp.h"
 #include "resultados/CFonteResultadosModelo.h"
-#include "resultados/grade/CMergeGridCtrl.h"
 #include "resultados/CResultadosView.h"
+#include "resultados/grade/CMergeGridCtrl.h"
 #include "resultados/grade/ModeloFolha.h"
 #include "tabelas/CMontivelView.h"
 
@@ -21,12 +21,9 @@
 
 namespace {
 
-QString Titulo(CResultadosView& vista)
-{
-    return ModeloFolha::TextoExibido(*vista.Grade().Folha(), 1, 1);
-}
+QString Titulo(CResultadosView& vista) { return ModeloFolha::TextoExibido(*vista.Grade().Folha(), 1, 1); }
 
-}  // namespace
+} // namespace
 
 TEST(ProgramaResultados, CalcularEAbrirResultados)
 {
@@ -40,7 +37,7 @@ TEST(ProgramaResultados, CalcularEAbrirResultados)
         ASSERT_NE(resumo, nullptr);
         const double* valor = std::get_if<double>(&resumo->Grade().Folha()->Valor(10, 3));
         ASSERT_NE(valor, nullptr);
-        EXPECT_GT(*valor, 0.0);  // the sales revenue's present value
+        EXPECT_GT(*valor, 0.0); // the sales revenue's present value
 
         s.mensagens.clear();
         ASSERT_TRUE(doc->runCommand(ID_RES_FLUXO_CAIXA));
@@ -83,7 +80,7 @@ TEST(ProgramaResultados, CalcularEAbrirResultados)
         EXPECT_EQ(fonte.FluxoCaixa().cols(), 27);
         const struct {
             SerieResultado serie;
-            Eigen::Index linhas, colunas;  // -1: any number of months
+            Eigen::Index linhas, colunas; // -1: any number of months
         } formas[] = {
             {SerieResultado::Vgv, 5, etapas},
             {SerieResultado::VelocidadeVendas, -1, 3 * etapas},
@@ -100,8 +97,10 @@ TEST(ProgramaResultados, CalcularEAbrirResultados)
             SCOPED_TRACE(static_cast<int>(forma.serie));
             const Eigen::MatrixXd m = fonte.Serie(forma.serie);
             EXPECT_EQ(m.cols(), forma.colunas);
-            if (forma.linhas >= 0) EXPECT_EQ(m.rows(), forma.linhas);
-            else EXPECT_GT(m.rows(), 0);
+            if (forma.linhas >= 0)
+                EXPECT_EQ(m.rows(), forma.linhas);
+            else
+                EXPECT_GT(m.rows(), 0);
         }
 
         // A stored input change: the window goes.

@@ -4,8 +4,8 @@
 
 #include "aplicacao/documento/CMontivelDoc.h"
 #include "aplicacao/fita/IdsComando.h"
-#include "resultados/grade/CMergeGridCtrl.h"
 #include "resultados/CResultadosView.h"
+#include "resultados/grade/CMergeGridCtrl.h"
 #include "resultados/grade/ModeloFolha.h"
 
 #include <QDir>
@@ -28,7 +28,7 @@ double Numero(const FolhaResultado& f, int l, int c)
     return v ? *v : std::numeric_limits<double>::quiet_NaN();
 }
 
-}  // namespace
+} // namespace
 
 TEST(ProgramaResultados, FolhasDeObrasFluxoDeCaixaEMonteCarlo)
 {

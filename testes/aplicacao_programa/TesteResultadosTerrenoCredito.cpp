@@ -3,16 +3,16 @@
 // calculated study (the all-stage accumulated shares end at 100 %, the totals of the credit sheets add their blocks).
 #include "ProgramaCalculado.h"
 
-#include "aplicacao/programa/CMainFrame.h"
-#include "aplicacao/programa/CMontivelApp.h"
 #include "aplicacao/documento/CMontivelDoc.h"
 #include "aplicacao/documento/ComandosDocumento.h"
 #include "aplicacao/fita/IdsComando.h"
-#include "resultados/grade/CMergeGridCtrl.h"
+#include "aplicacao/programa/CMainFrame.h"
+#include "aplicacao/programa/CMontivelApp.h"
 #include "resultados/CResultadosView.h"
 #include "resultados/ConstrutoresFolha.h"
-#include "resultados/grade/ModeloFolha.h"
 #include "resultados/folhas/AuxiliaresFolha.h"
+#include "resultados/grade/CMergeGridCtrl.h"
+#include "resultados/grade/ModeloFolha.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -29,8 +29,7 @@ double Numero(const FolhaResultado& f, int l, int c)
 int UltimoMes(const FolhaResultado& f, int primeiraLinha)
 {
     int l = primeiraLinha;
-    while (l + 1 < f.QtdLinhas() && std::holds_alternative<QString>(f.Valor(l + 1, 1)))
-        ++l;
+    while (l + 1 < f.QtdLinhas() && std::holds_alternative<QString>(f.Valor(l + 1, 1))) ++l;
     return l;
 }
 
@@ -42,7 +41,7 @@ void Capturar(QWidget& w, int tipo)
     w.grab().save(QDir(QString::fromLocal8Bit(pasta)).filePath(QStringLiteral("folha_%1.png").arg(tipo)));
 }
 
-}  // namespace
+} // namespace
 
 TEST(ProgramaResultados, FolhasDoTerrenoVendasDespesasCreditoEImpostos)
 {
@@ -56,9 +55,10 @@ TEST(ProgramaResultados, FolhasDoTerrenoVendasDespesasCreditoEImpostos)
         const struct {
             int comando, tipo;
         } comandos[] = {
-            {ID_RES_TERRENO, 1},      {ID_RES_FIN_TERRENO, 2}, {ID_RES_VGV, 3},       {ID_RES_VELOCIDADE_VENDAS, 4},
-            {ID_RES_DESPESAS, 8},     {ID_RES_FIN_PRODUCAO, 9}, {ID_RES_RECEBIMENTOS, 10}, {ID_RES_EMPRESTIMOS, 11},
-            {ID_RES_IMPOSTOS, 12},    {ID_RES_TAXAS_DESCONTO, 13},
+            {ID_RES_TERRENO, 1},           {ID_RES_FIN_TERRENO, 2},  {ID_RES_VGV, 3},
+            {ID_RES_VELOCIDADE_VENDAS, 4}, {ID_RES_DESPESAS, 8},     {ID_RES_FIN_PRODUCAO, 9},
+            {ID_RES_RECEBIMENTOS, 10},     {ID_RES_EMPRESTIMOS, 11}, {ID_RES_IMPOSTOS, 12},
+            {ID_RES_TAXAS_DESCONTO, 13},
         };
         for (const auto& c : comandos) {
             SCOPED_TRACE(c.tipo);
@@ -75,7 +75,7 @@ TEST(ProgramaResultados, FolhasDoTerrenoVendasDespesasCreditoEImpostos)
             Capturar(*app.JanelaPrincipal(), c.tipo);
 
             switch (c.tipo) {
-            case 3: EXPECT_GT(Numero(f, 3, 5), 0.0); break;  // the VGV of all stages
+            case 3: EXPECT_GT(Numero(f, 3, 5), 0.0); break; // the VGV of all stages
             case 4:
             case 10: {
                 // The all-stage accumulated share ends at 100 %; each stage's reaches 100 % in its last month.

@@ -37,9 +37,12 @@ Hsl ParaHsl(int r8, int g8, int b8)
     const double d = mx - mn;
     const double s = l > 0.5 ? d / (2 - mx - mn) : d / (mx + mn);
     double h;
-    if (mx == r) h = (g - b) / d + (g < b ? 6 : 0);
-    else if (mx == g) h = (b - r) / d + 2;
-    else h = (r - g) / d + 4;
+    if (mx == r)
+        h = (g - b) / d + (g < b ? 6 : 0);
+    else if (mx == g)
+        h = (b - r) / d + 2;
+    else
+        h = (r - g) / d + 4;
     return {h / 6, s, l};
 }
 
@@ -107,15 +110,16 @@ TEST(Galerias, AmostrasDeTemaContraHslPadrao)
     const QRgb bases[10] = {qRgb(255, 255, 255), qRgb(0, 0, 0),     qRgb(238, 236, 225), qRgb(31, 73, 125),
                             qRgb(79, 129, 189),  qRgb(192, 80, 77), qRgb(155, 187, 89),  qRgb(128, 100, 162),
                             qRgb(75, 172, 198),  qRgb(247, 150, 70)};
-    const int pct[6][4] = {{0, 0, 0, 0}, {-5, 50, -10, 80}, {-15, 35, -25, 60}, {-25, 25, -50, 40}, {-35, 15, -75, -25},
-                           {-50, 5, -90, -50}};
+    const int pct[6][4] = {{0, 0, 0, 0},       {-5, 50, -10, 80},   {-15, 35, -25, 60},
+                           {-25, 25, -50, 40}, {-35, 15, -75, -25}, {-50, 5, -90, -50}};
     for (int linha = 0; linha < 6; ++linha) {
         for (int coluna = 0; coluna < 10; ++coluna) {
             SCOPED_TRACE(testing::Message() << "linha " << linha << " coluna " << coluna);
             const RibbonGaleriaItem& i = c.itens()[linha * 10 + coluna];
             const QColor e = Esperada(bases[coluna], pct[linha][std::min(coluna, 3)]);
             // Within one unit per channel of the textbook conversion.
-            EXPECT_LE(std::abs(i.cor.red() - e.red()), 1) << i.cor.name().toStdString() << " " << e.name().toStdString();
+            EXPECT_LE(std::abs(i.cor.red() - e.red()), 1)
+                << i.cor.name().toStdString() << " " << e.name().toStdString();
             EXPECT_LE(std::abs(i.cor.green() - e.green()), 1);
             EXPECT_LE(std::abs(i.cor.blue() - e.blue()), 1);
             EXPECT_EQ(i.folgaTopo, linha < 2);
@@ -133,7 +137,8 @@ TEST(Galerias, AmostrasDeTemaContraHslPadrao)
     EXPECT_EQ(c.itens()[0].legenda, QStringLiteral("White, Background 1"));
     EXPECT_EQ(c.itens()[9].cor, QColor(247, 150, 70)) << "row 0 keeps the base colour exactly";
     EXPECT_EQ(c.itens()[44].legenda, QStringLiteral("Blue, Accent 1, Darker 25%"));
-    EXPECT_EQ(kit::FormatThemeColorTip(QString(), QStringLiteral("Accent 3"), 40), QStringLiteral("Accent 3, Lighter 40%"));
+    EXPECT_EQ(kit::FormatThemeColorTip(QString(), QStringLiteral("Accent 3"), 40),
+              QStringLiteral("Accent 3, Lighter 40%"));
 }
 
 TEST(Galerias, FontesArialETahomaNoTopo)
@@ -255,4 +260,4 @@ TEST(Galerias, RotuloDoDesfazer)
     EXPECT_EQ(rotulo.text(), QStringLiteral("Cancel"));
 }
 
-}  // namespace
+} // namespace

@@ -245,14 +245,14 @@ TEST_F(Opcoes, PersonalizarAcessoRapido)
         QListWidget* lista = p->lista();
         ASSERT_EQ(lista->count(), 6);
         EXPECT_EQ(lista->item(0)->checkState(), Qt::Unchecked) << "Novo is in the list but hidden";
-        lista->item(0)->setCheckState(Qt::Checked);          // show "Novo"
-        p->selecionar(2);                                     // "Salvar" one place up
+        lista->item(0)->setCheckState(Qt::Checked); // show "Novo"
+        p->selecionar(2);                           // "Salvar" one place up
         p->moverAcima();
         p->seletor()->definirCategoria(0);
-        p->seletor()->selecionarComando(57634);               // add "Copiar" at the end
+        p->seletor()->selecionarComando(57634); // add "Copiar" at the end
         p->selecionar(lista->count() - 1);
         p->adicionar();
-        p->selecionar(4);                                     // remove "Imprimir"
+        p->selecionar(4); // remove "Imprimir"
         p->remover();
         dlg.accept();
     }
@@ -393,4 +393,4 @@ TEST_F(Opcoes, CapturaTresTemas)
     OnSetTheme(demo, configuracao, m.wParam, m.lParam);
 }
 
-}  // namespace
+} // namespace

@@ -15,8 +15,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QImage>
 #include <QIcon>
+#include <QImage>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QPushButton>
@@ -182,13 +182,13 @@ TEST(Temas, ValoresForaDasListasCorrigidos)
         ConfiguracaoTema entrada, saida;
     };
     const Caso casos[] = {
-        {{6, 9, 4, 3}, {6, 0, 4, 3}},             // colour outside the four
-        {{6, 2, 20, 3}, {6, 2, 0, 3}},            // accent outside the seven
-        {{6, 2, 4, 65535}, {6, 2, 4, 0}},         // background after a theme change: "None"
+        {{6, 9, 4, 3}, {6, 0, 4, 3}},     // colour outside the four
+        {{6, 2, 20, 3}, {6, 2, 0, 3}},    // accent outside the seven
+        {{6, 2, 4, 65535}, {6, 2, 4, 0}}, // background after a theme change: "None"
         {{5, -7, -2, 15}, {5, 0, 0, 0}},
-        {{6, 2, 4, -1}, {6, 2, 4, -1}},           // nothing chosen stays so
+        {{6, 2, 4, -1}, {6, 2, 4, -1}},               // nothing chosen stays so
         {{4, 1, 65535, 65535}, {4, 1, 65535, 65535}}, // no accent or background list under Office 2010
-        {{13, 7, 3, 2}, {13, 7, 3, 2}},           // no lists at all
+        {{13, 7, 3, 2}, {13, 7, 3, 2}},               // no lists at all
         {{12, 3, -1, 3}, {12, 0, -1, 3}},
     };
     for (const Caso& c : casos) {
@@ -207,10 +207,12 @@ protected:
         configuracao = c;
         dlg.SetHiddenThemes(kMascaraTemasOcultos);
         dlg.definirFundoAtual(c.fundo);
-        ASSERT_EQ(dlg.Create(CThemeDlg::IDD, &dono, [this](quint32 w, quint32 l) {
-            mensagens.push_back(DesempacotarTema(w, l));
-            return OnSetTheme(janela, configuracao, w, l);
-        }), 1);
+        ASSERT_EQ(dlg.Create(CThemeDlg::IDD, &dono,
+                             [this](quint32 w, quint32 l) {
+                                 mensagens.push_back(DesempacotarTema(w, l));
+                                 return OnSetTheme(janela, configuracao, w, l);
+                             }),
+                  1);
         dlg.SetThemeSelection(c.tema, c.cor, c.destaque, c.fundo, true);
         dlg.SetPreview(true);
         janela.criada = true;
@@ -326,7 +328,7 @@ TEST_F(DialogoTema, OkEnviaEFecha)
     dlg.show();
     achar<QComboBox>("comboFundo")->setCurrentIndex(7); // moving over entries sends nothing
     EXPECT_TRUE(mensagens.empty());
-    achar<QComboBox>("comboFundo")->activated(7);      // the final choice
+    achar<QComboBox>("comboFundo")->activated(7); // the final choice
     EXPECT_TRUE(mensagens.empty()) << "preview off";
     QTest::mouseClick(achar<QPushButton>("botaoOK"), Qt::LeftButton);
     ASSERT_EQ(mensagens.size(), 1u);
@@ -437,7 +439,8 @@ TEST(ImagemFundo, QuatorzeMotivosDistintosENenhumForaDaFaixa)
         EXPECT_GT(tracos, 50) << "something is drawn";
         vistos.insert(QByteArray(reinterpret_cast<const char*>(img.constBits()), img.sizeInBytes()));
         // Drawn once per motif and colour.
-        EXPECT_EQ(ImagemFundoFita(fundo, QColor(20, 20, 20)).cacheKey(), ImagemFundoFita(fundo, QColor(20, 20, 20)).cacheKey());
+        EXPECT_EQ(ImagemFundoFita(fundo, QColor(20, 20, 20)).cacheKey(),
+                  ImagemFundoFita(fundo, QColor(20, 20, 20)).cacheKey());
     }
     EXPECT_EQ(vistos.size(), 14);
     for (int fora : {0, -1, 15, 65535}) EXPECT_TRUE(ImagemFundoFita(fora, Qt::black).isNull()) << fora;
@@ -472,7 +475,7 @@ TEST(AplicarTema, VisualStudioEscuroUsaIconesClarosECorDeEstado)
     EXPECT_TRUE(janela.menuClassico);
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

@@ -36,7 +36,6 @@ inline p_CronogramaEtapa CronogramaTeste(int tipo, int inicio, int prazo, double
 inline Eigen::MatrixXd ColunaTeste(const std::vector<double>& v)
 {
     Eigen::MatrixXd m(static_cast<Eigen::Index>(v.size()), 1);
-    for (size_t i = 0; i < v.size(); ++i)
-        m(static_cast<Eigen::Index>(i), 0) = v[i];
+    for (size_t i = 0; i < v.size(); ++i) m(static_cast<Eigen::Index>(i), 0) = v[i];
     return m;
 }

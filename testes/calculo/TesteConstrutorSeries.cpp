@@ -30,8 +30,7 @@ Eigen::MatrixXd LerCsv(const std::string& nome)
         std::vector<double> v;
         std::stringstream ss(linha);
         std::string campo;
-        while (std::getline(ss, campo, ','))
-            v.push_back(std::stod(campo));
+        while (std::getline(ss, campo, ',')) v.push_back(std::stod(campo));
         linhas.push_back(v);
     }
     Eigen::MatrixXd m = Eigen::MatrixXd::Zero(static_cast<Eigen::Index>(linhas.size()),
@@ -254,13 +253,11 @@ TEST(ConstrutorSeries, DuasEtapasContraRecalculoIndependente)
     TotaisSeries totaisDespesas;
     Comparar(c.CalcularDespesas(&permutas, true, &totaisDespesas, -1), "despesas");
     Eigen::MatrixXd resumo(1, 5);
-    for (int k = 0; k < 5; ++k)
-        resumo(0, k) = totaisDespesas.ResumoDespesas[k];
+    for (int k = 0; k < 5; ++k) resumo(0, k) = totaisDespesas.ResumoDespesas[k];
     Comparar(resumo, "resumo_despesas");
 
     // Conservation through the builder: every stage receives what it sold (no correction in the fixture).
-    for (int s = 0; s < 2; ++s)
-        EXPECT_NEAR(recebimentos.col(3 * s + 2).sum(), vendas.col(3 * s + 2).sum(), 1e-6) << s;
+    for (int s = 0; s < 2; ++s) EXPECT_NEAR(recebimentos.col(3 * s + 2).sum(), vendas.col(3 * s + 2).sum(), 1e-6) << s;
     // Stored averages are those of the whole development.
     EXPECT_NEAR(totais.VgvPorArea, totais.Vgv / totais.Area, 1e-9);
     EXPECT_NEAR(totais.VgvPorUnidade, totais.Vgv / totais.Unidades, 1e-9);
@@ -292,11 +289,13 @@ TEST(ConstrutorSeries, DespesasLeemAsSeriesJaConstruidasNaExecucao)
     double vgv = 0.0;
     fontes.SeriesVendasObras(&permutas, 1, -1, recebimentos, cronograma, vgv);
     const p_Impostos impostos = m.Impostos;
-    EXPECT_TRUE(fontes.SerieDespesas(&permutas, 1, -1, impostos) == c.CalcularDespesas(&permutas, true, nullptr, -1, &impostos));
+    EXPECT_TRUE(fontes.SerieDespesas(&permutas, 1, -1, impostos) ==
+                c.CalcularDespesas(&permutas, true, nullptr, -1, &impostos));
     // asked for without swaps after a run with them: built afresh, not taken from the run (the two differ)
     ASSERT_FALSE(c.CalcularDespesas(nullptr, false, nullptr, -1, &impostos) ==
                  c.CalcularDespesas(&permutas, true, nullptr, -1, &impostos));
-    EXPECT_TRUE(fontes.SerieDespesas(nullptr, 0, -1, impostos) == c.CalcularDespesas(nullptr, false, nullptr, -1, &impostos));
+    EXPECT_TRUE(fontes.SerieDespesas(nullptr, 0, -1, impostos) ==
+                c.CalcularDespesas(nullptr, false, nullptr, -1, &impostos));
 }
 
 TEST(ConstrutorSeries, TotaisGuardadosPorTipoDeEstudo)
@@ -337,14 +336,23 @@ TEST(ConstrutorSeries, CenarioMonteCarloIgualAoModeloComOsValoresSorteados)
     // term gives the same series as the model with those values typed in.
     const InstantaneoModelo base = DuasEtapas();
     std::vector<MCVariavel> vars(6);
-    vars[0].Origem = OrigemMC::PrecoVenda; vars[0].Etapa = 2; vars[0].Item = 0; vars[0].EscolhaValor = 3;
-    vars[1].Origem = OrigemMC::InicioVendas; vars[1].Etapa = 1;
-    vars[2].Origem = OrigemMC::CUB; vars[2].Etapa = 1;
-    vars[3].Origem = OrigemMC::ItemForaCUB; vars[3].Etapa = 1; vars[3].Item = 0; vars[3].EscolhaValor = 1;
-    vars[4].Origem = OrigemMC::PrazoObras; vars[4].Etapa = 2;
-    vars[5].Origem = OrigemMC::CUB; vars[5].Etapa = 3; // a stage the model does not have: ignored
-    for (MCVariavel& v : vars)
-        v.Distribuicao = DistribuicaoMC::Normal;
+    vars[0].Origem = OrigemMC::PrecoVenda;
+    vars[0].Etapa = 2;
+    vars[0].Item = 0;
+    vars[0].EscolhaValor = 3;
+    vars[1].Origem = OrigemMC::InicioVendas;
+    vars[1].Etapa = 1;
+    vars[2].Origem = OrigemMC::CUB;
+    vars[2].Etapa = 1;
+    vars[3].Origem = OrigemMC::ItemForaCUB;
+    vars[3].Etapa = 1;
+    vars[3].Item = 0;
+    vars[3].EscolhaValor = 1;
+    vars[4].Origem = OrigemMC::PrazoObras;
+    vars[4].Etapa = 2;
+    vars[5].Origem = OrigemMC::CUB;
+    vars[5].Etapa = 3; // a stage the model does not have: ignored
+    for (MCVariavel& v : vars) v.Distribuicao = DistribuicaoMC::Normal;
     Eigen::MatrixXd amostras(2, 6);
     amostras << 1, 1, 1, 1, 1, 1, //
         7100.0, 3.4, 2100.0, 2500.0, 5.5, 9999.0;
@@ -367,9 +375,11 @@ TEST(ConstrutorSeries, CenarioMonteCarloIgualAoModeloComOsValoresSorteados)
                        direto.CalcularRecebimentos(false, nullptr, false, nullptr, -1)));
     EXPECT_TRUE(iguais(mc.CalcularCronogramaObras(nullptr, false, nullptr, 1),
                        direto.CalcularCronogramaObras(nullptr, false, nullptr, -1)));
-    EXPECT_TRUE(iguais(mc.CalcularDespesas(nullptr, false, nullptr, 1), direto.CalcularDespesas(nullptr, false, nullptr, -1)));
+    EXPECT_TRUE(
+        iguais(mc.CalcularDespesas(nullptr, false, nullptr, 1), direto.CalcularDespesas(nullptr, false, nullptr, -1)));
     // Scenario -1 ignores the samples; a removed variable drives nothing.
-    EXPECT_TRUE(iguais(mc.CalcularVgv(nullptr, false, nullptr, -1), CConstrutorSeries(base).CalcularVgv(nullptr, false, nullptr, -1)));
+    EXPECT_TRUE(iguais(mc.CalcularVgv(nullptr, false, nullptr, -1),
+                       CConstrutorSeries(base).CalcularVgv(nullptr, false, nullptr, -1)));
     vars[0].Removida = 1;
     EXPECT_TRUE(iguais(mc.CalcularVgv(nullptr, false, nullptr, 1).col(1),
                        CConstrutorSeries(base).CalcularVgv(nullptr, false, nullptr, -1).col(1)));
@@ -417,7 +427,8 @@ TEST(ConstrutorSeries, MesesAbsurdosDeUmArquivoDanificado)
     const p_Viabilidade viab = Viabilidade();
     const Eigen::MatrixXd permutas = c.CalcularPermutas(viab, -1);
     for (const Eigen::MatrixXd& serie :
-         {c.CalcularRecebimentos(true, &permutas, true, nullptr, -1), c.CalcularCronogramaObras(&permutas, true, nullptr, -1),
+         {c.CalcularRecebimentos(true, &permutas, true, nullptr, -1),
+          c.CalcularCronogramaObras(&permutas, true, nullptr, -1),
           c.CalcularPagamentosTerreno(1.0e6, &viab, -1, nullptr), c.CalcularDespesas(&permutas, true, nullptr, -1)}) {
         EXPECT_TRUE(serie.allFinite());
         EXPECT_LT(serie.rows(), 200000);
@@ -643,9 +654,7 @@ TEST(ConstrutorSeries, ProblemasQueFariamDinheiroSumir)
         {"seguros sem parcelas", [](InstantaneoModelo& m) { m.Despesas.ParcelasSeguros = 0; },
          ProblemaSeries::SegurosSemParcelas, -1},
         {"condicao sem parcelas numa etapa conforme cronograma",
-         [](InstantaneoModelo& m) {
-             m.Etapas[1].Recebimentos.PercentualCondicao[CondicaoRecebimento::Repasse] = 0.5;
-         },
+         [](InstantaneoModelo& m) { m.Etapas[1].Recebimentos.PercentualCondicao[CondicaoRecebimento::Repasse] = 0.5; },
          ProblemaSeries::Nenhum, -1},
     };
     for (const Caso& c : casos) {

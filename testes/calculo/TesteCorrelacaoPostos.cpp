@@ -68,9 +68,7 @@ TEST(CorrelacaoPostos, TargetIsReachedAndEveryColumnKeepsItsValues)
     // here, and sampling noise is about 1/sqrt(N) = 0.022; 0.05 holds both.
     const Eigen::Index N = 2000;
     Eigen::Matrix3d C;
-    C << 1.0, 0.7, -0.3,
-         0.7, 1.0, 0.2,
-        -0.3, 0.2, 1.0;
+    C << 1.0, 0.7, -0.3, 0.7, 1.0, 0.2, -0.3, 0.2, 1.0;
     const Eigen::MatrixXd X = Amostras(N, 3, 11);
     Eigen::MatrixXd Y;
     ASSERT_FALSE(InduzirCorrelacaoImanConover(X, C, Y, 3, 20261214));
@@ -101,9 +99,7 @@ TEST(CorrelacaoPostos, OneSeedOneResult)
 TEST(CorrelacaoPostos, ImpossibleTargetsAndTooFewScenariosAreRefusedLeavingTheOutputAlone)
 {
     Eigen::Matrix3d incoerente; // each pair is allowed on its own, the three together are not
-    incoerente << 1.0, 0.9, 0.9,
-                  0.9, 1.0, -0.9,
-                  0.9, -0.9, 1.0;
+    incoerente << 1.0, 0.9, 0.9, 0.9, 1.0, -0.9, 0.9, -0.9, 1.0;
     Eigen::Matrix3d assimetrica = Eigen::Matrix3d::Identity();
     assimetrica(0, 1) = 0.5;
     assimetrica(1, 0) = 0.4;
@@ -148,10 +144,7 @@ TEST(CorrelacaoPostos, PearsonMatrixOfTheSamples)
 {
     // Column 1 = 2 x column 0 (correlation 1), column 2 reversed (-1), column 3 constant (0 with every other).
     Eigen::MatrixXd M(4, 4);
-    M << 1, 2, 4, 5,
-         2, 4, 3, 5,
-         3, 6, 2, 5,
-         4, 8, 1, 5;
+    M << 1, 2, 4, 5, 2, 4, 3, 5, 3, 6, 2, 5, 4, 8, 1, 5;
     Eigen::MatrixXd R;
     CalcMatrizCorrelacao(M, R);
     ASSERT_EQ(R.rows(), 4);

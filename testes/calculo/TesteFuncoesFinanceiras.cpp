@@ -95,15 +95,9 @@ void ConferirCasos(const std::vector<Caso>& casos, double tolTIR)
 
 // Relative tolerance 1e-12 for sums and closed forms (the spreadsheet's export keeps 15 digits); the IRR to 1e-10
 // of the decimal root, and to 1e-8 of the spreadsheet's, whose own iteration stops near 1e-9 on the longest case.
-TEST(FuncoesFinanceiras, ConfereComCalculoDecimal)
-{
-    ConferirCasos(LerCasos("financeiras.csv"), 1e-10);
-}
+TEST(FuncoesFinanceiras, ConfereComCalculoDecimal) { ConferirCasos(LerCasos("financeiras.csv"), 1e-10); }
 
-TEST(FuncoesFinanceiras, ConfereComPlanilhaEletronica)
-{
-    ConferirCasos(LerCasos("financeiras_planilha.csv"), 1e-8);
-}
+TEST(FuncoesFinanceiras, ConfereComPlanilhaEletronica) { ConferirCasos(LerCasos("financeiras_planilha.csv"), 1e-8); }
 
 TEST(FuncoesFinanceiras, VPLTrechoELimites)
 {

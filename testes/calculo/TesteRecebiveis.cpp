@@ -30,16 +30,12 @@ p_Recebimentos Termos()
 Eigen::MatrixXd Linha(const std::vector<double>& v)
 {
     Eigen::MatrixXd m(1, static_cast<Eigen::Index>(v.size()));
-    for (size_t j = 0; j < v.size(); ++j)
-        m(0, static_cast<Eigen::Index>(j)) = v[j];
+    for (size_t j = 0; j < v.size(); ++j) m(0, static_cast<Eigen::Index>(j)) = v[j];
     return m;
 }
 
 // Money received in month `mes` (from 1) out of a matrix built from month 1.
-double NoMes(const Eigen::MatrixXd& R, int mes)
-{
-    return mes - 1 < R.rows() ? R.row(mes - 1).sum() : 0.0;
-}
+double NoMes(const Eigen::MatrixXd& R, int mes) { return mes - 1 < R.rows() ? R.row(mes - 1).sum() : 0.0; }
 
 // Payments of one sale, month by month, through the per-month kernel.
 std::vector<double> Pagamentos(p_Recebimentos r, int mesChaves, int s, double V, int ate)
@@ -59,8 +55,7 @@ std::vector<double> Pagamentos(p_Recebimentos r, int mesChaves, int s, double V,
 double ValorPresente(const std::vector<double>& p, double i, int em)
 {
     double vp = 0.0;
-    for (size_t m = 0; m < p.size(); ++m)
-        vp += p[m] / std::pow(1.0 + i, static_cast<double>(static_cast<int>(m) - em));
+    for (size_t m = 0; m < p.size(); ++m) vp += p[m] / std::pow(1.0 + i, static_cast<double>(static_cast<int>(m) - em));
     return vp;
 }
 
@@ -84,12 +79,9 @@ TEST(Recebiveis, ExemploTrabalhado)
     for (int m = 1; m <= R.rows(); ++m) {
         SCOPED_TRACE("mes " + std::to_string(m));
         double esperado = 0.0;
-        if (m == 2)
-            esperado = 20000.0;
-        if (m >= 3 && m <= 14)
-            esperado += 2500.0;
-        if (m == 10)
-            esperado += 50000.0;
+        if (m == 2) esperado = 20000.0;
+        if (m >= 3 && m <= 14) esperado += 2500.0;
+        if (m == 10) esperado += 50000.0;
         EXPECT_NEAR(NoMes(R, m), esperado, 1e-9);
     }
     EXPECT_NEAR(R.sum(), 100000.0, 1e-9);
@@ -106,57 +98,78 @@ TEST(Recebiveis, ConservacaoSemCorrecao)
     };
     const std::vector<double> vendasCurtas{0, 50000, 80000, 120000, 0, 70000};
     std::vector<double> vendasTardias(30, 0.0);
-    for (int j = 14; j < 30; ++j)
-        vendasTardias[static_cast<size_t>(j)] = 10000.0 + 100.0 * j;
+    for (int j = 14; j < 30; ++j) vendasTardias[static_cast<size_t>(j)] = 10000.0 + 100.0 * j;
     const Caso casos[] = {
-        {"100% a vista em 0 meses", 8, vendasCurtas,
-         [](p_Recebimentos& r) { r.PercentualCondicao[C::AVista] = 1.0; }},
+        {"100% a vista em 0 meses", 8, vendasCurtas, [](p_Recebimentos& r) { r.PercentualCondicao[C::AVista] = 1.0; }},
         {"a vista em 3 meses e mensais", 8, vendasCurtas,
          [](p_Recebimentos& r) {
-             r.PercentualCondicao[C::AVista] = 0.1; r.MesesAVista = 3;
-             r.PercentualCondicao[C::Mensais] = 0.9; r.ParcelasMensais = 36;
+             r.PercentualCondicao[C::AVista] = 0.1;
+             r.MesesAVista = 3;
+             r.PercentualCondicao[C::Mensais] = 0.9;
+             r.ParcelasMensais = 36;
          }},
         {"a vista em 0 meses abaixo de 100%", 8, vendasCurtas,
          [](p_Recebimentos& r) {
              r.PercentualCondicao[C::AVista] = 0.25;
-             r.PercentualCondicao[C::Mensais] = 0.75; r.ParcelasMensais = 10;
+             r.PercentualCondicao[C::Mensais] = 0.75;
+             r.ParcelasMensais = 10;
          }},
         {"30/60/90 e extras longe", 5, vendasCurtas,
          [](p_Recebimentos& r) {
-             r.PercentualCondicao[C::Dias30] = 0.1; r.PercentualCondicao[C::Dias60] = 0.1;
+             r.PercentualCondicao[C::Dias30] = 0.1;
+             r.PercentualCondicao[C::Dias60] = 0.1;
              r.PercentualCondicao[C::Dias90] = 0.1;
-             r.PercentualCondicao[C::Extra1] = 0.2; r.MesExtra[0] = 40;
-             r.PercentualCondicao[C::Extra2] = 0.2; r.MesExtra[1] = 0;
-             r.PercentualCondicao[C::Extra3] = 0.3; r.MesExtra[2] = 95;
+             r.PercentualCondicao[C::Extra1] = 0.2;
+             r.MesExtra[0] = 40;
+             r.PercentualCondicao[C::Extra2] = 0.2;
+             r.MesExtra[1] = 0;
+             r.PercentualCondicao[C::Extra3] = 0.3;
+             r.MesExtra[2] = 95;
          }},
         {"semestrais e anuais", 12, vendasCurtas,
          [](p_Recebimentos& r) {
-             r.PercentualCondicao[C::Semestrais] = 0.4; r.ParcelasSemestrais = 7;
-             r.PercentualCondicao[C::Anuais] = 0.6; r.ParcelasAnuais = 5;
+             r.PercentualCondicao[C::Semestrais] = 0.4;
+             r.ParcelasSemestrais = 7;
+             r.PercentualCondicao[C::Anuais] = 0.6;
+             r.ParcelasAnuais = 5;
          }},
         {"repasse com deslocamento depois das chaves", 20, vendasCurtas,
          [](p_Recebimentos& r) {
-             r.PercentualCondicao[C::AVista] = 0.1; r.MesesAVista = 1;
-             r.PercentualCondicao[C::Repasse] = 0.9; r.ParcelasRepasse = 4; r.InicioRepasse = 7;
+             r.PercentualCondicao[C::AVista] = 0.1;
+             r.MesesAVista = 1;
+             r.PercentualCondicao[C::Repasse] = 0.9;
+             r.ParcelasRepasse = 4;
+             r.InicioRepasse = 7;
          }},
         {"vendas depois das chaves com financiamento e repasse", 10, vendasTardias,
          [](p_Recebimentos& r) {
-             r.PercentualCondicao[C::AVista] = 0.2; r.MesesAVista = 2;
-             r.PercentualCondicao[C::Mensais] = 0.1; r.ParcelasMensais = 24;
-             r.PercentualCondicao[C::Repasse] = 0.3; r.ParcelasRepasse = 2; r.InicioRepasse = 3;
-             r.PercentualCondicao[C::Financiamento] = 0.4; r.ParcelasFinanciamento = 120;
+             r.PercentualCondicao[C::AVista] = 0.2;
+             r.MesesAVista = 2;
+             r.PercentualCondicao[C::Mensais] = 0.1;
+             r.ParcelasMensais = 24;
+             r.PercentualCondicao[C::Repasse] = 0.3;
+             r.ParcelasRepasse = 2;
+             r.InicioRepasse = 3;
+             r.PercentualCondicao[C::Financiamento] = 0.4;
+             r.ParcelasFinanciamento = 120;
          }},
         {"securitizacao total com prazo curto nao corta", 10, vendasCurtas,
          [](p_Recebimentos& r) {
-             r.PercentualCondicao[C::Financiamento] = 1.0; r.ParcelasFinanciamento = 60;
-             r.Securitizacao = 1; r.PercentualSecuritizado = 1.0;
-             r.InicioSecuritizacao = 0; r.PrazoSecuritizacao = 1;
+             r.PercentualCondicao[C::Financiamento] = 1.0;
+             r.ParcelasFinanciamento = 60;
+             r.Securitizacao = 1;
+             r.PercentualSecuritizado = 1.0;
+             r.InicioSecuritizacao = 0;
+             r.PrazoSecuritizacao = 1;
          }},
         {"sistemas escolhidos nao mudam nada sem correcao", 10, vendasCurtas,
          [](p_Recebimentos& r) {
-             r.AmortizacaoMensais = 1; r.AmortizacaoFinanciamento = 2;
-             r.PercentualCondicao[C::Mensais] = 0.5; r.ParcelasMensais = 30;
-             r.PercentualCondicao[C::Financiamento] = 0.5; r.ParcelasFinanciamento = 30;
+             r.AmortizacaoMensais = 1;
+             r.AmortizacaoFinanciamento = 2;
+             r.PercentualCondicao[C::Mensais] = 0.5;
+             r.ParcelasMensais = 30;
+             r.PercentualCondicao[C::Financiamento] = 0.5;
+             r.ParcelasFinanciamento = 30;
          }},
     };
     for (const Caso& c : casos) {
@@ -164,8 +177,7 @@ TEST(Recebiveis, ConservacaoSemCorrecao)
         p_Recebimentos r = Termos();
         c.ajuste(r);
         double vendido = 0.0;
-        for (double v : c.vendas)
-            vendido += v;
+        for (double v : c.vendas) vendido += v;
         const int n = static_cast<int>(c.vendas.size());
         const Eigen::MatrixXd R = CalcMatrizRecebimentos(Linha(c.vendas), c.mesChaves, n, r);
         ASSERT_EQ(R.cols(), n);
@@ -190,9 +202,9 @@ TEST(Recebiveis, ValorPresenteIgualAoPrincipal)
         const char* nome;
         int condicao;
         int sistema;
-        int s;        // sale month
-        int chaves;   // K
-        double taxa;  // iu = ia
+        int s;       // sale month
+        int chaves;  // K
+        double taxa; // iu = ia
         int parcelas;
     };
     const Caso casos[] = {
@@ -362,8 +374,9 @@ TEST(Recebiveis, FormasErradasDaoZero1x1)
     r.PercentualCondicao[C::AVista] = 1.0;
     const Eigen::MatrixXd duasLinhas = Eigen::MatrixXd::Ones(2, 3);
     const Eigen::MatrixXd vazia(1, 0);
-    for (const Eigen::MatrixXd& R : {CalcMatrizRecebimentos(duasLinhas, 5, 3, r), CalcMatrizRecebimentos(vazia, 5, 0, r),
-                                     CalcMatrizRecebimentos(Linha({1.0, 2.0}), 5, 3, r)}) {
+    for (const Eigen::MatrixXd& R :
+         {CalcMatrizRecebimentos(duasLinhas, 5, 3, r), CalcMatrizRecebimentos(vazia, 5, 0, r),
+          CalcMatrizRecebimentos(Linha({1.0, 2.0}), 5, 3, r)}) {
         ASSERT_EQ(R.rows(), 1);
         ASSERT_EQ(R.cols(), 1);
         EXPECT_EQ(R(0, 0), 0.0);

@@ -20,7 +20,8 @@ TEST(SeriesDespesas, CorretagemTotalIgualTaxaVezesVendas)
     };
     const Caso casos[] = {{0, 0, 0}, {0, 5, 2}, {1, 1, 0}, {1, 3, 0}, {1, 4, 2}, {1, 12, 1}, {1, 0, 3}};
     for (const Caso& c : casos) {
-        SCOPED_TRACE(std::to_string(c.parcelada) + "/" + std::to_string(c.parcelas) + "/" + std::to_string(c.deslocamento));
+        SCOPED_TRACE(std::to_string(c.parcelada) + "/" + std::to_string(c.parcelas) + "/" +
+                     std::to_string(c.deslocamento));
         p_ParametrosDespesas p;
         p.CorretagemInclusa = 1;
         p.TaxasCorretagem[0] = 0.05;
@@ -34,8 +35,7 @@ TEST(SeriesDespesas, CorretagemTotalIgualTaxaVezesVendas)
         const Eigen::MatrixXd col = CalcDistribuicaoPorTipo(4, p, vendas);
         EXPECT_NEAR(col.sum(), 0.062 * 13500.0, 1e-9);
         EXPECT_LE(col.rows(), LinhasDespesas(p, static_cast<int>(vendas.rows())));
-        for (int m = 0; m < c.deslocamento; ++m)
-            EXPECT_EQ(col(m, 0), 0.0);
+        for (int m = 0; m < c.deslocamento; ++m) EXPECT_EQ(col(m, 0), 0.0);
     }
     // Spread in 3: month i pays a third of the rate on the sales of months i-2..i.
     p_ParametrosDespesas p;
@@ -211,8 +211,7 @@ TEST(SeriesDespesas, EstoqueNaoVendido)
     q.VgvEtapa = 1000;
     q.BaseIptu = 1000;
     const Eigen::MatrixXd w = CalcEncargosMensaisEstoque(q, Eigen::MatrixXd::Zero(7, 1));
-    for (int u = 0; u < 8; ++u)
-        EXPECT_NEAR(w(u, 0), (u >= 1 && u <= 4) ? 10.0 : 0.0, 1e-12) << u;
+    for (int u = 0; u < 8; ++u) EXPECT_NEAR(w(u, 0), (u >= 1 && u <= 4) ? 10.0 : 0.0, 1e-12) << u;
     const Eigen::MatrixXd recusa = CalcEncargosMensaisEstoque(p, Eigen::MatrixXd::Ones(3, 2));
     EXPECT_EQ(recusa.rows(), 1);
     EXPECT_EQ(recusa.cols(), 3);

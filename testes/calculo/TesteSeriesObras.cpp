@@ -29,8 +29,8 @@ const Eigen::MatrixXd kVazia = Eigen::MatrixXd::Zero(0, 1);
 TEST(SeriesObras, LinearDezMesesAPartirDoMes3)
 {
     // Shares 0.1 in months 3..12, cumulative 1.0 in month 12 (tolerance 1e-12: differences of tenths).
-    const Eigen::MatrixXd m =
-        CalcCronogramaEntreDatas(CronogramaTeste(TipoCronograma::Linear, 3, 10, 0.0, 0.0, 1000.0), Prazos(), kVazia, kVazia, 30, kDataEstudo);
+    const Eigen::MatrixXd m = CalcCronogramaEntreDatas(CronogramaTeste(TipoCronograma::Linear, 3, 10, 0.0, 0.0, 1000.0),
+                                                       Prazos(), kVazia, kVazia, 30, kDataEstudo);
     ASSERT_EQ(m.rows(), 13);
     ASSERT_EQ(m.cols(), 3);
     for (int i = 0; i < 13; ++i) {
@@ -81,8 +81,9 @@ TEST(SeriesObras, ObraSimilarAvancaQuinzeDiasPorMes)
 {
     // 5 reference months over 10 stage months: 15 reference days a month. Month 1 reaches 15 days: half of
     // reference month 1 (share 0.1 -> 0.05); month 2 reaches 30 days: the whole of it (0.1).
-    const Eigen::MatrixXd m = CalcCronogramaEntreDatas(CronogramaTeste(TipoCronograma::ObraSimilar, 0, 10, 0.0, 0.0, 100.0), Prazos(),
-                                                       ColunaTeste({10, 20, 40, 20, 10}), kVazia, 30, kDataEstudo);
+    const Eigen::MatrixXd m =
+        CalcCronogramaEntreDatas(CronogramaTeste(TipoCronograma::ObraSimilar, 0, 10, 0.0, 0.0, 100.0), Prazos(),
+                                 ColunaTeste({10, 20, 40, 20, 10}), kVazia, 30, kDataEstudo);
     EXPECT_NEAR(m(0, 0), 0.05, 1e-12);
     EXPECT_NEAR(m(1, 0), 0.10, 1e-12);
     EXPECT_NEAR(m(2, 0), 0.20, 1e-12);
@@ -121,9 +122,12 @@ TEST(SeriesObras, Recusas)
         {"data do orcamento invalida", CronogramaTeste(1, 0, 5, 0.0, 0.0, 1.0), semData, kVazia, kVazia, kDataEstudo},
         {"data do estudo invalida", CronogramaTeste(1, 0, 5, 0.0, 0.0, 1.0), Prazos(), kVazia, kVazia, 0.0},
         {"obra similar vazia", CronogramaTeste(3, 0, 5, 0.0, 0.0, 1.0), Prazos(), kVazia, kVazia, kDataEstudo},
-        {"obra similar soma zero", CronogramaTeste(3, 0, 5, 0.0, 0.0, 1.0), Prazos(), ColunaTeste({1, -1}), kVazia, kDataEstudo},
-        {"obra similar em duas colunas", CronogramaTeste(3, 0, 5, 0.0, 0.0, 1.0), Prazos(), Eigen::MatrixXd::Ones(3, 2), kVazia, kDataEstudo},
-        {"cronograma existente com outra contagem", CronogramaTeste(4, 0, 5, 0.0, 0.0, 1.0), Prazos(), kVazia, ColunaTeste({1, 1, 1}), kDataEstudo},
+        {"obra similar soma zero", CronogramaTeste(3, 0, 5, 0.0, 0.0, 1.0), Prazos(), ColunaTeste({1, -1}), kVazia,
+         kDataEstudo},
+        {"obra similar em duas colunas", CronogramaTeste(3, 0, 5, 0.0, 0.0, 1.0), Prazos(), Eigen::MatrixXd::Ones(3, 2),
+         kVazia, kDataEstudo},
+        {"cronograma existente com outra contagem", CronogramaTeste(4, 0, 5, 0.0, 0.0, 1.0), Prazos(), kVazia,
+         ColunaTeste({1, 1, 1}), kDataEstudo},
         {"tipo desconhecido", CronogramaTeste(7, 0, 5, 0.0, 0.0, 1.0), Prazos(), kVazia, kVazia, kDataEstudo},
         {"sem linhas", CronogramaTeste(1, 0, 0, 0.0, 0.0, 1.0), Prazos(), kVazia, kVazia, kDataEstudo},
     };

@@ -61,8 +61,7 @@ TEST(SeriesTerreno, PagamentoDoTerreno)
         const Eigen::MatrixXd m = CalcTabelaTerreno(b, Obras({{1.0, 6}}));
         ASSERT_GE(m.rows(), 8);
         ASSERT_EQ(m.cols(), 4);
-        for (int i = 0; i < 8; ++i)
-            EXPECT_NEAR(m(i, ColunaTerreno::Pagamento), c.esperado[i], 1e-6) << "mes " << i;
+        for (int i = 0; i < 8; ++i) EXPECT_NEAR(m(i, ColunaTerreno::Pagamento), c.esperado[i], 1e-6) << "mes " << i;
     }
     // Interest: month i grows by (1 + r)^i with r the monthly rate of 12 % a year.
     p_TabelaTerreno b = Bloco(2, 1);
@@ -88,8 +87,7 @@ TEST(SeriesTerreno, IptuPassaDeDezembro)
         const bool cobra = mes >= 10 || mes <= 7;
         SCOPED_TRACE("linha " + std::to_string(i));
         EXPECT_NEAR(m(i, ColunaTerreno::IptuForo), cobra ? 1200.0 : 0.0, 1e-9);
-        if (i >= 9 && i < 21)
-            ano1 += m(i, ColunaTerreno::IptuForo);
+        if (i >= 9 && i < 21) ano1 += m(i, ColunaTerreno::IptuForo);
     }
     EXPECT_NEAR(ano1, 12000.0, 1e-9); // Oct..Sep: ten payments of the annual value
     // More than 12 payments: a year still charges 12 months of 1/12 each.
@@ -109,8 +107,7 @@ TEST(SeriesTerreno, IptuPorEtapaAteOFimDasObras)
     const Eigen::MatrixXd m = CalcTabelaTerreno(b, Obras({{3.0, 2}, {1.0, 5}}));
     ASSERT_EQ(m.rows(), 7); // last works month 5 + 2
     const double esperado[] = {100, 100, 100, 100, 25, 25, 25};
-    for (int i = 0; i < 7; ++i)
-        EXPECT_NEAR(m(i, 1), esperado[i], 1e-9) << i;
+    for (int i = 0; i < 7; ++i) EXPECT_NEAR(m(i, 1), esperado[i], 1e-9) << i;
 }
 
 TEST(SeriesTerreno, AquisicaoEOutorga)

@@ -32,9 +32,9 @@ TEST(SeriesVendas, TotaisPonderados)
         int escolha;
         double vgv;
     };
-    const Caso casos[] = {{1, 600 * 5000.0 + 360 * 4800.0}, {2, 5172000.0}, {3, 600 * 6000.0 + 360 * 5600.0},
-                          {4, 600 * 5800.0 + 360 * 5400.0}, {0, 600 * 5000.0 + 360 * 4800.0},
-                          {9, 600 * 5000.0 + 360 * 4800.0}};
+    const Caso casos[] = {{1, 600 * 5000.0 + 360 * 4800.0}, {2, 5172000.0},
+                          {3, 600 * 6000.0 + 360 * 5600.0}, {4, 600 * 5800.0 + 360 * 5400.0},
+                          {0, 600 * 5000.0 + 360 * 4800.0}, {9, 600 * 5000.0 + 360 * 4800.0}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.escolha);
         const Eigen::MatrixXd t = CalcTotaisPonderados(c.escolha, Produtos());
@@ -105,10 +105,10 @@ TEST(SeriesVendas, PermutaTerreno)
     };
     const Caso casos[] = {
         {0, 0, 0, 0, 0},
-        {1, 45000, 0.45, 36, 45000},               // b = 0.3 x 150,000; not x p; money = b
-        {2, 54000, 0.54, 43.2, 45000},             // b = 45,000 x 1.2; money = b / p
-        {3, 90000, 1, 70, 90000},                  // the swapped units' value
-        {4, 90000, 1, 70, 75000},                  // money = value / p
+        {1, 45000, 0.45, 36, 45000},   // b = 0.3 x 150,000; not x p; money = b
+        {2, 54000, 0.54, 43.2, 45000}, // b = 45,000 x 1.2; money = b / p
+        {3, 90000, 1, 70, 90000},      // the swapped units' value
+        {4, 90000, 1, 70, 75000},      // money = value / p
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.tipo);
@@ -148,9 +148,9 @@ TEST(SeriesVendas, PermutaCustos)
         double vgv, unidades, area, valor;
     };
     const Caso casos[] = {
-        {1, 60000, 0.6, 42, 60000},   // h = A
-        {2, 90000, 0.9, 63, 60000},   // h = A x p; money = h / p
-        {3, 100000, 1, 70, 100000},   // units
+        {1, 60000, 0.6, 42, 60000}, // h = A
+        {2, 90000, 0.9, 63, 60000}, // h = A x p; money = h / p
+        {3, 100000, 1, 70, 100000}, // units
         {4, 100000, 1, 70, 100000 / 1.5},
     };
     for (const Caso& c : casos) {

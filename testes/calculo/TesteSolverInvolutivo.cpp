@@ -70,17 +70,18 @@ TEST(SolverInvolutivo, OutcomesOverATableOfObjectives)
         // Whatever the outcome, value and residual are those of the last run: never an unevaluated iterate.
         EXPECT_EQ(chamadas.back(), s.valorTerreno);
         EXPECT_EQ(s.residuo, c.a + c.b * s.valorTerreno);
-        if (s.estado == EstadoSolver::Convergiu) EXPECT_LE(std::abs(s.residuo), c.p.tolerancia);
-        else EXPECT_GT(std::abs(s.residuo), c.p.tolerancia);
+        if (s.estado == EstadoSolver::Convergiu)
+            EXPECT_LE(std::abs(s.residuo), c.p.tolerancia);
+        else
+            EXPECT_GT(std::abs(s.residuo), c.p.tolerancia);
     }
 }
 
 TEST(SolverInvolutivo, FailedOrNonFiniteRunIsAFailureNotARoot)
 {
     int n = 0;
-    const SolucaoInvolutivo falha = ResolverInvolutivo({}, [&](double) -> std::optional<double> {
-        return ++n == 2 ? std::nullopt : std::optional<double>(10.0);
-    });
+    const SolucaoInvolutivo falha = ResolverInvolutivo(
+        {}, [&](double) -> std::optional<double> { return ++n == 2 ? std::nullopt : std::optional<double>(10.0); });
     EXPECT_EQ(falha.estado, EstadoSolver::Falhou);
 
     // NaN compares false with the tolerance: it must not pass for convergence.
@@ -173,8 +174,8 @@ TEST(SolverInvolutivoMonteCarlo, ZeroScenariosCancelQuitAndFailure)
         EXPECT_LT(s.valores.size(), 100u);
     }
 
-    const SolucaoMonteCarloInvolutivo falha = ResolverCenariosInvolutivo(
-        10, 15, 0.001, [](double x, int i) -> std::optional<double> {
+    const SolucaoMonteCarloInvolutivo falha =
+        ResolverCenariosInvolutivo(10, 15, 0.001, [](double x, int i) -> std::optional<double> {
             if (i == 4) return std::nullopt;
             return 10.0 - x;
         });
@@ -228,8 +229,8 @@ TEST(SolverInvolutivoMonteCarlo, WorkersStopAtTheEndOfTheBatchOnCancelAndReportT
     for (const SinalBomba sinal : {SinalBomba::Cancelar, SinalBomba::Encerrar}) {
         SCOPED_TRACE(static_cast<int>(sinal));
         // the pump answers before the second batch at the latest (or while the first one runs)
-        const SolucaoMonteCarloInvolutivo s =
-            ResolverCenariosInvolutivo(1000, 15, 0.001, quatro, [&] { return sinal; }, {}, 8);
+        const SolucaoMonteCarloInvolutivo s = ResolverCenariosInvolutivo(
+            1000, 15, 0.001, quatro, [&] { return sinal; }, {}, 8);
         EXPECT_EQ(s.estado, sinal == SinalBomba::Cancelar ? EstadoSolver::Cancelado : EstadoSolver::Encerrado);
         EXPECT_EQ(s.valores.size(), 8u);
     }

@@ -61,8 +61,8 @@ TEST(SolverTaxaRisco, NumberOfDeviationsMustLieInZeroToThree)
     const struct {
         double k;
         bool aceito;
-    } casos[] = {{3.0, true}, {1.0, true}, {1e-9, true}, {3.0001, false}, {0.0, false}, {-1.0, false},
-                 {std::nan(""), false}};
+    } casos[] = {{3.0, true},  {1.0, true},   {1e-9, true},         {3.0001, false},
+                 {0.0, false}, {-1.0, false}, {std::nan(""), false}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.k);
         EXPECT_EQ(!ValidarDesviosTaxaRisco(c.k).has_value(), c.aceito);

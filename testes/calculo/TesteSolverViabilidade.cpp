@@ -29,9 +29,9 @@ TEST(SolverViabilidade, IndexEqualsRatioAtTheFinalRun)
         const char* nome;
         double R, C0, w;
     } casos[] = {
-        {"swap", 12e6, 8e6, 2e6},          // i = 1.25
-        {"no swap", 12e6, 8e6, 0.0},       // ratio does not depend on the index: i = 1.5
-        {"unfeasible", 5e6, 8e6, 0.5e6},   // i = 0.5625
+        {"swap", 12e6, 8e6, 2e6},        // i = 1.25
+        {"no swap", 12e6, 8e6, 0.0},     // ratio does not depend on the index: i = 1.5
+        {"unfeasible", 5e6, 8e6, 0.5e6}, // i = 0.5625
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);

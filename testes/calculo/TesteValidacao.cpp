@@ -10,271 +10,304 @@
 
 namespace {
 
-EtapaValidacao EtapaValida() {
-  EtapaValidacao e;
-  e.qtdProdutos = 2;
-  e.qtdItensForaCub = 3;
-  e.prazoVendas = 24;
-  e.inicioVendas = 6;
-  e.distribuicaoVendas = 0;
-  e.periodosVendas = {6, 6, 6, 6};
-  e.percentuaisVendas = {0.4, 0.3, 0.2, 0.1};
-  e.inicioObras = 8;
-  e.prazoObras = 30;
-  e.tipoCronograma = TipoCronograma::Linear;
-  return e;
+EtapaValidacao EtapaValida()
+{
+    EtapaValidacao e;
+    e.qtdProdutos = 2;
+    e.qtdItensForaCub = 3;
+    e.prazoVendas = 24;
+    e.inicioVendas = 6;
+    e.distribuicaoVendas = 0;
+    e.periodosVendas = {6, 6, 6, 6};
+    e.percentuaisVendas = {0.4, 0.3, 0.2, 0.1};
+    e.inicioObras = 8;
+    e.prazoObras = 30;
+    e.tipoCronograma = TipoCronograma::Linear;
+    return e;
 }
 
-DadosValidacao DadosValidos() {
-  DadosValidacao d;
-  d.tipoEstudo = 1;
-  d.qtdItensObraSimilar = 12;
-  d.qtdItensCronogramaExistente = 30;
-  d.etapas = {EtapaValida(), EtapaValida()};
-  return d;
+DadosValidacao DadosValidos()
+{
+    DadosValidacao d;
+    d.tipoEstudo = 1;
+    d.qtdItensObraSimilar = 12;
+    d.qtdItensCronogramaExistente = 30;
+    d.etapas = {EtapaValida(), EtapaValida()};
+    return d;
 }
 
 struct Caso {
-  const char* nome;
-  std::function<void(DadosValidacao&)> alterar;
-  RegraValidacao regra;
-  const char* mensagem;
-};
-
-}  // namespace
-
-TEST(Validacao, PrimeiraRegraQueFalhaComSuaMensagem) {
-  const Caso casos[] = {
-      {"válido", [](DadosValidacao&) {}, RegraValida, ""},
-      {"tipo 0", [](DadosValidacao& d) { d.tipoEstudo = 0; }, RegraTipoEstudo,
-       "Defina o tipo de estudo desejado. \nAcesse a Aba Empreendimento e a opção Propriedades."},
-      {"tipo 4", [](DadosValidacao& d) { d.tipoEstudo = 4; }, RegraTipoEstudo,
-       "Defina o tipo de estudo desejado. \nAcesse a Aba Empreendimento e a opção Propriedades."},
-      {"tipo -1", [](DadosValidacao& d) { d.tipoEstudo = -1; }, RegraTipoEstudo,
-       "Defina o tipo de estudo desejado. \nAcesse a Aba Empreendimento e a opção Propriedades."},
-      {"sem produtos", [](DadosValidacao& d) { d.etapas[1].qtdProdutos = 0; }, RegraSemProdutos,
-       "Não existem produtos definidos para a etapa 2."},
-      {"prazo de vendas 0", [](DadosValidacao& d) { d.etapas[0].prazoVendas = 0; }, RegraPrazoVendas,
-       "Prazo de vendas dos produtos para a etapa 1 inconsistentes."},
-      {"prazo de vendas 1001", [](DadosValidacao& d) { d.etapas[0].prazoVendas = 1001; }, RegraPrazoVendas,
-       "Prazo de vendas dos produtos para a etapa 1 inconsistentes."},
-      {"início de vendas 0", [](DadosValidacao& d) { d.etapas[1].inicioVendas = 0; }, RegraInicioVendas,
-       "Reveja o mês de início de vendas dos produtos para a etapa 2."},
-      {"início 1000 prazo 1", [](DadosValidacao& d) { d.etapas[1].inicioVendas = 1000; d.etapas[1].prazoVendas = 1; },
-       RegraFimVendas,
-       "Mês de inicio das vendas e prazo de vendas dos produtos para a etapa 2 estão inconsistentes."},
-      {"períodos", [](DadosValidacao& d) { d.etapas[0].distribuicaoVendas = 1; d.etapas[0].periodosVendas[3] = 5; },
-       RegraPeriodosVendas,
-       "Para a distribuição das vendas de 2 a 4 períodos, a soma dos períodos deve ser igual ao prazo de vendas, "
-       "para a etapa 1."},
-      {"percentuais", [](DadosValidacao& d) { d.etapas[0].distribuicaoVendas = 1; d.etapas[0].percentuaisVendas[3] = 0.2; },
-       RegraPercentuaisVendas,
-       "Para a distribuição das vendas de 2 a 4 períodos, os percentuais dos períodos deve ser igual a 100% para a "
-       "etapa 1."},
-      {"percentuais arredondados passam",
-       [](DadosValidacao& d) { d.etapas[0].distribuicaoVendas = 1; d.etapas[0].percentuaisVendas = {0.3333, 0.3333, 0.3333, 0.0049}; },
-       RegraValida, ""},
-      {"início de obras 241", [](DadosValidacao& d) { d.etapas[1].inicioObras = 241; }, RegraInicioObras,
-       "Mês de início de obras não pode ser 0 ou superior a 20 anos (240 meses) para a etapa 2."},
-      {"prazo de obras 0", [](DadosValidacao& d) { d.etapas[1].prazoObras = 0; }, RegraPrazoObras,
-       "O prazo de obras não pode ser 0 ou superior a 100 anos (1.200 meses) para a etapa 2."},
-      {"obra similar vazia",
-       [](DadosValidacao& d) { d.etapas[0].tipoCronograma = TipoCronograma::ObraSimilar; d.qtdItensObraSimilar = 0; },
-       RegraObraSimilarVazia, "O cronograma da obra similar não está definido para a etapa 1."},
-      {"cronograma existente vazio",
-       [](DadosValidacao& d) { d.etapas[1].tipoCronograma = TipoCronograma::CronogramaExistente; d.qtdItensCronogramaExistente = 0; },
-       RegraCronogramaExistenteVazio, "O cronograma de obra equivalente não está definido para a etapa 2."},
-      {"sem etapas passa", [](DadosValidacao& d) { d.etapas.clear(); }, RegraValida, ""},
-      {"problema das séries depois das regras das etapas",
-       [](DadosValidacao& d) {
-         d.series.Problema = ProblemaSeries::CurvaSInvalida;
-         d.series.Etapa = 0;
-       },
-       RegraSeries,
-       "Os parâmetros da Curva S da etapa 1 estão inconsistentes: a inflexão deve ser maior que 1 e a forma maior "
-       "que 0."},
-      {"etapa inválida antes do problema das séries",
-       [](DadosValidacao& d) {
-         d.series.Problema = ProblemaSeries::CurvaSInvalida;
-         d.etapas[1].qtdProdutos = 0;
-       },
-       RegraSemProdutos, "Não existem produtos definidos para a etapa 2."},
-      {"a primeira etapa falha primeiro",
-       [](DadosValidacao& d) { d.etapas[0].inicioObras = 0; d.etapas[1].qtdProdutos = 0; }, RegraInicioObras,
-       "Mês de início de obras não pode ser 0 ou superior a 20 anos (240 meses) para a etapa 1."},
-  };
-  for (const Caso& c : casos) {
-    SCOPED_TRACE(c.nome);
-    DadosValidacao d = DadosValidos();
-    c.alterar(d);
-    const ResultadoValidacao r = ValidarDados(d);
-    EXPECT_EQ(r.regra, c.regra);
-    EXPECT_EQ(r.mensagem, c.mensagem);
-    EXPECT_EQ(r.Valido(), c.regra == RegraValida);
-  }
-}
-
-TEST(Validacao, VariaveisMonteCarlo) {
-  const std::vector<EtapaValidacao> etapas = {EtapaValida(), EtapaValida()};
-  auto var = [](int origem, double inf, double sup) {
-    MCVariavel v;
-    v.Nome = TextoLargo::DeUtf8("X1");
-    v.Etapa = 2;
-    v.Distribuicao = DistribuicaoMC::Normal;
-    v.Origem = origem;
-    v.LimiteInferior = inf;
-    v.LimiteSuperior = sup;
-    return v;
-  };
-  struct CasoMC {
     const char* nome;
-    MCVariavel v;
+    std::function<void(DadosValidacao&)> alterar;
     RegraValidacao regra;
     const char* mensagem;
-  };
-  MCVariavel etapa3 = var(OrigemMC::CUB, 1, 2);
-  etapa3.Etapa = 3;
-  MCVariavel removida = etapa3;
-  removida.Removida = 1;
-  MCVariavel semDistribuicao = var(OrigemMC::CUB, 1, 2);
-  semDistribuicao.Distribuicao = DistribuicaoMC::Desabilitada;
-  MCVariavel itemAlem = var(OrigemMC::PrecoVenda, 1, 2);
-  itemAlem.Item = 2;
-  MCVariavel foraCub = var(OrigemMC::ItemForaCUB, 1, 2);
-  foraCub.Item = 3;
-  std::vector<EtapaValidacao> periodos = etapas;
-  const CasoMC casos[] = {
-      {"CUB aceita", var(OrigemMC::CUB, 1, 2), RegraValida, ""},
-      {"etapa inexistente", etapa3, RegraMcEtapaInexistente, "A variável X1 foi configurada para a etapa 3, inexistente."},
-      {"removida em etapa inexistente passa", removida, RegraValida, ""},
-      {"sem distribuição", semDistribuicao, RegraMcSemDistribuicao,
-       "A variável X1 não está associada a uma distribuição de probabilidades. Reveja a definição para esta "
-       "variável."},
-      {"sem origem", var(OrigemMC::Nenhuma, 1, 2), RegraMcSemOrigem,
-       "A variável X1 não está atribuidada a uma variável do fluxo de caixa. Atribua uma origem para esta variável."},
-      {"produto além da lista", itemAlem, RegraMcSemProdutos,
-       "Variável X1. Não existem produtos definidos para a etapa 2."},
-      {"início de vendas até 1000", var(OrigemMC::InicioVendas, 1, 1000), RegraValida, ""},
-      {"início de vendas 0", var(OrigemMC::InicioVendas, 0, 10), RegraMcInicioVendas,
-       "Reveja o mês de início de vendas dos produtos para a variável X1."},
-      {"prazo de vendas 1000", var(OrigemMC::PrazoVendas, 1, 1000), RegraMcPrazoVendas,
-       "Variável X1. Prazo de vendas dos produtos para a etapa 2 inconsistente."},
-      {"item fora do CUB", foraCub, RegraMcSemItensForaCub,
-       "Variável X1. Não existem itens fora do CUB definidos para a etapa 2."},
-      {"início de obras 241", var(OrigemMC::InicioObras, 1, 241), RegraMcInicioObras,
-       "Variável X1. Mês de início de obras não pode ser 0 ou superior a 20 anos (240 meses)."},
-      {"prazo de obras 1201", var(OrigemMC::PrazoObras, 1, 1201), RegraMcPrazoObras,
-       "Variável X1. O prazo de obras não pode ser 0 ou superior a 100 anos (1.200 meses)."},
-      {"origem 9", var(9, 1, 2), RegraMcOrigemDesconhecida, "Origem da variável desconhecida para X1."},
-  };
-  for (const CasoMC& c : casos) {
-    SCOPED_TRACE(c.nome);
-    const ResultadoValidacao r = ValidarVariaveisMC({c.v}, etapas);
-    EXPECT_EQ(r.regra, c.regra);
-    EXPECT_EQ(r.mensagem, c.mensagem);
-  }
-  // stage-dependent rules
-  periodos[1].distribuicaoVendas = DistribuicaoVendasPeriodos;
-  EXPECT_EQ(ValidarVariaveisMC({var(OrigemMC::PrazoVendas, 18, 30)}, periodos).regra, RegraMcPeriodosVendas);
-  EXPECT_EQ(ValidarVariaveisMC({var(OrigemMC::PrazoVendas, 17, 30)}, periodos).regra, RegraValida);
-  periodos[1].tipoCronograma = TipoCronograma::ObraSimilar;
-  EXPECT_EQ(ValidarVariaveisMC({var(OrigemMC::PrazoObras, 10, 20)}, periodos).mensagem,
-            "Variável X1. O cronograma de obra similar ou equivalente não permite ser atribuido a uma variável "
-            "aleatória.");
-  // the walk stops at the first failing variable; an empty list passes
-  EXPECT_EQ(ValidarVariaveisMC({var(OrigemMC::CUB, 1, 2), var(OrigemMC::Nenhuma, 1, 2), etapa3}, etapas).regra,
-            RegraMcSemOrigem);
-  EXPECT_TRUE(ValidarVariaveisMC({}, etapas).Valido());
+};
+
+} // namespace
+
+TEST(Validacao, PrimeiraRegraQueFalhaComSuaMensagem)
+{
+    const Caso casos[] = {
+        {"válido", [](DadosValidacao&) {}, RegraValida, ""},
+        {"tipo 0", [](DadosValidacao& d) { d.tipoEstudo = 0; }, RegraTipoEstudo,
+         "Defina o tipo de estudo desejado. \nAcesse a Aba Empreendimento e a opção Propriedades."},
+        {"tipo 4", [](DadosValidacao& d) { d.tipoEstudo = 4; }, RegraTipoEstudo,
+         "Defina o tipo de estudo desejado. \nAcesse a Aba Empreendimento e a opção Propriedades."},
+        {"tipo -1", [](DadosValidacao& d) { d.tipoEstudo = -1; }, RegraTipoEstudo,
+         "Defina o tipo de estudo desejado. \nAcesse a Aba Empreendimento e a opção Propriedades."},
+        {"sem produtos", [](DadosValidacao& d) { d.etapas[1].qtdProdutos = 0; }, RegraSemProdutos,
+         "Não existem produtos definidos para a etapa 2."},
+        {"prazo de vendas 0", [](DadosValidacao& d) { d.etapas[0].prazoVendas = 0; }, RegraPrazoVendas,
+         "Prazo de vendas dos produtos para a etapa 1 inconsistentes."},
+        {"prazo de vendas 1001", [](DadosValidacao& d) { d.etapas[0].prazoVendas = 1001; }, RegraPrazoVendas,
+         "Prazo de vendas dos produtos para a etapa 1 inconsistentes."},
+        {"início de vendas 0", [](DadosValidacao& d) { d.etapas[1].inicioVendas = 0; }, RegraInicioVendas,
+         "Reveja o mês de início de vendas dos produtos para a etapa 2."},
+        {"início 1000 prazo 1",
+         [](DadosValidacao& d) {
+             d.etapas[1].inicioVendas = 1000;
+             d.etapas[1].prazoVendas = 1;
+         },
+         RegraFimVendas,
+         "Mês de inicio das vendas e prazo de vendas dos produtos para a etapa 2 estão inconsistentes."},
+        {"períodos",
+         [](DadosValidacao& d) {
+             d.etapas[0].distribuicaoVendas = 1;
+             d.etapas[0].periodosVendas[3] = 5;
+         },
+         RegraPeriodosVendas,
+         "Para a distribuição das vendas de 2 a 4 períodos, a soma dos períodos deve ser igual ao prazo de vendas, "
+         "para a etapa 1."},
+        {"percentuais",
+         [](DadosValidacao& d) {
+             d.etapas[0].distribuicaoVendas = 1;
+             d.etapas[0].percentuaisVendas[3] = 0.2;
+         },
+         RegraPercentuaisVendas,
+         "Para a distribuição das vendas de 2 a 4 períodos, os percentuais dos períodos deve ser igual a 100% para a "
+         "etapa 1."},
+        {"percentuais arredondados passam",
+         [](DadosValidacao& d) {
+             d.etapas[0].distribuicaoVendas = 1;
+             d.etapas[0].percentuaisVendas = {0.3333, 0.3333, 0.3333, 0.0049};
+         },
+         RegraValida, ""},
+        {"início de obras 241", [](DadosValidacao& d) { d.etapas[1].inicioObras = 241; }, RegraInicioObras,
+         "Mês de início de obras não pode ser 0 ou superior a 20 anos (240 meses) para a etapa 2."},
+        {"prazo de obras 0", [](DadosValidacao& d) { d.etapas[1].prazoObras = 0; }, RegraPrazoObras,
+         "O prazo de obras não pode ser 0 ou superior a 100 anos (1.200 meses) para a etapa 2."},
+        {"obra similar vazia",
+         [](DadosValidacao& d) {
+             d.etapas[0].tipoCronograma = TipoCronograma::ObraSimilar;
+             d.qtdItensObraSimilar = 0;
+         },
+         RegraObraSimilarVazia, "O cronograma da obra similar não está definido para a etapa 1."},
+        {"cronograma existente vazio",
+         [](DadosValidacao& d) {
+             d.etapas[1].tipoCronograma = TipoCronograma::CronogramaExistente;
+             d.qtdItensCronogramaExistente = 0;
+         },
+         RegraCronogramaExistenteVazio, "O cronograma de obra equivalente não está definido para a etapa 2."},
+        {"sem etapas passa", [](DadosValidacao& d) { d.etapas.clear(); }, RegraValida, ""},
+        {"problema das séries depois das regras das etapas",
+         [](DadosValidacao& d) {
+             d.series.Problema = ProblemaSeries::CurvaSInvalida;
+             d.series.Etapa = 0;
+         },
+         RegraSeries,
+         "Os parâmetros da Curva S da etapa 1 estão inconsistentes: a inflexão deve ser maior que 1 e a forma maior "
+         "que 0."},
+        {"etapa inválida antes do problema das séries",
+         [](DadosValidacao& d) {
+             d.series.Problema = ProblemaSeries::CurvaSInvalida;
+             d.etapas[1].qtdProdutos = 0;
+         },
+         RegraSemProdutos, "Não existem produtos definidos para a etapa 2."},
+        {"a primeira etapa falha primeiro",
+         [](DadosValidacao& d) {
+             d.etapas[0].inicioObras = 0;
+             d.etapas[1].qtdProdutos = 0;
+         },
+         RegraInicioObras, "Mês de início de obras não pode ser 0 ou superior a 20 anos (240 meses) para a etapa 1."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        DadosValidacao d = DadosValidos();
+        c.alterar(d);
+        const ResultadoValidacao r = ValidarDados(d);
+        EXPECT_EQ(r.regra, c.regra);
+        EXPECT_EQ(r.mensagem, c.mensagem);
+        EXPECT_EQ(r.Valido(), c.regra == RegraValida);
+    }
+}
+
+TEST(Validacao, VariaveisMonteCarlo)
+{
+    const std::vector<EtapaValidacao> etapas = {EtapaValida(), EtapaValida()};
+    auto var = [](int origem, double inf, double sup) {
+        MCVariavel v;
+        v.Nome = TextoLargo::DeUtf8("X1");
+        v.Etapa = 2;
+        v.Distribuicao = DistribuicaoMC::Normal;
+        v.Origem = origem;
+        v.LimiteInferior = inf;
+        v.LimiteSuperior = sup;
+        return v;
+    };
+    struct CasoMC {
+        const char* nome;
+        MCVariavel v;
+        RegraValidacao regra;
+        const char* mensagem;
+    };
+    MCVariavel etapa3 = var(OrigemMC::CUB, 1, 2);
+    etapa3.Etapa = 3;
+    MCVariavel removida = etapa3;
+    removida.Removida = 1;
+    MCVariavel semDistribuicao = var(OrigemMC::CUB, 1, 2);
+    semDistribuicao.Distribuicao = DistribuicaoMC::Desabilitada;
+    MCVariavel itemAlem = var(OrigemMC::PrecoVenda, 1, 2);
+    itemAlem.Item = 2;
+    MCVariavel foraCub = var(OrigemMC::ItemForaCUB, 1, 2);
+    foraCub.Item = 3;
+    std::vector<EtapaValidacao> periodos = etapas;
+    const CasoMC casos[] = {
+        {"CUB aceita", var(OrigemMC::CUB, 1, 2), RegraValida, ""},
+        {"etapa inexistente", etapa3, RegraMcEtapaInexistente,
+         "A variável X1 foi configurada para a etapa 3, inexistente."},
+        {"removida em etapa inexistente passa", removida, RegraValida, ""},
+        {"sem distribuição", semDistribuicao, RegraMcSemDistribuicao,
+         "A variável X1 não está associada a uma distribuição de probabilidades. Reveja a definição para esta "
+         "variável."},
+        {"sem origem", var(OrigemMC::Nenhuma, 1, 2), RegraMcSemOrigem,
+         "A variável X1 não está atribuidada a uma variável do fluxo de caixa. Atribua uma origem para esta variável."},
+        {"produto além da lista", itemAlem, RegraMcSemProdutos,
+         "Variável X1. Não existem produtos definidos para a etapa 2."},
+        {"início de vendas até 1000", var(OrigemMC::InicioVendas, 1, 1000), RegraValida, ""},
+        {"início de vendas 0", var(OrigemMC::InicioVendas, 0, 10), RegraMcInicioVendas,
+         "Reveja o mês de início de vendas dos produtos para a variável X1."},
+        {"prazo de vendas 1000", var(OrigemMC::PrazoVendas, 1, 1000), RegraMcPrazoVendas,
+         "Variável X1. Prazo de vendas dos produtos para a etapa 2 inconsistente."},
+        {"item fora do CUB", foraCub, RegraMcSemItensForaCub,
+         "Variável X1. Não existem itens fora do CUB definidos para a etapa 2."},
+        {"início de obras 241", var(OrigemMC::InicioObras, 1, 241), RegraMcInicioObras,
+         "Variável X1. Mês de início de obras não pode ser 0 ou superior a 20 anos (240 meses)."},
+        {"prazo de obras 1201", var(OrigemMC::PrazoObras, 1, 1201), RegraMcPrazoObras,
+         "Variável X1. O prazo de obras não pode ser 0 ou superior a 100 anos (1.200 meses)."},
+        {"origem 9", var(9, 1, 2), RegraMcOrigemDesconhecida, "Origem da variável desconhecida para X1."},
+    };
+    for (const CasoMC& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const ResultadoValidacao r = ValidarVariaveisMC({c.v}, etapas);
+        EXPECT_EQ(r.regra, c.regra);
+        EXPECT_EQ(r.mensagem, c.mensagem);
+    }
+    // stage-dependent rules
+    periodos[1].distribuicaoVendas = DistribuicaoVendasPeriodos;
+    EXPECT_EQ(ValidarVariaveisMC({var(OrigemMC::PrazoVendas, 18, 30)}, periodos).regra, RegraMcPeriodosVendas);
+    EXPECT_EQ(ValidarVariaveisMC({var(OrigemMC::PrazoVendas, 17, 30)}, periodos).regra, RegraValida);
+    periodos[1].tipoCronograma = TipoCronograma::ObraSimilar;
+    EXPECT_EQ(ValidarVariaveisMC({var(OrigemMC::PrazoObras, 10, 20)}, periodos).mensagem,
+              "Variável X1. O cronograma de obra similar ou equivalente não permite ser atribuido a uma variável "
+              "aleatória.");
+    // the walk stops at the first failing variable; an empty list passes
+    EXPECT_EQ(ValidarVariaveisMC({var(OrigemMC::CUB, 1, 2), var(OrigemMC::Nenhuma, 1, 2), etapa3}, etapas).regra,
+              RegraMcSemOrigem);
+    EXPECT_TRUE(ValidarVariaveisMC({}, etapas).Valido());
 }
 
 namespace {
 
 // A valid two-stage snapshot as the model store would read it.
-InstantaneoModelo InstantaneoValido() {
-  InstantaneoModelo m;
-  m.QtdEtapas = 2;
-  m.TipoEstudo = 2;
-  m.DataEstudo = 45292.0;                // 1 Jan 2024
-  m.PrazosObra = {};
-  m.PrazosObra.DataOrcamento = 45231;    // 1 Nov 2023
-  m.CronogramaExistente = {0.2, 0.3, 0.5};
-  m.ObraSimilar = {1.0, 2.0, 1.0};
-  m.Etapas.resize(2);
-  for (EtapaInstantaneo& e : m.Etapas) {
-    e.Produtos.resize(2);
-    e.ItensForaCUB.resize(1);
-    e.Vendas = {};
-    e.Vendas.Inicio = 4;
-    e.Vendas.Prazo = 12;
-    e.Recebimentos = {};
-    e.Cronograma = {};
-    e.Cronograma.TipoCronograma = TipoCronograma::Linear;
-    e.Cronograma.Inicio = 2;
-    e.Cronograma.Prazo = 3;
-  }
-  return m;
+InstantaneoModelo InstantaneoValido()
+{
+    InstantaneoModelo m;
+    m.QtdEtapas = 2;
+    m.TipoEstudo = 2;
+    m.DataEstudo = 45292.0; // 1 Jan 2024
+    m.PrazosObra = {};
+    m.PrazosObra.DataOrcamento = 45231; // 1 Nov 2023
+    m.CronogramaExistente = {0.2, 0.3, 0.5};
+    m.ObraSimilar = {1.0, 2.0, 1.0};
+    m.Etapas.resize(2);
+    for (EtapaInstantaneo& e : m.Etapas) {
+        e.Produtos.resize(2);
+        e.ItensForaCUB.resize(1);
+        e.Vendas = {};
+        e.Vendas.Inicio = 4;
+        e.Vendas.Prazo = 12;
+        e.Recebimentos = {};
+        e.Cronograma = {};
+        e.Cronograma.TipoCronograma = TipoCronograma::Linear;
+        e.Cronograma.Inicio = 2;
+        e.Cronograma.Prazo = 3;
+    }
+    return m;
 }
 
-}  // namespace
+} // namespace
 
-TEST(Validacao, EntradasQueZerariamObrasOuTributos) {
-  // Through the snapshot: each row breaks the valid model where a works cost or a tax would silently vanish.
-  struct CasoSerie {
-    const char* nome;
-    std::function<void(InstantaneoModelo&)> alterar;
-    RegraValidacao regra;
-    const char* mensagem;
-  } casos[] = {
-      {"válido", [](InstantaneoModelo&) {}, RegraValida, ""},
-      {"tipo de estudo 5", [](InstantaneoModelo& m) { m.TipoEstudo = 5; }, RegraTipoEstudo,
-       "Defina o tipo de estudo desejado. \nAcesse a Aba Empreendimento e a opção Propriedades."},
-      {"regime 4", [](InstantaneoModelo& m) { m.Impostos.Regime = 4; }, RegraRegimeTributacao,
-       "O regime de tributação do modelo não é válido. \nAcesse a Aba Taxas, Impostos e Despesas e a opção Taxas e Impostos."},
-      {"regime -1", [](InstantaneoModelo& m) { m.Impostos.Regime = -1; }, RegraRegimeTributacao,
-       "O regime de tributação do modelo não é válido. \nAcesse a Aba Taxas, Impostos e Despesas e a opção Taxas e Impostos."},
-      {"data do estudo", [](InstantaneoModelo& m) { m.DataEstudo = 0.0; }, RegraSeries,
-       "A data de referência do estudo não é uma data válida. \nAcesse a Aba Empreendimento e a opção "
-       "Propriedades."},
-      {"data do orçamento", [](InstantaneoModelo& m) { m.PrazosObra.DataOrcamento = 0; }, RegraSeries,
-       "A data de referência do orçamento das obras não é uma data válida. Reveja o cronograma de obras."},
-      {"curva S sem inflexão",
-       [](InstantaneoModelo& m) {
-         m.Etapas[1].Cronograma.TipoCronograma = TipoCronograma::CurvaS;
-         m.Etapas[1].Cronograma.Forma = 2.0;
-       },
-       RegraSeries,
-       "Os parâmetros da Curva S da etapa 2 estão inconsistentes: a inflexão deve ser maior que 1 e a forma maior "
-       "que 0."},
-      {"obra similar de soma 0",
-       [](InstantaneoModelo& m) {
-         m.Etapas[0].Cronograma.TipoCronograma = TipoCronograma::ObraSimilar;
-         m.ObraSimilar = {0.0, 0.0};
-       },
-       RegraSeries, "O cronograma da obra similar usado pela etapa 1 não tem valores a distribuir."},
-      {"obra similar vazia",
-       [](InstantaneoModelo& m) {
-         m.Etapas[0].Cronograma.TipoCronograma = TipoCronograma::ObraSimilar;
-         m.ObraSimilar.clear();
-       },
-       RegraObraSimilarVazia, "O cronograma da obra similar não está definido para a etapa 1."},
-      {"cronograma existente de outro prazo",
-       [](InstantaneoModelo& m) {
-         m.Etapas[1].Cronograma.TipoCronograma = TipoCronograma::CronogramaExistente;
-         m.Etapas[1].Cronograma.Prazo = 4;
-       },
-       RegraSeries,
-       "O cronograma de obra equivalente tem 3 meses com valores a distribuir, mas o prazo de obras da etapa 2 é "
-       "de 4 meses."},
-      {"cronograma existente do prazo certo",
-       [](InstantaneoModelo& m) { m.Etapas[1].Cronograma.TipoCronograma = TipoCronograma::CronogramaExistente; },
-       RegraValida, ""},
-  };
-  for (const CasoSerie& c : casos) {
-    SCOPED_TRACE(c.nome);
-    InstantaneoModelo m = InstantaneoValido();
-    c.alterar(m);
-    const ResultadoValidacao r = ValidarDados(ColetarDadosValidacao(m));
-    EXPECT_EQ(r.regra, c.regra);
-    EXPECT_EQ(r.mensagem, c.mensagem);
-  }
+TEST(Validacao, EntradasQueZerariamObrasOuTributos)
+{
+    // Through the snapshot: each row breaks the valid model where a works cost or a tax would silently vanish.
+    struct CasoSerie {
+        const char* nome;
+        std::function<void(InstantaneoModelo&)> alterar;
+        RegraValidacao regra;
+        const char* mensagem;
+    } casos[] = {
+        {"válido", [](InstantaneoModelo&) {}, RegraValida, ""},
+        {"tipo de estudo 5", [](InstantaneoModelo& m) { m.TipoEstudo = 5; }, RegraTipoEstudo,
+         "Defina o tipo de estudo desejado. \nAcesse a Aba Empreendimento e a opção Propriedades."},
+        {"regime 4", [](InstantaneoModelo& m) { m.Impostos.Regime = 4; }, RegraRegimeTributacao,
+         "O regime de tributação do modelo não é válido. \nAcesse a Aba Taxas, Impostos e Despesas e a opção Taxas e "
+         "Impostos."},
+        {"regime -1", [](InstantaneoModelo& m) { m.Impostos.Regime = -1; }, RegraRegimeTributacao,
+         "O regime de tributação do modelo não é válido. \nAcesse a Aba Taxas, Impostos e Despesas e a opção Taxas e "
+         "Impostos."},
+        {"data do estudo", [](InstantaneoModelo& m) { m.DataEstudo = 0.0; }, RegraSeries,
+         "A data de referência do estudo não é uma data válida. \nAcesse a Aba Empreendimento e a opção "
+         "Propriedades."},
+        {"data do orçamento", [](InstantaneoModelo& m) { m.PrazosObra.DataOrcamento = 0; }, RegraSeries,
+         "A data de referência do orçamento das obras não é uma data válida. Reveja o cronograma de obras."},
+        {"curva S sem inflexão",
+         [](InstantaneoModelo& m) {
+             m.Etapas[1].Cronograma.TipoCronograma = TipoCronograma::CurvaS;
+             m.Etapas[1].Cronograma.Forma = 2.0;
+         },
+         RegraSeries,
+         "Os parâmetros da Curva S da etapa 2 estão inconsistentes: a inflexão deve ser maior que 1 e a forma maior "
+         "que 0."},
+        {"obra similar de soma 0",
+         [](InstantaneoModelo& m) {
+             m.Etapas[0].Cronograma.TipoCronograma = TipoCronograma::ObraSimilar;
+             m.ObraSimilar = {0.0, 0.0};
+         },
+         RegraSeries, "O cronograma da obra similar usado pela etapa 1 não tem valores a distribuir."},
+        {"obra similar vazia",
+         [](InstantaneoModelo& m) {
+             m.Etapas[0].Cronograma.TipoCronograma = TipoCronograma::ObraSimilar;
+             m.ObraSimilar.clear();
+         },
+         RegraObraSimilarVazia, "O cronograma da obra similar não está definido para a etapa 1."},
+        {"cronograma existente de outro prazo",
+         [](InstantaneoModelo& m) {
+             m.Etapas[1].Cronograma.TipoCronograma = TipoCronograma::CronogramaExistente;
+             m.Etapas[1].Cronograma.Prazo = 4;
+         },
+         RegraSeries,
+         "O cronograma de obra equivalente tem 3 meses com valores a distribuir, mas o prazo de obras da etapa 2 é "
+         "de 4 meses."},
+        {"cronograma existente do prazo certo",
+         [](InstantaneoModelo& m) { m.Etapas[1].Cronograma.TipoCronograma = TipoCronograma::CronogramaExistente; },
+         RegraValida, ""},
+    };
+    for (const CasoSerie& c : casos) {
+        SCOPED_TRACE(c.nome);
+        InstantaneoModelo m = InstantaneoValido();
+        c.alterar(m);
+        const ResultadoValidacao r = ValidarDados(ColetarDadosValidacao(m));
+        EXPECT_EQ(r.regra, c.regra);
+        EXPECT_EQ(r.mensagem, c.mensagem);
+    }
 }

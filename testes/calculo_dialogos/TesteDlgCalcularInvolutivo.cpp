@@ -42,7 +42,8 @@ protected:
         EXPECT_EQ(exec.gravacoes, 0);
     }
 
-    template <class W> W* Filho(CDlgCalcularInvolutivo& dlg, const char* nome)
+    template <class W>
+    W* Filho(CDlgCalcularInvolutivo& dlg, const char* nome)
     {
         W* w = dlg.findChild<W*>(nome);
         EXPECT_TRUE(w) << nome;

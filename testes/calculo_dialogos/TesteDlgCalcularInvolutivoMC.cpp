@@ -153,11 +153,11 @@ TEST_F(DlgInvolutivoMC, CancelAndQuitKeepNothingAndRestoreTheModel)
         std::function<void(CDlgCalcularInvolutivoMC&)> interromper;
         QStringList mensagens;
     } casos[] = {
-        {"Cancelar", [](CDlgCalcularInvolutivoMC& d) { d.findChild<QPushButton*>("botaoCancelar")->click(); },
+        {"Cancelar",
+         [](CDlgCalcularInvolutivoMC& d) { d.findChild<QPushButton*>("botaoCancelar")->click(); },
          {"Cálculos Cancelados."}},
         {"Esc", [](CDlgCalcularInvolutivoMC& d) { d.reject(); }, {"Cálculos Cancelados."}},
-        {"quit", [](CDlgCalcularInvolutivoMC&) { QCoreApplication::postEvent(qApp, new QEvent(QEvent::Quit)); },
-         {}},
+        {"quit", [](CDlgCalcularInvolutivoMC&) { QCoreApplication::postEvent(qApp, new QEvent(QEvent::Quit)); }, {}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);

@@ -49,8 +49,9 @@ protected:
 
     std::unique_ptr<CDlgCalcularTDAR> Dialogo(VarianteTaxaRisco v = VarianteTaxaRisco::Tdar)
     {
-        auto d = std::make_unique<CDlgCalcularTDAR>(*modelo, exec, v, "Calcular Taxa de Desconto ajustada ao Risco - TDAR",
-                                                    std::array<double, 4>{2e6, 1e6, 3e6, 2e5}, mensagens);
+        auto d =
+            std::make_unique<CDlgCalcularTDAR>(*modelo, exec, v, "Calcular Taxa de Desconto ajustada ao Risco - TDAR",
+                                               std::array<double, 4>{2e6, 1e6, 3e6, 2e5}, mensagens);
         d->DefinirExibicao([this](double taxa, int, double, const QString& motivo) {
             exibidas.push_back(taxa);
             motivos.push_back(motivo);

@@ -1,10 +1,10 @@
 // "Calcular" on the example study, through the real snapshot and cash flow: the involutive and feasibility dialogs
 // keep their result in the model and say so.
 
-#include "calculo/execucao/CExecucaoModelo.h"
-#include "calculo/execucao/CExecucaoSolversModelo.h"
 #include "calculo/dialogos/CDlgCalcularInvolutivo.h"
 #include "calculo/dialogos/CDlgCalcularViabilidade.h"
+#include "calculo/execucao/CExecucaoModelo.h"
+#include "calculo/execucao/CExecucaoSolversModelo.h"
 #include "exemplos/ExemploResidencial.h"
 #include "plataforma/kit/NumericEdit.h"
 #include "plataforma/quadro/RecordingMessageService.h"
@@ -71,8 +71,8 @@ TEST_F(DlgExemplo, FeasibilityCalcularStoresTheIndex)
     ASSERT_TRUE(execucao.Valido());
     p_Viabilidade viab = execucao.ParametrosViabilidade(modelo->Viabilidade().VPL);
     viab.Indice = 1.0;
-    CDlgCalcularViabilidade dlg(*modelo, execucao, viab,
-                                [&](double v) { return execucao.ParametrosViabilidade(v); }, mensagens);
+    CDlgCalcularViabilidade dlg(
+        *modelo, execucao, viab, [&](double v) { return execucao.ParametrosViabilidade(v); }, mensagens);
     dlg.show();
     dlg.findChild<QPushButton*>("botaoCalcular")->click();
     ASSERT_EQ(dlg.result(), QDialog::Accepted) << mensagens.lastText().toStdString();
@@ -95,8 +95,8 @@ TEST_F(DlgExemplo, InvolutiveAppraisalSurvivesClearedResults)
         EXPECT_TRUE(execucao.Valido());
         p_Viabilidade viab = execucao.ParametrosViabilidade();
         viab.Indice = 1.0;
-        CDlgCalcularViabilidade dlg(*modelo, execucao, viab,
-                                    [&](double v) { return execucao.ParametrosViabilidade(v); }, mensagens);
+        CDlgCalcularViabilidade dlg(
+            *modelo, execucao, viab, [&](double v) { return execucao.ParametrosViabilidade(v); }, mensagens);
         if (digitar) {
             EXPECT_EQ(viab.ValorTerreno, 6000.0 * 1300.0); // the unit appraisal of the example
             dlg.findChild<QComboBox*>("comboAquisicao")->setCurrentIndex(2);
@@ -138,8 +138,8 @@ TEST_F(DlgExemplo, ThePaymentModeChosenReachesTheRecord)
     ASSERT_TRUE(execucao.Valido());
     p_Viabilidade viab = execucao.ParametrosViabilidade();
     ASSERT_EQ(viab.FormaPagamento, FormaPagamentoTerreno::Dinheiro);
-    CDlgCalcularViabilidade dlg(*modelo, execucao, viab,
-                                [&](double v) { return execucao.ParametrosViabilidade(v); }, mensagens);
+    CDlgCalcularViabilidade dlg(
+        *modelo, execucao, viab, [&](double v) { return execucao.ParametrosViabilidade(v); }, mensagens);
     dlg.findChild<QComboBox*>("comboPagamento")->setCurrentIndex(FormaPagamentoTerreno::Permuta);
     EXPECT_EQ(viab.FormaPagamento, FormaPagamentoTerreno::Permuta);
     EXPECT_EQ(viab.PercPermuta, 1.0);

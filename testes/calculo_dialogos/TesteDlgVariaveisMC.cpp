@@ -86,7 +86,7 @@ TEST_F(DlgVariaveisMC, GridChartAndAxesFollowTheSamples)
     ASSERT_EQ(grade->columnCount(), 4);
     EXPECT_EQ(grade->text(1, 0), "x2");
     for (int i = 0; i < 3; ++i) EXPECT_EQ(grade->number(i, i + 1), 1.0);
-    EXPECT_NEAR(grade->number(0, 3), 1.0, 1e-12); // x3 = 2 x1
+    EXPECT_NEAR(grade->number(0, 3), 1.0, 1e-12);   // x3 = 2 x1
     EXPECT_LT(std::abs(grade->number(0, 2)), 0.25); // independent draws, N = 200
     EXPECT_EQ(dlg.Grafico()->pointCount(0), 200);
     EXPECT_EQ(dlg.EixoY(), 0);
@@ -136,8 +136,8 @@ TEST_F(DlgVariaveisMC, ImpossibleTargetsAreRefusedAndTheSamplesKept)
         ++aberturas;
         g.Lista()->item(2)->setCheckState(Qt::Checked);
         EXPECT_EQ(g.Indices(), (std::vector<int>{0, 1, 2}));
-        for (auto [l, c, v] : {std::tuple{0, 2, "0,9"}, {1, 1, "0,9"}, {0, 3, "0,9"}, {2, 1, "0,9"}, {1, 3, "-0,9"},
-                               {2, 2, "-0,9"}})
+        for (auto [l, c, v] :
+             {std::tuple{0, 2, "0,9"}, {1, 1, "0,9"}, {0, 3, "0,9"}, {2, 1, "0,9"}, {1, 3, "-0,9"}, {2, 2, "-0,9"}})
             EXPECT_TRUE(g.Grade()->editFromText(l, c, v));
         g.accept();
         EXPECT_NE(g.result(), QDialog::Accepted); // kept open
@@ -156,15 +156,20 @@ TEST_F(DlgVariaveisMC, GroupingChecksEachValueAndTheWholeMatrix)
     const struct {
         const char* nome;
         std::vector<std::tuple<int, int, const char*>> edicoes;
-        QString aviso;      // warning while typing
-        QString recusa;     // message on OK, empty when accepted
+        QString aviso;  // warning while typing
+        QString recusa; // message on OK, empty when accepted
     } casos[] = {
         {"symmetric", {{0, 2, "0,5"}, {1, 1, "0,5"}}, {}, {}},
-        {"not symmetric", {{0, 2, "0,5"}, {1, 1, "0,4"}}, {},
+        {"not symmetric",
+         {{0, 2, "0,5"}, {1, 1, "0,4"}},
+         {},
          "A matriz de correlação precisa ser simétrica e a diagonal com valores iguais a 1."},
-        {"diagonal left at 0", {{0, 2, "0,5"}, {1, 1, "0,5"}, {0, 1, "0"}},
-         "Valores na diagonal devem ser iguais a 1.0!", {}},
-        {"above 0.95", {{0, 2, "0,99"}, {1, 1, "0,99"}},
+        {"diagonal left at 0",
+         {{0, 2, "0,5"}, {1, 1, "0,5"}, {0, 1, "0"}},
+         "Valores na diagonal devem ser iguais a 1.0!",
+         {}},
+        {"above 0.95",
+         {{0, 2, "0,99"}, {1, 1, "0,99"}},
          "Valores devem estar compreendidos entre -0.95 e + 0.95 e diferentes de 0.0!",
          "A matriz de correlação precisa ser simétrica e a diagonal com valores iguais a 1."},
     };

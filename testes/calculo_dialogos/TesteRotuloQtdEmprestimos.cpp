@@ -55,8 +55,10 @@ TEST(CDlgQtdEmprestimos, CountOutsideOneToTenIsRefusedWithAMessage)
         dlg.accept();
         EXPECT_EQ(dlg.result() == QDialog::Accepted, c.aceito);
         EXPECT_EQ(mensagens.messages().size(), c.aceito ? 0 : 1);
-        if (c.aceito) EXPECT_EQ(dlg.Quantidade(), QString(c.texto).toInt());
-        else EXPECT_EQ(mensagens.lastText(), "Informe um número inteiro entre 1 e 10.");
+        if (c.aceito)
+            EXPECT_EQ(dlg.Quantidade(), QString(c.texto).toInt());
+        else
+            EXPECT_EQ(mensagens.lastText(), "Informe um número inteiro entre 1 e 10.");
     }
 }
 

@@ -24,21 +24,42 @@ void PreencherBlocosTerreno(p_Propriedades& p)
     double v = 1.0;
     // Distinct values with more digits than any field shows, so a value rounded through the display shows up.
     const auto proximo = [&v] { return v += 1.0 + 1.0 / 7.0; };
-    for (double* d : {&p.AreaTerreno, &p.CoefAproveitamentoBasico, &p.CoefAproveitamentoMaximo,
-                      &p.CoefOutorgaOnerosa, &p.PrecoMinimo, &p.PrecoMedio, &p.PrecoMaximo, &p.PrecoArbitrado,
-                      &p.ValorVenal, &p.DespesasCartoriais, &p.ValorOutorgaOnerosa, &p.DespesasJuridicas,
-                      &p.Licencas, &p.Comissao, &p.ObrasTerreno, &p.TaxasTerreno, &p.OutrasDespesasTerreno,
-                      &p.MontanteEmprestimoTerreno, &p.TacTerreno, &p.TaoTerreno, &p.EvtTerreno, &p.AjurTerreno,
-                      &p.AoperTerreno, &p.OutrasDespesasFinTerreno, &p.Torna})
+    for (double* d : {&p.AreaTerreno,
+                      &p.CoefAproveitamentoBasico,
+                      &p.CoefAproveitamentoMaximo,
+                      &p.CoefOutorgaOnerosa,
+                      &p.PrecoMinimo,
+                      &p.PrecoMedio,
+                      &p.PrecoMaximo,
+                      &p.PrecoArbitrado,
+                      &p.ValorVenal,
+                      &p.DespesasCartoriais,
+                      &p.ValorOutorgaOnerosa,
+                      &p.DespesasJuridicas,
+                      &p.Licencas,
+                      &p.Comissao,
+                      &p.ObrasTerreno,
+                      &p.TaxasTerreno,
+                      &p.OutrasDespesasTerreno,
+                      &p.MontanteEmprestimoTerreno,
+                      &p.TacTerreno,
+                      &p.TaoTerreno,
+                      &p.EvtTerreno,
+                      &p.AjurTerreno,
+                      &p.AoperTerreno,
+                      &p.OutrasDespesasFinTerreno,
+                      &p.Torna})
         *d = proximo();
     double f = 0.0;
     const auto fracao = [&f] { return f += 0.01 + 1.0 / 700.0; };
-    for (double* d : {&p.PercentualVGVTerreno, &p.PercentualSinalTerreno, &p.TaxaJurosTerreno,
-                      &p.PercDespesasJuridicas, &p.PercLicencas, &p.PercComissao, &p.PercObrasTerreno,
-                      &p.PercTaxasTerreno, &p.PercOutrasDespesasTerreno, &p.PercParcela1, &p.PercParcela2,
-                      &p.PercParcela3, &p.PercDemaisParcelas, &p.JurosCarenciaTerreno, &p.JurosAmortizacaoTerreno,
-                      &p.PercTacTerreno, &p.PercTaoTerreno, &p.PercEvtTerreno, &p.PercAjurTerreno,
-                      &p.PercAoperTerreno, &p.PercOutrasDespesasFinTerreno, &p.PercPermutaTerreno})
+    for (double* d : {&p.PercentualVGVTerreno,  &p.PercentualSinalTerreno, &p.TaxaJurosTerreno,
+                      &p.PercDespesasJuridicas, &p.PercLicencas,           &p.PercComissao,
+                      &p.PercObrasTerreno,      &p.PercTaxasTerreno,       &p.PercOutrasDespesasTerreno,
+                      &p.PercParcela1,          &p.PercParcela2,           &p.PercParcela3,
+                      &p.PercDemaisParcelas,    &p.JurosCarenciaTerreno,   &p.JurosAmortizacaoTerreno,
+                      &p.PercTacTerreno,        &p.PercTaoTerreno,         &p.PercEvtTerreno,
+                      &p.PercAjurTerreno,       &p.PercAoperTerreno,       &p.PercOutrasDespesasFinTerreno,
+                      &p.PercPermutaTerreno})
         *d = fracao();
     p.CoefAdotado = 2;
     p.PrecoAdotado = 3;
@@ -70,18 +91,15 @@ void PreencherPagina(p_Propriedades& p, PaginaPropriedades pagina)
     int inteiro = 0;
     double fracao = 0.0;
     for (const CampoPropriedades& c : CamposPropriedades()) {
-        if (c.pagina != pagina)
-            continue;
+        if (c.pagina != pagina) continue;
         if (const auto* a = std::get_if<CampoPropriedades::AcessoInteiro>(&c.acesso))
             *(*a)(p) = ++inteiro;
         else if (const auto* a = std::get_if<CampoPropriedades::AcessoReal>(&c.acesso))
             *(*a)(p) = fracao += 0.01 + 1.0 / 7000.0;
         else if (const auto* a = std::get_if<CampoPropriedades::AcessoTabelaInteiros>(&c.acesso))
-            for (int& v : *(*a)(p))
-                v = ++inteiro;
+            for (int& v : *(*a)(p)) v = ++inteiro;
         else if (const auto* a = std::get_if<CampoPropriedades::AcessoTabelaReais>(&c.acesso))
-            for (double& v : *(*a)(p))
-                v = fracao += 0.01 + 1.0 / 7000.0;
+            for (double& v : *(*a)(p)) v = fracao += 0.01 + 1.0 / 7000.0;
     }
 }
 
@@ -103,8 +121,7 @@ void Escolher(QComboBox* combo, int indice)
 void Fotografar(QWidget* widget, const QString& nome)
 {
     const QByteArray pasta = qgetenv("MONTIVEL_IMAGENS");
-    if (pasta.isEmpty())
-        return;
+    if (pasta.isEmpty()) return;
     QDir().mkpath(QString::fromLocal8Bit(pasta));
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();

@@ -5,8 +5,7 @@
 
 int main(int argc, char** argv)
 {
-    if (argc != 2)
-        return 2;
+    if (argc != 2) return 2;
     void* biblioteca = dlopen(argv[1], RTLD_NOW | RTLD_LOCAL);
     if (!biblioteca) {
         std::fprintf(stderr, "%s\n", dlerror());

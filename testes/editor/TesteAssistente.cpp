@@ -46,10 +46,8 @@ void Texto(QWidget& w, const char* nome, const QString& texto)
 // Finishes the wizard as a user does: show, Next, Finish; the result it ended with (0 while it stays open).
 int Concluir(CWizardEmpImob& w)
 {
-    if (!w.isVisible())
-        w.show();
-    if (w.currentPage() == w.Pagina1())
-        w.next();
+    if (!w.isVisible()) w.show();
+    if (w.currentPage() == w.Pagina1()) w.next();
     w.button(QWizard::FinishButton)->click();
     return w.isVisible() ? 0 : w.result();
 }
@@ -108,8 +106,9 @@ TEST(AssistenteNovoModelo, NovoModeloRecebeAsRespostasEOCaminho)
     EXPECT_EQ(QString::fromStdWString(p.CaminhoEscolhido.Texto()),
               QDir::cleanPath(tmp.filePath(QStringLiteral("Loteamento.mvlx"))));
 
-    const wchar_t* textos[kQtdTextosModelo] = {L"Ana Souza", L"Loteamento Sul", nullptr, L"Residencial Aurora",
-                                               L"Rua das Flores", L"100", L"01234-567", nullptr, L"Campinas", L"SP"};
+    const wchar_t* textos[kQtdTextosModelo] = {
+        L"Ana Souza", L"Loteamento Sul", nullptr, L"Residencial Aurora", L"Rua das Flores",
+        L"100",       L"01234-567",      nullptr, L"Campinas",           L"SP"};
     for (int i = 0; i < kQtdTextosModelo; ++i) {
         if (textos[i]) {
             EXPECT_EQ(p.TextosSaida[i].Texto(), textos[i]) << i;
@@ -291,13 +290,12 @@ TEST(AssistenteNovoModelo, PropriedadesMostramORegistroEDevolvemSoOQueMudou)
 {
     Servicos s;
     p_Propriedades p{};
-    const wchar_t* entrada[kQtdTextosModelo] = {L"Ana", L"Modelo A", L"Notas", L"Aurora", L"Rua A", L"10", L"12345-000",
-                                                L"Centro", L"Campinas", L"SP"};
-    for (int i = 0; i < kQtdTextosModelo; ++i)
-        p.TextosEntrada[i] = TextoLargo(entrada[i]);
+    const wchar_t* entrada[kQtdTextosModelo] = {L"Ana", L"Modelo A",  L"Notas",  L"Aurora",   L"Rua A",
+                                                L"10",  L"12345-000", L"Centro", L"Campinas", L"SP"};
+    for (int i = 0; i < kQtdTextosModelo; ++i) p.TextosEntrada[i] = TextoLargo(entrada[i]);
     p.TextosSaida[TextoCEP] = TextoLargo(L"já do chamador");
-    p.DataEstudo = 45292;          // 1 Jan 2024
-    p.DataReferenciaObra = 45000;  // 15 Mar 2023
+    p.DataEstudo = 45292;         // 1 Jan 2024
+    p.DataReferenciaObra = 45000; // 15 Mar 2023
     p.TipoEstudo = 3;
     p.Tipologia = 9; // outside the list
     p.QtdEtapas = 7;
@@ -347,7 +345,7 @@ TEST(AssistenteNovoModelo, DatasSemCalendarioFicamComoEstavamSeNaoForemEscolhida
     const struct {
         double serial;
         QDate data;
-    } tabela[] = {{1, QDate(1900, 1, 1)}, {59, QDate(1900, 2, 28)}, {60, QDate()},
+    } tabela[] = {{1, QDate(1900, 1, 1)},  {59, QDate(1900, 2, 28)},   {60, QDate()},
                   {61, QDate(1900, 3, 1)}, {45292, QDate(2024, 1, 1)}, {0, QDate()}};
     for (const auto& t : tabela) {
         EXPECT_EQ(DataDeSerial(t.serial), t.data) << t.serial;
@@ -373,4 +371,4 @@ TEST(AssistenteNovoModelo, DatasSemCalendarioFicamComoEstavamSeNaoForemEscolhida
     EXPECT_EQ(p.DataReferenciaObra, double(DataParaSerial(1, 2, 2025)));
 }
 
-}  // namespace
+} // namespace

@@ -6,8 +6,8 @@
 #include "editor/CCorvimedApp.h"
 #include "editor/ExportacoesCorvimed.h"
 #include "editor/TextosOpcoes.h"
-#include "plataforma/quadro/StringTable.h"
 #include "editor/janela/CFrmEmpreendimentos.h"
+#include "plataforma/quadro/StringTable.h"
 
 #include <QApplication>
 #include <QDir>
@@ -28,8 +28,7 @@ QString NaPasta(const QString& pasta, const char* nome) { return QDir(pasta).fil
 // Copies (not links: the loader's own-folder lookup follows the file's place) into a fresh folder.
 QString Pasta(const QTemporaryDir& tmp, std::initializer_list<std::pair<const char*, QString>> arquivos)
 {
-    for (const auto& [nome, origem] : arquivos)
-        EXPECT_TRUE(QFile::copy(origem, NaPasta(tmp.path(), nome)));
+    for (const auto& [nome, origem] : arquivos) EXPECT_TRUE(QFile::copy(origem, NaPasta(tmp.path(), nome)));
     return tmp.path();
 }
 
@@ -49,10 +48,10 @@ TEST(BibliotecaEditor, SoCarregaComOMotorESeuStartAoLado)
     QString erro;
     {
         QTemporaryDir tmp;
-        EXPECT_EQ(Carregar(NaPasta(Pasta(tmp, {{"libcorvimed.so", editor}, {"libplanilha.so", motor}}),
-                                   "libcorvimed.so"),
-                           &erro),
-                  0)
+        EXPECT_EQ(
+            Carregar(NaPasta(Pasta(tmp, {{"libcorvimed.so", editor}, {"libplanilha.so", motor}}), "libcorvimed.so"),
+                     &erro),
+            0)
             << erro.toStdString();
     }
     {
@@ -63,10 +62,10 @@ TEST(BibliotecaEditor, SoCarregaComOMotorESeuStartAoLado)
     {
         QTemporaryDir tmp;
         const QString semStart = QStringLiteral(MONTIVEL_PLANILHA_SEM_START);
-        EXPECT_EQ(Carregar(NaPasta(Pasta(tmp, {{"libcorvimed.so", editor}, {"libplanilha.so", semStart}}),
-                                   "libcorvimed.so"),
-                           &erro),
-                  1);
+        EXPECT_EQ(
+            Carregar(NaPasta(Pasta(tmp, {{"libcorvimed.so", editor}, {"libplanilha.so", semStart}}), "libcorvimed.so"),
+                     &erro),
+            1);
         EXPECT_TRUE(erro.contains(QStringLiteral("Start"))) << erro.toStdString();
     }
 }
@@ -105,13 +104,11 @@ TEST(BibliotecaEditor, TextosDeOpcaoDaTabelaOuSeusLiterais)
 struct Biblioteca {
     Biblioteca() : handle(dlopen(NaPasta(kBin, "libcorvimed.so").toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL))
     {
-        if (handle)
-            wizard = reinterpret_cast<FuncaoWizard>(dlsym(handle, kExportWizard));
+        if (handle) wizard = reinterpret_cast<FuncaoWizard>(dlsym(handle, kExportWizard));
     }
     ~Biblioteca()
     {
-        if (handle)
-            dlclose(handle);
+        if (handle) dlclose(handle);
     }
     void* handle;
     FuncaoWizard wizard = nullptr;
@@ -124,20 +121,17 @@ int Abrir(FuncaoWizard wizard, p_Propriedades& p, QStringList* abas,
     bool viu = false;
     QTimer::singleShot(0, [&] {
         auto* janela = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!janela)
-            return;
+        if (!janela) return;
         viu = true;
         auto* tabs = janela->findChild<QTabWidget*>(QStringLiteral("abasPaginas"));
-        for (int i = 0; tabs && i < tabs->count(); ++i)
-            abas->push_back(tabs->tabText(i));
+        for (int i = 0; tabs && i < tabs->count(); ++i) abas->push_back(tabs->tabText(i));
         if (fechar)
             fechar(*janela);
         else
             janela->done(QDialog::Rejected);
     });
     const int r = wizard(&p);
-    if (!viu)
-        abas->push_back(QStringLiteral("<sem janela>"));
+    if (!viu) abas->push_back(QStringLiteral("<sem janela>"));
     return r;
 }
 
@@ -197,7 +191,7 @@ TEST(BibliotecaEditor, WizardSalvaPelaBarraERecusaRegistroMalDimensionado)
     }
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -237,4 +231,4 @@ TEST(BibliotecaEditor, RegistrosMaisCurtosQueSuasContagensNaoAbremNada)
     EXPECT_EQ(janelas, 0);
 }
 
-}  // namespace
+} // namespace

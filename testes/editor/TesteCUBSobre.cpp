@@ -18,7 +18,8 @@ CUBETAPA Cub()
 {
     CUBETAPA c;
     c.Valores = Arranjo<double>(std::vector<double>{1500.25, 1600.5, 1700.75});
-    c.Descricoes = Arranjo<TextoLargo>(std::vector<TextoLargo>{TextoLargo(L"R8-N jan/24"), TextoLargo(), TextoLargo(L"")});
+    c.Descricoes =
+        Arranjo<TextoLargo>(std::vector<TextoLargo>{TextoLargo(L"R8-N jan/24"), TextoLargo(), TextoLargo(L"")});
     return c;
 }
 
@@ -81,7 +82,8 @@ TEST(CUBEtapa, ConfirmacaoComAlteracaoDevolveUmaDescricaoPorEtapa)
              Escolher(Achar<QComboBox>(&d, "comboEtapa"), 1);
              Digitar(Achar<kit::NumericEdit>(&d, "editCUB"), QStringLiteral("1850,5"));
          },
-         {L"R8-N jan/24", L"", L""}, 1850.5},
+         {L"R8-N jan/24", L"", L""},
+         1850.5},
         {"descrição da etapa 1, volta da etapa 3",
          [](QDialog& d) {
              Descrever(&d, QStringLiteral("R8-N fev/24"));
@@ -90,7 +92,8 @@ TEST(CUBEtapa, ConfirmacaoComAlteracaoDevolveUmaDescricaoPorEtapa)
              Escolher(Achar<QComboBox>(&d, "comboEtapa"), 0);
              EXPECT_EQ(Achar<QLineEdit>(&d, "editDescricao")->text(), QStringLiteral("R8-N fev/24"));
          },
-         {L"R8-N fev/24", L"", L""}, 1600.5},
+         {L"R8-N fev/24", L"", L""},
+         1600.5},
         {"percorrer as etapas sem editar",
          [](QDialog& d) {
              Escolher(Achar<QComboBox>(&d, "comboEtapa"), 1);
@@ -98,9 +101,12 @@ TEST(CUBEtapa, ConfirmacaoComAlteracaoDevolveUmaDescricaoPorEtapa)
              EXPECT_EQ(Achar<QLineEdit>(&d, "editDescricao")->text(), QString());
              Escolher(Achar<QComboBox>(&d, "comboEtapa"), 2);
          },
-         {}, 1600.5},
-        {"valor redigitado igual", [](QDialog& d) { Digitar(Achar<kit::NumericEdit>(&d, "editCUB"), "1500,25"); },
-         {}, 1600.5},
+         {},
+         1600.5},
+        {"valor redigitado igual",
+         [](QDialog& d) { Digitar(Achar<kit::NumericEdit>(&d, "editCUB"), "1500,25"); },
+         {},
+         1600.5},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -118,8 +124,7 @@ TEST(CUBEtapa, ConfirmacaoComAlteracaoDevolveUmaDescricaoPorEtapa)
         }
         ASSERT_NE(c.saida.get(), c.sentinela);
         ASSERT_EQ(c.saida->Tamanho(), 3u);
-        for (std::size_t s = 0; s < 3; ++s)
-            EXPECT_EQ((*c.saida)[s].Texto(), caso.descricoes[s]) << s;
+        for (std::size_t s = 0; s < 3; ++s) EXPECT_EQ((*c.saida)[s].Texto(), caso.descricoes[s]) << s;
     }
 }
 

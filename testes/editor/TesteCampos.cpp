@@ -170,4 +170,4 @@ TEST(CampoCombo, CodigoForaDaListaMostraOItemDefinidoOuNenhumEVoltaIntacto)
     EXPECT_EQ(combo.Valor(), 9);
 }
 
-}  // namespace
+} // namespace

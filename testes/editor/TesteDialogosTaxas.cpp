@@ -17,13 +17,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
-#include <QTest>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 #include <dlfcn.h>
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <variant>
 
 namespace {
@@ -51,8 +51,11 @@ void ConferirDigitacoes(const Digitacao<R>* casos, std::size_t n, R inicial)
         ASSERT_TRUE(dlg.Grade()->contains(c.numero));
         ASSERT_TRUE(dlg.Grade()->editFromText(c.numero, Utf8(c.texto)));
         R esperado = inicial;
-        std::visit([&](auto membro) { esperado.*membro = static_cast<std::remove_reference_t<decltype(esperado.*membro)>>(c.esperado); },
-                   c.campo);
+        std::visit(
+            [&](auto membro) {
+                esperado.*membro = static_cast<std::remove_reference_t<decltype(esperado.*membro)>>(c.esperado);
+            },
+            c.campo);
         EXPECT_EQ(registro, esperado);
         EXPECT_TRUE(mensagens.entries().empty());
     }
@@ -64,20 +67,34 @@ TEST(DialogoTaxaDesconto, CadaItemDigitadoChegaAoSeuCampo)
 {
     // Percent items store a fraction, the others the number typed; the premium mode its option index.
     const Digitacao<TD> casos[] = {
-        {0, "10,25", &TD::TaxaJustificada, 0.1025},     {1, "12,5", &TD::TaxaArbitrada, 0.125},
-        {8, "8,25", &TD::TmaRemuneracao, 0.0825},       {9, "9,25", &TD::TmaRisco, 0.0925},
-        {10, "10,5", &TD::CapmLivreRisco, 0.105},       {11, "11,5", &TD::CapmRetornoMercado, 0.115},
-        {12, "12,75", &TD::CapmPremioInformado, 0.1275}, {14, "Calculado", &TD::CapmModoPremio, 1},
-        {15, "1,25", &TD::CapmBeta, 1.25},              {16, "16,5", &TD::CapmRiscoPais, 0.165},
-        {17, "17,5", &TD::CapmInflacao, 0.175},         {18, "18,5", &TD::WaccCustoTerceiros, 0.185},
-        {19, "19,5", &TD::WaccCustoProprio, 0.195},     {20, "20,5", &TD::WaccPartTerceiros, 0.205},
-        {21, "21,5", &TD::WaccPartProprio, 0.215},      {22, "22,5", &TD::WaccAliquotaIR, 0.225},
-        {23, "23,5", &TD::TdarLivreRisco, 0.235},       {24, "24,5", &TD::TdarRiscosExogenos, 0.245},
-        {25, "2.500,5", &TD::TdarValorEconomico, 2500.5}, {26, "26,5", &TD::TdarDesvioPadrao, 26.5},
-        {27, "2,75", &TD::TdarQtdDesvios, 2.75},        {28, "28,5", &TD::TdarTaxa, 0.285},
-        {31, "3.100,5", &TD::CapmTdarValorEconomico, 3100.5}, {32, "32,5", &TD::CapmTdarDesvioPadrao, 32.5},
-        {33, "3,25", &TD::CapmTdarQtdDesvios, 3.25},    {34, "34,5", &TD::CapmTdarTaxa, 0.345},
-        {35, "35,5", &TD::TdiLivreRisco, 0.355},        {36, "36,5", &TD::TdiRiscosExogenos, 0.365},
+        {0, "10,25", &TD::TaxaJustificada, 0.1025},
+        {1, "12,5", &TD::TaxaArbitrada, 0.125},
+        {8, "8,25", &TD::TmaRemuneracao, 0.0825},
+        {9, "9,25", &TD::TmaRisco, 0.0925},
+        {10, "10,5", &TD::CapmLivreRisco, 0.105},
+        {11, "11,5", &TD::CapmRetornoMercado, 0.115},
+        {12, "12,75", &TD::CapmPremioInformado, 0.1275},
+        {14, "Calculado", &TD::CapmModoPremio, 1},
+        {15, "1,25", &TD::CapmBeta, 1.25},
+        {16, "16,5", &TD::CapmRiscoPais, 0.165},
+        {17, "17,5", &TD::CapmInflacao, 0.175},
+        {18, "18,5", &TD::WaccCustoTerceiros, 0.185},
+        {19, "19,5", &TD::WaccCustoProprio, 0.195},
+        {20, "20,5", &TD::WaccPartTerceiros, 0.205},
+        {21, "21,5", &TD::WaccPartProprio, 0.215},
+        {22, "22,5", &TD::WaccAliquotaIR, 0.225},
+        {23, "23,5", &TD::TdarLivreRisco, 0.235},
+        {24, "24,5", &TD::TdarRiscosExogenos, 0.245},
+        {25, "2.500,5", &TD::TdarValorEconomico, 2500.5},
+        {26, "26,5", &TD::TdarDesvioPadrao, 26.5},
+        {27, "2,75", &TD::TdarQtdDesvios, 2.75},
+        {28, "28,5", &TD::TdarTaxa, 0.285},
+        {31, "3.100,5", &TD::CapmTdarValorEconomico, 3100.5},
+        {32, "32,5", &TD::CapmTdarDesvioPadrao, 32.5},
+        {33, "3,25", &TD::CapmTdarQtdDesvios, 3.25},
+        {34, "34,5", &TD::CapmTdarTaxa, 0.345},
+        {35, "35,5", &TD::TdiLivreRisco, 0.355},
+        {36, "36,5", &TD::TdiRiscosExogenos, 0.365},
         {37, "37,5", &TD::TdiTaxaCalculada, 0.375},
     };
     static_assert(std::size(casos) == 29);
@@ -147,9 +164,9 @@ TEST(DialogoTaxaDesconto, TextoDigitadoRecusadoNaoMudaNada)
         bool mensagem;
     };
     const Caso casos[] = {
-        {"12,5", true, 0.125, false},  {"12.5", true, 0.125, false},  {" 7 ", true, 0.07, false},
-        {"-99,9", true, -0.999, false}, {"-100", false, 0.05, true},   {"-250", false, 0.05, true},
-        {"abc", false, 0.05, false},   {"nan", false, 0.05, false},   {"1e400", false, 0.05, false},
+        {"12,5", true, 0.125, false},   {"12.5", true, 0.125, false}, {" 7 ", true, 0.07, false},
+        {"-99,9", true, -0.999, false}, {"-100", false, 0.05, true},  {"-250", false, 0.05, true},
+        {"abc", false, 0.05, false},    {"nan", false, 0.05, false},  {"1e400", false, 0.05, false},
         {"", false, 0.05, false},
     };
     for (const Caso& c : casos) {
@@ -221,8 +238,7 @@ TEST(DialogoTaxaDesconto, CaixasMostramEOcultamOsGrupos)
         EXPECT_TRUE(dlg.GrupoVisivel(m) && dlg.Exibir(m)->isChecked()) << m;
     dlg.Exibir(3)->click();
     EXPECT_FALSE(dlg.Todas()->isChecked());
-    for (int m = 0; m < CDlgTaxaDesconto::kQtdMetodos; ++m)
-        EXPECT_EQ(dlg.GrupoVisivel(m), m != 3) << m;
+    for (int m = 0; m < CDlgTaxaDesconto::kQtdMetodos; ++m) EXPECT_EQ(dlg.GrupoVisivel(m), m != 3) << m;
     // Clearing "Todas" hides nothing.
     dlg.Todas()->click();
     dlg.Todas()->click();
@@ -316,8 +332,8 @@ TEST(DialogoTributos, InteirosForaDoIntervaloETaxasAbaixoDeMenos100SaoRecusados)
         bool mensagem;
     };
     const Caso casos[] = {
-        {23, "10000", true}, {23, "-1", true}, {23, "99999999999", true}, {22, "4294967297", true},
-        {33, "abc", false},  {20, "-100", true}, {44, "-101", true},       {18, "nan", false},
+        {23, "10000", true}, {23, "-1", true},   {23, "99999999999", true}, {22, "4294967297", true},
+        {33, "abc", false},  {20, "-100", true}, {44, "-101", true},        {18, "nan", false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.texto);
@@ -372,8 +388,9 @@ TEST(DialogoTributos, CaixasOcultamGruposEFecharDevolveORegistro)
 // "Fechar" 0 with the record as it was.
 TEST(DialogosTaxas, ExportacoesDaBiblioteca)
 {
-    void* h = dlopen(QDir(QStringLiteral(MONTIVEL_BIN)).filePath(QStringLiteral("libcorvimed.so")).toLocal8Bit().constData(),
-                     RTLD_NOW | RTLD_LOCAL);
+    void* h =
+        dlopen(QDir(QStringLiteral(MONTIVEL_BIN)).filePath(QStringLiteral("libcorvimed.so")).toLocal8Bit().constData(),
+               RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(h, nullptr) << dlerror();
     auto taxa = reinterpret_cast<FuncaoTaxaDesconto>(dlsym(h, kExportTaxaDesconto));
     auto tributos = reinterpret_cast<FuncaoTributos>(dlsym(h, kExportTributos));
@@ -385,8 +402,7 @@ TEST(DialogosTaxas, ExportacoesDaBiblioteca)
     const auto fecharCom = [](const char* botao, const std::function<void(QWidget&)>& editar) {
         QTimer::singleShot(0, [=] {
             QWidget* w = QApplication::activeModalWidget();
-            if (!w)
-                return;
+            if (!w) return;
             editar(*w);
             w->findChild<QPushButton*>(Utf8(botao))->click();
         });
@@ -423,4 +439,4 @@ TEST(DialogosTaxas, ExportacoesDaBiblioteca)
     dlclose(h);
 }
 
-}  // namespace
+} // namespace

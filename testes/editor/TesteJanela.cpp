@@ -32,8 +32,7 @@ public:
     bool GravarDados() override
     {
         g_chamadas.push_back("gravar:" + std::to_string(static_cast<int>(tipo)));
-        if (g_comRecusa && g_recusa == tipo)
-            return false;
+        if (g_comRecusa && g_recusa == tipo) return false;
         Registro().FlagAlterada(tipo) = 1;
         return true;
     }
@@ -116,8 +115,7 @@ TEST(JanelaEmpreendimento, SeletorSemPaginaAbreVazioESalvarNaoMarcaNada)
 TEST(JanelaEmpreendimento, PaginaQueRecusaMantemAJanelaAbertaEAsDespesasNaoSaoGravadas)
 {
     Janela j(5);
-    for (int i = 0; i < j.janela->Abas()->count(); ++i)
-        j.janela->Abas()->setCurrentIndex(i);
+    for (int i = 0; i < j.janela->Abas()->count(); ++i) j.janela->Abas()->setCurrentIndex(i);
     g_chamadas.clear();
     g_comRecusa = true;
     g_recusa = PaginaPropriedades::Recebimentos;
@@ -189,4 +187,4 @@ TEST(JanelaEmpreendimento, EnterNaoFechaEOCabecalhoMostraModeloDataEEtapas)
     EXPECT_EQ(w.AcaoDescartar()->text(), QStringLiteral("Sair e descartar as alterações"));
 }
 
-}  // namespace
+} // namespace

@@ -70,7 +70,9 @@ funcMC Funcoes()
         *r = lista[std::size_t(item)];
         return 1;
     };
-    f.MCValorCUBEtapa = [](int e) { return g_modelo->Etapa("MCValorCUBEtapa", e) ? g_modelo->cub[std::size_t(e)] : 0.0; };
+    f.MCValorCUBEtapa = [](int e) {
+        return g_modelo->Etapa("MCValorCUBEtapa", e) ? g_modelo->cub[std::size_t(e)] : 0.0;
+    };
     f.MCInicioVendasEtapa = [](int e) { return g_modelo->Etapa("MCInicioVendasEtapa", e) ? 3 + e : 0; };
     f.MCDuracaoVendasEtapa = [](int e) { return g_modelo->Etapa("MCDuracaoVendasEtapa", e) ? 24 + e : 0; };
     f.MCInicioObraEtapa = [](int e) { return g_modelo->Etapa("MCInicioObraEtapa", e) ? 1 + e : 0; };
@@ -123,15 +125,17 @@ void Clicar(QWidget* d, const char* botao) { Achar<QAbstractButton>(d, botao)->c
 void Selecionar(QWidget* d, int linha) { Lista(d)->setCurrentRow(linha); }
 
 // The export with the editor played by `jogar`, then closed with "&Fechar".
-int Definir(Ambiente& a, const MCOpcoesIn* entrada, const std::function<void(CMCOpcoes&)>& jogar,
-            bool fechar = true)
+int Definir(Ambiente& a, const MCOpcoesIn* entrada, const std::function<void(CMCOpcoes&)>& jogar, bool fechar = true)
 {
-    return DefinirVarMCCom(a.funcoes, entrada, a.mensagens, [&](QDialog& d) {
-        auto& editor = dynamic_cast<CMCOpcoes&>(d);
-        jogar(editor);
-        if (fechar) Clicar(&editor, "botaoFechar");
-        return editor.result();
-    }, nullptr, 7u);
+    return DefinirVarMCCom(
+        a.funcoes, entrada, a.mensagens,
+        [&](QDialog& d) {
+            auto& editor = dynamic_cast<CMCOpcoes&>(d);
+            jogar(editor);
+            if (fechar) Clicar(&editor, "botaoFechar");
+            return editor.result();
+        },
+        nullptr, 7u);
 }
 
 TEST(EditorMonteCarlo, RemovidaNaoVoltaEListaDevolvidaEmOrdem)
@@ -165,25 +169,33 @@ TEST(EditorMonteCarlo, SoEdicoesReaisContamComoAlteracao)
     };
     const Caso casos[] = {
         {"abrir e fechar", [](CMCOpcoes&) {}, 0},
-        {"percorrer as variáveis", [](CMCOpcoes& d) { Selecionar(&d, 1); Selecionar(&d, 0); }, 0},
+        {"percorrer as variáveis",
+         [](CMCOpcoes& d) {
+             Selecionar(&d, 1);
+             Selecionar(&d, 0);
+         },
+         0},
         {"mesma distribuição", [](CMCOpcoes& d) { Escolher(Achar<QComboBox>(&d, "comboDistribuicao"), 1); }, 0},
         {"mesma média", [](CMCOpcoes& d) { Digitar(Achar<kit::NumericEdit>(&d, "editMedia"), "100"); }, 0},
         {"mesmo nome", [](CMCOpcoes& d) { Lista(&d)->item(0)->setText("A"); }, 0},
         {"exclusão negada", [](CMCOpcoes& d) { Clicar(&d, "botaoExcluirVariavel"); }, 0},
-        {"associação cancelada", [](CMCOpcoes& d) {
+        {"associação cancelada",
+         [](CMCOpcoes& d) {
              d.DefinirExecucaoDialogo([](QDialog& v) {
                  Escolher(Achar<QComboBox>(&v, "comboOrigem"), OrigemMC::CUB);
                  Clicar(&v, "botaoCancelar");
                  return v.result();
              });
              Clicar(&d, "botaoAssociarVariavel");
-         }, 0},
+         },
+         0},
         {"outra distribuição", [](CMCOpcoes& d) { Escolher(Achar<QComboBox>(&d, "comboDistribuicao"), 3); }, 1},
         {"outra média", [](CMCOpcoes& d) { Digitar(Achar<kit::NumericEdit>(&d, "editMedia"), "101,5"); }, 1},
         {"outro limite", [](CMCOpcoes& d) { Digitar(Achar<kit::NumericEdit>(&d, "editSuperior"), "2"); }, 1},
         {"nova variável", [](CMCOpcoes& d) { Clicar(&d, "botaoNovaVariavel"); }, 1},
         {"renomeada", [](CMCOpcoes& d) { Lista(&d)->item(0)->setText("Preço"); }, 1},
-        {"associação aplicada", [](CMCOpcoes& d) {
+        {"associação aplicada",
+         [](CMCOpcoes& d) {
              d.DefinirExecucaoDialogo([](QDialog& v) {
                  Escolher(Achar<QComboBox>(&v, "comboOrigem"), OrigemMC::CUB);
                  Escolher(Achar<QComboBox>(&v, "comboEtapa"), 1);
@@ -191,7 +203,8 @@ TEST(EditorMonteCarlo, SoEdicoesReaisContamComoAlteracao)
                  return v.result();
              });
              Clicar(&d, "botaoAssociarVariavel");
-         }, 1},
+         },
+         1},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -205,17 +218,21 @@ TEST(EditorMonteCarlo, SoEdicoesReaisContamComoAlteracao)
     // The close box gives 0 even after an edit; an empty model shows "Variável 1", which is not an edit.
     Ambiente a;
     const MCOpcoesIn entrada = Opcoes({Variavel(L"A")});
-    EXPECT_EQ(Definir(a, &entrada, [](CMCOpcoes& d) {
-                  Clicar(&d, "botaoNovaVariavel");
-                  d.reject();
-              }, false),
+    EXPECT_EQ(Definir(
+                  a, &entrada,
+                  [](CMCOpcoes& d) {
+                      Clicar(&d, "botaoNovaVariavel");
+                      d.reject();
+                  },
+                  false),
               0);
-    EXPECT_EQ(Definir(a, nullptr, [](CMCOpcoes& d) {
-                  EXPECT_EQ(Lista(&d)->count(), 1);
-                  EXPECT_EQ(Lista(&d)->item(0)->text(), QString::fromUtf8(kNomePrimeiraVariavel));
-                  EXPECT_EQ(Achar<QLabel>(&d, "rotuloDescricaoVariavel")->text(),
-                            QString::fromUtf8(kDescricaoPrimeiraVariavel));
-              }),
+    EXPECT_EQ(Definir(a, nullptr,
+                      [](CMCOpcoes& d) {
+                          EXPECT_EQ(Lista(&d)->count(), 1);
+                          EXPECT_EQ(Lista(&d)->item(0)->text(), QString::fromUtf8(kNomePrimeiraVariavel));
+                          EXPECT_EQ(Achar<QLabel>(&d, "rotuloDescricaoVariavel")->text(),
+                                    QString::fromUtf8(kDescricaoPrimeiraVariavel));
+                      }),
               0);
     EXPECT_TRUE(a.modelo.notificacoes.empty());
 }
@@ -266,13 +283,15 @@ TEST(EditorMonteCarlo, CamposSeguemADistribuicao)
     CVariaveisMC lista({Variavel(L"A", 0)});
     CMCOpcoes d(lista, a.funcoes, a.mensagens, 7u);
     const char* campos[] = {"editMedia", "editDesvio", "editInferior", "editSuperior"};
-    const std::array<std::array<bool, 4>, 5> esperado{{{0, 0, 0, 0}, {1, 1, 1, 1}, {1, 1, 1, 1}, {1, 0, 1, 1}, {0, 0, 1, 1}}};
+    const std::array<std::array<bool, 4>, 5> esperado{
+        {{0, 0, 0, 0}, {1, 1, 1, 1}, {1, 1, 1, 1}, {1, 0, 1, 1}, {0, 0, 1, 1}}};
     for (int dist = 4; dist >= 0; --dist) {
         SCOPED_TRACE(dist);
         Escolher(Achar<QComboBox>(&d, "comboDistribuicao"), dist);
         EXPECT_EQ(lista[0].Distribuicao, dist);
         for (int c = 0; c < 4; ++c)
-            EXPECT_EQ(Achar<QWidget>(&d, campos[c])->isEnabled(), esperado[std::size_t(dist)][std::size_t(c)]) << campos[c];
+            EXPECT_EQ(Achar<QWidget>(&d, campos[c])->isEnabled(), esperado[std::size_t(dist)][std::size_t(c)])
+                << campos[c];
     }
 }
 
@@ -311,7 +330,8 @@ TEST(EditorMonteCarlo, AssociacaoLeCadaVariavelDaSuaEtapa)
     };
     const Esperado esperados[] = {
         {1850.5, L"CUB Etapa", L"CUB na etapa 2"},
-        {9900, L"Loja \\ Térreo \\ Comercial", L"Preços de venda do produto Loja \\ Térreo \\ Comercial (item 2) na etapa 2"},
+        {9900, L"Loja \\ Térreo \\ Comercial",
+         L"Preços de venda do produto Loja \\ Térreo \\ Comercial (item 2) na etapa 2"},
         {250000, L"Elevadores", L"Item - Elevadores (nº 1) na etapa 1, não incluídos no CUB"},
         {30, L"Término das Obras - Etapa", L"Mês de término das Obras na etapa 1"},
     };
@@ -323,7 +343,8 @@ TEST(EditorMonteCarlo, AssociacaoLeCadaVariavelDaSuaEtapa)
         EXPECT_EQ(lista[i].Descricao.Texto(), esperados[i].descricao);
     }
     EXPECT_NE(std::find(a.modelo.chamadas.begin(), a.modelo.chamadas.end(),
-                        std::pair<const char*, int>{"MCValorCUBEtapa", 1}) , a.modelo.chamadas.end());
+                        std::pair<const char*, int>{"MCValorCUBEtapa", 1}),
+              a.modelo.chamadas.end());
 }
 
 TEST(EditorMonteCarlo, AssociacaoRecusadaOuCanceladaNaoPerdeNada)

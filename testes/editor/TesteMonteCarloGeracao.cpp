@@ -60,18 +60,20 @@ void Clicar(QWidget* d, const char* botao) { Achar<QPushButton>(d, botao)->click
 TEST(GeracaoMonteCarlo, CadaVariavelEntregueComOsCenariosEscolhidos)
 {
     Ambiente a;
-    const MCOpcoesIn o = Opcoes({{L"CUB", 1, 1850, 92.5, 0, 0},
-                                 {L"Preço", 2, 5000, 400, 4000, 7000},
-                                 {L"Prazo", 3, 24, 0, 18, 36}});
+    const MCOpcoesIn o =
+        Opcoes({{L"CUB", 1, 1850, 92.5, 0, 0}, {L"Preço", 2, 5000, 400, 4000, 7000}, {L"Prazo", 3, 24, 0, 18, 36}});
     bool visto = false;
-    const int r = GerarVarMCCom(o, &Sumidouro, a.mensagens, [&](QDialog& d) {
-        visto = true;
-        EXPECT_EQ(Achar<kit::NumericEdit>(&d, "editCenarios")->value(), 1000.0);
-        EXPECT_EQ(Achar<kit::NumericEdit>(&d, "editTotalVariaveis")->value(), 3.0);
-        Fotografar(&d, QStringLiteral("mc_geracao"));
-        Clicar(&d, "botaoGerar");
-        return d.result();
-    }, nullptr, 5489u);
+    const int r = GerarVarMCCom(
+        o, &Sumidouro, a.mensagens,
+        [&](QDialog& d) {
+            visto = true;
+            EXPECT_EQ(Achar<kit::NumericEdit>(&d, "editCenarios")->value(), 1000.0);
+            EXPECT_EQ(Achar<kit::NumericEdit>(&d, "editTotalVariaveis")->value(), 3.0);
+            Fotografar(&d, QStringLiteral("mc_geracao"));
+            Clicar(&d, "botaoGerar");
+            return d.result();
+        },
+        nullptr, 5489u);
     EXPECT_TRUE(visto);
     EXPECT_EQ(r, 1);
     EXPECT_TRUE(a.mensagens.entries().empty());
@@ -82,8 +84,7 @@ TEST(GeracaoMonteCarlo, CadaVariavelEntregueComOsCenariosEscolhidos)
     }
     // One engine drawing on: no value repeats within or across the variables.
     std::set<double> distintos;
-    for (const auto& [i, v] : g_recebidas)
-        distintos.insert(v.begin(), v.end());
+    for (const auto& [i, v] : g_recebidas) distintos.insert(v.begin(), v.end());
     EXPECT_EQ(distintos.size(), 3000u);
     const auto [menor, maior] = std::minmax_element(g_recebidas[1].second.begin(), g_recebidas[1].second.end());
     EXPECT_GE(*menor, 4000.0);

@@ -61,8 +61,13 @@ TEST(PaginaDespesas, AbaInicialEAbasQueNaoFecham)
     const struct {
         int aba;
         const char* titulo;
-    } casos[] = {{3, "Corretagem"}, {8, "Após Conclusão das Obras"}, {12, "Estande"}, {-1, "Estande"},
-                 {0, "Estande"},    {6, "Após Conclusão das Obras"}, {7, "Após Conclusão das Obras"}};
+    } casos[] = {{3, "Corretagem"},
+                 {8, "Após Conclusão das Obras"},
+                 {12, "Estande"},
+                 {-1, "Estande"},
+                 {0, "Estande"},
+                 {6, "Após Conclusão das Obras"},
+                 {7, "Após Conclusão das Obras"}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.aba);
         Janela j(Preenchido(), c.aba);
@@ -114,11 +119,11 @@ TEST(PaginaDespesas, DemaisDerivadosRegrasDeHabilitacaoECodigosForaDasListas)
     EXPECT_EQ(p.PercParcelaProjetos[3], 0.1);
     EXPECT_EQ(p.ValorArquitetura, 12345.67); // disabled, still saved
     EXPECT_EQ(p.ProjetosForaOrcamento, 0);
-    EXPECT_EQ(p.ModoCorretagem, 2);          // nobody picked: kept
+    EXPECT_EQ(p.ModoCorretagem, 2); // nobody picked: kept
     EXPECT_EQ(p.CorretagemParcelada, 5);
     EXPECT_EQ(p.ValorComissaoVendas, original.ValorComissaoVendas);
     EXPECT_EQ(p.PercLancamento, 0.25);
     EXPECT_EQ(p.PercDemaisMeses, original.PercDemaisMeses); // shown, never stored
 }
 
-}  // namespace
+} // namespace

@@ -63,7 +63,10 @@ TEST(CronogramaObras, DistribuicoesDoKernelDoCalculo)
         {"Linear 1", true, 0, 0, 1, {100}, {100}, 1e-12},
         {"Linear 3", true, 0, 0, 3, {100 / 3.0, 100 / 3.0, 100 / 3.0}, {100 / 3.0, 200 / 3.0, 100}, 1e-12},
         {"Linear 7",
-         true, 0, 0, 7,
+         true,
+         0,
+         0,
+         7,
          std::vector<double>(7, 100 / 7.0),
          {100 / 7.0, 200 / 7.0, 300 / 7.0, 400 / 7.0, 500 / 7.0, 600 / 7.0, 100},
          1e-12},
@@ -86,8 +89,7 @@ TEST(CronogramaObras, DistribuicoesDoKernelDoCalculo)
         }
         EXPECT_NEAR(d(c.n - 1, 1), 100.0, 1e-9);
     }
-    for (int n : {0, -3, 1001})
-        EXPECT_EQ(CCronogramaObras::Distribuicao(true, 0, 0, n).rows(), 0) << n;
+    for (int n : {0, -3, 1001}) EXPECT_EQ(CCronogramaObras::Distribuicao(true, 0, 0, n).rows(), 0) << n;
     for (int n = 1; n <= 1000; ++n) {
         const Eigen::MatrixXd d = CCronogramaObras::Distribuicao(true, 0, 0, n);
         ASSERT_TRUE((d.col(0).array() > 0).all() && d.col(1).maxCoeff() <= 100.0 + 1e-9) << n;
@@ -232,4 +234,4 @@ TEST(PaginaObras, SemMudancaNadaGravaEUmaEdicaoGravaOBlocoComADataExata)
     }
 }
 
-}  // namespace
+} // namespace

@@ -49,8 +49,7 @@ p_Propriedades Preenchido(int tipoEstudo = 2)
     p_Propriedades p = RegistroCom(3, 1, tipoEstudo);
     PreencherPagina(p, PaginaPropriedades::Recebimentos);
     for (std::size_t s = 0; s < 3; ++s) {
-        for (auto& v : p.PercentualCondicao)
-            v[s] = 0;
+        for (auto& v : p.PercentualCondicao) v[s] = 0;
         // Shares an exact double compare refused: 11.87 + 75.93 + 12.2 is not 100 in binary.
         p.PercentualCondicao[0][s] = 0.1187;
         p.PercentualCondicao[4][s] = 0.7593;
@@ -65,8 +64,7 @@ TEST(PaginaRecebimentos, AbertaESalvaSemMudancaDevolveORegistroIgual)
     const p_Propriedades original = Preenchido();
     Janela j(original);
     Fotografar(j.janela.get(), QStringLiteral("pagina_recebimentos"));
-    for (int e : {1, 2, 0})
-        j.Etapa()->setCurrentIndex(e);
+    for (int e : {1, 2, 0}) j.Etapa()->setCurrentIndex(e);
     ASSERT_TRUE(j.janela->SalvarEFechar()) << j.mensagens.lastText().toStdString();
     p_Propriedades esperado = original;
     esperado.PaginaInicial = 6;
@@ -82,8 +80,8 @@ TEST(PaginaRecebimentos, SomaDosPercentuaisFechaEm100NaResolucaoDasCelulas)
         const char* c;
         bool aceita;
     } casos[] = {
-        {"40", "30", "30", true},         {"11,87", "75,93", "12,2", true}, {"33,3333", "33,3333", "33,3334", true},
-        {"40", "30", "29,9999", false},   {"40", "30", "30,0001", false},   {"0", "0", "0", false},
+        {"40", "30", "30", true},       {"11,87", "75,93", "12,2", true}, {"33,3333", "33,3333", "33,3334", true},
+        {"40", "30", "29,9999", false}, {"40", "30", "30,0001", false},   {"0", "0", "0", false},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.a) + " " + c.b + " " + c.c);
@@ -98,7 +96,8 @@ TEST(PaginaRecebimentos, SomaDosPercentuaisFechaEm100NaResolucaoDasCelulas)
             EXPECT_TRUE(j.mensagens.entries().empty()) << j.mensagens.lastText().toStdString();
             continue;
         }
-        EXPECT_EQ(j.mensagens.messages(), QStringList{QStringLiteral("A soma dos percentuais precisa ser igual a 100%.")});
+        EXPECT_EQ(j.mensagens.messages(),
+                  QStringList{QStringLiteral("A soma dos percentuais precisa ser igual a 100%.")});
         EXPECT_FALSE(j.janela->SalvarEFechar());
         EXPECT_TRUE(j.janela->isVisible());
         EXPECT_EQ(j.registro, antes);
@@ -182,8 +181,7 @@ TEST(PaginaRecebimentos, TaxasDaGradeDePropriedadesESecuritizacao)
     EXPECT_EQ(g->displayText(11), QStringLiteral("Sim"));
     ASSERT_TRUE(j.janela->SalvarEFechar());
     // The combined monthly rate follows the edited rates.
-    EXPECT_NEAR(j.registro.TaxaMensalAteChaves[0],
-                (1 + j.registro.JurosMensalAteChaves[0]) * (1.12) - 1, 1e-15);
+    EXPECT_NEAR(j.registro.TaxaMensalAteChaves[0], (1 + j.registro.JurosMensalAteChaves[0]) * (1.12) - 1, 1e-15);
     // Codes outside the lists were shown as the first option and are kept.
     EXPECT_EQ(j.registro.AmortizacaoMensais[1], original.AmortizacaoMensais[1]);
 
@@ -229,4 +227,4 @@ TEST(PaginaRecebimentos, ValoresDaGradeChegamAColuna9NaFaixaDaEtapa)
     EXPECT_EQ(lida.Numero("MVL_DATA", 2, 9), 1.0);
 }
 
-}  // namespace
+} // namespace

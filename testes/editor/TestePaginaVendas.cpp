@@ -32,8 +32,7 @@ p_Propriedades Preenchido()
 {
     p_Propriedades p = RegistroCom(3);
     PreencherPagina(p, PaginaPropriedades::Vendas);
-    for (int s = 0; s < 3; ++s)
-        p.DistribuicaoVendas[s] = 1;
+    for (int s = 0; s < 3; ++s) p.DistribuicaoVendas[s] = 1;
     return p;
 }
 
@@ -42,8 +41,7 @@ TEST(PaginaVendas, AbertaESalvaSemMudancaDevolveORegistroIgual)
     const p_Propriedades original = Preenchido();
     Janela j(original);
     Fotografar(j.janela.get(), QStringLiteral("pagina_vendas"));
-    for (int e : {1, 2, 0})
-        j.Combo("comboEtapa")->setCurrentIndex(e);
+    for (int e : {1, 2, 0}) j.Combo("comboEtapa")->setCurrentIndex(e);
     ASSERT_TRUE(j.janela->SalvarEFechar()) << j.mensagens.lastText().toStdString();
     p_Propriedades esperado = original;
     esperado.PaginaInicial = 5;
@@ -107,9 +105,10 @@ TEST(PaginaVendas, PeriodosAlemDoPrazoOuDe100PorCentoSaoRecusados)
     Digitar(j.Numero("editPercPeriodo2"), QStringLiteral("40"));
     EXPECT_FALSE(j.janela->SalvarEFechar());
     EXPECT_EQ(j.mensagens.messages(),
-              (QStringList{QStringLiteral("A soma dos prazos dos períodos 1, 2 e 3 não pode passar do prazo de vendas."),
-                           QStringLiteral("A soma dos prazos dos períodos 1, 2 e 3 não pode passar do prazo de vendas."),
-                           QStringLiteral("A soma dos percentuais de vendas dos períodos 1, 2 e 3 não pode passar de 100%.")}));
+              (QStringList{
+                  QStringLiteral("A soma dos prazos dos períodos 1, 2 e 3 não pode passar do prazo de vendas."),
+                  QStringLiteral("A soma dos prazos dos períodos 1, 2 e 3 não pode passar do prazo de vendas."),
+                  QStringLiteral("A soma dos percentuais de vendas dos períodos 1, 2 e 3 não pode passar de 100%.")}));
     Digitar(j.Numero("editPercPeriodo2"), QStringLiteral("30"));
     Digitar(j.Numero("editPercPeriodo3"), QStringLiteral("0"));
     // Stage 1 written at the switch, stage 2 by the save.
@@ -121,4 +120,4 @@ TEST(PaginaVendas, PeriodosAlemDoPrazoOuDe100PorCentoSaoRecusados)
     EXPECT_EQ(j.registro.InicioVendas[1], 9);
 }
 
-}  // namespace
+} // namespace

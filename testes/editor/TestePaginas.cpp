@@ -22,8 +22,7 @@ struct Janela {
         registro.PaginaInicial = seletor;
         janela = std::make_unique<CFrmEmpreendimentos>(registro, mensagens);
         janela->show();
-        for (int i = janela->Abas()->count() - 1; i >= 0; --i)
-            janela->Abas()->setCurrentIndex(i);
+        for (int i = janela->Abas()->count() - 1; i >= 0; --i) janela->Abas()->setCurrentIndex(i);
     }
     template <typename T>
     T* Campo(const char* nome) const
@@ -66,8 +65,7 @@ TEST(PaginasTerreno, AbertasESalvasSemMudancaDevolvemORegistroIgual)
         // Only the land-financing page writes (and flags) its block without a change; every value is exact.
         p_Propriedades esperado = original;
         esperado.PaginaInicial = seletor;
-        if (seletor == 2)
-            esperado.FinTerrenoAlterado = 1;
+        if (seletor == 2) esperado.FinTerrenoAlterado = 1;
         EXPECT_EQ(j.registro, esperado);
     }
 }
@@ -279,4 +277,4 @@ TEST(PaginaPermuta, ValorDoTerrenoParaPermutaEscondeAsObrasMasGravaSeusCampos)
     EXPECT_EQ(j.registro, esperado);
 }
 
-}  // namespace
+} // namespace

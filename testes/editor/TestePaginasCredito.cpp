@@ -68,8 +68,7 @@ TEST(PaginasCredito, AbertasESalvasSemMudancaDevolvemORegistroIgual)
         Janela j(original, pg.seletor);
         Fotografar(j.janela.get(), QStringLiteral("pagina_%1").arg(QString::fromLatin1(pg.nome)));
         // Through every element and back: each switch writes the element left, unchanged.
-        for (int e : {1, 2, 0})
-            j.Combo("comboSeletor")->setCurrentIndex(e);
+        for (int e : {1, 2, 0}) j.Combo("comboSeletor")->setCurrentIndex(e);
         ASSERT_TRUE(j.janela->SalvarEFechar()) << j.mensagens.lastText().toStdString();
         EXPECT_TRUE(j.mensagens.entries().empty());
         p_Propriedades esperado = original;
@@ -85,8 +84,8 @@ TEST(PaginasCredito, ValoresDigitadosDemaisETaxasChegamAoElemento)
         SCOPED_TRACE(pg.nome);
         const p_Propriedades original = Preenchido(pg.tipo);
         Janela j(original, pg.seletor);
-        const QString prefixo = pg.tipo == PaginaPropriedades::Emprestimos ? QStringLiteral("Empréstimo  ")
-                                                                           : QStringLiteral("Etapa  ");
+        const QString prefixo =
+            pg.tipo == PaginaPropriedades::Emprestimos ? QStringLiteral("Empréstimo  ") : QStringLiteral("Etapa  ");
         ASSERT_EQ(j.Combo("comboSeletor")->count(), 3);
         EXPECT_EQ(j.Combo("comboSeletor")->itemText(0), prefixo + QStringLiteral("1"));
         EXPECT_EQ(j.Combo("comboSeletor")->itemText(2), prefixo + QStringLiteral("3"));
@@ -163,10 +162,10 @@ TEST(PaginasCredito, ParcelasAcimaDe100TaxaAbaixoDeMenos100ECodigosForaDasListas
 
         ASSERT_TRUE(j.janela->SalvarEFechar());
         // The code nobody picked stays as stored.
-        EXPECT_EQ((emprestimo ? j.registro.SistemaAmortizacaoEmprestimo : j.registro.SistemaAmortizacaoFinanciamento)[0],
-                  7);
-        const double carencia = emprestimo ? j.registro.JurosCarenciaEmprestimo[0]
-                                           : j.registro.JurosCarenciaFinanciamento[0];
+        EXPECT_EQ(
+            (emprestimo ? j.registro.SistemaAmortizacaoEmprestimo : j.registro.SistemaAmortizacaoFinanciamento)[0], 7);
+        const double carencia =
+            emprestimo ? j.registro.JurosCarenciaEmprestimo[0] : j.registro.JurosCarenciaFinanciamento[0];
         EXPECT_NEAR(carencia, std::pow(0.005, 1.0 / 12.0) - 1.0, 1e-15);
     }
 }
@@ -186,4 +185,4 @@ TEST(PaginasCredito, SemElementosAPaginaFicaVaziaEDesabilitadaENadaGrava)
     }
 }
 
-}  // namespace
+} // namespace

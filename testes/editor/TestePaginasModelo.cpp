@@ -18,7 +18,7 @@ struct Caso {
     int seletor;
     const char* seletorElemento; // combo of the stage or loan; null for a page without one
     int elemento;
-    const char* aba;             // tab of the expenses page; null elsewhere
+    const char* aba; // tab of the expenses page; null elsewhere
     const char* campo;
     const char* digitado;
     int linha;
@@ -58,10 +58,8 @@ TEST(PaginasModelo, ValorDigitadoChegaACelulaDoElementoNaColunaDaPagina)
             quadro::RecordingMessageService mensagens;
             CFrmEmpreendimentos janela(p, mensagens);
             janela.show();
-            if (c.seletorElemento)
-                Achar<QComboBox>(&janela, c.seletorElemento)->setCurrentIndex(c.elemento);
-            if (c.aba)
-                Achar<QTabWidget>(&janela, "abasDespesas")->setCurrentWidget(Achar<QWidget>(&janela, c.aba));
+            if (c.seletorElemento) Achar<QComboBox>(&janela, c.seletorElemento)->setCurrentIndex(c.elemento);
+            if (c.aba) Achar<QTabWidget>(&janela, "abasDespesas")->setCurrentWidget(Achar<QWidget>(&janela, c.aba));
             auto* campo = Achar<kit::NumericEdit>(&janela, c.campo);
             ASSERT_NE(campo, nullptr);
             Digitar(campo, QString::fromUtf8(c.digitado));
@@ -75,4 +73,4 @@ TEST(PaginasModelo, ValorDigitadoChegaACelulaDoElementoNaColunaDaPagina)
     }
 }
 
-}  // namespace
+} // namespace

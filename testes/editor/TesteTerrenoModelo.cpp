@@ -28,8 +28,7 @@ TEST(PaginaTerrenoModelo, PrecosDigitadosFicamNasLinhas6a9DaColunaDoTerreno)
         CFrmEmpreendimentos janela(p, mensagens);
         janela.show();
         const char* campos[] = {"editPrecoMinimo", "editPrecoMedio", "editPrecoMaximo", "editPrecoArbitrado"};
-        for (int i = 0; i < 4; ++i)
-            Digitar(Achar<kit::NumericEdit>(&janela, campos[i]), QString::number(i + 1));
+        for (int i = 0; i < 4; ++i) Digitar(Achar<kit::NumericEdit>(&janela, campos[i]), QString::number(i + 1));
         ASSERT_TRUE(janela.SalvarEFechar());
         ASSERT_EQ(p.TerrenoAlterado, 1);
         modelo->DefinirPropriedades(p);
@@ -43,4 +42,4 @@ TEST(PaginaTerrenoModelo, PrecosDigitadosFicamNasLinhas6a9DaColunaDoTerreno)
     }
 }
 
-}  // namespace
+} // namespace

@@ -64,4 +64,4 @@ TEST(TrocaDeElemento, TrocaGravaODeixadoESalvarGravaOMostrado)
     }
 }
 
-}  // namespace
+} // namespace

@@ -26,8 +26,7 @@ Momentos Medir(const std::vector<double>& v)
 {
     const double media = std::accumulate(v.begin(), v.end(), 0.0) / static_cast<double>(v.size());
     double soma2 = 0.0;
-    for (double x : v)
-        soma2 += (x - media) * (x - media);
+    for (double x : v) soma2 += (x - media) * (x - media);
     return {media, std::sqrt(soma2 / static_cast<double>(v.size() - 1))};
 }
 
@@ -56,8 +55,11 @@ TEST(GeradoresMC, MomentosDasQuatroDistribuicoes)
     const double a = 2.0, m = 3.0, b = 10.0;
     const Caso casos[] = {
         {"uniforme", {"U", kDistUniforme, 0, 0, 2, 10}, 6.0, std::sqrt(64.0 / 12.0), 1.8},
-        {"triangular", {"T", kDistTriangular, m, 0, a, b}, (a + m + b) / 3,
-         std::sqrt((a * a + m * m + b * b - a * m - a * b - m * b) / 18), 2.4},
+        {"triangular",
+         {"T", kDistTriangular, m, 0, a, b},
+         (a + m + b) / 3,
+         std::sqrt((a * a + m * m + b * b - a * m - a * b - m * b) / 18),
+         2.4},
         {"normal sem limites", {"N", kDistNormal, 100, 15, 0, 0}, 100, 15, 3},
         {"normal com limites iguais", {"N", kDistNormal, 100, 15, 5, 5}, 100, 15, 3},
         // The same spread in two units: sd as entered, not ln(sd).
@@ -151,9 +153,9 @@ TEST(GeradoresMC, MotorPadraoESorteiosSucessivos)
     std::vector<std::vector<double>> recebidas;
     const VariavelMC cub{"CUB", kDistNormal, 1500, 75, 0, 0};
     auto run = CriarMotor(kSemente);
-    ASSERT_TRUE(GerarVariaveis(run, 10'000, {cub, cub},
-                               [&](int, const std::vector<double>& v) { recebidas.push_back(v); })
-                    .Ok());
+    ASSERT_TRUE(GerarVariaveis(run, 10'000, {cub, cub}, [&](int, const std::vector<double>& v) {
+                    recebidas.push_back(v);
+                }).Ok());
     ASSERT_EQ(recebidas.size(), 2u);
     std::set<double> distintos(recebidas[0].begin(), recebidas[0].end());
     EXPECT_EQ(distintos.size(), recebidas[0].size());

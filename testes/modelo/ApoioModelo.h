@@ -103,8 +103,8 @@ inline std::string Desescapar(const std::string& s)
 inline PastaLida LerComOpenpyxl(const std::string& arquivo)
 {
     PastaLida pasta;
-    const std::string comando = std::string(MONTIVEL_PYTHON) + " " + MONTIVEL_TESTES_DADOS +
-                                "/modelo/dados/ler_celulas.py '" + arquivo + "'";
+    const std::string comando =
+        std::string(MONTIVEL_PYTHON) + " " + MONTIVEL_TESTES_DADOS + "/modelo/dados/ler_celulas.py '" + arquivo + "'";
     FILE* p = popen(comando.c_str(), "r");
     if (!p) {
         ADD_FAILURE() << "não foi possível executar " << comando;
@@ -145,7 +145,7 @@ using PlanilhasCriadas = std::map<std::string, std::shared_ptr<IPlanilha>>;
 
 // A workbook of the given sheets, filled by the caller, written to disk by the engine.
 inline void CriarPasta(const std::string& caminho, const std::vector<std::string>& nomes,
-                const std::function<void(PlanilhasCriadas&)>& preencher)
+                       const std::function<void(PlanilhasCriadas&)>& preencher)
 {
     Motor().Opcoes().RegistrarExtensao("mvlx", 4);
     auto pasta = Motor().NovaPasta(caminho);

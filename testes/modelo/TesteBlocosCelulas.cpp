@@ -35,8 +35,10 @@ using Valores = std::vector<Valor>;
 
 void PrintTo(const Valor& v, std::ostream* os)
 {
-    if (const double* x = std::get_if<double>(&v)) *os << *x;
-    else *os << '"' << std::get<std::string>(v) << '"';
+    if (const double* x = std::get_if<double>(&v))
+        *os << *x;
+    else
+        *os << '"' << std::get<std::string>(v) << '"';
 }
 
 struct CelulaFixture {
@@ -72,8 +74,8 @@ struct CasoBloco {
     std::vector<int> indices;
     std::function<Valores(ModeloAcessivel&, int)> ler;
     std::function<std::function<void(ModeloAcessivel&)>(ModeloAcessivel&, int)> capturar;
-    int item = 0;        // list records: item number added to the row
-    int linhaQtd = 0;    // list records: first row of the stage counts in column 16
+    int item = 0;     // list records: item number added to the row
+    int linhaQtd = 0; // list records: first row of the stage counts in column 16
 };
 
 template <class R, class Ler, class Achatar>
@@ -98,31 +100,37 @@ auto Captura(Ler ler, Gravar gravar)
 
 Valores Vendas(const p_VendasEtapa& r)
 {
-    return {r.Inicio, r.Prazo, r.PrazoPeriodo1, r.PercentualPeriodo1, r.PrazoPeriodo2, r.PercentualPeriodo2,
-            r.PrazoPeriodo3, r.PercentualPeriodo3, r.PrazoPeriodo4, r.PercentualPeriodo4};
+    return {r.Inicio,        r.Prazo,
+            r.PrazoPeriodo1, r.PercentualPeriodo1,
+            r.PrazoPeriodo2, r.PercentualPeriodo2,
+            r.PrazoPeriodo3, r.PercentualPeriodo3,
+            r.PrazoPeriodo4, r.PercentualPeriodo4};
 }
 Valores VendasRelatorio(const p_VendasEtapaRelatorio& r)
 {
-    return {r.Inicio, r.Prazo, r.Distribuicao, r.PrecoVendas, r.PrazoPeriodo1, r.PercentualPeriodo1,
-            r.PrazoPeriodo2, r.PercentualPeriodo2, r.PrazoPeriodo3, r.PercentualPeriodo3, r.PrazoPeriodo4,
-            r.PercentualPeriodo4};
+    return {r.Inicio,        r.Prazo,
+            r.Distribuicao,  r.PrecoVendas,
+            r.PrazoPeriodo1, r.PercentualPeriodo1,
+            r.PrazoPeriodo2, r.PercentualPeriodo2,
+            r.PrazoPeriodo3, r.PercentualPeriodo3,
+            r.PrazoPeriodo4, r.PercentualPeriodo4};
 }
 Valores Recebimentos(const p_Recebimentos& r)
 {
     Valores v{r.ModoRecebimento};
     for (double p : r.PercentualCondicao) v.push_back(p);
-    v.insert(v.end(), {r.Reservado14, double(r.ParcelasMensais), double(r.ParcelasSemestrais),
-                       double(r.ParcelasAnuais), double(r.ParcelasFinanciamento)});
+    v.insert(v.end(), {r.Reservado14, double(r.ParcelasMensais), double(r.ParcelasSemestrais), double(r.ParcelasAnuais),
+                       double(r.ParcelasFinanciamento)});
     for (int m : r.MesExtra) v.push_back(m);
-    v.insert(v.end(), {double(r.Reservado22), double(r.MesesAVista), double(r.ParcelasRepasse),
-                       double(r.InicioRepasse)});
+    v.insert(v.end(),
+             {double(r.Reservado22), double(r.MesesAVista), double(r.ParcelasRepasse), double(r.InicioRepasse)});
     for (int j : r.JurosCondicao) v.push_back(j);
-    v.insert(v.end(), {double(r.Reservado40), double(r.AmortizacaoMensais), double(r.AmortizacaoFinanciamento),
-                       r.TaxaValorizacaoMensal, r.CorrecaoMensalAteChaves, r.CorrecaoMensalAposChaves,
-                       r.JurosMensalAteChaves, r.JurosMensalAposChaves, r.TaxaMensalAteChaves,
-                       r.TaxaMensalAposChaves, double(r.UsarValorizacao), double(r.IndiceAteChaves),
-                       double(r.IndiceAposChaves), r.TaxaValorizacaoAnual, double(r.CarenciaJuros),
-                       double(r.Securitizacao), r.PercentualSecuritizado, r.TaxaDescontoSecuritizacao,
+    v.insert(v.end(), {double(r.Reservado40),         double(r.AmortizacaoMensais), double(r.AmortizacaoFinanciamento),
+                       r.TaxaValorizacaoMensal,       r.CorrecaoMensalAteChaves,    r.CorrecaoMensalAposChaves,
+                       r.JurosMensalAteChaves,        r.JurosMensalAposChaves,      r.TaxaMensalAteChaves,
+                       r.TaxaMensalAposChaves,        double(r.UsarValorizacao),    double(r.IndiceAteChaves),
+                       double(r.IndiceAposChaves),    r.TaxaValorizacaoAnual,       double(r.CarenciaJuros),
+                       double(r.Securitizacao),       r.PercentualSecuritizado,     r.TaxaDescontoSecuritizacao,
                        double(r.InicioSecuritizacao), double(r.PrazoSecuritizacao)});
     return v;
 }
@@ -137,18 +145,15 @@ Valores PermutaEtapa(const p_PermutaEtapa& r)
 }
 Valores ObrasPagina(const p_Obras& r)
 {
-    return {r.MesesPreObras, r.InicioProjetos, r.PrazoProjetos, r.DemaisPrazos, r.OrcamentoDataDiferente,
-            r.AtualizarAteDataProjeto, r.CorrigirCustoObras, r.DataOrcamento, r.IndiceCorrecaoOrcamento,
-            r.CarenciaCorrecao};
+    return {r.MesesPreObras,           r.InicioProjetos,          r.PrazoProjetos,      r.DemaisPrazos,
+            r.OrcamentoDataDiferente,  r.AtualizarAteDataProjeto, r.CorrigirCustoObras, r.DataOrcamento,
+            r.IndiceCorrecaoOrcamento, r.CarenciaCorrecao};
 }
 Valores ObrasEtapa(const p_Obras& r)
 {
     return {r.InicioObra, r.PrazoObra, r.DistribuicaoObra, r.InflexaoObra, r.FormaObra};
 }
-Valores Cronograma(const p_CronogramaEtapa& r)
-{
-    return {r.TipoCronograma, r.Inflexao, r.Forma, r.Inicio, r.Prazo};
-}
+Valores Cronograma(const p_CronogramaEtapa& r) { return {r.TipoCronograma, r.Inflexao, r.Forma, r.Inicio, r.Prazo}; }
 Valores PrazosObra(const p_PrazosObra& r)
 {
     return {r.OrcamentoDataDiferente, r.AtualizarAteDataProjeto, r.CorrigirCustoObras, r.DataOrcamento,
@@ -156,17 +161,43 @@ Valores PrazosObra(const p_PrazosObra& r)
 }
 Valores Terreno(const p_Terreno& r)
 {
-    return {r.AreaTerreno, r.CoefAproveitamentoBasico, r.CoefAproveitamentoMaximo, r.CoefOutorgaOnerosa,
-            r.CoefAdotado, r.PrecoMinimo, r.PrecoMedio, r.PrecoMaximo, r.PrecoArbitrado, r.PrecoAdotado,
-            r.ReferenciaValorMercado, r.PercentualVGVTerreno, r.ValorVenal};
+    return {r.AreaTerreno,
+            r.CoefAproveitamentoBasico,
+            r.CoefAproveitamentoMaximo,
+            r.CoefOutorgaOnerosa,
+            r.CoefAdotado,
+            r.PrecoMinimo,
+            r.PrecoMedio,
+            r.PrecoMaximo,
+            r.PrecoArbitrado,
+            r.PrecoAdotado,
+            r.ReferenciaValorMercado,
+            r.PercentualVGVTerreno,
+            r.ValorVenal};
 }
 Valores Aquisicao(const p_AquisicaoTerreno& r)
 {
-    return {r.FormaPagamentoTerreno, r.InicioPagamentoTerreno, r.PrazoPagamentoTerreno, r.JurosParcelasTerreno,
-            r.ReservadoAquisicao, r.PercentualSinalTerreno, r.TaxaJurosTerreno, r.DespesasCartoriais,
-            r.ValorOutorgaOnerosa, r.DespesasJuridicas, r.PercDespesasJuridicas, r.Licencas, r.PercLicencas,
-            r.Comissao, r.PercComissao, r.ObrasTerreno, r.PercObrasTerreno, r.TaxasTerreno, r.PercTaxasTerreno,
-            r.OutrasDespesasTerreno, r.PercOutrasDespesasTerreno};
+    return {r.FormaPagamentoTerreno,
+            r.InicioPagamentoTerreno,
+            r.PrazoPagamentoTerreno,
+            r.JurosParcelasTerreno,
+            r.ReservadoAquisicao,
+            r.PercentualSinalTerreno,
+            r.TaxaJurosTerreno,
+            r.DespesasCartoriais,
+            r.ValorOutorgaOnerosa,
+            r.DespesasJuridicas,
+            r.PercDespesasJuridicas,
+            r.Licencas,
+            r.PercLicencas,
+            r.Comissao,
+            r.PercComissao,
+            r.ObrasTerreno,
+            r.PercObrasTerreno,
+            r.TaxasTerreno,
+            r.PercTaxasTerreno,
+            r.OutrasDespesasTerreno,
+            r.PercOutrasDespesasTerreno};
 }
 Valores ParcelasTerreno(const p_ParcelasTerreno& r)
 {
@@ -185,45 +216,107 @@ Valores FinTerreno(const p_FinanciamentoTerreno& r)
     for (double x : r.PercDespesas) v.push_back(x);
     v.push_back(r.PercParcela3);
     for (double x : r.ValorDespesas) v.push_back(x);
-    v.insert(v.end(), {double(r.FinanciaTerreno), r.Montante, double(r.InicioLiberacao),
-                       double(r.ParcelasLiberacao), double(r.InicioAmortizacao), double(r.PrazoAmortizacao),
-                       double(r.SistemaAmortizacao)});
+    v.insert(v.end(), {double(r.FinanciaTerreno), r.Montante, double(r.InicioLiberacao), double(r.ParcelasLiberacao),
+                       double(r.InicioAmortizacao), double(r.PrazoAmortizacao), double(r.SistemaAmortizacao)});
     return v;
 }
 Valores Despesas(const p_Despesas& r)
 {
-    Valores v{r.InicioDespesasEstande, r.PrazoEstande, r.PercManutencaoEstande, r.ValorManutencaoEstande,
-              r.PercRegistros, r.ValorRegistros, r.PercAlvaras, r.ValorAlvaras, r.PercLicencasEstande,
-              r.ValorLicencasEstande, r.PercTaxaIncorporacao, r.ValorTaxaIncorporacao, r.PercRegularizacoes,
-              r.ValorRegularizacoes, r.PercOutrosEstande, r.ValorOutrosEstande, r.ProjetosForaOrcamento,
-              r.InicioPagamentoProjetos, r.ParcelasProjetos};
+    Valores v{r.InicioDespesasEstande, r.PrazoEstande,
+              r.PercManutencaoEstande, r.ValorManutencaoEstande,
+              r.PercRegistros,         r.ValorRegistros,
+              r.PercAlvaras,           r.ValorAlvaras,
+              r.PercLicencasEstande,   r.ValorLicencasEstande,
+              r.PercTaxaIncorporacao,  r.ValorTaxaIncorporacao,
+              r.PercRegularizacoes,    r.ValorRegularizacoes,
+              r.PercOutrosEstande,     r.ValorOutrosEstande,
+              r.ProjetosForaOrcamento, r.InicioPagamentoProjetos,
+              r.ParcelasProjetos};
     for (double x : r.PercParcelaProjetos) v.push_back(x);
-    v.insert(v.end(),
-             {r.PercArquitetura, r.ValorArquitetura, r.PercEstrutura, r.ValorEstrutura, r.PercInstalacoes,
-              r.ValorInstalacoes, r.PercPaisagismo, r.ValorPaisagismo, r.PercEspeciais, r.ValorEspeciais,
-              r.PercArCondicionado, r.ValorArCondicionado, r.PercOutrosProjetos, r.ValorOutrosProjetos,
-              double(r.InicioDespesasAdm), double(r.TerminoDespesasAdm), r.PercAdmIncorporacao,
-              r.ValorAdmIncorporacao, r.PercAdmConstrucao, r.ValorAdmConstrucao, r.PercAdmCentral,
-              r.ValorAdmCentral, r.PercOutrosAdm, r.ValorOutrosAdm, double(r.ModoCorretagem),
-              double(r.OnusComissao), double(r.OnusGerencia), r.PercComissaoVendas, r.ValorComissaoVendas,
-              r.PercGerencia, r.ValorGerencia, r.PercPremios, r.ValorPremios, double(r.PrazoPagamentoCorretor),
-              double(r.CorretagemParcelada), double(r.ParcelasCorretagem), double(r.ModoPPM),
-              double(r.InicioDespesasPPM), double(r.TerminoDespesasPPM), r.PercVerbaTotalPPM,
-              r.ValorVerbaTotalPPM, r.PercLancamento, r.Reservado64, r.PercLancamento30, r.Perc30a60, r.Perc60a90,
-              r.PercMaterialEstande, r.ValorMaterialEstande, r.ValorEventos, r.PercEventos, r.ValorMaquetes,
-              r.PercMaquetes, r.ValorFolders, r.PercFolders, r.ValorBrindes, r.PercBrindes, r.ValorOutrosMaterial,
-              r.PercOutrosMaterial, double(r.PrazoPagamentoMaterial), r.PercVerbaSinteticaPPM,
-              r.ValorVerbaSinteticaPPM, double(r.InicioSeguros), double(r.ParcelasSeguros), r.PercRiscoEngenharia,
-              r.PercConclusaoObra, r.PercResponsabilidadeCivil, r.PercGOC, r.PercPTTS, r.PercOutrosSeguros,
-              r.ValorContratoUnidade, r.ValorIndividualizacaoUnidade, r.ValorConvencaoCondominio,
-              r.ValorHabiteSe, r.ValorOutrosLegalizacao, double(r.PrazoPagamentoLegalizacao),
-              r.CondominioUnidade, r.PercCondominioNaoVendidas, r.PercInadimplencia});
+    v.insert(v.end(), {r.PercArquitetura,
+                       r.ValorArquitetura,
+                       r.PercEstrutura,
+                       r.ValorEstrutura,
+                       r.PercInstalacoes,
+                       r.ValorInstalacoes,
+                       r.PercPaisagismo,
+                       r.ValorPaisagismo,
+                       r.PercEspeciais,
+                       r.ValorEspeciais,
+                       r.PercArCondicionado,
+                       r.ValorArCondicionado,
+                       r.PercOutrosProjetos,
+                       r.ValorOutrosProjetos,
+                       double(r.InicioDespesasAdm),
+                       double(r.TerminoDespesasAdm),
+                       r.PercAdmIncorporacao,
+                       r.ValorAdmIncorporacao,
+                       r.PercAdmConstrucao,
+                       r.ValorAdmConstrucao,
+                       r.PercAdmCentral,
+                       r.ValorAdmCentral,
+                       r.PercOutrosAdm,
+                       r.ValorOutrosAdm,
+                       double(r.ModoCorretagem),
+                       double(r.OnusComissao),
+                       double(r.OnusGerencia),
+                       r.PercComissaoVendas,
+                       r.ValorComissaoVendas,
+                       r.PercGerencia,
+                       r.ValorGerencia,
+                       r.PercPremios,
+                       r.ValorPremios,
+                       double(r.PrazoPagamentoCorretor),
+                       double(r.CorretagemParcelada),
+                       double(r.ParcelasCorretagem),
+                       double(r.ModoPPM),
+                       double(r.InicioDespesasPPM),
+                       double(r.TerminoDespesasPPM),
+                       r.PercVerbaTotalPPM,
+                       r.ValorVerbaTotalPPM,
+                       r.PercLancamento,
+                       r.Reservado64,
+                       r.PercLancamento30,
+                       r.Perc30a60,
+                       r.Perc60a90,
+                       r.PercMaterialEstande,
+                       r.ValorMaterialEstande,
+                       r.ValorEventos,
+                       r.PercEventos,
+                       r.ValorMaquetes,
+                       r.PercMaquetes,
+                       r.ValorFolders,
+                       r.PercFolders,
+                       r.ValorBrindes,
+                       r.PercBrindes,
+                       r.ValorOutrosMaterial,
+                       r.PercOutrosMaterial,
+                       double(r.PrazoPagamentoMaterial),
+                       r.PercVerbaSinteticaPPM,
+                       r.ValorVerbaSinteticaPPM,
+                       double(r.InicioSeguros),
+                       double(r.ParcelasSeguros),
+                       r.PercRiscoEngenharia,
+                       r.PercConclusaoObra,
+                       r.PercResponsabilidadeCivil,
+                       r.PercGOC,
+                       r.PercPTTS,
+                       r.PercOutrosSeguros,
+                       r.ValorContratoUnidade,
+                       r.ValorIndividualizacaoUnidade,
+                       r.ValorConvencaoCondominio,
+                       r.ValorHabiteSe,
+                       r.ValorOutrosLegalizacao,
+                       double(r.PrazoPagamentoLegalizacao),
+                       r.CondominioUnidade,
+                       r.PercCondominioNaoVendidas,
+                       r.PercInadimplencia});
     return v;
 }
 Valores FinProducao(const p_FinanciamentoProducao& r)
 {
-    Valores v{r.EtapaFinanciada, r.PercentualFinanciamento, r.MesFormalizacao, r.LiberacaoRecursos,
-              r.SistemaAmortizacao, r.PrazoAmortizacao};
+    Valores v{r.EtapaFinanciada,   r.PercentualFinanciamento, r.MesFormalizacao,
+              r.LiberacaoRecursos, r.SistemaAmortizacao,      r.PrazoAmortizacao};
     for (double x : r.PercentualParcela) v.push_back(x);
     v.insert(v.end(), {r.JurosAmortizacao, double(r.Carencia), r.JurosCarencia});
     for (double x : r.PercentualDespesa) v.push_back(x);
@@ -243,19 +336,28 @@ Valores Emprestimo(const p_Emprestimo& r)
 }
 Valores Produto(const CProdutoRecord& r)
 {
-    return {U8(r.tipo), U8(r.subTipo), U8(r.tipologia), double(r.quantidade), r.area, r.valorMinimo,
-            r.valorMedio, r.valorMaximo, r.valorArbitrado, double(r.unidadesPermutadasTerreno),
-            double(r.unidadesPermutadasOrcamento), double(r.unidadesPermutadasInsumos)};
+    return {U8(r.tipo),
+            U8(r.subTipo),
+            U8(r.tipologia),
+            double(r.quantidade),
+            r.area,
+            r.valorMinimo,
+            r.valorMedio,
+            r.valorMaximo,
+            r.valorArbitrado,
+            double(r.unidadesPermutadasTerreno),
+            double(r.unidadesPermutadasOrcamento),
+            double(r.unidadesPermutadasInsumos)};
 }
 Valores ItemCUB(const CItemCUBRecord& r)
 {
-    return {U8(r.descricao), r.areaConstruida, double(r.noCoeficiente), r.fatorAreaEquivalente, r.bdi,
-            r.percentualPermutado};
+    return {U8(r.descricao), r.areaConstruida,     double(r.noCoeficiente), r.fatorAreaEquivalente,
+            r.bdi,           r.percentualPermutado};
 }
 Valores ItemForaCUB(const CItemForaCUBRecord& r)
 {
-    return {U8(r.descricao), r.areaConstruida, r.unitario, double(r.noCoeficiente), r.percentualCUB,
-            r.valorAbsoluto, r.bdi, r.percentualPermutado};
+    return {U8(r.descricao), r.areaConstruida, r.unitario, double(r.noCoeficiente),
+            r.percentualCUB, r.valorAbsoluto,  r.bdi,      r.percentualPermutado};
 }
 Valores Insumo(const CInsumoRecord& r)
 {
@@ -263,9 +365,10 @@ Valores Insumo(const CInsumoRecord& r)
 }
 Valores Variavel(const MCVariavel& r)
 {
-    return {double(r.Distribuicao), double(r.Etapa), double(r.Origem), double(r.Item), double(r.EscolhaValor),
-            r.Media, r.DesvioPadrao, r.LimiteInferior, r.LimiteSuperior, U8(r.Nome), U8(r.Rotulo),
-            U8(r.Descricao), r.ValorModelo};
+    return {double(r.Distribuicao), double(r.Etapa), double(r.Origem), double(r.Item),
+            double(r.EscolhaValor), r.Media,         r.DesvioPadrao,   r.LimiteInferior,
+            r.LimiteSuperior,       U8(r.Nome),      U8(r.Rotulo),     U8(r.Descricao),
+            r.ValorModelo};
 }
 
 std::vector<CasoBloco> Casos()
@@ -276,33 +379,30 @@ std::vector<CasoBloco> Casos()
     const std::vector<int> unico{0};
     std::vector<CasoBloco> c;
     c.push_back({"p_VendasEtapa", etapas,
-                 Leitor<p_VendasEtapa>([](M& m, int i, p_VendasEtapa& r) { return m.LerVendasEtapa(i, &r); },
-                                       Vendas),
+                 Leitor<p_VendasEtapa>([](M& m, int i, p_VendasEtapa& r) { return m.LerVendasEtapa(i, &r); }, Vendas),
                  nullptr});
-    c.push_back({"p_VendasEtapaRelatorio", etapas,
-                 Leitor<p_VendasEtapaRelatorio>(
-                     [](M& m, int i, p_VendasEtapaRelatorio& r) { return m.LerVendasEtapaRelatorio(i, &r); },
-                     VendasRelatorio),
-                 Captura<p_VendasEtapaRelatorio>(
-                     [](M& m, int i, p_VendasEtapaRelatorio& r) { return m.LerVendasEtapaRelatorio(i, &r); },
-                     [](M& m, int i, const p_VendasEtapaRelatorio& r) { return m.GravarVendasEtapa(i, r); })});
+    c.push_back(
+        {"p_VendasEtapaRelatorio", etapas,
+         Leitor<p_VendasEtapaRelatorio>(
+             [](M& m, int i, p_VendasEtapaRelatorio& r) { return m.LerVendasEtapaRelatorio(i, &r); }, VendasRelatorio),
+         Captura<p_VendasEtapaRelatorio>(
+             [](M& m, int i, p_VendasEtapaRelatorio& r) { return m.LerVendasEtapaRelatorio(i, &r); },
+             [](M& m, int i, const p_VendasEtapaRelatorio& r) { return m.GravarVendasEtapa(i, r); })});
     c.push_back({"p_Recebimentos", etapas,
-                 Leitor<p_Recebimentos>(
-                     [](M& m, int i, p_Recebimentos& r) { return m.LerRecebimentosEtapa(i, &r); }, Recebimentos),
+                 Leitor<p_Recebimentos>([](M& m, int i, p_Recebimentos& r) { return m.LerRecebimentosEtapa(i, &r); },
+                                        Recebimentos),
                  Captura<p_Recebimentos>(
                      [](M& m, int i, p_Recebimentos& r) { return m.LerRecebimentosEtapa(i, &r); },
                      [](M& m, int i, const p_Recebimentos& r) { return m.GravarRecebimentosEtapa(i, r); })});
     c.push_back({"p_OpcoesPermuta", unico,
-                 Leitor<p_OpcoesPermuta>([](M& m, int, p_OpcoesPermuta& r) { return m.LerPermuta(&r); },
-                                         OpcoesPermuta),
+                 Leitor<p_OpcoesPermuta>([](M& m, int, p_OpcoesPermuta& r) { return m.LerPermuta(&r); }, OpcoesPermuta),
                  Captura<p_OpcoesPermuta>([](M& m, int, p_OpcoesPermuta& r) { return m.LerPermuta(&r); },
                                           [](M& m, int, const p_OpcoesPermuta& r) { return m.GravarPermuta(r); })});
-    c.push_back({"p_PermutaEtapa", etapas,
-                 Leitor<p_PermutaEtapa>([](M& m, int i, p_PermutaEtapa& r) { return m.LerListaPermuta(i, &r); },
-                                        PermutaEtapa),
-                 Captura<p_PermutaEtapa>(
-                     [](M& m, int i, p_PermutaEtapa& r) { return m.LerListaPermuta(i, &r); },
-                     [](M& m, int i, const p_PermutaEtapa& r) { return m.GravarListaPermuta(i, r); })});
+    c.push_back(
+        {"p_PermutaEtapa", etapas,
+         Leitor<p_PermutaEtapa>([](M& m, int i, p_PermutaEtapa& r) { return m.LerListaPermuta(i, &r); }, PermutaEtapa),
+         Captura<p_PermutaEtapa>([](M& m, int i, p_PermutaEtapa& r) { return m.LerListaPermuta(i, &r); },
+                                 [](M& m, int i, const p_PermutaEtapa& r) { return m.GravarListaPermuta(i, r); })});
     c.push_back({"p_ObrasPagina", unico,
                  Leitor<p_Obras>([](M& m, int, p_Obras& r) { return m.LerObras(-1, &r); }, ObrasPagina),
                  Captura<p_Obras>([](M& m, int, p_Obras& r) { return m.LerObras(-1, &r); },
@@ -318,25 +418,25 @@ std::vector<CasoBloco> Casos()
     c.push_back({"p_PrazosObra", unico,
                  Leitor<p_PrazosObra>([](M& m, int, p_PrazosObra& r) { return m.LerPrazosObra(&r); }, PrazosObra),
                  nullptr});
-    c.push_back({"p_Terreno", unico, Leitor<p_Terreno>([](M& m, int, p_Terreno& r) { return m.LerTerreno(&r); }, Terreno),
+    c.push_back({"p_Terreno", unico,
+                 Leitor<p_Terreno>([](M& m, int, p_Terreno& r) { return m.LerTerreno(&r); }, Terreno),
                  Captura<p_Terreno>([](M& m, int, p_Terreno& r) { return m.LerTerreno(&r); },
                                     [](M& m, int, const p_Terreno& r) { return m.GravarTerreno(r); })});
     c.push_back({"p_AquisicaoTerreno", unico,
-                 Leitor<p_AquisicaoTerreno>(
-                     [](M& m, int, p_AquisicaoTerreno& r) { return m.LerAquisicaoTerreno(&r); }, Aquisicao),
+                 Leitor<p_AquisicaoTerreno>([](M& m, int, p_AquisicaoTerreno& r) { return m.LerAquisicaoTerreno(&r); },
+                                            Aquisicao),
                  Captura<p_AquisicaoTerreno>(
                      [](M& m, int, p_AquisicaoTerreno& r) { return m.LerAquisicaoTerreno(&r); },
                      [](M& m, int, const p_AquisicaoTerreno& r) { return m.GravarAquisicaoTerreno(r); })});
     c.push_back({"p_ParcelasTerreno", unico,
                  Leitor<p_ParcelasTerreno>(
-                     [](M& m, int, p_ParcelasTerreno& r) { return m.LerValoresAquisicaoTerreno(&r); },
-                     ParcelasTerreno),
+                     [](M& m, int, p_ParcelasTerreno& r) { return m.LerValoresAquisicaoTerreno(&r); }, ParcelasTerreno),
                  nullptr});
-    c.push_back({"p_CondicoesAquisicaoTerreno", unico,
-                 Leitor<p_CondicoesAquisicaoTerreno>(
-                     [](M& m, int, p_CondicoesAquisicaoTerreno& r) { return m.LerCondicoesAquisicaoTerreno(&r); },
-                     Condicoes),
-                 nullptr});
+    c.push_back(
+        {"p_CondicoesAquisicaoTerreno", unico,
+         Leitor<p_CondicoesAquisicaoTerreno>(
+             [](M& m, int, p_CondicoesAquisicaoTerreno& r) { return m.LerCondicoesAquisicaoTerreno(&r); }, Condicoes),
+         nullptr});
     c.push_back({"p_FinanciamentoTerreno", unico,
                  Leitor<p_FinanciamentoTerreno>(
                      [](M& m, int, p_FinanciamentoTerreno& r) { return m.LerFinanciamentoTerreno(&r); }, FinTerreno),
@@ -347,18 +447,16 @@ std::vector<CasoBloco> Casos()
                  Leitor<p_Despesas>([](M& m, int, p_Despesas& r) { return m.LerDespesas(&r); }, Despesas),
                  Captura<p_Despesas>([](M& m, int, p_Despesas& r) { return m.LerDespesas(&r); },
                                      [](M& m, int, const p_Despesas& r) { return m.GravarDespesas(r); })});
-    c.push_back({"p_FinanciamentoProducao", etapas,
-                 Leitor<p_FinanciamentoProducao>(
-                     [](M& m, int i, p_FinanciamentoProducao& r) { return m.LerFinanciamentoProducao(&r, i); },
-                     FinProducao),
-                 Captura<p_FinanciamentoProducao>(
-                     [](M& m, int i, p_FinanciamentoProducao& r) { return m.LerFinanciamentoProducao(&r, i); },
-                     [](M& m, int i, const p_FinanciamentoProducao& r) {
-                         return m.GravarFinanciamentoProducao(r, i);
-                     })});
-    c.push_back({"p_Emprestimo", {0, 9},
-                 Leitor<p_Emprestimo>([](M& m, int i, p_Emprestimo& r) { return m.LerEmprestimos(&r, i); },
-                                      Emprestimo),
+    c.push_back(
+        {"p_FinanciamentoProducao", etapas,
+         Leitor<p_FinanciamentoProducao>(
+             [](M& m, int i, p_FinanciamentoProducao& r) { return m.LerFinanciamentoProducao(&r, i); }, FinProducao),
+         Captura<p_FinanciamentoProducao>(
+             [](M& m, int i, p_FinanciamentoProducao& r) { return m.LerFinanciamentoProducao(&r, i); },
+             [](M& m, int i, const p_FinanciamentoProducao& r) { return m.GravarFinanciamentoProducao(r, i); })});
+    c.push_back({"p_Emprestimo",
+                 {0, 9},
+                 Leitor<p_Emprestimo>([](M& m, int i, p_Emprestimo& r) { return m.LerEmprestimos(&r, i); }, Emprestimo),
                  Captura<p_Emprestimo>([](M& m, int i, p_Emprestimo& r) { return m.LerEmprestimos(&r, i); },
                                        [](M& m, int i, const p_Emprestimo& r) { return m.GravarEmprestimo(r, i); })});
 
@@ -384,8 +482,7 @@ std::vector<CasoBloco> Casos()
             "CProdutoRecord", 1, [](M& m, int s) { return m.CarregarProdutosEtapa(s); },
             [](M& m, int i, int s) { return m.LerProduto(i, s); },
             // The swap table of a feasibility study writes every column.
-            [](M& m, int i, int s, const CProdutoRecord& r) { return m.GravarProduto(i, s, r, 2, 3); }, Produto,
-            item));
+            [](M& m, int i, int s, const CProdutoRecord& r) { return m.GravarProduto(i, s, r, 2, 3); }, Produto, item));
         c.push_back(lista(
             "CItemCUBRecord", 21, [](M& m, int s) { return m.CarregarItensCUBEtapa(s); },
             [](M& m, int i, int s) { return m.LerItemCUB(i, s); },
@@ -393,8 +490,8 @@ std::vector<CasoBloco> Casos()
         c.push_back(lista(
             "CItemForaCUBRecord", 41, [](M& m, int s) { return m.CarregarItensForaCUBEtapa(s); },
             [](M& m, int i, int s) { return m.LerItemForaCUB(i, s); },
-            [](M& m, int i, int s, const CItemForaCUBRecord& r) { return m.GravarItemForaCUB(i, s, r); },
-            ItemForaCUB, item));
+            [](M& m, int i, int s, const CItemForaCUBRecord& r) { return m.GravarItemForaCUB(i, s, r); }, ItemForaCUB,
+            item));
         c.push_back(lista(
             "CInsumoRecord", 61, [](M& m, int s) { return m.CarregarInsumosEtapa(s); },
             [](M& m, int i, int s) { return m.LerInsumo(i, s); },
@@ -568,8 +665,8 @@ TEST(BlocosCelulas, OQueOEditorGravaEOQueOsLeitoresLeem)
                 const std::pair<int, int> celula{c.linha, c.coluna};
                 const auto it = valorNaCelula.find({c.linha + c.faixa * i, c.coluna});
                 if (it == valorNaCelula.end()) {
-                    EXPECT_TRUE(semCampoNoEditor.count(celula)) << "o editor não grava a célula (" << c.linha << "+"
-                                                                 << c.faixa << "s," << c.coluna << ")";
+                    EXPECT_TRUE(semCampoNoEditor.count(celula))
+                        << "o editor não grava a célula (" << c.linha << "+" << c.faixa << "s," << c.coluna << ")";
                     continue;
                 }
                 double esperado = it->second;
@@ -578,8 +675,8 @@ TEST(BlocosCelulas, OQueOEditorGravaEOQueOsLeitoresLeem)
                 if (c.tipo == "i1") esperado += 1;
                 if (c.tipo == "b") esperado = esperado != 0;
                 if (c.tipo == "b1") esperado = esperado == 1;
-                EXPECT_EQ(lidos[k], Valor(esperado)) << "campo " << k << " célula (" << c.linha << "+" << c.faixa
-                                                     << "s," << c.coluna << ")";
+                EXPECT_EQ(lidos[k], Valor(esperado))
+                    << "campo " << k << " célula (" << c.linha << "+" << c.faixa << "s," << c.coluna << ")";
             }
         }
     }

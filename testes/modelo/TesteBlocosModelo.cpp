@@ -34,10 +34,18 @@ TEST(AmostrasMC, ArredondaMetadesLongeDoZeroSaturaERecusaNaoFinitos)
         bool aceita;
         int esperado;
     } casos[] = {
-        {14.5, true, 15},   {-0.5, true, -1},         {2.4999, true, 2},      {-2.5, true, -3},
-        {17.5, true, 18},   {0.0, true, 0},           {3e9, true, kMaxInt},   {-3e9, true, kMinInt},
-        {1e300, true, kMaxInt}, {std::numeric_limits<double>::infinity(), false, 0},
-        {-std::numeric_limits<double>::infinity(), false, 0}, {std::nan(""), false, 0},
+        {14.5, true, 15},
+        {-0.5, true, -1},
+        {2.4999, true, 2},
+        {-2.5, true, -3},
+        {17.5, true, 18},
+        {0.0, true, 0},
+        {3e9, true, kMaxInt},
+        {-3e9, true, kMinInt},
+        {1e300, true, kMaxInt},
+        {std::numeric_limits<double>::infinity(), false, 0},
+        {-std::numeric_limits<double>::infinity(), false, 0},
+        {std::nan(""), false, 0},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.amostra);
@@ -76,12 +84,24 @@ TEST(AmostrasMC, SubstituicaoDoInicioEDoPrazoDeVendas)
         {"outra etapa", {Var(OrigemMC::InicioVendas, 1)}, {7.0}, 0, 3, 12, 14, 3},
         {"removida", {removida}, {7.0}, 0, 3, 12, 14, 3},
         {"origem de obras", {Var(OrigemMC::InicioObras, 2)}, {7.0}, 0, 3, 12, 14, 3},
-        {"a última vence", {Var(OrigemMC::InicioVendas, 2), Var(OrigemMC::InicioVendas, 2)}, {7.0, 9.0}, 0, 9, 12,
-         20, 3},
+        {"a última vence",
+         {Var(OrigemMC::InicioVendas, 2), Var(OrigemMC::InicioVendas, 2)},
+         {7.0, 9.0},
+         0,
+         9,
+         12,
+         20,
+         3},
         {"amostra NaN ignorada", {Var(OrigemMC::InicioVendas, 2)}, {std::nan("")}, 0, 3, 12, 14, 3},
         {"cenário fora da matriz", {Var(OrigemMC::InicioVendas, 2)}, {7.0}, 5, 3, 12, 14, 3},
-        {"saturado", {Var(OrigemMC::InicioVendas, 2), Var(OrigemMC::PrazoVendas, 2)}, {1e12, 1e12}, 0, kMaxInt,
-         kMaxInt, kMaxInt, kMaxInt - 9},
+        {"saturado",
+         {Var(OrigemMC::InicioVendas, 2), Var(OrigemMC::PrazoVendas, 2)},
+         {1e12, 1e12},
+         0,
+         kMaxInt,
+         kMaxInt,
+         kMaxInt,
+         kMaxInt - 9},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -322,7 +342,7 @@ TEST(BlocosModelo, CondicoesDeAquisicaoDoTerreno)
     m.Reabrir();
     p_CondicoesAquisicaoTerreno c{};
     ASSERT_EQ(m.modelo->LerCondicoesAquisicaoTerreno(&c), 1);
-    EXPECT_FALSE(c.JurosParcelas); // only exactly 1 is "yes" here
+    EXPECT_FALSE(c.JurosParcelas);                   // only exactly 1 is "yes" here
     EXPECT_NEAR(c.TaxaJurosMensal, 0.0094888, 1e-7); // 1.12^(1/12) - 1
     EXPECT_EQ(m.modelo->Propriedades().JurosParcelasTerreno, 2);
     EXPECT_EQ(m.modelo->Propriedades().TaxaJurosTerreno, 0.12);

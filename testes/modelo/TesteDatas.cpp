@@ -15,12 +15,13 @@ namespace {
 using namespace std::chrono;
 
 constexpr int kSerialFicticio = 60;
-constexpr int kUltimoSerial = 2958465; // 31 December 9999, the last date a spreadsheet shows
+constexpr int kUltimoSerial = 2958465;  // 31 December 9999, the last date a spreadsheet shows
 constexpr int kPrimeiroSerial = -36522; // 1 January 1800
 
 DiaMesAno DataChrono(int serial)
 {
-    const sys_days origem = serial > kSerialFicticio ? sys_days{1899y / December / 30} : sys_days{1899y / December / 31};
+    const sys_days origem =
+        serial > kSerialFicticio ? sys_days{1899y / December / 30} : sys_days{1899y / December / 31};
     const year_month_day ymd{origem + days{serial}};
     return {static_cast<int>(static_cast<unsigned>(ymd.day())), static_cast<int>(static_cast<unsigned>(ymd.month())),
             static_cast<int>(ymd.year())};
@@ -32,9 +33,8 @@ TEST(Datas, CasosNomeados)
         int dia, mes, ano, serial;
     };
     const Caso casos[] = {
-        {1, 1, 1900, 1},     {27, 2, 1900, 58},    {28, 2, 1900, 59},    {29, 2, 1900, 60},
-        {1, 3, 1900, 61},    {31, 12, 1899, 0},    {30, 12, 1899, -1},   {1, 1, 2000, 36526},
-        {29, 2, 2000, 36585}, {31, 12, 9999, kUltimoSerial},
+        {1, 1, 1900, 1},   {27, 2, 1900, 58},  {28, 2, 1900, 59},   {29, 2, 1900, 60},    {1, 3, 1900, 61},
+        {31, 12, 1899, 0}, {30, 12, 1899, -1}, {1, 1, 2000, 36526}, {29, 2, 2000, 36585}, {31, 12, 9999, kUltimoSerial},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(::testing::Message() << c.dia << "/" << c.mes << "/" << c.ano);
@@ -67,11 +67,8 @@ TEST(Datas, DiasEntreDatas)
         int dias;
     };
     const Caso casos[] = {
-        {{28, 2, 2000}, {1, 3, 2000}, 2},
-        {{28, 2, 2001}, {1, 3, 2001}, 1},
-        {{1, 1, 2000}, {1, 1, 2001}, 366},
-        {{1, 3, 1900}, {1, 3, 1901}, 365},
-        {{15, 6, 2024}, {15, 6, 2024}, 0},
+        {{28, 2, 2000}, {1, 3, 2000}, 2},  {{28, 2, 2001}, {1, 3, 2001}, 1},  {{1, 1, 2000}, {1, 1, 2001}, 366},
+        {{1, 3, 1900}, {1, 3, 1901}, 365}, {{15, 6, 2024}, {15, 6, 2024}, 0},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(::testing::Message() << c.de.Dia << "/" << c.de.Mes << "/" << c.de.Ano);
@@ -83,7 +80,8 @@ TEST(Datas, DiasEntreDatas)
         for (int b = a; b <= kUltimoSerial; b += 104729) {
             if (a == kSerialFicticio || b == kSerialFicticio) continue;
             const auto da = DataChrono(a), db = DataChrono(b);
-            const auto esperado = (sys_days{year{da.Ano} / da.Mes / da.Dia} - sys_days{year{db.Ano} / db.Mes / db.Dia}).count();
+            const auto esperado =
+                (sys_days{year{da.Ano} / da.Mes / da.Dia} - sys_days{year{db.Ano} / db.Mes / db.Dia}).count();
             ASSERT_EQ(DiasEntreDatas(db, da), esperado) << a << " " << b;
         }
     }

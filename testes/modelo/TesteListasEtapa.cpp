@@ -12,7 +12,10 @@ namespace {
 
 using apoio::ModeloNovo;
 
-std::wstring Texto(const wchar_t* prefixo, int s, int i) { return prefixo + std::to_wstring(s) + L"." + std::to_wstring(i); }
+std::wstring Texto(const wchar_t* prefixo, int s, int i)
+{
+    return prefixo + std::to_wstring(s) + L"." + std::to_wstring(i);
+}
 
 CProdutoRecord Produto(int s, int i)
 {
@@ -200,8 +203,8 @@ TEST(ListasEtapa, TotaisDePermuta)
     EXPECT_NEAR(o.ValorPermutadoCUB, 86000.0, 1e-9);
     EXPECT_NEAR(o.ValorPermutadoForaCUB, 4840.0 + 40000.0, 1e-9);
     // The CUB share follows the CUB value passed.
-    EXPECT_NEAR(CalcularTotaisOrcamento(cub, fora, 1000.0).ValorPermutadoForaCUB, 4840.0 - 0.05 * 200000 * 0.2 * 1.1 + 20000.0,
-                1e-9);
+    EXPECT_NEAR(CalcularTotaisOrcamento(cub, fora, 1000.0).ValorPermutadoForaCUB,
+                4840.0 - 0.05 * 200000 * 0.2 * 1.1 + 20000.0, 1e-9);
 
     const std::vector<CInsumoRecord> insumos{{L"x", L"kg", 10, 2.5}, {L"y", L"un", 3, 100.0}};
     const TotaisInsumosEtapa i = CalcularTotaisInsumos(insumos);

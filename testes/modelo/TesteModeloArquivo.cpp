@@ -24,10 +24,10 @@ void PreencherColuna2Antiga(IPlanilha& dados)
 // Old row of column 2 that each row of the current layout takes (0: the row ends as 0; -1: left as it was).
 int OrigemLinhaColuna2(int nova)
 {
-    static const std::map<int, int> kOrigem = {
-        {6, 6},   {8, 7},   {11, 8},  {12, 28}, {14, 9},  {15, 10}, {16, 11}, {17, 12}, {18, 13}, {19, 14},
-        {20, 15}, {21, 16}, {22, 17}, {23, 18}, {25, 22}, {31, 19}, {32, 20}, {33, 21}, {34, 26}, {35, 27},
-        {7, 0},   {9, 0},   {10, 0},  {13, 0},  {24, 0},  {26, 0},  {27, 0}};
+    static const std::map<int, int> kOrigem = {{6, 6},   {8, 7},   {11, 8},  {12, 28}, {14, 9},  {15, 10}, {16, 11},
+                                               {17, 12}, {18, 13}, {19, 14}, {20, 15}, {21, 16}, {22, 17}, {23, 18},
+                                               {25, 22}, {31, 19}, {32, 20}, {33, 21}, {34, 26}, {35, 27}, {7, 0},
+                                               {9, 0},   {10, 0},  {13, 0},  {24, 0},  {26, 0},  {27, 0}};
     auto it = kOrigem.find(nova);
     return it == kOrigem.end() ? -1 : it->second;
 }
@@ -50,10 +50,9 @@ TEST(ModeloArquivo, NovoModeloNoPrimeiroFechamento)
     {
         CModeloEmpImob m(Motor(), ui, caminho, kVersaoProduto);
         m.DefinirRelogio([] { return DiaMesAno{15, 3, 2026}; });
-        const wchar_t* textos[kQtdTextosModelo] = {L"Ana Autora",     L"Modelo Referência", L"Informação extra",
-                                                  L"Residencial Ipê", L"Rua das Flores",    L"120 ap. 3",
-                                                  L"01234-567",       L"Centro",            L"São Paulo",
-                                                  L"SP"};
+        const wchar_t* textos[kQtdTextosModelo] = {
+            L"Ana Autora", L"Modelo Referência", L"Informação extra", L"Residencial Ipê", L"Rua das Flores",
+            L"120 ap. 3",  L"01234-567",         L"Centro",           L"São Paulo",       L"SP"};
         p_Propriedades p = m.Propriedades();
         for (int i = 0; i < kQtdTextosModelo; ++i) p.TextosSaida[i] = TextoLargo(textos[i]);
         m.DefinirPropriedades(p);
@@ -82,10 +81,11 @@ TEST(ModeloArquivo, NovoModeloNoPrimeiroFechamento)
         int linha;
         const char* texto;
     };
-    const CelulaTexto textos[] = {{1, "Residencial Ipê"}, {2, "Rua das Flores"}, {3, "120 ap. 3"},
-                                  {4, "Centro"},          {5, "São Paulo"},      {6, "SP"},
-                                  {7, "01234-567"},       {13, "Informação extra"}, {14, "Ana Autora"},
-                                  {15, "Modelo Referência"}};
+    const CelulaTexto textos[] = {{1, "Residencial Ipê"}, {2, "Rua das Flores"},
+                                  {3, "120 ap. 3"},       {4, "Centro"},
+                                  {5, "São Paulo"},       {6, "SP"},
+                                  {7, "01234-567"},       {13, "Informação extra"},
+                                  {14, "Ana Autora"},     {15, "Modelo Referência"}};
     for (const CelulaTexto& t : textos) EXPECT_EQ(p.Texto("MVL_DATA", t.linha, 1), t.texto) << "linha " << t.linha;
     EXPECT_EQ(p.Numero("MVL_DATA", 8, 1), 45900);
     EXPECT_EQ(p.Numero("MVL_DATA", 9, 1), 45930);
@@ -101,10 +101,9 @@ TEST(ModeloArquivo, NovoModeloNoPrimeiroFechamento)
 
     // The default tax settings, row by row of column 13, and their land-fee money values (all fees in money mode
     // with value 0).
-    std::map<int, double> impostos = {{1, 1},      {2, 0.0126}, {3, 0.0066}, {4, 0.0037}, {5, 0.0171},
-                                      {6, 0.03},   {7, 0.0065}, {8, 0.15},   {9, 0.10},   {10, 0.09},
-                                      {11, 20000}, {12, 0.30},  {14, 6500000}, {15, 0.08}, {16, 0.12},
-                                      {40, 0.05},  {41, 0.5}};
+    std::map<int, double> impostos = {{1, 1},        {2, 0.0126}, {3, 0.0066}, {4, 0.0037}, {5, 0.0171}, {6, 0.03},
+                                      {7, 0.0065},   {8, 0.15},   {9, 0.10},   {10, 0.09},  {11, 20000}, {12, 0.30},
+                                      {14, 6500000}, {15, 0.08},  {16, 0.12},  {40, 0.05},  {41, 0.5}};
     for (int r = 1; r <= 41; ++r) {
         const double esperado = impostos.count(r) ? impostos[r] : 0.0;
         EXPECT_EQ(p.Numero("MVL_DATA", r, 13), esperado) << "linha " << r << " da coluna 13";
@@ -286,19 +285,25 @@ TEST(ModeloArquivo, ArquivosRecusados)
     // Each message says, on its second line, what is wrong with that file: no two kinds of damage read the same.
     const Caso casos[] = {
         {"duas planilhas", {"MVL_DATA", "MVL_DATA_MC"}, [](auto&) {}, "não tem as quatro planilhas"},
-        {"cinco planilhas", {"Info", "MVL_DATA", "MVL_DATA_MC", "MVL_DATA_RESULTADOS", "Extra"}, valido, "não tem as quatro planilhas"},
+        {"cinco planilhas",
+         {"Info", "MVL_DATA", "MVL_DATA_MC", "MVL_DATA_RESULTADOS", "Extra"},
+         valido,
+         "não tem as quatro planilhas"},
         {"planilha com outro nome", {"Info", "MVL_DATA", "MVL_DATA_MC", "OUTRA"}, valido, "MVL_DATA_RESULTADOS"},
-        {"zero etapas", kPlanilhasModelo, [](auto& pl) { pl["Info"]->GravarInteiro(2, 1, 2); }, "etapas fora de 1 a 10"},
+        {"zero etapas", kPlanilhasModelo, [](auto& pl) { pl["Info"]->GravarInteiro(2, 1, 2); },
+         "etapas fora de 1 a 10"},
         {"onze etapas", kPlanilhasModelo,
          [](auto& pl) {
              pl["Info"]->GravarInteiro(2, 1, 2);
              pl["MVL_DATA"]->GravarInteiro(12, 1, 11);
-         }, "etapas fora de 1 a 10"},
+         },
+         "etapas fora de 1 a 10"},
         {"onze empréstimos", kPlanilhasModelo,
          [&](auto& pl) {
              valido(pl);
              pl["MVL_DATA"]->GravarInteiro(1, 12, 11);
-         }, "empréstimos fora de 1 a 10"},
+         },
+         "empréstimos fora de 1 a 10"},
         {"fluxo de caixa com 26 colunas", kPlanilhasModelo,
          [&](auto& pl) {
              valido(pl);
@@ -306,7 +311,8 @@ TEST(ModeloArquivo, ArquivosRecusados)
              pl["MVL_DATA"]->GravarInteiro(20, 1, 1);
              pl["MVL_DATA_RESULTADOS"]->GravarInteiro(1, 3, 5);
              pl["MVL_DATA_RESULTADOS"]->GravarInteiro(2, 3, 26);
-         }, "5 x 26"},
+         },
+         "5 x 26"},
         {"fluxo de caixa com linhas demais", kPlanilhasModelo,
          [&](auto& pl) {
              valido(pl);
@@ -314,7 +320,8 @@ TEST(ModeloArquivo, ArquivosRecusados)
              pl["MVL_DATA"]->GravarInteiro(20, 1, 1);
              pl["MVL_DATA_RESULTADOS"]->GravarInteiro(10, 3, 2000000000);
              pl["MVL_DATA_RESULTADOS"]->GravarInteiro(11, 3, 27);
-         }, "2000000000 x 27"},
+         },
+         "2000000000 x 27"},
         {"financiamento com 8 colunas", kPlanilhasModelo,
          [&](auto& pl) {
              valido(pl);
@@ -322,14 +329,16 @@ TEST(ModeloArquivo, ArquivosRecusados)
              pl["MVL_DATA"]->GravarInteiro(20, 1, 1);
              pl["MVL_DATA_RESULTADOS"]->GravarInteiro(12, 3, 4);
              pl["MVL_DATA_RESULTADOS"]->GravarInteiro(13, 3, 8);
-         }, "4 x 8"},
+         },
+         "4 x 8"},
         {"valores presentes demais", kPlanilhasModelo,
          [&](auto& pl) {
              valido(pl);
              pl["MVL_DATA"]->GravarInteiro(10, 1, 1);
              pl["MVL_DATA"]->GravarInteiro(20, 1, 1);
              pl["MVL_DATA_RESULTADOS"]->GravarInteiro(3, 3, 1000000);
-         }, "valores presentes"},
+         },
+         "valores presentes"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

@@ -335,10 +335,7 @@ const CampoTaxaTeste kMapaTaxa[] = {
     {&p_TaxaDesconto::MtirFinanciamento, nullptr, 35},
 };
 
-double Valor(p_TaxaDesconto& t, const CampoTaxaTeste& c)
-{
-    return c.real ? t.*c.real : t.*c.inteiro;
-}
+double Valor(p_TaxaDesconto& t, const CampoTaxaTeste& c) { return c.real ? t.*c.real : t.*c.inteiro; }
 
 TEST(ModeloRegistros, TaxaDescontoIdaEVolta)
 {
@@ -347,8 +344,10 @@ TEST(ModeloRegistros, TaxaDescontoIdaEVolta)
     const std::string caminho = pasta.Arquivo("taxa.mvlx");
     p_TaxaDesconto original;
     for (const CampoTaxaTeste& c : kMapaTaxa) {
-        if (c.real) original.*c.real = c.linha * 0.01 + 1.0 / 7.0;
-        else original.*c.inteiro = 3 + c.linha;
+        if (c.real)
+            original.*c.real = c.linha * 0.01 + 1.0 / 7.0;
+        else
+            original.*c.inteiro = 3 + c.linha;
     }
     {
         auto m = NovoModelo(ui, caminho, 1, 1);
@@ -400,7 +399,11 @@ TEST(ModeloRegistros, TaxaDescontoBlocosTDAREAnual)
 // sheet's calculated flag are cleared.
 TEST(ModeloRegistros, TaxaEImpostosLimpamOsDoisResultados)
 {
-    enum class Gravacao { Taxa, Impostos, SoValores };
+    enum class Gravacao {
+        Taxa,
+        Impostos,
+        SoValores
+    };
     const struct {
         const char* nome;
         Gravacao gravacao;
@@ -431,15 +434,9 @@ TEST(ModeloRegistros, TaxaEImpostosLimpamOsDoisResultados)
             m->GravarEstadoCalculo();
             ASSERT_EQ(m->GravarResultados(), 1);
             switch (c.gravacao) {
-            case Gravacao::Taxa:
-                ASSERT_EQ(m->GravarTaxaDesconto(), 1);
-                break;
-            case Gravacao::Impostos:
-                ASSERT_EQ(m->GravarImpostos(0), 1);
-                break;
-            case Gravacao::SoValores:
-                ASSERT_EQ(m->GravarImpostos(1), 1);
-                break;
+            case Gravacao::Taxa: ASSERT_EQ(m->GravarTaxaDesconto(), 1); break;
+            case Gravacao::Impostos: ASSERT_EQ(m->GravarImpostos(0), 1); break;
+            case Gravacao::SoValores: ASSERT_EQ(m->GravarImpostos(1), 1); break;
             }
             EXPECT_EQ(m->Involutivo().Presente == 0 && m->Viabilidade().Presente == 0, c.limpa);
             ASSERT_EQ(m->FecharPlanilha(), 1);
@@ -510,8 +507,10 @@ p_Impostos ImpostosDistintos()
 {
     p_Impostos t;
     for (const CampoImpostoTeste& c : kMapaImpostos) {
-        if (c.real) t.*c.real = c.linha + 0.125;
-        else t.*c.inteiro = 50 + c.linha;
+        if (c.real)
+            t.*c.real = c.linha + 0.125;
+        else
+            t.*c.inteiro = 50 + c.linha;
     }
     t.CofinsParRet = -1; // never stored; reset to the RET share on load
     t.PisParRet = -2;
@@ -599,7 +598,8 @@ TEST(ModeloRegistros, RegraDasTaxasDoTerreno)
         bool definido;
         double esperado;
     };
-    const Caso casos[] = {{0, true, 1200.0}, {1, true, 400000 * 0.02}, {2, true, 900000 * 0.02}, {3, false, 0}, {-1, false, 0}};
+    const Caso casos[] = {
+        {0, true, 1200.0}, {1, true, 400000 * 0.02}, {2, true, 900000 * 0.02}, {3, false, 0}, {-1, false, 0}};
     for (const Caso& c : casos) {
         double valor = -7;
         EXPECT_EQ(ValorTaxaTerreno(c.modo, 1200.0, 0.02, 400000, 900000, valor), c.definido) << c.modo;
@@ -723,8 +723,10 @@ TEST(ModeloRegistros, ResultadoInvolutivoIdaEVolta)
     const std::string caminho = pasta.Arquivo("involutivo.mvlx");
     ResultadoInvolutivo r;
     for (const CampoInv& c : kMapaInvolutivo) {
-        if (c.real) r.*c.real = c.linha * 1000.0 + 0.2;
-        else r.*c.inteiro = c.linha + 40;
+        if (c.real)
+            r.*c.real = c.linha * 1000.0 + 0.2;
+        else
+            r.*c.inteiro = c.linha + 40;
     }
     r.Presente = 1;
     const Eigen::MatrixXd fluxo = MatrizDistinta(6, 27, 1e5);
@@ -784,12 +786,16 @@ TEST(ModeloRegistros, ResultadoViabilidadeIdaEVolta)
         const std::string caminho = pasta.Arquivo("viabilidade.mvlx");
         ResultadoViabilidade r;
         for (const CampoViab& c : kMapaViabilidade) {
-            if (c.real) r.*c.real = c.linha * 1000.0 + 0.7;
-            else r.*c.inteiro = c.linha + 60;
+            if (c.real)
+                r.*c.real = c.linha * 1000.0 + 0.7;
+            else
+                r.*c.inteiro = c.linha + 60;
         }
         for (const CampoParam& c : kMapaParametros) {
-            if (c.real) r.Parametros.*c.real = c.linha * 10.0 + 0.3;
-            else r.Parametros.*c.inteiro = c.linha + 70;
+            if (c.real)
+                r.Parametros.*c.real = c.linha * 10.0 + 0.3;
+            else
+                r.Parametros.*c.inteiro = c.linha + 70;
         }
         r.Presente = 1;
         r.Parametros.TipoEstudo = tipo;

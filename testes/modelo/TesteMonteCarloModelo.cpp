@@ -260,7 +260,7 @@ TEST(MonteCarloModelo, ResultadosEEstatisticasDosCenarios)
 
     EXPECT_EQ(mod.GravarResultadoMC({3, 1, 2, 1}, 0), 0); // results flag not set
     mod.DefinirResultadoMC(1);
-    EXPECT_EQ(mod.GravarResultadoMC({3, 1, 2}, 0), 0);    // one result short
+    EXPECT_EQ(mod.GravarResultadoMC({3, 1, 2}, 0), 0); // one result short
     EXPECT_EQ(mod.GravarResultadoMC({}, 0), 0);
     ASSERT_EQ(mod.GravarResultadoMC({3, 1, 2, 1}, 0), 1);
     EXPECT_EQ(m.Resultados().LerInteiro(2, 2), 1);

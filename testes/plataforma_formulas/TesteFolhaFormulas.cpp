@@ -178,9 +178,9 @@ TEST(FolhaFormulas, CiclosPorIntervaloEDependentesDeCiclo)
     FolhaFormulas f;
     f.DefinirEntrada(1, 1, "1");
     f.DefinirEntrada(3, 1, "=SUM(A1:A3)"); // reads itself
-    f.DefinirEntrada(4, 1, "=A3*2");      // downstream of the cycle, not in it
+    f.DefinirEntrada(4, 1, "=A3*2");       // downstream of the cycle, not in it
     f.DefinirEntrada(5, 1, "=ISERROR(A4)");
-    f.DefinirEntrada(6, 1, "=A1+1");      // beside the cycle
+    f.DefinirEntrada(6, 1, "=A1+1"); // beside the cycle
     EXPECT_EQ(f.TextoExibicao(3, 1), "#REF!");
     EXPECT_EQ(f.TextoExibicao(4, 1), "#REF!");
     EXPECT_EQ(f.TextoExibicao(5, 1), "TRUE");

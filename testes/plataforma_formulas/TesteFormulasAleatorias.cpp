@@ -11,9 +11,10 @@ namespace {
 
 TEST(FormulasAleatorias, NuncaQuebram)
 {
-    static const char* pecas[] = {"A1", "B2", "$A$1", "A1:B3", "C1:C9", "1", "0", "-1", "2.5", "1e308", "\"\"",
-                                  "\"x\"", "\"5\"", "TRUE", "#N/A", "#REF!", "+", "-", "*", "/", "^", "&", "=",
-                                  "<>", "<", ">=", "%", "(", ")", ",", ";", " ", "XFD1048576", "ZZZ", "A0"};
+    static const char* pecas[] = {"A1",    "B2",   "$A$1",  "A1:B3", "C1:C9", "1",          "0",     "-1", "2.5",
+                                  "1e308", "\"\"", "\"x\"", "\"5\"", "TRUE",  "#N/A",       "#REF!", "+",  "-",
+                                  "*",     "/",    "^",     "&",     "=",     "<>",         "<",     ">=", "%",
+                                  "(",     ")",    ",",     ";",     " ",     "XFD1048576", "ZZZ",   "A0"};
     std::vector<std::string> nomes;
     for (const FuncaoFormula& f : FuncoesFormula()) nomes.push_back(std::string(f.nome) + "(");
     std::mt19937 gerador(20261214);
@@ -22,8 +23,10 @@ TEST(FormulasAleatorias, NuncaQuebram)
         std::string formula = "=";
         const int n = std::uniform_int_distribution<int>(1, 12)(gerador);
         for (int k = 0; k < n; ++k) {
-            if (gerador() % 4 == 0) formula += nomes[gerador() % nomes.size()];
-            else formula += pecas[gerador() % std::size(pecas)];
+            if (gerador() % 4 == 0)
+                formula += nomes[gerador() % nomes.size()];
+            else
+                formula += pecas[gerador() % std::size(pecas)];
         }
         const int linha = 1 + static_cast<int>(gerador() % 4), coluna = 1 + static_cast<int>(gerador() % 3);
         folha.DefinirEntrada(linha, coluna, formula);

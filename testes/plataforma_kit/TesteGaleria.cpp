@@ -62,8 +62,8 @@ QWidget* edits()
     taxa->setValue(0.12);
     auto* metodo = new QComboBox;
     metodo->setObjectName(QStringLiteral("comboMetodo"));
-    metodo->addItems({QStringLiteral("Justificada"), QStringLiteral("Arbitrada"), QStringLiteral("TMA"),
-                      QStringLiteral("CAPM")});
+    metodo->addItems(
+        {QStringLiteral("Justificada"), QStringLiteral("Arbitrada"), QStringLiteral("TMA"), QStringLiteral("CAPM")});
     metodo->setCurrentIndex(3);
     f->addRow(QStringLiteral("Taxa de desconto"), metodo);
     f->addRow(QStringLiteral("Resíduo:"), tol);
@@ -96,7 +96,8 @@ QWidget* grade()
     g->setColumns({kit::NumericGrid::Column::text(QStringLiteral("Condições"), 150),
                    kit::NumericGrid::Column::number(QStringLiteral("%"), 80, 4),
                    kit::NumericGrid::Column::number(QStringLiteral("Parcelas"), 70, 0),
-                   kit::NumericGrid::Column::choice(QStringLiteral("Juros/Correção"), 100, {QStringLiteral("Sim"), QStringLiteral("Não")})});
+                   kit::NumericGrid::Column::choice(QStringLiteral("Juros/Correção"), 100,
+                                                    {QStringLiteral("Sim"), QStringLiteral("Não")})});
     g->setRows(4);
     const char* nomes[] = {"À vista", "Mensais", "Semestrais", "Chaves"};
     for (int r = 0; r < 4; ++r) {
@@ -143,8 +144,7 @@ QWidget* dispersao()
     const int s = c->addSeries(kit::ChartWidget::Kind::Scatter, QStringLiteral("Dispersão"));
     c->setMarkerSize(s, 8);
     QList<QPointF> pts;
-    for (int i = 0; i < 60; ++i)
-        pts << QPointF(i * 0.5, 10 + 0.3 * i + 4 * std::sin(i * 1.7));
+    for (int i = 0; i < 60; ++i) pts << QPointF(i * 0.5, 10 + 0.3 * i + 4 * std::sin(i * 1.7));
     c->setPoints(s, pts);
     c->setMinimumSize(320, 220);
     return c;
@@ -156,7 +156,8 @@ QWidget* barrasELinhas()
     c->setTitle(QStringLiteral("Receitas e saldo"));
     c->setCategories({QStringLiteral("jan"), QStringLiteral("fev"), QStringLiteral("mar"), QStringLiteral("abr")});
     const int b = c->addSeries(kit::ChartWidget::Kind::Bar, QStringLiteral("Receitas"));
-    const int l = c->addSeries(kit::ChartWidget::Kind::Spline, QStringLiteral("Saldo"), kit::ChartWidget::Axis::Secondary);
+    const int l =
+        c->addSeries(kit::ChartWidget::Kind::Spline, QStringLiteral("Saldo"), kit::ChartWidget::Axis::Secondary);
     c->setValues(b, {120, 180, 90, 210});
     c->setValues(l, {-50, 10, 40, 130});
     c->setAxisTitles(QStringLiteral("Mês"), QStringLiteral("R$ mil"), QStringLiteral("Saldo"));
@@ -192,7 +193,7 @@ QWidget* progresso()
     return w;
 }
 
-}  // namespace
+} // namespace
 
 TEST(Galeria, WidgetsDoKitEmUmaImagem)
 {
@@ -224,7 +225,6 @@ TEST(Galeria, WidgetsDoKitEmUmaImagem)
     // Not a blank picture: many colours (text, charts, frames).
     QSet<QRgb> cores;
     for (int y = 0; y < img.height(); y += 3)
-        for (int x = 0; x < img.width(); x += 3)
-            cores.insert(img.pixel(x, y));
+        for (int x = 0; x < img.width(); x += 3) cores.insert(img.pixel(x, y));
     EXPECT_GT(cores.size(), 50);
 }

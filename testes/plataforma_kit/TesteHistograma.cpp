@@ -10,19 +10,17 @@ namespace {
 
 double Soma(const std::vector<double>& v) { return std::accumulate(v.begin(), v.end(), 0.0); }
 
-}  // namespace
+} // namespace
 
 TEST(Histograma, ZeroADezEmDezClasses)
 {
     std::vector<double> amostra;
-    for (int i = 0; i <= 10; ++i)
-        amostra.push_back(i);
+    for (int i = 0; i <= 10; ++i) amostra.push_back(i);
     kit::ClassesHistograma h;
     ASSERT_TRUE(kit::CalcularHistograma(10, amostra, h));
     ASSERT_EQ(h.contagens.size(), 10u);
-    for (int i = 0; i < 9; ++i)
-        EXPECT_EQ(h.contagens[i], 1.0) << i;
-    EXPECT_EQ(h.contagens[9], 2.0);  // 9 and 10
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(h.contagens[i], 1.0) << i;
+    EXPECT_EQ(h.contagens[9], 2.0); // 9 and 10
     EXPECT_DOUBLE_EQ(Soma(h.frequencias), 1.0);
     EXPECT_DOUBLE_EQ(h.limitesInferiores[3], 3.0);
 }
@@ -47,8 +45,7 @@ TEST(Histograma, CadaValorContadoUmaVezMesmoNaBordaDeArredondamento)
 {
     // Widths that are not exact in binary put values right on a computed edge.
     std::vector<double> amostra;
-    for (int i = 0; i < 1000; ++i)
-        amostra.push_back(0.1 * i);
+    for (int i = 0; i < 1000; ++i) amostra.push_back(0.1 * i);
     for (int classes = 1; classes <= 20; ++classes) {
         SCOPED_TRACE(classes);
         kit::ClassesHistograma h;

@@ -71,7 +71,7 @@ void editarCelula(kit::NumericGrid& g, int linha, int coluna, const QString& tex
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-}  // namespace
+} // namespace
 
 TEST_P(LocalidadeAlheia, FormataNumerosBrasileiros)
 {
@@ -81,10 +81,11 @@ TEST_P(LocalidadeAlheia, FormataNumerosBrasileiros)
         const char* esperado;
     };
     const Caso casos[] = {
-        {1234.56, 2, "1.234,56"},     {-1234.56, 2, "-1.234,56"}, {1e6, 0, "1.000.000"},
-        {0.001, 4, "0,0010"},         {-0.001, 2, "0,00"},        {15.6, 4, "15,6000"},
-        {kNaN, 2, "Erro"},            {kInf, 2, "Erro"},          {-kInf, 0, "Erro"},
-        {1234567.891, 3, "1.234.567,891"},
+        {1234.56, 2, "1.234,56"}, {-1234.56, 2, "-1.234,56"},
+        {1e6, 0, "1.000.000"},    {0.001, 4, "0,0010"},
+        {-0.001, 2, "0,00"},      {15.6, 4, "15,6000"},
+        {kNaN, 2, "Erro"},        {kInf, 2, "Erro"},
+        {-kInf, 0, "Erro"},       {1234567.891, 3, "1.234.567,891"},
     };
     const LocaleNumber n;
     for (const Caso& c : casos) {
@@ -95,10 +96,9 @@ TEST_P(LocalidadeAlheia, FormataNumerosBrasileiros)
 
     // Property grids: six decimals first, then the item's, half-up on the text (0.12345 is stored a hair below).
     const Caso grade[] = {
-        {0.12345, 4, "0,1235"},       {12.344999999, 2, "12,35"},  {-0.12345, 4, "-0,1235"},
-        {9.99995, 4, "10,0000"},      {1234567.5, 0, "1.234.568"}, {0.9488792934583, 4, "0,9489"},
-        {15.6, 4, "15,6000"},         {1e-9, 2, "0,00"},           {kNaN, 4, "Erro"},
-        {2.0 / 3.0, 8, "0,66666667"},
+        {0.12345, 4, "0,1235"},      {12.344999999, 2, "12,35"},     {-0.12345, 4, "-0,1235"}, {9.99995, 4, "10,0000"},
+        {1234567.5, 0, "1.234.568"}, {0.9488792934583, 4, "0,9489"}, {15.6, 4, "15,6000"},     {1e-9, 2, "0,00"},
+        {kNaN, 4, "Erro"},           {2.0 / 3.0, 8, "0,66666667"},
     };
     for (const Caso& c : grade) {
         SCOPED_TRACE(c.esperado);
@@ -115,11 +115,21 @@ TEST_P(LocalidadeAlheia, LeNumerosDigitados)
     };
     // "1.234" groups thousands (one thousand...); "12.5" cannot be a group, so it reads as a decimal point.
     const Caso casos[] = {
-        {"1.234,56", true, 1234.56}, {"1234,56", true, 1234.56}, {" -12,5 ", true, -12.5},
-        {"1.234", true, 1234.0},     {"1.234.567", true, 1234567.0}, {"12.5", true, 12.5},
-        {"0,0010", true, 0.001},     {"+3", true, 3.0},          {"", false, 0},
-        {"abc", false, 0},           {"nan", false, 0},          {"inf", false, 0},
-        {"1e5", false, 0},           {"1,2,3", false, 0},        {"1,234.56", false, 0},
+        {"1.234,56", true, 1234.56},
+        {"1234,56", true, 1234.56},
+        {" -12,5 ", true, -12.5},
+        {"1.234", true, 1234.0},
+        {"1.234.567", true, 1234567.0},
+        {"12.5", true, 12.5},
+        {"0,0010", true, 0.001},
+        {"+3", true, 3.0},
+        {"", false, 0},
+        {"abc", false, 0},
+        {"nan", false, 0},
+        {"inf", false, 0},
+        {"1e5", false, 0},
+        {"1,2,3", false, 0},
+        {"1,234.56", false, 0},
         {"-", false, 0},
     };
     const LocaleNumber n;
@@ -181,9 +191,9 @@ TEST(EditNumerico, LimitesDeDigitosEIntervalo)
     e.setDecimals(0);
     e.show();
     QSignalSpy editado(&e, &kit::NumericEdit::valueEdited);
-    digitar(&e, QStringLiteral("12345"));  // the fourth and fifth digits are refused
+    digitar(&e, QStringLiteral("12345")); // the fourth and fifth digits are refused
     EXPECT_DOUBLE_EQ(e.value(), 123.0);
-    digitar(&e, QStringLiteral("7,5"));  // no decimals: the comma is refused
+    digitar(&e, QStringLiteral("7,5")); // no decimals: the comma is refused
     EXPECT_DOUBLE_EQ(e.value(), 75.0);
     // A point that cannot group thousands reads as a decimal point, rounded to the decimals the field shows.
     digitar(&e, QStringLiteral("12.5"));
@@ -236,7 +246,7 @@ TEST(GradePropriedades, MostraLeEAvisaComOId)
     EXPECT_EQ(g.displayText(16), QStringLiteral("Informado"));
 
     QSignalSpy mudou(&g, &kit::PropertyGrid::propertyChanged);
-    g.setNumber(11, 10.0);  // from code: no signal
+    g.setNumber(11, 10.0); // from code: no signal
     EXPECT_EQ(mudou.count(), 0);
     EXPECT_FALSE(g.isModified(11));
 
@@ -247,9 +257,9 @@ TEST(GradePropriedades, MostraLeEAvisaComOId)
         const char* mostrado;
     };
     const Edicao edicoes[] = {
-        {11, "2.345,67", true, "2.345,67"}, {12, "12,5", true, "12,5000"}, {15, "12,7", true, "12"},
-        {16, "Calculado", true, "Calculado"}, {17, "x2", true, "x2"},     {11, "abc", false, "2.345,67"},
-        {16, "Outro", false, "Calculado"},  {13, "3", true, "3,00"},
+        {11, "2.345,67", true, "2.345,67"},   {12, "12,5", true, "12,5000"}, {15, "12,7", true, "12"},
+        {16, "Calculado", true, "Calculado"}, {17, "x2", true, "x2"},        {11, "abc", false, "2.345,67"},
+        {16, "Outro", false, "Calculado"},    {13, "3", true, "3,00"},
     };
     for (const Edicao& e : edicoes) {
         SCOPED_TRACE(e.texto);
@@ -297,7 +307,7 @@ TEST(GradePropriedades, EditorNoLugarGravaOValorDigitado)
     EXPECT_EQ(editor->text(), QStringLiteral("12,0000"));
     digitar(editor, QStringLiteral("9,5"));
     QTest::keyClick(editor, Qt::Key_Return);
-    QApplication::processEvents();  // the view commits the editor's data on its next turn
+    QApplication::processEvents(); // the view commits the editor's data on its next turn
     ASSERT_EQ(mudou.count(), 1);
     EXPECT_EQ(mudou.at(0).at(0).toInt(), 9);
     EXPECT_DOUBLE_EQ(g.number(9), 0.095);
@@ -310,7 +320,8 @@ TEST(GradeNumerica, CelulasTravadasOcultasEColunaDeOpcoes)
     g.setColumns({kit::NumericGrid::Column::text(QStringLiteral("Condições"), 200),
                   kit::NumericGrid::Column::number(QStringLiteral("%"), 100, 4),
                   kit::NumericGrid::Column::number(QStringLiteral("Parcelas"), 100, 0),
-                  kit::NumericGrid::Column::choice(QStringLiteral("Juros/Correção"), 100, {QStringLiteral("Sim"), QStringLiteral("Não")})});
+                  kit::NumericGrid::Column::choice(QStringLiteral("Juros/Correção"), 100,
+                                                   {QStringLiteral("Sim"), QStringLiteral("Não")})});
     g.setRows(3);
     g.setText(0, 0, QStringLiteral("À vista"));
     g.setNumber(0, 1, 1234.5);
@@ -322,7 +333,7 @@ TEST(GradeNumerica, CelulasTravadasOcultasEColunaDeOpcoes)
 
     EXPECT_EQ(g.item(0, 1)->text(), QStringLiteral("1.234,5000"));
     EXPECT_EQ(g.item(0, 3)->text(), QStringLiteral("Não"));
-    EXPECT_EQ(g.item(1, 1)->text(), QString());  // hidden: value kept, nothing shown
+    EXPECT_EQ(g.item(1, 1)->text(), QString()); // hidden: value kept, nothing shown
     EXPECT_DOUBLE_EQ(g.number(1, 1), 7.0);
 
     QSignalSpy editado(&g, &kit::NumericGrid::valueEdited);
@@ -427,7 +438,7 @@ TEST(ListaMarcavel, MarcasDoUsuarioEDoCodigo)
     l.setChecked(2, true);
     EXPECT_EQ(mudou.count(), 0);
     EXPECT_EQ(l.checkedIndices(), QList<int>({0, 2}));
-    l.item(1)->setCheckState(Qt::Checked);  // what a click on the box does
+    l.item(1)->setCheckState(Qt::Checked); // what a click on the box does
     ASSERT_EQ(mudou.count(), 1);
     EXPECT_EQ(mudou.at(0).at(0).toInt(), 1);
     EXPECT_EQ(l.checkedIndices(), QList<int>({0, 1, 2}));
@@ -448,8 +459,7 @@ TEST(JanelaProgresso, CancelarParaOLacoPelaBomba)
         for (; n < 100000; ++n) {
             prog.setValue(n % 100);
             prog.setLine(1, QStringLiteral("Iterações restantes: %1").arg(n));
-            if (bomba.pump() != quadro::EventPump::Status::Continue)
-                break;
+            if (bomba.pump() != quadro::EventPump::Status::Continue) break;
         }
     }
     EXPECT_LT(n, 100000);
@@ -465,7 +475,7 @@ TEST(Grafico, TiposEEixoSecundario)
     c.setMarkerSize(disp, 8);
     c.setPoints(disp, {{1, 2}, {2, 3}, {3, 5}});
     EXPECT_EQ(c.pointCount(disp), 3);
-    c.setPoints(disp, {{1, 2}});  // replaced, not appended
+    c.setPoints(disp, {{1, 2}}); // replaced, not appended
     EXPECT_EQ(c.pointCount(disp), 1);
     EXPECT_EQ(c.chart()->axes().size(), 2);
 

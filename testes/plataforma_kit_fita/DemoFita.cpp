@@ -2,8 +2,8 @@
 
 namespace demo {
 
-using kit::RibbonControlSize;
 using kit::RibbonControlDef;
+using kit::RibbonControlSize;
 using C = kit::RibbonControlDef;
 
 quadro::StringTable Textos()
@@ -27,7 +27,8 @@ quadro::StringTable Textos()
         {1018, "Empreendimento"},
         {10211, "Editar"},
         {11026, "Sobre o Fluxo de Caixa"},
-        {1023, "Selecione o Regime de Tributação, indique as alíquotas e as Taxas para os Tributos e Impostos\nTaxas e Impostos"},
+        {1023, "Selecione o Regime de Tributação, indique as alíquotas e as Taxas para os Tributos e Impostos\nTaxas e "
+               "Impostos"},
         {1022, "Calcular Taxas de Desconto\nCalcular Taxas"},
         {57600, "Criar um novo modelo\nNovo"},
         {57601, "Abrir um modelo existente\nAbrir"},
@@ -55,7 +56,8 @@ quadro::StringTable Textos()
         {12614, "Resultados sobre o Fluxo de Caixa\nFluxo de Caixa"},
         {12615, "Resultados Efetivos\nResultados Efetivos"},
         {12617, "Resultdos Gráficos\nGráficos"},
-        {1029, "Show the Ribbon so that it is always expanded even after you click a command.\nExpandir a Faixa de Opções"},
+        {1029,
+         "Show the Ribbon so that it is always expanded even after you click a command.\nExpandir a Faixa de Opções"},
         {1030, "Show only the tab names on the Ribbon.\nMinimizar a Faixa de Opções"},
         {57664, "Sobre"},
         {32855, "Padrão Sistemas"},
@@ -113,22 +115,20 @@ kit::RibbonDef Fita()
     f.tabRowControls = {
         C::button(1029, RibbonControlSize::IconOnly).atRight(),
         C::button(1030, RibbonControlSize::IconOnly).atRight(),
-        C::popup(0,
-                 {C::submenu(QStringLiteral("Fonte"), {C::radio(32855), C::separator(), C::radio(32856), C::radio(32857)}),
-                  C::separator(), C::button(32819)},
-                 RibbonControlSize::Small)
+        C::popup(
+            0,
+            {C::submenu(QStringLiteral("Fonte"), {C::radio(32855), C::separator(), C::radio(32856), C::radio(32857)}),
+             C::separator(), C::button(32819)},
+            RibbonControlSize::Small)
             .withText(QStringLiteral("Opções"))
             .withIcon(QStringLiteral("configure"))
             .atRight(),
         C::button(57664, RibbonControlSize::Small).withIcon(QStringLiteral("help-about")).always().atRight(),
     };
     f.quickAccess = {
-        {C::button(57600), false},
-        {C::button(57601), false},
-        {C::button(57603), true},
-        {C::split(57643, {C::gallery(0, 120, 80)}), true},
-        {C::button(57607), true},
-        {C::button(12613), true},
+        {C::button(57600), false}, {C::button(57601), false},
+        {C::button(57603), true},  {C::split(57643, {C::gallery(0, 120, 80)}), true},
+        {C::button(57607), true},  {C::button(12613), true},
     };
     return f;
 }
@@ -136,18 +136,38 @@ kit::RibbonDef Fita()
 void Icones(kit::RibbonActionRegistry& r)
 {
     r.setIconNames({
-        {57600, "document-new"}, {57601, "document-open"}, {57603, "document-save"}, {57604, "document-save-as"},
-        {57607, "document-print"}, {57637, "edit-paste"}, {57639, "edit-paste"}, {57635, "edit-cut"},
-        {57634, "edit-copy"}, {57636, "edit-find"}, {57641, "edit-find-replace"},
-        {12061, "edit-select;edit-select-all"}, {12001, "format-fill-color;draw-brush"}, {57643, "edit-undo"},
-        {12588, "document-properties"}, {12052, "view-financial-account-real-estate;go-home;user-home"},
-        {25054, "list-add"}, {25055, "list-add"}, {25059, "list-remove"}, {12587, "view-financial-list;accessories-calculator"},
-        {12594, "office-chart-line;view-statistics"}, {12619, "office-chart-area;view-statistics"},
-        {12638, "office-chart-area-stacked;view-statistics"}, {12613, "accessories-calculator;system-run"},
-        {12614, "view-financial-transfer;office-chart-bar"}, {12615, "view-financial-list;view-list-details"},
-        {12617, "office-chart-pie;office-chart-bar"}, {1029, "go-down;arrow-down"}, {1030, "go-up;arrow-up"},
-        {57602, "document-close"}, {57665, "application-exit"},
+        {57600, "document-new"},
+        {57601, "document-open"},
+        {57603, "document-save"},
+        {57604, "document-save-as"},
+        {57607, "document-print"},
+        {57637, "edit-paste"},
+        {57639, "edit-paste"},
+        {57635, "edit-cut"},
+        {57634, "edit-copy"},
+        {57636, "edit-find"},
+        {57641, "edit-find-replace"},
+        {12061, "edit-select;edit-select-all"},
+        {12001, "format-fill-color;draw-brush"},
+        {57643, "edit-undo"},
+        {12588, "document-properties"},
+        {12052, "view-financial-account-real-estate;go-home;user-home"},
+        {25054, "list-add"},
+        {25055, "list-add"},
+        {25059, "list-remove"},
+        {12587, "view-financial-list;accessories-calculator"},
+        {12594, "office-chart-line;view-statistics"},
+        {12619, "office-chart-area;view-statistics"},
+        {12638, "office-chart-area-stacked;view-statistics"},
+        {12613, "accessories-calculator;system-run"},
+        {12614, "view-financial-transfer;office-chart-bar"},
+        {12615, "view-financial-list;view-list-details"},
+        {12617, "office-chart-pie;office-chart-bar"},
+        {1029, "go-down;arrow-down"},
+        {1030, "go-up;arrow-up"},
+        {57602, "document-close"},
+        {57665, "application-exit"},
     });
 }
 
-}  // namespace demo
+} // namespace demo

@@ -41,4 +41,4 @@ public:
     QString commandTargetName() const override { return QStringLiteral("demo"); }
 };
 
-}  // namespace demo
+} // namespace demo

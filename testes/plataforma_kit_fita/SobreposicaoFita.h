@@ -8,9 +8,9 @@
 #include "plataforma/kit/fita/RibbonScrollStrip.h"
 
 #include <QAbstractButton>
-#include <QToolButton>
 #include <QRect>
 #include <QStringList>
+#include <QToolButton>
 #include <utility>
 #include <vector>
 
@@ -24,7 +24,8 @@ inline QRect NaFita(kit::RibbonBar* fita, QWidget* w) { return QRect(w->mapTo(fi
 inline Pecas PecasDaLinhaDeAbas(kit::RibbonBar* fita)
 {
     Pecas pecas;
-    if (fita->applicationButton()) pecas.emplace_back(QStringLiteral("aplicação"), NaFita(fita, fita->applicationButton()));
+    if (fita->applicationButton())
+        pecas.emplace_back(QStringLiteral("aplicação"), NaFita(fita, fita->applicationButton()));
     const QRect faixa = NaFita(fita, fita->tabStrip());
     for (int i = 0; i < fita->tabCount(); ++i) {
         const QRect r = NaFita(fita, fita->tabButton(i)) & faixa;
@@ -56,7 +57,8 @@ inline QStringList Sobreposicoes(kit::RibbonBar* fita, const Pecas& pecas)
     for (std::size_t i = 0; i < pecas.size(); ++i) {
         if (pecas[i].second.right() >= fita->width()) erros << pecas[i].first + QStringLiteral(" fora");
         for (std::size_t j = i + 1; j < pecas.size(); ++j)
-            if (pecas[i].second.intersects(pecas[j].second)) erros << pecas[i].first + QStringLiteral(" x ") + pecas[j].first;
+            if (pecas[i].second.intersects(pecas[j].second))
+                erros << pecas[i].first + QStringLiteral(" x ") + pecas[j].first;
     }
     return erros;
 }
@@ -72,4 +74,4 @@ inline QStringList GruposEspremidos(kit::RibbonBar* fita, int aba)
     return erros;
 }
 
-}  // namespace sobreposicao
+} // namespace sobreposicao

@@ -16,8 +16,8 @@
 #include "plataforma/kit/fita/RibbonGroup.h"
 #include "plataforma/kit/fita/RibbonKeyTips.h"
 #include "plataforma/kit/fita/RibbonScrollStrip.h"
-#include "plataforma/kit/fita/RibbonStyle.h"
 #include "plataforma/kit/fita/RibbonShortcutManager.h"
+#include "plataforma/kit/fita/RibbonStyle.h"
 #include "plataforma/kit/fita/RibbonTooltip.h"
 #include "plataforma/quadro/CommandRouter.h"
 #include "plataforma/quadro/RecordingMessageService.h"
@@ -81,7 +81,7 @@ protected:
     kit::RibbonBar* fita = nullptr;
 };
 
-}  // namespace
+} // namespace
 
 // The table's tabs, groups and controls exist under their stable names, in the table's order, with the captions
 // of their strings (a string that starts with a line break shows what follows it).
@@ -104,18 +104,23 @@ TEST_F(Fita, TabelaConstroiAbasGruposEControles)
         std::vector<const char*> controles;
     };
     const Grupo grupos[] = {
-        {"ribbonGroup_10000_10100", "Modelo",
+        {"ribbonGroup_10000_10100",
+         "Modelo",
          {"ribbonControl_10000_10100_57600", "ribbonControl_10000_10100_57601", "ribbonControl_10000_10100_57603",
           "ribbonControl_10000_10100_57604"}},
-        {"ribbonGroup_10000_10101", "Área de Transferência",
+        {"ribbonGroup_10000_10101",
+         "Área de Transferência",
          {"ribbonControl_10000_10101_57637", "ribbonControl_10000_10101_57635", "ribbonControl_10000_10101_57634",
           "ribbonControl_10000_10101_12001"}},
-        {"ribbonGroup_10017_10211", "Editar",
+        {"ribbonGroup_10017_10211",
+         "Editar",
          {"ribbonControl_10017_10211_10027", "ribbonControl_10017_10211_12571", "ribbonControl_10017_10211_n2",
           "ribbonControl_10017_10211_25054", "ribbonControl_10017_10211_25059"}},
-        {"ribbonGroup_10019_1023", "Taxas e Impostos",
+        {"ribbonGroup_10019_1023",
+         "Taxas e Impostos",
          {"ribbonControl_10019_1023_12587", "ribbonControl_10019_1023_12594"}},
-        {"ribbonGroup_10025_11026", "Sobre o Fluxo de Caixa",
+        {"ribbonGroup_10025_11026",
+         "Sobre o Fluxo de Caixa",
          {"ribbonControl_10025_11026_12613", "ribbonControl_10025_11026_12614", "ribbonControl_10025_11026_12615",
           "ribbonControl_10025_11026_12617"}},
     };
@@ -140,7 +145,8 @@ TEST_F(Fita, TabelaConstroiAbasGruposEControles)
     EXPECT_EQ(colar->menu()->actions()[1]->text().toStdString(), "Colar E&special");
     EXPECT_EQ(achar<kit::RibbonButton>(QStringLiteral("ribbonControl_10000_10100_57604"))->caption().toStdString(),
               "Salvar Como");
-    EXPECT_EQ(achar<QLabel>(QStringLiteral("ribbonControl_10017_10211_10027"))->text().toStdString(), "Selecione a Etapa");
+    EXPECT_EQ(achar<QLabel>(QStringLiteral("ribbonControl_10017_10211_10027"))->text().toStdString(),
+              "Selecione a Etapa");
     EXPECT_EQ(fita->comboBox(12571)->width(), 100);
     EXPECT_NE(achar(QStringLiteral("ribbonLauncher_10000_10101")), nullptr);
     EXPECT_EQ(achar(QStringLiteral("ribbonLauncher_10000_10100")), nullptr);
@@ -190,10 +196,19 @@ TEST_F(Fita, EstadoSegueORegistroNaPassagem)
     bool minimizada = false;
     alvo.onCommand(1029, [] {});
     alvo.onCommand(1030, [] {});
-    alvo.onUpdate(1029, [&](quadro::CommandState& s) { s.enable(); s.setVisible(minimizada); });
-    alvo.onUpdate(1030, [&](quadro::CommandState& s) { s.enable(); s.setVisible(!minimizada); });
+    alvo.onUpdate(1029, [&](quadro::CommandState& s) {
+        s.enable();
+        s.setVisible(minimizada);
+    });
+    alvo.onUpdate(1030, [&](quadro::CommandState& s) {
+        s.enable();
+        s.setVisible(!minimizada);
+    });
     alvo.onCommand(32819, [] {});
-    alvo.onUpdate(32819, [](quadro::CommandState& s) { s.enable(); s.setCheck(true); });
+    alvo.onUpdate(32819, [](quadro::CommandState& s) {
+        s.enable();
+        s.setCheck(true);
+    });
     alvo.onUpdate(57603, [](quadro::CommandState& s) { s.enable(false); });
     pass->runNow();
     EXPECT_FALSE(achar(QStringLiteral("ribbonTabRow_1029"))->isVisible());
@@ -482,8 +497,9 @@ TEST_F(Fita, BarraDeAcessoRapido)
     EXPECT_EQ(lugar.count(), 1);
     EXPECT_TRUE(achar(QStringLiteral("ribbonQuickAccessBelow"))->isVisible());
     EXPECT_FALSE(achar(QStringLiteral("ribbonQuickAccessAbove"))->isVisible());
-    EXPECT_EQ(barra->customiseMenu()->findChild<QAction*>(QStringLiteral("quickAccessMenu_placement"))->text().toStdString(),
-              "Mostrar Acima da Faixa de Opções");
+    EXPECT_EQ(
+        barra->customiseMenu()->findChild<QAction*>(QStringLiteral("quickAccessMenu_placement"))->text().toStdString(),
+        "Mostrar Acima da Faixa de Opções");
 }
 
 namespace {
@@ -517,7 +533,7 @@ Bastidores MontarBastidores(kit::RibbonActionRegistry& registro, kit::RibbonBar*
     return {vista, recente, imprimir};
 }
 
-}  // namespace
+} // namespace
 
 // The application button opens the full-window backstage with its column in order and "Exibir Notas" disabled;
 // a command runs through the router and closes it; tabs switch pages; Esc closes.
@@ -619,11 +635,8 @@ TEST_F(Fita, JanelaEstreitaSemSobreposicao)
         bool paginaRola;
     };
     const Caso casos[] = {
-        {1280, false, false, false, false},
-        {760, true, false, false, false},
-        {520, true, true, true, false},
-        {420, true, true, true, false},
-        {200, true, true, true, true},
+        {1280, false, false, false, false}, {760, true, false, false, false}, {520, true, true, true, false},
+        {420, true, true, true, false},     {200, true, true, true, true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.largura);
@@ -774,10 +787,19 @@ TEST_F(Fita, CapturaImagens)
     const QString pasta = QStringLiteral(FITA_SAIDA);
     QTest::mouseMove(janela.get(), QPoint(janela->width() - 5, janela->height() - 5)); // no control hovered
     alvo.tratados = {57600, 57601, 57603, 57604, 57607, 57637, 57639, 57635, 57634, 12588, 12052, 12587, 12594, 12613,
-                     12614, 12617, 1030, 57643, 32855, 32856, 32857, 32819, 1010, 1011, 57602, 32853, 57665};
-    alvo.onUpdate(32856, [](quadro::CommandState& s) { s.enable(); s.setRadio(true); });
-    alvo.onUpdate(32855, [](quadro::CommandState& s) { s.enable(); s.setRadio(false); });
-    alvo.onUpdate(32819, [](quadro::CommandState& s) { s.enable(); s.setCheck(true); });
+                     12614, 12617, 1030,  57643, 32855, 32856, 32857, 32819, 1010,  1011,  57602, 32853, 57665};
+    alvo.onUpdate(32856, [](quadro::CommandState& s) {
+        s.enable();
+        s.setRadio(true);
+    });
+    alvo.onUpdate(32855, [](quadro::CommandState& s) {
+        s.enable();
+        s.setRadio(false);
+    });
+    alvo.onUpdate(32819, [](quadro::CommandState& s) {
+        s.enable();
+        s.setCheck(true);
+    });
     alvo.onUpdate(1029, [](quadro::CommandState& s) { s.setVisible(false); });
     pass->runNow();
     auto salvar = [&](QWidget* w, const QString& nome) {

@@ -19,8 +19,10 @@ std::string MontarPacote(const std::uint8_t* dados, std::size_t tamanho)
 {
     std::vector<std::string> partes(1);
     for (std::size_t i = 0; i < tamanho; ++i) {
-        if (dados[i] == 0) partes.emplace_back();
-        else partes.back().push_back(static_cast<char>(dados[i]));
+        if (dados[i] == 0)
+            partes.emplace_back();
+        else
+            partes.back().push_back(static_cast<char>(dados[i]));
     }
     std::vector<std::pair<std::string, std::string>> membros;
     for (std::size_t i = 0; i + 1 < partes.size(); i += 2)
@@ -57,8 +59,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     }();
     try {
         std::string pacote;
-        if (tamanho >= 2 && dados[0] == 'P' && dados[1] == 'K') pacote.assign(reinterpret_cast<const char*>(dados), tamanho);
-        else pacote = MontarPacote(dados, tamanho);
+        if (tamanho >= 2 && dados[0] == 'P' && dados[1] == 'K')
+            pacote.assign(reinterpret_cast<const char*>(dados), tamanho);
+        else
+            pacote = MontarPacote(dados, tamanho);
         auto pasta = motor->AbrirPastaMemoria(pacote.data(), pacote.size(), "/nao/existe/saida.xlsx");
         Exercitar(*pasta);
     } catch (const ErroPlanilha&) {

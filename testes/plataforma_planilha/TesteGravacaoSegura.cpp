@@ -11,8 +11,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <functional>
 #include <fcntl.h>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,7 +21,14 @@ namespace {
 // The real calls, with one of them made to fail while the fault is armed.
 class SistemaComFalha : public SistemaArquivos {
 public:
-    enum class Falha { Nenhuma, Criar, EscreverDepoisDe, Sincronizar, Fechar, Renomear };
+    enum class Falha {
+        Nenhuma,
+        Criar,
+        EscreverDepoisDe,
+        Sincronizar,
+        Fechar,
+        Renomear
+    };
 
     // Runs when the written file is flushed: a save killed or held up there, between its temporary file and the
     // rename.
@@ -102,9 +109,12 @@ TEST_F(GravacaoSeguraTeste, FalhaEmQualquerEtapaDeixaOArquivoAntigo)
         StatusPlanilha status;
     };
     const Caso casos[] = {
-        {"criar o temporário (disco só de leitura)", SistemaComFalha::Falha::Criar, 0, EROFS, StatusPlanilha::EscritaFalhou},
-        {"criar o temporário (pasta protegida)", SistemaComFalha::Falha::Criar, 0, EACCES, StatusPlanilha::AcessoNegado},
-        {"disco cheio logo no início", SistemaComFalha::Falha::EscreverDepoisDe, 0, ENOSPC, StatusPlanilha::EscritaFalhou},
+        {"criar o temporário (disco só de leitura)", SistemaComFalha::Falha::Criar, 0, EROFS,
+         StatusPlanilha::EscritaFalhou},
+        {"criar o temporário (pasta protegida)", SistemaComFalha::Falha::Criar, 0, EACCES,
+         StatusPlanilha::AcessoNegado},
+        {"disco cheio logo no início", SistemaComFalha::Falha::EscreverDepoisDe, 0, ENOSPC,
+         StatusPlanilha::EscritaFalhou},
         {"disco cheio no meio", SistemaComFalha::Falha::EscreverDepoisDe, 300, ENOSPC, StatusPlanilha::EscritaFalhou},
         {"descarga em disco", SistemaComFalha::Falha::Sincronizar, 0, EIO, StatusPlanilha::EscritaFalhou},
         {"fechamento", SistemaComFalha::Falha::Fechar, 0, EIO, StatusPlanilha::EscritaFalhou},

@@ -31,15 +31,22 @@ std::map<std::string, std::string> PacoteBase()
     return {
         {"[Content_Types].xml", "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"/>"},
         {"_rels/.rels", "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-                        "<Relationship Id=\"rId1\" Type=\"" + TipoRel + "officeDocument\" Target=\"xl/workbook.xml\"/>"
-                        "</Relationships>"},
-        {"xl/workbook.xml", "<workbook xmlns=\"" + Ns + "\" xmlns:r=\"" + NsR + "\"><sheets>"
-                            "<sheet name=\"Folha\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"},
+                        "<Relationship Id=\"rId1\" Type=\"" +
+                            TipoRel +
+                            "officeDocument\" Target=\"xl/workbook.xml\"/>"
+                            "</Relationships>"},
+        {"xl/workbook.xml", "<workbook xmlns=\"" + Ns + "\" xmlns:r=\"" + NsR +
+                                "\"><sheets>"
+                                "<sheet name=\"Folha\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"},
         {"xl/_rels/workbook.xml.rels",
          "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-         "<Relationship Id=\"rId1\" Type=\"" + TipoRel + "worksheet\" Target=\"worksheets/sheet1.xml\"/>"
-         "<Relationship Id=\"rId2\" Type=\"" + TipoRel + "sharedStrings\" Target=\"sharedStrings.xml\"/>"
-         "</Relationships>"},
+         "<Relationship Id=\"rId1\" Type=\"" +
+             TipoRel +
+             "worksheet\" Target=\"worksheets/sheet1.xml\"/>"
+             "<Relationship Id=\"rId2\" Type=\"" +
+             TipoRel +
+             "sharedStrings\" Target=\"sharedStrings.xml\"/>"
+             "</Relationships>"},
         {"xl/worksheets/sheet1.xml", Planilha("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>")},
         {"xl/sharedStrings.xml", Strings("<si><t>zero</t></si><si><t>um</t></si>")},
     };
@@ -133,8 +140,8 @@ TEST_F(LeitorXlsxTeste, CelulasComoOutrosProgramasAsEscrevem)
         std::string dados = caso.dados;
         if (caso.dados.find("x:row") != std::string::npos) {
             auto membros = PacoteBase();
-            membros["xl/worksheets/sheet1.xml"] = "<x:worksheet xmlns:x=\"" + Ns + "\"><x:sheetData>" + dados +
-                                                  "</x:sheetData></x:worksheet>";
+            membros["xl/worksheets/sheet1.xml"] =
+                "<x:worksheet xmlns:x=\"" + Ns + "\"><x:sheetData>" + dados + "</x:sheetData></x:worksheet>";
             m_pasta = Abrir(Pacote(membros));
         } else {
             AbrirPlanilha(dados);
@@ -157,15 +164,24 @@ TEST_F(LeitorXlsxTeste, PartesComoOutrosProgramasAsOrganizam)
     auto membros = PacoteBase();
     membros["xl/sharedStrings.xml"] =
         Strings("<si><r><t>ri</t></r><r><t>co</t></r><rPh sb=\"0\" eb=\"1\"><t>X</t></rPh></si>");
-    membros["xl/workbook.xml"] = "<workbook xmlns=\"" + Ns + "\" xmlns:rel=\"" + NsR + "\"><sheets>"
+    membros["xl/workbook.xml"] = "<workbook xmlns=\"" + Ns + "\" xmlns:rel=\"" + NsR +
+                                 "\"><sheets>"
                                  "<sheet name=\"Gráfico\" sheetId=\"2\" rel:id=\"rId9\"/>"
                                  "<sheet name=\"Folha\" sheetId=\"1\" rel:id=\"rId1\"/></sheets></workbook>";
     membros["xl/_rels/workbook.xml.rels"] =
         "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-        "<Relationship Id=\"rId1\" Type=\"" + TipoRel + "worksheet\" Target=\"/XL/Worksheets/Sheet1.xml\"/>"
-        "<Relationship Id=\"rId9\" Type=\"" + TipoRel + "chartsheet\" Target=\"chartsheets/sheet1.xml\"/>"
-        "<Relationship Id=\"rId2\" Type=\"" + TipoRel + "sharedStrings\" Target=\"./sharedStrings.xml\"/>"
-        "<Relationship Id=\"rId3\" Type=\"" + TipoRel + "hyperlink\" Target=\"http://exemplo\" TargetMode=\"External\"/>"
+        "<Relationship Id=\"rId1\" Type=\"" +
+        TipoRel +
+        "worksheet\" Target=\"/XL/Worksheets/Sheet1.xml\"/>"
+        "<Relationship Id=\"rId9\" Type=\"" +
+        TipoRel +
+        "chartsheet\" Target=\"chartsheets/sheet1.xml\"/>"
+        "<Relationship Id=\"rId2\" Type=\"" +
+        TipoRel +
+        "sharedStrings\" Target=\"./sharedStrings.xml\"/>"
+        "<Relationship Id=\"rId3\" Type=\"" +
+        TipoRel +
+        "hyperlink\" Target=\"http://exemplo\" TargetMode=\"External\"/>"
         "</Relationships>";
     membros["xl/worksheets/sheet1.xml"] =
         "<!DOCTYPE x [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">]>" +
@@ -190,8 +206,8 @@ TEST_F(LeitorXlsxTeste, PacotesDanificadosSaoFormatoInvalido)
     };
     auto celulas = [&](const std::string& dados) { return trocar("xl/worksheets/sheet1.xml", Planilha(dados)); };
     auto pasta = [&](const std::string& folhas) {
-        return trocar("xl/workbook.xml",
-                      "<workbook xmlns=\"" + Ns + "\" xmlns:r=\"" + NsR + "\"><sheets>" + folhas + "</sheets></workbook>");
+        return trocar("xl/workbook.xml", "<workbook xmlns=\"" + Ns + "\" xmlns:r=\"" + NsR + "\"><sheets>" + folhas +
+                                             "</sheets></workbook>");
     };
     const Caso casos[] = {
         {"sem relações do pacote", tirar("_rels/.rels")},
@@ -208,9 +224,8 @@ TEST_F(LeitorXlsxTeste, PacotesDanificadosSaoFormatoInvalido)
         {"raiz errada na planilha", trocar("xl/worksheets/sheet1.xml", "<chartsheet/>")},
         {"raiz errada na pasta", trocar("xl/workbook.xml", "<worksheet/>")},
         {"relação para fora do pacote",
-         trocar("xl/_rels/workbook.xml.rels",
-                "<Relationships><Relationship Id=\"rId1\" Type=\"" + TipoRel +
-                    "worksheet\" Target=\"../../../etc/passwd\"/></Relationships>")},
+         trocar("xl/_rels/workbook.xml.rels", "<Relationships><Relationship Id=\"rId1\" Type=\"" + TipoRel +
+                                                  "worksheet\" Target=\"../../../etc/passwd\"/></Relationships>")},
         {"folha sem relação", pasta("<sheet name=\"A\" sheetId=\"1\" r:id=\"rId7\"/>")},
         {"folhas com o mesmo nome",
          pasta("<sheet name=\"A\" sheetId=\"1\" r:id=\"rId1\"/><sheet name=\"a\" sheetId=\"2\" r:id=\"rId1\"/>")},
@@ -299,10 +314,9 @@ TEST_F(LeitorXlsxTeste, BombaDeDescompressaoEhBarrada)
         membros["xl/worksheets/sheet" + n + ".xml"] = Planilha("<!--" + std::string(60 * 1024, 'b') + "-->");
         membros["xl/workbook.xml"].insert(membros["xl/workbook.xml"].find("</sheets>"),
                                           "<sheet name=\"F" + n + "\" sheetId=\"" + n + "\" r:id=\"rId1" + n + "\"/>");
-        membros["xl/_rels/workbook.xml.rels"].insert(
-            membros["xl/_rels/workbook.xml.rels"].find("</Relationships>"),
-            "<Relationship Id=\"rId1" + n + "\" Type=\"" + TipoRel + "worksheet\" Target=\"worksheets/sheet" + n +
-                ".xml\"/>");
+        membros["xl/_rels/workbook.xml.rels"].insert(membros["xl/_rels/workbook.xml.rels"].find("</Relationships>"),
+                                                     "<Relationship Id=\"rId1" + n + "\" Type=\"" + TipoRel +
+                                                         "worksheet\" Target=\"worksheets/sheet" + n + ".xml\"/>");
     }
     EXPECT_EQ(StatusDe([&] { Abrir(Pacote(membros)); }), StatusPlanilha::FormatoInvalido);
     motor.DefinirLimitesLeitura(1 << 20, 4 << 20);

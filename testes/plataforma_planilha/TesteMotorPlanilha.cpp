@@ -132,8 +132,8 @@ TEST_F(MotorPlanilhaTeste, RegrasDeLeituraPorTipoDeCelula)
     const Caso casos[] = {
         {"nunca gravada", [](IPlanilha&, int, int) {}, TipoCelula::Vazia, 0, 0.0, ""},
         {"inteiro", [](IPlanilha& p, int l, int c) { p.GravarInteiro(l, c, 77); }, TipoCelula::Numero, 77, 77.0, "77"},
-        {"real integral", [](IPlanilha& p, int l, int c) { p.GravarReal(l, c, -12.0); }, TipoCelula::Numero, -12,
-         -12.0, "-12"},
+        {"real integral", [](IPlanilha& p, int l, int c) { p.GravarReal(l, c, -12.0); }, TipoCelula::Numero, -12, -12.0,
+         "-12"},
         {"real com fração", [](IPlanilha& p, int l, int c) { p.GravarReal(l, c, -2.75); }, TipoCelula::Numero, -2,
          -2.75, "-2.75"},
         {"real grande", [](IPlanilha& p, int l, int c) { p.GravarReal(l, c, 1e12); }, TipoCelula::Numero,
@@ -147,13 +147,29 @@ TEST_F(MotorPlanilhaTeste, RegrasDeLeituraPorTipoDeCelula)
         {"NaN", [](IPlanilha& p, int l, int c) { p.GravarReal(l, c, NaN); }, TipoCelula::Erro, 0, NaN, "#NUM!"},
         {"+Inf", [](IPlanilha& p, int l, int c) { p.GravarReal(l, c, Inf); }, TipoCelula::Erro, 0, Inf, "#DIV/0!"},
         {"-Inf", [](IPlanilha& p, int l, int c) { p.GravarReal(l, c, -Inf); }, TipoCelula::Erro, 0, -Inf, "#DIV/0!"},
-        {"texto depois número", [](IPlanilha& p, int l, int c) { p.GravarTexto(l, c, "x"); p.GravarReal(l, c, 3.5); },
+        {"texto depois número",
+         [](IPlanilha& p, int l, int c) {
+             p.GravarTexto(l, c, "x");
+             p.GravarReal(l, c, 3.5);
+         },
          TipoCelula::Numero, 3, 3.5, "3.5"},
-        {"número depois texto", [](IPlanilha& p, int l, int c) { p.GravarInteiro(l, c, 9); p.GravarTexto(l, c, "y"); },
+        {"número depois texto",
+         [](IPlanilha& p, int l, int c) {
+             p.GravarInteiro(l, c, 9);
+             p.GravarTexto(l, c, "y");
+         },
          TipoCelula::Texto, 0, 0.0, "y"},
-        {"texto depois texto", [](IPlanilha& p, int l, int c) { p.GravarTexto(l, c, "a"); p.GravarTexto(l, c, "bb"); },
+        {"texto depois texto",
+         [](IPlanilha& p, int l, int c) {
+             p.GravarTexto(l, c, "a");
+             p.GravarTexto(l, c, "bb");
+         },
          TipoCelula::Texto, 0, 0.0, "bb"},
-        {"NaN depois número", [](IPlanilha& p, int l, int c) { p.GravarReal(l, c, NaN); p.GravarInteiro(l, c, 5); },
+        {"NaN depois número",
+         [](IPlanilha& p, int l, int c) {
+             p.GravarReal(l, c, NaN);
+             p.GravarInteiro(l, c, 5);
+         },
          TipoCelula::Numero, 5, 5.0, "5"},
     };
     auto verificar = [&](IPlanilha& p) {
@@ -246,8 +262,14 @@ TEST_F(MotorPlanilhaTeste, CelulaForaDaPlanilhaEhArgumentoInvalido)
 {
     auto nova = motor.NovaPasta(pasta.Arquivo("limites.xlsx"));
     auto p = nova->AdicionarPlanilha("Dados");
-    const std::pair<int, int> fora[] = {{0, 1}, {1, 0}, {-1, 5}, {5, -1}, {1048577, 1}, {1, 16385},
-                                         {std::numeric_limits<int>::max(), 1}, {1, std::numeric_limits<int>::min()}};
+    const std::pair<int, int> fora[] = {{0, 1},
+                                        {1, 0},
+                                        {-1, 5},
+                                        {5, -1},
+                                        {1048577, 1},
+                                        {1, 16385},
+                                        {std::numeric_limits<int>::max(), 1},
+                                        {1, std::numeric_limits<int>::min()}};
     for (const auto& [linha, coluna] : fora) {
         SCOPED_TRACE(testing::Message() << linha << ", " << coluna);
         EXPECT_EQ(StatusDe([&] { p->GravarTexto(linha, coluna, "x"); }), StatusPlanilha::ArgumentoInvalido);
@@ -267,15 +289,21 @@ TEST_F(MotorPlanilhaTeste, CelulaForaDaPlanilhaEhArgumentoInvalido)
 TEST_F(MotorPlanilhaTeste, NomesDePlanilha)
 {
     auto nova = motor.NovaPasta(pasta.Arquivo("nomes.xlsx"));
-    const std::string validos[] = {"MVL_DATA", "Resultados 2024", "Ação–Ünïcødé", "it's", "a", std::string(31, 'n'),
-                                   "\xF0\x9F\x98\x80" + std::string(29, 'e'), "&<>\""};
+    const std::string validos[] = {"MVL_DATA",
+                                   "Resultados 2024",
+                                   "Ação–Ünïcødé",
+                                   "it's",
+                                   "a",
+                                   std::string(31, 'n'),
+                                   "\xF0\x9F\x98\x80" + std::string(29, 'e'),
+                                   "&<>\""};
     for (const std::string& nome : validos) {
         SCOPED_TRACE(nome);
         EXPECT_EQ(StatusDe([&] { nova->AdicionarPlanilha(nome); }), StatusPlanilha::Ok);
     }
-    const std::string invalidos[] = {"", std::string(32, 'n'), "\xF0\x9F\x98\x80" + std::string(30, 'e'), "a:b",
-                                     "a/b", "a\\b", "a?b", "a*b", "[a]", "'inicio", "fim'", "tab\tdentro",
-                                     "nova\nlinha", std::string("nu\0lo", 5), "ruim \xFF",
+    const std::string invalidos[] = {"", std::string(32, 'n'), "\xF0\x9F\x98\x80" + std::string(30, 'e'), "a:b", "a/b",
+                                     "a\\b", "a?b", "a*b", "[a]", "'inicio", "fim'", "tab\tdentro", "nova\nlinha",
+                                     std::string("nu\0lo", 5), "ruim \xFF",
                                      // the same names again, in another letter case
                                      "mvl_data", "AÇÃO–üNÏCØDÉ", "It'S"};
     for (const std::string& nome : invalidos) {
@@ -291,8 +319,7 @@ TEST_F(MotorPlanilhaTeste, NomesDePlanilha)
 
     auto aberta = motor.AbrirPasta(pasta.Arquivo("nomes.xlsx"), pasta.Arquivo("nomes.xlsx"));
     ASSERT_EQ(aberta->QtdPlanilhas(), static_cast<int>(std::size(validos)));
-    for (int i = 1; i <= aberta->QtdPlanilhas(); ++i)
-        EXPECT_EQ(aberta->PlanilhaPorIndice(i)->Nome(), validos[i - 1]);
+    for (int i = 1; i <= aberta->QtdPlanilhas(); ++i) EXPECT_EQ(aberta->PlanilhaPorIndice(i)->Nome(), validos[i - 1]);
 }
 
 TEST_F(MotorPlanilhaTeste, PastaFechadaInvalidaSuasPlanilhas)
@@ -399,7 +426,8 @@ TEST_F(MotorPlanilhaTeste, ExtensoesRegistradas)
         auto nova = motor.NovaPasta(pasta.Arquivo(nome));
         nova->AdicionarPlanilha("P")->GravarInteiro(1, 1, 5);
         nova->Fechar();
-        EXPECT_EQ(motor.AbrirPasta(pasta.Arquivo(nome), pasta.Arquivo(nome))->PlanilhaPorIndice(1)->LerInteiro(1, 1), 5);
+        EXPECT_EQ(motor.AbrirPasta(pasta.Arquivo(nome), pasta.Arquivo(nome))->PlanilhaPorIndice(1)->LerInteiro(1, 1),
+                  5);
     }
 }
 

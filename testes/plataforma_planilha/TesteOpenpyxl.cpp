@@ -94,8 +94,9 @@ TEST_F(OpenpyxlTeste, OpenpyxlLeOQueGravamos)
     nova->AdicionarPlanilha("Vazia");
     auto ultima = nova->AdicionarPlanilha("Ação 'x' & <y>");
 
-    const std::string textos[] = {"Empreendimento Jardim São João", "  espaços nas pontas  ", "duas\nlinhas\ttab",
-                                  "<&>\"'", "emoji \xF0\x9F\x98\x80 e ½ €", "_x0041_ não é escape"};
+    const std::string textos[] = {
+        "Empreendimento Jardim São João", "  espaços nas pontas  ", "duas\nlinhas\ttab", "<&>\"'",
+        "emoji \xF0\x9F\x98\x80 e ½ €",   "_x0041_ não é escape"};
     int linha = 1;
     for (const std::string& texto : textos) {
         info->GravarTexto(linha, 1, texto);

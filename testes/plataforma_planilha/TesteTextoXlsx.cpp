@@ -63,10 +63,11 @@ TEST(TextoXlsxTeste, EscapesDeOutrosProgramasSaoLidos)
         std::string xml, texto;
     };
     const Caso casos[] = {
-        {"_x00e9_", "\xC3\xA9"},                           // lower-case hex digits
-        {"_xD83D__xDE00_", "\xF0\x9F\x98\x80"},            // a surrogate pair
-        {"_xD83D_x", "\xEF\xBF\xBD" "x"},                  // a lone high surrogate
-        {"_xDC00_", "\xEF\xBF\xBD"},                       // a lone low surrogate outside the raw-byte range
+        {"_x00e9_", "\xC3\xA9"},                // lower-case hex digits
+        {"_xD83D__xDE00_", "\xF0\x9F\x98\x80"}, // a surrogate pair
+        {"_xD83D_x", "\xEF\xBF\xBD"
+                     "x"},           // a lone high surrogate
+        {"_xDC00_", "\xEF\xBF\xBD"}, // a lone low surrogate outside the raw-byte range
         {"_x005f_", "_"},
         {"a_x000D__x000A_b", "a\r\nb"},
         {"_x00", "_x00"},
@@ -80,8 +81,8 @@ TEST(TextoXlsxTeste, EscapesDeOutrosProgramasSaoLidos)
 TEST(TextoXlsxTeste, QualquerSequenciaDeBytesVoltaIgual)
 {
     // Random byte strings drawn from an alphabet rich in the troublesome characters; fixed seed.
-    const char alfabeto[] = {'_', 'x', '0', '5', 'F', 'A', 'f', '\r', '\n', '\x01', '&', '<', '\xC3', '\xA7',
-                             '\xFF', '\xED', '\xA0', '\x80', '\xEF', '\xBF', '\xBE', '\0'};
+    const char alfabeto[] = {'_', 'x',    '0',    '5',    'F',    'A',    'f',    '\r',   '\n',   '\x01', '&',
+                             '<', '\xC3', '\xA7', '\xFF', '\xED', '\xA0', '\x80', '\xEF', '\xBF', '\xBE', '\0'};
     std::mt19937 gerador(20240601);
     std::uniform_int_distribution<std::size_t> letra(0, sizeof alfabeto - 1), tamanho(0, 24);
     for (int i = 0; i < 20000; ++i) {
@@ -102,8 +103,8 @@ TEST(TextoXlsxTeste, Numeros)
         double valor;
         const char* texto;
     };
-    const Caso casos[] = {{0.0, "0"},   {-0.0, "-0"},       {5.0, "5"},           {0.1, "0.1"},
-                          {-2.5, "-2.5"}, {1e300, "1e+300"}, {1e21, "1e+21"},      {123456789012.0, "123456789012"},
+    const Caso casos[] = {{0.0, "0"},        {-0.0, "-0"},      {5.0, "5"},      {0.1, "0.1"},
+                          {-2.5, "-2.5"},    {1e300, "1e+300"}, {1e21, "1e+21"}, {123456789012.0, "123456789012"},
                           {5e-324, "5e-324"}};
     char buffer[TextoXlsx::TamanhoNumero];
     for (const Caso& caso : casos) {
@@ -119,9 +120,9 @@ TEST(TextoXlsxTeste, Numeros)
         bool valido;
         double valor;
     };
-    const Leitura leituras[] = {{" 1.5E+2 ", true, 150.0}, {"+3", true, 3.0}, {"-.5", true, -0.5},
-                                {"1e400", false, 0},        {"", false, 0},     {"1,5", false, 0},
-                                {"0x10", false, 0},         {"12abc", false, 0}, {"++1", false, 0}};
+    const Leitura leituras[] = {{" 1.5E+2 ", true, 150.0}, {"+3", true, 3.0},   {"-.5", true, -0.5},
+                                {"1e400", false, 0},       {"", false, 0},      {"1,5", false, 0},
+                                {"0x10", false, 0},        {"12abc", false, 0}, {"++1", false, 0}};
     for (const Leitura& l : leituras) {
         SCOPED_TRACE(l.texto);
         double lido = 0;
@@ -138,9 +139,9 @@ TEST(TextoXlsxTeste, Referencias)
         std::uint32_t linha, coluna;
         const char* texto;
     };
-    const Caso casos[] = {{1, 1, "A1"},    {3, 2, "B3"},        {1, 26, "Z1"},          {1, 27, "AA1"},
-                          {9, 52, "AZ9"}, {10, 53, "BA10"},    {1, 702, "ZZ1"},        {1, 703, "AAA1"},
-                          {1048576, 16384, "XFD1048576"}};
+    const Caso casos[] = {{1, 1, "A1"},    {3, 2, "B3"},     {1, 26, "Z1"},
+                          {1, 27, "AA1"},  {9, 52, "AZ9"},   {10, 53, "BA10"},
+                          {1, 702, "ZZ1"}, {1, 703, "AAA1"}, {1048576, 16384, "XFD1048576"}};
     char buffer[TextoXlsx::TamanhoReferencia];
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.texto);
@@ -153,8 +154,8 @@ TEST(TextoXlsxTeste, Referencias)
     std::uint32_t linha = 0, coluna = 0;
     EXPECT_TRUE(TextoXlsx::LerReferencia("ab12", linha, coluna));
     EXPECT_EQ(coluna, 28u);
-    for (const char* ruim : {"", "A", "1", "A0", "XFE1", "A1048577", "AAAA1", "A1B", "$A$1", "A-1", "A01x",
-                             "A99999999999"}) {
+    for (const char* ruim :
+         {"", "A", "1", "A0", "XFE1", "A1048577", "AAAA1", "A1B", "$A$1", "A-1", "A01x", "A99999999999"}) {
         SCOPED_TRACE(ruim);
         EXPECT_FALSE(TextoXlsx::LerReferencia(ruim, linha, coluna));
     }

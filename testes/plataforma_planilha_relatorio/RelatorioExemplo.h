@@ -89,7 +89,8 @@ inline void Montar(IPastaTrabalho& livro, int n = 31)
     fluxo->GravarTexto(9, 36, "Saídas");
     fluxo->GravarTexto(9, 37, "Acumulado");
     fluxo->GravarTexto(9, 40, "Receita acumulada");
-    static const char* const meses[] = {"jan", "fev", "mar", "abr", "mai", "jun", "jul", "ago", "set", "out", "nov", "dez"};
+    static const char* const meses[] = {"jan", "fev", "mar", "abr", "mai", "jun",
+                                        "jul", "ago", "set", "out", "nov", "dez"};
     double acumulado = 0.0;
     for (int i = 0; i < n; ++i) {
         const int r = 10 + i;
@@ -100,8 +101,8 @@ inline void Montar(IPastaTrabalho& livro, int n = 31)
         fluxo->GravarReal(r, 36, Saida(i));
         acumulado += Receita(i) - Saida(i);
         fluxo->GravarReal(r, 37, acumulado);
-        fluxo->GravarFormula(r, 40, r == 10 ? "=AH10" : "=SE(AI" + linha + "<>0;AN" + std::to_string(r - 1) +
-                                                              "+AI" + linha + ";0)");
+        fluxo->GravarFormula(
+            r, 40, r == 10 ? "=AH10" : "=SE(AI" + linha + "<>0;AN" + std::to_string(r - 1) + "+AI" + linha + ";0)");
     }
     const std::string ultima = std::to_string(n + 9);
     fluxo->GravarFormula(5, 34, "=SOMA(AH10:AH" + ultima + ")");

@@ -49,12 +49,12 @@ TEST(ReferenciasFormulaTeste, InsercaoDeLinhasMoveOQueEstaAbaixo)
         const char* esperado;
     } casos[] = {
         {"A11+A12+$B$12+A1", "Fluxo", "A11+A14+$B$14+A1"},
-        {"SUM(D10:D12)", "Fluxo", "SUM(D10:D14)"},           // spans the insertion: grows
-        {"SUM(D12:D20)", "Fluxo", "SUM(D14:D22)"},           // below: moves
-        {"SUM(D2:D11)", "Fluxo", "SUM(D2:D11)"},             // above and ending on the row: stays
+        {"SUM(D10:D12)", "Fluxo", "SUM(D10:D14)"}, // spans the insertion: grows
+        {"SUM(D12:D20)", "Fluxo", "SUM(D14:D22)"}, // below: moves
+        {"SUM(D2:D11)", "Fluxo", "SUM(D2:D11)"},   // above and ending on the row: stays
         {"SUM(A:A)+SUM(11:12)", "Fluxo", "SUM(A:A)+SUM(11:14)"},
         {"Fluxo!B12+'Outra'!B12", "Resumo", "Fluxo!B14+'Outra'!B12"},
-        {"'fluxo'!B12+B12", "Resumo", "'fluxo'!B14+B12"},      // sheet names ignore case
+        {"'fluxo'!B12+B12", "Resumo", "'fluxo'!B14+B12"}, // sheet names ignore case
         {"\"A12\"&LOG10(A12)&[1]Fluxo!A12", "Fluxo", "\"A12\"&LOG10(A14)&[1]Fluxo!A12"},
         {"Taxa*1.5E+12", "Fluxo", "Taxa*1.5E+12"},
     };
@@ -71,7 +71,8 @@ TEST(ReferenciasFormulaTeste, CopiaMoveSoOQueERelativo)
 {
     EXPECT_EQ(ReferenciasFormula::Deslocar("SUM(J10:W10)+G10+$AB$10+AB$10+$AB10", 3, 0),
               "SUM(J13:W13)+G13+$AB$10+AB$10+$AB13");
-    EXPECT_EQ(ReferenciasFormula::Deslocar("C9+Plan2!C9+'Outra folha'!$C9", 13, 12), "O22+Plan2!O22+'Outra folha'!$C22");
+    EXPECT_EQ(ReferenciasFormula::Deslocar("C9+Plan2!C9+'Outra folha'!$C9", 13, 12),
+              "O22+Plan2!O22+'Outra folha'!$C22");
     EXPECT_EQ(ReferenciasFormula::Deslocar("A1+B2", -1, 0), "#REF!+B1");
     ReferenciasFormula::Referencia r;
     EXPECT_TRUE(ReferenciasFormula::Ler("'A b'!$C$9:D10", r));

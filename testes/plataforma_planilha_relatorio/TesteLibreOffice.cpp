@@ -32,9 +32,12 @@ std::vector<std::vector<std::string>> LerCsv(const std::string& texto)
         std::string campo;
         bool aspas = false;
         for (char c : linha) {
-            if (c == '"') aspas = !aspas;
-            else if (c == ',' && !aspas) campos.push_back(std::exchange(campo, {}));
-            else campo.push_back(c);
+            if (c == '"')
+                aspas = !aspas;
+            else if (c == ',' && !aspas)
+                campos.push_back(std::exchange(campo, {}));
+            else
+                campo.push_back(c);
         }
         campos.push_back(campo);
         linhas.push_back(campos);
@@ -77,10 +80,10 @@ TEST(LibreOfficeTeste, RelatorioConverteERecalcula)
         if (i >= 1) vpl += relatorio_exemplo::Saida(i) / std::pow(1.01, i);
     }
     vpl += relatorio_exemplo::Saida(0);
-    EXPECT_NEAR(celula(5, 34), soma, 1e-9);                                  // SOMA
-    EXPECT_NEAR(celula(5, 40), maximo, 1e-9);                                // MÁXIMO over SE
-    EXPECT_NEAR(celula(4, 36), vpl, 1e-6 * vpl);                             // NPV
-    EXPECT_NEAR(celula(6, 34), 1.5 * relatorio_exemplo::Receita(0), 1e-9);  // SE, E, MÍNIMO
+    EXPECT_NEAR(celula(5, 34), soma, 1e-9);                                // SOMA
+    EXPECT_NEAR(celula(5, 40), maximo, 1e-9);                              // MÁXIMO over SE
+    EXPECT_NEAR(celula(4, 36), vpl, 1e-6 * vpl);                           // NPV
+    EXPECT_NEAR(celula(6, 34), 1.5 * relatorio_exemplo::Receita(0), 1e-9); // SE, E, MÍNIMO
 }
 
 } // namespace
@@ -106,7 +109,8 @@ TEST(LibreOfficeTeste, GravacaoEmXlsEOsMesmosValoresDeVolta)
 
     std::string saida;
     ASSERT_EQ(Converter(pasta, caminho, "xlsx", saida), 0) << saida;
-    auto volta = motor.AbrirPasta(pasta.Arquivo("convertidos/antigo.xlsx"), pasta.Arquivo("x.xlsx"))->PlanilhaPorIndice(1);
+    auto volta =
+        motor.AbrirPasta(pasta.Arquivo("convertidos/antigo.xlsx"), pasta.Arquivo("x.xlsx"))->PlanilhaPorIndice(1);
     EXPECT_EQ(volta->LerReal(1, 1), 2.5);
     EXPECT_EQ(volta->LerTexto(2, 1), "Açúcar & <pão>");
     EXPECT_EQ(volta->LerReal(3, 1), 6.5);

@@ -68,8 +68,8 @@ TEST_F(LinhasBlocosTeste, InserirLinhasDentroAcimaEAbaixoDosIntervalos)
     EXPECT_EQ(fluxo->LerFormula(7, 2), "=B2+B10");
     EXPECT_EQ(resumo->LerFormula(1, 1), "=SUM(Fluxo!B10:B15)+Fluxo!B16+Fluxo!B9");
     // The row's own merge is repeated in every copy, a merge spanning it grows, one above it stays.
-    EXPECT_EQ(Mesclas(fluxo), (std::vector<std::string>{"R10C7:R23C7", "R11C4:R11C5", "R12C4:R12C5",
-                                                         "R13C4:R13C5", "R14C4:R14C5", "R2C4:R3C5"}));
+    EXPECT_EQ(Mesclas(fluxo), (std::vector<std::string>{"R10C7:R23C7", "R11C4:R11C5", "R12C4:R12C5", "R13C4:R13C5",
+                                                        "R14C4:R14C5", "R2C4:R3C5"}));
 }
 
 TEST_F(LinhasBlocosTeste, InserirZeroNadaMudaEReferenciasRuinsSaoRecusadas)
@@ -95,8 +95,7 @@ TEST_F(LinhasBlocosTeste, CopiaDeUmBlocoDeFormulas)
     EXPECT_EQ(fluxo->LerFormula(25, 6), "=E25*2");
     EXPECT_EQ(fluxo->LerTexto(24, 7), "rótulo");
     EXPECT_EQ(fluxo->LerFormula(10, 3), "=B10*2"); // the source is untouched
-    EXPECT_EQ(Mesclas(fluxo),
-              (std::vector<std::string>{"R10C7:R20C7", "R11C4:R11C5", "R24C7:R24C8", "R2C4:R3C5"}));
+    EXPECT_EQ(Mesclas(fluxo), (std::vector<std::string>{"R10C7:R20C7", "R11C4:R11C5", "R24C7:R24C8", "R2C4:R3C5"}));
 
     // A copy over cells that hold values replaces them, blanks included.
     fluxo->GravarTexto(31, 5, "velho");
@@ -114,7 +113,7 @@ TEST_F(LinhasBlocosTeste, MesclarEmA1ER1C1)
     planilha->Intervalo("B2:C3")->Mesclar();
     planilha->Intervalo("R5C2:R6C3")->Mesclar();
     planilha->Intervalo("$E$1:$F$1")->Mesclar()->Mesclar(); // the same merge twice is one merge
-    planilha->Intervalo("r8c1")->Mesclar();                  // a single cell merges into nothing
+    planilha->Intervalo("r8c1")->Mesclar();                 // a single cell merges into nothing
     EXPECT_EQ(Mesclas(planilha), (std::vector<std::string>{"R1C5:R1C6", "R2C2:R3C3", "R5C2:R6C3"}));
     EXPECT_EQ(StatusDe([&] { planilha->Intervalo("C3:D4")->Mesclar(); }), StatusPlanilha::ArgumentoInvalido);
     for (const char* ruim : {"", "B2:", "R0C1", "R1C1:R0C1", "R1C", "XFE1", "Outra!A1", "A1+B1"}) {

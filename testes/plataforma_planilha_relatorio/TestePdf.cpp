@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace {
 
 TEST(FormatoNumeroPtBrTeste, FormatosDoRelatorio)
@@ -67,9 +66,12 @@ TEST_F(PdfTeste, ResumoNumaPaginaComFormatosBrasileiros)
     auto folha = livro->PlanilhaPorIndice(1);
     auto escrever = [&](int l, int c, auto valor) {
         folha->Celula(l, c)->Limpar();
-        if constexpr (std::is_same_v<decltype(valor), double>) folha->GravarReal(l, c, valor);
-        else if constexpr (std::is_same_v<decltype(valor), int>) folha->GravarInteiro(l, c, valor);
-        else folha->GravarTexto(l, c, valor);
+        if constexpr (std::is_same_v<decltype(valor), double>)
+            folha->GravarReal(l, c, valor);
+        else if constexpr (std::is_same_v<decltype(valor), int>)
+            folha->GravarInteiro(l, c, valor);
+        else
+            folha->GravarTexto(l, c, valor);
     };
     escrever(4, 3, "Residencial Águas & Pedras <Torre A>");
     escrever(5, 3, 45688.0);
@@ -90,9 +92,9 @@ TEST_F(PdfTeste, ResumoNumaPaginaComFormatosBrasileiros)
     EXPECT_EQ(saida.substr(saida.find_first_not_of(' ', paginas + 6), 2), "1\n") << saida;
     saida.clear();
     ASSERT_EQ(Executar("pdftotext -layout '" + pdf + "' -", saida), 0) << saida;
-    for (const char* texto : {"Resumo do Estudo", "Residencial Águas & Pedras <Torre A>", "31/01/2025",
-                              "Método Involutivo", "R$ 1.234.567,89", "12,50%", "2.500,50", "Valor presente por coluna",
-                              "1.500,25", "(20,00)", "987.654,32"}) {
+    for (const char* texto :
+         {"Resumo do Estudo", "Residencial Águas & Pedras <Torre A>", "31/01/2025", "Método Involutivo",
+          "R$ 1.234.567,89", "12,50%", "2.500,50", "Valor presente por coluna", "1.500,25", "(20,00)", "987.654,32"}) {
         SCOPED_TRACE(texto);
         EXPECT_NE(saida.find(texto), std::string::npos) << saida;
     }

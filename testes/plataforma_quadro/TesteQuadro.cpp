@@ -56,7 +56,8 @@ struct Programa {
     Programa()
     {
         modelo = &app.addTemplate(std::make_unique<DocumentTemplate>(
-            app, QStringLiteral("\nMontivel\nMontivel\nModelos do Montivel (*.mvlx)\n.mvlx\nMontivel2.Document\nModelo"),
+            app,
+            QStringLiteral("\nMontivel\nMontivel\nModelos do Montivel (*.mvlx)\n.mvlx\nMontivel2.Document\nModelo"),
             [](Application& a) -> Document* {
                 auto* d = new DocTeste(a);
                 return d;
@@ -85,12 +86,11 @@ bool criarArquivo(const QString& caminho)
 QStringList nomes(const std::vector<CommandTarget*>& route)
 {
     QStringList out;
-    for (CommandTarget* t : route)
-        out << t->commandTargetName();
+    for (CommandTarget* t : route) out << t->commandTargetName();
     return out;
 }
 
-}  // namespace
+} // namespace
 
 TEST(Roteamento, RotaVaiDaVisaoAteAAplicacao)
 {
@@ -113,9 +113,8 @@ TEST(Roteamento, OPrimeiroAlvoComTratadorExecuta)
     QStringList executados;
     for (std::size_t k = 0; k < alvos.size(); ++k)
         for (std::size_t t = k; t < alvos.size(); ++t)
-            alvos[t]->onCommand(CommandId(2000 + k), [&executados, t, &alvos] {
-                executados << alvos[t]->commandTargetName();
-            });
+            alvos[t]->onCommand(CommandId(2000 + k),
+                                [&executados, t, &alvos] { executados << alvos[t]->commandTargetName(); });
     for (std::size_t k = 0; k < alvos.size(); ++k) {
         SCOPED_TRACE(k);
         executados.clear();
@@ -155,7 +154,8 @@ TEST(Roteamento, ComandoSemTratadorFicaDesabilitado)
     }
     QObject dono;
     bool sempre = false, comum = true;
-    p.app.updatePass().subscribe(&dono, 31999, [&](const CommandState& st) { sempre = st.enabled(); }, true);
+    p.app.updatePass().subscribe(
+        &dono, 31999, [&](const CommandState& st) { sempre = st.enabled(); }, true);
     p.app.updatePass().subscribe(&dono, 31998, [&](const CommandState& st) { comum = st.enabled(); });
     p.app.updatePass().runNow();
     EXPECT_TRUE(sempre);
@@ -238,7 +238,7 @@ TEST(Erros, ExcecaoNoTratadorViraMensagemEOProgramaSegue)
     QAction acao;
     p.app.updatePass().bindAction(&acao, 12613);
     p.app.updatePass().runNow();
-    acao.trigger();  // through Qt's signal, as a click would
+    acao.trigger(); // through Qt's signal, as a click would
     EXPECT_TRUE(p.app.router().execute(12614));
     ASSERT_EQ(p.messages.messages().size(), 2);
     EXPECT_TRUE(p.messages.messages()[0].startsWith(QStringLiteral("Não foi possível concluir a operação.")));
@@ -296,8 +296,9 @@ TEST(Documentos, NovoRecusadoNaoDeixaJanela)
         bool onNewDocument() override { return false; }
     };
     DocumentTemplate t(
-        p.app, QStringLiteral("\nMontivel\nMontivel\n\n\n\n"), [](Application& a) -> Document* { return new Recusa(a); },
-        [] { return new ChildFrame; }, [](Document& d) -> View* { return new ViewTeste(d); });
+        p.app, QStringLiteral("\nMontivel\nMontivel\n\n\n\n"),
+        [](Application& a) -> Document* { return new Recusa(a); }, [] { return new ChildFrame; },
+        [](Document& d) -> View* { return new ViewTeste(d); });
     EXPECT_EQ(t.openDocumentFile({}), nullptr);
     EXPECT_TRUE(p.main->mdiArea()->subWindowList().isEmpty());
     EXPECT_TRUE(t.documents().empty());
@@ -369,10 +370,8 @@ struct DocComEditor : DocTeste {
     bool falhar = false;
     bool canCloseFrame(ChildFrame* f) override
     {
-        if (falhar && f == editor)
-            throw std::runtime_error("tabela ilegível");
-        if (recusar && f == editor)
-            return false;
+        if (falhar && f == editor) throw std::runtime_error("tabela ilegível");
+        if (recusar && f == editor) return false;
         return DocTeste::canCloseFrame(f);
     }
 };
@@ -383,17 +382,19 @@ struct ViewEditor : ViewTeste {
     DocComEditor* doc;
 };
 
-}  // namespace
+} // namespace
 
 TEST(Documentos, JanelaExtraFechaDeImediatoENaoFechaODocumento)
 {
     Programa p;
     DocumentTemplate tabelas(
-        p.app, QStringLiteral("\nMontivel\nMontivel\n\n\n\n"), [](Application& a) -> Document* { return new DocTeste(a); },
-        [] { return new ChildFrame; }, [](Document& d) -> View* { return new ViewEditor(static_cast<DocComEditor&>(d)); });
+        p.app, QStringLiteral("\nMontivel\nMontivel\n\n\n\n"),
+        [](Application& a) -> Document* { return new DocTeste(a); }, [] { return new ChildFrame; },
+        [](Document& d) -> View* { return new ViewEditor(static_cast<DocComEditor&>(d)); });
     auto& modelo = p.app.addTemplate(std::make_unique<DocumentTemplate>(
-        p.app, QStringLiteral("\nMontivel\nMontivel\n\n\n\n"), [](Application& a) -> Document* { return new DocComEditor(a); },
-        [] { return new ChildFrame; }, [](Document& d) -> View* { return new ViewTeste(d); }));
+        p.app, QStringLiteral("\nMontivel\nMontivel\n\n\n\n"),
+        [](Application& a) -> Document* { return new DocComEditor(a); }, [] { return new ChildFrame; },
+        [](Document& d) -> View* { return new ViewTeste(d); }));
     auto* doc = static_cast<DocComEditor*>(modelo.openDocumentFile({}));
     ASSERT_NE(doc, nullptr);
     doc->editor = tabelas.createFrame(*doc);

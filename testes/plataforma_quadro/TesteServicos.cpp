@@ -11,9 +11,9 @@
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPrinter>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -37,8 +37,8 @@ TEST(TabelaTextos, DescricaoLegendaETeclaDeAcesso)
         {"\nTaxas, Impostos e Despesas", "", "Taxas, Impostos e Despesas", "Taxas, Impostos e Despesas", 0},
         {"&Página Inicial", "", "&Página Inicial", "Página Inicial", u'P'},
         {"Salvar && Envia&r", "", "Salvar && Envia&r", "Salvar & Enviar", u'r'},
-        {"Finalizar o programa; exibe a opção de salvar o modelo\nSair", "Finalizar o programa; exibe a opção de salvar o modelo",
-         "Sair", "Sair", 0},
+        {"Finalizar o programa; exibe a opção de salvar o modelo\nSair",
+         "Finalizar o programa; exibe a opção de salvar o modelo", "Sair", "Sair", 0},
         {"Op&ções", "", "Op&ções", "Opções", u'ç'},
     };
     StringTable t;
@@ -61,9 +61,8 @@ TEST(ArquivosRecentes, IdaEVoltaPorArquivoDeConfiguracao)
     QTemporaryDir dir;
     const QString ini = dir.filePath(QStringLiteral("montivel.ini"));
     RecentFileList lista;
-    for (int i = 0; i < 18; ++i)
-        lista.add(dir.filePath(QStringLiteral("modelo%1.mvlx").arg(i)));
-    lista.add(dir.filePath(QStringLiteral("modelo5.mvlx")));  // again: moves to the top, no duplicate
+    for (int i = 0; i < 18; ++i) lista.add(dir.filePath(QStringLiteral("modelo%1.mvlx").arg(i)));
+    lista.add(dir.filePath(QStringLiteral("modelo5.mvlx"))); // again: moves to the top, no duplicate
     ASSERT_EQ(lista.count(), 16);
     EXPECT_TRUE(lista.path(0).endsWith(QStringLiteral("modelo5.mvlx")));
     EXPECT_TRUE(lista.path(1).endsWith(QStringLiteral("modelo17.mvlx")));
@@ -107,8 +106,10 @@ TEST(ArquivosRecentes, NomeExibidoCurto)
 TEST(Arquivos, ExtensaoPadrao)
 {
     EXPECT_EQ(withDefaultSuffix(QStringLiteral("/t/modelo"), QStringLiteral("mvlx")), QStringLiteral("/t/modelo.mvlx"));
-    EXPECT_EQ(withDefaultSuffix(QStringLiteral("/t/modelo.pdf"), QStringLiteral("mvlx")), QStringLiteral("/t/modelo.pdf"));
-    EXPECT_EQ(withDefaultSuffix(QStringLiteral("/t.d/modelo"), QStringLiteral(".xlsx")), QStringLiteral("/t.d/modelo.xlsx"));
+    EXPECT_EQ(withDefaultSuffix(QStringLiteral("/t/modelo.pdf"), QStringLiteral("mvlx")),
+              QStringLiteral("/t/modelo.pdf"));
+    EXPECT_EQ(withDefaultSuffix(QStringLiteral("/t.d/modelo"), QStringLiteral(".xlsx")),
+              QStringLiteral("/t.d/modelo.xlsx"));
     EXPECT_EQ(withDefaultSuffix(QString(), QStringLiteral("pdf")), QString());
 }
 
@@ -144,8 +145,7 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* e) override
     {
-        if (e->type() != QEvent::Quit)
-            return false;
+        if (e->type() != QEvent::Quit) return false;
         ++engolidos;
         return true;
     }
@@ -158,13 +158,12 @@ std::pair<EventPump::Status, int> lacoLongo(EventPump& bomba)
     EventPump::Status fim = EventPump::Status::Continue;
     for (; execucoes < 1'000'000; ++execucoes) {
         fim = bomba.pump();
-        if (fim != EventPump::Status::Continue)
-            break;
+        if (fim != EventPump::Status::Continue) break;
     }
     return {fim, execucoes};
 }
 
-}  // namespace
+} // namespace
 
 TEST(BombaEventos, ParaNoCancelar)
 {

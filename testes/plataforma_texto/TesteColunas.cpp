@@ -29,6 +29,6 @@ TEST(Colunas, ForaDoDominio)
     EXPECT_EQ(ColunaParaNumero("A1"), 0);
     EXPECT_EQ(ColunaParaNumero("["), 0);
     EXPECT_EQ(ColunaParaNumero("ab"), 28);
-    EXPECT_EQ(ColunaParaNumero("ZZZZZZZZ"), 0);  // past int's range
+    EXPECT_EQ(ColunaParaNumero("ZZZZZZZZ"), 0); // past int's range
     EXPECT_EQ(ColunaParaNumero(NumeroParaColuna(2147483647)), 2147483647);
 }

@@ -39,8 +39,8 @@ inline std::string Aspas(const std::string& s)
 // conferir_relatorio.py's lines, split at the tabs.
 inline Linhas Conferir(const std::vector<std::string>& argumentos)
 {
-    std::string comando = std::string(MONTIVEL_PYTHON) + " " + Aspas(std::string(MONTIVEL_TESTES_DADOS) +
-                                                                    "/relatorio/conferir_relatorio.py");
+    std::string comando = std::string(MONTIVEL_PYTHON) + " " +
+                          Aspas(std::string(MONTIVEL_TESTES_DADOS) + "/relatorio/conferir_relatorio.py");
     for (const std::string& a : argumentos) comando += " " + Aspas(a);
     std::string saida;
     EXPECT_EQ(Executar(comando, saida), 0) << comando << "\n" << saida;
@@ -86,8 +86,7 @@ inline bool TemSoffice() { return std::system("command -v soffice > /dev/null 2>
 
 // LibreOffice opens each report, computes its formulas and writes it again as .xlsx into `destino`, with the
 // values it computed stored beside the formulas; one run for all of them.
-inline void Recalcular(const std::vector<std::string>& arquivos, const std::string& destino,
-                       const std::string& perfil)
+inline void Recalcular(const std::vector<std::string>& arquivos, const std::string& destino, const std::string& perfil)
 {
     std::string comando = "soffice -env:UserInstallation=file://" + perfil +
                           " --headless --norestore --convert-to xlsx --outdir " + Aspas(destino);

@@ -3,10 +3,10 @@
 // pdftotext and pdfinfo, openpyxl) and handed to the shell as file URLs; a failure midway, the model's own file
 // and a ".xls" name without LibreOffice leave every file as it was.
 
-#include "aplicacao/ligacoes/CExportacaoRelatorio.h"
 #include "aplicacao/documento/ComandosCalculo.h"
-#include "aplicacao/fita/IdsComando.h"
 #include "aplicacao/documento/TextosComandos.h"
+#include "aplicacao/fita/IdsComando.h"
+#include "aplicacao/ligacoes/CExportacaoRelatorio.h"
 #include "modelo/registros/Datas.h"
 #include "testes/aplicacao_comandos/ApoioComandos.h"
 #include "testes/relatorio/ApoioRelatorio.h"
@@ -65,7 +65,10 @@ private:
         void DefinirModo(int v) override { m_real->DefinirModo(v); }
         void DefinirOpcao(int v) override { m_real->DefinirOpcao(v); }
         void Concluir() override { m_real->Concluir(); }
-        std::shared_ptr<IPlanilha> AdicionarPlanilha(std::string_view n) override { return m_real->AdicionarPlanilha(n); }
+        std::shared_ptr<IPlanilha> AdicionarPlanilha(std::string_view n) override
+        {
+            return m_real->AdicionarPlanilha(n);
+        }
         int QtdPlanilhas() const override { return m_real->QtdPlanilhas(); }
         std::shared_ptr<IPlanilha> PlanilhaPorNome(std::string_view n) override { return m_real->PlanilhaPorNome(n); }
         std::shared_ptr<IPlanilha> PlanilhaPorIndice(int) override
@@ -134,8 +137,8 @@ TEST_F(ExportarRelatorioTeste, PdfSummaryOfTheCalculatedExampleIsOnePageWithItsV
     for (int j = 0; j < 27; ++j) {
         SCOPED_TRACE(j);
         const QString valor = Brl(m.VPL()(j));
-        while (linha < linhas.size() && !linhas[linha].contains(QRegularExpression("(^|\\s)" +
-                                                                                   QRegularExpression::escape(valor) + "($|\\s)")))
+        while (linha < linhas.size() &&
+               !linhas[linha].contains(QRegularExpression("(^|\\s)" + QRegularExpression::escape(valor) + "($|\\s)")))
             ++linha;
         ASSERT_LT(linha, linhas.size()) << "valor presente " << valor.toStdString() << " ausente ou fora de ordem\n"
                                         << texto.toStdString();
@@ -152,12 +155,13 @@ TEST_F(ExportarRelatorioTeste, ExcelReportIsWrittenFromTheTemplateAndHandedToThe
     ASSERT_TRUE(mensagens.entries().empty()) << mensagens.lastText().toStdString();
     EXPECT_EQ(shell.opened(), QList<QUrl>{UrlDe(destino)});
     // The feasibility template's worksheets, names and own formula survive in the written report.
-    const QString saida = Executar(QStringLiteral(MONTIVEL_PYTHON),
-                                  {"-c",
-                                   "import sys, openpyxl\n"
-                                   "wb = openpyxl.load_workbook(sys.argv[1])\n"
-                                   "print(len(wb.sheetnames), wb.sheetnames[11], wb['14-Taxa de Desconto']['I5'].value)\n",
-                                   destino});
+    const QString saida =
+        Executar(QStringLiteral(MONTIVEL_PYTHON),
+                 {"-c",
+                  "import sys, openpyxl\n"
+                  "wb = openpyxl.load_workbook(sys.argv[1])\n"
+                  "print(len(wb.sheetnames), wb.sheetnames[11], wb['14-Taxa de Desconto']['I5'].value)\n",
+                  destino});
     EXPECT_EQ(saida.trimmed(), "15 15-Fluxo_de_Caixa =(1+H5)^(1/12)-1");
 }
 
@@ -203,8 +207,8 @@ TEST_F(ExportarRelatorioTeste, TheModelsFileThroughALinkOrDotDotIsRefusedAndKept
     std::filesystem::create_symlink(caminho, ligacao);
     QDir().mkpath(Q(pasta.Arquivo("sub")));
     const QByteArray antes = Conteudo(Q(caminho));
-    for (const QString& nome : {Q(ligacao.string()), Q(pasta.Arquivo("sub")) + "/../estudo.xlsx",
-                                Q(pasta.Arquivo("sub")) + "/../estudo"}) {
+    for (const QString& nome :
+         {Q(ligacao.string()), Q(pasta.Arquivo("sub")) + "/../estudo.xlsx", Q(pasta.Arquivo("sub")) + "/../estudo"}) {
         SCOPED_TRACE(nome.toStdString());
         mensagens.clear();
         arquivos.scriptAnswers({nome, std::nullopt});
@@ -235,12 +239,11 @@ TEST_F(ExportarRelatorioTeste, XlsIsOfferedOnlyWhereTheEngineCanWriteIt)
     const QString volta = Q(pasta.Arquivo("volta"));
     Executar("soffice", {"--headless", "-env:UserInstallation=file://" + volta + "/perfil", "--convert-to", "xlsx",
                          "--outdir", volta, destino});
-    const QString saida = Executar(QStringLiteral(MONTIVEL_PYTHON),
-                                  {"-c",
-                                   "import sys, openpyxl\n"
-                                   "wb = openpyxl.load_workbook(sys.argv[1])\n"
-                                   "print(len(wb.sheetnames), wb.sheetnames[10])\n",
-                                   volta + "/relatorio.xlsx"});
+    const QString saida = Executar(QStringLiteral(MONTIVEL_PYTHON), {"-c",
+                                                                     "import sys, openpyxl\n"
+                                                                     "wb = openpyxl.load_workbook(sys.argv[1])\n"
+                                                                     "print(len(wb.sheetnames), wb.sheetnames[10])\n",
+                                                                     volta + "/relatorio.xlsx"});
     EXPECT_EQ(saida.trimmed(), "15 14-Taxa de Desconto");
 }
 
@@ -279,8 +282,11 @@ TEST_F(ExportarRelatorioTeste, TheWholeExcelReportOfBothStudiesRecalculatesToThe
         const CModeloEmpImob& m = *doc->Modelo();
         ASSERT_EQ(tipo == 1 ? m.Involutivo().Presente : m.Viabilidade().Presente, 1);
         mensagens.clear();
-        Estudo e{tipo, pasta.Arquivo("relatorio" + std::to_string(tipo) + ".xlsx"),
-                 pasta.Arquivo("conferencia" + std::to_string(tipo) + ".xlsx"), m.FluxoCaixa(), m.VPL(),
+        Estudo e{tipo,
+                 pasta.Arquivo("relatorio" + std::to_string(tipo) + ".xlsx"),
+                 pasta.Arquivo("conferencia" + std::to_string(tipo) + ".xlsx"),
+                 m.FluxoCaixa(),
+                 m.VPL(),
                  tipo == 1 ? m.Involutivo().TIR : m.Viabilidade().TIR};
         arquivos.scriptAnswers({Q(e.relatorio)});
         ASSERT_TRUE(doc->runCommand(ID_EXPORTAR_EXCEL));
@@ -324,8 +330,7 @@ TEST_F(ExportarRelatorioTeste, TheWholeExcelReportOfBothStudiesRecalculatesToThe
         ASSERT_EQ(fluxo.at(saidas).tipo, 'n');
         EXPECT_NEAR(fluxo.at(saidas).numero(), vpSaidas, 1e-9 * std::abs(vpSaidas));
 
-        const std::string conferencia =
-            recalculados + "/" + std::filesystem::path(e.conferencia).filename().string();
+        const std::string conferencia = recalculados + "/" + std::filesystem::path(e.conferencia).filename().string();
         const auto tir = ar::Celulas(conferencia, "Conferencia", {"B1"}, true);
         ASSERT_EQ(tir.at("B1").tipo, 'n') << tir.at("B1").texto << " " << e.tir;
         EXPECT_NEAR(tir.at("B1").numero(), e.tir, 1e-8);

@@ -72,8 +72,7 @@ TEST(GerarPlanilha, TheExampleStudyFillsWorksheetsOneToTen)
         EXPECT_EQ(p.Numero(folha(3), 21, 2), 0.0);
         int meses = 0;
         while (p.Celula(folha(3), 21 + meses, 2)) ++meses;
-        const Eigen::MatrixXd pagamentos =
-            pedido.PagamentosTerreno(pedido.PrepararDados(c.tipoEstudo), c.tipoEstudo);
+        const Eigen::MatrixXd pagamentos = pedido.PagamentosTerreno(pedido.PrepararDados(c.tipoEstudo), c.tipoEstudo);
         ASSERT_EQ(meses, pagamentos.rows());
         ASSERT_EQ(pagamentos.cols(), 4);
         EXPECT_EQ(p.Numero(folha(3), 21 + meses - 1, 4), pagamentos(meses - 1, 1));

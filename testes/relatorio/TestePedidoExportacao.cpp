@@ -179,18 +179,23 @@ TEST_F(PedidoExportacaoTeste, StoredCodesOutsideTheirTablesGiveTheEmptyTextOrThe
         std::function<void(CModeloEmpImob&)> alterar;
         std::string regime, metodo, forma;
     } casos[] = {
-        {"regime 4", [](CModeloEmpImob& m) { m.LerImpostos(); ComRegime(m, 4); },
+        {"regime 4",
+         [](CModeloEmpImob& m) {
+             m.LerImpostos();
+             ComRegime(m, 4);
+         },
          "", "*", "Pagamento 100% em $"},
-        {"regime 0", [](CModeloEmpImob& m) { m.LerImpostos(); ComRegime(m, 0); },
+        {"regime 0",
+         [](CModeloEmpImob& m) {
+             m.LerImpostos();
+             ComRegime(m, 0);
+         },
          "Menor imposto - Somatório de IRPJ, CSLL, PIS e COFINS", "*", "Pagamento 100% em $"},
-        {"method 8", [](CModeloEmpImob& m) { ComMetodo(m, 8); },
-         "*", "", "Pagamento 100% em $"},
-        {"method 6", [](CModeloEmpImob& m) { ComMetodo(m, 6); },
-         "*", "T D A R / C A P M", "Pagamento 100% em $"},
-        {"payment mode 2", [](CModeloEmpImob& m) { ComFormaPagamento(m, 2); },
-         "*", "*", "Parte em $ e parte em Permuta"},
-        {"payment mode 3", [](CModeloEmpImob& m) { ComFormaPagamento(m, 3); },
-         "*", "*", "Pagamento 100% em $"},
+        {"method 8", [](CModeloEmpImob& m) { ComMetodo(m, 8); }, "*", "", "Pagamento 100% em $"},
+        {"method 6", [](CModeloEmpImob& m) { ComMetodo(m, 6); }, "*", "T D A R / C A P M", "Pagamento 100% em $"},
+        {"payment mode 2", [](CModeloEmpImob& m) { ComFormaPagamento(m, 2); }, "*", "*",
+         "Parte em $ e parte em Permuta"},
+        {"payment mode 3", [](CModeloEmpImob& m) { ComFormaPagamento(m, 3); }, "*", "*", "Pagamento 100% em $"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);

@@ -31,8 +31,7 @@ const double kTaxaMensal = std::pow(1.0 + kTaxaAnual, 1.0 / 12.0) - 1.0;
 
 // A report template opened into a scratch output; Fechar writes it.
 struct Relatorio {
-    Relatorio(const PastaTemporaria& pasta, int tipoEstudo, const std::string& nome)
-        : saida(pasta.Arquivo(nome))
+    Relatorio(const PastaTemporaria& pasta, int tipoEstudo, const std::string& nome) : saida(pasta.Arquivo(nome))
     {
         Motor().Opcoes().RegistrarExtensao("formx", 4);
         livro = Motor().AbrirPasta(ModeloExcel(tipoEstudo), saida);
@@ -93,7 +92,13 @@ TEST(Paybacks, EachMonthIsDiscountedOnItsOwn)
         double valorDescontado;
     } casos[] = {
         // The worked example: the discounted cumulative crosses zero a month after the simple one.
-        {"exemplo", {-100, 50, 51, 10}, m, 2, 1.0, 3, -100 + 50 / 1.01 + 51 / std::pow(1.01, 2) + 10 / std::pow(1.01, 3)},
+        {"exemplo",
+         {-100, 50, 51, 10},
+         m,
+         2,
+         1.0,
+         3,
+         -100 + 50 / 1.01 + 51 / std::pow(1.01, 2) + 10 / std::pow(1.01, 3)},
         {"taxa zero", {-100, 50, 51, 10}, 0.0, 2, 1.0, 2, 1.0},
         {"positivo no início", {5, -10, 20}, m, 0, 5.0, 0, 5.0},
         {"sem retorno", {-100, 50, 49}, m, -1, 0.0, -1, 0.0},
@@ -206,10 +211,11 @@ TEST_F(PlanilhaFluxo, FortyMonthsForBothKindsWithTheirFormulasAsStored)
         const std::string acum = k1 ? "AK" : "AR", desc = k1 ? "AL" : "AS", rotulo = k1 ? "AF" : "AM";
         const std::string perc = k1 ? "AP" : "AW", percSai = k1 ? "AQ" : "AX";
         const auto f = Celulas(c.arquivo, "15-Fluxo_de_Caixa",
-                               {saidas + "4", recAc + "5", saiAc + "5", acum + "5", "B10", "C10", "B11", "B49", "C49",
-                                rotulo + "49", "B50", "C50", saidas + "49", recAc + "10", recAc + "11", saiAc + "11",
-                                perc + "10", perc + "11", percSai + "11", acum + "17", desc + "17", acum + "18",
-                                "D13", "AE10", "AE11", "AK11"},
+                               {saidas + "4",   recAc + "5",  saiAc + "5",  acum + "5",    "B10",       "C10",
+                                "B11",          "B49",        "C49",        rotulo + "49", "B50",       "C50",
+                                saidas + "49",  recAc + "10", recAc + "11", saiAc + "11",  perc + "10", perc + "11",
+                                percSai + "11", acum + "17",  desc + "17",  acum + "18",   "D13",       "AE10",
+                                "AE11",         "AK11"},
                                false);
         EXPECT_EQ(f.at(saidas + "4").texto,
                   "=NPV('14-Taxa de Desconto'!$I$5," + saidas + "11:" + saidas + "49)+" + saidas + "10");
@@ -231,8 +237,7 @@ TEST_F(PlanilhaFluxo, FortyMonthsForBothKindsWithTheirFormulasAsStored)
         EXPECT_EQ(f.at(recAc + "11").texto, "=IF(" + rl + "11<>0," + recAc + "10+" + rl + "11," + recAc + "10)");
         EXPECT_EQ(f.at(saiAc + "11").texto,
                   "=IF(" + saidas + "11<>0," + saiAc + "10+" + saidas + "11," + saiAc + "10)");
-        EXPECT_EQ(f.at(percSai + "11").texto,
-                  "=IF($" + saiAc + "$5=0,0," + saiAc + "11/$" + saiAc + "$5)");
+        EXPECT_EQ(f.at(percSai + "11").texto, "=IF($" + saiAc + "$5=0,0," + saiAc + "11/$" + saiAc + "$5)");
         if (k1) {
             EXPECT_EQ(f.at("AN10").texto, "=AH10");
             EXPECT_EQ(f.at("AP10").texto, "=IF($AN$5=0,0,AN10/$AN$5)");
@@ -277,9 +282,9 @@ TEST_F(PlanilhaFluxo, WrongShapedSeriesWriteWhatTheyHold)
     const ResultadoFluxoRelatorio res = PreencherFluxoCaixa(f, e);
     EXPECT_EQ(res.meses, 5);
     EXPECT_FALSE(res.paybacks.simples.encontrado);
-    EXPECT_EQ(f.LerReal(4, 6), 11.0);  // F4: present value of column 2
-    EXPECT_EQ(f.LerReal(4, 7), 0.0);   // G4: beyond the present values
-    EXPECT_EQ(f.LerReal(5, 23), 15.0); // W5: the last column there is, summed
+    EXPECT_EQ(f.LerReal(4, 6), 11.0);             // F4: present value of column 2
+    EXPECT_EQ(f.LerReal(4, 7), 0.0);              // G4: beyond the present values
+    EXPECT_EQ(f.LerReal(5, 23), 15.0);            // W5: the last column there is, summed
     EXPECT_EQ(f.Tipo(10, 24), TipoCelula::Vazia); // X10: beyond the cash flow
     EXPECT_EQ(f.Tipo(10, 30), TipoCelula::Vazia); // AD10
     EXPECT_EQ(f.LerReal(11, 34), 7.0);            // AH11: financing column 3, month 1
@@ -394,8 +399,8 @@ TEST(PlanilhaMonteCarlo, ThirtyVariablesWithResults)
     EXPECT_DOUBLE_EQ(f.LerLarguraColuna(33), 2.0 * largura);
     r.livro->Fechar();
 
-    std::vector<std::string> refs = {"C4", "AF4", "AG4", "AH4", "AG6", "AG7", "AG8", "AG9", "C11", "AF13", "B19", "B68",
-                                     "C19", "AG68", "AH19", "B69"};
+    std::vector<std::string> refs = {"C4",  "AF4",  "AG4", "AH4", "AG6", "AG7",  "AG8",  "AG9",
+                                     "C11", "AF13", "B19", "B68", "C19", "AG68", "AH19", "B69"};
     for (int j = 0; j < 8; ++j) refs.push_back(NumeroParaColuna(3 + j) + "14");
     const auto c = Celulas(r.saida, "18-Montecarlo", refs, false);
     EXPECT_EQ(c.at("C4").texto, "Var 1");
@@ -417,7 +422,9 @@ TEST(PlanilhaMonteCarlo, ThirtyVariablesWithResults)
     EXPECT_EQ(c.at("AH19").tipo, 'v');
     // Row 14 by origin 0..7 (stages 1, 2, 1, ...; value choice 0, 1, 0, ...): a price statistic for none and the
     // sale prices, the spend kind for an item outside the CUB, nothing for months and the CUB.
-    const auto estatistica = [](int k) { return std::string(vocabulario::texto(vocabulario::Tabela::NomesEstatisticaPreco, k, "?")); };
+    const auto estatistica = [](int k) {
+        return std::string(vocabulario::texto(vocabulario::Tabela::NomesEstatisticaPreco, k, "?"));
+    };
     const std::string linha14[] = {estatistica(0), estatistica(1), "", "", "", "Gasto Total($)", "", ""};
     for (int j = 0; j < 8; ++j) EXPECT_EQ(c.at(NumeroParaColuna(3 + j) + "14").texto, linha14[j]) << j;
 
@@ -484,9 +491,7 @@ TEST(GraficosFluxo, EightChartsReadFromTheirParts)
         const Linhas g = Conferir({"graficos", r.saida, "19-Gráficos"});
         ASSERT_EQ(g.size(), 8u);
         const bool k1 = tipo == 1;
-        const auto faixa = [](const std::string& col) {
-            return "'15-Fluxo_de_Caixa'!$" + col + "$10:$" + col + "$49";
-        };
+        const auto faixa = [](const std::string& col) { return "'15-Fluxo_de_Caixa'!$" + col + "$10:$" + col + "$49"; };
         const auto nome = [](const std::string& col) { return "'15-Fluxo_de_Caixa'!$" + col + "$9"; };
         const std::string rot = k1 ? "AF" : "AM";
         // Name, categories, values per series.

@@ -147,7 +147,7 @@ TEST(PlanilhaVendas, StageBlocksAndTheirRange)
     EXPECT_EQ(p.Numero("I7"), 20.0); // units truncated
     EXPECT_EQ(p.Numero("I8"), 4e6 / 1000);
     EXPECT_EQ(p.Numero("I9"), 4e6 / 20.7);
-    EXPECT_EQ(p.Numero("L8"), 0.0);  // no area
+    EXPECT_EQ(p.Numero("L8"), 0.0); // no area
     EXPECT_EQ(p.Numero("L9"), 6e6 / 30.2);
     EXPECT_EQ(p.Numero("I13"), 2.0);
     EXPECT_EQ(p.Numero("I14"), 18.0);

@@ -4,8 +4,8 @@
 
 #include "testes/aplicacao_programa/AmbientePrograma.h"
 
-#include "aplicacao/programa/CMontivelApp.h"
 #include "aplicacao/fita/IdsComando.h"
+#include "aplicacao/programa/CMontivelApp.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -34,12 +34,14 @@ TEST(ProgramaExportar, PdfAndExcelFromTheRibbonWriteTheirFilesAndOpenThem)
         EXPECT_EQ(Openpyxl(xlsx, QStringLiteral("print(len(wb.sheetnames), len(wb['19-Gráficos']._charts))")),
                   QStringLiteral("15 8"));
         // LibreOffice opens it too, and writes it again with its own values.
-        if (QProcess::execute(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("command -v soffice")}) == 0) {
+        if (QProcess::execute(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("command -v soffice")}) ==
+            0) {
             QProcess soffice;
             soffice.start(QStringLiteral("soffice"),
                           {QStringLiteral("-env:UserInstallation=file://") + tmp.filePath(QStringLiteral("perfil")),
                            QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--convert-to"),
-                           QStringLiteral("ods"), QStringLiteral("--outdir"), tmp.filePath(QStringLiteral("ods")), xlsx});
+                           QStringLiteral("ods"), QStringLiteral("--outdir"), tmp.filePath(QStringLiteral("ods")),
+                           xlsx});
             ASSERT_TRUE(soffice.waitForFinished(120000));
             EXPECT_EQ(soffice.exitCode(), 0);
             EXPECT_GT(QFileInfo(tmp.filePath(QStringLiteral("ods/relatorio.ods"))).size(), 0)

@@ -54,8 +54,7 @@ public:
     static Eigen::MatrixXd FluxoExemplo(int meses)
     {
         Eigen::MatrixXd f(meses, 27);
-        for (int c = 0; c < 27; ++c)
-            f.col(c).setConstant(c);
+        for (int c = 0; c < 27; ++c) f.col(c).setConstant(c);
         f.col(0).setConstant(100.0);
         if (meses > 1) f(1, 0) = 0.0;
         return f;

@@ -38,7 +38,7 @@ FonteFixa FonteMC(int variaveis, int cenarios, bool resultado)
     return f;
 }
 
-}  // namespace
+} // namespace
 
 TEST(FolhaMonteCarlo, ColunasLinhasEHistogramas)
 {
@@ -109,7 +109,7 @@ TEST(FolhaMonteCarlo, AssociacaoPorOrigem)
     fonte.entradas.Etapas[0].ItensForaCUB = {item};
     const struct {
         MCVariavel v;
-        const char* item;  // null: the item number
+        const char* item; // null: the item number
         const char* escolha;
         bool escolhaCinza;
     } casos[] = {

@@ -25,7 +25,7 @@ FolhaResultado FolhaVazia(int linhas, int colunas)
     return f;
 }
 
-}  // namespace
+} // namespace
 
 TEST(FolhaResultado, FolhaDeDemonstracaoSegueAsConvencoes)
 {
@@ -63,10 +63,8 @@ TEST(FolhaResultado, FolhaDeDemonstracaoSegueAsConvencoes)
     EXPECT_TRUE(f.Estilo(4, 3).bordas);
     EXPECT_EQ(f.Estilo(4, 3).alinhamento, AlinharDireita);
     // Row 0 and column 0 stay empty margins.
-    for (int c = 0; c < f.QtdColunas(); ++c)
-        EXPECT_TRUE(std::holds_alternative<std::monostate>(f.Valor(0, c)));
-    for (int l = 0; l < f.QtdLinhas(); ++l)
-        EXPECT_TRUE(std::holds_alternative<std::monostate>(f.Valor(l, 0)));
+    for (int c = 0; c < f.QtdColunas(); ++c) EXPECT_TRUE(std::holds_alternative<std::monostate>(f.Valor(0, c)));
+    for (int l = 0; l < f.QtdLinhas(); ++l) EXPECT_TRUE(std::holds_alternative<std::monostate>(f.Valor(l, 0)));
     // Two charts, active, numbered 0 and 1.
     ASSERT_EQ(f.Graficos().size(), 2u);
     EXPECT_TRUE(f.Graficos()[0].ativa && f.Graficos()[1].ativa);
@@ -127,7 +125,7 @@ TEST(FolhaResultado, MesclaSobreGraficoAtivoERecusada)
     EXPECT_FALSE(f.Mesclar({7, 20, 6, 15}));
     EXPECT_FALSE(f.Mesclar({3, 7, 4, 8}));
     EXPECT_FALSE(f.PodeMesclar({0, 0, 2, 5}));
-    EXPECT_TRUE(f.Mesclar({7, 5, 8, 6}));  // beside it
+    EXPECT_TRUE(f.Mesclar({7, 5, 8, 6})); // beside it
     // The top-left cell of a registered range is a chart cell, active or not.
     EXPECT_EQ(f.GraficoNaCelula(5, 2), 0);
     const int inativa = f.AdicionarFaixaGrafico({1, 20, 3, 25});
@@ -139,7 +137,7 @@ TEST(FolhaResultado, MesclasNaoSeSobrepoem)
 {
     FolhaResultado f = FolhaVazia(10, 6);
     EXPECT_TRUE(f.Mesclar({1, 1, 3, 2}));
-    EXPECT_TRUE(f.Mesclar({3, 2, 1, 1}));  // the same range again
+    EXPECT_TRUE(f.Mesclar({3, 2, 1, 1})); // the same range again
     EXPECT_FALSE(f.Mesclar({2, 2, 4, 3}));
     EXPECT_FALSE(f.Mesclar({1, 8, 6, 12})); // past the last row
     EXPECT_EQ(f.Mesclas().size(), 1u);
@@ -191,10 +189,9 @@ TEST(FolhaResultado, EstilosCompartilhados)
 {
     FolhaResultado f = FolhaVazia(50, 10);
     for (int l = 1; l < 50; ++l)
-        for (int c = 1; c < 10; ++c)
-            folha::EscreverNumero(f, l, c, l * c);
+        for (int c = 1; c < 10; ++c) folha::EscreverNumero(f, l, c, l * c);
     folha::EscreverCabecalho(f, 1, 1, QStringLiteral("h"));
-    EXPECT_EQ(f.QtdEstilos(), 3);  // default, body, header
+    EXPECT_EQ(f.QtdEstilos(), 3); // default, body, header
 }
 
 TEST(FolhaResultado, ColunaTardiaPreservaAsCelulas)

@@ -16,14 +16,13 @@ FolhaResultado Montar(int tipo, const FonteFixa& fonte)
     return f;
 }
 
-}  // namespace
+} // namespace
 
 TEST(FolhaDespesas, OnzeGruposPorMes)
 {
     FonteFixa fonte;
     Eigen::MatrixXd d = Eigen::MatrixXd::Zero(2, 11);
-    for (int j = 0; j < 11; ++j)
-        d(1, j) = 10.0 * (j + 1);
+    for (int j = 0; j < 11; ++j) d(1, j) = 10.0 * (j + 1);
     fonte.series[SerieResultado::Despesas] = d;
     const FolhaResultado f = Montar(8, fonte);
 
@@ -46,8 +45,8 @@ TEST(FolhaFinanciamentoProducao, UmaEtapaRepeteOBlocoTotal)
 {
     FonteFixa fonte;
     Eigen::MatrixXd s(3, 6);
-    s << 0, 0, 0, 0, 0, 0,          //
-        1000, 1000, 20, 0, 0, 20,   //
+    s << 0, 0, 0, 0, 0, 0,        //
+        1000, 1000, 20, 0, 0, 20, //
         0, 800, 0, 200, 8, 208;
     fonte.series[SerieResultado::FinanciamentoProducao] = s;
     const FolhaResultado f = Montar(9, fonte);
@@ -56,7 +55,7 @@ TEST(FolhaFinanciamentoProducao, UmaEtapaRepeteOBlocoTotal)
     EXPECT_EQ(f.QtdLinhas(), 11);
     EXPECT_EQ(Texto(f, 1, 1), "FINANCIAMENTO A PRODUÇÃO");
     EXPECT_EQ(Mescla(f, 5, 1), (IntervaloFolha{1, 5, 1, 6}));
-    EXPECT_TRUE(Vazia(f, 4, 3));  // block 0 has no label
+    EXPECT_TRUE(Vazia(f, 4, 3)); // block 0 has no label
     EXPECT_EQ(Texto(f, 4, 9), "Etapa: 1");
     EXPECT_EQ(Mescla(f, 4, 9), (IntervaloFolha{9, 4, 14, 4}));
     EXPECT_FALSE(f.Estilo(4, 9).quebra);
@@ -97,8 +96,8 @@ TEST(FolhaEmprestimos, TresEmprestimosEJurosDoSegundo)
     FonteFixa fonte;
     fonte.entradas.QtdEmprestimos = 3;
     Eigen::MatrixXd s = Eigen::MatrixXd::Zero(2, 18);
-    s(1, 6 + 4) = 12.5;   // loan 2's interest
-    s(1, 12 + 4) = 1.5;  // loan 3's
+    s(1, 6 + 4) = 12.5; // loan 2's interest
+    s(1, 12 + 4) = 1.5; // loan 3's
     fonte.series[SerieResultado::Emprestimos] = s;
     const FolhaResultado f = Montar(11, fonte);
 
@@ -108,6 +107,6 @@ TEST(FolhaEmprestimos, TresEmprestimosEJurosDoSegundo)
     EXPECT_EQ(Texto(f, 5, 19), "Juros");
     EXPECT_EQ(Numero(f, 8, 19), 12.5);
     EXPECT_EQ(Numero(f, 8, 7), 14.0);
-    EXPECT_TRUE(Vazia(f, 5, 27));  // the last column stays empty
+    EXPECT_TRUE(Vazia(f, 5, 27)); // the last column stays empty
     EXPECT_TRUE(Vazia(f, 8, 27));
 }

@@ -22,7 +22,7 @@ FonteFixa FonteFluxo(int tipoEstudo, int meses)
     return f;
 }
 
-}  // namespace
+} // namespace
 
 TEST(FolhaFluxoCaixa, ColunasTitulosELegendasPorTipoDeEstudo)
 {
@@ -85,7 +85,7 @@ TEST(FolhaFluxoCaixa, ZeroNaColunaTotalMostraONumero)
 
 TEST(FolhaResultados, ParticipacoesEValoresPresentes)
 {
-    FonteFixa fonte = FonteFluxo(1, 4);  // revenue 100, 0, 100, 100; column j holds j each month
+    FonteFixa fonte = FonteFluxo(1, 4); // revenue 100, 0, 100, 100; column j holds j each month
     fonte.involutivo.ValorTerreno = 1234.5;
     fonte.involutivo.TIR = 0.01;
     fonte.entradas.TaxaDesconto.Metodo = 1;
@@ -187,7 +187,7 @@ TEST(FolhaGraficos, AcumuladosAtravessamMesesSemFluxoEChegamA100)
     MontarFolha(16, f, fonte);
     EXPECT_EQ(Texto(f, 1, 1), "GRÁFICOS - INVOLUTIVO");
     EXPECT_EQ(f.QtdColunas(), 13);
-    EXPECT_EQ(f.QtdLinhas(), 96);  // a short cash flow still fits the last chart
+    EXPECT_EQ(f.QtdLinhas(), 96); // a short cash flow still fits the last chart
     const double receitas[] = {10, 10, 40, 40, 40};
     const double despesas[] = {5, 9, 9, 14, 14};
     for (int i = 0; i < 5; ++i) {

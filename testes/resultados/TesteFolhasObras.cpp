@@ -38,7 +38,7 @@ Eigen::MatrixXd Cronograma(int etapas, const std::vector<double>& valores)
     return m;
 }
 
-}  // namespace
+} // namespace
 
 TEST(FolhaOrcamento, ValoresDoBlocoEInicioDaSegundaEtapa)
 {
@@ -170,7 +170,7 @@ TEST(FolhaCronograma, AcumuladoDeTodasAsEtapasDesdeOMesZero)
             EXPECT_DOUBLE_EQ(Numero(f, 6 + i, 4), mes[i]);
     }
     EXPECT_EQ(Numero(f, 9, 3), 100.0);
-    EXPECT_EQ(Numero(f, 9, 6), 100.0);  // the stages' own accumulated column agrees
+    EXPECT_EQ(Numero(f, 9, 6), 100.0); // the stages' own accumulated column agrees
     EXPECT_EQ(f.Graficos()[1].grafico.Serie(QStringLiteral("Acumulado"))->pontos.last().y(), 100.0);
 }
 
@@ -228,7 +228,7 @@ TEST(FolhaPermuta, LinhasFixasRazaoEFormatos)
     EXPECT_EQ(f.Celula(10, 3)->unidade, 0);
     EXPECT_EQ(Texto(f, 11, 3), "% de Área Comerc. - Preço de Venda");
     EXPECT_EQ(Texto(f, 17, 3), "Unid.Imobiliárias - Custo");
-    EXPECT_EQ(Texto(f, 23, 3), "");  // a kind outside the table
+    EXPECT_EQ(Texto(f, 23, 3), ""); // a kind outside the table
     EXPECT_EQ(f.Estilo(11, 3).alinhamento, AlinharDireita);
     EXPECT_EQ(Numero(f, 12, 3), 1.0);
     EXPECT_EQ(Numero(f, 16, 3), 10.0);
@@ -262,15 +262,15 @@ TEST(FolhasFormaErrada, SeriesEMatrizesDeQualquerForma)
     const struct {
         const char* nome;
         Eigen::Index linhas, colunas;
-    } formas[] = {{"1x1", 1, 1}, {"vazia", 0, 0}, {"colunas a menos", 6, 2}, {"linhas a menos", 2, 40},
-                  {"maior", 20, 45}};
+    } formas[] = {
+        {"1x1", 1, 1}, {"vazia", 0, 0}, {"colunas a menos", 6, 2}, {"linhas a menos", 2, 40}, {"maior", 20, 45}};
     for (const auto& forma : formas) {
         for (int emprestimos : {0, 11}) {
             SCOPED_TRACE(std::string(forma.nome) + " / " + std::to_string(emprestimos));
             FonteFixa fonte;
             fonte.etapas = 3;
             fonte.entradas.QtdEtapas = 3;
-            fonte.entradas.Etapas.resize(1);  // fewer than the header says
+            fonte.entradas.Etapas.resize(1); // fewer than the header says
             fonte.entradas.Etapas[0].ItensCUB.resize(2);
             fonte.entradas.QtdEmprestimos = emprestimos;
             fonte.nomesCUB = {L"só um"};

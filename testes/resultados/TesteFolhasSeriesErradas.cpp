@@ -26,22 +26,18 @@ SerieResultado SerieDoTipo(int tipo)
 }
 
 // Title cell of a kind.
-bool TemTitulo(const FolhaResultado& f, int tipo)
-{
-    return Texto(f, 1, 1) == TituloFolha(tipo, 1);
-}
+bool TemTitulo(const FolhaResultado& f, int tipo) { return Texto(f, 1, 1) == TituloFolha(tipo, 1); }
 
 // Every double of the sheet at or below `primeiraLinha`.
 int NumerosAbaixo(const FolhaResultado& f, int primeiraLinha)
 {
     int n = 0;
     for (int l = primeiraLinha; l < f.QtdLinhas(); ++l)
-        for (int c = 0; c < f.QtdColunas(); ++c)
-            n += std::holds_alternative<double>(f.Valor(l, c));
+        for (int c = 0; c < f.QtdColunas(); ++c) n += std::holds_alternative<double>(f.Valor(l, c));
     return n;
 }
 
-}  // namespace
+} // namespace
 
 TEST(FolhasSeriesErradas, UmPorUmDeZerosDaUmMesDeTracos)
 {
@@ -69,22 +65,15 @@ TEST(FolhasSeriesErradas, ColunasQueFaltamSaoZeroEAsQueSobramNaoEntram)
         int linhaFalta, colunaFalta; // a cell that reads a missing entry
         const char* traco;
     } casos[] = {
-        {1, 1, 0, 3, 2, 8, 7, 5, "-"},
-        {1, 1, 0, 3, 40, 8, 9, 6, nullptr},
-        {2, 1, 0, 3, 2, 9, 7, 8, "-"},
-        {8, 1, 0, 3, 2, 15, 9, 13, "-"},
-        {8, 1, 0, 2, 30, 15, 8, 13, nullptr},
-        {9, 1, 0, 3, 2, 15, 7, 14, "-"},
-        {9, 2, 0, 3, 8, 21, 9, 20, "-"},
-        {9, 0, 0, 3, 6, 9, 7, 8, "-"},      // no stage: block 0 alone, all zero
-        {9, 11, 0, 2, 200, 69, 8, 68, nullptr},
-        {11, 1, 3, 3, 2, 28, 7, 26, "-"},
-        {11, 1, 0, 3, 6, 10, 7, 3, "-"},     // no loan: block 0 alone, all zero
-        {11, 1, 11, 2, 6, 70, 8, 68, "-"},   // eleven stored loans lay out ten
-        {11, 1, -4, 2, 6, 10, 8, 3, "-"},
-        {4, 2, 0, 3, 2, 18, 7, 9, " - "},
-        {4, 11, 0, 3, 300, 42, 8, 35, nullptr},
-        {10, 1, 0, 3, 2, 15, 7, 8, " - "},
+        {1, 1, 0, 3, 2, 8, 7, 5, "-"},          {1, 1, 0, 3, 40, 8, 9, 6, nullptr},
+        {2, 1, 0, 3, 2, 9, 7, 8, "-"},          {8, 1, 0, 3, 2, 15, 9, 13, "-"},
+        {8, 1, 0, 2, 30, 15, 8, 13, nullptr},   {9, 1, 0, 3, 2, 15, 7, 14, "-"},
+        {9, 2, 0, 3, 8, 21, 9, 20, "-"},        {9, 0, 0, 3, 6, 9, 7, 8, "-"}, // no stage: block 0 alone, all zero
+        {9, 11, 0, 2, 200, 69, 8, 68, nullptr}, {11, 1, 3, 3, 2, 28, 7, 26, "-"},
+        {11, 1, 0, 3, 6, 10, 7, 3, "-"},   // no loan: block 0 alone, all zero
+        {11, 1, 11, 2, 6, 70, 8, 68, "-"}, // eleven stored loans lay out ten
+        {11, 1, -4, 2, 6, 10, 8, 3, "-"},       {4, 2, 0, 3, 2, 18, 7, 9, " - "},
+        {4, 11, 0, 3, 300, 42, 8, 35, nullptr}, {10, 1, 0, 3, 2, 15, 7, 8, " - "},
         {10, 0, 0, 3, 3, 12, 7, 5, " - "},
     };
     for (const auto& c : casos) {
@@ -112,9 +101,9 @@ TEST(FolhasSeriesErradas, ColunasQueFaltamSaoZeroEAsQueSobramNaoEntram)
 
 TEST(FolhasSeriesErradas, VgvSemFormaEsperadaDeixaOsValoresVazios)
 {
-    for (const Eigen::MatrixXd& vgv : {Eigen::MatrixXd(), Eigen::MatrixXd(Eigen::MatrixXd::Zero(1, 1)),
-                                       Eigen::MatrixXd(Eigen::MatrixXd::Ones(5, 3)),
-                                       Eigen::MatrixXd(Eigen::MatrixXd::Ones(4, 2))}) {
+    for (const Eigen::MatrixXd& vgv :
+         {Eigen::MatrixXd(), Eigen::MatrixXd(Eigen::MatrixXd::Zero(1, 1)), Eigen::MatrixXd(Eigen::MatrixXd::Ones(5, 3)),
+          Eigen::MatrixXd(Eigen::MatrixXd::Ones(4, 2))}) {
         SCOPED_TRACE(vgv.rows() * 100 + vgv.cols());
         for (int etapas : {0, 2, 11}) {
             FonteFixa fonte;
@@ -139,6 +128,6 @@ TEST(FolhasSeriesErradas, SerieQueFalhaDeixaTituloECabecalhos)
         FolhaResultado f;
         EXPECT_THROW(MontarFolha(tipo, f, fonte), std::runtime_error);
         EXPECT_TRUE(TemTitulo(f, tipo));
-        EXPECT_FALSE(Texto(f, 5, 2).isEmpty());  // "Mês", on every monthly sheet
+        EXPECT_FALSE(Texto(f, 5, 2).isEmpty()); // "Mês", on every monthly sheet
     }
 }

@@ -18,14 +18,14 @@ FolhaResultado Montar(int tipo, const FonteFixa& fonte)
     return f;
 }
 
-}  // namespace
+} // namespace
 
 TEST(FolhaTerreno, MesesDasQuatroColunasComTracoNoZero)
 {
     FonteFixa fonte;
     Eigen::MatrixXd terreno(3, 4);
-    terreno << 1000, 0, 30, 0,  //
-        0, 12.5, 0, 0,          //
+    terreno << 1000, 0, 30, 0, //
+        0, 12.5, 0, 0,         //
         0, 12.5, 0, 7;
     fonte.series[SerieResultado::PagamentosTerreno] = terreno;
     const FolhaResultado f = Montar(1, fonte);
@@ -66,7 +66,7 @@ TEST(FolhaTerreno, FinanciamentoComCabecalhosSecundarios)
     EXPECT_EQ(f.QtdColunas(), 9);
     EXPECT_EQ(f.QtdLinhas(), 10);
     EXPECT_EQ(Mescla(f, 1, 1), (IntervaloFolha{1, 1, 8, 2}));
-    EXPECT_TRUE(Vazia(f, 4, 3));  // row 4 stays empty
+    EXPECT_TRUE(Vazia(f, 4, 3)); // row 4 stays empty
     EXPECT_EQ(Texto(f, 5, 1), "Data Referência");
     EXPECT_EQ(f.Estilo(5, 1).fundo, folha::kFundoCabecalho1);
     EXPECT_EQ(Texto(f, 5, 5), "TAC, TAO, EVT, AJUR, AOPER e OUTROS");
@@ -82,16 +82,16 @@ TEST(FolhaVgv, TotaisBlocosPorEtapaEProdutos)
     FonteFixa fonte;
     fonte.etapas = 2;
     fonte.entradas.Etapas.resize(2);
-    fonte.entradas.Etapas[0].PrecoVendas = 2;  // the maximum price
+    fonte.entradas.Etapas[0].PrecoVendas = 2; // the maximum price
     fonte.entradas.Etapas[0].Produtos = {exemplo::Produto(L"", 10, 70, 5000, 6000, 7000, 6500),
                                          exemplo::Produto(L"Cobertura", 2, 40, 8000, 9000, 9500, 0)};
-    fonte.entradas.Etapas[1].PrecoVendas = 7;  // outside the choices: no price
+    fonte.entradas.Etapas[1].PrecoVendas = 7; // outside the choices: no price
     fonte.entradas.Etapas[1].Produtos = {exemplo::Produto(L"Casa", 4, 100, 3000, 3500, 4000, 0)};
     Eigen::MatrixXd vgv(5, 2);
-    vgv << 5660000, 1600000,  //
-        12, 4,                //
-        780, 400,             //
-        0, 0,                 //
+    vgv << 5660000, 1600000, //
+        12, 4,               //
+        780, 400,            //
+        0, 0,                //
         0, 0;
     fonte.series[SerieResultado::Vgv] = vgv;
     const FolhaResultado f = Montar(3, fonte);
@@ -145,24 +145,23 @@ TEST(FolhaVgv, TotaisBlocosPorEtapaEProdutos)
     EXPECT_EQ(Numero(f, t1 + 1, 5), 1600000.0);
     EXPECT_EQ(Texto(f, t1 + 8, 4), "Casa");
     EXPECT_EQ(Numero(f, t1 + 8, 11), 0.0);
-    for (int c = 7; c <= 10; ++c)
-        EXPECT_EQ(f.Estilo(t1 + 8, c).fundo, folha::kFundoCorpo);
+    for (int c = 7; c <= 10; ++c) EXPECT_EQ(f.Estilo(t1 + 8, c).fundo, folha::kFundoCorpo);
 }
 
 TEST(FolhaVgv, EtapaSemProdutosESerieDeFormaErrada)
 {
     FonteFixa fonte;
     fonte.etapas = 2;
-    fonte.entradas.Etapas.resize(1);  // the second stage's inputs are missing
-    fonte.series[SerieResultado::Vgv] = Eigen::MatrixXd::Ones(5, 1);  // one column for two stages
+    fonte.entradas.Etapas.resize(1);                                 // the second stage's inputs are missing
+    fonte.series[SerieResultado::Vgv] = Eigen::MatrixXd::Ones(5, 1); // one column for two stages
     const FolhaResultado f = Montar(3, fonte);
 
     EXPECT_EQ(f.QtdLinhas(), 29);
     EXPECT_EQ(Texto(f, 3, 1), "VGV Total");
-    EXPECT_TRUE(Vazia(f, 3, 5));  // wrong shape: no figures
+    EXPECT_TRUE(Vazia(f, 3, 5)); // wrong shape: no figures
     EXPECT_TRUE(Vazia(f, 10, 5));
     EXPECT_EQ(Texto(f, 9 + 7, 7), "Mínimo");
-    EXPECT_EQ(Inteiro(f, 9 + 8, 11), 2);  // the next stage right after a stage without products
+    EXPECT_EQ(Inteiro(f, 9 + 8, 11), 2); // the next stage right after a stage without products
     EXPECT_EQ(Texto(f, 9 + 8 + 6, 1), "Item");
 }
 
@@ -199,8 +198,8 @@ TEST(FolhaVendas, UmaEtapaGeometriaValoresEGrafico)
         SCOPED_TRACE(tipo);
         FonteFixa fonte;
         Eigen::MatrixXd s(4, 3);
-        s << 0.25, 0.25, 100,  //
-            0.25, 0, 0,        //
+        s << 0.25, 0.25, 100,          //
+            0.25, 0, 0,                //
             0.876544, 0.626544, 250.5, //
             1, 0.123456, 49.5;
         fonte.series[tipo == 4 ? SerieResultado::VelocidadeVendas : SerieResultado::Recebimentos] = s;
@@ -220,8 +219,7 @@ TEST(FolhaVendas, UmaEtapaGeometriaValoresEGrafico)
         // Stage columns: shares x 100 with 4 decimals, values in R$, exact zeros " - ".
         EXPECT_EQ(Texto(f, 6, 1), "nov-2023");
         EXPECT_DOUBLE_EQ(Numero(f, 9, 7), 12.3456);
-        EXPECT_EQ(ModeloFolha::TextoExibido(f, 9, 7).remove(QLatin1Char(',')).remove(QLatin1Char('.')),
-                  "123456%");
+        EXPECT_EQ(ModeloFolha::TextoExibido(f, 9, 7).remove(QLatin1Char(',')).remove(QLatin1Char('.')), "123456%");
         EXPECT_EQ(Texto(f, 7, 7), " - ");
         EXPECT_EQ(Texto(f, 7, 8), " - ");
         EXPECT_EQ(Numero(f, 8, 8), 250.5);
@@ -252,7 +250,7 @@ TEST(FolhaVendas, DuasEtapasTotalZeroEMenosDeDoisMeses)
     FonteFixa fonte;
     fonte.etapas = 2;
     Eigen::MatrixXd s(2, 6);
-    s << 0.5, 0.5, 10, 0.2, 0.2, 30,  //
+    s << 0.5, 0.5, 10, 0.2, 0.2, 30, //
         1, 0.5, 10, 1, 0.8, 150;
     fonte.series[SerieResultado::VelocidadeVendas] = s;
     FolhaResultado f = Montar(4, fonte);
@@ -275,8 +273,7 @@ TEST(FolhaVendas, DuasEtapasTotalZeroEMenosDeDoisMeses)
     fonte.series[SerieResultado::VelocidadeVendas] = s;
     f = Montar(4, fonte);
     for (int linha : {6, 7})
-        for (int coluna : {3, 4, 5})
-            EXPECT_EQ(Texto(f, linha, coluna), " - ") << linha << "," << coluna;
+        for (int coluna : {3, 4, 5}) EXPECT_EQ(Texto(f, linha, coluna), " - ") << linha << "," << coluna;
 
     // One month: no chart; many months: rows grow past the 11 per stage.
     fonte.series[SerieResultado::VelocidadeVendas] = s.topRows(1);

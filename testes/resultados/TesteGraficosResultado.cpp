@@ -13,7 +13,7 @@ QList<QPointF> Pontos(const DescricaoGrafico& g, const char* serie)
     return s ? s->pontos : QList<QPointF>{};
 }
 
-}  // namespace
+} // namespace
 
 // The adapter hands the kit's classes over as the three arrays of the chart members.
 TEST(HistogramaResultados, ClassesDeZeroADez)
@@ -22,9 +22,8 @@ TEST(HistogramaResultados, ClassesDeZeroADez)
     const Eigen::VectorXd amostra = Eigen::VectorXd::LinSpaced(11, 0, 10);
     CResultadosView::CalcularHistograma(10, limites, contagens, frequencias, amostra);
     ASSERT_EQ(contagens.size(), 10u);
-    for (int i = 0; i < 9; ++i)
-        EXPECT_EQ(contagens[std::size_t(i)], 1.0) << i;
-    EXPECT_EQ(contagens[9], 2.0);  // 9 and 10
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(contagens[std::size_t(i)], 1.0) << i;
+    EXPECT_EQ(contagens[9], 2.0); // 9 and 10
     EXPECT_DOUBLE_EQ(std::accumulate(frequencias.begin(), frequencias.end(), 0.0), 1.0);
     EXPECT_DOUBLE_EQ(limites[3], 3.0);
 }
@@ -33,7 +32,7 @@ TEST(HistogramaResultados, AmostraVaziaOuConstante)
 {
     std::vector<double> limites{7}, contagens{7}, frequencias{7};
     CResultadosView::CalcularHistograma(10, limites, contagens, frequencias, Eigen::VectorXd());
-    EXPECT_EQ(contagens, std::vector<double>{7});  // left as it was
+    EXPECT_EQ(contagens, std::vector<double>{7}); // left as it was
 
     DescricaoGrafico g;
     CResultadosView::MontarGraficoHistograma(g, Eigen::VectorXd::Constant(8, 3.5), QStringLiteral("Preço"));
@@ -51,9 +50,9 @@ TEST(GraficoEtapa, PercentuaisNoMesDeCadaPonto)
 {
     // Columns: accumulated share, month's share.
     Eigen::MatrixXd m(4, 2);
-    m << 0.2, 0.123456,  //
-        0.5, 0.0,        // a month with nothing sold adds no column, the accumulated line goes on
-        0.0, -0.1,       //
+    m << 0.2, 0.123456, //
+        0.5, 0.0,       // a month with nothing sold adds no column, the accumulated line goes on
+        0.0, -0.1,      //
         1.0, 0.5;
     DescricaoGrafico g;
     CResultadosView::MontarGraficoEtapa(g, 2, m);
@@ -71,7 +70,7 @@ TEST(GraficoEtapa, PercentuaisNoMesDeCadaPonto)
 TEST(GraficosReceitasDespesas, PizzaDasDezesseisDespesas)
 {
     Eigen::VectorXd vpl = Eigen::VectorXd::LinSpaced(34, 1, 34);
-    vpl(9) = 0.0;  // an item at zero still has its entry
+    vpl(9) = 0.0; // an item at zero still has its entry
     DescricaoGrafico g;
     CResultadosView::MontarGraficosReceitasDespesas(g, Eigen::MatrixXd(), 4, Eigen::MatrixXd(), vpl);
     EXPECT_EQ(g.titulo, "Distribuição das Despesas - VPL");
@@ -98,14 +97,13 @@ TEST(GraficosReceitasDespesas, LinhasNosMesesDeTeste)
 {
     Eigen::MatrixXd c = Eigen::MatrixXd::Zero(3, 27);
     c.col(2) << 10, 20, 30;
-    for (int j = 6; j <= 19; ++j)
-        c(2, j) = 1.0;
+    for (int j = 6; j <= 19; ++j) c(2, j) = 1.0;
     c(2, 3) = 5.0;
     c(2, 24) = 7.0;
-    c(2, 20) = 1000.0;  // EBITDA is no outflow
+    c(2, 20) = 1000.0; // EBITDA is no outflow
     Eigen::MatrixXd m(3, 4);
-    m << 0.1, 0.0, 0.3, 0.4,  //
-        0.0, 0.0, 0.0, 0.9,   //
+    m << 0.1, 0.0, 0.3, 0.4, //
+        0.0, 0.0, 0.0, 0.9,  //
         0.5, 0.6, 0.7, 0.8;
     const Eigen::VectorXd v;
     const struct {

@@ -10,13 +10,12 @@
 #include "plataforma/quadro/RecordingMessageService.h"
 #include "plataforma/quadro/RecordingPrintService.h"
 #include "plataforma/quadro/RecordingShellService.h"
-#include "resultados/grade/CMergeGridCtrl.h"
 #include "resultados/CResultadosView.h"
+#include "resultados/grade/CMergeGridCtrl.h"
 #include "resultados/grade/ImagensCopia.h"
 #include "resultados/grade/ModeloFolha.h"
 
 #include <QAbstractItemModelTester>
-#include <QTest>
 #include <QDir>
 #include <QFile>
 #include <QMimeData>
@@ -24,6 +23,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -85,7 +85,7 @@ void Capturar(QWidget& w, const char* nome)
     w.grab().save(QDir(QString::fromLocal8Bit(pasta)).filePath(QString::fromUtf8(nome)));
 }
 
-}  // namespace
+} // namespace
 
 TEST(VistaResultados, ModeloDaGradeEMesclas)
 {
@@ -141,7 +141,8 @@ TEST(VistaResultados, CopiaEmTextoEHtmlComImagensPng)
     const QMimeData* dados = j.clipboard.mimeData();
     ASSERT_NE(dados, nullptr);
     const QStringList linhas = dados->text().split(QLatin1Char('\n'));
-    EXPECT_TRUE(linhas[1].startsWith(QStringLiteral("\tSOBRE O TERRENO - VALORES EM R$\t\t"))) << linhas[1].toStdString();
+    EXPECT_TRUE(linhas[1].startsWith(QStringLiteral("\tSOBRE O TERRENO - VALORES EM R$\t\t")))
+        << linhas[1].toStdString();
     EXPECT_TRUE(linhas[5].startsWith(QStringLiteral("\tdez-2023\t1\t-\t"))) << linhas[5].toStdString();
 
     const QString html = dados->html();
@@ -187,7 +188,7 @@ TEST(VistaResultados, PastaDasImagensSoDoUsuario)
     struct stat info {};
     ASSERT_EQ(stat(QFile::encodeName(pasta).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);
-    EXPECT_EQ(PastaImagensCopia(base.path()), pasta);  // the same folder next time
+    EXPECT_EQ(PastaImagensCopia(base.path()), pasta); // the same folder next time
     // A folder others may write into, or a link planted in its place, is refused.
     chmod(QFile::encodeName(pasta).constData(), 0777);
     EXPECT_TRUE(PastaImagensCopia(base.path()).isEmpty());
@@ -212,7 +213,7 @@ TEST(VistaResultados, ImpressaoEmPdf)
     EXPECT_TRUE(texto.contains(QStringLiteral("SOBRE O TERRENO - VALORES EM R$"))) << texto.left(400).toStdString();
     EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("A\\s+B\\s+C\\s+D"))));
     EXPECT_TRUE(texto.contains(QStringLiteral("nov-2023")));
-    EXPECT_TRUE(texto.contains(QStringLiteral("fev-2033")));  // the last month, on a later page
+    EXPECT_TRUE(texto.contains(QStringLiteral("fev-2033"))); // the last month, on a later page
     EXPECT_GE(texto.count(QLatin1Char('\f')), 2);
     EXPECT_TRUE(j.vista->runCommand(quadro::ids::FilePrintPreview));
     EXPECT_EQ(j.impressao.previews(), 1);
@@ -228,7 +229,7 @@ TEST(VistaResultados, ErroAoMontarMostraMensagemEMantemAFolhaParcial)
     });
     EXPECT_EQ(j.mensagens.messages(), QStringList{QString::fromUtf8(CResultadosView::kMsgFalhaMontagem)});
     EXPECT_EQ(ModeloFolha::TextoExibido(j.Folha(), 4, 1), "nov-2023");
-    EXPECT_EQ(j.Folha().Graficos().size(), 2u);  // the second chart was placed, its pie never filled
+    EXPECT_EQ(j.Folha().Graficos().size(), 2u); // the second chart was placed, its pie never filled
 
     Janela semFonte([]() -> std::unique_ptr<IFonteResultados> { throw std::runtime_error("arquivo fechado"); });
     EXPECT_EQ(semFonte.mensagens.messages().size(), 1);

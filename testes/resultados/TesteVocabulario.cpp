@@ -11,10 +11,10 @@ TEST(Vocabulario, TamanhosDasTabelas)
         Tabela tabela;
         int tamanho;
     } casos[] = {
-        {Tabela::NomesDistribuicaoMC, 5},     {Tabela::NomesEstatisticaPreco, 4},  {Tabela::NomesAlvoVariavelMC, 8},
-        {Tabela::NomesPagamentoTerreno, 3},   {Tabela::NomesBaseValorTributo, 3},  {Tabela::NomesSistemaAmortizacao, 3},
-        {Tabela::NomesIndicePreco, 7},        {Tabela::NomesPermutaArea, 5},       {Tabela::NomesPermutaItemOrcamento, 5},
-        {Tabela::NomesPermutaInsumo, 5},      {Tabela::NomesRegimeTributacao, 4},  {Tabela::NomesItemDespesa, 16},
+        {Tabela::NomesDistribuicaoMC, 5},   {Tabela::NomesEstatisticaPreco, 4}, {Tabela::NomesAlvoVariavelMC, 8},
+        {Tabela::NomesPagamentoTerreno, 3}, {Tabela::NomesBaseValorTributo, 3}, {Tabela::NomesSistemaAmortizacao, 3},
+        {Tabela::NomesIndicePreco, 7},      {Tabela::NomesPermutaArea, 5},      {Tabela::NomesPermutaItemOrcamento, 5},
+        {Tabela::NomesPermutaInsumo, 5},    {Tabela::NomesRegimeTributacao, 4}, {Tabela::NomesItemDespesa, 16},
         {Tabela::RotulosMetodoTaxa, 8},
     };
     for (const auto& caso : casos) {

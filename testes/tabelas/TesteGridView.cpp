@@ -172,7 +172,8 @@ TEST_F(GradeTeste, CadaAlteracaoMarcaAVistaComoNaoSalva)
              ASSERT_NE(editor, nullptr);
              QTest::keyClick(editor, Qt::Key_Escape);
          }},
-        {"formula bar", [&] {
+        {"formula bar",
+         [&] {
              g.setCurrentCell(1, 0);
              g.formulaEdit()->selectAll();
              QTest::keyClicks(g.formulaEdit(), "Novo");
@@ -180,20 +181,23 @@ TEST_F(GradeTeste, CadaAlteracaoMarcaAVistaComoNaoSalva)
              EXPECT_EQ(v.Tabela().TextoExibido(1, 0), "Novo");
          }},
         {"setData", [&] { v.ModeloGrade().setData(v.ModeloGrade().index(0, 1), "7"); }},
-        {"colar", [&] {
+        {"colar",
+         [&] {
              Selecionar(0, 0, 0, 0);
              area.setText("A");
              v.OnEditPaste();
          }},
         {"incluir", [&] { v.OnIncluirDados(); }},
-        {"inserir", [&] {
+        {"inserir",
+         [&] {
              dialogo = [](QDialog& d) {
                  d.accept();
                  return int(d.result());
              };
              v.OnInserirDados();
          }},
-        {"excluir", [&] {
+        {"excluir",
+         [&] {
              mensagens.scriptAnswers({Answer::Yes});
              Selecionar(0, 0, 0, 0);
              v.OnExcluirDados();
@@ -455,7 +459,8 @@ TEST_F(GradeTeste, CopiarMenuDeContextoEImpressao)
     EXPECT_TRUE(area.mimeData()->html().contains("<td>Item 2</td>"));
 
     std::vector<quadro::CommandId> executados;
-    std::unique_ptr<QMenu> menu(v.Grade().CriarMenuContexto(false, [&](quadro::CommandId id) { executados.push_back(id); }, nullptr));
+    std::unique_ptr<QMenu> menu(v.Grade().CriarMenuContexto(
+        false, [&](quadro::CommandId id) { executados.push_back(id); }, nullptr));
     QStringList textos;
     for (QAction* a : menu->actions()) textos << (a->isSeparator() ? QString("-") : a->text());
     EXPECT_EQ(textos, (QStringList{"Copiar", "Colar", "-", "Adicionar", "Adicionar dados ...", "-", "Salvar",

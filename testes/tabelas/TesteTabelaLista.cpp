@@ -155,7 +155,8 @@ TEST(TabelaLista, ValoresPermutadosAcompanhamSuasLinhas)
     apoio::ModeloNovo m(2, 2);
     CModeloEmpImob& mod = *m.modelo;
     ASSERT_EQ(mod.GravarQtdItensCUB(0, 5), 1);
-    for (int i = 1; i <= 5; ++i) ASSERT_EQ(mod.GravarItemCUB(i, 0, {L"Item " + std::to_wstring(i), 10.0 * i, 1, 1, 0, i / 10.0}), 1);
+    for (int i = 1; i <= 5; ++i)
+        ASSERT_EQ(mod.GravarItemCUB(i, 0, {L"Item " + std::to_wstring(i), 10.0 * i, 1, 1, 0, i / 10.0}), 1);
 
     CTabelaLista cub(tabelas::ItensCUB, 2);
     cub.Carregar(mod, 0);
@@ -276,15 +277,26 @@ TEST(TabelaLista, ColarTextoTabulado)
         std::vector<std::tuple<int, int, QString>> esperado; // row, column, shown text
     };
     const Caso casos[] = {
-        {"duas linhas de duas celulas", tabelas::ItensCUB, 0, 0, "Bloco A\t10\nBloco B\txx\n",
+        {"duas linhas de duas celulas",
+         tabelas::ItensCUB,
+         0,
+         0,
+         "Bloco A\t10\nBloco B\txx\n",
          {{0, 0, "Bloco A"}, {0, 1, "10,00"}, {1, 0, "Bloco B"}, {1, 1, "0,00"}, {0, 3, "2,00"}, {2, 0, "Velho"}}},
-        {"tab final, CRLF e celula vazia", tabelas::ItensCUB, 0, 0, "A\t\t3,5\t\r\nB\t1.234,56\t\r\n",
+        {"tab final, CRLF e celula vazia",
+         tabelas::ItensCUB,
+         0,
+         0,
+         "A\t\t3,5\t\r\nB\t1.234,56\t\r\n",
          {{0, 0, "A"}, {0, 1, "0,00"}, {0, 2, "Não"}, {0, 3, "2,00"}, {1, 1, "1.234,56"}, {1, 2, "Sim"}}},
         {"sim e Sim", tabelas::ItensCUB, 0, 2, "sim\nSim\n Não ", {{0, 2, "Não"}, {1, 2, "Sim"}, {2, 2, "Não"}}},
         {"linha vazia avanca", tabelas::ItensCUB, 0, 0, "X\n\nZ", {{0, 0, "X"}, {1, 0, "Velho"}, {2, 0, "Z"}}},
-        {"alem da ultima linha e coluna", tabelas::ItensCUB, 2, 4, "5\t6\t7\n8\t9",
-         {{2, 4, "5,00"}, {2, 3, "2,00"}}},
-        {"celulas bloqueadas puladas", tabelas::PermutaItensCUB, 0, 0, "Novo\t99\t\t\t\t40",
+        {"alem da ultima linha e coluna", tabelas::ItensCUB, 2, 4, "5\t6\t7\n8\t9", {{2, 4, "5,00"}, {2, 3, "2,00"}}},
+        {"celulas bloqueadas puladas",
+         tabelas::PermutaItensCUB,
+         0,
+         0,
+         "Novo\t99\t\t\t\t40",
          {{0, 0, "Novo"}, {0, 1, "1,00"}, {0, 5, "40,00"}}},
     };
     for (const Caso& c : casos) {
@@ -295,8 +307,7 @@ TEST(TabelaLista, ColarTextoTabulado)
         ASSERT_TRUE(t.Colar(c.linha, c.coluna, c.texto));
         EXPECT_TRUE(t.AlteracoesNaoSalvas());
         EXPECT_EQ(t.Linhas(), linhas);
-        for (const auto& [l, col, texto] : c.esperado)
-            EXPECT_EQ(t.TextoExibido(l, col), texto) << l << "," << col;
+        for (const auto& [l, col, texto] : c.esperado) EXPECT_EQ(t.TextoExibido(l, col), texto) << l << "," << col;
     }
     CTabelaLista inteiro(tabelas::Insumos, 2);
     inteiro.Carregar(mod, 0);

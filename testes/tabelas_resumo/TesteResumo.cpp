@@ -66,8 +66,7 @@ protected:
         EXPECT_NEAR(v[2], v[0] - v[1], tol);
         EXPECT_NEAR(v[5], v[2] - v[3] - v[4], tol);
         double despesas = 0.0;
-        for (int i = 6; i <= 19; ++i)
-            despesas += v[std::size_t(i)];
+        for (int i = 6; i <= 19; ++i) despesas += v[std::size_t(i)];
         EXPECT_NEAR(v[20], v[5] - despesas, tol);
         EXPECT_NEAR(v[25], v[20] - v[24] + v[6] + v[4], tol);
         EXPECT_NEAR(v[26], v[25] - v[6], tol);
@@ -99,7 +98,7 @@ TEST_F(Resumo, SemCalculoMostraIdentificacaoEZeros)
     EXPECT_FALSE(Texto(f, 0, 1).isEmpty());
     EXPECT_EQ(Texto(f, 6, 0), "UF");
     EXPECT_EQ(Texto(f, 7, 1), "Avaliação pelo Método Involutivo");
-    EXPECT_EQ(Texto(f, 3, 2), "");  // identification rows show no numbers
+    EXPECT_EQ(Texto(f, 3, 2), ""); // identification rows show no numbers
     EXPECT_EQ(Texto(f, 8, 0), "Resultado da avaliação");
     EXPECT_EQ(Texto(f, 8, 2), "R$ 0,00");
     EXPECT_EQ(Texto(f, 9, 0), "Resumo do Fluxo de Caixa ");
@@ -229,4 +228,4 @@ TEST_F(Resumo, ImpressaoComCabecalhoERodapeECopia)
     }
 }
 
-}  // namespace
+} // namespace

@@ -84,7 +84,7 @@ private:
     QIcon m_pino;
 };
 
-}  // namespace
+} // namespace
 
 BackstagePageRecent::BackstagePageRecent(const Texts& texts, QWidget* parent) : QWidget(parent), m_texts(texts)
 {
@@ -217,4 +217,4 @@ QMenu* BackstagePageRecent::createContextMenu(int row, QWidget* parent)
     return menu;
 }
 
-}  // namespace kit
+} // namespace kit

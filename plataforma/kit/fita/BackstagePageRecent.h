@@ -61,4 +61,4 @@ private:
     QListWidget* m_list;
 };
 
-}  // namespace kit
+} // namespace kit

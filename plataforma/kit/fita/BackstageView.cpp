@@ -110,10 +110,9 @@ protected:
     }
 };
 
-}  // namespace
+} // namespace
 
-BackstageView::BackstageView(RibbonActionRegistry& registry, QWidget* parent)
-    : QWidget(parent), m_registry(registry)
+BackstageView::BackstageView(RibbonActionRegistry& registry, QWidget* parent) : QWidget(parent), m_registry(registry)
 {
     setObjectName(QStringLiteral("backstageView"));
     setFocusPolicy(Qt::StrongFocus);
@@ -304,4 +303,4 @@ void BackstageView::paintEvent(QPaintEvent*)
     p.fillRect(QRect(0, 0, kColumnWidth, height()), RibbonStyle::accent());
 }
 
-}  // namespace kit
+} // namespace kit

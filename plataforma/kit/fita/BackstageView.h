@@ -75,4 +75,4 @@ private:
     quadro::CommandId m_currentTab = 0;
 };
 
-}  // namespace kit
+} // namespace kit

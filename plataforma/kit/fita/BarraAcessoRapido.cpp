@@ -33,7 +33,7 @@ protected:
     }
 };
 
-}  // namespace
+} // namespace
 
 BarraAcessoRapido::BarraAcessoRapido(RibbonActionRegistry& registry, QWidget* parent)
     : QWidget(parent), m_registry(registry)
@@ -49,9 +49,8 @@ BarraAcessoRapido::BarraAcessoRapido(RibbonActionRegistry& registry, QWidget* pa
     m_customise->setToolTip(QStringLiteral("Personalizar Barra de Ferramentas de Acesso Rápido"));
     m_menu = new QMenu(this);
     m_menu->setObjectName(QStringLiteral("quickAccessMenu"));
-    connect(m_customise, &QToolButton::clicked, this, [this] {
-        customiseMenu()->popup(m_customise->mapToGlobal(QPoint(0, m_customise->height())));
-    });
+    connect(m_customise, &QToolButton::clicked, this,
+            [this] { customiseMenu()->popup(m_customise->mapToGlobal(QPoint(0, m_customise->height()))); });
     m_layout->addWidget(m_customise);
     setFixedHeight(RibbonStyle::kQuickAccessHeight - 2);
 }
@@ -65,7 +64,11 @@ void BarraAcessoRapido::setItems(const std::vector<QuickAccessItemDef>& items)
     rebuild();
 }
 
-void BarraAcessoRapido::resetToDefault() { setItems(m_default); emit itemsChanged(); }
+void BarraAcessoRapido::resetToDefault()
+{
+    setItems(m_default);
+    emit itemsChanged();
+}
 
 void BarraAcessoRapido::setCurrentItems(const std::vector<QuickAccessItemDef>& items)
 {
@@ -88,9 +91,10 @@ void BarraAcessoRapido::rebuild()
     for (Item& i : m_items) {
         if (!i.button) {
             const RibbonControlDef& c = i.spec.control;
-            const RibbonControlKind tipo = c.kind == RibbonControlKind::SplitButton || c.kind == RibbonControlKind::PopupButton
-                                               ? c.kind
-                                               : RibbonControlKind::Button;
+            const RibbonControlKind tipo =
+                c.kind == RibbonControlKind::SplitButton || c.kind == RibbonControlKind::PopupButton
+                    ? c.kind
+                    : RibbonControlKind::Button;
             i.button = new RibbonButton(tipo, RibbonControlSize::IconOnly, this);
             i.button->setObjectName(QStringLiteral("quickAccess_%1").arg(c.id));
             i.button->setCommandAction(m_registry.action(c.id, c.alwaysEnabled));
@@ -196,4 +200,4 @@ QMenu* BarraAcessoRapido::customiseMenu()
     return m_menu;
 }
 
-}  // namespace kit
+} // namespace kit

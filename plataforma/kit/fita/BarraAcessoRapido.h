@@ -75,4 +75,4 @@ private:
     MenuFiller m_fillMenu;
 };
 
-}  // namespace kit
+} // namespace kit

@@ -155,4 +155,4 @@ bool RibbonActionRegistry::execute(CommandId id)
     return ran;
 }
 
-}  // namespace kit
+} // namespace kit

@@ -21,7 +21,7 @@ class CommandRouter;
 class CommandState;
 class StringTable;
 class UpdatePass;
-}  // namespace quadro
+} // namespace quadro
 
 namespace kit {
 
@@ -90,4 +90,4 @@ private:
     QHash<CommandId, QString> m_iconNames;
 };
 
-}  // namespace kit
+} // namespace kit

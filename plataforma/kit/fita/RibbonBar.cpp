@@ -37,7 +37,6 @@ namespace {
 
 using quadro::StringTable;
 
-
 // A tab of the tab row: its caption, an accent bar under the chosen one.
 class TabButton : public QAbstractButton {
 public:
@@ -54,7 +53,8 @@ public:
 
     QSize sizeHint() const override
     {
-        return {fontMetrics().horizontalAdvance(StringTable::withoutAccessKey(text())) + kFolga, RibbonStyle::kTabRowHeight};
+        return {fontMetrics().horizontalAdvance(StringTable::withoutAccessKey(text())) + kFolga,
+                RibbonStyle::kTabRowHeight};
     }
     // Given less than its preferred width, the tab elides its caption and names it whole in its tool tip.
     void setAssignedWidth(int w)
@@ -62,8 +62,8 @@ public:
         setFixedWidth(w);
         setToolTip(w < sizeHint().width() ? StringTable::withoutAccessKey(text()) : QString());
     }
-    static constexpr int kFolga = 26;    // room either side of the caption
-    static constexpr int kMinimo = 52;   // narrowest a tab gets before the row scrolls
+    static constexpr int kFolga = 26;  // room either side of the caption
+    static constexpr int kMinimo = 52; // narrowest a tab gets before the row scrolls
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override
@@ -80,8 +80,8 @@ protected:
             p.setBrush(RibbonStyle::palette().tabHover);
             p.drawRoundedRect(QRectF(r.adjusted(2, 4, -2, -3)), 3, 3);
         }
-        const QString t = fontMetrics().elidedText(StringTable::withoutAccessKey(text()), Qt::ElideRight,
-                                                   qMax(0, r.width() - 12));
+        const QString t =
+            fontMetrics().elidedText(StringTable::withoutAccessKey(text()), Qt::ElideRight, qMax(0, r.width() - 12));
         QFont f = font();
         p.setFont(f);
         p.setPen(isChecked() ? RibbonStyle::palette().tabChosen : RibbonStyle::palette().tabText);
@@ -111,15 +111,17 @@ public:
     }
     QSize sizeHint() const override
     {
-        return {fontMetrics().horizontalAdvance(StringTable::withoutAccessKey(text())) + 32, RibbonStyle::kTabRowHeight};
+        return {fontMetrics().horizontalAdvance(StringTable::withoutAccessKey(text())) + 32,
+                RibbonStyle::kTabRowHeight};
     }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.fillRect(rect(), isDown() ? RibbonStyle::accentDark() : underMouse() ? RibbonStyle::accentLight()
-                                                                               : RibbonStyle::accent());
+        p.fillRect(rect(), isDown()       ? RibbonStyle::accentDark()
+                           : underMouse() ? RibbonStyle::accentLight()
+                                          : RibbonStyle::accent());
         p.setPen(RibbonStyle::palette().applicationText);
         p.setFont(font());
         p.drawText(rect(), Qt::AlignCenter, StringTable::withoutAccessKey(text()));
@@ -227,7 +229,7 @@ void atribuirDicas(std::vector<RibbonBar::KeyTipTarget>& alvos, QSet<QString> us
     }
 }
 
-}  // namespace
+} // namespace
 
 RibbonBar::RibbonBar(RibbonActionRegistry& registry, QWidget* parent) : QWidget(parent), m_registry(registry)
 {
@@ -393,8 +395,9 @@ void RibbonBar::build(const RibbonDef& spec)
             grupo->setObjectName(QStringLiteral("ribbonGroup_") + prefixo);
             for (std::size_t k = 0; k < g.controls.size(); ++k) {
                 const RibbonControlDef& c = g.controls[k];
-                QWidget* w = buildControl(c, grupo, nomeControle(QStringLiteral("ribbonControl_") + prefixo, c.id, int(k)),
-                                          &t.keyTips, indice);
+                QWidget* w =
+                    buildControl(c, grupo, nomeControle(QStringLiteral("ribbonControl_") + prefixo, c.id, int(k)),
+                                 &t.keyTips, indice);
                 if (!w) continue;
                 const bool grande = c.size == RibbonControlSize::Large && c.kind != RibbonControlKind::ComboBox &&
                                     c.kind != RibbonControlKind::Label;
@@ -439,7 +442,8 @@ void RibbonBar::build(const RibbonDef& spec)
             m_tabRowControls->addStretch();
             esticou = true;
         }
-        QWidget* w = buildControl(c, m_tabRow, nomeControle(QStringLiteral("ribbonTabRow"), c.id, posicao++), nullptr, -1);
+        QWidget* w =
+            buildControl(c, m_tabRow, nomeControle(QStringLiteral("ribbonTabRow"), c.id, posicao++), nullptr, -1);
         if (!w) continue;
         m_tabRowControls->addWidget(w, 0, Qt::AlignVCenter);
         m_tabRowWidgets.emplace_back(c.id, w);
@@ -484,8 +488,10 @@ QWidget* RibbonBar::buildControl(const RibbonControlDef& c, QWidget* parent, con
         attachTooltip(b, c.id, legenda);
         ativar = [b] {
             if (!b->isEnabled()) return;
-            if (b->kind() == RibbonControlKind::PopupButton) b->showMenu();
-            else b->click();
+            if (b->kind() == RibbonControlKind::PopupButton)
+                b->showMenu();
+            else
+                b->click();
         };
         w = b;
         break;
@@ -520,8 +526,7 @@ QWidget* RibbonBar::buildControl(const RibbonControlDef& c, QWidget* parent, con
         break;
     }
     case RibbonControlKind::Separator:
-    case RibbonControlKind::Submenu:
-        return nullptr; // lists only
+    case RibbonControlKind::Submenu: return nullptr; // lists only
     }
 
     w->setObjectName(name);
@@ -544,8 +549,10 @@ void RibbonBar::attachTooltip(QWidget* w, CommandId id, const QString& fallbackC
         RibbonTooltipManager::Content c;
         QString titulo = fallbackCaption;
         if (id != 0) {
-            if (const QAction* a = m_registry.find(id)) titulo = a->text();
-            else titulo = m_registry.caption(id);
+            if (const QAction* a = m_registry.find(id))
+                titulo = a->text();
+            else
+                titulo = m_registry.caption(id);
             c.description = m_registry.description(id);
             c.icon = m_registry.icon(id);
         }
@@ -569,9 +576,7 @@ void RibbonBar::fillMenu(QMenu* menu, const std::vector<RibbonControlDef>& items
     for (const RibbonControlDef& c : items) {
         const QString nome = nomeControle(namePrefix + QStringLiteral("_item"), c.id, posicao++);
         switch (c.kind) {
-        case RibbonControlKind::Separator:
-            menu->addSeparator();
-            break;
+        case RibbonControlKind::Separator: menu->addSeparator(); break;
         case RibbonControlKind::Submenu:
         case RibbonControlKind::PopupButton: {
             const QString legenda = c.text.isEmpty() ? m_registry.caption(c.id) : c.text;
@@ -623,10 +628,7 @@ void RibbonBar::fillMenu(QMenu* menu, const std::vector<RibbonControlDef>& items
     }
 }
 
-CommandId RibbonBar::tabId(int index) const
-{
-    return index >= 0 && index < tabCount() ? m_tabs[index].spec.id : 0;
-}
+CommandId RibbonBar::tabId(int index) const { return index >= 0 && index < tabCount() ? m_tabs[index].spec.id : 0; }
 
 QAbstractButton* RibbonBar::tabButton(int index) const
 {
@@ -668,8 +670,10 @@ int RibbonBar::fitTabs(int width, bool apply)
         int alto = teto;
         while (baixo < alto) { // the largest cap that fits
             const int meio = (baixo + alto + 1) / 2;
-            if (larguraCom(meio) <= width) baixo = meio;
-            else alto = meio - 1;
+            if (larguraCom(meio) <= width)
+                baixo = meio;
+            else
+                alto = meio - 1;
         }
         teto = baixo;
     }
@@ -688,7 +692,8 @@ int RibbonBar::fitGroups(const TabEntry& tab, int width, bool apply)
     for (auto it = tab.groups.rbegin(); it != tab.groups.rend() && total > width; ++it, ++recolhidos)
         total -= (*it)->expandedWidth() - qMin((*it)->expandedWidth(), (*it)->collapsedWidth());
     if (apply)
-        for (std::size_t i = 0; i < tab.groups.size(); ++i) tab.groups[i]->setCollapsed(i + recolhidos >= tab.groups.size());
+        for (std::size_t i = 0; i < tab.groups.size(); ++i)
+            tab.groups[i]->setCollapsed(i + recolhidos >= tab.groups.size());
     return total;
 }
 
@@ -858,7 +863,9 @@ std::vector<RibbonBar::KeyTipTarget> RibbonBar::topKeyTips() const
         a.tip = QString::number(n++);
         a.widget = w;
         auto* b = qobject_cast<QAbstractButton*>(w);
-        a.activate = [b] { if (b && b->isEnabled()) b->click(); };
+        a.activate = [b] {
+            if (b && b->isEnabled()) b->click();
+        };
         usadas.insert(a.tip);
         rapidos.push_back(a);
     }
@@ -889,4 +896,4 @@ std::vector<RibbonBar::KeyTipTarget> RibbonBar::tabKeyTips(int index) const
     return alvos;
 }
 
-}  // namespace kit
+} // namespace kit

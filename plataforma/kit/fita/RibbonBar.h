@@ -166,4 +166,4 @@ private:
     bool m_quickAccessBelow = false;
 };
 
-}  // namespace kit
+} // namespace kit

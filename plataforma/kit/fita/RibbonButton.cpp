@@ -14,7 +14,7 @@ namespace kit {
 namespace {
 constexpr int kSplitArrowHeight = 22; // large split buttons: the lower part opens the list
 constexpr int kSmallSplitArrowWidth = 14;
-}  // namespace
+} // namespace
 
 RibbonButton::RibbonButton(RibbonControlKind kind, RibbonControlSize size, QWidget* parent)
     : QToolButton(parent), m_kind(kind), m_size(size)
@@ -147,7 +147,8 @@ QSize RibbonButton::sizeHint() const
 QRect RibbonButton::arrowRect() const
 {
     if (m_kind != RibbonControlKind::SplitButton) return {};
-    if (m_size == RibbonControlSize::Large) return QRect(0, height() - kSplitArrowHeight - 16, width(), kSplitArrowHeight + 16);
+    if (m_size == RibbonControlSize::Large)
+        return QRect(0, height() - kSplitArrowHeight - 16, width(), kSplitArrowHeight + 16);
     return QRect(width() - kSmallSplitArrowWidth, 0, kSmallSplitArrowWidth, height());
 }
 
@@ -178,7 +179,6 @@ void RibbonButton::mouseMoveEvent(QMouseEvent* event)
     }
     QToolButton::mouseMoveEvent(event);
 }
-
 
 void RibbonButton::mousePressEvent(QMouseEvent* event)
 {
@@ -253,4 +253,4 @@ void RibbonButton::paintEvent(QPaintEvent*)
     if (hasArrow()) RibbonStyle::paintArrow(p, r.width() - 7, r.height() / 2, corTexto);
 }
 
-}  // namespace kit
+} // namespace kit

@@ -57,4 +57,4 @@ private:
     bool m_overArrow = false;
 };
 
-}  // namespace kit
+} // namespace kit

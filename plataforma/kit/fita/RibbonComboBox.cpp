@@ -24,7 +24,8 @@ public:
         const QRect r = opt.rect;
         const bool sobre = opt.state & (QStyle::State_MouseOver | QStyle::State_Selected);
         p->fillRect(r, sobre ? RibbonStyle::hover() : RibbonStyle::panel());
-        if (index.row() == m_atual(index)) p->fillRect(QRect(r.left(), r.top() + 3, 3, r.height() - 6), RibbonStyle::accent());
+        if (index.row() == m_atual(index))
+            p->fillRect(QRect(r.left(), r.top() + 3, 3, r.height() - 6), RibbonStyle::accent());
         p->setFont(RibbonStyle::font());
         p->setPen((opt.state & QStyle::State_Enabled) ? RibbonStyle::text() : RibbonStyle::textDisabled());
         p->drawText(r.adjusted(10, 0, -6, 0), Qt::AlignLeft | Qt::AlignVCenter, index.data(Qt::DisplayRole).toString());
@@ -41,7 +42,7 @@ public:
     std::function<int(const QModelIndex&)> m_atual;
 };
 
-}  // namespace
+} // namespace
 
 RibbonComboBox::RibbonComboBox(QWidget* parent) : QComboBox(parent)
 {
@@ -71,4 +72,4 @@ void RibbonComboBox::setCommandAction(QAction* action)
     if (action) RibbonActionRegistry::followState(this, action);
 }
 
-}  // namespace kit
+} // namespace kit

@@ -22,4 +22,4 @@ private:
     QPointer<QAction> m_action;
 };
 
-}  // namespace kit
+} // namespace kit

@@ -26,15 +26,19 @@ enum class RibbonControlKind {
     RadioItem,   // in lists only: an item that shows the radio mark its update handler gives
 };
 
-enum class RibbonControlSize { Large, Small, IconOnly };
+enum class RibbonControlSize {
+    Large,
+    Small,
+    IconOnly
+};
 
 struct RibbonControlDef {
     RibbonControlKind kind = RibbonControlKind::Button;
     CommandId id = 0;
     RibbonControlSize size = RibbonControlSize::Large;
-    QString text;          // caption in place of the command's string (controls without a string of their own)
-    QString keyTip;        // key tip; empty: derived from the caption
-    QString icon;          // theme icon name in place of the command's own
+    QString text;               // caption in place of the command's string (controls without a string of their own)
+    QString keyTip;             // key tip; empty: derived from the caption
+    QString icon;               // theme icon name in place of the command's own
     bool newColumn = false;     // starts a new column of small controls (a sub-group)
     bool alwaysEnabled = false; // enabled even when no one on the route handles the command
     bool editable = false;      // combo boxes: the user may type
@@ -51,7 +55,7 @@ struct RibbonControlDef {
         return s;
     }
     static RibbonControlDef split(CommandId id, std::vector<RibbonControlDef> list,
-                                   RibbonControlSize size = RibbonControlSize::Large)
+                                  RibbonControlSize size = RibbonControlSize::Large)
     {
         RibbonControlDef s = button(id, size);
         s.kind = RibbonControlKind::SplitButton;
@@ -59,7 +63,7 @@ struct RibbonControlDef {
         return s;
     }
     static RibbonControlDef popup(CommandId id, std::vector<RibbonControlDef> list,
-                                   RibbonControlSize size = RibbonControlSize::Large)
+                                  RibbonControlSize size = RibbonControlSize::Large)
     {
         RibbonControlDef s = button(id, size);
         s.kind = RibbonControlKind::PopupButton;
@@ -110,13 +114,48 @@ struct RibbonControlDef {
     }
 
     // Modifiers, for tables that read as one line per control.
-    RibbonControlDef withKeyTip(const QString& tip) const { RibbonControlDef s = *this; s.keyTip = tip; return s; }
-    RibbonControlDef withText(const QString& t) const { RibbonControlDef s = *this; s.text = t; return s; }
-    RibbonControlDef withIcon(const QString& name) const { RibbonControlDef s = *this; s.icon = name; return s; }
-    RibbonControlDef inNewColumn() const { RibbonControlDef s = *this; s.newColumn = true; return s; }
-    RibbonControlDef always() const { RibbonControlDef s = *this; s.alwaysEnabled = true; return s; }
-    RibbonControlDef editableCombo() const { RibbonControlDef s = *this; s.editable = true; return s; }
-    RibbonControlDef atRight() const { RibbonControlDef s = *this; s.rightAligned = true; return s; }
+    RibbonControlDef withKeyTip(const QString& tip) const
+    {
+        RibbonControlDef s = *this;
+        s.keyTip = tip;
+        return s;
+    }
+    RibbonControlDef withText(const QString& t) const
+    {
+        RibbonControlDef s = *this;
+        s.text = t;
+        return s;
+    }
+    RibbonControlDef withIcon(const QString& name) const
+    {
+        RibbonControlDef s = *this;
+        s.icon = name;
+        return s;
+    }
+    RibbonControlDef inNewColumn() const
+    {
+        RibbonControlDef s = *this;
+        s.newColumn = true;
+        return s;
+    }
+    RibbonControlDef always() const
+    {
+        RibbonControlDef s = *this;
+        s.alwaysEnabled = true;
+        return s;
+    }
+    RibbonControlDef editableCombo() const
+    {
+        RibbonControlDef s = *this;
+        s.editable = true;
+        return s;
+    }
+    RibbonControlDef atRight() const
+    {
+        RibbonControlDef s = *this;
+        s.rightAligned = true;
+        return s;
+    }
 };
 
 struct RibbonGroupDef {
@@ -134,7 +173,7 @@ struct RibbonTabDef {
 
     CommandId id = 0; // its string gives the caption
     std::vector<RibbonGroupDef> groups;
-    QString keyTip;   // empty: the caption's access key, else its first letter
+    QString keyTip; // empty: the caption's access key, else its first letter
 };
 
 struct QuickAccessItemDef {
@@ -150,4 +189,4 @@ struct RibbonDef {
     std::vector<QuickAccessItemDef> quickAccess;  // also the bar's default set
 };
 
-}  // namespace kit
+} // namespace kit

@@ -16,7 +16,7 @@ RibbonGaleriaDesfazer::RibbonGaleriaDesfazer(RibbonGaleriaItens& colecao, QWidge
 void RibbonGaleriaDesfazer::setRotulo(QLabel* rotulo) { m_rotulo = rotulo; }
 
 RibbonGaleriaDesfazer* RibbonGaleriaDesfazer::addToMenu(QMenu* menu, RibbonGaleriaItens& colecao, QAction* comando,
-                                                       const QString& rotuloInicial, QLabel** rotulo)
+                                                        const QString& rotuloInicial, QLabel** rotulo)
 {
     auto* galeria = new RibbonGaleriaDesfazer(colecao);
     galeria->setCommandAction(comando);
@@ -48,4 +48,4 @@ void RibbonGaleriaDesfazer::aoMudarSelecao(int indice)
     if (QWidget* pai = m_rotulo->parentWidget()) pai->update();
 }
 
-}  // namespace kit
+} // namespace kit

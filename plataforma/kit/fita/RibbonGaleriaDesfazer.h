@@ -32,4 +32,4 @@ private:
     QPointer<QLabel> m_rotulo;
 };
 
-}  // namespace kit
+} // namespace kit

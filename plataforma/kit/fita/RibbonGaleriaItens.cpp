@@ -33,7 +33,7 @@ const int kPercentuais[6][4] = {
     {0, 0, 0, 0}, {-5, 50, -10, 80}, {-15, 35, -25, 60}, {-25, 25, -50, 40}, {-35, 15, -75, -25}, {-50, 5, -90, -50},
 };
 
-}  // namespace
+} // namespace
 
 RibbonGaleriaItem RibbonGaleriaItem::rotulo(const QString& texto)
 {
@@ -71,7 +71,7 @@ RibbonGaleriaItem Amostra(const QColor& cor, bool folgaTopo, bool folgaBase)
     i.folgaBase = folgaBase;
     return i;
 }
-}  // namespace
+} // namespace
 
 RibbonGaleriaItem RibbonGaleriaItem::corComTexto(const QColor& cor, int idTexto, const QString& dica,
                                                  const QSize& tamanho)
@@ -180,10 +180,11 @@ void AddThemeColorItems(RibbonGaleriaItens& colecao)
 void AddStandardColorItems(RibbonGaleriaItens& colecao)
 {
     static const std::pair<const char*, QRgb> cores[] = {
-        {"Dark Red", qRgb(192, 0, 0)},     {"Red", qRgb(255, 0, 0)},         {"Orange", qRgb(255, 192, 0)},
-        {"Yellow", qRgb(255, 255, 0)},     {"Light Green", qRgb(146, 208, 80)}, {"Green", qRgb(0, 176, 80)},
-        {"Light Blue", qRgb(0, 176, 240)}, {"Blue", qRgb(0, 112, 192)},      {"Dark Blue", qRgb(0, 32, 96)},
-        {"Purple", qRgb(112, 48, 160)},
+        {"Dark Red", qRgb(192, 0, 0)},       {"Red", qRgb(255, 0, 0)},
+        {"Orange", qRgb(255, 192, 0)},       {"Yellow", qRgb(255, 255, 0)},
+        {"Light Green", qRgb(146, 208, 80)}, {"Green", qRgb(0, 176, 80)},
+        {"Light Blue", qRgb(0, 176, 240)},   {"Blue", qRgb(0, 112, 192)},
+        {"Dark Blue", qRgb(0, 32, 96)},      {"Purple", qRgb(112, 48, 160)},
     };
     for (const auto& [nome, rgb] : cores)
         colecao.add(RibbonGaleriaItem::corNomeada(QColor(rgb), QString::fromLatin1(nome), true, true));
@@ -197,17 +198,25 @@ void AddHighlightColorItems(RibbonGaleriaItens& colecao)
         QRgb rgb;
     };
     static const Realce cores[] = {
-        {9926, "Amarelo", qRgb(255, 255, 0)},      {9927, "Verde claro", qRgb(0, 255, 0)},
-        {9928, "Turquesa", qRgb(0, 255, 255)},     {9924, "Cor de rosa", qRgb(255, 0, 255)},
-        {9913, "Azul", qRgb(0, 0, 255)},           {9916, "Vermelho", qRgb(255, 0, 0)},
-        {9905, "Azul escuro", qRgb(0, 0, 128)},    {9912, "Cerceta", qRgb(0, 128, 128)},
-        {9911, "Verde", qRgb(0, 128, 0)},          {9922, "Tolet", qRgb(128, 0, 128)},
-        {9908, "Vermelho escuro", qRgb(128, 0, 0)}, {9910, "Amarelo escuro", qRgb(128, 128, 0)},
-        {9915, "Cinza-50%", qRgb(128, 128, 128)},  {9931, "Cinza-25%", qRgb(192, 192, 192)},
+        {9926, "Amarelo", qRgb(255, 255, 0)},
+        {9927, "Verde claro", qRgb(0, 255, 0)},
+        {9928, "Turquesa", qRgb(0, 255, 255)},
+        {9924, "Cor de rosa", qRgb(255, 0, 255)},
+        {9913, "Azul", qRgb(0, 0, 255)},
+        {9916, "Vermelho", qRgb(255, 0, 0)},
+        {9905, "Azul escuro", qRgb(0, 0, 128)},
+        {9912, "Cerceta", qRgb(0, 128, 128)},
+        {9911, "Verde", qRgb(0, 128, 0)},
+        {9922, "Tolet", qRgb(128, 0, 128)},
+        {9908, "Vermelho escuro", qRgb(128, 0, 0)},
+        {9910, "Amarelo escuro", qRgb(128, 128, 0)},
+        {9915, "Cinza-50%", qRgb(128, 128, 128)},
+        {9931, "Cinza-25%", qRgb(192, 192, 192)},
         {9900, "Preto", qRgb(0, 0, 0)},
     };
     for (const Realce& r : cores)
-        colecao.add(RibbonGaleriaItem::corComTexto(QColor(r.rgb), r.id, QString::fromUtf8(r.texto), colecao.itemSize()));
+        colecao.add(
+            RibbonGaleriaItem::corComTexto(QColor(r.rgb), r.id, QString::fromUtf8(r.texto), colecao.itemSize()));
 }
 
 void RibbonGalerias::criar()
@@ -221,4 +230,4 @@ void RibbonGalerias::criar()
     AddHighlightColorItems(realce);
 }
 
-}  // namespace kit
+} // namespace kit

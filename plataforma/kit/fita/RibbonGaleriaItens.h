@@ -14,18 +14,23 @@
 namespace kit {
 
 struct RibbonGaleriaItem {
-    enum class Tipo { Rotulo, Texto, FonteFace, Cor };
+    enum class Tipo {
+        Rotulo,
+        Texto,
+        FonteFace,
+        Cor
+    };
 
     Tipo tipo = Tipo::Texto;
-    int id = 0;           // colours: the colour as 0x00BBGGRR
+    int id = 0; // colours: the colour as 0x00BBGGRR
     QString legenda;
     QString dica;
     QColor cor;
-    QString familia;      // font faces
+    QString familia; // font faces
     bool folgaTopo = false;
     bool folgaBase = false;
-    QSize tamanho;        // width 0: the item takes a whole row
-    int idTexto = 0;      // colours whose tip comes from a string number
+    QSize tamanho;   // width 0: the item takes a whole row
+    int idTexto = 0; // colours whose tip comes from a string number
 
     // A header row ("Theme Colors").
     static RibbonGaleriaItem rotulo(const QString& texto);
@@ -96,4 +101,4 @@ struct RibbonGalerias {
     void criar();
 };
 
-}  // namespace kit
+} // namespace kit

@@ -10,8 +10,8 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QWidgetAction>
 #include <QToolTip>
+#include <QWidgetAction>
 
 namespace kit {
 
@@ -29,7 +29,7 @@ RibbonGaleriaPainel::RibbonGaleriaPainel(RibbonGaleriaItens& colecao, QWidget* p
 }
 
 RibbonGaleriaPainel* RibbonGaleriaPainel::addToMenu(QMenu* menu, RibbonGaleriaItens& colecao, QAction* comando,
-                                                   int largura, int alturaMaxima)
+                                                    int largura, int alturaMaxima)
 {
     auto* painel = new RibbonGaleriaPainel(colecao);
     painel->setLargura(largura);
@@ -209,9 +209,7 @@ void RibbonGaleriaPainel::paintEvent(QPaintEvent*)
             p.setFont(font());
             break;
         }
-        case RibbonGaleriaItem::Tipo::Cor:
-            desenharCor(p, i, r, quente, marcado);
-            break;
+        case RibbonGaleriaItem::Tipo::Cor: desenharCor(p, i, r, quente, marcado); break;
         case RibbonGaleriaItem::Tipo::FonteFace:
         case RibbonGaleriaItem::Tipo::Texto: {
             RibbonStyle::paintButtonFrame(p, r.adjusted(1, 1, -1, -1), quente, false, marcado);
@@ -232,4 +230,4 @@ void RibbonGaleriaPainel::paintEvent(QPaintEvent*)
     }
 }
 
-}  // namespace kit
+} // namespace kit

@@ -31,7 +31,11 @@ public:
     int selectedItem() const { return m_quente; }
     void setSelectedItem(int indice);
     int checkedItem() const { return m_marcado; }
-    void setCheckedItem(int indice) { m_marcado = indice; update(); }
+    void setCheckedItem(int indice)
+    {
+        m_marcado = indice;
+        update();
+    }
     int chosenItem() const { return m_escolhido; }
     void choose(int indice);
 
@@ -73,4 +77,4 @@ private:
     bool m_disposto = false;
 };
 
-}  // namespace kit
+} // namespace kit

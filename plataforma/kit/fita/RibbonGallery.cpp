@@ -73,4 +73,4 @@ void RibbonGallery::choose(int index)
     if (m_action && m_action->isEnabled()) m_action->trigger();
 }
 
-}  // namespace kit
+} // namespace kit

@@ -50,4 +50,4 @@ private:
     bool m_labels = true;
 };
 
-}  // namespace kit
+} // namespace kit

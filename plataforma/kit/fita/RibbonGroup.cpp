@@ -28,7 +28,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override
     {
         QWidget::resizeEvent(event);
-        if (m_group.m_launcher) m_group.m_launcher->move(width() - 20, height() - RibbonStyle::groupCaptionHeight() + 2);
+        if (m_group.m_launcher)
+            m_group.m_launcher->move(width() - 20, height() - RibbonStyle::groupCaptionHeight() + 2);
     }
     void paintEvent(QPaintEvent*) override
     {
@@ -38,8 +39,8 @@ protected:
         p.setFont(RibbonStyle::captionFont());
         p.setPen(RibbonStyle::textMuted());
         const int margemLancador = m_group.m_launcher ? 18 : 0;
-        p.drawText(QRect(4, capTop, width() - 8 - margemLancador, legenda - 3),
-                   Qt::AlignHCenter | Qt::AlignVCenter, m_group.m_caption);
+        p.drawText(QRect(4, capTop, width() - 8 - margemLancador, legenda - 3), Qt::AlignHCenter | Qt::AlignVCenter,
+                   m_group.m_caption);
     }
 
 private:
@@ -70,7 +71,7 @@ protected:
     }
 };
 
-}  // namespace
+} // namespace
 
 RibbonGroup::RibbonGroup(const QString& caption, QWidget* parent) : QWidget(parent), m_caption(caption)
 {
@@ -213,4 +214,4 @@ void RibbonGroup::paintEvent(QPaintEvent*)
     p.drawLine(width() - 1, 6, width() - 1, height() - 6);
 }
 
-}  // namespace kit
+} // namespace kit

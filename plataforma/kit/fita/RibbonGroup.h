@@ -62,4 +62,4 @@ private:
     bool m_collapsed = false;
 };
 
-}  // namespace kit
+} // namespace kit

@@ -8,10 +8,7 @@
 
 namespace kit {
 
-RibbonKeyTips::RibbonKeyTips(RibbonBar& ribbon) : QObject(&ribbon), m_ribbon(ribbon)
-{
-    qApp->installEventFilter(this);
-}
+RibbonKeyTips::RibbonKeyTips(RibbonBar& ribbon) : QObject(&ribbon), m_ribbon(ribbon) { qApp->installEventFilter(this); }
 
 RibbonKeyTips::~RibbonKeyTips()
 {
@@ -78,7 +75,8 @@ void RibbonKeyTips::showTargets(std::vector<RibbonBar::KeyTipTarget> targets)
         // Centred under a tab, a quick access item or a large control; beside the icon of a small one.
         const bool pequeno = m_level == 2 && w->height() < RibbonStyle::kContentHeight / 2;
         QPoint p = pequeno ? w->mapTo(janela, QPoint(12, w->height() / 2))
-                           : w->mapTo(janela, QPoint((w->width() - badge->width()) / 2, w->height() - badge->height() / 2 + 3));
+                           : w->mapTo(janela,
+                                      QPoint((w->width() - badge->width()) / 2, w->height() - badge->height() / 2 + 3));
         badge->move(p);
         badge->show();
         badge->raise();
@@ -137,8 +135,10 @@ bool RibbonKeyTips::eventFilter(QObject* watched, QEvent* event)
         m_altAlone = false;
         if (m_level == 0) break;
         if (k->key() == Qt::Key_Escape) {
-            if (m_level == 2) showTopLevel();
-            else hideTips();
+            if (m_level == 2)
+                showTopLevel();
+            else
+                hideTips();
             return true;
         }
         if (!k->text().isEmpty() && k->text()[0].isLetterOrNumber()) {
@@ -153,8 +153,10 @@ bool RibbonKeyTips::eventFilter(QObject* watched, QEvent* event)
         auto* k = static_cast<QKeyEvent*>(event);
         if (k->key() == Qt::Key_Alt && m_altAlone && !k->isAutoRepeat()) {
             m_altAlone = false;
-            if (m_level == 0) showTopLevel();
-            else hideTips();
+            if (m_level == 0)
+                showTopLevel();
+            else
+                hideTips();
             return true;
         }
         break;
@@ -164,10 +166,9 @@ bool RibbonKeyTips::eventFilter(QObject* watched, QEvent* event)
         m_altAlone = false;
         if (m_level != 0) hideTips();
         break;
-    default:
-        break;
+    default: break;
     }
     return false;
 }
 
-}  // namespace kit
+} // namespace kit

@@ -50,4 +50,4 @@ private:
     bool m_altAlone = false;
 };
 
-}  // namespace kit
+} // namespace kit

@@ -46,7 +46,7 @@ private:
     bool m_esquerda;
 };
 
-}  // namespace
+} // namespace
 
 RibbonScrollStrip::RibbonScrollStrip(QWidget* content, std::function<int()> preferred, std::function<int(int)> fit,
                                      QWidget* parent)
@@ -128,8 +128,10 @@ void RibbonScrollStrip::ensureVisible(QWidget* descendant)
     const QRect r(descendant->mapTo(m_content, QPoint(0, 0)), descendant->size());
     // The arrows cover the ends, so a margin of their width keeps the item clear of them.
     const int margem = isScrollable() ? kLarguraSeta : 0;
-    if (r.left() - margem < m_offset) m_offset = r.left() - margem;
-    else if (r.right() + margem > m_offset + width()) m_offset = r.right() + margem - width() + 1;
+    if (r.left() - margem < m_offset)
+        m_offset = r.left() - margem;
+    else if (r.right() + margem > m_offset + width())
+        m_offset = r.right() + margem - width() + 1;
     place();
 }
 
@@ -145,4 +147,4 @@ void RibbonScrollStrip::wheelEvent(QWheelEvent* event)
     event->accept();
 }
 
-}  // namespace kit
+} // namespace kit

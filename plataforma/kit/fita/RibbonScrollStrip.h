@@ -50,4 +50,4 @@ private:
     bool m_relayoutQueued = false;
 };
 
-}  // namespace kit
+} // namespace kit

@@ -50,4 +50,4 @@ QKeySequence RibbonShortcutManager::shortcutFor(quadro::CommandId id) const
     return {};
 }
 
-}  // namespace kit
+} // namespace kit

@@ -44,4 +44,4 @@ private:
     std::vector<QShortcut*> m_shortcuts;
 };
 
-}  // namespace kit
+} // namespace kit

@@ -2,14 +2,14 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFontInfo>
 #include <QDirIterator>
-#include <QHash>
 #include <QFileInfo>
-#include <QStandardPaths>
+#include <QFontInfo>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QStandardPaths>
 #include <QWidget>
 
 #include <algorithm>
@@ -23,7 +23,7 @@ RibbonPalette& PaletaAtual()
     static RibbonPalette paleta;
     return paleta;
 }
-}  // namespace
+} // namespace
 
 const RibbonPalette& RibbonStyle::palette() { return PaletaAtual(); }
 
@@ -35,7 +35,7 @@ QPixmap& ImagemAbas()
     static QPixmap imagem;
     return imagem;
 }
-}  // namespace
+} // namespace
 
 void RibbonStyle::setTabRowPicture(const QPixmap& picture) { ImagemAbas() = picture; }
 
@@ -44,13 +44,12 @@ const QPixmap& RibbonStyle::tabRowPicture() { return ImagemAbas(); }
 QString RibbonStyle::menuStyleSheet()
 {
     const RibbonPalette& p = palette();
-    return QStringLiteral(
-               "QMenu { background: %1; border: 1px solid %2; padding: 4px 0px; }"
-               "QMenu::item { padding: 6px 28px 6px 30px; color: %3; background: transparent; }"
-               "QMenu::item:selected { background: %4; }"
-               "QMenu::item:disabled { color: %5; }"
-               "QMenu::separator { height: 1px; background: %6; margin: 4px 10px; }"
-               "QMenu::icon { padding-left: 8px; }")
+    return QStringLiteral("QMenu { background: %1; border: 1px solid %2; padding: 4px 0px; }"
+                          "QMenu::item { padding: 6px 28px 6px 30px; color: %3; background: transparent; }"
+                          "QMenu::item:selected { background: %4; }"
+                          "QMenu::item:disabled { color: %5; }"
+                          "QMenu::separator { height: 1px; background: %6; margin: 4px 10px; }"
+                          "QMenu::icon { padding-left: 8px; }")
         .arg(p.panel.name(), p.border.darker(110).name(), p.text.name(), p.hover.name(), p.textDisabled.name(),
              p.groupSeparator.name());
 }
@@ -71,7 +70,7 @@ QFont FonteComAltura(int delta)
     f.setPixelSize(qMax(6, base + delta));
     return f;
 }
-}  // namespace
+} // namespace
 
 QFont RibbonStyle::font() { return FonteComAltura(0); }
 
@@ -141,7 +140,7 @@ public:
 private:
     std::function<QFont()> m_qual;
 };
-}  // namespace
+} // namespace
 
 void RibbonStyle::followFont(QWidget* widget, const std::function<QFont()>& which)
 {
@@ -258,7 +257,7 @@ const QHash<QString, QString>& IndiceIcones()
     return *porTema.insert(chave, indice);
 }
 
-}  // namespace
+} // namespace
 
 QIcon RibbonStyle::icon(const QString& names, const QString& caption)
 {
@@ -340,4 +339,4 @@ QIcon RibbonStyle::letterIcon(const QString& caption)
     return icone;
 }
 
-}  // namespace kit
+} // namespace kit

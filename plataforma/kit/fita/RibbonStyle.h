@@ -45,9 +45,9 @@ struct RibbonPalette {
     QColor checked{0xd6, 0xe7, 0xf9};
     QColor checkedBorder{0x8f, 0xb8, 0xe6};
     QColor keyTip{0x33, 0x38, 0x40};
-    QColor tabText{0x26, 0x2b, 0x33};     // captions of the tabs not chosen
+    QColor tabText{0x26, 0x2b, 0x33}; // captions of the tabs not chosen
     QColor tabHover{0xe8, 0xec, 0xf1};
-    QColor tabChosen{0x1f, 0x5f, 0xa9};   // caption and underline of the chosen tab
+    QColor tabChosen{0x1f, 0x5f, 0xa9}; // caption and underline of the chosen tab
     QColor applicationText{0xff, 0xff, 0xff};
 
     bool operator==(const RibbonPalette&) const = default;
@@ -80,8 +80,8 @@ struct RibbonStyle {
 
     static constexpr int kTabRowHeight = 30;
     static constexpr int kQuickAccessHeight = 28;
-    static constexpr int kRowHeight = 24;            // one small control
-    static constexpr int kRows = 3;                  // small controls per column
+    static constexpr int kRowHeight = 24; // one small control
+    static constexpr int kRows = 3;       // small controls per column
     static constexpr int kContentHeight = kRowHeight * kRows;
     static constexpr int kGroupCaptionHeight = 20;
     static constexpr int kLargeIcon = 32;
@@ -93,10 +93,10 @@ struct RibbonStyle {
     static int groupCaptionHeight();
 
     static QString menuStyleSheet(); // drop-down lists of the ribbon, the quick access bar and the backstage
-    static QFont font();        // body text of controls
-    static QFont captionFont(); // group captions, a pixel smaller than the body
-    static QFont tabFont();     // a pixel larger than the body
-    static QFont boldFont();    // the body's, bold (titles of tips and list headings)
+    static QFont font();             // body text of controls
+    static QFont captionFont();      // group captions, a pixel smaller than the body
+    static QFont tabFont();          // a pixel larger than the body
+    static QFont boldFont();         // the body's, bold (titles of tips and list headings)
     // The ribbon's body font (its pixel size sets the caption and tab fonts too); every piece that follows the
     // style takes it, relaid out and repainted. resetFont goes back to the built-in 12-pixel font.
     static void setFont(const QFont& font);
@@ -124,4 +124,4 @@ struct RibbonStyle {
     static QPixmap pixmap(const QIcon& icon, int size);
 };
 
-}  // namespace kit
+} // namespace kit

@@ -52,10 +52,7 @@ void RibbonTooltip::setContent(const QString& title, const QString& description,
     adjustSize();
 }
 
-void RibbonTooltip::setMaximumTextWidth(int pixels)
-{
-    m_maxWidth = pixels;
-}
+void RibbonTooltip::setMaximumTextWidth(int pixels) { m_maxWidth = pixels; }
 
 QString RibbonTooltip::title() const { return m_title->text(); }
 QString RibbonTooltip::description() const { return m_description->text(); }
@@ -104,7 +101,8 @@ bool RibbonTooltipManager::showFor(QWidget* widget)
     if (const QScreen* tela = widget->screen()) {
         const QRect area = tela->availableGeometry();
         pos.setX(qBound(area.left(), pos.x(), qMax(area.left(), area.right() - m_tip->width())));
-        if (pos.y() + m_tip->height() > area.bottom()) pos.setY(widget->mapToGlobal(QPoint(0, 0)).y() - m_tip->height() - 4);
+        if (pos.y() + m_tip->height() > area.bottom())
+            pos.setY(widget->mapToGlobal(QPoint(0, 0)).y() - m_tip->height() - 4);
     }
     m_tip->move(pos);
     m_tip->show();
@@ -126,8 +124,7 @@ bool RibbonTooltipManager::eventFilter(QObject* watched, QEvent* event)
 {
     auto* w = qobject_cast<QWidget*>(watched);
     switch (event->type()) {
-    case QEvent::ToolTip:
-        return true; // ours replaces the platform's
+    case QEvent::ToolTip: return true; // ours replaces the platform's
     case QEvent::Enter:
         hideTip();
         m_pending = w;
@@ -135,13 +132,10 @@ bool RibbonTooltipManager::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::Leave:
     case QEvent::MouseButtonPress:
-    case QEvent::Hide:
-        hideTip();
-        break;
-    default:
-        break;
+    case QEvent::Hide: hideTip(); break;
+    default: break;
     }
     return QObject::eventFilter(watched, event);
 }
 
-}  // namespace kit
+} // namespace kit

@@ -5,11 +5,11 @@
 // own rather than the platform's.
 
 #include <QFrame>
-#include <functional>
 #include <QHash>
 #include <QIcon>
 #include <QPointer>
 #include <QTimer>
+#include <functional>
 
 class QLabel;
 
@@ -76,4 +76,4 @@ private:
     bool m_showIcons = true;
 };
 
-}  // namespace kit
+} // namespace kit
