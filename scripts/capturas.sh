@@ -6,7 +6,7 @@
 set -euo pipefail
 build="${1:-build}"
 export QT_QPA_PLATFORM=offscreen
-for teste in teste_kit_fita teste_aplicacao_janela teste_aplicacao_temas; do
+for teste in teste_plataforma_kit_fita teste_aplicacao_janela teste_aplicacao_temas; do
   "$build/bin/$teste" --gtest_filter='*.Captura*'
 done
 echo "PNGs em: $build/testes/plataforma_kit_fita, $build/testes/aplicacao_janela, $build/testes/aplicacao_temas"

@@ -5,7 +5,7 @@
 namespace quadro {
 
 // Modal messages and questions to the user, in Portuguese. The program's windows never call QMessageBox directly:
-// they take this service, so tests can replace it with RecordingMessageService.
+// they take this service, so tests can replace it with a recorder (testes/comum/RecordingMessageService.h).
 class IMessageService {
 public:
     enum class Icon {

@@ -7,8 +7,6 @@
 
 #include <QLocale>
 
-#include <clocale>
-#include <cstdlib>
 #include <limits>
 
 namespace {
@@ -154,14 +152,4 @@ TEST(FormatoNumero, ProcessoEmLocaleC)
     CFormatoNumero f(2, CFormatoNumero::AoAno);
     f.Formatar(-1234.5);
     EXPECT_EQ(f.AplicarUnidade().toStdString(), "-1,234.50 a.a.");
-}
-
-int main(int argc, char** argv)
-{
-    // Before Qt or anything else reads it: the process's locale is C.
-    ::setenv("LC_ALL", "C", 1);
-    ::setenv("LANG", "C", 1);
-    std::setlocale(LC_ALL, "C");
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
 }

@@ -16,14 +16,14 @@
 #include "plataforma/kit/fita/RibbonStyle.h"
 #include "plataforma/quadro/Application.h"
 #include "plataforma/quadro/ChildFrame.h"
-#include "plataforma/quadro/FixedClock.h"
+#include "testes/comum/FixedClock.h"
 #include "plataforma/quadro/MainFrame.h"
-#include "plataforma/quadro/MemoryClipboard.h"
-#include "plataforma/quadro/MemorySettings.h"
-#include "plataforma/quadro/RecordingFileDialogService.h"
-#include "plataforma/quadro/RecordingMessageService.h"
-#include "plataforma/quadro/RecordingPrintService.h"
-#include "plataforma/quadro/RecordingShellService.h"
+#include "testes/comum/MemoryClipboard.h"
+#include "testes/comum/MemorySettings.h"
+#include "testes/comum/RecordingFileDialogService.h"
+#include "testes/comum/RecordingMessageService.h"
+#include "testes/comum/RecordingPrintService.h"
+#include "testes/comum/RecordingShellService.h"
 
 #include <gtest/gtest.h>
 
@@ -418,12 +418,4 @@ TEST_F(Janela, CapturaImagensSemDocumento)
         salvar(QStringLiteral("backstage_sem_documento_%1.png").arg(aba));
     }
     vista->closeBackstage();
-}
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
 }

@@ -4,8 +4,8 @@
 // laptop widths, the model window's summary under a dark palette. The last test draws the window
 // on the example model, each tab and the backstage into PNGs for a look.
 
-#include "AmbientePrograma.h"
-#include "SobreposicaoFita.h"
+#include "testes/comum/AmbientePrograma.h"
+#include "testes/comum/SobreposicaoFita.h"
 
 #include "aplicacao/fita/BackstageMontivel.h"
 #include "aplicacao/fita/CBackstagePagePrint.h"

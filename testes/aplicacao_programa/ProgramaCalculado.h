@@ -3,7 +3,7 @@
 // The program of the results tests: a copy of the example opened from the command line and calculated through
 // "Calcular", with the calculation dialog run by a click on its button.
 
-#include "AmbientePrograma.h"
+#include "testes/comum/AmbientePrograma.h"
 
 #include <memory>
 

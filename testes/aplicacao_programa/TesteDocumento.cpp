@@ -1,6 +1,6 @@
 // The document's life: new, open, save, Save As, close, and its extra windows, over the real engine and the
 // example model, with the message and file-dialog services recorded.
-#include "AmbientePrograma.h"
+#include "testes/comum/AmbientePrograma.h"
 #include "DuplasPrograma.h"
 #include "testes/plataforma_planilha/UsuarioComum.h"
 

@@ -1,7 +1,7 @@
 // "Novo" in the running program: the real editor library's wizard and save dialog, played through their object
 // names; the chosen path holds a model that reopens with the texts entered, and a creation the program refuses
 // leaves the file at the chosen path as it was, byte for byte.
-#include "AmbientePrograma.h"
+#include "testes/comum/AmbientePrograma.h"
 
 #include "aplicacao/documento/CMontivelDoc.h"
 #include "aplicacao/documento/TextosPrograma.h"

@@ -1,6 +1,6 @@
 // Start-up: the two libraries loaded from the program's folder, the main window, the command-line file or the start
 // dialog, a file handed over by a second start, the splash and the start dialog's buttons.
-#include "AmbientePrograma.h"
+#include "testes/comum/AmbientePrograma.h"
 
 #include "aplicacao/documento/CMontivelDoc.h"
 #include "aplicacao/documento/TextosPrograma.h"

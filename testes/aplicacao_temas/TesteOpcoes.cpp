@@ -1,7 +1,7 @@
 // The options sheet over the demo ribbon: start pages, the general page's two checks, the ribbon and quick
 // access customisation pages. Last, pictures of a demo window under three contrasting looks.
 
-#include "DemoFita.h"
+#include "testes/comum/DemoFita.h"
 #include "JanelaTemaFalsa.h"
 
 #include "aplicacao/fita/CCustomizePageGeneral.h"
@@ -21,7 +21,7 @@
 #include "plataforma/kit/fita/RibbonGaleriaPainel.h"
 #include "plataforma/kit/fita/RibbonKeyTips.h"
 #include "plataforma/quadro/CommandRouter.h"
-#include "plataforma/quadro/RecordingMessageService.h"
+#include "testes/comum/RecordingMessageService.h"
 #include "plataforma/quadro/UpdatePass.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "aplicacao/fita/IdsComando.h"
 #include "aplicacao/fita/ImagemFundoFita.h"
 #include "aplicacao/fita/Temas.h"
-#include "plataforma/quadro/MemorySettings.h"
+#include "testes/comum/MemorySettings.h"
 #include "plataforma/quadro/QtSettings.h"
 
 #include <gtest/gtest.h>
@@ -476,11 +476,3 @@ TEST(AplicarTema, VisualStudioEscuroUsaIconesClarosECorDeEstado)
 }
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

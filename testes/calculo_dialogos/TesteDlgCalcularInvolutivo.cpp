@@ -6,7 +6,7 @@
 #include "calculo/dialogos/CDlgCalcularInvolutivo.h"
 #include "plataforma/kit/NumericEdit.h"
 #include "plataforma/kit/ProgressWindow.h"
-#include "plataforma/quadro/RecordingMessageService.h"
+#include "testes/comum/RecordingMessageService.h"
 
 #include <QApplication>
 #include <QComboBox>

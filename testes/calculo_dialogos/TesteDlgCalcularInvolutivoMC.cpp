@@ -5,7 +5,7 @@
 
 #include "calculo/dialogos/CDlgCalcularInvolutivoMC.h"
 #include "plataforma/kit/NumericEdit.h"
-#include "plataforma/quadro/RecordingMessageService.h"
+#include "testes/comum/RecordingMessageService.h"
 
 #include <QApplication>
 #include <QLabel>

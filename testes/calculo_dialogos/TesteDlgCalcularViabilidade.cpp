@@ -5,7 +5,7 @@
 
 #include "calculo/dialogos/CDlgCalcularViabilidade.h"
 #include "plataforma/kit/NumericEdit.h"
-#include "plataforma/quadro/RecordingMessageService.h"
+#include "testes/comum/RecordingMessageService.h"
 
 #include <QComboBox>
 #include <QPushButton>

@@ -7,7 +7,7 @@
 #include "calculo/execucao/CExecucaoSolversModelo.h"
 #include "exemplos/ExemploResidencial.h"
 #include "plataforma/kit/NumericEdit.h"
-#include "plataforma/quadro/RecordingMessageService.h"
+#include "testes/comum/RecordingMessageService.h"
 #include "testes/modelo/ApoioModelo.h"
 
 #include <QComboBox>

@@ -11,7 +11,7 @@
 #include "plataforma/kit/NumericGrid.h"
 #include "plataforma/kit/PropertyGrid.h"
 #include "plataforma/kit/ReadOnlyGrid.h"
-#include "plataforma/quadro/RecordingMessageService.h"
+#include "testes/comum/RecordingMessageService.h"
 
 #include <QListWidgetItem>
 

@@ -2,7 +2,7 @@
 
 #include "calculo/dialogos/CDlgQtdEmprestimos.h"
 #include "calculo/dialogos/CRotuloCor.h"
-#include "plataforma/quadro/RecordingMessageService.h"
+#include "testes/comum/RecordingMessageService.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -10,8 +10,8 @@
 #include "editor/assistente/CNovoModelo.h"
 #include "editor/assistente/CWizardEmpImob.h"
 #include "editor/assistente/DatasAssistente.h"
-#include "plataforma/quadro/RecordingFileDialogService.h"
-#include "plataforma/quadro/RecordingMessageService.h"
+#include "testes/comum/RecordingFileDialogService.h"
+#include "testes/comum/RecordingMessageService.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -7,7 +7,7 @@
 #include "editor/paginas/CCampoTaxa.h"
 #include "editor/paginas/CCamposPagina.h"
 #include "plataforma/kit/NumericEdit.h"
-#include "plataforma/quadro/RecordingMessageService.h"
+#include "testes/comum/RecordingMessageService.h"
 
 #include <QComboBox>
 #include <QLineEdit>

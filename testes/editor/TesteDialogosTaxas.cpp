@@ -10,7 +10,7 @@
 #include "editor/dialogos/CDlgTributos.h"
 #include "plataforma/kit/NumericEdit.h"
 #include "plataforma/kit/PropertyGrid.h"
-#include "plataforma/quadro/RecordingMessageService.h"
+#include "testes/comum/RecordingMessageService.h"
 
 #include <QApplication>
 #include <QCheckBox>

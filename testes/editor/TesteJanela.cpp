@@ -4,7 +4,7 @@
 
 #include "editor/janela/CFrmEmpreendimentos.h"
 #include "editor/paginas/CPaginaEditor.h"
-#include "plataforma/quadro/RecordingMessageService.h"
+#include "testes/comum/RecordingMessageService.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -9,7 +9,7 @@
 #include "editor/montecarlo/TextosMonteCarlo.h"
 #include "plataforma/kit/ChartWidget.h"
 #include "plataforma/kit/NumericEdit.h"
-#include "plataforma/quadro/RecordingMessageService.h"
+#include "testes/comum/RecordingMessageService.h"
 
 #include <QComboBox>
 #include <QLabel>

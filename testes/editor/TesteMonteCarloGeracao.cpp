@@ -7,7 +7,7 @@
 #include "editor/montecarlo/ExportacoesMonteCarlo.h"
 #include "editor/montecarlo/TextosMonteCarlo.h"
 #include "plataforma/kit/NumericEdit.h"
-#include "plataforma/quadro/RecordingMessageService.h"
+#include "testes/comum/RecordingMessageService.h"
 
 #include <QLabel>
 #include <QProgressBar>

@@ -8,7 +8,7 @@
 #include "editor/paginas/CWZDObras.h"
 #include "plataforma/kit/ChartWidget.h"
 #include "plataforma/kit/NumericEdit.h"
-#include "plataforma/quadro/RecordingMessageService.h"
+#include "testes/comum/RecordingMessageService.h"
 
 #include <QComboBox>
 #include <QDateEdit>

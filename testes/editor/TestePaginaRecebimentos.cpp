@@ -9,7 +9,7 @@
 #include "plataforma/kit/NumericEdit.h"
 #include "plataforma/kit/NumericGrid.h"
 #include "plataforma/kit/PropertyGrid.h"
-#include "plataforma/quadro/RecordingMessageService.h"
+#include "testes/comum/RecordingMessageService.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -6,7 +6,7 @@
 #include "editor/janela/CFrmEmpreendimentos.h"
 #include "editor/paginas/CPaginaEditor.h"
 #include "plataforma/kit/NumericEdit.h"
-#include "plataforma/quadro/RecordingMessageService.h"
+#include "testes/comum/RecordingMessageService.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -5,7 +5,7 @@
 
 #include "editor/janela/CFrmEmpreendimentos.h"
 #include "plataforma/kit/NumericEdit.h"
-#include "plataforma/quadro/RecordingMessageService.h"
+#include "testes/comum/RecordingMessageService.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // access bar; the backstage and its recent-file page; narrow windows (tabs elided and scrolled, groups collapsed,
 // nothing overlapping); the ribbon font followed by every control. The last test renders the demo to PNGs.
 
-#include "DemoFita.h"
-#include "SobreposicaoFita.h"
+#include "testes/comum/DemoFita.h"
+#include "testes/comum/SobreposicaoFita.h"
 
 #include "plataforma/kit/fita/BackstagePageRecent.h"
 #include "plataforma/kit/fita/BackstageView.h"
@@ -20,7 +20,7 @@
 #include "plataforma/kit/fita/RibbonStyle.h"
 #include "plataforma/kit/fita/RibbonTooltip.h"
 #include "plataforma/quadro/CommandRouter.h"
-#include "plataforma/quadro/RecordingMessageService.h"
+#include "testes/comum/RecordingMessageService.h"
 #include "plataforma/quadro/UpdatePass.h"
 
 #include <gtest/gtest.h>
@@ -852,12 +852,4 @@ TEST_F(Fita, CapturaImagens)
     b.vista->showOver(janela.get());
     salvar(janela.get(), QStringLiteral("backstage_recente.png"));
     b.vista->closeBackstage();
-}
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
 }

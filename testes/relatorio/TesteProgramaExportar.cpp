@@ -2,7 +2,7 @@
 // the main window to the open document, write their files with the templates beside the program and hand them to
 // the shell service.
 
-#include "testes/aplicacao_programa/AmbientePrograma.h"
+#include "testes/comum/AmbientePrograma.h"
 
 #include "aplicacao/fita/IdsComando.h"
 #include "aplicacao/programa/CMontivelApp.h"

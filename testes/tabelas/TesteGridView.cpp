@@ -10,13 +10,13 @@
 
 #include "plataforma/formulas/CatalogoFuncoes.h"
 #include "plataforma/quadro/Application.h"
-#include "plataforma/quadro/FixedClock.h"
-#include "plataforma/quadro/MemoryClipboard.h"
-#include "plataforma/quadro/MemorySettings.h"
-#include "plataforma/quadro/RecordingFileDialogService.h"
-#include "plataforma/quadro/RecordingMessageService.h"
-#include "plataforma/quadro/RecordingPrintService.h"
-#include "plataforma/quadro/RecordingShellService.h"
+#include "testes/comum/FixedClock.h"
+#include "testes/comum/MemoryClipboard.h"
+#include "testes/comum/MemorySettings.h"
+#include "testes/comum/RecordingFileDialogService.h"
+#include "testes/comum/RecordingMessageService.h"
+#include "testes/comum/RecordingPrintService.h"
+#include "testes/comum/RecordingShellService.h"
 #include "testes/modelo/ApoioBlocos.h"
 
 #include <QAbstractItemModelTester>

@@ -1,4 +1,4 @@
-#include "AmbientePrograma.h"
+#include "testes/comum/AmbientePrograma.h"
 
 #include <QDir>
 #include <QFile>

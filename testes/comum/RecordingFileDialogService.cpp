@@ -1,4 +1,4 @@
-#include "plataforma/quadro/RecordingFileDialogService.h"
+#include "testes/comum/RecordingFileDialogService.h"
 
 #include "plataforma/quadro/IMessageService.h"
 

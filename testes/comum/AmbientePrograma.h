@@ -3,13 +3,13 @@
 // What the program tests share: the recording services, a scratch folder, copies of the example model, and a
 // reader of written files through openpyxl (independent of our engine).
 
-#include "plataforma/quadro/FixedClock.h"
-#include "plataforma/quadro/MemoryClipboard.h"
-#include "plataforma/quadro/MemorySettings.h"
-#include "plataforma/quadro/RecordingFileDialogService.h"
-#include "plataforma/quadro/RecordingMessageService.h"
-#include "plataforma/quadro/RecordingPrintService.h"
-#include "plataforma/quadro/RecordingShellService.h"
+#include "testes/comum/FixedClock.h"
+#include "testes/comum/MemoryClipboard.h"
+#include "testes/comum/MemorySettings.h"
+#include "testes/comum/RecordingFileDialogService.h"
+#include "testes/comum/RecordingMessageService.h"
+#include "testes/comum/RecordingPrintService.h"
+#include "testes/comum/RecordingShellService.h"
 #include "plataforma/quadro/Services.h"
 
 #include <QString>

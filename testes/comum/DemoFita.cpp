@@ -1,4 +1,4 @@
-#include "DemoFita.h"
+#include "testes/comum/DemoFita.h"
 
 namespace demo {
 

@@ -1,4 +1,4 @@
-#include "plataforma/quadro/RecordingMessageService.h"
+#include "testes/comum/RecordingMessageService.h"
 
 #include <QStringList>
 

@@ -2,7 +2,7 @@
 //   captura_programa saida.png [modelo.mvlx]
 // It starts the program the way it starts for a user (libraries from its folder, the file as on the command line),
 // with recorded messages in place of message boxes so nothing waits for a click.
-#include "AmbientePrograma.h"
+#include "testes/comum/AmbientePrograma.h"
 
 #include "aplicacao/programa/CMainFrame.h"
 #include "aplicacao/programa/CMontivelApp.h"

@@ -1,4 +1,4 @@
-#include "plataforma/quadro/RecordingPrintService.h"
+#include "testes/comum/RecordingPrintService.h"
 
 #include <QPrinter>
 
