@@ -1,7 +1,7 @@
 // The document's life: new, open, save, Save As, close, and its extra windows, over the real engine and the
 // example model, with the message and file-dialog services recorded.
-#include "testes/comum/AmbientePrograma.h"
 #include "DuplasPrograma.h"
+#include "testes/comum/AmbientePrograma.h"
 #include "testes/plataforma_planilha/UsuarioComum.h"
 
 #include "aplicacao/documento/CInteracaoMensagens.h"

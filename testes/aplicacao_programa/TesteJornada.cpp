@@ -2,8 +2,8 @@
 // the development-data window, the table editors, the discount-rate and tax dialogs, "Calcular", every result sheet,
 // Monte Carlo, the Excel and PDF exports, and a reopen that reads everything back. A failure names its step.
 
-#include "testes/comum/AmbientePrograma.h"
 #include "RoteiroJanelas.h"
+#include "testes/comum/AmbientePrograma.h"
 
 #include "aplicacao/documento/CMontivelDoc.h"
 #include "aplicacao/fita/IdsComando.h"

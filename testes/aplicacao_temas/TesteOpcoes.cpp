@@ -1,8 +1,8 @@
 // The options sheet over the demo ribbon: start pages, the general page's two checks, the ribbon and quick
 // access customisation pages. Last, pictures of a demo window under three contrasting looks.
 
-#include "testes/comum/DemoFita.h"
 #include "JanelaTemaFalsa.h"
+#include "testes/comum/DemoFita.h"
 
 #include "aplicacao/fita/CCustomizePageGeneral.h"
 #include "aplicacao/fita/CCustomizePageQuickAccessToolbar.h"
@@ -21,8 +21,8 @@
 #include "plataforma/kit/fita/RibbonGaleriaPainel.h"
 #include "plataforma/kit/fita/RibbonKeyTips.h"
 #include "plataforma/quadro/CommandRouter.h"
-#include "testes/comum/RecordingMessageService.h"
 #include "plataforma/quadro/UpdatePass.h"
+#include "testes/comum/RecordingMessageService.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include "aplicacao/fita/IdsComando.h"
 #include "aplicacao/fita/ImagemFundoFita.h"
 #include "aplicacao/fita/Temas.h"
-#include "testes/comum/MemorySettings.h"
 #include "plataforma/quadro/QtSettings.h"
+#include "testes/comum/MemorySettings.h"
 
 #include <gtest/gtest.h>
 

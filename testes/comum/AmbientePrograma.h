@@ -3,6 +3,7 @@
 // What the program tests share: the recording services, a scratch folder, copies of the example model, and a
 // reader of written files through openpyxl (independent of our engine).
 
+#include "plataforma/quadro/Services.h"
 #include "testes/comum/FixedClock.h"
 #include "testes/comum/MemoryClipboard.h"
 #include "testes/comum/MemorySettings.h"
@@ -10,7 +11,6 @@
 #include "testes/comum/RecordingMessageService.h"
 #include "testes/comum/RecordingPrintService.h"
 #include "testes/comum/RecordingShellService.h"
-#include "plataforma/quadro/Services.h"
 
 #include <QString>
 #include <QStringList>

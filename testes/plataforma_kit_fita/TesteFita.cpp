@@ -20,8 +20,8 @@
 #include "plataforma/kit/fita/RibbonStyle.h"
 #include "plataforma/kit/fita/RibbonTooltip.h"
 #include "plataforma/quadro/CommandRouter.h"
-#include "testes/comum/RecordingMessageService.h"
 #include "plataforma/quadro/UpdatePass.h"
+#include "testes/comum/RecordingMessageService.h"
 
 #include <gtest/gtest.h>
 

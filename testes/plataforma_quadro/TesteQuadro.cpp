@@ -3,15 +3,15 @@
 #include "plataforma/quadro/ChildFrame.h"
 #include "plataforma/quadro/Document.h"
 #include "plataforma/quadro/DocumentTemplate.h"
-#include "testes/comum/FixedClock.h"
 #include "plataforma/quadro/MainFrame.h"
+#include "plataforma/quadro/View.h"
+#include "testes/comum/FixedClock.h"
 #include "testes/comum/MemoryClipboard.h"
 #include "testes/comum/MemorySettings.h"
 #include "testes/comum/RecordingFileDialogService.h"
 #include "testes/comum/RecordingMessageService.h"
 #include "testes/comum/RecordingPrintService.h"
 #include "testes/comum/RecordingShellService.h"
-#include "plataforma/quadro/View.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,9 +3,9 @@
 #include "plataforma/quadro/IFileDialogService.h"
 #include "plataforma/quadro/QtSettings.h"
 #include "plataforma/quadro/RecentFileList.h"
+#include "plataforma/quadro/StringTable.h"
 #include "testes/comum/RecordingPrintService.h"
 #include "testes/comum/RecordingShellService.h"
-#include "plataforma/quadro/StringTable.h"
 
 #include <QApplication>
 #include <QDialog>

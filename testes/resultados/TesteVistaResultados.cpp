@@ -3,6 +3,10 @@
 #include "FonteFixa.h"
 #include "plataforma/quadro/Application.h"
 #include "plataforma/quadro/Document.h"
+#include "resultados/CResultadosView.h"
+#include "resultados/grade/CMergeGridCtrl.h"
+#include "resultados/grade/ImagensCopia.h"
+#include "resultados/grade/ModeloFolha.h"
 #include "testes/comum/FixedClock.h"
 #include "testes/comum/MemoryClipboard.h"
 #include "testes/comum/MemorySettings.h"
@@ -10,10 +14,6 @@
 #include "testes/comum/RecordingMessageService.h"
 #include "testes/comum/RecordingPrintService.h"
 #include "testes/comum/RecordingShellService.h"
-#include "resultados/CResultadosView.h"
-#include "resultados/grade/CMergeGridCtrl.h"
-#include "resultados/grade/ImagensCopia.h"
-#include "resultados/grade/ModeloFolha.h"
 
 #include <QAbstractItemModelTester>
 #include <QDir>
