@@ -1,6 +1,7 @@
 #include "editor/dialogos/CGradeRegistro.h"
 
 #include "editor/TextosEditor.h"
+#include "editor/paginas/CCampoInteiro.h"
 #include "plataforma/kit/PropertyGrid.h"
 #include "plataforma/quadro/IMessageService.h"
 
@@ -58,14 +59,13 @@ void CGradeRegistro::AoMudar(int numero)
         break;
     }
     case FormaItem::Inteiro: {
-        const qint64 v = m_grade->integer(numero);
-        if (v < c.minimo || v > c.maximo) {
-            m_mensagens.show(QString::fromUtf8(kMsgInteiroForaDoIntervalo).arg(c.rotulo).arg(c.minimo).arg(c.maximo),
-                             quadro::IMessageService::Icon::Warning);
+        const auto v =
+            CCampoInteiro::Verificar(double(m_grade->integer(numero)), c.rotulo, c.minimo, c.maximo, m_mensagens);
+        if (!v) {
             m_grade->setInteger(numero, *c.inteiro);
             return;
         }
-        *c.inteiro = static_cast<int>(v);
+        *c.inteiro = *v;
         break;
     }
     case FormaItem::Opcao: {

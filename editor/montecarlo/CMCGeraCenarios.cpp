@@ -2,6 +2,8 @@
 
 #include "editor/TextosEditor.h"
 #include "editor/montecarlo/TextosMonteCarlo.h"
+#include "editor/paginas/CCampoInteiro.h"
+#include "editor/paginas/CEditGiro.h"
 #include "plataforma/kit/NumericEdit.h"
 #include "plataforma/quadro/IMessageService.h"
 
@@ -30,13 +32,13 @@ CMCGeraCenarios::CMCGeraCenarios(const MCOpcoesIn& variaveis,
     setWindowTitle(Texto(kTituloMCGeraCenarios));
     setWindowIcon(QIcon::fromTheme(QStringLiteral("office-chart-bar")));
 
-    m_cenarios = new kit::NumericEdit(this);
+    m_cenarios = new CEditGiro(this);
     m_cenarios->setObjectName(QStringLiteral("editCenarios"));
     m_cenarios->setIntegerDigits(5);
     m_cenarios->setDecimals(0);
     m_cenarios->setRange(0, 99999);
-    m_cenarios->setSpinButtons(true);
-    m_cenarios->setSingleStep(100);
+    m_cenarios->DefinirFaixaGiro(kMinimoCenarios, kMaximoCenarios);
+    m_cenarios->DefinirPasso(100);
     m_cenarios->setValue(cenarios >= kMinimoCenarios && cenarios <= kMaximoCenarios ? cenarios : kMinimoCenarios);
     m_totalVariaveis = new kit::NumericEdit(this);
     m_totalVariaveis->setObjectName(QStringLiteral("editTotalVariaveis"));
@@ -118,16 +120,11 @@ void CMCGeraCenarios::Gerar()
         return;
     }
     // The count is checked before anything starts: a count typed outside the range is never used.
-    const double digitado = m_cenarios->value();
-    if (!(digitado >= kMinimoCenarios && digitado <= kMaximoCenarios)) {
-        m_mensagens.show(Texto(kMsgInteiroForaDoIntervalo)
-                             .arg(Texto(kRotuloQtdCenarios).remove(QLatin1Char(':')))
-                             .arg(kMinimoCenarios)
-                             .arg(kMaximoCenarios),
-                         quadro::IMessageService::Icon::Warning);
-        return;
-    }
-    const int n = static_cast<int>(std::lround(digitado));
+    const auto cenarios =
+        CCampoInteiro::Verificar(m_cenarios->value(), Texto(kRotuloQtdCenarios).remove(QLatin1Char(':')),
+                                 kMinimoCenarios, kMaximoCenarios, m_mensagens);
+    if (!cenarios) return;
+    const int n = *cenarios;
     const std::vector<geradores::VariavelMC> variaveis = Variaveis();
     if (variaveis.empty()) {
         accept();

@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 
+class CEditGiro;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -55,7 +56,7 @@ private:
     quadro::EventPump m_bomba;
     Arranjo<double> m_arranjo; // the library's one array, refilled for every variable
 
-    kit::NumericEdit* m_cenarios;
+    CEditGiro* m_cenarios;
     kit::NumericEdit* m_totalVariaveis;
     QLabel* m_rotuloVariaveis;
     QLabel* m_rotuloAmostras;

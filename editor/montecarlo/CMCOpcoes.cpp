@@ -3,6 +3,8 @@
 #include "editor/TextosEditor.h"
 #include "editor/montecarlo/CMCVarModelo.h"
 #include "editor/montecarlo/TextosMonteCarlo.h"
+#include "editor/paginas/CCampoInteiro.h"
+#include "editor/paginas/CEditGiro.h"
 #include "plataforma/kit/ChartWidget.h"
 #include "plataforma/kit/NumericEdit.h"
 #include "plataforma/quadro/IMessageService.h"
@@ -101,11 +103,11 @@ CMCOpcoes::CMCOpcoes(CVariaveisMC& variaveis, const funcMC& funcoes, quadro::IMe
     m_desvio = Parametro(this, "editDesvio");
     m_inferior = Parametro(this, "editInferior");
     m_superior = Parametro(this, "editSuperior");
-    m_totalDados = new kit::NumericEdit(this);
+    m_totalDados = new CEditGiro(this);
     m_totalDados->setObjectName(QStringLiteral("editTotalDados"));
     m_totalDados->setIntegerDigits(4);
     m_totalDados->setDecimals(0);
-    m_totalDados->setSpinButtons(true);
+    m_totalDados->DefinirFaixaGiro(kTotalDadosMinimo, kTotalDadosMaximo);
     m_totalDados->setValue(kTotalDadosMaximo);
 
     auto* formulario = new QFormLayout;
@@ -336,15 +338,11 @@ bool CMCOpcoes::AtualizarHistograma()
 {
     const int i = VariavelAtual();
     if (!m_variaveis.Valida(i)) return false;
-    const double total = m_totalDados->value();
-    if (total < kTotalDadosMinimo || total > kTotalDadosMaximo) {
-        m_mensagens.show(Texto(kMsgInteiroForaDoIntervalo)
-                             .arg(Texto(kRotuloTotalDados).remove(QLatin1Char(':')))
-                             .arg(kTotalDadosMinimo)
-                             .arg(kTotalDadosMaximo),
-                         quadro::IMessageService::Icon::Warning);
-        return false;
-    }
+    // The sample is drawn on this thread: a typed size is held to what the buttons offer.
+    const auto total =
+        CCampoInteiro::Verificar(m_totalDados->value(), Texto(kRotuloTotalDados).remove(QLatin1Char(':')),
+                                 kTotalDadosMinimo, kTotalDadosMaximo, m_mensagens);
+    if (!total) return false;
     const MCVariavel& v = m_variaveis[i];
     if (v.Distribuicao < DistribuicaoMC::Normal || v.Distribuicao > DistribuicaoMC::Uniforme) return false;
     const geradores::VariavelMC parametros{v.Nome.Utf8(),  v.Distribuicao,   v.Media,
@@ -353,7 +351,7 @@ bool CMCOpcoes::AtualizarHistograma()
     geradores::ResultadoGeracao resultado;
     {
         CursorEspera espera;
-        resultado = geradores::GerarVariavel(m_motor, static_cast<int>(total), parametros, amostra);
+        resultado = geradores::GerarVariavel(m_motor, *total, parametros, amostra);
     }
     if (!resultado.Ok()) {
         m_mensagens.show(QString::fromStdString(resultado.mensagem), quadro::IMessageService::Icon::Warning);

@@ -15,6 +15,7 @@
 #include <functional>
 #include <optional>
 
+class CEditGiro;
 class QComboBox;
 class QLabel;
 class QListWidget;
@@ -89,7 +90,7 @@ private:
     kit::NumericEdit* m_desvio;
     kit::NumericEdit* m_inferior;
     kit::NumericEdit* m_superior;
-    kit::NumericEdit* m_totalDados;
+    CEditGiro* m_totalDados;
     QLabel* m_nome;
     QLabel* m_descricao;
     CRotuloCor m_corNome;

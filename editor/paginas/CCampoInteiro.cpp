@@ -1,14 +1,14 @@
 #include "editor/paginas/CCampoInteiro.h"
 
 #include "editor/TextosEditor.h"
-#include "plataforma/kit/NumericEdit.h"
+#include "editor/paginas/CEditGiro.h"
 #include "plataforma/quadro/IMessageService.h"
 
 #include <cmath>
 
 CCampoInteiro::CCampoInteiro(const QString& nome, const QString& rotulo, int minimo, int maximo, QWidget* pai,
                              int inteiros)
-    : QObject(pai), m_edit(new kit::NumericEdit(pai)), m_rotulo(rotulo), m_minimo(minimo), m_maximo(maximo)
+    : QObject(pai), m_edit(new CEditGiro(pai)), m_rotulo(rotulo), m_minimo(minimo), m_maximo(maximo)
 {
     setObjectName(nome + QStringLiteral("_campo"));
     m_edit->setObjectName(nome);
@@ -35,15 +35,20 @@ void CCampoInteiro::Forcar(int valor)
 
 double CCampoInteiro::Mostrado() const { return m_editado ? m_edit->value() : m_valor; }
 
+std::optional<int> CCampoInteiro::Verificar(double valor, const QString& rotulo, int minimo, int maximo,
+                                            quadro::IMessageService& mensagens)
+{
+    if (std::isfinite(valor) && valor == std::round(valor) && valor >= minimo && valor <= maximo)
+        return static_cast<int>(valor);
+    mensagens.show(QString::fromUtf8(kMsgInteiroForaDoIntervalo).arg(rotulo).arg(minimo).arg(maximo),
+                   quadro::IMessageService::Icon::Warning);
+    return std::nullopt;
+}
+
 std::optional<int> CCampoInteiro::Ler(quadro::IMessageService& mensagens) const
 {
     if (!m_editado) return m_valor;
-    const double v = m_edit->value();
-    if (!std::isfinite(v) || v != std::round(v) || v < m_minimo || v > m_maximo) {
-        mensagens.show(QString::fromUtf8(kMsgInteiroForaDoIntervalo).arg(m_rotulo).arg(m_minimo).arg(m_maximo),
-                       quadro::IMessageService::Icon::Warning);
-        m_edit->setFocus();
-        return std::nullopt;
-    }
-    return static_cast<int>(v);
+    const auto v = Verificar(m_edit->value(), m_rotulo, m_minimo, m_maximo, mensagens);
+    if (!v) m_edit->setFocus();
+    return v;
 }

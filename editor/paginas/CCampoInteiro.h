@@ -2,15 +2,15 @@
 
 // A whole-number field with a stated range (months 0-1200, instalment counts 1-1200, ...). The stored number comes
 // back as loaded until the user edits it; an edited number outside the range is refused with a message, so no
-// out-of-range value is ever converted to the record's int.
+// out-of-range value is ever converted to the record's int. Verificar is that check for every whole number the
+// editor takes from a user (page fields, property grids, dialog counts): one range message, one conversion.
+
+#include "editor/paginas/CEditGiro.h"
 
 #include <QObject>
 #include <QString>
 #include <optional>
 
-namespace kit {
-class NumericEdit;
-}
 namespace quadro {
 class IMessageService;
 }
@@ -20,10 +20,17 @@ class CCampoInteiro : public QObject {
     Q_OBJECT
 public:
     static constexpr int kMesMaximo = 1200;
+    // The digits of a month field where the form gives it no more than the months it takes.
+    static constexpr int kDigitosMes = 4;
+
+    // `valor` as an int when it is a whole number within [minimo, maximo]; otherwise the range message naming
+    // `rotulo`, and nothing. Any double is safe here, however large, negative or not finite.
+    static std::optional<int> Verificar(double valor, const QString& rotulo, int minimo, int maximo,
+                                        quadro::IMessageService& mensagens);
 
     CCampoInteiro(const QString& nome, const QString& rotulo, int minimo, int maximo, QWidget* pai, int inteiros = 5);
 
-    kit::NumericEdit* Edit() const { return m_edit; }
+    CEditGiro* Edit() const { return m_edit; }
     const QString& Rotulo() const { return m_rotulo; }
     int Minimo() const { return m_minimo; }
     int Maximo() const { return m_maximo; }
@@ -40,7 +47,7 @@ signals:
     void editado();
 
 private:
-    kit::NumericEdit* m_edit;
+    CEditGiro* m_edit;
     QString m_rotulo;
     int m_minimo;
     int m_maximo;

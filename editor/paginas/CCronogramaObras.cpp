@@ -4,6 +4,7 @@
 
 #include "calculo/SeriesObras.h"
 #include "editor/paginas/CCampoInteiro.h"
+#include "editor/paginas/CEditGiro.h"
 #include "modelo/registros/BlocosObras.h"
 #include "modelo/registros/Datas.h"
 #include "plataforma/kit/ChartWidget.h"
@@ -57,9 +58,9 @@ CCronogramaObras::CCronogramaObras(quadro::IMessageService& mensagens, QWidget* 
     setWindowTitle(Texto("Cronograma de obras (Distribuição)"));
 
     m_prazo = new CCampoInteiro(QStringLiteral("editPrazo"), Texto("Prazo etapa (meses):"), 1, kPrazoMaximo, this, 4);
-    m_prazo->Edit()->setSpinButtons(true);
+    m_prazo->Edit()->DefinirFaixaGiro(1, kPrazoMaximoGiro);
     m_inicio = new CCampoInteiro(QStringLiteral("editInicio"), Texto("Mês inicio etapa:"), 1, kInicioMaximo, this, 3);
-    m_inicio->Edit()->setSpinButtons(true);
+    m_inicio->Edit()->DefinirFaixaGiro(1, kInicioMaximoGiro);
     m_linear = new QRadioButton(Texto("Linear"), this);
     m_linear->setObjectName(QStringLiteral("radioLinear"));
     m_curvaS = new QRadioButton(Texto("Curva S"), this);
@@ -134,8 +135,9 @@ void CCronogramaObras::Iniciar()
     m_inflexao->setCurrentIndex(i >= 0 && std::abs(Inflexao - std::lround(Inflexao)) < 1e-9 ? i : 0);
     const int f = m_forma->findData(static_cast<int>(std::lround(Forma * 10.0)));
     m_forma->setCurrentIndex(f >= 0 && std::abs(Forma * 10.0 - std::lround(Forma * 10.0)) < 1e-9 ? f : 0);
-    m_prazo->Carregar(Prazo == 0 ? 2 : Prazo);
-    m_inicio->Carregar(Inicio == 0 ? 1 : Inicio);
+    // Shown as if typed: "Aplicar" checks what the dialog shows, also a value it was handed from outside its range.
+    m_prazo->Forcar(Prazo == 0 ? 2 : Prazo);
+    m_inicio->Forcar(Inicio == 0 ? 1 : Inicio);
     m_linear->setChecked(Linear);
     m_curvaS->setChecked(!Linear);
     m_inflexao->setEnabled(!Linear);

@@ -33,7 +33,9 @@ constexpr DescritorCampo kCampos[] = {
 
 constexpr DescritorCampo kCamposEtapa[] = {
     CampoInteiro("editInicioEtapa", "Mês Inicio da etapa", &PorElemento<&P::IniciosObra>, 0, 999),
-    CampoInteiro("editPrazoEtapa", "Prazo da etapa (meses)", &PorElemento<&P::PrazosObra>, 0, 999),
+    // The curve dialog hands back durations up to its own limit: the page takes the same.
+    CampoInteiro("editPrazoEtapa", "Prazo da etapa (meses)", &PorElemento<&P::PrazosObra>, 0,
+                 CCronogramaObras::kPrazoMaximo),
 };
 
 constexpr int kCurvaS = 1;
@@ -65,7 +67,8 @@ CWZDObras::CWZDObras(p_Propriedades& registro, quadro::IMessageService& mensagen
     m_campos = new CCamposPagina(kCampos, this);
     m_camposEtapa = new CCamposPagina(kCamposEtapa, this);
     for (CCamposPagina* c : {m_campos, m_camposEtapa})
-        for (const DescritorCampo& d : c->Descritores()) c->Edit(d.nome)->setIntegerDigits(3);
+        for (const DescritorCampo& d : c->Descritores())
+            c->Edit(d.nome)->setIntegerDigits(static_cast<int>(QString::number(d.maximo).size()));
     m_etapa = new QComboBox(this);
     m_etapa->setObjectName(QStringLiteral("comboEtapa"));
     m_distribuicao = new CCampoCombo(

@@ -2,6 +2,7 @@
 
 #include "editor/TextosEditor.h"
 #include "editor/TextosOpcoes.h"
+#include "editor/paginas/CCampoInteiro.h"
 #include "editor/paginas/CCampoTaxa.h"
 #include "plataforma/kit/NumericGrid.h"
 #include "plataforma/kit/PropertyGrid.h"
@@ -57,6 +58,26 @@ enum Prop {
     PAmortMensais,
     PAmortFinanciamento,
 };
+
+// The whole-number properties (months), checked as every whole number the editor takes: a value outside the range
+// is refused with the range message and the stored month shown again, never wrapped into the record's int.
+struct PropriedadeInteira {
+    int id;
+    const char* rotulo;
+    std::vector<int> p_Propriedades::*campo;
+};
+constexpr PropriedadeInteira kInteiras[] = {
+    {PCarencia, "Prazo de carência", &p_Propriedades::CarenciaJuros},
+    {PInicioSecuritizacao, "Mês Início", &p_Propriedades::InicioSecuritizacao},
+    {PPrazoSecuritizacao, "Prazo em meses", &p_Propriedades::PrazoSecuritizacao},
+};
+
+const PropriedadeInteira* Inteira(int id)
+{
+    for (const PropriedadeInteira& c : kInteiras)
+        if (c.id == id) return &c;
+    return nullptr;
+}
 
 const QStringList& Indices()
 {
@@ -220,7 +241,7 @@ void CWZDRecebimentos::CriarPropriedades()
                  Texto("Informe a taxa nominal anual de valorização imobiliária do estoque."), true);
     int c = g->addGroup(Texto("Prazo de Carência em meses"),
                         Texto("Informe o prazo em meses para carência na cobrança de juros e correção monetária"));
-    g->addInteger(c, PCarencia, Texto("Prazo de carência"), 0,
+    g->addInteger(c, PCarencia, Texto(Inteira(PCarencia)->rotulo), 0,
                   Texto("Informe o prazo em meses para carência na cobrança de juros e correção monetária."));
     const QString descricaoCorrecao =
         Texto("Selecione as opções do indicador financeiro a ser utilizado para a correção monetária.");
@@ -251,10 +272,10 @@ void CWZDRecebimentos::CriarPropriedades()
                      Texto("Informe o percentual a ser securitizado"), true);
         g->addNumber(sec, PTaxaSecuritizacao, Texto("Taxa de Desconto"), 0, 4,
                      Texto("Informe a taxa de desconto incluindo Juros e Correção Monetetária"), true);
-        g->addInteger(sec, PInicioSecuritizacao, Texto("Mês Início"), 0,
+        g->addInteger(sec, PInicioSecuritizacao, Texto(Inteira(PInicioSecuritizacao)->rotulo), 0,
                       Texto("Informe o Mês de Início da Securitização (a partir das Chaves). Nas chaves informe 0 "
                             "(Zero)"));
-        g->addInteger(sec, PPrazoSecuritizacao, Texto("Prazo em meses"), 0,
+        g->addInteger(sec, PPrazoSecuritizacao, Texto(Inteira(PPrazoSecuritizacao)->rotulo), 0,
                       Texto("Prazo para recebimento da Securitizadora"));
     }
     int am = g->addGroup(Texto("Sistema de Amortização"),
@@ -326,6 +347,18 @@ void CWZDRecebimentos::AoMudarPropriedade(int id)
     p_Propriedades& p = Registro();
     const auto s = static_cast<std::size_t>(ElementoMostrado());
     kit::PropertyGrid* g = m_propriedades;
+    if (const PropriedadeInteira* c = Inteira(id)) {
+        int& campo = (p.*(c->campo)).at(s);
+        const auto v = CCampoInteiro::Verificar(double(g->integer(id)), Texto(c->rotulo), 0, CCampoInteiro::kMesMaximo,
+                                                Mensagens());
+        if (!v) {
+            g->setInteger(id, campo);
+            return;
+        }
+        campo = *v;
+        p.RecebimentosAlterados = 1;
+        return;
+    }
     // A rate at or below -100 % has no equivalent in the other period: refused, the stored rate shown again.
     const auto taxaValida = [&](int prop, double armazenado) {
         const double v = g->number(prop);
@@ -353,7 +386,6 @@ void CWZDRecebimentos::AoMudarPropriedade(int id)
         p.TaxaValorizacaoAnual.at(s) = g->number(id);
         p.TaxaValorizacaoMensal.at(s) = Mensal(g->number(id));
         break;
-    case PCarencia: p.CarenciaJuros.at(s) = static_cast<int>(g->integer(id)); break;
     case PCorrecaoAte:
     case PIndiceAte: {
         const bool anual = p.IndiceAnualAteChaves.at(s) != 0;
@@ -388,8 +420,6 @@ void CWZDRecebimentos::AoMudarPropriedade(int id)
     case PSecuritizacao: p.Securitizacao.at(s) = g->comboIndex(id) == 0 ? 1 : 0; break;
     case PPercSecuritizado: p.PercentualSecuritizado.at(s) = g->number(id); break;
     case PTaxaSecuritizacao: p.TaxaDescontoSecuritizacao.at(s) = g->number(id); break;
-    case PInicioSecuritizacao: p.InicioSecuritizacao.at(s) = static_cast<int>(g->integer(id)); break;
-    case PPrazoSecuritizacao: p.PrazoSecuritizacao.at(s) = static_cast<int>(g->integer(id)); break;
     case PAmortMensais: p.AmortizacaoMensais.at(s) = g->comboIndex(id); break;
     case PAmortFinanciamento: p.AmortizacaoFinanciamento.at(s) = g->comboIndex(id); break;
     default: return;

@@ -11,6 +11,7 @@
 #include "plataforma/kit/NumericEdit.h"
 #include "testes/comum/RecordingMessageService.h"
 
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -362,7 +363,12 @@ TEST(EditorMonteCarlo, AssociacaoRecusadaOuCanceladaNaoPerdeNada)
         // An origin that needs a stage, without one: refused, the dialog stays, no callback sees stage -1.
         Escolher(Achar<QComboBox>(&v, "comboVariavel"), 1);
         Escolher(Achar<QComboBox>(&v, "comboOrigem"), OrigemMC::InicioVendas);
-        EXPECT_FALSE(Achar<QComboBox>(&v, "comboItem")->isEnabled() && false);
+        // The stage is asked for and still "Não atribuída"; the sales start has no items or values to choose (the
+        // lists stay empty rather than read for stage -1).
+        EXPECT_TRUE(Achar<QComboBox>(&v, "comboEtapa")->isEnabled());
+        EXPECT_EQ(Achar<QComboBox>(&v, "comboEtapa")->currentIndex(), 0);
+        EXPECT_EQ(Achar<QComboBox>(&v, "comboItem")->count(), 0);
+        EXPECT_EQ(Achar<QComboBox>(&v, "comboEscolhaValor")->count(), 0);
         Clicar(&v, "botaoAplicar");
         EXPECT_NE(v.result(), QDialog::Accepted);
         ASSERT_EQ(a.mensagens.messages().size(), 1);
@@ -426,6 +432,30 @@ TEST(EditorMonteCarlo, HistogramaDaPrevia)
         ASSERT_EQ(a.mensagens.messages().size(), 1);
         EXPECT_TRUE(a.mensagens.messages()[0].contains(QString::fromUtf8(caso.trecho)))
             << a.mensagens.messages()[0].toStdString();
+    }
+}
+
+TEST(EditorMonteCarlo, BotoesDoTotalDeDadosDe100A500)
+{
+    Ambiente a;
+    CVariaveisMC lista({Variavel(L"Normal", 1, 1000, 50)});
+    CMCOpcoes d(lista, a.funcoes, a.mensagens, 7u);
+    d.show();
+    auto* e = Achar<kit::NumericEdit>(&d, "editTotalDados");
+    EXPECT_EQ(e->value(), 500.0);
+    auto* giro = static_cast<QAbstractSpinBox*>(e); // what the up-down buttons do
+    giro->stepBy(1);
+    EXPECT_EQ(e->value(), 500.0);
+    const struct {
+        const char* digitado;
+        int passos;
+        double esperado;
+    } casos[] = {{"102", -5, 100}, {"499", 3, 500}, {"2000", -1, 500}, {"20", 1, 100}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        Digitar(e, QString::fromUtf8(c.digitado));
+        giro->stepBy(c.passos);
+        EXPECT_EQ(e->value(), c.esperado);
     }
 }
 

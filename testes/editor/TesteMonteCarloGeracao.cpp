@@ -9,6 +9,7 @@
 #include "plataforma/kit/NumericEdit.h"
 #include "testes/comum/RecordingMessageService.h"
 
+#include <QAbstractSpinBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -184,6 +185,27 @@ TEST(GeracaoMonteCarlo, ParadaNoMeioNadaEntrega)
         EXPECT_TRUE(a.mensagens.entries().empty());
         EXPECT_EQ(Achar<QLabel>(&d, "rotuloAmostras")->text(), QString::fromUtf8(kTextoGeracaoInterrompida));
         EXPECT_TRUE(Achar<QWidget>(&d, "editCenarios")->isEnabled());
+    }
+}
+
+TEST(GeracaoMonteCarlo, BotoesDaQuantidadeDeCenariosDe500A10000)
+{
+    Ambiente a;
+    const MCOpcoesIn o = Opcoes({{L"CUB", 1, 1850, 92.5, 0, 0}});
+    // Steps of 100 within 500-10,000; from a count typed beyond, the first step comes back to the end.
+    const struct {
+        const char* digitado;
+        int passos;
+        double esperado;
+    } casos[] = {{"9950", 2, 10000}, {"600", -3, 500}, {"20000", -1, 10000}, {"100", 1, 500}, {"10000", 1, 10000}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        CMCGeraCenarios d(o, &Sumidouro, 1000, a.mensagens, 1u);
+        d.show();
+        auto* e = Achar<kit::NumericEdit>(&d, "editCenarios");
+        Digitar(e, QString::fromUtf8(c.digitado));
+        static_cast<QAbstractSpinBox*>(e)->stepBy(c.passos); // what the up-down buttons do
+        EXPECT_EQ(e->value(), c.esperado);
     }
 }
 

@@ -1,6 +1,7 @@
 // The works page and its schedule-curve dialog: the worked distributions from the calculation's kernel, the dialog
 // opened from the page (defaults written, curve parameters handed back), the page's refusals, the kinds without a
-// dialog, the budget date kept exact, and the unchanged round trip.
+// dialog, the budget date kept exact, the unchanged round trip, one duration limit for the page and the dialog, and
+// the dialog's up-down buttons in their narrower ranges.
 #include "AjudaEditor.h"
 
 #include "editor/janela/CFrmEmpreendimentos.h"
@@ -10,6 +11,7 @@
 #include "plataforma/kit/NumericEdit.h"
 #include "testes/comum/RecordingMessageService.h"
 
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -231,6 +233,98 @@ TEST(PaginaObras, SemMudancaNadaGravaEUmaEdicaoGravaOBlocoComADataExata)
         esperado.CorrigirCustoObras = 0;
         esperado.IndiceCorrecaoOrcamento = 0;
         EXPECT_EQ(j.registro, esperado);
+    }
+}
+
+TEST(PaginaObras, PrazoDeMilMesesDoDialogoEDaPaginaNumLimiteSo)
+{
+    Janela j(Preenchido());
+    // "Aplicar" with the dialog's largest duration: the page shows it and saves it.
+    j.Pagina()->DefinirExecucaoDialogo([](CCronogramaObras& d) {
+        Digitar(Achar<kit::NumericEdit>(&d, "editPrazo"), QStringLiteral("1000"));
+        d.accept();
+        return d.result() == QDialog::Accepted;
+    });
+    Achar<QPushButton>(j.janela.get(), "botaoCronograma")->click();
+    EXPECT_EQ(j.Texto("editPrazoEtapa"), QStringLiteral("1.000"));
+    ASSERT_TRUE(j.janela->SalvarEFechar()) << j.mensagens.lastText().toStdString();
+    EXPECT_EQ(j.registro.PrazosObra[0], 1000);
+    EXPECT_TRUE(j.mensagens.entries().empty());
+
+    // Typed on the page: 1000 is taken, one month more is refused with the dialog's limit, nothing written.
+    const struct {
+        const char* prazo;
+        bool aceito;
+    } casos[] = {{"1000", true}, {"1001", false}, {"9999", false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.prazo);
+        Janela k(Preenchido());
+        Digitar(k.Numero("editPrazoEtapa"), QString::fromLatin1(c.prazo));
+        const p_Propriedades antes = k.registro;
+        EXPECT_EQ(k.janela->SalvarEFechar(), c.aceito);
+        if (c.aceito) {
+            EXPECT_EQ(k.registro.PrazosObra[0], 1000);
+            continue;
+        }
+        EXPECT_EQ(k.registro, antes);
+        EXPECT_EQ(k.mensagens.messages(),
+                  QStringList{QStringLiteral("\"Prazo da etapa (meses)\": informe um número inteiro de 0 a 1000.")});
+    }
+}
+
+TEST(CronogramaObras, BotoesNumaFaixaMenorQueADigitadaEAplicarConfereOQueMostra)
+{
+    quadro::RecordingMessageService mensagens;
+    const auto dialogo = [&](int prazo, int inicio) {
+        auto d = std::make_unique<CCronogramaObras>(mensagens);
+        d->Prazo = prazo;
+        d->Inicio = inicio;
+        d->Iniciar();
+        d->show();
+        return d;
+    };
+    // The buttons step through 1-500 and 1-100; from a typed value beyond, the first step comes back to the end.
+    const struct {
+        const char* campo;
+        int inicial;
+        int passos;
+        int esperado;
+    } giros[] = {
+        {"editPrazo", 499, 3, 500},   {"editPrazo", 2, -5, 1},    {"editPrazo", 1000, -1, 500},
+        {"editPrazo", 1000, 1, 1000}, {"editInicio", 99, 2, 100}, {"editInicio", 240, -1, 100},
+        {"editInicio", 1, -1, 1},
+    };
+    for (const auto& g : giros) {
+        SCOPED_TRACE(std::string(g.campo) + " " + std::to_string(g.inicial) + " " + std::to_string(g.passos));
+        auto d = dialogo(12, 3);
+        auto* e = Achar<kit::NumericEdit>(d.get(), g.campo);
+        Digitar(e, QString::number(g.inicial));
+        static_cast<QAbstractSpinBox*>(e)->stepBy(g.passos); // what the up-down buttons do
+        EXPECT_EQ(e->value(), g.esperado);
+    }
+
+    // "Aplicar" takes what may be typed (durations up to 1000, starts up to 240) and refuses beyond, also a value
+    // the dialog was handed.
+    const struct {
+        int prazo;
+        int inicio;
+        const char* mensagem;
+    } casos[] = {
+        {1000, 240, nullptr},
+        {1001, 3, "\"Prazo etapa (meses):\": informe um número inteiro de 1 a 1000."},
+        {12, 241, "\"Mês inicio etapa:\": informe um número inteiro de 1 a 240."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.prazo);
+        mensagens.clear();
+        auto d = dialogo(c.prazo, c.inicio);
+        d->accept();
+        EXPECT_EQ(d->result() == QDialog::Accepted, c.mensagem == nullptr);
+        EXPECT_EQ(mensagens.messages(), c.mensagem ? QStringList{QString::fromUtf8(c.mensagem)} : QStringList());
+        if (!c.mensagem) {
+            EXPECT_EQ(d->Prazo, c.prazo);
+            EXPECT_EQ(d->Inicio, c.inicio);
+        }
     }
 }
 

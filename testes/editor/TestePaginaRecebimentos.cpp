@@ -1,6 +1,7 @@
-// The receivables page: unchanged round trip, shares entered in the grid (pt-BR commas) and their
-// sum within the cells' resolution, shares and counts out of range refused with nothing lost, the rates of the
-// property grid and their period switch, securitisation kept per stage, and the cells in column 9 of the file.
+// The receivables page: unchanged round trip, shares entered in the grid (pt-BR commas) and their sum within the
+// cells' resolution, shares and counts out of range refused with nothing lost, the months of the property grid
+// refused out of range down to the saved file, the rates of the property grid and their period switch,
+// securitisation kept per stage, and the cells in column 9 of the file.
 #include "AjudaEditor.h"
 #include "testes/modelo/ApoioModelo.h"
 
@@ -225,6 +226,63 @@ TEST(PaginaRecebimentos, ValoresDaGradeChegamAColuna9NaFaixaDaEtapa)
     EXPECT_EQ(lida.Numero("MVL_DATA", 6 + 70, 9), 0.875);
     EXPECT_EQ(lida.Numero("MVL_DATA", 15 + 70, 9), 48.0);
     EXPECT_EQ(lida.Numero("MVL_DATA", 2, 9), 1.0);
+}
+
+TEST(PaginaRecebimentos, MesesForaDoIntervaloNaGradeDePropriedadesNaoChegamAoArquivo)
+{
+    // Each whole-number property takes a valid month, then entries its int must not hold; the file keeps the month.
+    const struct {
+        int id;
+        const char* rotulo;
+        int linha;
+        const char* valido;
+        int esperado;
+    } campos[] = {
+        {2, "Prazo de carência", 56, "1.200", 1200},
+        {14, "Mês Início", 64, "0", 0},
+        {15, "Prazo em meses", 65, "36,9", 36},
+    };
+    const struct {
+        const char* texto;
+        bool numero; // a number out of range gets the range message; a text that is no number changes nothing
+    } recusados[] = {
+        {"3000000000", true}, {"4294967296", true}, {"-5", true}, {"1201", true}, {"abc", false}, {"12a", false},
+    };
+    apoio::PastaTemporaria pasta;
+    apoio::InteracaoGravada ui;
+    const std::string caminho = pasta.Arquivo("Meses.mvlx");
+    {
+        auto modelo = apoio::NovoModelo(ui, caminho, 2, 1);
+        ASSERT_EQ(modelo->LerPropriedades(), 1);
+        p_Propriedades p = modelo->Propriedades();
+        p.NumeroEmprestimos = 1;
+        p.DimensionarTabelas();
+        p.PercentualCondicao[0] = {1.0};
+        p.ModoRecebimento = {1};
+        Janela j(p);
+        kit::PropertyGrid* g = j.Props();
+        for (const auto& c : campos) {
+            SCOPED_TRACE(c.rotulo);
+            ASSERT_TRUE(g->editFromText(c.id, QString::fromUtf8(c.valido)));
+            for (const auto& r : recusados) {
+                SCOPED_TRACE(r.texto);
+                j.mensagens.clear();
+                const p_Propriedades antes = j.registro;
+                EXPECT_EQ(g->editFromText(c.id, QString::fromUtf8(r.texto)), r.numero);
+                EXPECT_EQ(j.registro, antes);
+                EXPECT_EQ(g->integer(c.id), c.esperado);
+                const QStringList mensagem{
+                    QStringLiteral("\"%1\": informe um número inteiro de 0 a 1200.").arg(QString::fromUtf8(c.rotulo))};
+                EXPECT_EQ(j.mensagens.messages(), r.numero ? mensagem : QStringList());
+            }
+        }
+        ASSERT_TRUE(j.janela->SalvarEFechar()) << j.mensagens.lastText().toStdString();
+        modelo->DefinirPropriedades(j.registro);
+        ASSERT_EQ(modelo->GravarPropriedades(), 1);
+        ASSERT_EQ(modelo->GravarArquivo(), 1);
+    }
+    const apoio::PastaLida lida = apoio::LerComOpenpyxl(caminho);
+    for (const auto& c : campos) EXPECT_EQ(lida.Numero("MVL_DATA", c.linha, 9), c.esperado) << c.rotulo;
 }
 
 } // namespace
