@@ -84,15 +84,16 @@ constexpr DescritorCampo CampoPercentual(const char* nome, const char* rotulo, i
 {
     return {nome, rotulo, FormatoCampo::Percentual, inteiros, decimais, campo, nullptr, 0, 0};
 }
+// `inteiros`: the digits the field takes (the range still decides what is stored).
 constexpr DescritorCampo CampoInteiro(const char* nome, const char* rotulo, int p_Propriedades::*campo, int minimo,
-                                      int maximo)
+                                      int maximo, int inteiros = 5)
 {
-    return {nome, rotulo, FormatoCampo::Inteiro, 5, 0, nullptr, campo, minimo, maximo};
+    return {nome, rotulo, FormatoCampo::Inteiro, inteiros, 0, nullptr, campo, minimo, maximo};
 }
 // A month index from the study start.
-constexpr DescritorCampo CampoMes(const char* nome, const char* rotulo, int p_Propriedades::*campo)
+constexpr DescritorCampo CampoMes(const char* nome, const char* rotulo, int p_Propriedades::*campo, int inteiros = 5)
 {
-    return CampoInteiro(nome, rotulo, campo, 0, CCampoInteiro::kMesMaximo);
+    return CampoInteiro(nome, rotulo, campo, 0, CCampoInteiro::kMesMaximo, inteiros);
 }
 // A number of instalments (months).
 constexpr DescritorCampo CampoParcelas(const char* nome, const char* rotulo, int p_Propriedades::*campo)
@@ -114,13 +115,14 @@ constexpr DescritorCampo CampoPercentual(const char* nome, const char* rotulo, i
 {
     return {nome, rotulo, FormatoCampo::Percentual, inteiros, decimais, nullptr, nullptr, 0, 0, campo, nullptr};
 }
-constexpr DescritorCampo CampoInteiro(const char* nome, const char* rotulo, AcessoInteiro campo, int minimo, int maximo)
+constexpr DescritorCampo CampoInteiro(const char* nome, const char* rotulo, AcessoInteiro campo, int minimo, int maximo,
+                                      int inteiros = 5)
 {
-    return {nome, rotulo, FormatoCampo::Inteiro, 5, 0, nullptr, nullptr, minimo, maximo, nullptr, campo};
+    return {nome, rotulo, FormatoCampo::Inteiro, inteiros, 0, nullptr, nullptr, minimo, maximo, nullptr, campo};
 }
-constexpr DescritorCampo CampoMes(const char* nome, const char* rotulo, AcessoInteiro campo)
+constexpr DescritorCampo CampoMes(const char* nome, const char* rotulo, AcessoInteiro campo, int inteiros = 5)
 {
-    return CampoInteiro(nome, rotulo, campo, 0, CCampoInteiro::kMesMaximo);
+    return CampoInteiro(nome, rotulo, campo, 0, CCampoInteiro::kMesMaximo, inteiros);
 }
 constexpr DescritorCampo CampoTaxaMensalAnual(const char* nome, const char* rotulo, AcessoReal campo)
 {

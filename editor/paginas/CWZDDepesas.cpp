@@ -28,8 +28,8 @@ double& ParcelaProjetos(P& p, std::size_t)
 constexpr DescritorCampo kCampos[] = {
     // Estande
     CampoMes("editInicioDespesasEstande", "Mês do início das despesas (antes do inicio das vendas)",
-             &P::InicioDespesasEstande),
-    CampoMes("editPrazoEstande", "Prazo operação do estande (meses)", &P::PrazoEstande),
+             &P::InicioDespesasEstande, CCampoInteiro::kDigitosMes),
+    CampoMes("editPrazoEstande", "Prazo operação do estande (meses)", &P::PrazoEstande, CCampoInteiro::kDigitosMes),
     CampoPercentual("editPercManutencaoEstande", "Manutenção mensal", 7, 4, &P::PercManutencaoEstande),
     CampoValor("editValorManutencaoEstande", "Manutenção mensal", 13, 2, &P::ValorManutencaoEstande),
     CampoPercentual("editPercRegistros", "Registros", 7, 4, &P::PercRegistros),
@@ -45,9 +45,10 @@ constexpr DescritorCampo kCampos[] = {
     CampoPercentual("editPercOutrosEstande", "Outros", 7, 4, &P::PercOutrosEstande),
     CampoValor("editValorOutrosEstande", "Outros", 13, 2, &P::ValorOutrosEstande),
     // Projeto
-    CampoMes("editInicioPagamentoProjetos", "Mês do início do pagamento dos projetos", &P::InicioPagamentoProjetos),
+    CampoMes("editInicioPagamentoProjetos", "Mês do início do pagamento dos projetos", &P::InicioPagamentoProjetos,
+             CCampoInteiro::kDigitosMes),
     CampoMes("editParcelasProjetos", "Número de parcelas referente ao pagamento dos projetos (meses)",
-             &P::ParcelasProjetos),
+             &P::ParcelasProjetos, CCampoInteiro::kDigitosMes),
     CampoPercentual("editParcelaProjetos1", "1º", 7, 4, &ParcelaProjetos<0>),
     CampoPercentual("editParcelaProjetos2", "2º", 7, 4, &ParcelaProjetos<1>),
     CampoPercentual("editParcelaProjetos3", "3º", 7, 4, &ParcelaProjetos<2>),
@@ -67,10 +68,10 @@ constexpr DescritorCampo kCampos[] = {
     CampoValor("editValorOutrosProjetos", "Outros", 13, 2, &P::ValorOutrosProjetos),
     // Adm/Gerenciais
     CampoMes("editInicioDespesasAdm", "Início das despesas - antes do início das Obras /  Vendas (mêses)",
-             &P::InicioDespesasAdm),
+             &P::InicioDespesasAdm, CCampoInteiro::kDigitosMes),
     CampoMes("editTerminoDespesasAdm",
              "Término das Despesas Administrativas - antes do término das Obras / Vendas (mêses)",
-             &P::TerminoDespesasAdm),
+             &P::TerminoDespesasAdm, CCampoInteiro::kDigitosMes),
     CampoPercentual("editPercAdmIncorporacao", "Administração da Incorporação", 7, 4, &P::PercAdmIncorporacao),
     CampoValor("editValorAdmIncorporacao", "Administração da Incorporação", 13, 2, &P::ValorAdmIncorporacao),
     CampoPercentual("editPercAdmConstrucao", "Administração da Construção (não incluída no Orçamento das Obras)", 7, 4,
@@ -91,13 +92,13 @@ constexpr DescritorCampo kCampos[] = {
     CampoPercentual("editPercPremios", "Prêmios", 7, 4, &P::PercPremios),
     CampoValor("editValorPremios", "Prêmios", 13, 2, &P::ValorPremios),
     CampoMes("editPrazoPagamentoCorretor", "Prazo para Pagamento ao Corretor após a Venda (mêses)",
-             &P::PrazoPagamentoCorretor),
-    CampoMes("editParcelasCorretagem", "Número de parcelas", &P::ParcelasCorretagem),
+             &P::PrazoPagamentoCorretor, CCampoInteiro::kDigitosMes),
+    CampoMes("editParcelasCorretagem", "Número de parcelas", &P::ParcelasCorretagem, CCampoInteiro::kDigitosMes),
     // Marketing
-    CampoMes("editInicioDespesasPPM", "Início das despesas - antes do início das Vendas (mêses)",
-             &P::InicioDespesasPPM),
-    CampoMes("editTerminoDespesasPPM", "Término das Despesas - antes do término Vendas (mêses)",
-             &P::TerminoDespesasPPM),
+    CampoMes("editInicioDespesasPPM", "Início das despesas - antes do início das Vendas (mêses)", &P::InicioDespesasPPM,
+             CCampoInteiro::kDigitosMes),
+    CampoMes("editTerminoDespesasPPM", "Término das Despesas - antes do término Vendas (mêses)", &P::TerminoDespesasPPM,
+             CCampoInteiro::kDigitosMes),
     CampoPercentual("editPercVerbaTotalPPM", "Verba total", 7, 4, &P::PercVerbaTotalPPM),
     CampoValor("editValorVerbaTotalPPM", "Verba total", 13, 2, &P::ValorVerbaTotalPPM),
     CampoPercentual("editPercLancamento", "No Lançamento", 7, 4, &P::PercLancamento),
@@ -117,13 +118,13 @@ constexpr DescritorCampo kCampos[] = {
     CampoPercentual("editPercOutrosMaterial", "Outros", 7, 4, &P::PercOutrosMaterial),
     CampoValor("editValorOutrosMaterial", "Outros", 13, 2, &P::ValorOutrosMaterial),
     CampoMes("editPrazoPagamentoMaterial", "Prazo para pagamento do Material Promocional (mêses)",
-             &P::PrazoPagamentoMaterial),
+             &P::PrazoPagamentoMaterial, CCampoInteiro::kDigitosMes),
     CampoPercentual("editPercVerbaSinteticaPPM", "Verba para PPM - Sintética", 7, 4, &P::PercVerbaSinteticaPPM),
     CampoValor("editValorVerbaSinteticaPPM", "Verba para PPM - Sintética", 13, 2, &P::ValorVerbaSinteticaPPM),
     // Seguro
     CampoMes("editInicioSeguros", "Formalização dos Seguros, início do Pagamento - antes do início das  Obras (mêses)",
-             &P::InicioSeguros),
-    CampoMes("editParcelasSeguros", "Número de Parcelas ", &P::ParcelasSeguros),
+             &P::InicioSeguros, CCampoInteiro::kDigitosMes),
+    CampoMes("editParcelasSeguros", "Número de Parcelas ", &P::ParcelasSeguros, CCampoInteiro::kDigitosMes),
     CampoPercentual("editPercRiscoEngenharia", "Risco de Engenharia", 7, 4, &P::PercRiscoEngenharia),
     CampoPercentual("editPercConclusaoObra", "Conclusão da Obra", 7, 4, &P::PercConclusaoObra),
     CampoPercentual("editPercResponsabilidadeCivil", "Resposabilidade Civil", 7, 4, &P::PercResponsabilidadeCivil),
@@ -140,7 +141,7 @@ constexpr DescritorCampo kCampos[] = {
     CampoValor("editValorHabiteSe", "Registro e Averbação do HABITE-SE - por etapa ($)", 13, 2, &P::ValorHabiteSe),
     CampoValor("editValorOutrosLegalizacao", "Outros", 13, 2, &P::ValorOutrosLegalizacao),
     CampoMes("editPrazoPagamentoLegalizacao", "Pagamento das despesas - após conclusão das Obras (meses)",
-             &P::PrazoPagamentoLegalizacao),
+             &P::PrazoPagamentoLegalizacao, CCampoInteiro::kDigitosMes),
     CampoValor("editCondominioUnidade", "Taxa de Condomínio mensal por Unidade Imobiliária - média ($)", 13, 2,
                &P::CondominioUnidade),
     CampoPercentual("editPercCondominioNaoVendidas",
@@ -297,18 +298,28 @@ CWZDDepesas::CWZDDepesas(p_Propriedades& registro, quadro::IMessageService& mens
             new CCampoCombo(QStringLiteral("comboModoCorretagem"), {Texto("Deduzida"), Texto("Inclusa")}, aba);
         m_onusComissao = new CCampoCombo(QStringLiteral("comboOnusComissao"), onus, aba);
         m_onusGerencia = new CCampoCombo(QStringLiteral("comboOnusGerencia"), onus, aba);
-        int linha = linhaCombo(g, 0, "Comerciais: Vendas / Corretagem", m_modoCorretagem->Combo(), aba);
-        linha = linhaCombo(g, linha, "Ônus da Comissão de Vendas", m_onusComissao->Combo(), aba);
-        linhaCombo(g, linha, "Ônus da Gerência comercial", m_onusGerencia->Combo(), aba);
+        linhaCombo(g, 0, "Comerciais: Vendas / Corretagem", m_modoCorretagem->Combo(), aba);
         QGroupBox* grupo = m_campos->NovoGrupoPares(Texto("Despesas com vendas e corretagem"), Texto("% do VGV"),
                                                     Texto("Em $"), kCorretagem, aba);
         // The money of the commissions is not asked here, but is kept as stored.
         for (const Par& par : kCorretagem) m_campos->Campo(par[1])->setVisible(false);
         grupo->findChild<QLabel*>(QStringLiteral("rotuloColunaPercentual"))->setVisible(false);
+        // Who bears the commission and the sales management: "Ônus" on the row of each (rows 1 and 2 of the group).
+        auto* pares = static_cast<QGridLayout*>(grupo->layout());
+        pares->setColumnStretch(3, 0);
+        pares->setColumnStretch(5, 1);
+        int linhaOnus = 1;
+        for (CCampoCombo* onus : {m_onusComissao, m_onusGerencia}) {
+            auto* r = new QLabel(Texto("Ônus"), grupo);
+            r->setObjectName(QStringLiteral("rotulo_") + onus->Combo()->objectName());
+            r->setBuddy(onus->Combo());
+            pares->addWidget(r, linhaOnus, 3);
+            pares->addWidget(onus->Combo(), linhaOnus++, 4);
+        }
         v->addWidget(grupo);
         auto* g2 = new QGridLayout;
         g2->setColumnStretch(2, 1);
-        linha = m_campos->AdicionarLinhas(g2, 0, {"editPrazoPagamentoCorretor"}, aba);
+        int linha = m_campos->AdicionarLinhas(g2, 0, {"editPrazoPagamentoCorretor"}, aba);
         m_corretagemParcelada = new QCheckBox(Texto("A corretagem será parcelada"), aba);
         m_corretagemParcelada->setObjectName(QStringLiteral("checkCorretagemParcelada"));
         g2->addWidget(m_corretagemParcelada, linha++, 0, 1, 2);
@@ -382,12 +393,20 @@ CWZDDepesas::CWZDDepesas(p_Propriedades& registro, quadro::IMessageService& mens
                                                "editValorConvencaoCondominio", "editValorHabiteSe",
                                                "editValorOutrosLegalizacao", "editPrazoPagamentoLegalizacao"},
                                               aba);
+        // The unit of the amounts per unit and of the unrecoverable default, beside their fields.
+        const auto unidade = [aba, g](const char* texto, const char* nome, int linhaUnidade) {
+            auto* r = new QLabel(Texto(texto), aba);
+            r->setObjectName(Texto(nome));
+            g->addWidget(r, linhaUnidade, 2);
+        };
+        unidade("$ por unidade", "rotuloUnidadeContrato", 0);
         auto* naoVendidas = new QGroupBox(Texto("Unidades não Vendidas"), aba);
         naoVendidas->setObjectName(QStringLiteral("grupoNaoVendidas"));
         auto* n = new QGridLayout(naoVendidas);
         m_campos->AdicionarLinhas(n, 0, {"editCondominioUnidade", "editPercCondominioNaoVendidas"}, naoVendidas);
         n->setColumnStretch(2, 1);
         g->addWidget(naoVendidas, linha++, 0, 1, 3);
+        unidade("% do VGV", "rotuloUnidadeInadimplencia", linha);
         m_campos->AdicionarLinhas(g, linha, {"editPercInadimplencia"}, aba);
         v->addStretch(1);
     }

@@ -9,11 +9,13 @@ using P = p_Propriedades;
 
 constexpr DescritorCampo kCampos[] = {
     CampoValor("editMontante", "Montante do Empréstimo:", 11, 2, &PorElemento<&P::MontanteEmprestimo>),
-    CampoMes("editMesLiberacao", "Mês do início da Liberação dos Recursos: ", &PorElemento<&P::MesLiberacaoEmprestimo>),
-    CampoMes("editParcelas", "Número de parcelas:", &PorElemento<&P::ParcelasEmprestimo>),
-    CampoMes("editInicioAmortizacao",
-             "Mês do Início da amortização:", &PorElemento<&P::MesInicioAmortizacaoEmprestimo>),
-    CampoMes("editPrazoAmortizacao", "Prazo Amortização:", &PorElemento<&P::PrazoAmortizacaoEmprestimo>),
+    CampoMes("editMesLiberacao", "Mês do início da Liberação dos Recursos: ", &PorElemento<&P::MesLiberacaoEmprestimo>,
+             CCampoInteiro::kDigitosMes),
+    CampoMes("editParcelas", "Número de parcelas:", &PorElemento<&P::ParcelasEmprestimo>, CCampoInteiro::kDigitosMes),
+    CampoMes("editInicioAmortizacao", "Mês do Início da amortização:", &PorElemento<&P::MesInicioAmortizacaoEmprestimo>,
+             CCampoInteiro::kDigitosMes),
+    CampoMes("editPrazoAmortizacao", "Prazo Amortização:", &PorElemento<&P::PrazoAmortizacaoEmprestimo>,
+             CCampoInteiro::kDigitosMes),
     CampoPercentual("editPercTac", "TAC - Taxa de Abertura de Crédito", 3, 4,
                     &PorElementoDe<&P::PercentualDespesaEmprestimo, 0>),
     CampoPercentual("editPercTao", "TAO - Acompanhamento da Operação", 3, 4,

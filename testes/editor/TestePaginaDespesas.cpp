@@ -1,5 +1,6 @@
 // The expenses page: unchanged round trip over every field, the initial tab, the derived shares, the enabling rules
-// (disabled fields still saved), codes outside the lists, and tabs that cannot be closed.
+// (disabled fields still saved), codes outside the lists, tabs that cannot be closed, the unit captions and the
+// "Ônus" labels, and the months' four digits.
 #include "AjudaEditor.h"
 
 #include "editor/janela/CFrmEmpreendimentos.h"
@@ -9,8 +10,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -124,6 +127,44 @@ TEST(PaginaDespesas, DemaisDerivadosRegrasDeHabilitacaoECodigosForaDasListas)
     EXPECT_EQ(p.ValorComissaoVendas, original.ValorComissaoVendas);
     EXPECT_EQ(p.PercLancamento, 0.25);
     EXPECT_EQ(p.PercDemaisMeses, original.PercDemaisMeses); // shown, never stored
+}
+
+TEST(PaginaDespesas, RotulosDeUnidadeOnusEMesesDeQuatroDigitos)
+{
+    Janela j(Preenchido());
+    const QWidget* w = j.janela.get();
+    EXPECT_EQ(Achar<QLabel>(w, "rotuloUnidadeContrato")->text(), QStringLiteral("$ por unidade"));
+    EXPECT_EQ(Achar<QLabel>(w, "rotuloUnidadeInadimplencia")->text(), QStringLiteral("% do VGV"));
+    // Each caption stands on the row of its field.
+    for (auto [rotulo, campo] : {std::pair{"rotuloUnidadeContrato", "editValorContratoUnidade"},
+                                 std::pair{"rotuloUnidadeInadimplencia", "editPercInadimplencia"}}) {
+        SCOPED_TRACE(rotulo);
+        j.Abas()->setCurrentIndex(6);
+        const QWidget* r = Achar<QWidget>(w, rotulo);
+        const QWidget* e = j.Numero(campo);
+        EXPECT_EQ(r->parentWidget(), e->parentWidget());
+        EXPECT_GT(r->geometry().left(), e->geometry().right());
+        EXPECT_LT(std::abs(r->geometry().center().y() - e->geometry().center().y()), e->height());
+    }
+    // "Ônus" beside the commission and beside the sales management, each on its row of the group.
+    j.Abas()->setCurrentIndex(3);
+    for (auto [combo, campo] : {std::pair{"comboOnusComissao", "editPercComissaoVendas"},
+                                std::pair{"comboOnusGerencia", "editPercGerencia"}}) {
+        SCOPED_TRACE(combo);
+        const auto* r = Achar<QLabel>(w, (std::string("rotulo_") + combo).c_str());
+        EXPECT_EQ(r->text(), QStringLiteral("Ônus"));
+        EXPECT_EQ(r->buddy(), j.Combo(combo));
+        EXPECT_LT(std::abs(j.Combo(combo)->geometry().center().y() - j.Numero(campo)->geometry().center().y()),
+                  j.Numero(campo)->height());
+    }
+
+    // Every month and count of the page takes four digits (its range, 0 to 1200, decides what is stored).
+    for (const char* nome :
+         {"editInicioDespesasEstande", "editPrazoEstande", "editInicioPagamentoProjetos", "editParcelasProjetos",
+          "editInicioDespesasAdm", "editTerminoDespesasAdm", "editPrazoPagamentoCorretor", "editParcelasCorretagem",
+          "editInicioDespesasPPM", "editTerminoDespesasPPM", "editPrazoPagamentoMaterial", "editInicioSeguros",
+          "editParcelasSeguros", "editPrazoPagamentoLegalizacao"})
+        EXPECT_EQ(j.Numero(nome)->integerDigits(), 4) << nome;
 }
 
 } // namespace

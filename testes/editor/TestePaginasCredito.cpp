@@ -1,6 +1,6 @@
 // The production-financing and loans pages: a record with every field distinct opened and saved unchanged comes back
 // identical (rates exact), typed values reach their element, the remaining instalment share, the switch between
-// elements, codes outside the lists, rates at or below -100 % and a count of 0.
+// elements, codes outside the lists, rates at or below -100 % and a count of 0, and the months' four digits.
 #include "AjudaEditor.h"
 
 #include "editor/janela/CFrmEmpreendimentos.h"
@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -182,6 +183,24 @@ TEST(PaginasCredito, SemElementosAPaginaFicaVaziaEDesabilitadaENadaGrava)
         ASSERT_TRUE(j.janela->SalvarEFechar());
         original.PaginaInicial = pg.seletor;
         EXPECT_EQ(j.registro, original);
+    }
+}
+
+TEST(PaginasCredito, MesesEPrazosDeQuatroDigitos)
+{
+    const struct {
+        int seletor;
+        PaginaPropriedades tipo;
+        std::vector<const char*> campos;
+    } casos[] = {
+        {7, PaginaPropriedades::Financiamento, {"editMesFormalizacao", "editPrazoAmortizacao", "editCarencia"}},
+        {9,
+         PaginaPropriedades::Emprestimos,
+         {"editMesLiberacao", "editParcelas", "editInicioAmortizacao", "editPrazoAmortizacao"}},
+    };
+    for (const auto& c : casos) {
+        Janela j(Preenchido(c.tipo), c.seletor);
+        for (const char* nome : c.campos) EXPECT_EQ(j.Numero(nome)->integerDigits(), 4) << nome;
     }
 }
 
