@@ -68,7 +68,7 @@ CORVIMED_EXPORT int Wizard(p_Propriedades* propriedades)
 {
     if (!RegistroEditavel(propriedades)) return 0;
     return Exportacao([&] {
-        quadro::QtMessageService mensagens;
+        quadro::QtMessageService mensagens(QString::fromUtf8(kTituloMensagensJanela));
         QWidget* dono = JanelaAtiva();
         mensagens.setParentWindow(dono);
         CFrmEmpreendimentos janela(*propriedades, mensagens, dono);

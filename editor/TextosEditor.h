@@ -25,6 +25,8 @@ inline constexpr const char* kComandoSalvarFechar = "Fechar a edição e salvar 
 inline constexpr const char* kDicaSalvarFechar = "Fechar a Edição e Salvar Dados";
 inline constexpr const char* kComandoDescartar = "Sair e descartar as alterações";
 inline constexpr const char* kMsgDescartarEdicao = "Deseja fechar a edição de dados e descartar das alteraçoes?";
+// The caption of the window's message boxes (its discard question among them).
+inline constexpr const char* kTituloMensagensJanela = "Montivel";
 // The selectors' items were always printed with "% i", which puts a blank before the number: "Etapa  1".
 inline constexpr const char* kFormatoEtapa = "Etapa  %1";
 inline constexpr const char* kFormatoEmprestimo = "Empréstimo  %1";

@@ -1,6 +1,7 @@
 #include "editor/assistente/CWizardEmpImob.h"
 
 #include "editor/ExportacoesCorvimed.h"
+#include "editor/PinturaPredios.h"
 #include "editor/TextosEditor.h"
 #include "editor/assistente/CNovoEstudoEmpImob.h"
 #include "editor/assistente/CNovoModelo.h"
@@ -15,22 +16,6 @@ namespace {
 
 QString Texto(const char* utf8) { return QString::fromUtf8(utf8); }
 
-const QColor kAzulEscuro(31, 73, 125);
-const QColor kAzulClaro(184, 204, 228);
-const QColor kTerra(146, 120, 84);
-
-// One building of the skyline: a block with rows of windows.
-void Predio(QPainter& p, const QRectF& r, const QColor& cor)
-{
-    p.setPen(Qt::NoPen);
-    p.setBrush(cor);
-    p.drawRect(r);
-    p.setBrush(QColor(255, 236, 160, 210));
-    const double w = 5, h = 6, gx = 5, gy = 7;
-    for (double y = r.top() + 8; y + h < r.bottom() - 6; y += h + gy)
-        for (double x = r.left() + 6; x + w < r.right() - 4; x += w + gx) p.drawRect(QRectF(x, y, w, h));
-}
-
 } // namespace
 
 QPixmap CWizardEmpImob::ImagemLateral()
@@ -39,8 +24,8 @@ QPixmap CWizardEmpImob::ImagemLateral()
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient ceu(0, 0, 0, img.height());
-    ceu.setColorAt(0, kAzulEscuro);
-    ceu.setColorAt(0.75, kAzulClaro);
+    ceu.setColorAt(0, kCorCeuEscuro);
+    ceu.setColorAt(0.75, kCorCeuClaro);
     ceu.setColorAt(1, Qt::white);
     p.fillRect(img.rect(), ceu);
     // Sun, skyline, the plot of land in front.
@@ -48,11 +33,11 @@ QPixmap CWizardEmpImob::ImagemLateral()
     p.setBrush(QColor(255, 214, 102));
     p.drawEllipse(QPointF(118, 90), 18, 18);
     const double chao = 330;
-    Predio(p, QRectF(8, 200, 40, chao - 200), QColor(54, 96, 146));
-    Predio(p, QRectF(44, 150, 44, chao - 150), QColor(41, 74, 115));
-    Predio(p, QRectF(86, 230, 34, chao - 230), QColor(70, 110, 160));
-    Predio(p, QRectF(116, 180, 40, chao - 180), QColor(48, 84, 128));
-    p.setBrush(kTerra);
+    PintarPredio(p, QRectF(8, 200, 40, chao - 200), QColor(54, 96, 146));
+    PintarPredio(p, QRectF(44, 150, 44, chao - 150), QColor(41, 74, 115));
+    PintarPredio(p, QRectF(86, 230, 34, chao - 230), QColor(70, 110, 160));
+    PintarPredio(p, QRectF(116, 180, 40, chao - 180), QColor(48, 84, 128));
+    p.setBrush(kCorTerra);
     p.drawRect(QRectF(0, chao, img.width(), img.height() - chao));
     p.setPen(QPen(QColor(255, 255, 255, 150), 1, Qt::DashLine));
     for (double x = 20; x < img.width(); x += 36) p.drawLine(QPointF(x, chao + 8), QPointF(x - 14, img.height() - 8));
@@ -72,11 +57,11 @@ QPixmap CWizardEmpImob::ImagemCabecalho()
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(kAzulClaro);
+    p.setBrush(kCorCeuClaro);
     p.drawEllipse(img.rect().adjusted(1, 1, -1, -1));
-    Predio(p, QRectF(12, 14, 20, 32), kAzulEscuro);
-    Predio(p, QRectF(30, 24, 15, 22), QColor(70, 110, 160));
-    p.setBrush(kTerra);
+    PintarPredio(p, QRectF(12, 14, 20, 32), kCorCeuEscuro);
+    PintarPredio(p, QRectF(30, 24, 15, 22), QColor(70, 110, 160));
+    p.setBrush(kCorTerra);
     p.drawRect(QRectF(8, 45, 40, 4));
     return img;
 }

@@ -1,6 +1,7 @@
 #include "editor/janela/CFrmEmpreendimentos.h"
 
 #include "editor/TextosEditor.h"
+#include "editor/janela/CBannerEmpreendimento.h"
 #include "editor/paginas/CPaginaEditor.h"
 #include "modelo/registros/Datas.h"
 #include "modelo/registros/p_Propriedades.h"
@@ -67,6 +68,7 @@ CFrmEmpreendimentos::CFrmEmpreendimentos(p_Propriedades& registro, quadro::IMess
     connect(m_descartar, &QAction::triggered, this, [this] { Descartar(); });
     layout->setMenuBar(barra);
 
+    layout->addWidget(new CBannerEmpreendimento(this));
     CriarCabecalho(layout);
 
     m_abas = new QTabWidget(this);
@@ -130,7 +132,9 @@ void CFrmEmpreendimentos::CriarPagina(int indice)
     pagina->CarregarDados();
     // The window grows to show the new page whole, as far as the screen allows; beyond that the page scrolls.
     QSize limite(1600, 1000);
-    if (const QScreen* tela = screen()) limite = tela->availableGeometry().size() - QSize(40, 220);
+    // What the window puts around the page (title, tool bar, banner, header, tabs) stays on the screen too.
+    const int cromo = 220 + CBannerEmpreendimento::kAltura + 6;
+    if (const QScreen* tela = screen()) limite = tela->availableGeometry().size() - QSize(40, cromo);
     const QSize minimo = (pagina->sizeHint() + QSize(8, 8)).boundedTo(limite);
     const QSize falta = minimo - aba.suporte->size();
     aba.suporte->setMinimumSize(minimo);

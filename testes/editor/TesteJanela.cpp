@@ -1,5 +1,6 @@
 // The development-data window: which pages it hosts and when they come to exist, the save order with a page that
-// refuses, and the ways out (save, discard, close box, Escape, Enter), over stand-in pages that record their calls.
+// refuses, the ways out (save, discard, close box, Escape, Enter), over stand-in pages that record their calls, and
+// the painted banner across the top.
 #include "AjudaEditor.h"
 
 #include "editor/janela/CFrmEmpreendimentos.h"
@@ -7,10 +8,12 @@
 #include "testes/comum/RecordingMessageService.h"
 
 #include <QAction>
+#include <QImage>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <set>
 #include <vector>
 
 namespace {
@@ -185,6 +188,32 @@ TEST(JanelaEmpreendimento, EnterNaoFechaEOCabecalhoMostraModeloDataEEtapas)
     EXPECT_EQ(w.AcaoSalvar()->text(), QStringLiteral("Fechar a edição e salvar os dados"));
     EXPECT_EQ(w.AcaoSalvar()->toolTip(), QStringLiteral("Fechar a Edição e Salvar Dados"));
     EXPECT_EQ(w.AcaoDescartar()->text(), QStringLiteral("Sair e descartar as alterações"));
+}
+
+TEST(JanelaEmpreendimento, FaixaPintadaNoTopoAcompanhaALarguraDaJanela)
+{
+    Janela j(0);
+    Fotografar(j.janela.get(), QStringLiteral("janela_empreendimento"));
+    auto* banner = Achar<QWidget>(j.janela.get(), "banner");
+    ASSERT_NE(banner, nullptr);
+    // Under the tool bar, over the header and the pages, across the window.
+    const QWidget* cabecalho = Achar<QWidget>(j.janela.get(), "editModeloEmUso");
+    EXPECT_LT(banner->mapTo(j.janela.get(), QPoint(0, banner->height())).y(),
+              cabecalho->mapTo(j.janela.get(), QPoint(0, 0)).y());
+    EXPECT_LT(banner->mapTo(j.janela.get(), QPoint(0, banner->height())).y(),
+              j.janela->Abas()->mapTo(j.janela.get(), QPoint(0, 0)).y());
+    EXPECT_GT(banner->mapTo(j.janela.get(), QPoint(0, 0)).y(),
+              Achar<QWidget>(j.janela.get(), "barraFerramentas")->geometry().top());
+    const int largura = banner->width();
+    EXPECT_GT(largura, j.janela->width() * 9 / 10);
+    j.janela->resize(j.janela->width() + 200, j.janela->height() + 50);
+    EXPECT_EQ(banner->width(), largura + 200);
+    // A picture, not a blank.
+    const QImage imagem = banner->grab().toImage();
+    std::set<QRgb> cores;
+    for (int y = 0; y < imagem.height(); y += 2)
+        for (int x = 0; x < imagem.width(); x += 2) cores.insert(imagem.pixel(x, y));
+    EXPECT_GT(cores.size(), 50u);
 }
 
 } // namespace
