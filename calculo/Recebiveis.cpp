@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -321,6 +322,363 @@ void PercorrerRecebimentos(const Eigen::Ref<const Eigen::MatrixXd>& vendas, int 
     }
 }
 
+// Neumaier's compensated addition: `soma + erro` carries the exact running total much closer than `soma` alone.
+void SomarCompensado(double& soma, double& erro, double x)
+{
+    const double t = soma + x;
+    erro += std::abs(soma) >= std::abs(x) ? (soma - t) + x : (x - t) + soma;
+    soma = t;
+}
+
+// The money of all the sales of a stage, month by month, without visiting every month of every payment window:
+// a term that pays the same amount, a straight line or a fixed growth over a stretch of months is recorded at the
+// stretch's two ends, and one pass over the months fills them all in, so the work grows with the sales plus the
+// months, not with their product. A month inside no stretch gets exactly 0 (the running sums start again from
+// zero), so months without payments stay zero whatever the rounding; the constant and straight-line sums carry
+// their rounding error along, so a month with a single payment gets that payment.
+class SomaJanelas {
+public:
+    // Months are relative to the caller's first month: 0 .. linhas-1.
+    void Preparar(int linhas)
+    {
+        m_Linhas = std::max(0, linhas);
+        for (Trilha* t : {&m_Constante, &m_LinearA, &m_LinearB, &m_Geometrica[0], &m_Geometrica[1], &m_Periodica[0],
+                          &m_Periodica[1]})
+            t->Zerar(m_Linhas);
+    }
+
+    // `valor` in every month a..b.
+    void Constante(int a, int b, double valor) { m_Constante.Abrir(a, b, 1, valor, valor, m_Linhas); }
+    // alfa + beta x m in every month a..b, m counted as the caller counts months.
+    void Linear(int a, int b, double alfa, double beta)
+    {
+        m_LinearA.Abrir(a, b, 1, alfa, alfa, m_Linhas);
+        m_LinearB.Abrir(a, b, 1, beta, beta, m_Linhas);
+    }
+    // `inicial` in month a, then multiplied by `fator` month by month up to b; `final` is what month b + 1 would
+    // have received, as the term itself works it out (so the stretch closes on its own value). `trilha` is 0 for
+    // the rate until the keys, 1 for the rate after them: one factor per track.
+    void Geometrica(int trilha, int a, int b, double fator, double inicial, double final)
+    {
+        Trilha& t = m_Geometrica[trilha];
+        t.fator = fator;
+        t.Abrir(a, b, 1, inicial, final, m_Linhas);
+    }
+    // `valor` in months a, a + passo, ... up to b; `trilha` 0 for the half-yearly period, 1 for the yearly.
+    void Periodica(int trilha, int a, int b, int passo, double valor)
+    {
+        Trilha& t = m_Periodica[trilha];
+        t.passo = passo;
+        t.Abrir(a, b, passo, valor, valor, m_Linhas);
+    }
+
+    // Adds every month's money into destino(0 .. linhas-1), which has at least that many rows, and leaves the
+    // tracks clean for the next stage.
+    void Somar(int primeiroMes, Eigen::Ref<Eigen::VectorXd> destino)
+    {
+        const int n = m_Linhas;
+        if (m_Constante.usada) {
+            double soma = 0.0, erro = 0.0;
+            int abertas = 0;
+            for (int i = 0; i < n; ++i) {
+                abertas += m_Constante.abertas[i];
+                const double delta = m_Constante.delta[i];
+                m_Constante.abertas[i] = 0;
+                m_Constante.delta[i] = 0.0;
+                if (abertas == 0) {
+                    soma = erro = 0.0;
+                    continue;
+                }
+                SomarCompensado(soma, erro, delta);
+                destino(i) += soma + erro;
+            }
+        }
+        if (m_LinearA.usada) {
+            double somaA = 0.0, erroA = 0.0, somaB = 0.0, erroB = 0.0;
+            int abertas = 0;
+            for (int i = 0; i < n; ++i) {
+                abertas += m_LinearA.abertas[i];
+                if (abertas == 0) {
+                    somaA = erroA = somaB = erroB = 0.0;
+                    continue;
+                }
+                SomarCompensado(somaA, erroA, m_LinearA.delta[i]);
+                SomarCompensado(somaB, erroB, m_LinearB.delta[i]);
+                destino(i) += (somaA + erroA) + static_cast<double>(primeiroMes + i) * (somaB + erroB);
+            }
+            m_LinearA.Limpar(n);
+            m_LinearB.Limpar(n);
+        }
+        for (Trilha& t : m_Geometrica) {
+            if (!t.usada) continue;
+            double valor = 0.0;
+            int abertas = 0;
+            for (int i = 0; i < n; ++i) {
+                abertas += t.abertas[i];
+                valor = abertas == 0 ? 0.0 : valor * t.fator + t.delta[i];
+                destino(i) += valor;
+            }
+            t.Limpar(n);
+        }
+        for (Trilha& t : m_Periodica) {
+            if (!t.usada) continue;
+            // each month carries on the stretch of the month one period before it
+            for (int i = 0; i < n; ++i) {
+                if (i >= t.passo) {
+                    t.delta[i] += t.delta[i - t.passo];
+                    t.abertas[i] += t.abertas[i - t.passo];
+                }
+                if (t.abertas[i] != 0) destino(i) += t.delta[i];
+            }
+            t.Limpar(n);
+        }
+    }
+
+private:
+    struct Trilha {
+        std::vector<double> delta;
+        std::vector<int> abertas;
+        double fator = 1.0;
+        int passo = 1;
+        bool usada = false;
+
+        // Somar leaves every track clean, so only a longer horizon costs anything here.
+        void Zerar(int linhas)
+        {
+            if (static_cast<int>(delta.size()) < linhas) {
+                delta.resize(static_cast<std::size_t>(linhas), 0.0);
+                abertas.resize(static_cast<std::size_t>(linhas), 0);
+            }
+            usada = false;
+        }
+        void Limpar(int linhas)
+        {
+            std::fill_n(delta.begin(), linhas, 0.0);
+            std::fill_n(abertas.begin(), linhas, 0);
+        }
+        // Opens a stretch in month a worth `inicio` and closes it after month b (every `passo` months), where it
+        // would have been worth `fim`.
+        void Abrir(int a, int b, int passo, double inicio, double fim, int linhas)
+        {
+            if (b < a || a < 0 || a >= linhas) return;
+            usada = true;
+            delta[static_cast<std::size_t>(a)] += inicio;
+            ++abertas[static_cast<std::size_t>(a)];
+            const long long depois = a + static_cast<long long>(passo) * ((b - a) / passo + 1);
+            if (depois < linhas) {
+                delta[static_cast<std::size_t>(depois)] -= fim;
+                --abertas[static_cast<std::size_t>(depois)];
+            }
+        }
+    };
+
+    int m_Linhas = 0;
+    Trilha m_Constante, m_LinearA, m_LinearB;
+    Trilha m_Geometrica[2];
+    Trilha m_Periodica[2];
+};
+
+// The decreasing (SAC) instalments of `principal` as a straight line in the month m: payment number m - inicio.
+void LinearSac(SomaJanelas& soma, int a, int b, int primeiroMes, double taxa, int periodos, int inicio,
+               double principal)
+{
+    if (periodos <= 0) return;
+    const double alfa = principal * (1.0 / periodos + taxa + inicio * taxa / periodos) / (1.0 + taxa);
+    const double beta = -principal * (taxa / periodos) / (1.0 + taxa);
+    soma.Linear(a - primeiroMes, b - primeiroMes, alfa, beta);
+}
+
+// A term worth base x (1 + r(m))^(m - origem) over months a..b, r(m) = iu while m <= corte, else ia.
+void GeometricaCorrigida(SomaJanelas& soma, const p_Recebimentos& r, int a, int b, int primeiroMes, double base,
+                         int origem, int corte)
+{
+    const double fatores[2] = {1.0 + r.TaxaMensalAteChaves, 1.0 + r.TaxaMensalAposChaves};
+    const int de[2] = {a, std::max(a, corte + 1)};
+    const int ate[2] = {std::min(b, corte), b};
+    for (int t = 0; t < 2; ++t) {
+        if (ate[t] < de[t]) continue;
+        const double g = fatores[t];
+        soma.Geometrica(t, de[t] - primeiroMes, ate[t] - primeiroMes, g, base * std::pow(g, de[t] - origem),
+                        base * std::pow(g, ate[t] + 1 - origem));
+    }
+}
+
+// One term of one sale into the stage's monthly sums, over months de..ate of its window. Terms paid in a single
+// month, and corrected periodic payments (a handful per sale), are added where they fall.
+void SomarTermoMensal(int c, const Venda& v, int de, int ate, int primeiroMes, SomaJanelas& soma,
+                      Eigen::Ref<Eigen::VectorXd> destino)
+{
+    if (ate < de) return;
+    const p_Recebimentos& r = v.r;
+    const double sigma = r.PercentualCondicao[c];
+    const int a = de - primeiroMes;
+    const int b = ate - primeiroMes;
+    switch (c) {
+    case C::AVista: {
+        const double parte = v.base * sigma / v.dAVista;
+        if (r.JurosCondicao[c] != 1) {
+            soma.Constante(a, b, parte * 1.0);
+            return;
+        }
+        // corrected only after the grace period, month by month
+        const int ultimoSem = std::min(ate, r.CarenciaJuros);
+        soma.Constante(a, ultimoSem - primeiroMes, parte * 1.0);
+        GeometricaCorrigida(soma, r, std::max(de, r.CarenciaJuros + 1), ate, primeiroMes, parte, v.s, v.K);
+        return;
+    }
+    case C::Mensais: {
+        const int n = r.ParcelasMensais;
+        if (r.JurosCondicao[c] != 1 || v.F <= r.CarenciaJuros) {
+            soma.Constante(a, b, v.base * sigma / n);
+            return;
+        }
+        if (r.AmortizacaoMensais == SistemaAmortizacaoRecebimento::Price) {
+            soma.Constante(a, std::min(ate, v.T - 1) - primeiroMes, v.Pmt1);
+            soma.Constante(std::max(de, v.T) - primeiroMes, b, v.Pmt2);
+            return;
+        }
+        LinearSac(soma, de, std::min(ate, v.T - 1), primeiroMes, r.TaxaMensalAteChaves, v.N1, v.F, v.P1);
+        LinearSac(soma, std::max(de, v.T), ate, primeiroMes, r.TaxaMensalAposChaves, v.N2, v.T, v.P2);
+        return;
+    }
+    case C::Semestrais:
+    case C::Anuais: {
+        const int p = Periodo(c, r);
+        const int primeiro = v.s + p * std::max(1, (de - v.s + p - 1) / p);
+        if (!v.Corrige(c)) {
+            soma.Periodica(c == C::Semestrais ? 0 : 1, primeiro - primeiroMes, b, p,
+                           v.base * sigma / ParcelasPeriodicas(c, r) * 1.0);
+            return;
+        }
+        for (int m = primeiro; m <= ate; m += p) destino(m - primeiroMes) += ValorNaJanela(c, v, m);
+        return;
+    }
+    case C::Repasse: {
+        const double parte = v.base * sigma / r.ParcelasRepasse;
+        if (!v.Corrige(c)) {
+            soma.Constante(a, b, parte * 1.0);
+            return;
+        }
+        GeometricaCorrigida(soma, r, de, ate, primeiroMes, parte, v.s + r.InicioRepasse, v.K + r.InicioRepasse);
+        return;
+    }
+    case C::Financiamento: {
+        const int q = r.ParcelasFinanciamento;
+        if (r.JurosCondicao[c] != 1 || v.s <= r.CarenciaJuros) {
+            soma.Constante(a, b, v.base * sigma / q);
+            return;
+        }
+        if (r.AmortizacaoFinanciamento == SistemaAmortizacaoRecebimento::Price) {
+            soma.Constante(a, b, v.PmtFin);
+            return;
+        }
+        LinearSac(soma, de, ate, primeiroMes, r.TaxaMensalAposChaves, q, v.InicioFinanciamento(),
+                  v.Gfin * (v.base * sigma));
+        return;
+    }
+    default:
+        for (int m = de; m <= ate; ++m) destino(m - primeiroMes) += ValorNaJanela(c, v, m);
+        return;
+    }
+}
+
+// Every sale of a stage whose terms carry no correction: each term pays a fixed share of the sale's (appreciated)
+// value over a window that only the sale month and the keys place, so the months are found without the general
+// term machinery, one term at a time over all the sales. The values are those of ValorNaJanela, worked out the same
+// way.
+void SomarSemCorrecao(const Eigen::Ref<const Eigen::MatrixXd>& vendas, int K, int primeiroMes, const p_Recebimentos& r,
+                      int linhas, const int* ativas, int nAtivas, SomaJanelas& soma,
+                      Eigen::Ref<Eigen::VectorXd> destino)
+{
+    const double a = r.UsarValorizacao == 1 ? r.TaxaValorizacaoMensal : 0.0;
+    const int d = std::max(0, r.MesesAVista);
+    const int dAVista = std::max(1, r.MesesAVista);
+    const int ultimo = primeiroMes + linhas - 1;
+    // the sales that pay anything, with their month and appreciated value
+    thread_local std::vector<int> meses;
+    thread_local std::vector<double> bases;
+    meses.clear();
+    bases.clear();
+    for (int j = 0; j < static_cast<int>(vendas.cols()); ++j) {
+        const double valor = vendas(0, j);
+        if (valor == 0.0) continue;
+        const int s = primeiroMes + j;
+        meses.push_back(s);
+        bases.push_back((a != 0.0 ? std::pow(1.0 + a, s) : 1.0) * valor);
+    }
+    const std::size_t n = meses.size();
+    // months de..ate of a window, clipped to the rows, relative to the first month
+    auto constante = [&](int de, int ate, double valor) {
+        de = std::max(de, primeiroMes);
+        ate = std::min(ate, ultimo);
+        if (ate >= de) soma.Constante(de - primeiroMes, ate - primeiroMes, valor);
+    };
+    auto mes = [&](int m, double valor) {
+        if (m >= primeiroMes && m <= ultimo) destino(m - primeiroMes) += valor;
+    };
+    for (int k = 0; k < nAtivas; ++k) {
+        const int c = ativas[k];
+        const double sigma = r.PercentualCondicao[c];
+        switch (c) {
+        case C::AVista:
+            for (std::size_t i = 0; i < n; ++i)
+                constante(meses[i], meses[i] + dAVista - 1, bases[i] * sigma / dAVista * 1.0);
+            break;
+        case C::Dias30:
+        case C::Dias60:
+        case C::Dias90:
+            for (std::size_t i = 0; i < n; ++i) mes(meses[i] + 1 + (c - C::Dias30), bases[i] * sigma * 1.0);
+            break;
+        case C::Mensais: {
+            const int q = r.ParcelasMensais;
+            for (std::size_t i = 0; i < n; ++i) constante(meses[i] + d, meses[i] + d + q - 1, bases[i] * sigma / q);
+            break;
+        }
+        case C::Semestrais:
+        case C::Anuais: {
+            const int p = Periodo(c, r);
+            const int q = ParcelasPeriodicas(c, r);
+            if (p <= 0 || q <= 0) break;
+            for (std::size_t i = 0; i < n; ++i) {
+                const int s = meses[i];
+                const int de = std::max(s + p, primeiroMes);
+                const int ate = std::min(s + p * q, ultimo);
+                const int primeiro = s + p * std::max(1, (de - s + p - 1) / p);
+                if (ate >= primeiro)
+                    soma.Periodica(c == C::Semestrais ? 0 : 1, primeiro - primeiroMes, ate - primeiroMes, p,
+                                   bases[i] * sigma / q * 1.0);
+            }
+            break;
+        }
+        case C::Repasse: {
+            const int q = r.ParcelasRepasse;
+            for (std::size_t i = 0; i < n; ++i) {
+                const int inicio = (meses[i] <= K ? K : meses[i]) + r.InicioRepasse;
+                constante(inicio, inicio + q - 1, bases[i] * sigma / q * 1.0);
+            }
+            break;
+        }
+        case C::Financiamento: {
+            const int q = r.ParcelasFinanciamento;
+            for (std::size_t i = 0; i < n; ++i) {
+                const int inicio = meses[i] <= K ? K : meses[i];
+                constante(inicio, inicio + q - 1, bases[i] * sigma / q);
+            }
+            break;
+        }
+        case C::Extra1:
+        case C::Extra2:
+        case C::Extra3: {
+            const int e = r.MesExtra[c - C::Extra1];
+            if (e < 0) break;
+            for (std::size_t i = 0; i < n; ++i) mes(meses[i] + e, bases[i] * sigma * 1.0);
+            break;
+        }
+        default: break;
+        }
+    }
+}
+
 // The receivables' inputs as the kernels use them, and their row count; false for a malformed sales row.
 bool PrepararRecebimentos(const Eigen::Ref<const Eigen::MatrixXd>& vendas, int& mesChaves, int& primeiroMes,
                           p_Recebimentos& termos, int& linhas)
@@ -359,7 +717,35 @@ void SomarRecebimentosMensais(const Eigen::Ref<const Eigen::MatrixXd>& vendas, i
     int linhas = 0;
     if (!PrepararRecebimentos(vendas, mesChaves, primeiroMes, termos, linhas)) return;
     linhas = std::min(linhas, static_cast<int>(destino.size()));
-    PercorrerRecebimentos(vendas, mesChaves, primeiroMes, termos, linhas, [&destino](int) { return destino; });
+    // one per thread: the Monte Carlo workers build receipts at the same time, and a run allocates nothing
+    thread_local SomaJanelas soma;
+    soma.Preparar(linhas);
+    int ativas[C::Quantidade];
+    int nAtivas = 0;
+    bool corrigidas = false;
+    for (int c = 0; c < C::Quantidade; ++c)
+        if (termos.PercentualCondicao[c] != 0.0) {
+            ativas[nAtivas++] = c;
+            corrigidas = corrigidas || termos.JurosCondicao[c] == 1;
+        }
+    if (!corrigidas) {
+        SomarSemCorrecao(vendas, mesChaves, primeiroMes, termos, linhas, ativas, nAtivas, soma, destino);
+        soma.Somar(primeiroMes, destino);
+        return;
+    }
+    for (int j = 0; j < static_cast<int>(vendas.cols()); ++j) {
+        const double valor = vendas(0, j);
+        if (valor == 0.0) continue;
+        const Venda v(termos, mesChaves, primeiroMes + j, valor);
+        for (int c = 0; c < C::Quantidade; ++c) {
+            if (termos.PercentualCondicao[c] == 0.0) continue;
+            const Janela jan = JanelaTermo(c, v);
+            const int de = std::max(jan.primeiro, primeiroMes);
+            const int ate = std::min(jan.ultimo, primeiroMes + linhas - 1);
+            SomarTermoMensal(c, v, de, ate, primeiroMes, soma, destino);
+        }
+    }
+    soma.Somar(primeiroMes, destino);
 }
 
 Eigen::VectorXd CalcRecebimentosMensais(const Eigen::Ref<const Eigen::MatrixXd>& vendas, int mesChaves, int primeiroMes,

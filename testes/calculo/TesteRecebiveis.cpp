@@ -405,3 +405,106 @@ TEST(Recebiveis, ContagensAbsurdasNaoEstouram)
     r.UltimoMesObra = grande;
     EXPECT_TRUE(std::isfinite(CalcRecebimentoMes(r)));
 }
+
+TEST(Recebiveis, SomasMensaisIguaisAsDoMesAMes)
+{
+    // The stage's monthly sums are worked out stretch by stretch; the matrix still adds every payment month by
+    // month through the per-month kernel. Both must give the same money in every month (to 1e-12 of the largest
+    // month, the rounding of long running sums) and exact zeros where no payment falls. Many sales of uneven
+    // value, keys in the middle of the sales, and every kind of stretch: level, SAC lines, growth at the rate before
+    // and after the keys, grace in the middle of a window, periodic payments with and without correction.
+    struct Caso {
+        const char* nome;
+        int mesChaves;
+        void (*ajuste)(p_Recebimentos&);
+    };
+    const Caso casos[] = {
+        {"sem correcao", 40,
+         [](p_Recebimentos& r) {
+             r.PercentualCondicao[C::AVista] = 0.1;
+             r.MesesAVista = 4;
+             r.PercentualCondicao[C::Mensais] = 0.3;
+             r.ParcelasMensais = 50;
+             r.PercentualCondicao[C::Semestrais] = 0.1;
+             r.ParcelasSemestrais = 5;
+             r.PercentualCondicao[C::Anuais] = 0.1;
+             r.ParcelasAnuais = 3;
+             r.PercentualCondicao[C::Repasse] = 0.1;
+             r.ParcelasRepasse = 6;
+             r.InicioRepasse = 2;
+             r.PercentualCondicao[C::Financiamento] = 0.2;
+             r.ParcelasFinanciamento = 90;
+             r.PercentualCondicao[C::Extra2] = 0.1;
+             r.MesExtra[1] = 7;
+         }},
+        {"corrigidos, Price, valorizacao e carencia no meio", 40,
+         [](p_Recebimentos& r) {
+             for (int c = 0; c < C::Quantidade; ++c) r.JurosCondicao[c] = 1;
+             r.TaxaMensalAteChaves = 0.004;
+             r.TaxaMensalAposChaves = 0.009;
+             r.CarenciaJuros = 12;
+             r.UsarValorizacao = 1;
+             r.TaxaValorizacaoMensal = 0.002;
+             r.PercentualCondicao[C::AVista] = 0.1;
+             r.MesesAVista = 20;
+             r.PercentualCondicao[C::Mensais] = 0.3;
+             r.ParcelasMensais = 50;
+             r.PercentualCondicao[C::Semestrais] = 0.1;
+             r.ParcelasSemestrais = 5;
+             r.PercentualCondicao[C::Anuais] = 0.1;
+             r.ParcelasAnuais = 3;
+             r.PercentualCondicao[C::Repasse] = 0.1;
+             r.ParcelasRepasse = 30;
+             r.InicioRepasse = 2;
+             r.PercentualCondicao[C::Financiamento] = 0.2;
+             r.ParcelasFinanciamento = 90;
+             r.PercentualCondicao[C::Dias60] = 0.1;
+         }},
+        {"corrigidos, SAC e Gradiente", 40,
+         [](p_Recebimentos& r) {
+             for (int c = 0; c < C::Quantidade; ++c) r.JurosCondicao[c] = 1;
+             r.TaxaMensalAteChaves = 0.006;
+             r.TaxaMensalAposChaves = 0.011;
+             r.CarenciaJuros = 3;
+             r.AmortizacaoMensais = 1;
+             r.AmortizacaoFinanciamento = 2;
+             r.PercentualCondicao[C::Mensais] = 0.5;
+             r.ParcelasMensais = 70;
+             r.MesesAVista = 2;
+             r.PercentualCondicao[C::AVista] = 0.1;
+             r.PercentualCondicao[C::Financiamento] = 0.4;
+             r.ParcelasFinanciamento = 120;
+         }},
+        {"taxas iguais e nulas", 25,
+         [](p_Recebimentos& r) {
+             for (int c = 0; c < C::Quantidade; ++c) r.JurosCondicao[c] = 1;
+             r.AmortizacaoMensais = 1;
+             r.PercentualCondicao[C::AVista] = 0.2;
+             r.MesesAVista = 10;
+             r.PercentualCondicao[C::Mensais] = 0.4;
+             r.ParcelasMensais = 30;
+             r.PercentualCondicao[C::Repasse] = 0.4;
+             r.ParcelasRepasse = 12;
+         }},
+    };
+    std::vector<double> vendas(80, 0.0);
+    for (size_t j = 0; j < vendas.size(); ++j)
+        vendas[j] = j % 9 == 4 ? 0.0 : 10000.0 + 997.0 * static_cast<double>((j * 37) % 23);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        p_Recebimentos r = Termos();
+        c.ajuste(r);
+        const Eigen::MatrixXd R = CalcMatrizRecebimentosDesde(Linha(vendas), c.mesChaves, 0, r);
+        const Eigen::VectorXd porMes = R.rowwise().sum();
+        const Eigen::VectorXd mensal = CalcRecebimentosMensais(Linha(vendas), c.mesChaves, 0, r);
+        ASSERT_EQ(mensal.size(), porMes.size());
+        const double escala = porMes.cwiseAbs().maxCoeff();
+        ASSERT_GT(escala, 0.0);
+        for (Eigen::Index i = 0; i < mensal.size(); ++i) {
+            if (porMes(i) == 0.0 && R.row(i).cwiseAbs().maxCoeff() == 0.0)
+                EXPECT_EQ(mensal(i), 0.0) << "mes " << i;
+            else
+                EXPECT_NEAR(mensal(i), porMes(i), 1e-12 * escala) << "mes " << i;
+        }
+    }
+}
