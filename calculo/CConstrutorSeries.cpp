@@ -104,6 +104,24 @@ bool CConstrutorSeries::Amostra(const MCVariavel& v, int origem, int etapa, int 
            AmostraCenarioMC(*m_amostras, cenario, k, valor);
 }
 
+void CConstrutorSeries::AmostrasCenario(int cenario, std::initializer_list<int> origens,
+                                        std::vector<double>& saida) const
+{
+    saida.clear();
+    if (cenario < 0 || m_variaveis == nullptr || m_amostras == nullptr) return;
+    for (size_t k = 0; k < m_variaveis->size(); ++k) {
+        const MCVariavel& v = (*m_variaveis)[k];
+        if (v.Removida != 0 || v.Etapa < 1 || v.Etapa > m_nEtapas ||
+            std::find(origens.begin(), origens.end(), v.Origem) == origens.end())
+            continue;
+        double valor = 0.0;
+        if (AmostraCenarioMC(*m_amostras, cenario, static_cast<int>(k), valor)) {
+            saida.push_back(static_cast<double>(k));
+            saida.push_back(valor);
+        }
+    }
+}
+
 p_VendasEtapa CConstrutorSeries::VendasEtapa(int etapa, int cenario) const
 {
     p_VendasEtapa v = m_modelo.Etapas[static_cast<size_t>(etapa)].Vendas;
@@ -138,10 +156,12 @@ int CConstrutorSeries::DuracaoObra(const p_CronogramaEtapa& c) const
                : c.Prazo;
 }
 
-Eigen::MatrixXd CConstrutorSeries::CalcularVgv(const Eigen::MatrixXd* permutas, bool liquidoPermutas,
-                                               TotaisSeries* totais, int cenario) const
+const Eigen::MatrixXd& CConstrutorSeries::VgvAntesPermutas(int cenario) const
 {
-    Eigen::MatrixXd vgv = Eigen::MatrixXd::Zero(LinhaVgv::Quantidade, m_nEtapas);
+    // The expenses, the receipts and the taxes of a run all ask for it, and it changes only with the scenario.
+    if (m_VgvValido && m_CenarioVgv == cenario) return m_Vgv;
+    Eigen::MatrixXd& vgv = m_Vgv;
+    vgv.setZero(LinhaVgv::Quantidade, m_nEtapas);
     for (int s = 0; s < m_nEtapas; ++s) {
         const EtapaInstantaneo& e = m_modelo.Etapas[static_cast<size_t>(s)];
         const Eigen::Index n = static_cast<Eigen::Index>(e.Produtos.size());
@@ -161,7 +181,15 @@ Eigen::MatrixXd CConstrutorSeries::CalcularVgv(const Eigen::MatrixXd* permutas, 
         }
         vgv.col(s) = CalcTotaisPonderados(e.PrecoVendas + 1, produtos);
     }
+    m_VgvValido = true;
+    m_CenarioVgv = cenario;
+    return vgv;
+}
 
+Eigen::MatrixXd CConstrutorSeries::CalcularVgv(const Eigen::MatrixXd* permutas, bool liquidoPermutas,
+                                               TotaisSeries* totais, int cenario) const
+{
+    Eigen::MatrixXd vgv = VgvAntesPermutas(cenario);
     if (!Liquido(permutas, liquidoPermutas)) return vgv;
     for (int s = 0; s < m_nEtapas; ++s) {
         for (int linha = LinhaVgv::Vgv; linha <= LinhaVgv::Area; ++linha)
@@ -338,8 +366,24 @@ Eigen::MatrixXd CConstrutorSeries::CalcularPermutas(const p_Viabilidade& viab, i
 Eigen::VectorXd CConstrutorSeries::CalcularCustoObrasEtapas(const Eigen::MatrixXd* permutas, bool liquidoPermutas,
                                                             int cenario) const
 {
-    Eigen::VectorXd custos = Eigen::VectorXd::Zero(m_nEtapas);
+    Eigen::VectorXd custos = CustosAntesPermutas(cenario);
+    if (Liquido(permutas, liquidoPermutas))
+        for (int s = 0; s < m_nEtapas; ++s)
+            custos(s) -= (*permutas)(LinhaPermuta::Orcamento + LinhaPermuta::Valor, s) +
+                         (*permutas)(LinhaPermuta::Insumos + LinhaPermuta::Valor, s);
+    return custos;
+}
+
+const Eigen::VectorXd& CConstrutorSeries::CustosAntesPermutas(int cenario) const
+{
+    // Every series of a run asks for them, and they change only with the scenario.
+    if (m_CustosValidos && m_CenarioCustos == cenario) return m_Custos;
+    Eigen::VectorXd& custos = m_Custos;
+    custos.setZero(m_nEtapas);
     const bool mc = cenario >= 0 && m_variaveis != nullptr && m_amostras != nullptr;
+    // Outside-CUB items are many and their variables few: the list is searched per item only when it has one.
+    const bool mcFora = mc && std::any_of(m_variaveis->begin(), m_variaveis->end(),
+                                          [](const MCVariavel& v) { return v.Origem == OrigemMC::ItemForaCUB; });
     for (int s = 0; s < m_nEtapas; ++s) {
         const EtapaInstantaneo& e = m_modelo.Etapas[static_cast<size_t>(s)];
         double cub = e.ValorCUB;
@@ -354,7 +398,7 @@ Eigen::VectorXd CConstrutorSeries::CalcularCustoObrasEtapas(const Eigen::MatrixX
             const CItemForaCUBRecord& item = e.ItensForaCUB[i];
             double percentualCUB = item.percentualCUB;
             double valorAbsoluto = item.valorAbsoluto;
-            if (mc)
+            if (mcFora)
                 for (size_t k = 0; k < m_variaveis->size(); ++k) {
                     const MCVariavel& v = (*m_variaveis)[k];
                     double valor = 0.0;
@@ -367,10 +411,8 @@ Eigen::VectorXd CConstrutorSeries::CalcularCustoObrasEtapas(const Eigen::MatrixX
         }
         custos(s) = c.Precificado + fora;
     }
-    if (Liquido(permutas, liquidoPermutas))
-        for (int s = 0; s < m_nEtapas; ++s)
-            custos(s) -= (*permutas)(LinhaPermuta::Orcamento + LinhaPermuta::Valor, s) +
-                         (*permutas)(LinhaPermuta::Insumos + LinhaPermuta::Valor, s);
+    m_CustosValidos = true;
+    m_CenarioCustos = cenario;
     return custos;
 }
 
@@ -384,6 +426,33 @@ Eigen::MatrixXd CConstrutorSeries::CalcularCronogramaObras(const Eigen::MatrixXd
         totais->TotalObras = custos.sum();
         totais->MesesAntesObras = p;
     }
+    return CronogramaComCustos(custos, cenario);
+}
+
+void CConstrutorSeries::CalcularCronogramaObras(const Eigen::MatrixXd* permutas, bool liquidoPermutas,
+                                                TotaisSeries* totais, int cenario, bool mesmosPrazos,
+                                                Eigen::MatrixXd& serie) const
+{
+    const Eigen::VectorXd custos = CalcularCustoObrasEtapas(permutas, liquidoPermutas, cenario);
+    if (totais != nullptr) {
+        totais->TemObras = true;
+        totais->TotalObras = custos.sum();
+        totais->MesesAntesObras = PrazoPreObras();
+    }
+    // The shares follow from the months alone; the money of a month is its share times the stage's cost, as the
+    // kernel works it out. A cost the kernel would refuse (not finite) rebuilds everything.
+    if (mesmosPrazos && serie.cols() == kCols * m_nEtapas && custos.allFinite()) {
+        for (int s = 0; s < m_nEtapas; ++s)
+            serie.col(kCols * s + ColunaSerieEtapa::Valor) =
+                serie.col(kCols * s + ColunaSerieEtapa::Percentual) * custos(s);
+        return;
+    }
+    serie = CronogramaComCustos(custos, cenario);
+}
+
+Eigen::MatrixXd CConstrutorSeries::CronogramaComCustos(const Eigen::VectorXd& custos, int cenario) const
+{
+    const int p = PrazoPreObras();
     int linhas = 0;
     std::vector<p_CronogramaEtapa> cronogramas(static_cast<size_t>(m_nEtapas));
     for (int s = 0; s < m_nEtapas; ++s) {

@@ -13,8 +13,10 @@
 //   cenario           -1 for the model's own inputs, k >= 0 for Monte Carlo scenario k (samples of the list and
 //                     matrix given at construction replace prices, sales and works months, CUB and outside-CUB
 //                     items).
-// The builder holds references: the snapshot, the variables and the samples must outlive it. It keeps no state
-// between calls and never reads cells. Series matrices have one row per month from the study start (month 0).
+// The builder holds references: the snapshot, the variables and the samples must outlive it and must not change
+// under it. Between calls it keeps only the works costs and the VGV of the last scenario asked for (every series of
+// a run asks for them), so one object serves one thread at a time; it never reads cells. Series matrices have one row
+// per month from the study start (month 0).
 
 #include "calculo/SeriesTerreno.h"
 #include "modelo/registros/InstantaneoModelo.h"
@@ -22,6 +24,7 @@
 
 #include <Eigen/Core>
 
+#include <initializer_list>
 #include <vector>
 
 // Figures a series run hands back for the model to store.
@@ -86,6 +89,11 @@ public:
     // stage starts or lasts anything.
     Eigen::MatrixXd CalcularCronogramaObras(const Eigen::MatrixXd* permutas, bool liquidoPermutas, TotaisSeries* totais,
                                             int cenario) const;
+    // The same into `serie`, kept by the caller between runs. `mesmosPrazos` says that `serie` was built by this
+    // object for the same works months (the same samples of origins 6 and 7): then only the monthly costs are
+    // worked out again, the shares stay.
+    void CalcularCronogramaObras(const Eigen::MatrixXd* permutas, bool liquidoPermutas, TotaisSeries* totais,
+                                 int cenario, bool mesmosPrazos, Eigen::MatrixXd& serie) const;
     // Land value by the land record's acquisition mode; `valorInvolutivo` is the involutive appraisal of mode 2
     // (CModeloEmpImob::LerValorInvolutivoTerreno, or the value the user just typed).
     double CalcularValorTerreno(const p_Terreno& terreno, double valorInvolutivo) const;
@@ -109,8 +117,16 @@ public:
     // Works months of a stage: the existing schedule's count for kind 4, else its term.
     int DuracaoObra(const p_CronogramaEtapa& cronograma) const;
 
+    // What scenario `cenario` changes in the inputs of the given origins (OrigemMC): the index and sample of every
+    // variable of those origins that can apply, in list order, into `saida` (emptied first; empty for cenario -1).
+    // Two scenarios with the same list build the same series from those inputs, so a run can keep them.
+    void AmostrasCenario(int cenario, std::initializer_list<int> origens, std::vector<double>& saida) const;
+
 private:
     int PrazoPreObras() const;
+    Eigen::MatrixXd CronogramaComCustos(const Eigen::VectorXd& custos, int cenario) const;
+    const Eigen::VectorXd& CustosAntesPermutas(int cenario) const;
+    const Eigen::MatrixXd& VgvAntesPermutas(int cenario) const;
     // The stage's payment conditions with the keys month set.
     p_Recebimentos TermosEtapa(int etapa, int chaves) const;
     bool Liquido(const Eigen::MatrixXd* permutas, bool liquidoPermutas) const;
@@ -121,4 +137,13 @@ private:
     const Eigen::MatrixXd* m_amostras;
     int m_nEtapas;
     int m_nTipoEstudo;
+    // The works costs of the last scenario asked for, before any swap: the snapshot, the variables and the
+    // samples never change under the object, so they stay right for that scenario.
+    mutable bool m_CustosValidos = false;
+    mutable int m_CenarioCustos = -1;
+    mutable Eigen::VectorXd m_Custos;
+    // The same for the VGV matrix before any swap.
+    mutable bool m_VgvValido = false;
+    mutable int m_CenarioVgv = -1;
+    mutable Eigen::MatrixXd m_Vgv;
 };

@@ -28,6 +28,7 @@ void CExecucaoFluxoCaixa::Invalidar()
 {
     m_ChaveVendasObras.valida = false;
     m_ChaveDespesas.valida = false;
+    m_Fontes.Esquecer();
 }
 
 std::optional<double> CExecucaoFluxoCaixa::Executar(double valorTerreno, const p_Viabilidade* viab,

@@ -35,6 +35,8 @@ public:
     // Writes into a results record and a tax record the figures the builders hand back for storing (totals,
     // land-fee money values).
     virtual void GravarTotais(ResultadosModelo& /*resultados*/, p_Impostos& /*impostos*/) const {}
+    // Forgets whatever the source keeps between calls, so that the next call builds everything again.
+    virtual void Esquecer() {}
 };
 
 struct ContextoFluxoCaixa {
@@ -64,7 +66,7 @@ public:
     const p_Impostos& Impostos() const { return m_Impostos; }
     const ContextoFluxoCaixa& Contexto() const { return m_Contexto; }
 
-    // Forgets every kept series (the next run rebuilds them all).
+    // Forgets every kept series, the source's too (the next run rebuilds them all).
     void Invalidar();
 
     // Writes the last run into a results record and a tax record as the document's cash flow does: the builders'

@@ -80,20 +80,33 @@ void CFontesInstantaneo::SeriesVendasObras(const MatrixXd* permutas, int liquido
 {
     const bool liquido = liquidoPermutas != 0;
     m_TotaisObras = {};
-    m_TotaisRecebimentos = {};
-    m_TotaisVgv = {};
-    cronograma = m_Construtor.CalcularCronogramaObras(permutas, liquido, &m_TotaisObras, cenario);
-    const bool deduzirCorretagem = m_Modelo.CorretagemInclusa == 0;
-    m_Vendas =
-        m_Construtor.CalcularVelocidadeVendas(deduzirCorretagem, permutas, liquido, &m_TotaisRecebimentos, cenario);
-    recebimentos = m_Construtor.CalcularRecebimentos(m_Vendas, cenario);
+    m_Construtor.AmostrasCenario(cenario, {OrigemMC::InicioObras, OrigemMC::PrazoObras}, m_AmostrasNovas);
+    const bool mesmosPrazos = m_CronogramaValido && m_AmostrasNovas == m_AmostrasPrazos;
+    m_Construtor.CalcularCronogramaObras(permutas, liquido, &m_TotaisObras, cenario, mesmosPrazos, m_Cronograma);
+    m_CronogramaValido = true;
+    m_AmostrasPrazos.swap(m_AmostrasNovas);
+    cronograma = m_Cronograma;
+    m_Construtor.AmostrasCenario(cenario,
+                                 {OrigemMC::PrecoVenda, OrigemMC::InicioVendas, OrigemMC::PrazoVendas,
+                                  OrigemMC::InicioObras, OrigemMC::PrazoObras},
+                                 m_AmostrasNovas);
+    if (!m_ChaveLadoVendas.Igual(permutas, liquidoPermutas, 0) || m_AmostrasNovas != m_AmostrasVendas) {
+        m_TotaisRecebimentos = {};
+        m_TotaisVgv = {};
+        const bool deduzirCorretagem = m_Modelo.CorretagemInclusa == 0;
+        m_Vendas =
+            m_Construtor.CalcularVelocidadeVendas(deduzirCorretagem, permutas, liquido, &m_TotaisRecebimentos, cenario);
+        m_Recebimentos = m_Construtor.CalcularRecebimentos(m_Vendas, cenario);
+        // the revenue taxes gross up to the VGV before any swap
+        const MatrixXd vgv = m_Construtor.CalcularVgv(nullptr, false, &m_TotaisVgv, cenario);
+        m_VgvTotal = vgv.rows() > LinhaVgv::Vgv ? vgv.row(LinhaVgv::Vgv).sum() : 0.0;
+        m_ChaveLadoVendas.Definir(permutas, liquidoPermutas, 0);
+        m_AmostrasVendas.swap(m_AmostrasNovas);
+    }
+    recebimentos = m_Recebimentos;
+    vgvTotal = m_VgvTotal;
     // kept for the expenses of the same run, which read the same three series
-    m_Recebimentos = recebimentos;
-    m_Cronograma = cronograma;
     m_ChaveVendas.Definir(permutas, liquidoPermutas, cenario);
-    // the revenue taxes gross up to the VGV before any swap
-    const MatrixXd vgv = m_Construtor.CalcularVgv(nullptr, false, &m_TotaisVgv, cenario);
-    vgvTotal = vgv.rows() > LinhaVgv::Vgv ? vgv.row(LinhaVgv::Vgv).sum() : 0.0;
 }
 
 MatrixXd CFontesInstantaneo::SerieTerreno(double valorTerreno, const p_Viabilidade* viab, int cenario,
@@ -126,4 +139,11 @@ void CFontesInstantaneo::GravarTotais(ResultadosModelo& r, p_Impostos& impostos)
     for (const TotaisSeries* t :
          {&m_TotaisObras, &m_TotaisTerreno, &m_TotaisDespesas, &m_TotaisRecebimentos, &m_TotaisVgv})
         AplicarTotaisSeries(*t, m_Modelo.TipoEstudo, r.Involutivo, r.Viabilidade, impostos);
+}
+
+void CFontesInstantaneo::Esquecer()
+{
+    m_ChaveVendas.valida = false;
+    m_ChaveLadoVendas.valida = false;
+    m_CronogramaValido = false;
 }

@@ -57,6 +57,7 @@ public:
     // Writes the figures of the last series into the model's result records and tax record, in the order the cash
     // flow builds them (works, land, expenses, receipts, VGV).
     void GravarTotais(ResultadosModelo& resultados, p_Impostos& impostos) const override;
+    void Esquecer() override;
 
 private:
     InstantaneoModelo m_Modelo;
@@ -69,6 +70,15 @@ private:
     std::optional<EntradasFinanciamento> m_Financiamento;
     // The sales, receipts and works schedule of the last SeriesVendasObras, and what they were built for.
     ChaveSeries m_ChaveVendas;
+    // What the kept sales, receipts and VGV were built from: the swaps and netting, and the samples of the scenario
+    // that reach them (prices, sales and works months). A scenario that moves only costs keeps them.
+    ChaveSeries m_ChaveLadoVendas;
+    std::vector<double> m_AmostrasVendas;
+    std::vector<double> m_AmostrasNovas;
+    double m_VgvTotal = 0.0;
+    // The works months the kept schedule was built for (samples of origins 6 and 7).
+    bool m_CronogramaValido = false;
+    std::vector<double> m_AmostrasPrazos;
     Eigen::MatrixXd m_Vendas;
     Eigen::MatrixXd m_Recebimentos;
     Eigen::MatrixXd m_Cronograma;

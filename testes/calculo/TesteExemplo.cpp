@@ -357,3 +357,64 @@ TEST_F(Exemplo, SolucoesDosSolversComOFluxoReal)
     EXPECT_NEAR(m_modelo->Involutivo().VPL, s.residuo, 1e-9);
     EXPECT_EQ(m_modelo->Involutivo().VPL, m_modelo->Viabilidade().VPL);
 }
+
+TEST_F(Exemplo, SeriesMantidasEntreCenariosIguaisAsFeitasDeNovo)
+{
+    // A run keeps the sales side and the works shares between scenarios that leave their inputs alone, and the
+    // whole run between trials. Over a sequence of scenarios that move only costs, only prices, only months, or
+    // everything, each run must equal, bit for bit, a run made from nothing for the same scenario: the cash flow, its
+    // NPV and every figure handed over for storing.
+    struct Var {
+        int origem, etapa, item, escolha;
+    };
+    const Var definicoes[] = {
+        {OrigemMC::CUB, 1, 0, 0},          {OrigemMC::ItemForaCUB, 2, 0, 1}, {OrigemMC::PrecoVenda, 2, 0, 1},
+        {OrigemMC::InicioVendas, 1, 0, 0}, {OrigemMC::PrazoObras, 2, 0, 0},
+    };
+    std::vector<MCVariavel> variaveis;
+    for (const Var& d : definicoes) {
+        MCVariavel v;
+        v.Distribuicao = DistribuicaoMC::Normal;
+        v.Origem = d.origem;
+        v.Etapa = d.etapa;
+        v.Item = d.item;
+        v.EscolhaValor = d.escolha;
+        variaveis.push_back(v);
+    }
+    const EtapaInstantaneo& e1 = m_instantaneo.Etapas.at(0);
+    const EtapaInstantaneo& e2 = m_instantaneo.Etapas.at(1);
+    const double cub = e1.ValorCUB, fora = 50000.0, preco = e2.Produtos.at(0).valorMedio;
+    const double inicio = e1.Vendas.Inicio, prazo = e2.Cronograma.Prazo;
+    MatrixXd amostras(6, 5);
+    amostras << cub * 1.1, fora, preco, inicio, prazo,           // 0: costs moved
+        cub * 0.9, fora * 2, preco, inicio, prazo,               // 1: costs only again
+        cub * 0.9, fora * 2, preco * 1.2, inicio, prazo,         // 2: a price
+        cub * 0.9, fora * 2, preco * 1.2, inicio + 3, prazo,     // 3: the sales start
+        cub, fora, preco * 1.2, inicio + 3, prazo + 4,           // 4: the works term
+        cub * 1.3, fora * 3, preco * 0.8, inicio + 1, prazo - 2; // 5: everything
+    InstantaneoModelo involutivo = m_instantaneo;
+    involutivo.TipoEstudo = 1;
+    CFontesInstantaneo fontes(involutivo, &variaveis, &amostras);
+    CExecucaoFluxoCaixa mantida(fontes, fontes.Contexto());
+    const double taxa = TaxaAnual(m_instantaneo);
+    for (const int cenario : {-1, 0, 1, 2, 2, 3, 4, 5, -1, 1}) {
+        SCOPED_TRACE(cenario);
+        for (const double terreno : {0.0, 1.5e6}) {
+            CFontesInstantaneo novas(involutivo, &variaveis, &amostras);
+            CExecucaoFluxoCaixa nova(novas, novas.Contexto());
+            const std::optional<double> a = mantida.Executar(terreno, nullptr, nullptr, 0, cenario, taxa);
+            const std::optional<double> b = nova.Executar(terreno, nullptr, nullptr, 0, cenario, taxa);
+            ASSERT_TRUE(a && b);
+            EXPECT_EQ(*a, *b);
+            ASSERT_EQ(mantida.Fluxo().rows(), nova.Fluxo().rows());
+            EXPECT_TRUE(mantida.Fluxo() == nova.Fluxo());
+            ResultadosModelo ra, rb;
+            p_Impostos ia = involutivo.Impostos, ib = involutivo.Impostos;
+            mantida.GravarResultados(ra, ia);
+            nova.GravarResultados(rb, ib);
+            EXPECT_TRUE(ra.Involutivo == rb.Involutivo);
+            EXPECT_TRUE(ra.Viabilidade == rb.Viabilidade);
+            EXPECT_TRUE(ia == ib);
+        }
+    }
+}
