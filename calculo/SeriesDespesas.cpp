@@ -254,14 +254,15 @@ Eigen::MatrixXd CalcEncargosMensaisEstoque(p_EncargosEstoque p, const Eigen::Ref
     // A quotient whose divisor is 0 charges nothing rather than an infinite amount.
     const auto razao = [](double a, double b) { return b != 0.0 ? a / b : 0.0; };
 
-    double c2 = 0.0; // sales of months 0..u-2
-    for (int u = 1; u <= linhasVendas; ++u) {
+    const JanelaAnual janelaIptu(p.InicioIptu, p.ParcelasIptu);
+    const JanelaAnual janelaForo(p.InicioForo, p.ParcelasForo);
+    double c2 = 0.0;                          // sales of months 0..u-2
+    int mes = MesDoAnoDaLinha(mesInicial, 1); // calendar month of row u
+    for (int u = 1; u <= linhasVendas; ++u, mes = mes == 12 ? 1 : mes + 1) {
         const double c1 = c2 + vendas(u - 1, 0); // sales of months 0..u-1
         if (p.UltimoMesObra + 1 < u && u <= p.FimVendas + 1) {
-            const int mes = MesDoAnoDaLinha(mesInicial, u);
-            if (MesNaJanelaAnual(mes, p.InicioIptu, p.ParcelasIptu))
-                m(u, 0) = p.TaxaIptuNaoVendidas / parcelasIptu * (Vn - c2) * razao(Vn, w);
-            if (MesNaJanelaAnual(mes, p.InicioForo, p.ParcelasForo))
+            if (janelaIptu.Contem(mes)) m(u, 0) = p.TaxaIptuNaoVendidas / parcelasIptu * (Vn - c2) * razao(Vn, w);
+            if (janelaForo.Contem(mes))
                 m(u, 1) = p.ValorForo / parcelasForo * razao(p.CustoObraEtapa, p.CustoObrasTotal) * razao(Vn - c2, Vn) *
                           razao(Vn, w);
             m(u, 2) = (Vn - c1) * p.TaxaCondominio;

@@ -33,10 +33,20 @@ double CalcCustoItemForaCUB(double bdi, double unitario, double area, double per
     return (1.0 + bdi) * (unitario * area + percentualCUB * orcamentoCUB + valorAbsoluto);
 }
 
+namespace {
+
+// The S curve with the inflection's logarithm worked out once per stage rather than once per month.
+double CurvaSExpoente(double x, double expoente, double forma)
+{
+    return 1.0 - std::pow(1.0 - std::pow(x, expoente), forma);
+}
+
+} // namespace
+
 double CurvaS(double x, double inflexao, double forma)
 {
     if (!(inflexao > 0.0 && forma > 0.0)) return 0.0;
-    return 1.0 - std::pow(1.0 - std::pow(x, std::log10(inflexao)), forma);
+    return CurvaSExpoente(x, std::log10(inflexao), forma);
 }
 
 namespace {
@@ -85,6 +95,8 @@ Eigen::MatrixXd CalcCronogramaEntreDatas(p_CronogramaEtapa e, p_PrazosObra prazo
     const double d = diasPorMes;
     const double diasReferencia = static_cast<double>(partes.size()) * d;
 
+    const bool curvaValida = e.Inflexao > 0.0 && e.Forma > 0.0;
+    const double expoenteCurva = curvaValida ? std::log10(e.Inflexao) : 0.0;
     Eigen::MatrixXd m = Eigen::MatrixXd::Zero(linhas, 3);
     double anterior = 0.0;
     for (int i = 0; i < linhas; ++i) {
@@ -95,7 +107,9 @@ Eigen::MatrixXd CalcCronogramaEntreDatas(p_CronogramaEtapa e, p_PrazosObra prazo
             const double x = static_cast<double>(t) / e.Prazo;
             switch (tipo) {
             case TipoCronograma::Linear: acumulado = x; break;
-            case TipoCronograma::CurvaS: acumulado = CurvaS(x, e.Inflexao, e.Forma); break;
+            case TipoCronograma::CurvaS:
+                acumulado = curvaValida ? CurvaSExpoente(x, expoenteCurva, e.Forma) : 0.0;
+                break;
             case TipoCronograma::ObraSimilar: {
                 // Reference days reached by the end of works month t, computed afresh each month (not summed
                 // step by step) so the last works month reaches the whole reference works.

@@ -63,6 +63,8 @@ Eigen::MatrixXd CalcTabelaTerreno(p_TabelaTerreno b, const Eigen::Ref<const Eige
     const double aquisicao = x.ValorLaudemioExecucao + x.ValorItbiExecucao + fixos + percentuais * b.ValorTerreno;
     const int mesAquisicao = involutivo ? 0 : s0;
     const int mesInicial = MesDoAnoDaData(b.DataEstudo);
+    const JanelaAnual janelaIptu(x.InicioIptu, x.ParcelasIptu);
+    const JanelaAnual janelaForo(x.InicioForo, x.ParcelasForo);
 
     Eigen::MatrixXd m = Eigen::MatrixXd::Zero(linhas, ColunaTerreno::Quantidade);
     for (int i = 0; i < linhas; ++i) {
@@ -81,8 +83,8 @@ Eigen::MatrixXd CalcTabelaTerreno(p_TabelaTerreno b, const Eigen::Ref<const Eige
         m(i, ColunaTerreno::Pagamento) = pagamento;
 
         const int mes = MesDoAnoDaLinha(mesInicial, i);
-        const double taxaMes = (MesNaJanelaAnual(mes, x.InicioIptu, x.ParcelasIptu) ? iptuMensal : 0.0) +
-                               (MesNaJanelaAnual(mes, x.InicioForo, x.ParcelasForo) ? foroMensal : 0.0);
+        const double taxaMes =
+            (janelaIptu.Contem(mes) ? iptuMensal : 0.0) + (janelaForo.Contem(mes) ? foroMensal : 0.0);
         if (taxaMes != 0.0) {
             double parte = 0.0;
             for (Eigen::Index e = 0; e < obras.rows(); ++e)
