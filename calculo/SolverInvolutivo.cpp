@@ -63,6 +63,102 @@ SolucaoInvolutivo ResolverInvolutivo(const ParametrosInvolutivo& parametros, con
     }
 }
 
+SolucaoInvolutivo ResolverInvolutivoSecante(const ParametrosInvolutivo& parametros, double inclinacao,
+                                            const ObjetivoInvolutivo& objetivo, const BombaEventos& bomba,
+                                            const ProgressoInvolutivo& progresso)
+{
+    SolucaoInvolutivo solucao;
+    // The start may be another problem's root, below zero where the land is worth less than nothing; only the
+    // user's own initial value must not be negative.
+    ParametrosInvolutivo validar = parametros;
+    validar.valorInicial = std::isfinite(parametros.valorInicial) ? 0.0 : parametros.valorInicial;
+    if (auto erro = ValidarParametrosInvolutivo(validar)) {
+        solucao.estado = EstadoSolver::Recusado;
+        solucao.mensagem = std::move(*erro);
+        return solucao;
+    }
+    const int maximo = std::max(1, parametros.iteracoes);
+    double declive = std::isfinite(inclinacao) && inclinacao < 0.0 ? inclinacao : -1.0;
+    // The last run and, once known, the latest runs on each side of the root.
+    struct Ponto {
+        double x = 0.0, f = 0.0;
+        bool existe = false;
+    };
+    Ponto anterior, positivo, negativo;
+    double x = parametros.valorInicial;
+    for (;;) {
+        const std::optional<double> npv = objetivo(x);
+        solucao.valorTerreno = x;
+        if (!npv || !std::isfinite(*npv)) {
+            solucao.estado = EstadoSolver::Falhou;
+            return solucao;
+        }
+        const double r = *npv;
+        solucao.residuo = r;
+        ++solucao.execucoes;
+        if (progresso) progresso(maximo - solucao.execucoes, r, x);
+        // A land value that pays more can only lower the NPV. A flat or rising stretch says nothing of the root's
+        // distance: the next step goes twice as far as the last, so a far root is reached in a few runs.
+        bool dobrar = false;
+        if (anterior.existe && x != anterior.x) {
+            const double d = (r - anterior.f) / (x - anterior.x);
+            if (std::isfinite(d) && d < 0.0)
+                declive = d;
+            else
+                dobrar = true;
+        }
+        solucao.inclinacao = declive;
+        if (std::abs(r) <= parametros.tolerancia) {
+            solucao.estado = EstadoSolver::Convergiu;
+            return solucao;
+        }
+        if (solucao.execucoes >= maximo) {
+            solucao.estado = EstadoSolver::NaoConvergiu;
+            return solucao;
+        }
+        switch (Bombear(bomba)) {
+        case SinalBomba::Continuar: break;
+        case SinalBomba::Cancelar: solucao.estado = EstadoSolver::Cancelado; return solucao;
+        case SinalBomba::Encerrar: solucao.estado = EstadoSolver::Encerrado; return solucao;
+        }
+        (r > 0.0 ? positivo : negativo) = {x, r, true};
+        double proximo = dobrar ? x + std::copysign(2.0 * std::abs(x - anterior.x), r) : x - r / declive;
+        anterior = {x, r, true};
+        if (positivo.existe && negativo.existe) {
+            const double a = std::min(positivo.x, negativo.x);
+            const double b = std::max(positivo.x, negativo.x);
+            if (!(proximo > a && proximo < b)) proximo = a + 0.5 * (b - a);
+        }
+        if (!std::isfinite(proximo)) proximo = x + r;
+        x = proximo;
+    }
+}
+
+namespace {
+
+// Where every scenario starts: the base scenario's root and slope, solved from land value 0 (a handful of runs,
+// without the pump: Cancel acts between scenarios, as before). Without a converged base, land value 0 and the
+// fixed-point step, as each scenario alone would start.
+struct PartidaCenarios {
+    double valor = 0.0;
+    double inclinacao = -1.0;
+};
+
+PartidaCenarios ResolverBase(const ParametrosInvolutivo& parametros, const ObjetivoCenario& objetivo)
+{
+    PartidaCenarios partida;
+    ParametrosInvolutivo base = parametros;
+    base.valorInicial = 0.0;
+    const SolucaoInvolutivo s = ResolverInvolutivoSecante(base, -1.0, [&](double x) { return objetivo(x, -1); });
+    if (s.estado == EstadoSolver::Convergiu) {
+        partida.valor = s.valorTerreno;
+        partida.inclinacao = s.inclinacao;
+    }
+    return partida;
+}
+
+} // namespace
+
 SolucaoMonteCarloInvolutivo ResolverCenariosInvolutivo(int cenarios, int iteracoes, double tolerancia,
                                                        const ObjetivoCenario& objetivo, const BombaEventos& bomba,
                                                        const ProgressoCenarios& progresso)
@@ -78,6 +174,12 @@ SolucaoMonteCarloInvolutivo ResolverCenariosInvolutivo(int cenarios, int iteraco
         return solucao;
     }
     solucao.valores.reserve(static_cast<std::size_t>(std::max(0, cenarios)));
+    if (cenarios <= 0) {
+        solucao.estado = EstadoSolver::Convergiu;
+        return solucao;
+    }
+    const PartidaCenarios partida = ResolverBase(parametros, objetivo);
+    parametros.valorInicial = partida.valor;
     for (int i = 0; i < cenarios; ++i) {
         // Between scenarios too: a scenario that converges on its first run never reaches the inner pump.
         if (i > 0) {
@@ -87,8 +189,8 @@ SolucaoMonteCarloInvolutivo ResolverCenariosInvolutivo(int cenarios, int iteraco
             case SinalBomba::Encerrar: solucao.estado = EstadoSolver::Encerrado; return solucao;
             }
         }
-        const SolucaoInvolutivo cenario = ResolverInvolutivo(
-            parametros, [&](double x) { return objetivo(x, i); }, bomba);
+        const SolucaoInvolutivo cenario = ResolverInvolutivoSecante(
+            parametros, partida.inclinacao, [&](double x) { return objetivo(x, i); }, bomba);
         switch (cenario.estado) {
         case EstadoSolver::Convergiu: break;
         case EstadoSolver::NaoConvergiu: solucao.naoConvergidos.push_back(i); break;
@@ -110,8 +212,8 @@ namespace {
 class EquipeCenarios {
 public:
     EquipeCenarios(const std::vector<ObjetivoCenario>& objetivos, const ParametrosInvolutivo& parametros,
-                   std::vector<SolucaoInvolutivo>& resultados)
-        : m_Objetivos(objetivos), m_Parametros(parametros), m_Resultados(resultados)
+                   double inclinacao, std::vector<SolucaoInvolutivo>& resultados)
+        : m_Objetivos(objetivos), m_Parametros(parametros), m_Inclinacao(inclinacao), m_Resultados(resultados)
     {
         m_Threads.reserve(objetivos.size());
         for (std::size_t w = 0; w < objetivos.size(); ++w) m_Threads.emplace_back([this, w] { Trabalhar(w); });
@@ -165,7 +267,7 @@ private:
             const ObjetivoCenario& objetivo = m_Objetivos[w];
             for (int i = m_Proximo.fetch_add(1); i < m_Fim; i = m_Proximo.fetch_add(1))
                 m_Resultados[static_cast<std::size_t>(i)] =
-                    ResolverInvolutivo(m_Parametros, [&](double x) { return objetivo(x, i); });
+                    ResolverInvolutivoSecante(m_Parametros, m_Inclinacao, [&](double x) { return objetivo(x, i); });
             {
                 std::lock_guard<std::mutex> trava(m_Mutex);
                 --m_Ativos;
@@ -176,6 +278,7 @@ private:
 
     const std::vector<ObjetivoCenario>& m_Objetivos;
     const ParametrosInvolutivo& m_Parametros;
+    double m_Inclinacao;
     std::vector<SolucaoInvolutivo>& m_Resultados;
     std::vector<std::thread> m_Threads;
     std::mutex m_Mutex;
@@ -218,8 +321,15 @@ SolucaoMonteCarloInvolutivo ResolverCenariosInvolutivo(int cenarios, int iteraco
     const int total = std::max(0, cenarios);
     const int lote = cenariosPorLote > 0 ? cenariosPorLote : CenariosPorLotePadrao(static_cast<int>(objetivos.size()));
     solucao.valores.reserve(static_cast<std::size_t>(total));
+    if (total == 0) {
+        solucao.estado = EstadoSolver::Convergiu;
+        return solucao;
+    }
+    // the base on the calling thread, before any worker starts
+    const PartidaCenarios partida = ResolverBase(parametros, objetivos.front());
+    parametros.valorInicial = partida.valor;
     std::vector<SolucaoInvolutivo> resultados(static_cast<std::size_t>(total));
-    EquipeCenarios equipe(objetivos, parametros, resultados);
+    EquipeCenarios equipe(objetivos, parametros, partida.inclinacao, resultados);
     for (int inicio = 0; inicio < total; inicio += lote) {
         if (inicio > 0) {
             switch (Bombear(bomba)) {

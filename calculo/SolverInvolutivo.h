@@ -34,6 +34,9 @@ struct SolucaoInvolutivo {
     double residuo = 0.0;      // NPV of that run
     int execucoes = 0;         // cash-flow runs made
     std::string mensagem;      // why, for Recusado
+    // The NPV's change per unit of land value as the last runs measured it (-1 until two runs tell it): where a
+    // neighbouring problem (another scenario) starts its first step.
+    double inclinacao = -1.0;
 };
 
 // The message of the first invalid parameter, or nothing when all are usable.
@@ -44,7 +47,22 @@ std::optional<std::string> ValidarParametrosInvolutivo(const ParametrosInvolutiv
 SolucaoInvolutivo ResolverInvolutivo(const ParametrosInvolutivo& parametros, const ObjetivoInvolutivo& objetivo,
                                      const BombaEventos& bomba = {}, const ProgressoInvolutivo& progresso = {});
 
-// Monte Carlo: the same iteration for every scenario, each from land value 0 with the full run count.
+// The same root by secant steps: from the initial value, the first step follows `inclinacao` (the NPV's change per
+// unit of land value; -1, the fixed-point step, when it is not a finite negative number), every later one the
+// slope of the last two runs; once two runs have NPVs of opposite signs the root is bracketed, and a step that
+// would leave the bracket bisects it instead. NPV is nearly linear in the land value, so from a good start and
+// slope a run or two suffice where the fixed-point step contracts only by the slope's distance from -1. The same
+// contract as ResolverInvolutivo: the value is always the last one evaluated, the cap counts runs, the pump runs
+// between two runs.
+SolucaoInvolutivo ResolverInvolutivoSecante(const ParametrosInvolutivo& parametros, double inclinacao,
+                                            const ObjetivoInvolutivo& objetivo, const BombaEventos& bomba = {},
+                                            const ProgressoInvolutivo& progresso = {});
+
+// Monte Carlo: the same root for every scenario. The base scenario (-1, the model's own inputs) is solved first,
+// from land value 0; every scenario then starts from its answer and its slope, with the full run count, by
+// ResolverInvolutivoSecante. Scenarios move the inputs a little, so their roots lie near the base's and a run or
+// two each settle them. Each scenario's start is fixed before any scenario runs, so the values do not depend on the
+// order or the worker the scenarios run on.
 
 // One cash-flow run of one scenario at a trial land value.
 using ObjetivoCenario = std::function<std::optional<double>(double valorTerreno, int cenario)>;

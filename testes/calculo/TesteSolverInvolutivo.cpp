@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <vector>
 
 namespace {
@@ -133,13 +134,81 @@ TEST(SolverInvolutivo, InvalidParametersAreRefusedWithoutARun)
     EXPECT_FALSE(ValidarParametrosInvolutivo({0.0, 1000, 0.0}));
 }
 
-TEST(SolverInvolutivoMonteCarlo, EveryScenarioFromZeroAndUnconvergedOnesCounted)
+TEST(SolverInvolutivoSecante, OutcomesOverATableOfObjectives)
 {
-    // Scenario i: NPV = 1000 (i + 1) - x, except scenario 2, whose slope diverges.
+    // Slopes far from -1 (which the fixed-point step takes 14 runs or diverges on), curved NPVs, a start on either
+    // side of the root, a steep S whose secant steps overshoot (the bracket then bisects), a rootless NPV.
+    struct Caso {
+        const char* nome;
+        double x0;
+        double inclinacao;
+        double (*npv)(double);
+        EstadoSolver estado;
+        int maxExecucoes;
+    };
+    const Caso casos[] = {
+        {"slope -0.8 from 0", 0.0, -1.0, [](double x) { return 1e6 - 0.8 * x; }, EstadoSolver::Convergiu, 3},
+        {"slope -2.5 from 0", 0.0, -1.0, [](double x) { return 100.0 - 2.5 * x; }, EstadoSolver::Convergiu, 3},
+        {"slope known: one step", 0.0, -2.5, [](double x) { return 100.0 - 2.5 * x; }, EstadoSolver::Convergiu, 2},
+        {"curved, start above the root", 3e6, -1.0,
+         [](double x) { return 1.3e6 - x - 1.0e-7 * x * x + 3.0 * std::cos(x / 1.0e5); }, EstadoSolver::Convergiu, 8},
+        {"steep S: overshoots bisected", 0.0, -1.0, [](double x) { return 1.0e3 * std::tanh((5.0e5 - x) / 1.0e4); },
+         EstadoSolver::Convergiu, 60},
+        {"no root", 0.0, -1.0, [](double) { return 100.0; }, EstadoSolver::NaoConvergiu, 15},
+        {"a positive slope is not trusted", 0.0, 3.0, [](double x) { return 10.0 - x; }, EstadoSolver::Convergiu, 2},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        std::vector<double> chamadas;
+        const ParametrosInvolutivo p{c.x0, c.estado == EstadoSolver::NaoConvergiu ? 15 : 100, 0.001};
+        const SolucaoInvolutivo s = ResolverInvolutivoSecante(p, c.inclinacao, [&](double x) {
+            chamadas.push_back(x);
+            return std::optional<double>(c.npv(x));
+        });
+        EXPECT_EQ(s.estado, c.estado);
+        EXPECT_LE(s.execucoes, c.maxExecucoes);
+        ASSERT_EQ(chamadas.size(), static_cast<std::size_t>(s.execucoes));
+        EXPECT_EQ(chamadas.front(), c.x0);
+        // never an unevaluated iterate: the value is the last run's, and so is the residual
+        EXPECT_EQ(chamadas.back(), s.valorTerreno);
+        EXPECT_EQ(s.residuo, c.npv(s.valorTerreno));
+        if (s.estado == EstadoSolver::Convergiu)
+            EXPECT_LE(std::abs(s.residuo), 0.001);
+        else
+            EXPECT_GT(std::abs(s.residuo), 0.001);
+    }
+}
+
+TEST(SolverInvolutivoSecante, FailureCancelAndRefusalAsTheFixedPointStep)
+{
+    const SolucaoInvolutivo nan =
+        ResolverInvolutivoSecante({}, -1.0, [](double) -> std::optional<double> { return std::nan(""); });
+    EXPECT_EQ(nan.estado, EstadoSolver::Falhou);
+    EXPECT_EQ(nan.execucoes, 0);
+    for (const SinalBomba sinal : {SinalBomba::Cancelar, SinalBomba::Encerrar}) {
+        int bombeadas = 0;
+        const SolucaoInvolutivo s = ResolverInvolutivoSecante(
+            {0.0, 15, 0.001}, -1.0, [](double) { return std::optional<double>(100.0); },
+            [&] { return ++bombeadas == 2 ? sinal : SinalBomba::Continuar; });
+        EXPECT_EQ(s.estado, sinal == SinalBomba::Cancelar ? EstadoSolver::Cancelado : EstadoSolver::Encerrado);
+        EXPECT_EQ(s.execucoes, 2);
+    }
+    int n = 0;
+    const SolucaoInvolutivo recusa =
+        ResolverInvolutivoSecante({0.0, 1001, 0.001}, -1.0, [&](double) { return std::optional<double>(++n); });
+    EXPECT_EQ(recusa.estado, EstadoSolver::Recusado);
+    EXPECT_EQ(n, 0);
+}
+
+TEST(SolverInvolutivoMonteCarlo, EveryScenarioFromTheBaseAnswerAndUnconvergedOnesCounted)
+{
+    // The base (-1): NPV = 2500 - 0.8 x, root 3125. Scenario i: NPV = 0.8 (1000 (i + 1) - x), same slope, except
+    // scenario 2, which has no root.
     std::vector<std::pair<int, double>> chamadas;
     const auto objetivo = [&](double x, int i) -> std::optional<double> {
         chamadas.emplace_back(i, x);
-        return i == 2 ? 100.0 - 2.5 * x : 1000.0 * (i + 1) - x;
+        if (i == -1) return 2500.0 - 0.8 * x;
+        return i == 2 ? 100.0 : 0.8 * (1000.0 * (i + 1) - x);
     };
     std::vector<int> terminados;
     const SolucaoMonteCarloInvolutivo s =
@@ -147,16 +216,22 @@ TEST(SolverInvolutivoMonteCarlo, EveryScenarioFromZeroAndUnconvergedOnesCounted)
     EXPECT_EQ(s.estado, EstadoSolver::NaoConvergiu);
     EXPECT_EQ(s.naoConvergidos, std::vector<int>{2});
     ASSERT_EQ(s.valores.size(), 5u);
-    for (int i : {0, 1, 3, 4}) EXPECT_DOUBLE_EQ(s.valores[i], 1000.0 * (i + 1));
+    for (int i : {0, 1, 3, 4}) EXPECT_NEAR(s.valores[i], 1000.0 * (i + 1), 0.001 / 0.8);
     EXPECT_EQ(terminados, (std::vector<int>{0, 1, 2, 3, 4}));
-    // Each scenario starts at land value 0.
-    int anterior = -1;
-    for (const auto& [i, x] : chamadas) {
-        if (i != anterior) {
-            EXPECT_EQ(x, 0.0) << "scenario " << i;
+    // The base first, then each scenario from the base's root; the base's slope makes one step enough.
+    ASSERT_FALSE(chamadas.empty());
+    EXPECT_EQ(chamadas.front(), std::make_pair(-1, 0.0));
+    std::map<int, std::vector<double>> porCenario;
+    for (const auto& [i, x] : chamadas) porCenario[i].push_back(x);
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_FALSE(porCenario[i].empty());
+        EXPECT_NEAR(porCenario[i].front(), 3125.0, 0.001 / 0.8);
+        if (i != 2) {
+            EXPECT_EQ(porCenario[i].size(), 2u);
         }
-        anterior = i;
     }
+    EXPECT_EQ(porCenario[2].size(), 15u);
 }
 
 TEST(SolverInvolutivoMonteCarlo, ZeroScenariosCancelQuitAndFailure)
@@ -191,7 +266,7 @@ TEST(SolverInvolutivoMonteCarlo, WorkersGiveTheSameValuesBitForBit)
 {
     // A curved NPV, so that each scenario takes several runs and rounds its own way; scenario 7 never converges.
     const auto npv = [](double x, int i) -> std::optional<double> {
-        if (i == 7) return 100.0 - 2.5 * x;
+        if (i == 7) return 100.0 + 1.0e-9 * x * x;
         const double alvo = 1.0e6 * (1.0 + 0.37 * std::sin(i));
         return alvo - x - 1.0e-7 * x * x + 3.0 * std::cos(x / 1.0e5);
     };

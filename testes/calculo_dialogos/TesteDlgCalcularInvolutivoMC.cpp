@@ -84,7 +84,7 @@ protected:
     quadro::RecordingMessageService mensagens;
 };
 
-TEST_F(DlgInvolutivoMC, EveryScenarioSolvedFromZeroAndTheModelRestored)
+TEST_F(DlgInvolutivoMC, EveryScenarioSolvedFromTheBaseAnswerAndTheModelRestored)
 {
     CDlgCalcularInvolutivoMC dlg(*modelo, exec, 3, 5, mensagens);
     dlg.show();
@@ -104,8 +104,10 @@ TEST_F(DlgInvolutivoMC, EveryScenarioSolvedFromZeroAndTheModelRestored)
     EXPECT_EQ(mensagens.messages(), QStringList{"Cálculos Finalizados!"});
     EXPECT_EQ(modelo->Involutivo().ResultadoMC, 1);
     ExpectDeterministicoIntacto();
-    // Two runs per scenario (start at 0, then the root), scenarios in order.
-    EXPECT_EQ(exec.cenarios, (std::vector<int>{0, 0, 1, 1, 2, 2, 3, 3, 4, 4}));
+    // The base scenario first (start at 0, then its root), then each scenario from the base's root: scenario 0 has
+    // the base's NPV and is solved there, the others take one more run to their own root; scenarios in order.
+    EXPECT_EQ(exec.cenarios, (std::vector<int>{-1, -1, 0, 1, 1, 2, 2, 3, 3, 4, 4}));
+    EXPECT_EQ(exec.valoresTerreno[2], 1e6);
 }
 
 TEST_F(DlgInvolutivoMC, NoScenariosFinishesWithAnEmptyList)
@@ -123,7 +125,7 @@ TEST_F(DlgInvolutivoMC, UnconvergedScenariosAreCountedAndStoredOnlyWhenAccepted)
     for (const Answer resposta : {Answer::No, Answer::Yes}) {
         SCOPED_TRACE(resposta == Answer::Yes ? "accepted" : "refused");
         SetUp();
-        exec.b = -0.5;
+        exec.b = 0.0; // the land value does not move the NPV: no root
         mensagens.clear();
         mensagens.scriptAnswers({resposta});
         CDlgCalcularInvolutivoMC dlg(*modelo, exec, 2, 4, mensagens);
@@ -140,8 +142,9 @@ TEST_F(DlgInvolutivoMC, UnconvergedScenariosAreCountedAndStoredOnlyWhenAccepted)
         } else {
             EXPECT_EQ(dlg.result(), QDialog::Accepted);
             ASSERT_EQ(dlg.Resultados().size(), 4u);
-            // Scenario 0 after three runs: 0, 1e6, 1.5e6 (the last one evaluated).
-            EXPECT_EQ(dlg.Resultados()[0], 1.5e6);
+            // Scenario 0 after three runs: 0, 1e6, then twice as far across the flat NPV, 3e6 (the last one
+            // evaluated).
+            EXPECT_EQ(dlg.Resultados()[0], 3e6);
         }
     }
 }
