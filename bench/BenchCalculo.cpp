@@ -8,7 +8,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include "calculo/SolverInvolutivo.h"
+
 #include <algorithm>
+#include <atomic>
+#include <memory>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -90,6 +96,61 @@ void BM_TentativaInvolutivaGrande(benchmark::State& s) { RodadaInvolutiva(s, Gra
 void BM_ViabilidadeExemplo(benchmark::State& s) { RodadaViabilidade(s, Exemplo()); }
 void BM_ViabilidadeGrande(benchmark::State& s) { RodadaViabilidade(s, Grande()); }
 
+// The large model as an involutive study, 10,000 Monte Carlo scenarios over the CUB of each of its ten stages
+// (Normal, 5 % deviation, fixed seed), on `range(0)` workers, each with its own run over a copy of the snapshot, as
+// the program runs them. The counter says how many cash-flow runs a scenario took on average.
+void BM_MonteCarloGrande(benchmark::State& state)
+{
+    const int trabalhadores = static_cast<int>(state.range(0));
+    const int cenarios = 10000;
+    InstantaneoModelo m = Grande();
+    m.TipoEstudo = 1;
+    const int etapas = m.QtdEtapas;
+    std::vector<MCVariavel> variaveis(static_cast<std::size_t>(etapas));
+    Eigen::MatrixXd amostras(cenarios, etapas);
+    std::mt19937_64 gerador(20261214);
+    for (int k = 0; k < etapas; ++k) {
+        MCVariavel& v = variaveis[static_cast<std::size_t>(k)];
+        v.Distribuicao = DistribuicaoMC::Normal;
+        v.Origem = OrigemMC::CUB;
+        v.Etapa = k + 1;
+        v.Media = m.Etapas[static_cast<std::size_t>(k)].ValorCUB;
+        v.DesvioPadrao = 0.05 * v.Media;
+        std::normal_distribution<double> normal(v.Media, v.DesvioPadrao);
+        for (int i = 0; i < cenarios; ++i) amostras(i, k) = normal(gerador);
+    }
+    const double taxa = TaxaAnual(m);
+    std::vector<std::unique_ptr<CFontesInstantaneo>> fontes;
+    std::vector<std::unique_ptr<CExecucaoFluxoCaixa>> execucoes;
+    std::atomic<long long> execucoesFeitas{0};
+    std::vector<ObjetivoCenario> objetivos;
+    for (int w = 0; w < trabalhadores; ++w) {
+        fontes.push_back(std::make_unique<CFontesInstantaneo>(m, &variaveis, &amostras));
+        execucoes.push_back(std::make_unique<CExecucaoFluxoCaixa>(*fontes.back(), fontes.back()->Contexto()));
+        CExecucaoFluxoCaixa* e = execucoes.back().get();
+        objetivos.push_back([e, taxa, &execucoesFeitas](double x, int c) {
+            execucoesFeitas.fetch_add(1, std::memory_order_relaxed);
+            return e->Executar(x, nullptr, nullptr, 0, c, taxa);
+        });
+    }
+    std::size_t naoConvergidos = 0;
+    long long rodadas = 0;
+    for (auto _ : state) {
+        execucoesFeitas = 0;
+        const SolucaoMonteCarloInvolutivo s = ResolverCenariosInvolutivo(cenarios, 15, 0.001, objetivos);
+        naoConvergidos = s.naoConvergidos.size();
+        if (s.valores.size() != static_cast<std::size_t>(cenarios)) {
+            state.SkipWithError("Monte Carlo interrupted before its last scenario");
+            break;
+        }
+        benchmark::DoNotOptimize(s.valores.data());
+        rodadas += execucoesFeitas;
+    }
+    state.counters["nao_convergidos"] = static_cast<double>(naoConvergidos);
+    state.counters["execucoes_por_cenario"] =
+        static_cast<double>(rodadas) / (static_cast<double>(cenarios) * static_cast<double>(state.iterations()));
+}
+
 } // namespace
 
 BENCHMARK(BM_FluxoCaixaExemplo)->Unit(benchmark::kMicrosecond);
@@ -99,3 +160,4 @@ BENCHMARK(BM_TentativaInvolutivaExemplo)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TentativaInvolutivaGrande)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ViabilidadeExemplo)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ViabilidadeGrande)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MonteCarloGrande)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
