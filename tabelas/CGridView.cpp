@@ -11,6 +11,7 @@
 #include "plataforma/quadro/IClipboard.h"
 #include "plataforma/quadro/IMessageService.h"
 #include "plataforma/quadro/IPrintService.h"
+#include "plataforma/quadro/TextoUtf8.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -25,8 +26,6 @@
 namespace tabelas {
 
 namespace {
-
-QString Texto(const char* t) { return QString::fromUtf8(t); }
 
 int TipoEstudoDoModelo(CModeloEmpImob* modelo)
 {

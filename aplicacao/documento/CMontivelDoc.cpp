@@ -12,6 +12,7 @@
 #include "plataforma/quadro/Guarded.h"
 #include "plataforma/quadro/IFileDialogService.h"
 #include "plataforma/quadro/IMessageService.h"
+#include "plataforma/quadro/TextoUtf8.h"
 #include "plataforma/quadro/View.h"
 
 #include <QDir>
@@ -22,8 +23,6 @@
 namespace {
 
 using quadro::IMessageService;
-
-QString Texto(const char* utf8) { return QString::fromUtf8(utf8); }
 
 QString CaminhoLimpo(const QString& caminho)
 {

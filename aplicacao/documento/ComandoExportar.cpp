@@ -9,6 +9,7 @@
 #include "plataforma/quadro/Application.h"
 #include "plataforma/quadro/IFileDialogService.h"
 #include "plataforma/quadro/IMessageService.h"
+#include "plataforma/quadro/TextoUtf8.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,8 +19,6 @@
 namespace {
 
 using quadro::IMessageService;
-
-QString Texto(const char* utf8) { return QString::fromUtf8(utf8); }
 
 QString Extensao(ComandoExportar::Formato formato)
 {

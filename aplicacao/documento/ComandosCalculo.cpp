@@ -10,12 +10,11 @@
 #include "calculo/execucao/CExecucaoSolversModelo.h"
 #include "plataforma/quadro/Application.h"
 #include "plataforma/quadro/IMessageService.h"
+#include "plataforma/quadro/TextoUtf8.h"
 
 namespace {
 
 using quadro::IMessageService;
-
-QString Texto(const char* utf8) { return QString::fromUtf8(utf8); }
 
 const char* NomeStatusTir(StatusTIR status)
 {

@@ -10,12 +10,11 @@
 #include "modelo/registros/InstantaneoModelo.h"
 #include "plataforma/quadro/Application.h"
 #include "plataforma/quadro/IMessageService.h"
+#include "plataforma/quadro/TextoUtf8.h"
 
 namespace {
 
 using quadro::IMessageService;
-
-QString Texto(const char* utf8) { return QString::fromUtf8(utf8); }
 
 constexpr ComandosEditor::PaginaComando kPaginas[] = {
     {ID_DADOS_TERRENO, 0, 0},         {ID_DADOS_FIN_TERRENO, 2, 0},

@@ -11,14 +11,13 @@
 #include "calculo/execucao/CExecucaoSolversModelo.h"
 #include "plataforma/quadro/Application.h"
 #include "plataforma/quadro/IMessageService.h"
+#include "plataforma/quadro/TextoUtf8.h"
 
 #include <algorithm>
 
 namespace {
 
 using quadro::IMessageService;
-
-QString Texto(const char* utf8) { return QString::fromUtf8(utf8); }
 
 bool Habilitada(const MCVariavel& v) { return v.Distribuicao > 0 && v.Removida == 0; }
 

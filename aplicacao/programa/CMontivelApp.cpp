@@ -16,6 +16,7 @@
 #include "plataforma/quadro/DocumentTemplate.h"
 #include "plataforma/quadro/IMessageService.h"
 #include "plataforma/quadro/ISettings.h"
+#include "plataforma/quadro/TextoUtf8.h"
 #include "tabelas/CMontivelView.h"
 
 #include <QCoreApplication>
@@ -31,8 +32,6 @@
 #endif
 
 namespace {
-
-QString Texto(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // Options of the command line start with "-" ("-nologo" hides the splash); anything else names the file to open.
 bool EhOpcao(const QString& argumento) { return argumento.startsWith(QLatin1Char('-')); }

@@ -3,6 +3,7 @@
 #include "editor/ExportacoesCorvimed.h"
 #include "editor/TextosEditor.h"
 #include "plataforma/quadro/IMessageService.h"
+#include "plataforma/quadro/TextoUtf8.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -13,8 +14,6 @@
 #include <algorithm>
 
 namespace {
-
-QString Texto(const char* utf8) { return QString::fromUtf8(utf8); }
 
 struct CampoTexto {
     const char* nome;

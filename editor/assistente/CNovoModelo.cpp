@@ -2,6 +2,7 @@
 
 #include "editor/ExportacoesCorvimed.h"
 #include "editor/assistente/DatasAssistente.h"
+#include "plataforma/quadro/TextoUtf8.h"
 
 #include <QDateEdit>
 #include <QFormLayout>
@@ -13,8 +14,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString Texto(const char* utf8) { return QString::fromUtf8(utf8); }
 
 QLineEdit* Linha(const char* nome, int limite, const TextoLargo& texto, QWidget* pai)
 {

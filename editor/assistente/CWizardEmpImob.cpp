@@ -6,17 +6,12 @@
 #include "editor/assistente/CNovoEstudoEmpImob.h"
 #include "editor/assistente/CNovoModelo.h"
 #include "editor/assistente/DatasAssistente.h"
+#include "plataforma/quadro/TextoUtf8.h"
 
 #include <QAbstractButton>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-
-namespace {
-
-QString Texto(const char* utf8) { return QString::fromUtf8(utf8); }
-
-} // namespace
 
 QPixmap CWizardEmpImob::ImagemLateral()
 {

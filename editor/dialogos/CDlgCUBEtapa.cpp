@@ -3,6 +3,7 @@
 #include "editor/TextosEditor.h"
 #include "editor/dialogos/TextosCUBSobre.h"
 #include "plataforma/kit/NumericEdit.h"
+#include "plataforma/quadro/TextoUtf8.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -12,12 +13,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QString Texto(const char* utf8) { return QString::fromUtf8(utf8); }
-
-} // namespace
 
 CDlgCUBEtapa::CDlgCUBEtapa(int etapas, CUBETAPA& cub, QWidget* parent) : QDialog(parent), m_etapas(etapas), m_cub(cub)
 {

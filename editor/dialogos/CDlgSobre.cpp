@@ -1,6 +1,7 @@
 #include "editor/dialogos/CDlgSobre.h"
 
 #include "editor/dialogos/TextosCUBSobre.h"
+#include "plataforma/quadro/TextoUtf8.h"
 
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -10,12 +11,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QString Texto(const char* utf8) { return QString::fromUtf8(utf8); }
-
-} // namespace
 
 CDlgSobre::CDlgSobre(const QString& versao, QWidget* parent) : QDialog(parent)
 {

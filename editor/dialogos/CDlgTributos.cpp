@@ -4,6 +4,7 @@
 
 #include "editor/dialogos/CGradeRegistro.h"
 #include "plataforma/kit/PropertyGrid.h"
+#include "plataforma/quadro/TextoUtf8.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,8 +16,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString Texto(const char* utf8) { return QString::fromUtf8(utf8); }
 
 using T = p_Impostos;
 using Item = ItemRegistro<T>;

@@ -6,6 +6,7 @@
 #include "modelo/registros/Datas.h"
 #include "modelo/registros/p_Propriedades.h"
 #include "plataforma/quadro/IMessageService.h"
+#include "plataforma/quadro/TextoUtf8.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -21,8 +22,6 @@
 #include <cmath>
 
 namespace {
-
-QString Texto(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // The study date as the header always showed it: day and month padded with a space (" 1/ 1/2024").
 QString DataCabecalho(double serial)

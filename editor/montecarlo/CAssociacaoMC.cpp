@@ -1,10 +1,10 @@
 #include "editor/montecarlo/CAssociacaoMC.h"
 
 #include "editor/montecarlo/TextosMonteCarlo.h"
+#include "plataforma/quadro/TextoUtf8.h"
 
 namespace {
 
-QString Texto(const char* utf8) { return QString::fromUtf8(utf8); }
 TextoLargo Largo(const QString& texto) { return TextoLargo(texto.toStdWString()); }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "editor/paginas/CEditGiro.h"
 #include "plataforma/kit/NumericEdit.h"
 #include "plataforma/quadro/IMessageService.h"
+#include "plataforma/quadro/TextoUtf8.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -14,12 +15,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <cmath>
-
-namespace {
-
-QString Texto(const char* utf8) { return QString::fromUtf8(utf8); }
-
-} // namespace
 
 CMCGeraCenarios::CMCGeraCenarios(const MCOpcoesIn& variaveis,
                                  std::function<void(int, const Arranjo<double>*)> sumidouro, int cenarios,

@@ -8,6 +8,7 @@
 #include "plataforma/kit/ChartWidget.h"
 #include "plataforma/kit/NumericEdit.h"
 #include "plataforma/quadro/IMessageService.h"
+#include "plataforma/quadro/TextoUtf8.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -23,7 +24,6 @@
 
 namespace {
 
-QString Texto(const char* utf8) { return QString::fromUtf8(utf8); }
 QString ParaQt(const TextoLargo& t) { return QString::fromStdWString(t.Texto()); }
 
 constexpr int kClassesPreview = 5;

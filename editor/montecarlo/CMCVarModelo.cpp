@@ -3,6 +3,7 @@
 #include "editor/TextosEditor.h"
 #include "editor/montecarlo/TextosMonteCarlo.h"
 #include "plataforma/quadro/IMessageService.h"
+#include "plataforma/quadro/TextoUtf8.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -12,8 +13,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString Texto(const char* utf8) { return QString::fromUtf8(utf8); }
 
 QComboBox* Combo(QWidget* pai, const char* nome)
 {

@@ -9,6 +9,7 @@
 #include "modelo/registros/Datas.h"
 #include "plataforma/kit/ChartWidget.h"
 #include "plataforma/kit/NumericEdit.h"
+#include "plataforma/quadro/TextoUtf8.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,12 +22,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <cmath>
-
-namespace {
-
-QString Texto(const char* utf8) { return QString::fromUtf8(utf8); }
-
-} // namespace
 
 Eigen::MatrixXd CCronogramaObras::Distribuicao(bool linear, double inflexao, double forma, int prazo)
 {

@@ -4,6 +4,7 @@
 #include "editor/paginas/CCampoCombo.h"
 #include "plataforma/kit/NumericEdit.h"
 #include "plataforma/quadro/IMessageService.h"
+#include "plataforma/quadro/TextoUtf8.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -12,12 +13,6 @@
 #include <QVBoxLayout>
 #include <cmath>
 #include <cstring>
-
-namespace {
-
-QString Texto(const char* utf8) { return QString::fromUtf8(utf8); }
-
-} // namespace
 
 CPaginaCredito::CPaginaCredito(p_Propriedades& registro, quadro::IMessageService& mensagens, QWidget* pai,
                                Config config)

@@ -4,6 +4,7 @@
 #include "editor/paginas/CCampoCombo.h"
 #include "editor/paginas/CCamposPagina.h"
 #include "plataforma/kit/NumericEdit.h"
+#include "plataforma/quadro/TextoUtf8.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -46,8 +47,6 @@ constexpr std::array<const char*, 2> kDespesas[] = {
     {"editTaxasTerreno", "editPercTaxasTerreno"},
     {"editOutrasDespesas", "editPercOutrasDespesas"},
 };
-
-QString Texto(const char* utf8) { return QString::fromUtf8(utf8); }
 
 } // namespace
 

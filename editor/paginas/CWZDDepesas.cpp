@@ -4,6 +4,7 @@
 #include "editor/paginas/CCampoCombo.h"
 #include "editor/paginas/CCamposPagina.h"
 #include "plataforma/kit/NumericEdit.h"
+#include "plataforma/quadro/TextoUtf8.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -191,8 +192,6 @@ constexpr Par kVerbaSintetica[] = {{"editPercVerbaSinteticaPPM", "editValorVerba
 constexpr const char* kParcelasProjetos[] = {"editParcelaProjetos1", "editParcelaProjetos2", "editParcelaProjetos3"};
 constexpr const char* kDistribuicaoPPM[] = {"editPercLancamento", "editPercLancamento30", "editPerc30a60",
                                             "editPerc60a90"};
-
-QString Texto(const char* utf8) { return QString::fromUtf8(utf8); }
 
 kit::NumericEdit* NovoDerivado(const char* nome, QWidget* pai)
 {

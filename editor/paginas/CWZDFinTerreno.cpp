@@ -6,6 +6,7 @@
 #include "editor/paginas/CCamposPagina.h"
 #include "plataforma/kit/NumericEdit.h"
 #include "plataforma/quadro/IMessageService.h"
+#include "plataforma/quadro/TextoUtf8.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -49,8 +50,6 @@ constexpr std::array<const char*, 2> kDespesas[] = {
 };
 
 constexpr const char* kParcelas[] = {"editParcela1", "editParcela2", "editParcela3"};
-
-QString Texto(const char* utf8) { return QString::fromUtf8(utf8); }
 
 } // namespace
 

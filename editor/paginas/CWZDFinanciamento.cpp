@@ -2,6 +2,7 @@
 
 #include "editor/TextosEditor.h"
 #include "editor/TextosOpcoes.h"
+#include "plataforma/quadro/TextoUtf8.h"
 
 namespace {
 
@@ -47,8 +48,6 @@ constexpr std::array<const char*, 2> kDespesas[] = {
     {"editPercTac", "editTac"},   {"editPercTao", "editTao"},     {"editPercEvt", "editEvt"},
     {"editPercAjur", "editAjur"}, {"editPercAoper", "editAoper"}, {"editPercOutras", "editOutras"},
 };
-
-QString Texto(const char* utf8) { return QString::fromUtf8(utf8); }
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "modelo/registros/Datas.h"
 #include "plataforma/kit/NumericEdit.h"
 #include "plataforma/quadro/IMessageService.h"
+#include "plataforma/quadro/TextoUtf8.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -42,8 +43,6 @@ constexpr int kCurvaS = 1;
 constexpr int kObraSimilar = 2;
 constexpr int kCronogramaExistente = 3;
 constexpr int kPrazoMaximoPagina = 1200;
-
-QString Texto(const char* utf8) { return QString::fromUtf8(utf8); }
 
 QDate DataDoSerial(double serial)
 {

@@ -6,6 +6,7 @@
 #include "plataforma/kit/LocaleNumber.h"
 #include "plataforma/kit/NumericEdit.h"
 #include "plataforma/quadro/IMessageService.h"
+#include "plataforma/quadro/TextoUtf8.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -14,8 +15,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString Texto(const char* utf8) { return QString::fromUtf8(utf8); }
 
 QStringList Tipos(const char* um, const char* dois)
 {

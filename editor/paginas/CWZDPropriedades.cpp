@@ -3,6 +3,7 @@
 #include "editor/paginas/CCampoCombo.h"
 #include "editor/paginas/CCamposPagina.h"
 #include "plataforma/kit/NumericEdit.h"
+#include "plataforma/quadro/TextoUtf8.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -29,8 +30,6 @@ constexpr DescritorCampo kCampos[] = {
 };
 
 constexpr int kReferenciaInvolutivo = 2;
-
-QString Texto(const char* utf8) { return QString::fromUtf8(utf8); }
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "plataforma/kit/NumericGrid.h"
 #include "plataforma/kit/PropertyGrid.h"
 #include "plataforma/quadro/IMessageService.h"
+#include "plataforma/quadro/TextoUtf8.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -19,8 +20,6 @@
 #include <cmath>
 
 namespace {
-
-QString Texto(const char* utf8) { return QString::fromUtf8(utf8); }
 
 constexpr const char* kCondicoesNomes[CWZDRecebimentos::kCondicoes] = {
     "A Vista", "30 dias", "60 dias",       "90 dias", "Mensais", "Semestrais",

@@ -5,6 +5,7 @@
 #include "editor/paginas/CCamposPagina.h"
 #include "plataforma/kit/NumericEdit.h"
 #include "plataforma/quadro/IMessageService.h"
+#include "plataforma/quadro/TextoUtf8.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -30,8 +31,6 @@ constexpr DescritorCampo kCampos[] = {
 
 constexpr const char* kPrazos[] = {"editPrazoPeriodo1", "editPrazoPeriodo2", "editPrazoPeriodo3"};
 constexpr const char* kPercentuais[] = {"editPercPeriodo1", "editPercPeriodo2", "editPercPeriodo3"};
-
-QString Texto(const char* utf8) { return QString::fromUtf8(utf8); }
 
 kit::NumericEdit* NovoSomenteLeitura(const char* nome, int inteiros, int decimais, bool percentual, QWidget* pai)
 {
