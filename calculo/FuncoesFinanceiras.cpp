@@ -171,7 +171,3 @@ double CalcPMT(double taxa, int periodos, double valorPresente, int momento)
     if (momento == 1) pmt /= 1.0 + taxa;
     return pmt;
 }
-
-double TaxaMensalDeAnual(double taxaAnual) { return std::pow(1.0 + taxaAnual, 1.0 / 12.0) - 1.0; }
-
-double TaxaAnualDeMensal(double taxaMensal) { return std::pow(1.0 + taxaMensal, 12.0) - 1.0; }

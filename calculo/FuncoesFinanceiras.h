@@ -1,8 +1,11 @@
 #pragma once
 
 // The financial arithmetic the whole calculation shares: present value of a stretch of a series, internal rate
-// of return, level instalment and the annual/monthly rate conversions. Rates are fractions per period; every
-// caller passes monthly rates and monthly series. No state, no allocation, no exceptions.
+// of return, level instalment, and the annual/monthly rate conversions (kept with the records, which every layer
+// sees). Rates are fractions per period; every caller passes monthly rates and monthly series. No state, no
+// allocation, no exceptions.
+
+#include "modelo/registros/TaxasEquivalentes.h"
 
 #include <Eigen/Core>
 
@@ -42,7 +45,3 @@ ResultadoTIR CalcTIR(const Eigen::Ref<const Eigen::VectorXd>& fluxos, double pal
 // payments at the start of each period (momento 1) divide it by (1 + taxa). A zero rate gives VP / periodos,
 // periodos <= 0 or a rate at or below -100 % gives 0. Positive for a positive present value.
 double CalcPMT(double taxa, int periodos, double valorPresente, int momento);
-
-// (1 + a)^(1/12) - 1 and (1 + m)^12 - 1.
-double TaxaMensalDeAnual(double taxaAnual);
-double TaxaAnualDeMensal(double taxaMensal);

@@ -114,7 +114,7 @@ MatrixXd CalcIrpjCsllLucroReal(double dataSerial, const ParametrosIrpjCsll& p, c
         return ZeroUmPorUm();
     const Index n = resultado.rows();
     const double L = p.compensacaoPrejuizo;
-    const double mc = std::pow(1.0 + p.indiceCorrecao, 1.0 / 12.0) - 1.0;
+    const double mc = TaxaMensalDeAnual(p.indiceCorrecao);
     const double fatorAjuste = std::pow(1.0 + mc, 6.0);
     const double limiteAnual = 12.0 * p.limiteIrAdicional;
     int mesAnterior = mes == 1 ? 12 : mes - 1;

@@ -2,8 +2,7 @@
 
 #include "modelo/CModeloEmpImob.h"
 #include "modelo/CelulasBlocos.h"
-
-#include <cmath>
+#include "modelo/registros/TaxasEquivalentes.h"
 
 namespace {
 
@@ -141,7 +140,7 @@ int CModeloEmpImob::LerCondicoesAquisicaoTerreno(p_CondicoesAquisicaoTerreno* sa
     m_Propriedades.TaxaJurosTerreno = dados.LerReal(7, kColunaAquisicao);
     LerCampos<p_CondicoesAquisicaoTerreno>(dados, kCamposCondicoes, *saida);
     saida->JurosParcelas = LerLogico(dados, 6, kColunaAquisicao, true);
-    saida->TaxaJurosMensal = std::pow(1.0 + saida->TaxaJurosAnual, 1.0 / 12.0) - 1.0;
+    saida->TaxaJurosMensal = TaxaMensalDeAnual(saida->TaxaJurosAnual);
     return 1;
 }
 

@@ -10,9 +10,9 @@
 #include "calculo/CalculoViabilidade.h"
 #include "calculo/execucao/CExecucaoModelo.h"
 #include "modelo/CModeloEmpImob.h"
+#include "modelo/registros/TaxasEquivalentes.h"
 #include "resultados/vocabulario/Vocabulario.h"
 
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -165,7 +165,7 @@ DadosPreparados PedidoExportacao::PrepararDados(int tipoEstudo)
     m.LerImpostos(0);
     m.LerTaxaDesconto();
     d.taxaAnual = m.TaxaDescontoAnual(1);
-    d.taxaMensal = std::pow(1.0 + d.taxaAnual, 1.0 / 12.0) - 1.0;
+    d.taxaMensal = TaxaMensalDeAnual(d.taxaAnual);
 
     d.textoRegime = TextoRegime(m.Impostos().Regime);
     d.textoMetodo =

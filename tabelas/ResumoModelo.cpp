@@ -1,6 +1,7 @@
 #include "tabelas/ResumoModelo.h"
 
 #include "modelo/CModeloEmpImob.h"
+#include "modelo/registros/TaxasEquivalentes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -153,7 +154,7 @@ void MontarResumo(FolhaResultado& f, const DadosResumo& d)
     } else {
         const double r = d.resultadoPresente ? d.tirMensal : 0.0;
         Percentual(f, 8, 2, r * 100.0);
-        Percentual(f, 8, 3, d.resultadoPresente ? (std::pow(1.0 + r, 12) - 1.0) * 100.0 : 0.0);
+        Percentual(f, 8, 3, d.resultadoPresente ? TaxaAnualDeMensal(r) * 100.0 : 0.0);
     }
 
     Rotulo(f, 9, QStringLiteral("Resumo do Fluxo de Caixa "));

@@ -1,13 +1,12 @@
 #include "calculo/dialogos/CSeletorTaxaRegime.h"
 
 #include "modelo/CModeloEmpImob.h"
+#include "modelo/registros/TaxasEquivalentes.h"
 #include "plataforma/kit/LocaleNumber.h"
 
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
-
-#include <cmath>
 
 CSeletorTaxaRegime::CSeletorTaxaRegime(CModeloEmpImob& modelo, const QStringList& regimes, QWidget* pai)
     : QObject(pai), m_Modelo(modelo)
@@ -63,7 +62,7 @@ void CSeletorTaxaRegime::AtualizarTaxas()
     p_TaxaDesconto taxa = m_Modelo.TaxaDesconto();
     const double anual = taxa.TaxaUtilizada(-1);
     m_Modelo.DefinirTaxaDesconto(std::move(taxa));
-    const double mensal = std::pow(1.0 + anual, 1.0 / 12.0) - 1.0;
+    const double mensal = TaxaMensalDeAnual(anual);
     const kit::LocaleNumber numero;
     m_rotuloAnual->setText(numero.format(anual * 100.0, 2) + " %");
     m_rotuloMensal->setText(numero.format(mensal * 100.0, 4) + " %");

@@ -5,9 +5,11 @@
 #include "calculo/dialogos/CRotuloCor.h"
 #include "editor/TextosEditor.h"
 #include "editor/dialogos/CGradeRegistro.h"
+#include "modelo/registros/TaxasEquivalentes.h"
 #include "plataforma/kit/NumericEdit.h"
 #include "plataforma/kit/PropertyGrid.h"
 #include "plataforma/quadro/IMessageService.h"
+#include "plataforma/quadro/TextoUtf8.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,8 +23,6 @@
 #include <cmath>
 
 namespace {
-
-QString Texto(const char* utf8) { return QString::fromUtf8(utf8); }
 
 using T = p_TaxaDesconto;
 using Item = ItemRegistro<T>;
@@ -224,7 +224,7 @@ void CDlgTaxaDesconto::MostrarTaxa()
     // For CAPM this also records Rm - Rf in the record, as the calculation does.
     const double r = m_registro.TaxaUtilizada();
     m_anual->setText(TextoTaxa(100.0 * r));
-    m_mensal->setText(TextoTaxa(100.0 * (std::pow(1.0 + r, 1.0 / 12.0) - 1.0)));
+    m_mensal->setText(TextoTaxa(100.0 * TaxaMensalDeAnual(r)));
 }
 
 QString CDlgTaxaDesconto::TextoAnual() const { return m_anual->text(); }

@@ -1,6 +1,7 @@
 #include "editor/paginas/CCampoTaxa.h"
 
 #include "editor/TextosEditor.h"
+#include "modelo/registros/TaxasEquivalentes.h"
 #include "plataforma/kit/NumericEdit.h"
 #include "plataforma/quadro/IMessageService.h"
 
@@ -24,7 +25,7 @@ CCampoTaxa::CCampoTaxa(const QString& nome, const QString& rotulo, Periodo armaz
 double CCampoTaxa::Converter(double taxa, Periodo de, Periodo para)
 {
     if (de == para) return taxa;
-    return de == Periodo::Mensal ? std::pow(1.0 + taxa, 12.0) - 1.0 : std::pow(1.0 + taxa, 1.0 / 12.0) - 1.0;
+    return de == Periodo::Mensal ? TaxaAnualDeMensal(taxa) : TaxaMensalDeAnual(taxa);
 }
 
 void CCampoTaxa::Carregar(double armazenado)

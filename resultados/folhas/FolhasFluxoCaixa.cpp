@@ -1,5 +1,6 @@
 #include "resultados/folhas/FolhasFluxoCaixa.h"
 
+#include "modelo/registros/TaxasEquivalentes.h"
 #include "resultados/ConstrutoresFolha.h"
 #include "resultados/GraficosResultado.h"
 #include "resultados/folhas/AuxiliaresFolha.h"
@@ -196,8 +197,8 @@ void MontarPlanilhaResultados(FolhaResultado& folha, const IFonteResultados& fon
 
     p_TaxaDesconto taxaDesconto = fonte.Entradas().TaxaDesconto; // the rate's formula writes into its record
     const double taxa = taxaDesconto.TaxaUtilizada(-1);
-    const double taxaMensal = std::pow(1.0 + taxa, 1.0 / 12.0) - 1.0;
-    const double tirAnual = std::pow(1.0 + tir, 12.0) - 1.0;
+    const double taxaMensal = TaxaMensalDeAnual(taxa);
+    const double tirAnual = TaxaAnualDeMensal(tir);
     const struct {
         int linha;
         const char* rotulo;

@@ -1,11 +1,10 @@
 #include "resultados/folhas/FolhasImpostosTaxas.h"
 
+#include "modelo/registros/TaxasEquivalentes.h"
 #include "resultados/ConstrutoresFolha.h"
 #include "resultados/ConvencoesFolha.h"
 #include "resultados/folhas/AuxiliaresFolha.h"
 #include "resultados/vocabulario/Vocabulario.h"
-
-#include <cmath>
 
 namespace {
 
@@ -14,8 +13,6 @@ constexpr int kTipoTaxasDesconto = 13;
 constexpr int kLinhasFolha = 62;
 constexpr int kUnidadeAoAno = 4;
 constexpr int kUnidadeAoMes = 5;
-
-double MensalEquivalente(double anual) { return std::pow(1.0 + anual, 1.0 / 12.0) - 1.0; }
 
 // Columns captioned by their letters, A 30 wide and the others 85.
 void ColunasEstreitaPrimeiro(FolhaResultado& folha, int quantidade)
@@ -223,7 +220,7 @@ void MontarPlanilhaImpostos(FolhaResultado& folha, const IFonteResultados& fonte
     // The Selic: its monthly equivalent beside the annual rate.
     Escrever(folha, {3, 28, 7, 28},
              QStringLiteral("Índice de correção para compensação de recolhimento a maior - Selic"), Estilo::Rotulo);
-    Escrever(folha, {8, 28, 8, 28}, MensalEquivalente(imp.IndiceCorrecao) * 100.0, Estilo::Valor);
+    Escrever(folha, {8, 28, 8, 28}, TaxaMensalDeAnual(imp.IndiceCorrecao) * 100.0, Estilo::Valor);
     Escrever(folha, {9, 28, 9, 28}, imp.IndiceCorrecao * 100.0, Estilo::Valor);
 
     for (const LinhaTexto& l : kLinhasTexto) {
@@ -251,6 +248,6 @@ void MontarPlanilhaTaxasDesconto(FolhaResultado& folha, const IFonteResultados& 
     Escrever(folha, {1, 7, 4, 7}, QStringLiteral("Taxa de Desconto para o Fluxo de Caixa"), Estilo::Cabecalho);
     Escrever(folha, {5, 7, 5, 7}, anual * 100.0, Estilo::Valor);
     folha.FormatoNumero(7, 5, 2, kUnidadeAoAno);
-    Escrever(folha, {6, 7, 6, 7}, MensalEquivalente(anual) * 100.0, Estilo::Valor);
+    Escrever(folha, {6, 7, 6, 7}, TaxaMensalDeAnual(anual) * 100.0, Estilo::Valor);
     folha.FormatoNumero(7, 6, 2, kUnidadeAoMes);
 }
