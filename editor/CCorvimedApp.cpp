@@ -30,11 +30,10 @@ bool CCorvimedApp::IniciarNaPasta(const QString& pasta)
     CarregarTextosOpcoes();
     m_pastaBiblioteca = QDir::cleanPath(pasta);
     // By absolute path only: never the working directory or the search path.
-    const QByteArray caminho = QDir(m_pastaBiblioteca).filePath(QString::fromUtf8(kBibliotecaMotor)).toLocal8Bit();
-    if (!QFileInfo(QString::fromLocal8Bit(caminho)).isAbsolute()) return false;
-    m_moduloMotor = dlopen(caminho.constData(), RTLD_NOW | RTLD_LOCAL);
+    m_moduloMotor =
+        CBibliotecaDinamica::Carregar(QDir(m_pastaBiblioteca).filePath(QString::fromUtf8(kBibliotecaMotor)));
     if (!m_moduloMotor) return false;
-    m_funcaoStart = reinterpret_cast<FuncaoStart>(dlsym(m_moduloMotor, "Start"));
+    m_funcaoStart = m_moduloMotor->Funcao<FuncaoStart>("Start");
     IMotorPlanilha* motor = m_funcaoStart ? m_funcaoStart() : nullptr;
     if (!motor) {
         ExitInstance();
@@ -49,8 +48,5 @@ void CCorvimedApp::ExitInstance()
     // The engine object goes before the code that implements it.
     m_motor.reset();
     m_funcaoStart = nullptr;
-    if (m_moduloMotor) {
-        dlclose(m_moduloMotor);
-        m_moduloMotor = nullptr;
-    }
+    m_moduloMotor.reset();
 }

@@ -6,6 +6,7 @@
 // it keeps the library and the program on one engine installation.
 
 #include "plataforma/planilha/IMotorPlanilha.h"
+#include "plataforma/quadro/CBibliotecaDinamica.h"
 
 #include <QString>
 #include <memory>
@@ -34,7 +35,7 @@ public:
     const QString& PastaBiblioteca() const { return m_pastaBiblioteca; }
 
 private:
-    void* m_moduloMotor = nullptr;
+    std::unique_ptr<CBibliotecaDinamica> m_moduloMotor;
     FuncaoStart m_funcaoStart = nullptr;
     std::unique_ptr<IMotorPlanilha> m_motor;
     QString m_pastaBiblioteca;

@@ -5,7 +5,7 @@
 // null pointer).
 
 #include "aplicacao/documento/IBibliotecaEditor.h"
-#include "aplicacao/ligacoes/CBibliotecaDinamica.h"
+#include "plataforma/quadro/CBibliotecaDinamica.h"
 
 namespace quadro {
 class IMessageService;

@@ -4,7 +4,4 @@
 
 #include <QString>
 
-inline QString Texto(const char* utf8)
-{
-    return QString::fromUtf8(utf8);
-}
+inline QString Texto(const char* utf8) { return QString::fromUtf8(utf8); }

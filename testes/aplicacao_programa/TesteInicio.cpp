@@ -4,7 +4,6 @@
 
 #include "aplicacao/documento/CMontivelDoc.h"
 #include "aplicacao/documento/TextosPrograma.h"
-#include "aplicacao/ligacoes/CBibliotecaDinamica.h"
 #include "aplicacao/ligacoes/CBibliotecaEditorDinamica.h"
 #include "aplicacao/programa/CChildFrame.h"
 #include "aplicacao/programa/CDlgTransparent.h"
@@ -12,6 +11,7 @@
 #include "aplicacao/programa/CMainFrame.h"
 #include "aplicacao/programa/CMontivelApp.h"
 #include "aplicacao/programa/CSplashWnd.h"
+#include "plataforma/quadro/CBibliotecaDinamica.h"
 #include "tabelas/CMontivelView.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "aplicacao/ligacoes/CBibliotecaDinamica.h"
+#include "plataforma/quadro/CBibliotecaDinamica.h"
 
 #include <QDir>
 #include <QFile>
