@@ -156,7 +156,9 @@ public:
     int DuracaoObraEtapa(int etapa);
     int PrazoPreObras();
     double ValorCUBEtapa(int etapa);
-    int LerCUBEtapas();    // CUBEtapa() := one value and description per stage of the loaded header
+    int LerCUBEtapas(); // CUBEtapa() := one value and description per stage of the loaded header
+    // The same values and descriptions by value, the model's own record left as it is.
+    CUBETAPA CUBEtapasGravadas() const;
     int GravarCUBEtapas(); // 0 when CUBEtapa()'s arrays are shorter than the stage count
 
     // Land (column 3), acquisition (column 4), land financing (column 5).

@@ -128,6 +128,14 @@ double CModeloEmpImob::ValorCUBEtapa(int etapa)
 
 int CModeloEmpImob::LerCUBEtapas()
 {
+    CUBETAPA lido = CUBEtapasGravadas();
+    m_CUBEtapa.Valores = std::move(lido.Valores);
+    m_CUBEtapa.Descricoes = std::move(lido.Descricoes);
+    return 1;
+}
+
+CUBETAPA CModeloEmpImob::CUBEtapasGravadas() const
+{
     const IPlanilha& dados = Dados();
     const int etapas = QtdEtapas();
     std::vector<double> valores(static_cast<std::size_t>(etapas));
@@ -136,9 +144,10 @@ int CModeloEmpImob::LerCUBEtapas()
         valores[s] = dados.LerReal(LinhaValorCUB(s), kColunaObras);
         descricoes[s] = TextoLargo::DeUtf8(dados.LerTexto(LinhaDescricaoCUB(s), kColunaObras));
     }
-    m_CUBEtapa.Valores = Arranjo<double>(std::move(valores));
-    m_CUBEtapa.Descricoes = Arranjo<TextoLargo>(std::move(descricoes));
-    return 1;
+    CUBETAPA lido;
+    lido.Valores = Arranjo<double>(std::move(valores));
+    lido.Descricoes = Arranjo<TextoLargo>(std::move(descricoes));
+    return lido;
 }
 
 int CModeloEmpImob::GravarCUBEtapas()

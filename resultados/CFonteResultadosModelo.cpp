@@ -59,13 +59,9 @@ Eigen::MatrixXd CFonteResultadosModelo::Serie(SerieResultado serie) const
 
 std::vector<std::wstring> CFonteResultadosModelo::NomesCUBEtapas() const
 {
-    // The model reads the CUB per stage into its own record; the sheet must leave the model as it was.
-    const CUBETAPA anterior = m_pModelo->CUBEtapa();
+    const CUBETAPA lido = m_pModelo->CUBEtapasGravadas();
     std::vector<std::wstring> nomes;
-    m_pModelo->LerCUBEtapas();
-    const CUBETAPA& lido = m_pModelo->CUBEtapa();
     for (std::size_t s = 0; s < lido.Descricoes.Tamanho(); ++s) nomes.push_back(lido.Descricoes[s].Texto());
-    m_pModelo->DefinirCUBEtapa(anterior);
     return nomes;
 }
 
