@@ -11,21 +11,6 @@
 using Eigen::Index;
 using Eigen::MatrixXd;
 
-std::string TituloColunaFinanciamento(int coluna)
-{
-    static const char* const titulos[QtdColunasFinanciamento] = {
-        "Aporte Empréstimo p / Aq.Terreno($)",
-        "Pagamentos  Emprétimo p / Aq.Terreno($)",
-        "Aporte Financiamento a Produção / Obras($)",
-        "Pagamentos Financiamento a Produção / Obras($)",
-        "Aporte Demais Empréstimos($)",
-        "Pagamentos  Demais Empréstimos($)",
-        "FCLE - Fluxo de Caixa Líquido do Empreendimento c / Terreno($)",
-    };
-    if (coluna < 0 || coluna >= QtdColunasFinanciamento) return {};
-    return titulos[coluna];
-}
-
 p_Viabilidade ObterParametrosViabilidade(const EntradaParametrosViabilidade& e)
 {
     p_Viabilidade v;

@@ -7,6 +7,7 @@
 #include "modelo/registros/BlocosDespesas.h"
 #include "modelo/registros/BlocosObras.h"
 #include "modelo/registros/BlocosTerreno.h"
+#include "modelo/registros/ColunasFluxoCaixa.h"
 #include "modelo/registros/ResultadosModelo.h"
 
 #include <Eigen/Core>
@@ -16,19 +17,6 @@
 #include <vector>
 
 class CExecucaoFluxoCaixa;
-
-enum ColunaFinanciamento : int {
-    FinAporteTerreno = 0,
-    FinPagamentoTerreno = 1,
-    FinAporteProducao = 2,
-    FinPagamentoProducao = 3,
-    FinAporteEmprestimos = 4,
-    FinPagamentoEmprestimos = 5,
-    FinFcle = 6, // cash-flow column 26 + inflows - payments
-    QtdColunasFinanciamento = 7,
-};
-
-std::string TituloColunaFinanciamento(int coluna);
 
 // The inputs the parameters are filled from.
 struct EntradaParametrosViabilidade {

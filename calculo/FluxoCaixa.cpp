@@ -12,47 +12,6 @@ using Eigen::MatrixXd;
 
 namespace {
 
-const char* const kTitulos[QtdColunasFluxoCaixa] = {
-    "Receita de Vendas($)",
-    "Inadimplência não recuperável($)",
-    "Receita Efetiva de Vendas($)",
-    "Comerciais: Vendas Corretagem($)",
-    "PIS / COFINS($)",
-    "Receitas Líquidas de Vendas($)",
-    "Pagamento do Terreno($)",
-    "IPTU / FORO($)",
-    "ITBI / ITIV / Laudêmio / Demais Despesas($)",
-    "Outorga Onerosa($)",
-    "Projetos(Fora do Orçamento das Obras) ($)",
-    "Obras($)",
-    "ISS - QN(Fora do Orç.das Obras) ($)",
-    "Iniciais e  Manutenção de Stand($)",
-    "Administrativas  Gerenciais($)",
-    "Seguros($)",
-    "Comerciais : PPM - Propaganda, Publicidade e Marketing($)",
-    "IPTU das Unid.Imobiliárias não vendidas($)",
-    "Tx.de Condomínio das Unid.Imobiliárias não vendidas($)",
-    "Despesas de Legalização - após a conclusão das Obras($)",
-    "Lucro Operacional - EBITDA($)",
-    "Lucro Real, IRPJ e CSLL($)",
-    "Lucro Presumido, IRPJ e CSLL($)",
-    "RET, IRPJ e CSLL($)",
-    "∑ PIS, COFINS, IRPJ, CSLL e %s",
-    "FCO - Fluxo de Caixa Operacional Líquido - sem o Terreno($)",
-    "FCO - Fluxo de Caixa Operacional Líquido c / Terreno($)",
-};
-
-const char* NomeRegime(int regime)
-{
-    switch (regime) {
-    case 0: return "Menor Imposto";
-    case 1: return "RET";
-    case 2: return "Lucro Presumido";
-    case 3: return "Lucro Real";
-    default: return "";
-    }
-}
-
 // Column j of a series into column c of the matrix, over the series' own rows; a missing column stays zero.
 void CopiarColuna(MatrixXd& fluxo, int c, const MatrixXd& serie, int j)
 {
@@ -80,15 +39,6 @@ void ColocarColuna(MatrixXd& fluxo, int c, const MatrixXd& coluna)
 }
 
 } // namespace
-
-std::string TituloColunaFluxoCaixa(int coluna, int regime)
-{
-    if (coluna < 0 || coluna >= QtdColunasFluxoCaixa) return {};
-    std::string titulo = kTitulos[coluna];
-    const std::size_t marca = titulo.find("%s");
-    if (marca != std::string::npos) titulo.replace(marca, 2, NomeRegime(regime));
-    return titulo;
-}
 
 Index LinhasFluxoCaixa(const SeriesFluxoCaixa& s)
 {

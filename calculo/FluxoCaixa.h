@@ -2,48 +2,15 @@
 // The 27-column monthly cash flow of one scenario, laid out from the series of the builders, with its three tax
 // columns and its net present value at the monthly discount rate.
 
+#include "modelo/registros/ColunasFluxoCaixa.h"
 #include "modelo/registros/p_Impostos.h"
 
 #include <Eigen/Core>
 
 #include <string>
 
-enum ColunaFluxoCaixa : int {
-    FcReceitaVendas = 0,
-    FcInadimplencia = 1,
-    FcReceitaEfetiva = 2,
-    FcCorretagem = 3,
-    FcPisCofins = 4,
-    FcReceitaLiquida = 5,
-    FcPagamentoTerreno = 6,
-    FcIptuForo = 7,
-    FcItbiLaudemio = 8,
-    FcOutorgaOnerosa = 9,
-    FcProjetos = 10,
-    FcObras = 11,
-    FcIssqn = 12,
-    FcEstande = 13,
-    FcAdministrativas = 14,
-    FcSeguros = 15,
-    FcPpm = 16,
-    FcIptuNaoVendidas = 17,
-    FcCondominioNaoVendidas = 18,
-    FcLegalizacao = 19,
-    FcEbitda = 20,
-    FcLucroReal = 21,
-    FcLucroPresumido = 22,
-    FcRet = 23,
-    FcTotalTributos = 24,
-    FcFcoSemTerreno = 25,
-    FcFcoComTerreno = 26,
-    QtdColunasFluxoCaixa = 27,
-};
-
 // Months added after the longest series, so that the taxes of the last revenue months fall inside the matrix.
 inline constexpr int MesesAposSeries = 30;
-
-// Title of a column on the results sheet (UTF-8). Column 24 carries the regime's name (stored regime 0-3).
-std::string TituloColunaFluxoCaixa(int coluna, int regime);
 
 // The series one run lays side by side. Every series is months x columns from month 0; a series shorter (or
 // narrower) than the matrix fills its own rows and leaves the rest zero.

@@ -8,6 +8,7 @@
 
 #include "modelo/IInteracaoUsuario.h"
 #include "modelo/registros/BlocosCalculo.h"
+#include "modelo/registros/ColunasFluxoCaixa.h"
 #include "modelo/registros/Datas.h"
 #include "modelo/registros/ResultadosModelo.h"
 #include "modelo/registros/p_Impostos.h"
@@ -44,8 +45,8 @@ inline constexpr const char* kPerguntaVersao1 =
 class CModeloEmpImob {
 public:
     static constexpr int kVersaoFormato = 2;
-    static constexpr int kColunasFluxoCaixa = 27;
-    static constexpr int kColunasFinanciamento = 7;
+    static constexpr int kColunasFluxoCaixa = QtdColunasFluxoCaixa;
+    static constexpr int kColunasFinanciamento = QtdColunasFinanciamento;
     // Bound on the months of a stored result series; a file claiming more is refused rather than allocated.
     static constexpr int kMaxLinhasSerie = 100000;
     // Stage 10's S-curve shape would fall on (61,7), the CUB value of stage 1; it lives in this free row of

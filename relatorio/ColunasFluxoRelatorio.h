@@ -4,6 +4,8 @@
 // at D..AD in every report; the feasibility reports put the 7 financing columns after them (AE..AK), and every
 // column after those moves right by 7. The filler of the worksheet and the charts that plot it both read this.
 
+#include "modelo/registros/ColunasFluxoCaixa.h"
+
 #include <string>
 
 // The worksheet's name, which formulas and chart ranges quote.
@@ -17,8 +19,8 @@ struct ColunasFluxoRelatorio {
     static constexpr int kLinhaValorPresente = 4;
     static constexpr int kLinhaTotal = 5;
     static constexpr int kPrimeiraColunaFluxo = 4; // D
-    static constexpr int kColunasFluxo = 27;
-    static constexpr int kColunasFinanciamento = 7;
+    static constexpr int kColunasFluxo = QtdColunasFluxoCaixa;
+    static constexpr int kColunasFinanciamento = QtdColunasFinanciamento;
 
     int financiamento = 0; // financing columns before the tail: 0 or 7
     // The tail after the cash flow (and the financing).

@@ -12,45 +12,6 @@ constexpr CorRgb kFundoRotulo = Rgb(249, 249, 249);
 constexpr CorRgb kFundo = Rgb(255, 255, 255);
 constexpr CorRgb kTexto = Rgb(0, 0, 0);
 
-// The cash-flow lines: the 27 columns of the cash-flow matrix, then the 7 of the financing matrix (the doubled and
-// inner spaces belong to the labels).
-const char* const kRotulosFluxo[kLinhasFluxoResumo] = {
-    "Receita de Vendas($)",
-    "Inadimplência não recuperável($)",
-    "Receita Efetiva de Vendas($)",
-    "Comerciais: Vendas e Corretagem($)",
-    "PIS / COFINS($)",
-    "Receitas Líquidas de Vendas($)",
-    "Pagamento do Terreno($)",
-    "IPTU / FORO($)",
-    "ITBI / ITIV / Laudêmio / Demais Despesas($)",
-    "Outorga Onerosa($)",
-    "Projetos(Fora do Orçamento das Obras) ($)",
-    "Obras($)",
-    "ISS - QN(Fora do Orç.das Obras)    ($)",
-    "Iniciais e  Manutenção de Stand($)",
-    "Administrativas  Gerenciais($)",
-    "Seguros($)",
-    "Comerciais: PPM - Propaganda, Publicidade e Marketing($)",
-    "IPTU das Unid.Imobiliárias não vendidas($)",
-    "Tx.de Condomínio das Unid.Imobiliárias não vendidas($)",
-    "Despesas de Legalização - após a conclusão das Obras($)",
-    "Lucro Operacional - EBITDA($)",
-    "Lucro Real  IRPJ e CSLL($)",
-    "Lucro Presumido IRPJ e CSLL($)",
-    "SPE IRPJ, CSLL($)",
-    "∑ PIS, COFINS, IRPJ e CSLL   SPE($)",
-    "FCO - Fluxo de Caixa Operacional Líquido - sem o Terreno($)",
-    "FCO - Fluxo de Caixa Operacional Líquido c / Terreno($)",
-    "Aporte Empréstimo p / Aq.Terreno($)",
-    "Pagamentos  Emprétimo p / Aq.Terreno($)",
-    "Aporte Financiamento a Produção / Obras($)",
-    "Pagamentos Financiamento a Produção / Obras($)",
-    "Aporte Demais Empréstimos($)",
-    "Pagamentos  Demais Empréstimos($)",
-    "FCLE - Fluxo de Caixa Líquido do Empreendimento c / Terreno($)",
-};
-
 const char* const kRotulosIdentificacao[7] = {"Nome Empreendimento", "Logradouro", "Número", "CEP", "Bairro",
                                               "Município",           "UF"};
 
@@ -169,7 +130,7 @@ void MontarResumo(FolhaResultado& f, const DadosResumo& d)
         const int linha = 10 + i;
         const double v = i < n ? d.vpl(i) : 0.0;
         const double parte = i >= n ? 0.0 : i == 0 ? 100.0 : receita != 0.0 ? v / receita * 100.0 : 0.0;
-        Rotulo(f, linha, Utf8(kRotulosFluxo[i]));
+        Rotulo(f, linha, Utf8(RotuloColunaFluxo(i, &DescritorColunaFluxo::resumo)));
         Celula(f, linha, 1, QString());
         Celula(f, linha, 2, QString::asprintf("%.2f %%", parte));
         Dinheiro(f, linha, 3, v);

@@ -5,6 +5,7 @@
 // every cash-flow line with its share of the sales revenue's. Read from the model into plain data, then laid out as
 // a four-column sheet of 44 rows that the summary view shows, prints and copies.
 
+#include "modelo/registros/ColunasFluxoCaixa.h"
 #include "resultados/grade/FolhaResultado.h"
 
 #include <Eigen/Dense>
@@ -24,7 +25,7 @@ struct DadosResumo {
 };
 
 inline constexpr int kLinhasResumo = 44;
-inline constexpr int kLinhasFluxoResumo = 34; // the 27 cash-flow columns and the 7 financing columns
+inline constexpr int kLinhasFluxoResumo = QtdColunasFluxoFinanciamento; // the cash-flow columns, then the financing
 
 // Reads the summary's data from the model (header, texts, stored results). May throw the engine's errors.
 DadosResumo LerDadosResumo(CModeloEmpImob& modelo);

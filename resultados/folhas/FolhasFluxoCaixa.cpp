@@ -1,5 +1,6 @@
 #include "resultados/folhas/FolhasFluxoCaixa.h"
 
+#include "modelo/registros/ColunasFluxoCaixa.h"
 #include "modelo/registros/TaxasEquivalentes.h"
 #include "resultados/ConstrutoresFolha.h"
 #include "resultados/GraficosResultado.h"
@@ -12,57 +13,10 @@ namespace {
 
 using namespace folha;
 
-constexpr int kColunasFluxo = 27;
-constexpr int kColunasFinanciamento = 7;
+constexpr int kColunasFluxo = QtdColunasFluxoCaixa;
+constexpr int kColunasFinanciamento = QtdColunasFinanciamento;
 
-// The captions of the cash-flow and financing columns: the cash-flow sheet's and, where they differ, the results
-// sheet's own spelling (null: the same), with the results sheet's label background.
-struct LegendaColuna {
-    const char* fluxo;
-    const char* resultados;
-    bool destaque; // header background 2 on the results sheet
-};
-
-constexpr LegendaColuna kLegendas[kColunasFluxo + kColunasFinanciamento] = {
-    {"Receita de Vendas($)", nullptr, true},
-    {"Inadimplência não recuperável($)", nullptr, false},
-    {"Receita Efetiva de Vendas($)", nullptr, false},
-    {"Comerciais: Vendas Corretagem($)", "Comerciais: Vendas   Corretagem($)", false},
-    {"PIS / COFINS($)", nullptr, false},
-    {"Receitas Líquidas de Vendas($)", nullptr, true},
-    {"Pagamento do Terreno($)", nullptr, false},
-    {"IPTU / FORO($)", nullptr, false},
-    {"ITBI / ITIV / Laudêmio / Demais Despesas($)", nullptr, false},
-    {"Outorga Onerosa($)", nullptr, false},
-    {"Projetos(Fora do Orçamento das Obras) ($)", nullptr, false},
-    {"Obras($)", nullptr, false},
-    {"ISS - QN(Fora do Orç.das Obras) ($)", "ISS - QN(Fora do Orç.das Obras)    ($)", false},
-    {"Iniciais e  Manutenção de Stand($)", nullptr, false},
-    {"Administrativas  Gerenciais($)", nullptr, false},
-    {"Seguros($)", nullptr, false},
-    {"Comerciais : PPM - Propaganda, Publicidade e Marketing($)",
-     "Comerciais: PPM - Propaganda, Publicidade e Marketing($)", false},
-    {"IPTU das Unid.Imobiliárias não vendidas($)", nullptr, false},
-    {"Tx.de Condomínio das Unid.Imobiliárias não vendidas($)", nullptr, false},
-    {"Despesas de Legalização - após a conclusão das Obras($)", nullptr, false},
-    {"Lucro Operacional - EBITDA($)", nullptr, true},
-    {"Lucro Real, IRPJ e CSLL($)", "Lucro Real  IRPJ e CSLL($)", false},
-    {"Lucro Presumido, IRPJ e CSLL($)", "Lucro Presumido IRPJ e CSLL($)", false},
-    {"RET, IRPJ e CSLL($)", "SPE, IRPJ, CSLL($)", false},
-    {"∑ PIS, COFINS, IRPJ, CSLL e %1", "∑ PIS, COFINS, IRPJ e CSLL - SPE($)", false},
-    {"FCO - Fluxo de Caixa Operacional Líquido - sem o Terreno($)", nullptr, false},
-    {"FCO - Fluxo de Caixa Operacional Líquido c / Terreno($)",
-     "FCO - Fluxo de Caixa Operacional Líquido - com o Terreno($)", false},
-    {"Aporte Empréstimo p / Aq.Terreno($)", nullptr, false},
-    {"Pagamentos  Emprétimo p / Aq.Terreno($)", nullptr, false},
-    {"Aporte Financiamento a Produção / Obras($)", nullptr, false},
-    {"Pagamentos Financiamento a Produção / Obras($)", nullptr, false},
-    {"Aporte Demais Empréstimos($)", nullptr, false},
-    {"Pagamentos  Demais Empréstimos($)", nullptr, false},
-    {"FCLE - Fluxo de Caixa Líquido do Empreendimento c / Terreno($)", nullptr, false},
-};
-
-constexpr int kColunaImpostosRegime = 24;
+constexpr int kColunaImpostosRegime = FcTotalTributos;
 
 bool ComFinanciamento(int tipoEstudo) { return tipoEstudo == 2 || tipoEstudo == 3; }
 
@@ -71,15 +25,14 @@ double SomaColuna(const Eigen::MatrixXd& m, int coluna) { return coluna < m.cols
 
 QString LegendaFluxo(int coluna, int regime)
 {
-    const QString texto = QString::fromUtf8(kLegendas[coluna].fluxo);
+    const QString texto = QString::fromUtf8(kDescritoresColunasFluxo[coluna].fluxo);
     if (coluna != kColunaImpostosRegime) return texto;
     return texto.arg(Vocabulo(vocabulario::Tabela::NomesRegimeTributacao, regime));
 }
 
 QString LegendaResultados(int coluna)
 {
-    const LegendaColuna& l = kLegendas[coluna];
-    return QString::fromUtf8(l.resultados ? l.resultados : l.fluxo);
+    return QString::fromUtf8(RotuloColunaFluxo(coluna, &DescritorColunaFluxo::resultados));
 }
 
 } // namespace
@@ -219,7 +172,7 @@ void MontarPlanilhaResultados(FolhaResultado& folha, const IFonteResultados& fon
     for (int j = 0; j < legendas; ++j) {
         const int linha = 18 + j;
         Escrever(folha, {1, linha, 3, linha}, LegendaResultados(j),
-                 ComFundo(kRotulo, kLegendas[j].destaque ? kFundoCabecalho2 : kFundoCorpo));
+                 ComFundo(kRotulo, kDescritoresColunasFluxo[j].destaque ? kFundoCabecalho2 : kFundoCorpo));
     }
 
     const Eigen::MatrixXd& fluxo = fonte.FluxoCaixa();

@@ -230,8 +230,12 @@ TEST(FluxoCaixa, VgvPermutadoEFatorBruto)
 
 TEST(FluxoCaixa, TitulosDasColunas)
 {
-    EXPECT_EQ(TituloColunaFluxoCaixa(FcReceitaVendas, 0), "Receita de Vendas($)");
-    EXPECT_EQ(TituloColunaFluxoCaixa(FcTotalTributos, 2), "∑ PIS, COFINS, IRPJ, CSLL e Lucro Presumido");
-    EXPECT_EQ(TituloColunaFluxoCaixa(FcFcoComTerreno, 0), "FCO - Fluxo de Caixa Operacional Líquido c / Terreno($)");
-    EXPECT_EQ(TituloColunaFluxoCaixa(27, 0), "");
+    EXPECT_STREQ(kDescritoresColunasFluxo[FcReceitaVendas].fluxo, "Receita de Vendas($)");
+    EXPECT_STREQ(kDescritoresColunasFluxo[FcTotalTributos].fluxo, "∑ PIS, COFINS, IRPJ, CSLL e %1");
+    EXPECT_STREQ(kDescritoresColunasFluxo[FcFcoComTerreno].fluxo,
+                 "FCO - Fluxo de Caixa Operacional Líquido c / Terreno($)");
+    // Every column keyed by its own index, cash flow first, then the financing.
+    for (int c = 0; c < QtdColunasFluxoFinanciamento; ++c) EXPECT_EQ(kDescritoresColunasFluxo[c].chave, c);
+    EXPECT_STREQ(kDescritoresColunasFluxo[int{QtdColunasFluxoCaixa} + FinFcle].fluxo,
+                 "FCLE - Fluxo de Caixa Líquido do Empreendimento c / Terreno($)");
 }
