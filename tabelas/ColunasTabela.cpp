@@ -67,8 +67,6 @@ std::vector<ColunaTabela> ColunasItensForaCUB(bool permuta)
 
 } // namespace
 
-bool TipoTabelaValido(int tipo) { return tipo >= 0 && tipo < kQtdTiposTabela; }
-
 LayoutTabela LayoutDaTabela(int tipoTabela, int tipoEstudo)
 {
     LayoutTabela l;

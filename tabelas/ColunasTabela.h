@@ -50,7 +50,6 @@ struct LayoutTabela {
     std::string mensagemVazia; // shown when the stage has nothing to show (swap tables only)
 };
 
-bool TipoTabelaValido(int tipo);
 // studyKind decides the product swap table's width (12 columns in a feasibility study, else 10).
 LayoutTabela LayoutDaTabela(int tipoTabela, int tipoEstudo);
 

@@ -30,8 +30,6 @@ CSeletorComandos::CSeletorComandos(std::vector<CategoriaComandos> categorias, ki
 
 void CSeletorComandos::definirCategoria(int indice) { m_combo->setCurrentIndex(indice); }
 
-int CSeletorComandos::categoria() const { return m_combo->currentIndex(); }
-
 void CSeletorComandos::preencher()
 {
     m_lista->clear();

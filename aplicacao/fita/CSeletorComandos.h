@@ -18,7 +18,6 @@ public:
                      QWidget* parent = nullptr);
 
     void definirCategoria(int indice);
-    int categoria() const;
     // The chosen command, 0 for none.
     quadro::CommandId comandoSelecionado() const;
     void selecionarComando(quadro::CommandId id);

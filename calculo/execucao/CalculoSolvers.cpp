@@ -64,12 +64,6 @@ SolucaoMonteCarloInvolutivo CalcularCenariosInvolutivo(CModeloEmpImob& modelo, I
     return ResolverCenariosInvolutivo(cenarios, iteracoes, tolerancia, objetivos, bomba, progresso);
 }
 
-double DesviosTaxaRisco(const CModeloEmpImob& modelo, VarianteTaxaRisco variante)
-{
-    return variante == VarianteTaxaRisco::Tdar ? modelo.TaxaDesconto().TdarQtdDesvios
-                                               : modelo.TaxaDesconto().CapmTdarQtdDesvios;
-}
-
 SolucaoTaxaRisco CalcularTaxaRisco(CModeloEmpImob& modelo, IExecucaoSolvers& execucao,
                                    const ParametrosTaxaRisco& parametros)
 {

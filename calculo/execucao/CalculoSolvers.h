@@ -68,9 +68,6 @@ enum class VarianteTaxaRisco {
     TdarCapm = 1
 };
 
-// Number of deviations stored in the variant's block.
-double DesviosTaxaRisco(const CModeloEmpImob& modelo, VarianteTaxaRisco variante);
-
 // The rate at which the economic value without risk has a zero NPV. Leaves the model as it was.
 SolucaoTaxaRisco CalcularTaxaRisco(CModeloEmpImob& modelo, IExecucaoSolvers& execucao,
                                    const ParametrosTaxaRisco& parametros);

@@ -69,17 +69,6 @@ void CVariaveisMC::DefinirDistribuicao(int i, int distribuicao)
     m_alterada = true;
 }
 
-double CVariaveisMC::Valor(const MCVariavel& v, Parametro p)
-{
-    switch (p) {
-    case Parametro::Media: return v.Media;
-    case Parametro::Desvio: return v.DesvioPadrao;
-    case Parametro::Inferior: return v.LimiteInferior;
-    case Parametro::Superior: return v.LimiteSuperior;
-    }
-    return 0.0;
-}
-
 void CVariaveisMC::DefinirParametro(int i, Parametro p, double valor)
 {
     MCVariavel& v = Editar(i);

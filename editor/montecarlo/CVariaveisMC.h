@@ -50,7 +50,6 @@ public:
     void Remover(int i);
     void DefinirDistribuicao(int i, int distribuicao);
     void DefinirParametro(int i, Parametro p, double valor);
-    static double Valor(const MCVariavel& v, Parametro p);
 
     int QtdMantidas() const;
     // The first kept variable without a name, or -1.

@@ -207,13 +207,6 @@ bool ChartWidget::pointLabelsVisible(int series) const
     return false;
 }
 
-void ChartWidget::clear()
-{
-    chart()->removeAllSeries();
-    for (QAbstractAxis* a : chart()->axes()) chart()->removeAxis(a);
-    m_series.clear();
-}
-
 int ChartWidget::pointCount(int series) const
 {
     if (series < 0 || series >= seriesCount()) return 0;

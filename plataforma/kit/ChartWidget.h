@@ -58,7 +58,6 @@ public:
     // The values written beside the points (bars: of the whole bar series), to four significant digits.
     void setPointLabelsVisible(int series, bool visible);
     bool pointLabelsVisible(int series) const;
-    void clear();
 
     int seriesCount() const { return int(m_series.size()); }
     int pointCount(int series) const;

@@ -52,15 +52,9 @@ void ProgressWindow::setLine(int index, const QString& text)
 
 QString ProgressWindow::line(int index) const { return index < m_lines.size() ? m_lines[index]->text() : QString(); }
 
-QLabel* ProgressWindow::lineLabel(int index) const { return index < m_lines.size() ? m_lines[index] : nullptr; }
-
 void ProgressWindow::setRange(int minimum, int maximum) { m_bar->setRange(minimum, maximum); }
 
 void ProgressWindow::setValue(int value) { m_bar->setValue(value); }
-
-int ProgressWindow::value() const { return m_bar->value(); }
-
-void ProgressWindow::reset() { m_cancelled = false; }
 
 void ProgressWindow::requestCancel()
 {

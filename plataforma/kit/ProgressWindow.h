@@ -27,15 +27,11 @@ public:
     void setLines(int count);
     void setLine(int index, const QString& text);
     QString line(int index) const;
-    QLabel* lineLabel(int index) const;
 
     void setRange(int minimum, int maximum);
     void setValue(int value);
-    int value() const;
 
     bool isCancelled() const { return m_cancelled; }
-    // Clears the flag for a new run.
-    void reset();
 
     QPushButton* cancelButton() const { return m_cancel; }
 

@@ -219,12 +219,6 @@ void PropertyGrid::clear()
 
 QTreeWidgetItem* PropertyGrid::item(int id) const { return m_items.value(id, nullptr); }
 
-PropertyGrid::Kind PropertyGrid::kind(int id) const
-{
-    QTreeWidgetItem* it = item(id);
-    return it ? Kind(it->data(kColumnValue, RoleKind).toInt()) : Kind::Text;
-}
-
 QString PropertyGrid::text(int id) const
 {
     QTreeWidgetItem* it = item(id);
@@ -259,11 +253,6 @@ void PropertyGrid::store(QTreeWidgetItem* it, const QVariant& value)
 {
     it->setData(kColumnValue, RoleValue, value);
     refresh(it);
-}
-
-void PropertyGrid::setText(int id, const QString& value)
-{
-    if (QTreeWidgetItem* it = item(id)) store(it, value);
 }
 
 void PropertyGrid::setInteger(int id, qint64 value)
@@ -360,11 +349,6 @@ void PropertyGrid::setItemReadOnly(int id, bool readOnly)
         Qt::ItemFlags fl = it->flags();
         it->setFlags(readOnly ? fl & ~Qt::ItemIsEditable : fl | Qt::ItemIsEditable);
     }
-}
-
-void PropertyGrid::setItemEnabled(int id, bool enabled)
-{
-    if (QTreeWidgetItem* it = item(id)) it->setDisabled(!enabled);
 }
 
 bool PropertyGrid::isModified(int id) const

@@ -50,7 +50,6 @@ public:
     void clear();
 
     bool contains(int id) const { return m_items.contains(id); }
-    Kind kind(int id) const;
     QString text(int id) const;
     qint64 integer(int id) const;
     double number(int id) const;
@@ -58,7 +57,6 @@ public:
     // The value as the grid shows it.
     QString displayText(int id) const;
 
-    void setText(int id, const QString& value);
     void setInteger(int id, qint64 value);
     void setNumber(int id, double value);
     void setComboIndex(int id, int index);
@@ -68,7 +66,6 @@ public:
     bool editFromText(int id, const QString& typed);
 
     void setItemReadOnly(int id, bool readOnly);
-    void setItemEnabled(int id, bool enabled);
     bool isModified(int id) const;
 
     void setGroupVisible(int group, bool visible);

@@ -22,13 +22,6 @@ std::vector<CommandTarget*> CommandRouter::route() const
     return out;
 }
 
-CommandTarget* CommandRouter::handlerOf(CommandId id) const
-{
-    for (CommandTarget* t : route())
-        if (t->hasCommandHandler(id)) return t;
-    return nullptr;
-}
-
 CommandState CommandRouter::query(CommandId id) const
 {
     CommandState state(id);

@@ -33,9 +33,6 @@ public:
     // The state a control of this command should show now.
     CommandState query(CommandId id) const;
 
-    // The target that would run the command, or null.
-    CommandTarget* handlerOf(CommandId id) const;
-
 signals:
     // After every command that ran (also one that failed): the update pass listens to refresh the controls.
     void commandExecuted(quadro::CommandId id);

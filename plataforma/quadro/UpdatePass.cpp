@@ -27,11 +27,6 @@ void UpdatePass::subscribe(QObject* owner, CommandId id, Apply apply, bool alway
     requestUpdate();
 }
 
-void UpdatePass::unsubscribe(QObject* owner)
-{
-    std::erase_if(m_subscribers, [owner](const Subscriber& s) { return s.owner == owner; });
-}
-
 void UpdatePass::bindAction(QAction* action, CommandId id, bool alwaysEnabled)
 {
     connect(action, &QAction::triggered, this, [this, id] { m_router.execute(id); });

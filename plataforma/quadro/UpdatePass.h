@@ -32,10 +32,9 @@ public:
     explicit UpdatePass(CommandRouter& router, QObject* parent = nullptr);
     ~UpdatePass() override;
 
-    // `apply` receives the state of `id` at each pass, until `owner` is destroyed or unsubscribed. A control marked
+    // `apply` receives the state of `id` at each pass, until `owner` is destroyed. A control marked
     // `alwaysEnabled` is enabled even when no target on the route handles its command.
     void subscribe(QObject* owner, CommandId id, Apply apply, bool alwaysEnabled = false);
-    void unsubscribe(QObject* owner);
 
     // Binds an action to a command: triggering it runs the command through the router, and each pass sets its
     // enabled, visible and checked state (and text, when an update handler sets one).

@@ -169,12 +169,6 @@ QImage CMergeGridCtrl::ImagemGrafico(int indice, QSize tamanho)
     return cache.imagem;
 }
 
-void CMergeGridCtrl::MarcarGraficos()
-{
-    for (ImagemCache& c : m_graficos) c.marcada = true;
-    viewport()->update();
-}
-
 IntervaloFolha CMergeGridCtrl::IntervaloSelecionado() const
 {
     if (!m_pFolha || m_pFolha->QtdLinhas() == 0 || m_pFolha->QtdColunas() == 0) return {0, 0, -1, -1};

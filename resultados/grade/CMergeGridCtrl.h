@@ -4,7 +4,7 @@
 // every cell from the sheet (no widget or item object per cell), with merged ranges as spans, chart cells drawn from
 // cached pictures, zoom from 10 % to 400 %, copy as text and HTML and paginated printing.
 //
-// A chart's picture is rendered again only when it was marked for redrawing (MarcarGraficos: after a new sheet or an
+// A chart's picture is rendered again only when it was marked for redrawing (after a new sheet or an
 // export) or when the size it is drawn at changed (resize, zoom); scrolling and ordinary repaints reuse it.
 
 #include "resultados/grade/FolhaResultado.h"
@@ -49,8 +49,6 @@ public:
 
     // The picture of chart `indice` at the size it is drawn at (device-independent pixels), rendered when needed.
     QImage ImagemGrafico(int indice, QSize tamanho);
-    // Every chart is drawn afresh at its next paint.
-    void MarcarGraficos();
     // Charts rendered since the grid was made (for the benchmark: scrolling must not render).
     int Renderizacoes() const { return m_renderizacoes; }
 

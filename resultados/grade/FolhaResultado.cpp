@@ -11,12 +11,6 @@ IntervaloFolha IntervaloFolha::Normalizado() const
             std::max(colunaEsquerda, colunaDireita), std::max(linhaTopo, linhaBase)};
 }
 
-bool IntervaloFolha::Contem(int linha, int coluna) const
-{
-    const IntervaloFolha n = Normalizado();
-    return linha >= n.linhaTopo && linha <= n.linhaBase && coluna >= n.colunaEsquerda && coluna <= n.colunaDireita;
-}
-
 bool IntervaloFolha::Sobrepoe(const IntervaloFolha& outro) const
 {
     const IntervaloFolha a = Normalizado();

@@ -61,7 +61,6 @@ struct IntervaloFolha {
     int linhaBase = 0;
 
     IntervaloFolha Normalizado() const;
-    bool Contem(int linha, int coluna) const;
     bool Sobrepoe(const IntervaloFolha& outro) const;
     bool operator==(const IntervaloFolha&) const = default;
 };

@@ -98,12 +98,6 @@ void RibbonActionRegistry::setEnabledByProgram(CommandId id, bool enabled)
     refresh(id);
 }
 
-bool RibbonActionRegistry::isVisible(CommandId id) const
-{
-    const QAction* a = find(id);
-    return a && a->isVisible();
-}
-
 bool RibbonActionRegistry::isEnabled(CommandId id) const
 {
     const QAction* a = find(id);
@@ -135,8 +129,6 @@ QIcon RibbonActionRegistry::icon(CommandId id, const QString& overrideNames) con
 QString RibbonActionRegistry::caption(CommandId id) const { return m_strings.caption(id); }
 
 QString RibbonActionRegistry::description(CommandId id) const { return m_strings.description(id); }
-
-bool RibbonActionRegistry::hasText(CommandId id) const { return m_strings.contains(id); }
 
 void RibbonActionRegistry::followState(QWidget* widget, QAction* action)
 {

@@ -42,7 +42,6 @@ public:
     void setVisibleByProgram(CommandId id, bool visible);
     void setEnabledByProgram(CommandId id, bool enabled);
 
-    bool isVisible(CommandId id) const;
     bool isEnabled(CommandId id) const;
     bool isChecked(CommandId id) const;
 
@@ -55,7 +54,6 @@ public:
     // Caption (with its "&" access key), and the screen tip's description, from the string table.
     QString caption(CommandId id) const;
     QString description(CommandId id) const;
-    bool hasText(CommandId id) const;
 
     // Makes `widget` show `action`'s enabled and visible state from now on (controls that are not buttons).
     static void followState(QWidget* widget, QAction* action);

@@ -744,14 +744,6 @@ QComboBox* RibbonBar::comboBox(CommandId id) const
     return nullptr;
 }
 
-RibbonGallery* RibbonBar::gallery(CommandId id) const
-{
-    for (const auto& [cid, w] : m_controls)
-        if (cid == id)
-            if (auto* g = qobject_cast<RibbonGallery*>(w.data())) return g;
-    return nullptr;
-}
-
 void RibbonBar::setMinimised(bool minimised)
 {
     if (minimised == m_minimised) return;

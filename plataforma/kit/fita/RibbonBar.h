@@ -67,7 +67,6 @@ public:
     // The first control built for `id` (ribbon pages first, then the tab row).
     QWidget* control(CommandId id) const;
     QComboBox* comboBox(CommandId id) const;
-    RibbonGallery* gallery(CommandId id) const;
     QToolButton* applicationButton() const { return m_appButton; }
 
     bool isMinimised() const { return m_minimised; }

@@ -45,20 +45,6 @@ void RibbonGallery::setItems(const QList<Item>& items)
     }
 }
 
-void RibbonGallery::setItemSize(const QSize& size)
-{
-    m_list->setIconSize(size);
-    m_list->setGridSize(size + QSize(8, m_labels ? 22 : 8));
-}
-
-void RibbonGallery::setShowLabels(bool on)
-{
-    m_labels = on;
-    setItems(m_items);
-}
-
-int RibbonGallery::count() const { return static_cast<int>(m_items.size()); }
-
 RibbonGallery::Item RibbonGallery::item(int index) const
 {
     return index >= 0 && index < m_items.size() ? m_items[index] : Item{};

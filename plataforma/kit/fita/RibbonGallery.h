@@ -30,9 +30,6 @@ public:
     QAction* commandAction() const { return m_action.data(); }
 
     void setItems(const QList<Item>& items);
-    void setItemSize(const QSize& size);
-    void setShowLabels(bool on);
-    int count() const;
     Item item(int index) const;
 
     int chosenIndex() const { return m_chosen; }

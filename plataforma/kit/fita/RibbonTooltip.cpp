@@ -80,13 +80,6 @@ void RibbonTooltipManager::attach(QWidget* widget, Provider provider)
     m_providers.insert(widget, std::move(provider));
 }
 
-void RibbonTooltipManager::detach(QWidget* widget)
-{
-    widget->removeEventFilter(this);
-    m_providers.remove(widget);
-    if (m_owner == widget) hideTip();
-}
-
 bool RibbonTooltipManager::showFor(QWidget* widget)
 {
     auto it = m_providers.find(widget);

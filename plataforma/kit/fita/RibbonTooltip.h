@@ -55,7 +55,6 @@ public:
 
     // `widget` shows the provider's tip when hovered; its platform tool tip is suppressed.
     void attach(QWidget* widget, Provider provider);
-    void detach(QWidget* widget);
 
     // Shows the tip of `widget` now (what hovering does once the delay has passed); false when it has none.
     bool showFor(QWidget* widget);
