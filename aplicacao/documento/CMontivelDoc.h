@@ -81,7 +81,7 @@ public:
 
     // The guard of every editing command: closes the results window and the table editor; false when one stays.
     bool PrepararEdicao();
-    // Opens the table editor for m_nTipoTabela (set by the caller).
+    // Opens the table editor for TipoTabela() (the kind AbrirTabela set).
     void AbrirEditorTabela();
     // Opens the results window for a kind (1-17).
     void AbrirResultados(int tipo);
@@ -95,10 +95,11 @@ public:
     const ContextoDocumento& Contexto() const { return m_contexto; }
     // The editing, export, calculation and Monte Carlo commands (kept in their own classes).
     ComandosDocumento& Comandos() const { return *m_pComandos; }
+    // The table kind the table editor shows and the result sheet the results window shows: the ones the last
+    // AbrirTabela and AbrirResultados opened.
+    int TipoTabela() const { return m_nTipoTabela; }
+    int TipoResultado() const { return m_nTipoResultado; }
 
-    int m_nTipoTabela = 0;
-    int m_nTipoResultado = 0;
-    int m_nEtapas = 1;
     int m_nTipoEstudo = 0;
     Eigen::MatrixXd m_AmostrasMC;
     std::vector<MCVariavel> m_VariaveisMC;
@@ -118,6 +119,8 @@ private:
     void MostrarIndisponivel();
 
     const ContextoDocumento& m_contexto; // owned by the application, shared by every document
+    int m_nTipoTabela = 0;
+    int m_nTipoResultado = 0;
     std::unique_ptr<CModeloEmpImob> m_pModelo;
     QPointer<quadro::ChildFrame> m_pFrameTabela;
     QPointer<quadro::ChildFrame> m_pFrameResultados;

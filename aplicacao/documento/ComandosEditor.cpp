@@ -65,7 +65,6 @@ CModeloEmpImob* ComandosEditor::ModeloComEtapas()
     if (!modelo) return nullptr;
     modelo->LerCabecalho();
     const int etapas = modelo->Propriedades().QtdEtapas;
-    m_doc.m_nEtapas = etapas;
     if (etapas < 1 || etapas > kMaxEtapas) {
         m_mensagens.show(Texto(kMsgEtapasForaDoIntervalo).arg(etapas), IMessageService::Icon::Warning);
         return nullptr;

@@ -16,7 +16,7 @@ public:
 
     // False while this version has no table editor (the document then says so).
     virtual bool Disponivel() const = 0;
-    // A new grid view over the document for its current table kind (m_nTipoTabela).
+    // A new grid view over the document for its current table kind (TipoTabela()).
     virtual quadro::View* CriarVista(CMontivelDoc& documento) = 0;
     // The frame the view goes in; null for the framework's plain child frame.
     virtual quadro::ChildFrame* CriarFrame() { return nullptr; }

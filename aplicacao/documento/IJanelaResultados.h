@@ -1,6 +1,6 @@
 #pragma once
 
-// The results window as the document uses it: one result sheet (the document's m_nTipoResultado, read when the
+// The results window as the document uses it: one result sheet (the document's TipoResultado(), read when the
 // view is created), built from the stored inputs and results; it writes nothing back.
 
 namespace quadro {

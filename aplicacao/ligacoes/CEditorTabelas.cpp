@@ -18,7 +18,7 @@ quadro::View* CEditorTabelas::CriarVista(CMontivelDoc& documento)
 {
     tabelas::AmbienteTabela ambiente;
     ambiente.modelo = documento.Modelo();
-    ambiente.tipoTabela = documento.m_nTipoTabela;
+    ambiente.tipoTabela = documento.TipoTabela();
     ambiente.entradasAlteradas = [&documento] { documento.EntradasAlteradas(); };
     ambiente.comboEtapa = [combos = m_combos](quadro::CommandId id) -> QComboBox* {
         return combos ? combos(id) : nullptr;

@@ -9,7 +9,7 @@
 quadro::View* CJanelaResultados::CriarVista(CMontivelDoc& documento)
 {
     QPointer<CMontivelDoc> doc(&documento);
-    return new CResultadosView(documento, documento.m_nTipoResultado, [doc]() -> std::unique_ptr<IFonteResultados> {
+    return new CResultadosView(documento, documento.TipoResultado(), [doc]() -> std::unique_ptr<IFonteResultados> {
         CModeloEmpImob* modelo = doc ? doc->Modelo() : nullptr;
         if (!modelo || !modelo->PlanilhaAberta()) return nullptr;
         return std::make_unique<CFonteResultadosModelo>(*modelo);

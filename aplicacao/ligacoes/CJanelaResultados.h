@@ -1,6 +1,6 @@
 #pragma once
 
-// The results window of the program: a CResultadosView for the document's m_nTipoResultado, built from the
+// The results window of the program: a CResultadosView for the document's TipoResultado(), built from the
 // document's model when the view is first updated.
 
 #include "aplicacao/documento/IJanelaResultados.h"

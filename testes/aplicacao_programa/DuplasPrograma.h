@@ -89,7 +89,7 @@ public:
     quadro::View* CriarVista(CMontivelDoc& doc) override
     {
         ++criadas;
-        return new VistaDupla(doc, doc.m_nTipoTabela, &salvamentos);
+        return new VistaDupla(doc, doc.TipoTabela(), &salvamentos);
     }
     int TipoTabela(const quadro::View& v) const override
     {
@@ -115,7 +115,7 @@ public:
     quadro::View* CriarVista(CMontivelDoc& doc) override
     {
         ++criadas;
-        return new VistaDupla(doc, doc.m_nTipoResultado, nullptr);
+        return new VistaDupla(doc, doc.TipoResultado(), nullptr);
     }
     int criadas = 0;
 };

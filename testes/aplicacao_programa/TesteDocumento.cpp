@@ -422,13 +422,13 @@ TEST_F(Documento, UmEditorDeTabelaEUmaJanelaDeResultadosNoMaximo)
     // A results window does not close the table editor.
     doc->runCommand(ID_RES_VGV);
     ASSERT_TRUE(doc->FrameResultados());
-    EXPECT_EQ(doc->m_nTipoResultado, ResultadoVGV);
+    EXPECT_EQ(doc->TipoResultado(), ResultadoVGV);
     EXPECT_TRUE(doc->FrameTabela());
     doc->runCommand(ID_RES_VGV);
     EXPECT_EQ(resultados.criadas, 1);
     doc->runCommand(ID_RES_OBRAS);
     EXPECT_EQ(resultados.criadas, 2);
-    EXPECT_EQ(doc->m_nTipoResultado, ResultadoObras);
+    EXPECT_EQ(doc->TipoResultado(), ResultadoObras);
     EXPECT_EQ(doc->frames().size(), 3u);
 
     // The table already shown comes to the front, and still closes the results window.
