@@ -4,35 +4,53 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
-// The cells of one worksheet: an open-addressing hash table keyed by (row, column). A lookup is one multiply and,
-// almost always, one probe, whatever the sheet's shape; memory follows the number of cells written, not the
-// sheet's extent, so a hostile file with cells in far corners cannot make it allocate the whole grid.
+// A cell as the reader hands a whole row to the table: its column and its value.
+struct CelulaColuna {
+    std::uint32_t coluna;
+    Celula celula;
+};
+
+// The cells of one worksheet, row by row. Each row keeps its cells side by side, sorted by column; a row whose
+// columns follow one another without a gap (the usual case) stores no columns at all, so a lookup is two array
+// indexings and a subtraction, and a cell costs its 16 bytes and nothing more. Rows live in pages of 256 that
+// exist only where something was written, so memory follows the cells written, not the sheet's extent, and a
+// hostile file with cells in far corners cannot make the table allocate the grid.
 //
-// The row is hashed and the column added to it, so the cells of a row sit side by side in the table: walking a
-// row, as the model's readers and the file writer do, touches consecutive slots instead of a cache miss per
-// cell. The row hash is salted per process, so that a file cannot be crafted to pile its cells onto one run of
-// slots.
+// Rows get their room from large blocks, never one allocation per cell or a table that doubles and rehashes: a
+// new row is given the width of the row made before it, which is exact when a sheet is written row by row, and a
+// row read from a file is sized once, whole.
 class TabelaCelulas {
 public:
     TabelaCelulas() = default;
+    TabelaCelulas(TabelaCelulas&&) noexcept = default;
+    TabelaCelulas& operator=(TabelaCelulas&&) noexcept = default;
+    TabelaCelulas(const TabelaCelulas&) = delete;
+    TabelaCelulas& operator=(const TabelaCelulas&) = delete;
 
     const Celula* Procurar(std::uint32_t linha, std::uint32_t coluna) const
     {
-        if (m_entradas.empty()) return nullptr;
-        const std::uint64_t chave = ChaveCelula(linha, coluna);
-        for (std::size_t i = Posicao(linha, coluna);; i = (i + 1) & m_mascara) {
-            const Entrada& e = m_entradas[i];
-            if (e.chave == chave) return &e.celula;
-            if (e.chave == 0) return nullptr;
+        const Linha* l = LinhaExistente(linha);
+        if (!l || l->quantidade == 0) return nullptr;
+        if (!l->colunas) {
+            const std::uint32_t i = coluna - l->coluna0; // wraps past the end for a column before the first
+            return i < l->quantidade ? &l->celulas[i] : nullptr;
         }
+        const std::uint32_t i = PosicaoEsparsa(*l, coluna);
+        return i < l->quantidade && l->colunas[i] == coluna ? &l->celulas[i] : nullptr;
     }
 
-    // The cell at (row, column), created empty when absent.
+    // The cell at (row, column), created empty when absent. The reference holds until the next change.
     Celula& Obter(std::uint32_t linha, std::uint32_t coluna);
 
+    // Puts whole cells into a row at once: novas sorted by column, each column once; they replace the cells the
+    // row holds in the same columns. Costs the row's length, however the cells interleave.
+    void MesclarLinha(std::uint32_t linha, const CelulaColuna* novas, std::size_t n);
+
     std::size_t Quantidade() const { return m_quantidade; }
+    // A hint: room for about this many cells is taken in one piece when the first row is made.
     void Reservar(std::size_t quantidade);
 
     // Keys of the cells that hold a value or a format, in row-major order.
@@ -43,24 +61,75 @@ public:
         return Procurar(LinhaDaChave(chave), ColunaDaChave(chave));
     }
 
+    // Every cell the table holds, empty ones included, in row-major order: f(row, column, cell).
+    template <typename F>
+    void Percorrer(F&& f) const
+    {
+        for (std::size_t p = 0; p < m_paginas.size(); ++p) {
+            const Linha* pagina = m_paginas[p].get();
+            if (!pagina) continue;
+            for (std::uint32_t i = 0; i < LinhasPorPagina; ++i) {
+                const Linha& l = pagina[i];
+                const auto numero = static_cast<std::uint32_t>(p * LinhasPorPagina + i);
+                for (std::uint32_t k = 0; k < l.quantidade; ++k)
+                    f(numero, l.colunas ? std::uint32_t{l.colunas[k]} : l.coluna0 + k, l.celulas[k]);
+            }
+        }
+    }
+
 private:
-    struct Entrada {
-        std::uint64_t chave = 0; // 0: free slot
-        Celula celula;
+    struct Linha {
+        Celula* celulas = nullptr;
+        std::uint16_t* colunas = nullptr; // null while the columns are coluna0, coluna0 + 1, ...
+        std::uint16_t coluna0 = 0;
+        std::uint16_t quantidade = 0;
+        std::uint16_t capacidade = 0;
+    };
+    static constexpr std::uint32_t LinhasPorPagina = 256;
+
+    // Bump allocation from blocks that live as long as the table. Room a row leaves behind when it grows is not
+    // reused; growth doubles, so that waste stays below what the rows hold.
+    template <typename T>
+    class Blocos {
+    public:
+        T* Alocar(std::size_t n);
+        void Sugerir(std::size_t n);
+
+    private:
+        struct Liberar {
+            void operator()(T* p) const { ::operator delete(p); }
+        };
+        std::vector<std::unique_ptr<T, Liberar>> m_blocos;
+        T* m_livre = nullptr;
+        std::size_t m_restantes = 0;
+        std::size_t m_proximo = 256;
     };
 
-    std::size_t Posicao(std::uint32_t linha, std::uint32_t coluna) const
+    const Linha* LinhaExistente(std::uint32_t linha) const
     {
-        // Fibonacci hashing of the row: the high bits of the product spread the rows over the table.
-        const auto base = static_cast<std::size_t>(((linha ^ s_sal) * 0x9E3779B97F4A7C15ull) >> m_deslocamento);
-        return (base + coluna) & m_mascara;
+        const std::size_t p = linha / LinhasPorPagina;
+        if (p >= m_paginas.size() || !m_paginas[p]) return nullptr;
+        return &m_paginas[p][linha % LinhasPorPagina];
     }
-    void Redimensionar(std::size_t capacidade);
+    Linha& LinhaPara(std::uint32_t linha);
+    static std::uint32_t PosicaoEsparsa(const Linha& l, std::uint32_t coluna)
+    {
+        std::uint32_t inicio = 0, fim = l.quantidade;
+        while (inicio < fim) {
+            const std::uint32_t meio = (inicio + fim) / 2;
+            if (l.colunas[meio] < coluna)
+                inicio = meio + 1;
+            else
+                fim = meio;
+        }
+        return inicio;
+    }
+    void Crescer(Linha& l);
+    void TornarEsparsa(Linha& l);
 
-    static const std::uint64_t s_sal;
-
-    std::vector<Entrada> m_entradas;
-    std::size_t m_mascara = 0;
-    unsigned m_deslocamento = 64;
+    std::vector<std::unique_ptr<Linha[]>> m_paginas;
+    Blocos<Celula> m_celulas;
+    Blocos<std::uint16_t> m_colunas;
     std::size_t m_quantidade = 0;
+    std::uint32_t m_ultima = 0; // the row made last, whose width the next new row is given
 };
