@@ -6,9 +6,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <exception>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -67,7 +72,8 @@ ArquivoZip ArquivoZip::DeMemoria(const void* dados, std::size_t tamanho)
 
 ArquivoZip::ArquivoZip(ArquivoZip&& outro) noexcept
     : m_zip(outro.m_zip), m_indice(std::move(outro.m_indice)), m_indexado(outro.m_indexado),
-      m_limiteMembro(outro.m_limiteMembro), m_limiteTotal(outro.m_limiteTotal), m_lidos(outro.m_lidos)
+      m_limiteMembro(outro.m_limiteMembro), m_limiteTotal(outro.m_limiteTotal), m_lidos(outro.m_lidos),
+      m_previsto(outro.m_previsto)
 {
     outro.m_zip = nullptr;
 }
@@ -105,44 +111,136 @@ std::optional<std::uint64_t> ArquivoZip::Localizar(std::string_view nome)
 
 std::optional<std::string> ArquivoZip::Ler(std::string_view nome)
 {
+    std::string conteudo;
+    bool primeiro = true;
+    const bool existe = LerEmBlocos(nome, [&](const char* dados, std::size_t n) {
+        if (primeiro) {
+            conteudo.reserve(std::min(m_previsto, std::size_t{64} << 20));
+            primeiro = false;
+        }
+        conteudo.append(dados, n);
+    });
+    if (!existe) return std::nullopt;
+    return conteudo;
+}
+
+bool ArquivoZip::LerEmBlocos(std::string_view nome, const Receptor& receber, bool emParalelo)
+{
     const std::string nomeMembro(nome);
     const std::optional<std::uint64_t> posicao = Localizar(nome);
-    if (!posicao) return std::nullopt;
+    if (!posicao) return false;
     const auto indice = static_cast<zip_int64_t>(*posicao);
 
     zip_stat_t info;
     zip_stat_init(&info);
-    std::size_t previsto = 0;
+    m_previsto = 0;
     if (zip_stat_index(m_zip, static_cast<zip_uint64_t>(indice), 0, &info) == 0 && (info.valid & ZIP_STAT_SIZE)) {
         if (info.size > m_limiteMembro) Invalido("o membro " + nomeMembro + " é grande demais");
-        previsto = static_cast<std::size_t>(info.size);
+        m_previsto = static_cast<std::size_t>(info.size);
     }
 
     zip_file_t* membro = zip_fopen_index(m_zip, static_cast<zip_uint64_t>(indice), 0);
     if (!membro) Invalido("o membro " + nomeMembro + " não pode ser lido (" + zip_strerror(m_zip) + ")");
+    // Closed however the reading ends, the receiver's errors included.
+    struct Fechar {
+        zip_file_t* membro;
+        ~Fechar() { zip_fclose(membro); }
+    } fechar{membro};
 
     // The declared size is only a hint: the inflated stream is what gets counted.
-    std::string conteudo;
-    conteudo.reserve(std::min(previsto, std::size_t{64} << 20));
-    char bloco[65536];
-    for (;;) {
-        const zip_int64_t lidos = zip_fread(membro, bloco, sizeof bloco);
-        if (lidos < 0) {
-            std::string texto = zip_file_strerror(membro);
-            zip_fclose(membro);
-            Invalido("o membro " + nomeMembro + " está corrompido (" + texto + ")");
-        }
-        if (lidos == 0) break;
+    std::size_t lidosMembro = 0;
+    auto inflar = [&](char* destino, std::size_t tamanho) {
+        const zip_int64_t lidos = zip_fread(membro, destino, tamanho);
+        if (lidos < 0) Invalido("o membro " + nomeMembro + " está corrompido (" + zip_file_strerror(membro) + ")");
         const auto n = static_cast<std::size_t>(lidos);
-        if (conteudo.size() + n > m_limiteMembro || m_lidos + n > m_limiteTotal) {
-            zip_fclose(membro);
+        if (lidosMembro + n > m_limiteMembro || m_lidos + n > m_limiteTotal)
             Invalido("o membro " + nomeMembro + " descomprime além do tamanho permitido");
-        }
-        conteudo.append(bloco, n);
+        lidosMembro += n;
         m_lidos += n;
+        return n;
+    };
+
+    if (!emParalelo || m_previsto < BlocoParalelo) {
+        char bloco[65536];
+        while (const std::size_t n = inflar(bloco, sizeof bloco)) receber(bloco, n);
+        return true;
     }
-    zip_fclose(membro);
-    return conteudo;
+
+    // A large member is inflated on a thread of its own while the receiver takes the blocks already done.
+    struct Fila {
+        std::mutex mutex;
+        std::condition_variable mudou;
+        std::deque<std::string> prontos;
+        std::vector<std::string> livres;
+        bool fim = false, cancelado = false;
+        std::exception_ptr erro;
+    } fila;
+    struct Cancelado {};
+    std::thread inflador([&] {
+        try {
+            for (;;) {
+                std::string bloco;
+                {
+                    std::unique_lock<std::mutex> trava(fila.mutex);
+                    fila.mudou.wait(trava, [&] { return fila.cancelado || fila.prontos.size() < 4; });
+                    if (fila.cancelado) throw Cancelado{};
+                    if (!fila.livres.empty()) {
+                        bloco = std::move(fila.livres.back());
+                        fila.livres.pop_back();
+                    }
+                }
+                bloco.resize(BlocoParalelo);
+                std::size_t n = 0;
+                while (n < bloco.size()) {
+                    const std::size_t k = inflar(bloco.data() + n, bloco.size() - n);
+                    if (k == 0) break;
+                    n += k;
+                }
+                bloco.resize(n);
+                std::lock_guard<std::mutex> trava(fila.mutex);
+                if (n > 0) fila.prontos.push_back(std::move(bloco));
+                if (n == 0 || n < BlocoParalelo) break;
+                fila.mudou.notify_all();
+            }
+        } catch (const Cancelado&) {
+        } catch (...) {
+            std::lock_guard<std::mutex> trava(fila.mutex);
+            fila.erro = std::current_exception();
+        }
+        std::lock_guard<std::mutex> trava(fila.mutex);
+        fila.fim = true;
+        fila.mudou.notify_all();
+    });
+    auto parar = [&] {
+        {
+            std::lock_guard<std::mutex> trava(fila.mutex);
+            fila.cancelado = true;
+        }
+        fila.mudou.notify_all();
+        inflador.join();
+    };
+    for (;;) {
+        std::string bloco;
+        {
+            std::unique_lock<std::mutex> trava(fila.mutex);
+            fila.mudou.wait(trava, [&] { return fila.fim || !fila.prontos.empty(); });
+            if (fila.prontos.empty()) break;
+            bloco = std::move(fila.prontos.front());
+            fila.prontos.pop_front();
+        }
+        fila.mudou.notify_all();
+        try {
+            receber(bloco.data(), bloco.size());
+        } catch (...) {
+            parar();
+            throw;
+        }
+        std::lock_guard<std::mutex> trava(fila.mutex);
+        fila.livres.push_back(std::move(bloco));
+    }
+    inflador.join();
+    if (fila.erro) std::rethrow_exception(fila.erro);
+    return true;
 }
 
 std::vector<std::string> ArquivoZip::Nomes()

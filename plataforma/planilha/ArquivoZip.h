@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,9 +16,9 @@ typedef struct zip zip_t;
 // in ErroPlanilha(FormatoInvalido) instead of exhausting memory.
 class ArquivoZip {
 public:
-    // A sheet of a million mixed cells is some 35 MB of XML, and the model's workbooks are far smaller. The
-    // parsed document of a member can cost up to about 16 times its size (a node per few bytes of markup), so
-    // these caps are what bound the memory a hostile file can make the reader take.
+    // A sheet of a million cells is some 35 to 45 MB of XML, and the model's workbooks are far smaller. Worksheets
+    // and shared strings are parsed as they stream, but the small members are parsed whole (a tree can cost up to
+    // about 16 times the text), and every byte inflated costs time: these caps bound both for a hostile file.
     static constexpr std::size_t LimiteMembroPadrao = std::size_t{64} << 20;
     static constexpr std::size_t LimiteTotalPadrao = std::size_t{256} << 20;
 
@@ -40,10 +41,19 @@ public:
     // archive has no such member.
     std::optional<std::string> Ler(std::string_view nome);
 
+    // The member's bytes handed to receber a block at a time as they are inflated, under the same limits, so a
+    // large member is never whole in memory. False when the archive has no such member. emParalelo: a large member
+    // is inflated on a thread of its own while receber works on the blocks already inflated (receber itself runs
+    // on the calling thread, and the archive must not be touched by anyone else meanwhile).
+    using Receptor = std::function<void(const char* dados, std::size_t tamanho)>;
+    bool LerEmBlocos(std::string_view nome, const Receptor& receber, bool emParalelo = false);
+
     // The members' names as the archive spells them (folders left out), in archive order.
     std::vector<std::string> Nomes();
 
 private:
+    static constexpr std::size_t BlocoParalelo = std::size_t{256} << 10;
+
     explicit ArquivoZip(zip_t* zip) : m_zip(zip) {}
     std::optional<std::uint64_t> Localizar(std::string_view nome);
 
@@ -55,4 +65,5 @@ private:
     std::size_t m_limiteMembro = LimiteMembroPadrao;
     std::size_t m_limiteTotal = LimiteTotalPadrao;
     std::size_t m_lidos = 0;
+    std::size_t m_previsto = 0; // the size the member being read declares
 };

@@ -13,12 +13,13 @@
 
 struct ModeloGrafico;
 struct PlanilhaLida;
+class TextosLidos;
 
 // One worksheet in memory, owning its cells, texts, formulas and formats. After its workbook is closed every call
 // raises PonteiroInvalido.
 class CPlanilha final : public IPlanilha, public std::enable_shared_from_this<CPlanilha> {
 public:
-    using TextosCompartilhados = std::shared_ptr<const std::vector<std::string>>;
+    using TextosCompartilhados = std::shared_ptr<const TextosLidos>;
 
     explicit CPlanilha(std::string nome, std::shared_ptr<ContextoPasta> contexto = std::make_shared<ContextoPasta>());
     // A worksheet read from a file: its cells may point into the workbook's shared strings.

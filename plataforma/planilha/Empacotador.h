@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-// Zips package members with libzip into an archive held in memory, so that the file itself is written in one
-// place (GravacaoSegura) that controls the temporary file, the flush and the rename.
+// Zips whole package members into an archive held in memory (through EscritorZip), so that the file itself is written
+// in one place (GravacaoSegura) that controls the temporary file, the flush and the rename.
 class Empacotador {
 public:
     // The content must stay alive until Gerar.

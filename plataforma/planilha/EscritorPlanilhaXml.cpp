@@ -61,21 +61,38 @@ int Posicao(std::string_view nome)
     return nome == "extLst" ? PosicaoExtLst : -1;
 }
 
-void EscreverDimensao(EscritorXml& xml, const std::vector<std::uint64_t>& chaves)
+// Where the cells that hold a value or a format lie.
+struct Extensao {
+    std::uint32_t linha1 = 0, linha2 = 0, coluna1 = 0, coluna2 = 0;
+    bool Vazia() const { return linha1 == 0; }
+};
+
+Extensao MedirExtensao(const TabelaCelulas& celulas)
+{
+    Extensao e;
+    celulas.Percorrer([&](std::uint32_t linha, std::uint32_t coluna, const Celula& celula) {
+        if (celula.tipo == TipoValor::Vazia && celula.estilo == 0) return;
+        if (e.linha1 == 0) {
+            e.linha1 = linha;
+            e.coluna1 = e.coluna2 = coluna;
+        }
+        e.linha2 = linha;
+        e.coluna1 = std::min(e.coluna1, coluna);
+        e.coluna2 = std::max(e.coluna2, coluna);
+    });
+    return e;
+}
+
+void EscreverDimensao(EscritorXml& xml, const Extensao& e)
 {
     char buffer[TextoXlsx::TamanhoReferencia];
     xml.Seguro("<dimension ref=\"");
-    if (chaves.empty()) {
+    if (e.Vazia()) {
         xml.Seguro("A1");
     } else {
-        std::uint32_t colunaMin = ColunaDaChave(chaves.front()), colunaMax = colunaMin;
-        for (std::uint64_t chave : chaves) {
-            colunaMin = std::min(colunaMin, ColunaDaChave(chave));
-            colunaMax = std::max(colunaMax, ColunaDaChave(chave));
-        }
-        xml.Seguro(TextoXlsx::FormatarReferencia(buffer, LinhaDaChave(chaves.front()), colunaMin));
+        xml.Seguro(TextoXlsx::FormatarReferencia(buffer, e.linha1, e.coluna1));
         xml.Seguro(":");
-        xml.Seguro(TextoXlsx::FormatarReferencia(buffer, LinhaDaChave(chaves.back()), colunaMax));
+        xml.Seguro(TextoXlsx::FormatarReferencia(buffer, e.linha2, e.coluna2));
     }
     xml.Seguro("\"/>");
 }
@@ -138,20 +155,21 @@ void AbrirLinha(EscritorXml& xml, std::uint32_t linha, const AtributosLinha* a)
     xml.FecharAbertura();
 }
 
-void EscreverCelula(EscritorXml& xml, std::uint64_t chave, const Celula& celula, const CPlanilha& planilha,
-                    TabelaStrings& strings)
+void EscreverCelula(EscritorXml& xml, std::uint32_t linha, std::uint32_t coluna, std::string_view textoLinha,
+                    const Celula& celula, const CPlanilha& planilha, TabelaStrings& strings)
 {
-    char referencia[TextoXlsx::TamanhoReferencia];
+    char letras[TextoXlsx::TamanhoReferencia];
     char numero[TextoXlsx::TamanhoNumero];
     xml.Seguro("<c r=\"");
-    xml.Seguro(TextoXlsx::FormatarReferencia(referencia, LinhaDaChave(chave), ColunaDaChave(chave)));
+    xml.Seguro(TextoXlsx::FormatarColuna(letras, coluna));
+    xml.Seguro(textoLinha);
     xml.Seguro("\"");
     if (celula.estilo != 0) {
         xml.Seguro(" s=\"");
         xml.Seguro(TextoXlsx::FormatarInteiro(numero, celula.estilo));
         xml.Seguro("\"");
     }
-    const std::string* formula = planilha.FormulaDe(chave);
+    const std::string* formula = planilha.FormulaDe(ChaveCelula(linha, coluna));
     if (formula) {
         // A result kept from the file goes beside its formula; a text result is stored inline, as formula
         // results are.
@@ -214,17 +232,18 @@ void EscreverCelula(EscritorXml& xml, std::uint64_t chave, const Celula& celula,
     xml.Seguro("</v></c>");
 }
 
-void EscreverDados(EscritorXml& xml, const CPlanilha& planilha, const std::vector<std::uint64_t>& chaves,
-                   TabelaStrings& strings)
+void EscreverDados(EscritorXml& xml, const CPlanilha& planilha, bool semCelulas, TabelaStrings& strings)
 {
     const auto& linhas = planilha.Extras().linhas;
-    if (chaves.empty() && linhas.empty()) {
+    if (semCelulas && linhas.empty()) {
         xml.Seguro("<sheetData/>");
         return;
     }
     xml.Seguro("<sheetData>");
     auto formato = linhas.begin();
     std::uint32_t linhaAtual = 0;
+    char numeroLinha[TextoXlsx::TamanhoNumero];
+    std::string_view textoLinha;
     // Rows that only carry a height or a format are written between the rows with cells.
     auto formatosAte = [&](std::uint32_t limite) {
         for (; formato != linhas.end() && formato->first < limite; ++formato) {
@@ -232,18 +251,22 @@ void EscreverDados(EscritorXml& xml, const CPlanilha& planilha, const std::vecto
             xml.Seguro("</row>");
         }
     };
-    for (std::uint64_t chave : chaves) {
-        const std::uint32_t linha = LinhaDaChave(chave);
+    planilha.Celulas().Percorrer([&](std::uint32_t linha, std::uint32_t coluna, const Celula& celula) {
+        if (celula.tipo == TipoValor::Vazia && celula.estilo == 0) return;
         if (linha != linhaAtual) {
-            if (linhaAtual != 0) xml.Seguro("</row>");
+            if (linhaAtual != 0) {
+                xml.Seguro("</row>");
+                xml.Descarga();
+            }
             formatosAte(linha);
             const AtributosLinha* a = nullptr;
             if (formato != linhas.end() && formato->first == linha) a = &(formato++)->second;
             AbrirLinha(xml, linha, a);
             linhaAtual = linha;
+            textoLinha = TextoXlsx::FormatarInteiro(numeroLinha, linha);
         }
-        EscreverCelula(xml, chave, *planilha.Celulas().ProcurarChave(chave), planilha, strings);
-    }
+        EscreverCelula(xml, linha, coluna, textoLinha, celula, planilha, strings);
+    });
     if (linhaAtual != 0) xml.Seguro("</row>");
     formatosAte(MaxLinhasPlanilha + 1u);
     xml.Seguro("</sheetData>");
@@ -254,10 +277,15 @@ void EscreverDados(EscritorXml& xml, const CPlanilha& planilha, const std::vecto
 void EscreverPlanilhaXml(std::string& saida, const CPlanilha& planilha, TabelaStrings& strings,
                          std::string_view idDesenho)
 {
-    const std::vector<std::uint64_t> chaves = planilha.Celulas().ChavesOrdenadas();
-    const ExtrasPlanilha& extras = planilha.Extras();
     EscritorXml xml(saida);
-    saida.reserve(saida.size() + 256 + chaves.size() * 32);
+    EscreverPlanilhaXml(xml, planilha, strings, idDesenho);
+}
+
+void EscreverPlanilhaXml(EscritorXml& xml, const CPlanilha& planilha, TabelaStrings& strings,
+                         std::string_view idDesenho)
+{
+    const Extensao extensao = MedirExtensao(planilha.Celulas());
+    const ExtrasPlanilha& extras = planilha.Extras();
     xml.Declaracao();
     if (extras.atributosRaiz.empty()) {
         xml.Seguro("<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
@@ -304,9 +332,9 @@ void EscreverPlanilhaXml(std::string& saida, const CPlanilha& planilha, TabelaSt
             continue;
         }
         switch (item.gerado) {
-        case Gerado::Dimensao: EscreverDimensao(xml, chaves); break;
+        case Gerado::Dimensao: EscreverDimensao(xml, extensao); break;
         case Gerado::Colunas: EscreverColunas(xml, extras.colunas); break;
-        case Gerado::Dados: EscreverDados(xml, planilha, chaves, strings); break;
+        case Gerado::Dados: EscreverDados(xml, planilha, extensao.Vazia(), strings); break;
         case Gerado::Mesclas: EscreverMesclas(xml, extras.mesclas); break;
         case Gerado::Desenho:
             xml.Abrir("drawing");
@@ -316,4 +344,5 @@ void EscreverPlanilhaXml(std::string& saida, const CPlanilha& planilha, TabelaSt
         }
     }
     xml.Seguro("</worksheet>");
+    xml.Concluir();
 }

@@ -2,10 +2,11 @@
 
 #include "plataforma/planilha/CPlanilha.h"
 #include "plataforma/planilha/CopiaXml.h"
-#include "plataforma/planilha/Empacotador.h"
+#include "plataforma/planilha/ErroPlanilha.h"
 #include "plataforma/planilha/EscritorDesenho.h"
 #include "plataforma/planilha/EscritorPlanilhaXml.h"
 #include "plataforma/planilha/EscritorXml.h"
+#include "plataforma/planilha/EscritorZip.h"
 #include "plataforma/planilha/NomesPartes.h"
 #include "plataforma/planilha/PacoteModelo.h"
 #include "plataforma/planilha/TabelaStrings.h"
@@ -123,8 +124,20 @@ void EscreverCalculo(EscritorXml& xml, const pugi::xml_node& original, bool reca
     xml.FecharVazio();
 }
 
+// The worksheet's text cells without a formula: those are the cells written as shared strings.
+std::size_t TextosCompartilhados(const CPlanilha& planilha)
+{
+    std::size_t n = 0;
+    planilha.Celulas().Percorrer([&](std::uint32_t linha, std::uint32_t coluna, const Celula& celula) {
+        if ((celula.tipo == TipoValor::Texto || celula.tipo == TipoValor::TextoCompartilhado) &&
+            !planilha.FormulaDe(ChaveCelula(linha, coluna)))
+            ++n;
+    });
+    return n;
+}
+
 struct PlanilhaGravada {
-    std::string parte, id, membro;
+    std::string parte, id;
     Desenho desenho;
 };
 
@@ -282,16 +295,11 @@ std::string GerarXlsx(const std::vector<std::shared_ptr<CPlanilha>>& planilhas, 
     for (std::size_t i = 0; i < planilhas.size(); ++i)
         PrepararDesenho(*planilhas[i], gravadas[i].parte, pacote, nomes, gravadas[i].desenho);
 
-    TabelaStrings strings;
-    for (std::size_t i = 0; i < planilhas.size(); ++i)
-        EscreverPlanilhaXml(gravadas[i].membro, *planilhas[i], strings, gravadas[i].desenho.idNovo);
-
-    const bool comStrings = strings.Quantidade() > 0;
-    std::string membroStrings;
-    if (comStrings) {
-        EscritorXml xml(membroStrings);
-        strings.Escrever(xml);
-    }
+    // The sheets are streamed into the archive after the parts that name the shared strings, so whether there
+    // will be any is found out first (and the table of texts is sized once).
+    std::size_t celulasTexto = 0;
+    for (const auto& planilha : planilhas) celulasTexto += TextosCompartilhados(*planilha);
+    const bool comStrings = celulasTexto > 0;
 
     // Relationships of the workbook part.
     std::string relacoes;
@@ -309,7 +317,6 @@ std::string GerarXlsx(const std::vector<std::shared_ptr<CPlanilha>>& planilhas, 
         xml.Fechar("Relationships");
     }
 
-    Empacotador pacoteZip;
     std::vector<std::pair<std::string, std::string>> sobrescritas; // part, content type
     const std::string tipo = TipoConteudo;
     sobrescritas.emplace_back(parteWorkbook, tipo + "sheet.main+xml");
@@ -381,18 +388,38 @@ std::string GerarXlsx(const std::vector<std::shared_ptr<CPlanilha>>& planilhas, 
         xml.Fechar("Types");
     }
 
-    pacoteZip.Adicionar("[Content_Types].xml", tipos);
-    if (!pacote) pacoteZip.Adicionar("_rels/.rels", raiz);
-    pacoteZip.Adicionar(parteWorkbook, pasta);
-    pacoteZip.Adicionar(RelacoesDe(parteWorkbook), relacoes);
-    if (!pacote) pacoteZip.Adicionar(parteEstilos, estilos);
-    if (comStrings) pacoteZip.Adicionar(parteStrings, membroStrings);
-    for (const PlanilhaGravada& g : gravadas) pacoteZip.Adicionar(g.parte, g.membro);
-    for (const auto& [parte, bytes] : relacoesPlanilhas) pacoteZip.Adicionar(parte, bytes);
+    EscritorZip zip;
+    zip.Membro("[Content_Types].xml", tipos);
+    if (!pacote) zip.Membro("_rels/.rels", raiz);
+    zip.Membro(parteWorkbook, pasta);
+    zip.Membro(RelacoesDe(parteWorkbook), relacoes);
+    if (!pacote) zip.Membro(parteEstilos, estilos);
+
+    // Each worksheet goes into its member as it is written, a block at a time.
+    TabelaStrings strings;
+    strings.Reservar(celulasTexto);
+    std::string bloco;
+    auto paraZip = [&zip](std::string& dados) { zip.Escrever(dados); };
+    for (std::size_t i = 0; i < planilhas.size(); ++i) {
+        zip.Abrir(gravadas[i].parte);
+        EscritorXml xml(bloco, paraZip, EscritorZip::Bloco);
+        EscreverPlanilhaXml(xml, *planilhas[i], strings, gravadas[i].desenho.idNovo);
+        zip.Fechar();
+    }
+    if (comStrings != (strings.Quantidade() > 0))
+        throw ErroPlanilha(StatusPlanilha::EscritaFalhou, "IPastaTrabalho", "tabela de textos inconsistente");
+    if (comStrings) {
+        zip.Abrir(parteStrings);
+        EscritorXml xml(bloco, paraZip, EscritorZip::Bloco);
+        strings.Escrever(xml);
+        zip.Fechar();
+    }
+
+    for (const auto& [parte, bytes] : relacoesPlanilhas) zip.Membro(parte, bytes);
     for (const PlanilhaGravada& g : gravadas)
-        for (const auto& [parte, bytes, t] : g.desenho.membros) pacoteZip.Adicionar(parte, bytes);
+        for (const auto& [parte, bytes, t] : g.desenho.membros) zip.Membro(parte, bytes);
     if (pacote)
         for (const auto& [parte, bytes] : pacote->partes)
-            if (!escritas.count(Minusculas(parte))) pacoteZip.Adicionar(parte, bytes);
-    return pacoteZip.Gerar();
+            if (!escritas.count(Minusculas(parte))) zip.Membro(parte, bytes);
+    return zip.Concluir();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -8,7 +10,25 @@
 // escaping, so no caller ever builds markup from raw text.
 class EscritorXml {
 public:
+    // Receives the text written so far and takes it, leaving the string empty.
+    using Destino = std::function<void(std::string&)>;
+
     explicit EscritorXml(std::string& saida) : m_saida(saida) {}
+    // Streaming: at each Descarga point where the text holds at least `bloco` bytes it goes to the destination,
+    // so a large member is never whole in memory. Concluir passes on the rest.
+    EscritorXml(std::string& saida, Destino destino, std::size_t bloco)
+        : m_saida(saida), m_destino(std::move(destino)), m_bloco(bloco)
+    {
+    }
+
+    void Descarga()
+    {
+        if (m_destino && m_saida.size() >= m_bloco) m_destino(m_saida);
+    }
+    void Concluir()
+    {
+        if (m_destino && !m_saida.empty()) m_destino(m_saida);
+    }
 
     void Declaracao();
 
@@ -45,4 +65,6 @@ public:
 
 private:
     std::string& m_saida;
+    Destino m_destino;
+    std::size_t m_bloco = 0;
 };

@@ -1,5 +1,6 @@
 #include "plataforma/planilha/LeitorXlsx.h"
 
+#include "plataforma/planilha/AnalisadorXml.h"
 #include "plataforma/planilha/ArquivoZip.h"
 #include "plataforma/planilha/CopiaXml.h"
 #include "plataforma/planilha/ErroPlanilha.h"
@@ -79,21 +80,6 @@ std::string TextoElemento(const pugi::xml_node& no)
     return TextoXlsx::DecodificarConteudo(Conteudo(no, apoio));
 }
 
-// A rich or plain string item (<si> or <is>): its runs' texts joined, phonetic hints left out.
-std::string TextoItem(const pugi::xml_node& item)
-{
-    std::string texto;
-    for (pugi::xml_node no = item.first_child(); no; no = no.next_sibling()) {
-        if (no.type() != pugi::node_element) continue;
-        if (E(no, "t")) {
-            texto += TextoElemento(no);
-        } else if (E(no, "r")) {
-            if (pugi::xml_node t = Filho(no, "t")) texto += TextoElemento(t);
-        }
-    }
-    return texto;
-}
-
 struct Xml {
     std::string buffer; // pugixml parses in place: the document points into it
     pugi::xml_document documento;
@@ -107,10 +93,8 @@ void Analisar(Xml& xml, const std::string& nome)
     if (!r) Invalido("XML inválido em " + nome + ": " + r.description());
 }
 
-// Reads and parses a member; estimativaCelulas, when given, receives a count of the "<c" start tags in the raw
-// text (taken before the parser rewrites it in place).
-std::unique_ptr<Xml> LerXml(ArquivoZip& arquivo, const std::string& nome, bool obrigatorio,
-                            std::size_t* estimativaCelulas = nullptr)
+// Reads and parses a small member whole.
+std::unique_ptr<Xml> LerXml(ArquivoZip& arquivo, const std::string& nome, bool obrigatorio)
 {
     std::optional<std::string> bytes = arquivo.Ler(nome);
     if (!bytes) {
@@ -119,20 +103,6 @@ std::unique_ptr<Xml> LerXml(ArquivoZip& arquivo, const std::string& nome, bool o
     }
     auto xml = std::make_unique<Xml>();
     xml->buffer = std::move(*bytes);
-    if (estimativaCelulas) {
-        // A sequential scan of the text costs far less than growing the cell table step by step as a large
-        // sheet is read. Prefixed tags are not counted: the table then simply grows as it would anyway.
-        std::size_t celulas = 0;
-        const std::string_view texto = xml->buffer;
-        for (std::size_t i = texto.find('<'); i != std::string_view::npos && i + 2 < texto.size();
-             i = texto.find('<', i + 1)) {
-            const char seguinte = texto[i + 2];
-            if (texto[i + 1] == 'c' && (seguinte == ' ' || seguinte == '>' || seguinte == '/')) ++celulas;
-        }
-        // "<c" inside a CDATA section counts too; a real cell with a value takes at least 15 bytes
-        // ("<c><v>1</v></c>"), which bounds what a crafted text can make the table reserve.
-        *estimativaCelulas = std::min(celulas, texto.size() / 15);
-    }
     Analisar(*xml, nome);
     return xml;
 }
@@ -245,140 +215,617 @@ void LerTiposConteudo(ArquivoZip& arquivo, PacoteModelo& pacote)
     }
 }
 
-std::vector<std::string> LerStrings(ArquivoZip& arquivo, const std::string& parte)
+// Element and attribute names compared without their namespace prefix.
+bool Nome(const char* nome, const char* local)
 {
-    std::vector<std::string> strings;
-    const std::unique_ptr<Xml> xml = LerXml(arquivo, parte, true);
-    const pugi::xml_node raiz = xml->documento.document_element();
-    if (!E(raiz, "sst")) Invalido(parte + " não é uma tabela de textos");
-    for (pugi::xml_node si = raiz.first_child(); si; si = si.next_sibling())
-        if (si.type() == pugi::node_element && E(si, "si")) strings.push_back(TextoItem(si));
-    return strings;
+    if (std::strcmp(nome, local) == 0) return true; // the usual, unprefixed spelling
+    const char* doisPontos = std::strchr(nome, ':');
+    return doisPontos && std::strcmp(doisPontos + 1, local) == 0;
 }
 
-class LeitorPlanilha {
+const char* Atributo(const char** atributos, const char* nome)
+{
+    for (const char** a = atributos; *a; a += 2)
+        if (std::strcmp(a[0], nome) == 0) return a[1];
+    return nullptr;
+}
+
+// A rich or plain string item (<si> or <is>) as it streams: the texts of its <t> children and of the first <t> of
+// each run joined, phonetic hints left out. Begin at the item's start tag, feed it every event inside, take the
+// text at its end tag.
+class LeitorItemTexto {
+public:
+    void Comecar(int profundidadeItem)
+    {
+        m_item = profundidadeItem;
+        m_texto.clear();
+        m_coletando = 0;
+        m_naCorrida = m_tDaCorrida = false;
+    }
+    void Inicio(const char* nome, int profundidade)
+    {
+        if (m_coletando) return;
+        if (profundidade == m_item + 1) {
+            m_naCorrida = Nome(nome, "r");
+            m_tDaCorrida = false;
+            if (Nome(nome, "t")) Coletar(profundidade);
+        } else if (profundidade == m_item + 2 && m_naCorrida && !m_tDaCorrida && Nome(nome, "t")) {
+            m_tDaCorrida = true; // only a run's first <t>
+            Coletar(profundidade);
+        }
+    }
+    void Fim(int profundidade)
+    {
+        if (m_coletando && profundidade == m_coletando) {
+            m_texto += TextoXlsx::DecodificarConteudo(m_bruto);
+            m_coletando = 0;
+        }
+    }
+    void Texto(const char* texto, std::size_t n, int profundidade)
+    {
+        if (m_coletando && profundidade == m_coletando) m_bruto.append(texto, n);
+    }
+    std::string& Resultado() { return m_texto; }
+
+private:
+    void Coletar(int profundidade)
+    {
+        m_coletando = profundidade;
+        m_bruto.clear();
+    }
+
+    int m_item = 0;
+    int m_coletando = 0; // depth of the <t> whose own text is being gathered, 0 when none
+    bool m_naCorrida = false, m_tDaCorrida = false;
+    std::string m_bruto;
+    std::string m_texto;
+};
+
+class LeitorStrings final : public AnalisadorXml::Tratador {
+public:
+    LeitorStrings(TextosLidos& destino, const std::string& parte) : m_destino(destino), m_parte(parte) {}
+
+    void Inicio(const char* nome, const char**) override
+    {
+        ++m_profundidade;
+        if (m_profundidade == 1) {
+            if (!Nome(nome, "sst")) Invalido(m_parte + " não é uma tabela de textos");
+        } else if (m_profundidade == 2) {
+            m_noItem = Nome(nome, "si");
+            if (m_noItem) m_item.Comecar(2);
+        } else if (m_noItem) {
+            m_item.Inicio(nome, m_profundidade);
+        }
+    }
+    void Fim(const char*) override
+    {
+        if (m_noItem) {
+            if (m_profundidade == 2) {
+                if (!m_destino.Acrescentar(m_item.Resultado())) Invalido(m_parte + ": textos grandes demais");
+                m_noItem = false;
+            } else {
+                m_item.Fim(m_profundidade);
+            }
+        }
+        --m_profundidade;
+    }
+    void Texto(const char* texto, std::size_t n) override
+    {
+        if (m_noItem) m_item.Texto(texto, n, m_profundidade);
+    }
+
+private:
+    TextosLidos& m_destino;
+    const std::string& m_parte;
+    int m_profundidade = 0;
+    bool m_noItem = false;
+    LeitorItemTexto m_item;
+};
+
+// Streams a member through a handler.
+void AnalisarMembro(ArquivoZip& arquivo, const std::string& parte, AnalisadorXml::Tratador& tratador)
+{
+    AnalisadorXml analisador(tratador, parte);
+    const bool existe = arquivo.LerEmBlocos(
+        parte, [&](const char* dados, std::size_t n) { analisador.Alimentar(dados, n); }, true);
+    if (!existe) Invalido("falta a parte " + parte);
+    analisador.Terminar();
+}
+
+// An element the engine keeps without understanding it, written back through the engine's writer as it streams
+// by: the same text the whole-tree copy gives (white space between elements dropped, a white-space-only text kept
+// when it is all an element holds, comments and processing instructions left out).
+class CopiaFluxo {
+public:
+    explicit CopiaFluxo(std::string& saida) : m_xml(saida) {}
+
+    void Inicio(const char* nome, const char** atributos)
+    {
+        ++m_nivel;
+        if (m_nivel > ProfundidadeMaxima) return;
+        EscreverTexto(false);
+        if (m_aberturaPendente) m_xml.FecharAbertura();
+        if (!m_temFilho.empty()) m_temFilho.back() = true;
+        m_xml.Abrir(nome);
+        for (const char** a = atributos; *a; a += 2) m_xml.Atributo(a[0], a[1]);
+        m_aberturaPendente = true;
+        m_temFilho.push_back(false);
+    }
+    void Fim(const char* nome)
+    {
+        if (m_nivel-- > ProfundidadeMaxima) return;
+        EscreverTexto(true);
+        if (m_aberturaPendente)
+            m_xml.FecharVazio();
+        else
+            m_xml.Fechar(nome);
+        m_aberturaPendente = false;
+        m_temFilho.pop_back();
+    }
+    void Texto(const char* texto, std::size_t n)
+    {
+        if (m_nivel > ProfundidadeMaxima) return;
+        m_texto.append(texto, n);
+        if (m_cdata) m_textoCdata = true;
+    }
+    void Cdata(bool dentro)
+    {
+        m_cdata = dentro;
+        if (dentro) m_textoCdata = true;
+    }
+
+private:
+    static constexpr int ProfundidadeMaxima = 257; // the element kept and 256 levels below it
+
+    void EscreverTexto(bool fimDoPai)
+    {
+        if (m_texto.empty()) return;
+        const bool soEspaco = m_texto.find_first_not_of(" \t\r\n") == std::string::npos;
+        if (!soEspaco || m_textoCdata || (fimDoPai && !m_temFilho.back())) {
+            if (m_aberturaPendente) {
+                m_xml.FecharAbertura();
+                m_aberturaPendente = false;
+            }
+            m_xml.TextoLiteral(m_texto);
+            m_temFilho.back() = true;
+        }
+        m_texto.clear();
+        m_textoCdata = false;
+    }
+
+    EscritorXml m_xml;
+    int m_nivel = 0;
+    bool m_aberturaPendente = false;
+    std::vector<bool> m_temFilho; // per open element: whether anything was written inside it
+    std::string m_texto;
+    bool m_textoCdata = false, m_cdata = false;
+};
+
+class LeitorPlanilha final : public AnalisadorXml::Tratador {
 public:
     LeitorPlanilha(PlanilhaLida& destino, std::size_t qtdStrings, const std::string& parte)
         : m_destino(destino), m_qtdStrings(qtdStrings), m_parte(parte)
     {
     }
 
-    void Ler(const pugi::xml_node& raiz)
+    void Inicio(const char* nome, const char** atributos) override
     {
-        if (!E(raiz, "worksheet")) Invalido(m_parte + " não é uma planilha");
-        ExtrasPlanilha& extras = m_destino.extras;
-        {
-            std::string atributos;
-            EscritorXml xml(atributos);
-            CopiaXml::EscreverAtributos(xml, raiz);
-            extras.atributosRaiz = std::move(atributos);
+        const int p = ++m_profundidade;
+        if (m_copia) {
+            m_copia->Inicio(nome, atributos);
+            return;
         }
-        for (pugi::xml_node no = raiz.first_child(); no; no = no.next_sibling()) {
-            if (no.type() != pugi::node_element) continue;
-            const char* nome = Local(no.name());
-            if (std::strcmp(nome, "sheetData") == 0) {
-                LerDados(no);
-            } else if (std::strcmp(nome, "cols") == 0) {
-                LerColunas(no);
-            } else if (std::strcmp(nome, "mergeCells") == 0) {
-                LerMesclas(no);
-            } else if (std::strcmp(nome, "dimension") == 0) {
-                // written anew from the cells
-            } else {
-                if (std::strcmp(nome, "sheetFormatPr") == 0) {
-                    double largura = 0;
-                    if (TextoXlsx::LerNumero(no.attribute("defaultColWidth").value(), largura) && largura > 0 &&
-                        largura < 256)
-                        extras.larguraPadrao = largura;
-                }
-                extras.elementos.push_back({nome, CopiaXml::Texto(no)});
+        if (p == 1) {
+            if (!Nome(nome, "worksheet")) Invalido(m_parte + " não é uma planilha");
+            std::string texto;
+            EscritorXml xml(texto);
+            for (const char** a = atributos; *a; a += 2) xml.Atributo(a[0], a[1]);
+            m_destino.extras.atributosRaiz = std::move(texto);
+            return;
+        }
+        if (p == 2) {
+            IniciarSecao(nome, atributos);
+            return;
+        }
+        switch (m_secao) {
+        case Secao::Dados: InicioDados(nome, atributos, p); break;
+        case Secao::Colunas:
+            if (p == 3 && Nome(nome, "col")) LerColuna(atributos);
+            break;
+        case Secao::Mesclas:
+            if (p == 3 && Nome(nome, "mergeCell")) LerMescla(atributos);
+            break;
+        default: break;
+        }
+    }
+
+    void Fim(const char* nome) override
+    {
+        const int p = m_profundidade--;
+        if (m_copia) {
+            m_copia->Fim(nome);
+            if (p == 2) {
+                m_copia.reset();
+                m_destino.extras.elementos.push_back({m_nomeCopia, std::move(m_textoCopia)});
+                m_textoCopia.clear();
+            }
+            return;
+        }
+        if (p == 2) {
+            m_secao = Secao::Nenhuma;
+            return;
+        }
+        if (m_secao != Secao::Dados) return;
+        if (p == 3 && m_naLinha) {
+            ConcluirLinha();
+        } else if (p == 4 && m_naCelula) {
+            ConcluirCelula();
+        } else if (m_naCelula) {
+            if (m_coletando == p) m_coletando = 0;
+            if (m_noItem) {
+                if (p == 5)
+                    m_noItem = false;
+                else
+                    m_item.Fim(p);
             }
         }
+    }
+
+    void Texto(const char* texto, std::size_t n) override
+    {
+        if (m_copia) {
+            m_copia->Texto(texto, n);
+        } else if (m_naCelula) {
+            if (m_coletando == m_profundidade)
+                m_coletado->append(texto, n);
+            else if (m_noItem)
+                m_item.Texto(texto, n, m_profundidade);
+        }
+    }
+
+    void Cdata(bool dentro) override
+    {
+        if (m_copia) m_copia->Cdata(dentro);
+    }
+
+    void Concluir()
+    {
+        // Once for the whole sheet, however many cell tables it has: each row is merged once.
+        ConcluirDados();
         ExpandirFormulasCompartilhadas();
     }
 
 private:
-    static bool Verdadeiro(const pugi::xml_attribute& a)
+    enum class Secao {
+        Nenhuma,
+        Dados,
+        Colunas,
+        Mesclas,
+        Ignorada
+    };
+
+    void IniciarSecao(const char* nome, const char** atributos)
     {
-        return std::strcmp(a.value(), "1") == 0 || std::strcmp(a.value(), "true") == 0;
+        const char* local = Local(nome);
+        if (std::strcmp(local, "sheetData") == 0) {
+            m_secao = Secao::Dados;
+        } else if (std::strcmp(local, "cols") == 0) {
+            m_secao = Secao::Colunas;
+        } else if (std::strcmp(local, "mergeCells") == 0) {
+            m_secao = Secao::Mesclas;
+        } else if (std::strcmp(local, "dimension") == 0) {
+            m_secao = Secao::Ignorada; // written anew from the cells
+        } else {
+            if (std::strcmp(local, "sheetFormatPr") == 0) {
+                double largura = 0;
+                if (TextoXlsx::LerNumero(Valor(atributos, "defaultColWidth"), largura) && largura > 0 && largura < 256)
+                    m_destino.extras.larguraPadrao = largura;
+            }
+            m_secao = Secao::Ignorada;
+            m_nomeCopia = local;
+            m_copia = std::make_unique<CopiaFluxo>(m_textoCopia);
+            m_copia->Inicio(nome, atributos);
+        }
     }
 
-    static std::uint32_t Inteiro(const pugi::xml_attribute& a, std::uint32_t limite)
+    static const char* Valor(const char** atributos, const char* nome)
+    {
+        const char* v = Atributo(atributos, nome);
+        return v ? v : "";
+    }
+
+    static bool Verdadeiro(const char* v) { return std::strcmp(v, "1") == 0 || std::strcmp(v, "true") == 0; }
+
+    static std::uint32_t Inteiro(const char* v, std::uint32_t limite)
     {
         std::uint32_t valor = 0;
-        if (std::strcmp(a.value(), "0") == 0) return 0;
-        if (a && !TextoXlsx::LerInteiroPositivo(a.value(), limite, valor)) return 0;
+        if (!v || std::strcmp(v, "0") == 0) return 0;
+        if (!TextoXlsx::LerInteiroPositivo(v, limite, valor)) return 0;
         return valor;
     }
 
-    void LerColunas(const pugi::xml_node& cols)
+    void LerColuna(const char** atributos)
     {
-        for (pugi::xml_node col = cols.first_child(); col; col = col.next_sibling()) {
-            if (col.type() != pugi::node_element || !E(col, "col")) continue;
-            ColunaLargura c;
-            c.min = Inteiro(col.attribute("min"), MaxColunasPlanilha);
-            c.max = Inteiro(col.attribute("max"), MaxColunasPlanilha);
-            if (c.min == 0 || c.max < c.min) Falhar("coluna inválida");
-            double largura = 0;
-            if (TextoXlsx::LerNumero(col.attribute("width").value(), largura) && largura >= 0 && largura <= 255)
-                c.largura = largura;
-            c.personalizada = Verdadeiro(col.attribute("customWidth"));
-            c.estilo = Inteiro(col.attribute("style"), 0xFFFFFFu);
-            c.oculta = Verdadeiro(col.attribute("hidden"));
-            c.nivel = Inteiro(col.attribute("outlineLevel"), 7);
-            auto& colunas = m_destino.extras.colunas;
-            if (!colunas.empty() && c.min <= colunas.back().max) Falhar("colunas sobrepostas");
-            colunas.push_back(c);
-        }
+        ColunaLargura c;
+        c.min = Inteiro(Atributo(atributos, "min"), MaxColunasPlanilha);
+        c.max = Inteiro(Atributo(atributos, "max"), MaxColunasPlanilha);
+        if (c.min == 0 || c.max < c.min) Falhar("coluna inválida");
+        double largura = 0;
+        if (TextoXlsx::LerNumero(Valor(atributos, "width"), largura) && largura >= 0 && largura <= 255)
+            c.largura = largura;
+        c.personalizada = Verdadeiro(Valor(atributos, "customWidth"));
+        c.estilo = Inteiro(Atributo(atributos, "style"), 0xFFFFFFu);
+        c.oculta = Verdadeiro(Valor(atributos, "hidden"));
+        c.nivel = Inteiro(Atributo(atributos, "outlineLevel"), 7);
+        auto& colunas = m_destino.extras.colunas;
+        if (!colunas.empty() && c.min <= colunas.back().max) Falhar("colunas sobrepostas");
+        colunas.push_back(c);
     }
 
-    void LerMesclas(const pugi::xml_node& mesclas)
+    void LerMescla(const char** atributos)
     {
-        for (pugi::xml_node m = mesclas.first_child(); m; m = m.next_sibling()) {
-            if (m.type() != pugi::node_element || !E(m, "mergeCell")) continue;
-            const std::string_view ref = m.attribute("ref").value();
-            const auto doisPontos = ref.find(':');
-            AreaCelulas area;
-            if (doisPontos == std::string_view::npos ||
-                !TextoXlsx::LerReferencia(ref.substr(0, doisPontos), area.linha1, area.coluna1) ||
-                !TextoXlsx::LerReferencia(ref.substr(doisPontos + 1), area.linha2, area.coluna2) ||
-                area.linha2 < area.linha1 || area.coluna2 < area.coluna1)
-                Falhar("mesclagem inválida \"" + std::string(ref) + "\"");
-            m_destino.extras.mesclas.push_back(area);
-        }
+        const std::string_view ref = Valor(atributos, "ref");
+        const auto doisPontos = ref.find(':');
+        AreaCelulas area;
+        if (doisPontos == std::string_view::npos ||
+            !TextoXlsx::LerReferencia(ref.substr(0, doisPontos), area.linha1, area.coluna1) ||
+            !TextoXlsx::LerReferencia(ref.substr(doisPontos + 1), area.linha2, area.coluna2) ||
+            area.linha2 < area.linha1 || area.coluna2 < area.coluna1)
+            Falhar("mesclagem inválida \"" + std::string(ref) + "\"");
+        m_destino.extras.mesclas.push_back(area);
     }
 
-    void LerDados(const pugi::xml_node& dados)
+    void InicioDados(const char* nome, const char** atributos, int p)
     {
-        std::uint32_t linhaAnterior = 0;
-        for (pugi::xml_node linha = dados.first_child(); linha; linha = linha.next_sibling()) {
-            if (linha.type() != pugi::node_element || !E(linha, "row")) continue;
-            std::uint32_t numero = linhaAnterior + 1;
-            if (pugi::xml_attribute r = linha.attribute("r")) {
-                if (!TextoXlsx::LerInteiroPositivo(r.value(), MaxLinhasPlanilha, numero))
-                    Falhar(std::string("linha inválida \"") + r.value() + "\"");
-            } else if (numero > static_cast<std::uint32_t>(MaxLinhasPlanilha)) {
-                Falhar("linhas demais");
+        if (p == 3) {
+            if (Nome(nome, "row")) IniciarLinha(atributos);
+        } else if (p == 4) {
+            if (m_naLinha && Nome(nome, "c")) IniciarCelula(atributos);
+        } else if (m_naCelula) {
+            if (m_noItem) {
+                m_item.Inicio(nome, p);
+            } else if (p == 5) {
+                // The first of each child counts, as a tree reader's first-child lookup would have it.
+                const char* local = Local(nome);
+                if (std::strcmp(local, "v") == 0 && !m_temV) {
+                    m_temV = true;
+                    Coletar(m_v, p);
+                } else if (std::strcmp(local, "f") == 0 && !m_temF) {
+                    m_temF = true;
+                    m_tipoFormula = Valor(atributos, "t");
+                    m_siFormula = Inteiro(Atributo(atributos, "si"), 0xFFFFFFu);
+                    Coletar(m_f, p);
+                } else if (std::strcmp(local, "is") == 0 && !m_temIs) {
+                    m_temIs = true;
+                    m_noItem = true;
+                    m_item.Comecar(p);
+                }
             }
-            linhaAnterior = numero;
-            LerAtributosLinha(linha, numero);
-            LerLinha(linha, numero);
         }
     }
 
-    void LerAtributosLinha(const pugi::xml_node& linha, std::uint32_t numero)
+    void Coletar(std::string& destino, int p)
     {
+        destino.clear();
+        m_coletado = &destino;
+        m_coletando = p;
+    }
+
+    void IniciarLinha(const char** atributos)
+    {
+        std::uint32_t numero = m_linhaAnterior + 1;
+        if (const char* r = Atributo(atributos, "r")) {
+            if (!TextoXlsx::LerInteiroPositivo(r, MaxLinhasPlanilha, numero))
+                Falhar(std::string("linha inválida \"") + r + "\"");
+        } else if (numero > static_cast<std::uint32_t>(MaxLinhasPlanilha)) {
+            Falhar("linhas demais");
+        }
+        m_linhaAnterior = numero;
+        m_linha = numero;
+        m_naLinha = true;
+        m_colunaAnterior = 0;
+        m_celulasLinha.clear();
+        m_linhaDesordenada = false;
+
         AtributosLinha a;
         double altura = 0;
-        if (TextoXlsx::LerNumero(linha.attribute("ht").value(), altura) && altura >= 0 && altura <= 409.5)
-            a.altura = altura;
-        a.alturaPersonalizada = Verdadeiro(linha.attribute("customHeight"));
-        a.estiloPersonalizado = Verdadeiro(linha.attribute("customFormat"));
-        a.estilo = a.estiloPersonalizado ? Inteiro(linha.attribute("s"), 0xFFFFFFu) : 0;
-        a.oculta = Verdadeiro(linha.attribute("hidden"));
-        a.nivel = Inteiro(linha.attribute("outlineLevel"), 7);
+        if (TextoXlsx::LerNumero(Valor(atributos, "ht"), altura) && altura >= 0 && altura <= 409.5) a.altura = altura;
+        a.alturaPersonalizada = Verdadeiro(Valor(atributos, "customHeight"));
+        a.estiloPersonalizado = Verdadeiro(Valor(atributos, "customFormat"));
+        a.estilo = a.estiloPersonalizado ? Inteiro(Atributo(atributos, "s"), 0xFFFFFFu) : 0;
+        a.oculta = Verdadeiro(Valor(atributos, "hidden"));
+        a.nivel = Inteiro(Atributo(atributos, "outlineLevel"), 7);
         if (a.altura > 0 || a.alturaPersonalizada || a.estiloPersonalizado || a.oculta || a.nivel > 0)
             m_destino.extras.linhas[numero] = a;
+    }
+
+    void IniciarCelula(const char** atributos)
+    {
+        // One pass over the attributes: this runs for every cell.
+        const char *r = nullptr, *t = "", *s = nullptr;
+        for (const char** a = atributos; *a; a += 2) {
+            const char* nome = a[0];
+            if (nome[0] == 0 || nome[1] != 0) continue;
+            if (nome[0] == 'r')
+                r = a[1];
+            else if (nome[0] == 't')
+                t = a[1];
+            else if (nome[0] == 's')
+                s = a[1];
+        }
+        std::uint32_t l = m_linha, coluna = m_colunaAnterior + 1;
+        if (r) {
+            if (!TextoXlsx::LerReferencia(r, l, coluna))
+                Falhar(std::string("referência de célula inválida \"") + r + "\"");
+        } else if (coluna > static_cast<std::uint32_t>(MaxColunasPlanilha)) {
+            Falhar("colunas demais");
+        }
+        m_colunaAnterior = coluna;
+        m_linhaCelula = l;
+        m_colunaCelula = coluna;
+        m_tipo = t;
+        m_estilo = s ? Inteiro(s, 0xFFFFFFu) : 0;
+        m_naCelula = true;
+        m_temV = m_temF = m_temIs = m_noItem = false;
+        m_coletando = 0;
+    }
+
+    // The cell's value from its type and its children, as the format defines them.
+    void ConcluirCelula()
+    {
+        m_naCelula = false;
+        m_coletando = 0;
+        const std::uint32_t linha = m_linhaCelula, coluna = m_colunaCelula;
+        const char* tipo = m_tipo.c_str();
+        Celula celula;
+        celula.estilo = m_estilo;
+        bool guardar = m_estilo != 0;
+        // An error cell's formula is how the engine keeps the sign of an infinity, not a formula to keep.
+        if (std::strcmp(tipo, "e") != 0 && m_temF) {
+            switch (LerFormula(linha, coluna)) {
+            case Formula::Propria:
+                celula.tipo = TipoValor::Formula;
+                guardar = true;
+                break;
+            case Formula::Seguidora: guardar = true; break; // found again when the shared formulas are expanded
+            case Formula::Nenhuma: break;
+            }
+        }
+        if (std::strcmp(tipo, "inlineStr") == 0) {
+            if (m_temIs)
+                Texto(celula, std::move(m_item.Resultado()));
+            else if (m_temV)
+                Texto(celula, TextoXlsx::DecodificarConteudo(m_v));
+        } else if (m_temV) {
+            if (std::strcmp(tipo, "str") == 0 || std::strcmp(tipo, "d") == 0) {
+                Texto(celula, TextoXlsx::DecodificarConteudo(m_v));
+            } else {
+                const std::string_view texto = TextoXlsx::Aparar(m_v);
+                // An empty <v/> (a formula some writers store without its result) holds no value either.
+                if (!texto.empty()) LerValor(celula, tipo, texto);
+            }
+        }
+        if (celula.tipo != TipoValor::Vazia) guardar = true;
+        if (!guardar) return;
+        if (linha != m_linha) {
+            // A cell whose reference names another row: put in place once the whole sheet is read.
+            m_atrasadas.push_back({ChaveCelula(linha, coluna), celula});
+            return;
+        }
+        if (!m_celulasLinha.empty() && coluna <= m_celulasLinha.back().coluna) m_linhaDesordenada = true;
+        m_celulasLinha.push_back({coluna, celula});
+    }
+
+    void LerValor(Celula& celula, const char* tipo, std::string_view texto)
+    {
+        if (*tipo == 0 || std::strcmp(tipo, "n") == 0) {
+            double valor = 0;
+            if (!TextoXlsx::LerNumero(texto, valor)) Falhar("número inválido");
+            Numero(celula, valor);
+        } else if (std::strcmp(tipo, "s") == 0) {
+            std::uint32_t indice = 0;
+            if (texto == "0") {
+                indice = 0;
+            } else if (!TextoXlsx::LerInteiroPositivo(texto, 0xFFFFFFFEu, indice)) {
+                Falhar("índice de texto inválido");
+            }
+            if (indice >= m_qtdStrings) Falhar("índice de texto fora da tabela de textos");
+            celula.tipo = TipoValor::TextoCompartilhado;
+            celula.texto = indice;
+        } else if (std::strcmp(tipo, "b") == 0) {
+            if (texto == "1" || texto == "true")
+                Numero(celula, 1.0);
+            else if (texto == "0" || texto == "false")
+                Numero(celula, 0.0);
+            else
+                Falhar("valor lógico inválido");
+        } else if (std::strcmp(tipo, "e") == 0) {
+            Numero(celula, TextoXlsx::ValorErro(texto, m_temF ? std::string_view(m_f) : std::string_view()));
+        } else {
+            Falhar(std::string("tipo de célula desconhecido \"") + tipo + "\"");
+        }
+    }
+
+    static void Numero(Celula& celula, double valor)
+    {
+        celula.tipo = std::isfinite(valor) ? TipoValor::Numero : TipoValor::Erro;
+        celula.numero = valor;
+    }
+
+    void Texto(Celula& celula, std::string texto)
+    {
+        celula.tipo = TipoValor::Texto;
+        celula.texto = static_cast<std::uint32_t>(m_destino.textos.size());
+        m_destino.textos.push_back(std::move(texto));
+    }
+
+    enum class Formula {
+        Nenhuma,
+        Propria,
+        Seguidora
+    };
+
+    // A shared formula's follower gets its text once the whole sheet is read.
+    Formula LerFormula(std::uint32_t linha, std::uint32_t coluna)
+    {
+        if (m_tipoFormula == "dataTable") return Formula::Nenhuma;
+        const std::uint64_t chave = ChaveCelula(linha, coluna);
+        std::string texto = TextoXlsx::DecodificarConteudo(m_f);
+        if (m_tipoFormula == "shared") {
+            if (texto.empty()) {
+                m_seguidoras.emplace_back(chave, m_siFormula);
+                return Formula::Seguidora;
+            }
+            m_mestras.try_emplace(m_siFormula, chave, texto);
+        }
+        if (texto.empty()) return Formula::Nenhuma;
+        m_destino.formulas[chave] = std::move(texto);
+        return Formula::Propria;
+    }
+
+    // A row's cells go into the table in one piece, sorted; the last of two cells in one column wins.
+    void ConcluirLinha()
+    {
+        m_naLinha = false;
+        auto& celulas = m_celulasLinha;
+        if (celulas.empty()) return;
+        if (m_linhaDesordenada) {
+            std::stable_sort(celulas.begin(), celulas.end(),
+                             [](const CelulaColuna& a, const CelulaColuna& b) { return a.coluna < b.coluna; });
+            std::size_t m = 0;
+            for (std::size_t k = 0; k < celulas.size(); ++k) {
+                if (k + 1 < celulas.size() && celulas[k + 1].coluna == celulas[k].coluna) continue;
+                celulas[m++] = celulas[k];
+            }
+            celulas.resize(m);
+        }
+        if (m_linha > m_ultimaGravada) {
+            m_destino.celulas.MesclarLinha(m_linha, celulas.data(), celulas.size());
+            m_ultimaGravada = m_linha;
+        } else {
+            // A row met again: merged with the others out of order at the end, in linear time.
+            for (const CelulaColuna& c : celulas) m_atrasadas.push_back({ChaveCelula(m_linha, c.coluna), c.celula});
+        }
+        celulas.clear();
+    }
+
+    void ConcluirDados()
+    {
+        if (m_atrasadas.empty()) return;
+        std::stable_sort(m_atrasadas.begin(), m_atrasadas.end(),
+                         [](const Atrasada& a, const Atrasada& b) { return a.chave < b.chave; });
+        std::vector<CelulaColuna> linha;
+        for (std::size_t k = 0; k < m_atrasadas.size(); ++k) {
+            const Atrasada& a = m_atrasadas[k];
+            const bool ultimaDaColuna = k + 1 == m_atrasadas.size() || m_atrasadas[k + 1].chave != a.chave;
+            if (ultimaDaColuna) linha.push_back({ColunaDaChave(a.chave), a.celula});
+            if (k + 1 == m_atrasadas.size() || LinhaDaChave(m_atrasadas[k + 1].chave) != LinhaDaChave(a.chave)) {
+                m_destino.celulas.MesclarLinha(LinhaDaChave(a.chave), linha.data(), linha.size());
+                linha.clear();
+            }
+        }
+        m_atrasadas.clear();
+        m_atrasadas.shrink_to_fit();
     }
 
     // Followers of a shared formula carry only the group's number: each gets the first cell's formula moved by
@@ -392,131 +839,44 @@ private:
             m_destino.formulas[chave] =
                 ReferenciasFormula::Deslocar(texto, std::int64_t{LinhaDaChave(chave)} - LinhaDaChave(chaveMestra),
                                              std::int64_t{ColunaDaChave(chave)} - ColunaDaChave(chaveMestra));
-            MarcarFormula(chave);
+            Celula& celula = m_destino.celulas.Obter(LinhaDaChave(chave), ColunaDaChave(chave));
+            if (celula.tipo == TipoValor::Vazia) celula.tipo = TipoValor::Formula;
         }
-    }
-
-    void MarcarFormula(std::uint64_t chave)
-    {
-        Celula& celula = m_destino.celulas.Obter(LinhaDaChave(chave), ColunaDaChave(chave));
-        if (celula.tipo == TipoValor::Vazia) celula.tipo = TipoValor::Formula;
-    }
-
-    void LerFormula(const pugi::xml_node& f, std::uint32_t linha, std::uint32_t coluna)
-    {
-        const char* tipo = f.attribute("t").value();
-        if (std::strcmp(tipo, "dataTable") == 0) return;
-        const std::uint64_t chave = ChaveCelula(linha, coluna);
-        std::string texto = TextoElemento(f);
-        if (std::strcmp(tipo, "shared") == 0) {
-            const std::uint32_t si = Inteiro(f.attribute("si"), 0xFFFFFFu);
-            if (texto.empty()) {
-                m_seguidoras.emplace_back(chave, si);
-                return;
-            }
-            m_mestras.try_emplace(si, chave, texto);
-        }
-        if (texto.empty()) return;
-        m_destino.formulas[chave] = std::move(texto);
-        MarcarFormula(chave);
     }
 
     [[noreturn]] void Falhar(const std::string& detalhe) const { Invalido(m_parte + ": " + detalhe); }
 
-    void LerLinha(const pugi::xml_node& linha, std::uint32_t numero)
-    {
-        std::uint32_t colunaAnterior = 0;
-        for (pugi::xml_node c = linha.first_child(); c; c = c.next_sibling()) {
-            if (c.type() != pugi::node_element || !E(c, "c")) continue;
-            std::uint32_t l = numero, coluna = colunaAnterior + 1;
-            if (pugi::xml_attribute r = c.attribute("r")) {
-                if (!TextoXlsx::LerReferencia(r.value(), l, coluna))
-                    Falhar(std::string("referência de célula inválida \"") + r.value() + "\"");
-            } else if (coluna > static_cast<std::uint32_t>(MaxColunasPlanilha)) {
-                Falhar("colunas demais");
-            }
-            colunaAnterior = coluna;
-            LerCelula(c, l, coluna);
-        }
-    }
-
-    void LerCelula(const pugi::xml_node& c, std::uint32_t linha, std::uint32_t coluna)
-    {
-        const char* tipo = c.attribute("t").value();
-        if (pugi::xml_attribute s = c.attribute("s")) {
-            const std::uint32_t estilo = Inteiro(s, 0xFFFFFFu);
-            if (estilo != 0) m_destino.celulas.Obter(linha, coluna).estilo = estilo;
-        }
-        const pugi::xml_node v = Filho(c, "v");
-        // An error cell's formula is how the engine keeps the sign of an infinity, not a formula to keep.
-        if (std::strcmp(tipo, "e") != 0)
-            if (const pugi::xml_node f = Filho(c, "f")) LerFormula(f, linha, coluna);
-        if (std::strcmp(tipo, "inlineStr") == 0) {
-            const pugi::xml_node is = Filho(c, "is");
-            if (is)
-                Texto(linha, coluna, TextoItem(is));
-            else if (v)
-                Texto(linha, coluna, TextoElemento(v));
-            return;
-        }
-        if (!v) return; // a formatted cell with no value
-        if (std::strcmp(tipo, "str") == 0 || std::strcmp(tipo, "d") == 0) {
-            Texto(linha, coluna, TextoElemento(v));
-            return;
-        }
-        const std::string_view texto = TextoXlsx::Aparar(Conteudo(v, m_temporario));
-        // An empty <v/> (a formula some writers store without its result) holds no value either.
-        if (texto.empty()) return;
-        if (*tipo == 0 || std::strcmp(tipo, "n") == 0) {
-            double valor = 0;
-            if (!TextoXlsx::LerNumero(texto, valor)) Falhar("número inválido");
-            Numero(linha, coluna, valor);
-        } else if (std::strcmp(tipo, "s") == 0) {
-            std::uint32_t indice = 0;
-            if (texto == "0") {
-                indice = 0;
-            } else if (!TextoXlsx::LerInteiroPositivo(texto, 0xFFFFFFFEu, indice)) {
-                Falhar("índice de texto inválido");
-            }
-            if (indice >= m_qtdStrings) Falhar("índice de texto fora da tabela de textos");
-            Celula& celula = m_destino.celulas.Obter(linha, coluna);
-            celula.tipo = TipoValor::TextoCompartilhado;
-            celula.texto = indice;
-        } else if (std::strcmp(tipo, "b") == 0) {
-            if (texto == "1" || texto == "true")
-                Numero(linha, coluna, 1.0);
-            else if (texto == "0" || texto == "false")
-                Numero(linha, coluna, 0.0);
-            else
-                Falhar("valor lógico inválido");
-        } else if (std::strcmp(tipo, "e") == 0) {
-            const pugi::xml_node f = Filho(c, "f");
-            std::string apoioFormula;
-            Numero(linha, coluna, TextoXlsx::ValorErro(texto, f ? Conteudo(f, apoioFormula) : ""));
-        } else {
-            Falhar(std::string("tipo de célula desconhecido \"") + tipo + "\"");
-        }
-    }
-
-    void Numero(std::uint32_t linha, std::uint32_t coluna, double valor)
-    {
-        Celula& celula = m_destino.celulas.Obter(linha, coluna);
-        celula.tipo = std::isfinite(valor) ? TipoValor::Numero : TipoValor::Erro;
-        celula.numero = valor;
-    }
-
-    void Texto(std::uint32_t linha, std::uint32_t coluna, std::string texto)
-    {
-        Celula& celula = m_destino.celulas.Obter(linha, coluna);
-        celula.tipo = TipoValor::Texto;
-        celula.texto = static_cast<std::uint32_t>(m_destino.textos.size());
-        m_destino.textos.push_back(std::move(texto));
-    }
+    struct Atrasada {
+        std::uint64_t chave;
+        Celula celula;
+    };
 
     PlanilhaLida& m_destino;
     std::size_t m_qtdStrings;
     const std::string& m_parte;
-    std::string m_temporario;
+    int m_profundidade = 0;
+    Secao m_secao = Secao::Nenhuma;
+    std::unique_ptr<CopiaFluxo> m_copia;
+    std::string m_nomeCopia, m_textoCopia;
+
+    // The row being read.
+    bool m_naLinha = false;
+    std::uint32_t m_linha = 0, m_linhaAnterior = 0, m_colunaAnterior = 0, m_ultimaGravada = 0;
+    std::vector<CelulaColuna> m_celulasLinha;
+    bool m_linhaDesordenada = false;
+    std::vector<Atrasada> m_atrasadas;
+
+    // The cell being read.
+    bool m_naCelula = false;
+    std::uint32_t m_linhaCelula = 0, m_colunaCelula = 0, m_estilo = 0;
+    std::string m_tipo;
+    bool m_temV = false, m_temF = false, m_temIs = false, m_noItem = false;
+    std::string m_v, m_f, m_tipoFormula;
+    std::uint32_t m_siFormula = 0;
+    std::string* m_coletado = nullptr;
+    int m_coletando = 0; // depth of the child whose own text is being gathered, 0 when none
+    LeitorItemTexto m_item;
+
     std::unordered_map<std::uint32_t, std::pair<std::uint64_t, std::string>> m_mestras;
     std::vector<std::pair<std::uint64_t, std::uint32_t>> m_seguidoras;
 };
@@ -561,10 +921,13 @@ ConteudoPasta LerXlsx(ArquivoZip& arquivo)
     std::unordered_set<std::string> refeitas = {"[content_types].xml", Minusculas(partePasta),
                                                 Minusculas(RelacoesDaParte(partePasta))};
     std::unordered_set<std::string> idsRefeitos;
-    auto strings = std::make_shared<std::vector<std::string>>();
+    auto strings = std::make_shared<TextosLidos>();
     for (const auto& [id, relacao] : relacoes) {
         if (TipoTermina(relacao.tipo.c_str(), "/sharedStrings")) {
-            *strings = LerStrings(arquivo, relacao.alvo);
+            auto lidas = std::make_shared<TextosLidos>();
+            LeitorStrings leitor(*lidas, relacao.alvo);
+            AnalisarMembro(arquivo, relacao.alvo, leitor);
+            strings = std::move(lidas);
             pacote.parteStrings = relacao.alvo;
             refeitas.insert(Minusculas(relacao.alvo));
             idsRefeitos.insert(id);
@@ -594,10 +957,9 @@ ConteudoPasta LerXlsx(ArquivoZip& arquivo)
 
         PlanilhaLida& lida = conteudo.planilhas.emplace_back();
         lida.nome = nome;
-        std::size_t celulas = 0;
-        const std::unique_ptr<Xml> xml = LerXml(arquivo, relacao->second.alvo, true, &celulas);
-        lida.celulas.Reservar(celulas);
-        LeitorPlanilha(lida, strings->size(), relacao->second.alvo).Ler(xml->documento.document_element());
+        LeitorPlanilha leitor(lida, strings->size(), relacao->second.alvo);
+        AnalisarMembro(arquivo, relacao->second.alvo, leitor);
+        leitor.Concluir();
 
         lida.extras.parte = relacao->second.alvo;
         lida.extras.relacoes = LerRelacoesBrutas(arquivo, relacao->second.alvo);

@@ -4,12 +4,38 @@
 #include "plataforma/planilha/PacoteModelo.h"
 #include "plataforma/planilha/TabelaCelulas.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 class ArquivoZip;
+
+// The shared strings of a workbook read: one block of text and where each string ends, so that a million short
+// strings cost their letters and four bytes each, not an allocation apiece.
+class TextosLidos {
+public:
+    // False when the texts would pass 4 GiB together.
+    bool Acrescentar(std::string_view texto)
+    {
+        if (m_dados.size() + texto.size() > UINT32_MAX) return false;
+        m_dados.append(texto);
+        m_fins.push_back(static_cast<std::uint32_t>(m_dados.size()));
+        return true;
+    }
+    std::string_view operator[](std::size_t i) const
+    {
+        const std::size_t inicio = i == 0 ? 0 : m_fins[i - 1];
+        return std::string_view(m_dados).substr(inicio, m_fins[i] - inicio);
+    }
+    std::size_t size() const { return m_fins.size(); }
+
+private:
+    std::string m_dados;
+    std::vector<std::uint32_t> m_fins;
+};
 
 struct PlanilhaLida {
     std::string nome;
@@ -20,8 +46,8 @@ struct PlanilhaLida {
 };
 
 struct ConteudoPasta {
-    std::shared_ptr<const std::vector<std::string>> strings; // shared strings (cells of type TextoCompartilhado)
-    std::vector<PlanilhaLida> planilhas;                     // in workbook order
+    std::shared_ptr<const TextosLidos> strings; // shared strings (cells of type TextoCompartilhado)
+    std::vector<PlanilhaLida> planilhas;        // in workbook order
     std::vector<NomeDefinido> nomes;
     PacoteModelo pacote;
 };

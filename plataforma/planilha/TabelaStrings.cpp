@@ -2,12 +2,46 @@
 
 #include "plataforma/planilha/EscritorXml.h"
 
+#include <algorithm>
+#include <functional>
+
 std::uint32_t TabelaStrings::Indice(std::string_view texto)
 {
     ++m_referencias;
-    const auto [posicao, nova] = m_indices.try_emplace(texto, static_cast<std::uint32_t>(m_textos.size()));
-    if (nova) m_textos.push_back(texto);
-    return posicao->second;
+    if ((m_textos.size() + 1) * 2 > m_vagas.size()) Crescer();
+    const std::size_t hash = std::hash<std::string_view>{}(texto);
+    const auto marca = static_cast<std::uint32_t>(hash);
+    const std::size_t mascara = m_vagas.size() - 1;
+    for (std::size_t i = hash & mascara;; i = (i + 1) & mascara) {
+        Vaga& v = m_vagas[i];
+        if (v.numero == 0) {
+            v.hash = marca;
+            m_textos.push_back(texto);
+            v.numero = static_cast<std::uint32_t>(m_textos.size());
+            return v.numero - 1;
+        }
+        if (v.hash == marca && m_textos[v.numero - 1] == texto) return v.numero - 1;
+    }
+}
+
+void TabelaStrings::Reservar(std::size_t quantidade)
+{
+    m_textos.reserve(quantidade);
+    while (quantidade * 2 > m_vagas.size()) Crescer();
+}
+
+void TabelaStrings::Crescer()
+{
+    std::vector<Vaga> antigas(std::max<std::size_t>(64, m_vagas.size() * 2));
+    antigas.swap(m_vagas);
+    const std::size_t mascara = m_vagas.size() - 1;
+    for (const Vaga& v : antigas) {
+        if (v.numero == 0) continue;
+        // The slot's hash keeps only 32 bits: the rest is taken again from the text.
+        std::size_t i = std::hash<std::string_view>{}(m_textos[v.numero - 1]) & mascara;
+        while (m_vagas[i].numero != 0) i = (i + 1) & mascara;
+        m_vagas[i] = v;
+    }
 }
 
 void TabelaStrings::Escrever(EscritorXml& xml) const
@@ -22,6 +56,8 @@ void TabelaStrings::Escrever(EscritorXml& xml) const
         xml.Seguro("<si>");
         xml.ElementoTexto("t", texto);
         xml.Seguro("</si>");
+        xml.Descarga();
     }
     xml.Fechar("sst");
+    xml.Concluir();
 }

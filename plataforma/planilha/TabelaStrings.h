@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 class EscritorXml;
@@ -12,6 +11,8 @@ class EscritorXml;
 class TabelaStrings {
 public:
     std::uint32_t Indice(std::string_view texto);
+    // Room for this many distinct texts, so the table is sized once.
+    void Reservar(std::size_t quantidade);
 
     std::size_t Quantidade() const { return m_textos.size(); }
     std::size_t Referencias() const { return m_referencias; }
@@ -19,8 +20,16 @@ public:
     void Escrever(EscritorXml& xml) const;
 
 private:
+    // Open addressing over the texts' numbers: a slot holds part of the text's hash, to skip most comparisons,
+    // and the number plus one (0 marks a free slot). Eight bytes a slot, no allocation per text.
+    struct Vaga {
+        std::uint32_t hash = 0;
+        std::uint32_t numero = 0;
+    };
+    void Crescer();
+
     // Views into the worksheets' own texts, which stay put while the package is being written.
     std::vector<std::string_view> m_textos;
-    std::unordered_map<std::string_view, std::uint32_t> m_indices;
+    std::vector<Vaga> m_vagas;
     std::size_t m_referencias = 0;
 };

@@ -183,13 +183,18 @@ TEST_F(LeitorXlsxTeste, PartesComoOutrosProgramasAsOrganizam)
         TipoRel +
         "hyperlink\" Target=\"http://exemplo\" TargetMode=\"External\"/>"
         "</Relationships>";
+    const std::string planilha = Planilha(
+        "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" t=\"inlineStr\"><is><t>&b;</t></is></c></row>");
+    const std::size_t depoisDaDeclaracao = planilha.find("?>") + 2;
     membros["xl/worksheets/sheet1.xml"] =
+        planilha.substr(0, depoisDaDeclaracao) +
         "<!DOCTYPE x [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">]>" +
-        Planilha("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>");
+        planilha.substr(depoisDaDeclaracao);
     auto aberta = Abrir(Pacote(membros));
     ASSERT_EQ(aberta->QtdPlanilhas(), 1);
     EXPECT_EQ(aberta->PlanilhaPorIndice(1)->Nome(), "Folha");
     EXPECT_EQ(aberta->PlanilhaPorIndice(1)->LerTexto(1, 1), "rico");
+    EXPECT_EQ(aberta->PlanilhaPorIndice(1)->LerTexto(1, 2), "&b;");
 }
 
 TEST_F(LeitorXlsxTeste, PacotesDanificadosSaoFormatoInvalido)

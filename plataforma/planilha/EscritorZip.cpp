@@ -1,0 +1,342 @@
+#include "plataforma/planilha/EscritorZip.h"
+
+#include "plataforma/planilha/ErroPlanilha.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+const char* const Interface = "IPastaTrabalho";
+
+// Fast deflate: the members are highly repetitive XML, and level 1 keeps the save of a large sheet quick at a
+// small cost in size.
+constexpr int NivelCompressao = 1;
+// 1980-01-01 00:00, the first time a zip entry can hold, in the format's MS-DOS fields.
+constexpr std::uint16_t HoraMembros = 0;
+constexpr std::uint16_t DataMembros = (1 << 5) | 1;
+constexpr std::uint16_t Versao = 20; // 2.0: deflate
+constexpr std::uint16_t NomeUtf8 = 1 << 11;
+constexpr std::size_t MaxTrabalhadores = 4;
+
+[[noreturn]] void Falhar(const std::string& detalhe)
+{
+    throw ErroPlanilha(StatusPlanilha::EscritaFalhou, Interface, "não foi possível montar o pacote (" + detalhe + ")");
+}
+
+void Iniciar(z_stream& fluxo)
+{
+    fluxo = z_stream{};
+    // Raw deflate (negative window bits): the zip entry carries its own sizes and checksum.
+    if (deflateInit2(&fluxo, NivelCompressao, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        Falhar("memória para compressão");
+}
+
+// Deflates entrada onto the end of saida. A final piece ends the stream; any other ends on a byte boundary, so
+// that the next piece, deflated on its own, can follow it.
+bool Deflacionar(z_stream& fluxo, std::string_view entrada, std::string& saida, bool final)
+{
+    if (deflateReset(&fluxo) != Z_OK) return false;
+    fluxo.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(entrada.data()));
+    fluxo.avail_in = static_cast<uInt>(entrada.size());
+    std::size_t escrito = saida.size();
+    saida.resize(escrito + deflateBound(&fluxo, static_cast<uLong>(entrada.size())) + 16);
+    for (;;) {
+        fluxo.next_out = reinterpret_cast<Bytef*>(saida.data() + escrito);
+        fluxo.avail_out = static_cast<uInt>(saida.size() - escrito);
+        const int r = deflate(&fluxo, final ? Z_FINISH : Z_SYNC_FLUSH);
+        if (r == Z_STREAM_ERROR) return false;
+        escrito = saida.size() - fluxo.avail_out;
+        if (final ? r == Z_STREAM_END : fluxo.avail_in == 0 && fluxo.avail_out != 0) break;
+        saida.resize(saida.size() + 65536);
+    }
+    saida.resize(escrito);
+    return true;
+}
+
+std::uint32_t Crc(std::uint32_t crc, std::string_view dados)
+{
+    // zlib takes at most 4 GiB - 1 per call.
+    while (!dados.empty()) {
+        const std::size_t n = std::min<std::size_t>(dados.size(), 1u << 30);
+        crc =
+            static_cast<std::uint32_t>(crc32(crc, reinterpret_cast<const Bytef*>(dados.data()), static_cast<uInt>(n)));
+        dados.remove_prefix(n);
+    }
+    return crc;
+}
+
+void Poe16(std::string& s, std::uint16_t v)
+{
+    s.push_back(static_cast<char>(v & 0xFF));
+    s.push_back(static_cast<char>(v >> 8));
+}
+void Poe32(std::string& s, std::uint32_t v)
+{
+    for (int i = 0; i < 4; ++i) s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+}
+void Grava32(std::string& s, std::size_t posicao, std::uint32_t v)
+{
+    for (int i = 0; i < 4; ++i) s[posicao + static_cast<std::size_t>(i)] = static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
+std::uint16_t Bandeiras(std::string_view nome)
+{
+    return std::any_of(nome.begin(), nome.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })
+               ? NomeUtf8
+               : std::uint16_t{0};
+}
+
+std::uint32_t Cabe32(std::uint64_t valor)
+{
+    if (valor > 0xFFFFFFFFu) Falhar("pacote grande demais para o formato zip");
+    return static_cast<std::uint32_t>(valor);
+}
+
+} // namespace
+
+// A piece of a member to deflate: the member's first, its last, or both.
+struct EscritorZip::Tarefa {
+    std::size_t membro = 0;
+    std::string entrada, saida;
+    std::uint32_t crc = 0;
+    bool primeiro = false, final = false;
+    bool pronta = false, falhou = false;
+
+    void Executar(z_stream& fluxo)
+    {
+        crc = Crc(static_cast<std::uint32_t>(crc32(0, nullptr, 0)), entrada);
+        saida.clear();
+        falhou = !Deflacionar(fluxo, entrada, saida, final);
+    }
+};
+
+// The workers, each with a compressor of its own, taking blocks in the order they were sent.
+struct EscritorZip::Paralelo {
+    std::mutex mutex;
+    std::condition_variable haTrabalho, haPronta;
+    std::deque<std::shared_ptr<Tarefa>> fila;
+    std::vector<std::thread> trabalhadores;
+    bool parar = false;
+
+    Paralelo()
+    {
+        const std::size_t n =
+            std::min<std::size_t>(MaxTrabalhadores, std::max(1u, std::thread::hardware_concurrency()));
+        try {
+            for (std::size_t i = 0; i < n; ++i) trabalhadores.emplace_back([this] { Trabalhar(); });
+        } catch (const std::system_error&) {
+            // No thread to be had: the blocks are deflated on the calling thread instead.
+        }
+    }
+    ~Paralelo()
+    {
+        {
+            std::lock_guard<std::mutex> trava(mutex);
+            parar = true;
+        }
+        haTrabalho.notify_all();
+        for (std::thread& t : trabalhadores) t.join();
+    }
+
+    void Trabalhar()
+    {
+        z_stream fluxo{};
+        const bool pronto = deflateInit2(&fluxo, NivelCompressao, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) == Z_OK;
+        for (;;) {
+            std::shared_ptr<Tarefa> t;
+            {
+                std::unique_lock<std::mutex> trava(mutex);
+                haTrabalho.wait(trava, [&] { return parar || !fila.empty(); });
+                if (parar) break;
+                t = std::move(fila.front());
+                fila.pop_front();
+            }
+            if (pronto)
+                t->Executar(fluxo);
+            else
+                t->falhou = true;
+            {
+                std::lock_guard<std::mutex> trava(mutex);
+                t->pronta = true;
+            }
+            haPronta.notify_all();
+        }
+        if (pronto) deflateEnd(&fluxo);
+    }
+};
+
+EscritorZip::EscritorZip() : m_fluxo(std::make_unique<z_stream>()) { Iniciar(*m_fluxo); }
+
+EscritorZip::~EscritorZip()
+{
+    m_paralelo.reset(); // the workers stop before the blocks they might still hold go
+    deflateEnd(m_fluxo.get());
+}
+
+void EscritorZip::Abrir(std::string_view nome)
+{
+    if (m_aberto) Falhar("membro aberto dentro de outro");
+    if (nome.empty() || nome.size() > 0xFFFF) Falhar("nome de membro inválido");
+    if (!m_nomes.emplace(nome).second) Falhar("membro repetido: " + std::string(nome));
+    m_entradas.emplace_back().nome = std::string(nome);
+    m_aberto = true;
+    m_primeiro = true;
+    m_pendente.clear();
+}
+
+void EscritorZip::Escrever(std::string& dados)
+{
+    if (!m_aberto) Falhar("escrita fora de um membro");
+    if (m_pendente.empty())
+        m_pendente.swap(dados);
+    else
+        m_pendente.append(dados);
+    dados.clear();
+    if (m_pendente.size() >= Bloco) Enviar(false);
+}
+
+void EscritorZip::Fechar()
+{
+    if (!m_aberto) Falhar("membro fechado sem ter sido aberto");
+    Enviar(true);
+    m_aberto = false;
+}
+
+void EscritorZip::Membro(std::string_view nome, std::string_view conteudo)
+{
+    Abrir(nome);
+    do {
+        const std::size_t n = std::min(conteudo.size(), Bloco);
+        m_pendente.assign(conteudo.substr(0, n));
+        conteudo.remove_prefix(n);
+        if (!conteudo.empty()) Enviar(false);
+    } while (!conteudo.empty());
+    Fechar();
+}
+
+void EscritorZip::Enviar(bool final)
+{
+    // Below this, handing a member to a worker costs more than deflating it here.
+    constexpr std::size_t MinimoParalelo = std::size_t{256} << 10;
+    auto t = std::make_shared<Tarefa>();
+    t->membro = m_entradas.size() - 1;
+    t->entrada.swap(m_pendente);
+    t->primeiro = m_primeiro;
+    t->final = final;
+    m_primeiro = false;
+    if (!m_livres.empty()) {
+        m_pendente.swap(m_livres.back());
+        m_livres.pop_back();
+    }
+    m_enviadas.push_back(t);
+    if (t->entrada.size() < MinimoParalelo) {
+        t->Executar(*m_fluxo);
+        t->pronta = true;
+    } else {
+        if (!m_paralelo) m_paralelo = std::make_unique<Paralelo>();
+        Paralelo& p = *m_paralelo;
+        if (p.trabalhadores.empty()) {
+            t->Executar(*m_fluxo);
+            t->pronta = true;
+        } else {
+            {
+                std::lock_guard<std::mutex> trava(p.mutex);
+                p.fila.push_back(t);
+            }
+            p.haTrabalho.notify_one();
+        }
+    }
+    // A few blocks ahead of the one being joined keep every worker busy; more would only hold memory.
+    const std::size_t trabalhadores = m_paralelo ? std::max<std::size_t>(1, m_paralelo->trabalhadores.size()) : 1;
+    auto pronta = [&](const Tarefa& tarefa) {
+        if (!m_paralelo) return tarefa.pronta;
+        std::lock_guard<std::mutex> trava(m_paralelo->mutex);
+        return tarefa.pronta;
+    };
+    while (!m_enviadas.empty() && (m_enviadas.size() > 3 * trabalhadores || pronta(*m_enviadas.front()))) Receber();
+}
+
+void EscritorZip::Receber()
+{
+    std::shared_ptr<Tarefa> t = std::move(m_enviadas.front());
+    m_enviadas.pop_front();
+    if (m_paralelo) {
+        std::unique_lock<std::mutex> trava(m_paralelo->mutex);
+        m_paralelo->haPronta.wait(trava, [&] { return t->pronta; });
+    }
+    if (t->falhou) Falhar("compressão");
+    Entrada& e = m_entradas[t->membro];
+    if (t->primeiro) {
+        e.deslocamento = m_saida.size();
+        e.crc = t->crc;
+        Poe32(m_saida, 0x04034b50);
+        Poe16(m_saida, Versao);
+        Poe16(m_saida, Bandeiras(e.nome));
+        Poe16(m_saida, Z_DEFLATED);
+        Poe16(m_saida, HoraMembros);
+        Poe16(m_saida, DataMembros);
+        Poe32(m_saida, 0); // checksum and sizes, filled in with the member's last block
+        Poe32(m_saida, 0);
+        Poe32(m_saida, 0);
+        Poe16(m_saida, static_cast<std::uint16_t>(e.nome.size()));
+        Poe16(m_saida, 0);
+        m_saida.append(e.nome);
+    } else {
+        e.crc = static_cast<std::uint32_t>(crc32_combine(e.crc, t->crc, static_cast<z_off_t>(t->entrada.size())));
+    }
+    m_saida.append(t->saida);
+    e.original += t->entrada.size();
+    if (t->final) {
+        e.comprimido = m_saida.size() - (e.deslocamento + 30 + e.nome.size());
+        Grava32(m_saida, e.deslocamento + 14, e.crc);
+        Grava32(m_saida, e.deslocamento + 18, Cabe32(e.comprimido));
+        Grava32(m_saida, e.deslocamento + 22, Cabe32(e.original));
+    }
+    t->entrada.clear();
+    if (m_livres.size() < 8 && t->entrada.capacity() >= Bloco) m_livres.push_back(std::move(t->entrada));
+}
+
+std::string EscritorZip::Concluir()
+{
+    if (m_aberto) Falhar("membro não fechado");
+    while (!m_enviadas.empty()) Receber();
+    if (m_entradas.size() > 0xFFFF) Falhar("membros demais para o formato zip");
+    const std::uint64_t inicioDiretorio = m_saida.size();
+    for (const Entrada& e : m_entradas) {
+        Poe32(m_saida, 0x02014b50);
+        Poe16(m_saida, Versao);
+        Poe16(m_saida, Versao);
+        Poe16(m_saida, Bandeiras(e.nome));
+        Poe16(m_saida, Z_DEFLATED);
+        Poe16(m_saida, HoraMembros);
+        Poe16(m_saida, DataMembros);
+        Poe32(m_saida, e.crc);
+        Poe32(m_saida, Cabe32(e.comprimido));
+        Poe32(m_saida, Cabe32(e.original));
+        Poe16(m_saida, static_cast<std::uint16_t>(e.nome.size()));
+        Poe16(m_saida, 0); // extra field
+        Poe16(m_saida, 0); // comment
+        Poe16(m_saida, 0); // disk
+        Poe16(m_saida, 0); // internal attributes
+        Poe32(m_saida, 0); // external attributes
+        Poe32(m_saida, Cabe32(e.deslocamento));
+        m_saida.append(e.nome);
+    }
+    const std::uint64_t tamanhoDiretorio = m_saida.size() - inicioDiretorio;
+    Poe32(m_saida, 0x06054b50);
+    Poe16(m_saida, 0);
+    Poe16(m_saida, 0);
+    Poe16(m_saida, static_cast<std::uint16_t>(m_entradas.size()));
+    Poe16(m_saida, static_cast<std::uint16_t>(m_entradas.size()));
+    Poe32(m_saida, Cabe32(tamanhoDiretorio));
+    Poe32(m_saida, Cabe32(inicioDiretorio));
+    Poe16(m_saida, 0);
+    m_entradas.clear();
+    return std::move(m_saida);
+}

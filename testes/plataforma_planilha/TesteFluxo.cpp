@@ -1,0 +1,283 @@
+// The engine's streaming paths: the zip writer that deflates members in blocks on worker threads, the reader that
+// takes a worksheet's rows as they stream (rows and cells in any order, a member large enough to be inflated on a
+// thread of its own), and the kept elements written back as they streamed by.
+
+#include "AuxiliarTeste.h"
+
+#include "plataforma/planilha/ArquivoZip.h"
+#include "plataforma/planilha/CMotorPlanilha.h"
+#include "plataforma/planilha/CopiaXml.h"
+#include "plataforma/planilha/EscritorZip.h"
+#include "plataforma/planilha/TabelaCelulas.h"
+
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <random>
+
+namespace {
+
+const std::string Ns = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
+const std::string NsR = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+const std::string TipoRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+
+// Bytes that deflate poorly and vary, so a block boundary never falls on a repeat.
+std::string Variado(std::size_t tamanho, unsigned semente)
+{
+    std::mt19937 gerador(semente);
+    std::string s(tamanho, '\0');
+    for (char& c : s) c = static_cast<char>('a' + gerador() % 7 + (gerador() % 5 == 0 ? 20 : 0));
+    return s;
+}
+
+TEST(EscritorZipTeste, MembrosGrandesEmBlocosEPequenosVoltamIguais)
+{
+    // Members of every size class: empty, tiny (deflated on the caller), mid-sized (one worker block), several
+    // blocks written at once, several blocks streamed in uneven pieces, and a name with accents.
+    const std::size_t bloco = EscritorZip::Bloco;
+    const std::vector<std::pair<std::string, std::string>> membros = {
+        {"vazio.xml", ""},
+        {"pequeno.xml", "<a>1</a>"},
+        {"medio.xml", Variado(100000, 1)},
+        {"inteiro.xml", Variado(3 * bloco + 12345, 2)},
+        {"exato.xml", Variado(2 * bloco, 3)},
+        {"pasta/açúcar.xml", Variado(5000, 4)},
+    };
+    const std::string emPedacos = Variado(4 * bloco + 777, 5);
+
+    auto montar = [&](EscritorZip& zip) {
+        for (const auto& [nome, conteudo] : membros) zip.Membro(nome, conteudo);
+        zip.Abrir("fluxo.xml");
+        for (std::size_t i = 0, passo = 1; i < emPedacos.size(); i += passo, passo = passo * 3 + 1) {
+            std::string pedaco = emPedacos.substr(i, passo);
+            zip.Escrever(pedaco);
+            EXPECT_TRUE(pedaco.empty());
+        }
+        zip.Fechar();
+    };
+    EscritorZip zip;
+    montar(zip);
+    EXPECT_EQ(StatusDe([&] { zip.Membro("pequeno.xml", "repetido"); }), StatusPlanilha::EscritaFalhou);
+    const std::string bytes = zip.Concluir();
+
+    // libzip checks each member's checksum and size as it inflates it.
+    ArquivoZip arquivo = ArquivoZip::DeMemoria(bytes.data(), bytes.size());
+    for (const auto& [nome, conteudo] : membros) {
+        SCOPED_TRACE(nome);
+        const std::optional<std::string> lido = arquivo.Ler(nome);
+        ASSERT_TRUE(lido.has_value());
+        EXPECT_TRUE(*lido == conteudo);
+    }
+    EXPECT_TRUE(arquivo.Ler("fluxo.xml") == emPedacos);
+    EXPECT_EQ(arquivo.Nomes().size(), membros.size() + 1);
+
+    // The same members written the same way give the same bytes, whatever thread deflated which block.
+    EscritorZip outro;
+    montar(outro);
+    EXPECT_TRUE(outro.Concluir() == bytes);
+}
+
+std::string PacoteCom(const std::string& planilha)
+{
+    return Pacote({
+        {"_rels/.rels", "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                        "<Relationship Id=\"rId1\" Type=\"" +
+                            TipoRel +
+                            "officeDocument\" Target=\"xl/workbook.xml\"/>"
+                            "</Relationships>"},
+        {"xl/workbook.xml", "<workbook xmlns=\"" + Ns + "\" xmlns:r=\"" + NsR +
+                                "\"><sheets>"
+                                "<sheet name=\"Folha\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"},
+        {"xl/_rels/workbook.xml.rels",
+         "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+         "<Relationship Id=\"rId1\" Type=\"" +
+             TipoRel +
+             "worksheet\" Target=\"worksheets/sheet1.xml\"/>"
+             "</Relationships>"},
+        {"xl/worksheets/sheet1.xml", planilha},
+    });
+}
+
+class FluxoTeste : public ::testing::Test {
+protected:
+    CMotorPlanilha motor;
+    PastaTemporaria pasta;
+
+    std::shared_ptr<IPastaTrabalho> Abrir(const std::string& planilha)
+    {
+        m_bytes = PacoteCom(planilha);
+        return motor.AbrirPastaMemoria(m_bytes.data(), m_bytes.size(), pasta.Arquivo("saida.xlsx"));
+    }
+    std::string m_bytes;
+};
+
+TEST_F(FluxoTeste, LinhasECelulasForaDeOrdem)
+{
+    // Rows revisited, cells out of order within a row, the same cell twice (the later one in the file wins), a
+    // cell whose reference names another row, and a row that is only formatted.
+    const std::string dados =
+        "<row r=\"3\"><c r=\"B3\"><v>3</v></c><c r=\"A3\"><v>1</v></c><c r=\"B3\"><v>4</v></c></row>"
+        "<row r=\"1\"><c r=\"C1\"><v>7</v></c><c r=\"D5\"><v>55</v></c></row>"
+        "<row r=\"2\" ht=\"30\" customHeight=\"1\"/>"
+        "<row r=\"3\"><c r=\"E3\"><v>9</v></c><c r=\"A3\"><v>2</v></c></row>"
+        "<row r=\"4\"><c r=\"A4\" t=\"inlineStr\"><is><t>x</t></is></c><c r=\"C4\"><v>8</v></c>"
+        "<c r=\"B4\"><v>6</v></c></row>";
+    auto aberta = Abrir("<worksheet xmlns=\"" + Ns + "\"><sheetData>" + dados + "</sheetData></worksheet>");
+    auto p = aberta->PlanilhaPorIndice(1);
+    const struct {
+        int linha, coluna;
+        double valor;
+    } esperados[] = {{3, 1, 2}, {3, 2, 4}, {3, 5, 9}, {1, 3, 7}, {5, 4, 55}, {4, 2, 6}, {4, 3, 8}};
+    for (const auto& e : esperados) {
+        SCOPED_TRACE(std::to_string(e.linha) + "," + std::to_string(e.coluna));
+        EXPECT_EQ(p->LerReal(e.linha, e.coluna), e.valor);
+    }
+    EXPECT_EQ(p->LerTexto(4, 1), "x");
+    for (const auto& [linha, coluna] : {std::pair{3, 3}, {3, 4}, {1, 1}, {2, 1}, {5, 3}})
+        EXPECT_EQ(p->Tipo(linha, coluna), TipoCelula::Vazia) << linha << "," << coluna;
+
+    // Written back in order, and read again the same.
+    aberta->Fechar();
+    auto relida = motor.AbrirPasta(pasta.Arquivo("saida.xlsx"), pasta.Arquivo("saida.xlsx"));
+    auto q = relida->PlanilhaPorIndice(1);
+    for (const auto& e : esperados) EXPECT_EQ(q->LerReal(e.linha, e.coluna), e.valor);
+    EXPECT_EQ(q->LerTexto(4, 1), "x");
+}
+
+TEST_F(FluxoTeste, LinhaLongaRevisitadaEmMuitasTabelasEhMescladaUmaVez)
+{
+    // A full-width row, then thousands of cell tables that each touch it again: merged once at the end, not once
+    // per table (which would copy the long row thousands of times over).
+    std::string dados = "<sheetData><row r=\"1\">";
+    for (int c = 1; c <= MaxColunasPlanilha; ++c) dados += "<c><v>" + std::to_string(c) + "</v></c>";
+    dados += "</row></sheetData>";
+    for (int k = 1; k <= 20000; ++k)
+        dados += "<sheetData><row r=\"1\"><c r=\"A1\"><v>-" + std::to_string(k) + "</v></c></row></sheetData>";
+    auto aberta = Abrir("<worksheet xmlns=\"" + Ns + "\">" + dados + "</worksheet>");
+    auto p = aberta->PlanilhaPorIndice(1);
+    EXPECT_EQ(p->LerReal(1, 1), -20000.0);
+    EXPECT_EQ(p->LerReal(1, 2), 2.0);
+    EXPECT_EQ(p->LerReal(1, MaxColunasPlanilha), static_cast<double>(MaxColunasPlanilha));
+}
+
+TEST_F(FluxoTeste, PlanilhaGrandeLidaEmParaleloEDanoNoFimEhFormatoInvalido)
+{
+    // Enough cells that the member is inflated on a thread of its own; every double back bit for bit.
+    std::mt19937_64 gerador(11);
+    std::string dados;
+    std::vector<double> valores;
+    for (int l = 1; l <= 6000; ++l) {
+        dados += "<row r=\"" + std::to_string(l) + "\">";
+        for (int c = 1; c <= 8; ++c) {
+            double v;
+            do v = std::bit_cast<double>(gerador());
+            while (!std::isfinite(v));
+            valores.push_back(v);
+            char texto[32];
+            const auto fim = std::to_chars(texto, texto + sizeof texto, v).ptr;
+            dados += "<c><v>" + std::string(texto, fim) + "</v></c>";
+        }
+        dados += "</row>";
+    }
+    const std::string planilha = "<worksheet xmlns=\"" + Ns + "\"><sheetData>" + dados + "</sheetData></worksheet>";
+    ASSERT_GT(planilha.size(), std::size_t{1} << 20);
+    {
+        auto aberta = Abrir(planilha);
+        auto p = aberta->PlanilhaPorIndice(1);
+        std::size_t i = 0;
+        for (int l = 1; l <= 6000; ++l)
+            for (int c = 1; c <= 8; ++c)
+                ASSERT_EQ(std::bit_cast<std::uint64_t>(p->LerReal(l, c)), std::bit_cast<std::uint64_t>(valores[i++]));
+    }
+    // Damage at the start and at the end: the parse stops while the inflater still has, or has just finished,
+    // its blocks; either way the error is the engine's and no thread is left behind.
+    EXPECT_EQ(StatusDe([&] {
+                  Abrir("<worksheet xmlns=\"" + Ns + "\"><sheetData><row><c><v>x</v></c></row>" + dados +
+                        "</sheetData></worksheet>");
+              }),
+              StatusPlanilha::FormatoInvalido);
+    EXPECT_EQ(StatusDe([&] { Abrir(planilha.substr(0, planilha.size() - 20)); }), StatusPlanilha::FormatoInvalido);
+}
+
+TEST_F(FluxoTeste, ElementosGuardadosVoltamComoAArvoreOsCopiaria)
+{
+    // What the engine keeps without understanding goes back as the whole-tree copy gives it: white space between
+    // elements dropped, a white-space-only text kept where it is all an element holds, CDATA as escaped text,
+    // comments left out, attributes escaped again.
+    std::string guardados =
+        "<sheetViews>\n  <sheetView workbookViewId=\"0\"><selection activeCell=\"B2\" sqref=\"B2\"/></sheetView>\n"
+        "</sheetViews>"
+        "<pageMargins left=\"0.7\" right=\"0.7\" top=\"0.75\" bottom=\"0.75\" header=\"0.3\" footer=\"0.3\"/>"
+        "<headerFooter><oddHeader>  </oddHeader><oddFooter><![CDATA[a&b<c>]]> &amp; x<!-- nota --></oddFooter>"
+        "<evenHeader a=\"&quot;q&quot; &lt;\">t<b/>u</evenHeader></headerFooter>";
+    const std::string planilha = "<worksheet xmlns=\"" + Ns + "\" xmlns:r=\"" + NsR + "\">" +
+                                 guardados.substr(0, guardados.find("<pageMargins")) +
+                                 "<sheetData><row r=\"1\"><c r=\"A1\"><v>1</v></c></row></sheetData>" +
+                                 guardados.substr(guardados.find("<pageMargins")) + "</worksheet>";
+    auto aberta = Abrir(planilha);
+    aberta->Fechar();
+
+    pugi::xml_document arvore;
+    ASSERT_TRUE(arvore.load_string(guardados.insert(0, "<r>").append("</r>").c_str(),
+                                   pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_embed_pcdata));
+    std::string esperado;
+    for (pugi::xml_node no = arvore.first_child().first_child(); no; no = no.next_sibling())
+        esperado += CopiaXml::Texto(no);
+
+    ArquivoZip arquivo = ArquivoZip::DeArquivo(pasta.Arquivo("saida.xlsx"));
+    const std::string escrito = arquivo.Ler("xl/worksheets/sheet1.xml").value();
+    const auto inicio = escrito.find("<sheetViews>");
+    ASSERT_NE(inicio, std::string::npos);
+    std::string obtido = escrito.substr(inicio, escrito.find("<sheetData") - inicio);
+    const auto depois = escrito.find("<pageMargins");
+    ASSERT_NE(depois, std::string::npos);
+    obtido += escrito.substr(depois, escrito.find("</worksheet>") - depois);
+    EXPECT_EQ(obtido, esperado);
+}
+
+TEST(TabelaCelulasTeste, LinhasMescladasSubstituemEOrdenam)
+{
+    // Whole rows put in over rows written cell by cell: the new cells win where columns meet, the row stays
+    // sorted, and a row with gaps finds every cell as one without.
+    TabelaCelulas tabela;
+    auto numero = [](double v) {
+        Celula c;
+        c.tipo = TipoValor::Numero;
+        c.numero = v;
+        return c;
+    };
+    for (std::uint32_t c = 3; c <= 6; ++c) tabela.Obter(1, c) = numero(c);
+    for (std::uint32_t c : {10u, 2u, 8u}) tabela.Obter(2, c) = numero(c);
+    const std::vector<CelulaColuna> novas = {{1, numero(101)}, {4, numero(104)}, {7, numero(107)}, {8, numero(108)}};
+    tabela.MesclarLinha(1, novas.data(), novas.size());
+    tabela.MesclarLinha(2, novas.data(), novas.size());
+    tabela.MesclarLinha(9, novas.data(), 1);
+    const struct {
+        std::uint32_t linha, coluna;
+        double valor;
+    } esperados[] = {{1, 1, 101}, {1, 3, 3}, {1, 4, 104}, {1, 5, 5},   {1, 6, 6},   {1, 7, 107}, {1, 8, 108},
+                     {2, 1, 101}, {2, 2, 2}, {2, 4, 104}, {2, 7, 107}, {2, 8, 108}, {2, 10, 10}, {9, 1, 101}};
+    for (const auto& e : esperados) {
+        const Celula* c = tabela.Procurar(e.linha, e.coluna);
+        ASSERT_NE(c, nullptr) << e.linha << "," << e.coluna;
+        EXPECT_EQ(c->numero, e.valor) << e.linha << "," << e.coluna;
+    }
+    EXPECT_EQ(tabela.Procurar(1, 2), nullptr);
+    EXPECT_EQ(tabela.Procurar(2, 3), nullptr);
+    EXPECT_EQ(tabela.Procurar(9, 2), nullptr);
+    EXPECT_EQ(tabela.Quantidade(), std::size(esperados));
+    const std::vector<std::uint64_t> chaves = tabela.ChavesOrdenadas();
+    ASSERT_EQ(chaves.size(), std::size(esperados));
+    EXPECT_TRUE(std::is_sorted(chaves.begin(), chaves.end()));
+    // A cell written after a merge lands in order too.
+    tabela.Obter(1, 2) = numero(2);
+    EXPECT_EQ(tabela.Procurar(1, 2)->numero, 2);
+    EXPECT_EQ(tabela.Procurar(1, 3)->numero, 3);
+}
+
+} // namespace
