@@ -1,6 +1,7 @@
-// The Excel report of a large study, filled from the template and written as .xlsx: the example study with 240
-// months of cash flow and financing in its results and 30 Monte Carlo variables over 10,000 scenarios (one
-// iteration is one whole export, template opened, every worksheet filled and the file written).
+// The Excel report filled from its template and written as .xlsx (one iteration is one whole export: template
+// opened, every worksheet filled, the file written): for the example study as it is, and for a large study, the
+// example with 240 months of cash flow and financing in its results and 30 Monte Carlo variables over 10,000
+// scenarios.
 
 #include "relatorio/PedidoExportacao.h"
 
@@ -86,5 +87,43 @@ void BM_RelatorioExcelGrande(benchmark::State& estado)
     estado.counters["bytes"] = static_cast<double>(std::filesystem::file_size(saida));
 }
 BENCHMARK(BM_RelatorioExcelGrande)->Unit(benchmark::kMillisecond);
+
+// The example study's own Excel report, as the program writes it: most of its package members are small, so what
+// each member costs to set up in the archive weighs as much as the cells.
+struct EstudoExemplo {
+    std::unique_ptr<IMotorPlanilha> motor{Start()};
+    exemplo::InteracaoSilenciosa interacao;
+    std::filesystem::path pasta;
+    std::unique_ptr<CModeloEmpImob> modelo;
+
+    EstudoExemplo()
+    {
+        std::string molde = (std::filesystem::temp_directory_path() / "montivel_bench_exemplo_XXXXXX").string();
+        pasta = mkdtemp(molde.data());
+        const std::string caminho = (pasta / "exemplo.mvlx").string();
+        if (!exemplo::GerarExemploResidencial(*motor, caminho)) std::abort();
+        modelo = std::make_unique<CModeloEmpImob>(*motor, interacao, caminho, "bench");
+        if (!modelo->AbrirModelo() || !modelo->LerPropriedades()) std::abort();
+        modelo->LerResultados();
+    }
+    ~EstudoExemplo()
+    {
+        modelo->FecharPlanilha();
+        modelo.reset();
+        std::filesystem::remove_all(pasta);
+    }
+};
+
+void BM_RelatorioExcelExemplo(benchmark::State& estado)
+{
+    static EstudoExemplo estudo;
+    const std::string saida = (estudo.pasta / "relatorio.xlsx").string();
+    for (auto _ : estado) {
+        PedidoExportacao pedido(*estudo.motor, MONTIVEL_FORM_DIR);
+        if (pedido.Exportar(*estudo.modelo, 2, saida, 2) != 0) estado.SkipWithError("exportação falhou");
+    }
+    estado.counters["bytes"] = static_cast<double>(std::filesystem::file_size(saida));
+}
+BENCHMARK(BM_RelatorioExcelExemplo)->Unit(benchmark::kMillisecond);
 
 } // namespace
