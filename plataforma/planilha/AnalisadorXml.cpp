@@ -17,6 +17,32 @@ const char* const Interface = "IMotorPlanilha";
 {
     throw ErroPlanilha(StatusPlanilha::FormatoInvalido, Interface, detalhe);
 }
+
+// expat's own descriptions are English; the user reads why in Portuguese.
+const char* Motivo(XML_Error erro)
+{
+    switch (erro) {
+    case XML_ERROR_NO_MEMORY: return "memória insuficiente";
+    case XML_ERROR_NO_ELEMENTS: return "documento vazio";
+    case XML_ERROR_UNCLOSED_TOKEN:
+    case XML_ERROR_PARTIAL_CHAR: return "documento interrompido";
+    case XML_ERROR_TAG_MISMATCH: return "marcas de abertura e fechamento não correspondem";
+    case XML_ERROR_DUPLICATE_ATTRIBUTE: return "atributo repetido";
+    case XML_ERROR_JUNK_AFTER_DOC_ELEMENT: return "conteúdo depois do fim do documento";
+    case XML_ERROR_UNDEFINED_ENTITY: return "entidade não declarada";
+    case XML_ERROR_RECURSIVE_ENTITY_REF: return "entidade recursiva";
+    case XML_ERROR_BAD_CHAR_REF: return "referência a caractere inválida";
+    case XML_ERROR_MISPLACED_XML_PI: return "declaração XML fora do início";
+    case XML_ERROR_UNKNOWN_ENCODING:
+    case XML_ERROR_INCORRECT_ENCODING: return "codificação de caracteres inválida";
+    case XML_ERROR_UNCLOSED_CDATA_SECTION: return "seção CDATA malformada";
+    case XML_ERROR_AMPLIFICATION_LIMIT_BREACH: return "entidades expandem além do permitido";
+    case XML_ERROR_INVALID_TOKEN:
+    case XML_ERROR_SYNTAX: return "marcação malformada";
+    default: break;
+    }
+    return "estrutura ilegível";
+}
 } // namespace
 
 AnalisadorXml::AnalisadorXml(Tratador& tratador, std::string parte)
@@ -80,8 +106,9 @@ void AnalisadorXml::Verificar(int status)
 {
     if (m_erro) std::rethrow_exception(m_erro);
     if (status == XML_STATUS_ERROR)
-        Invalido("XML inválido em " + m_parte + ": " + XML_ErrorString(XML_GetErrorCode(m_analisador)) + " (linha " +
-                 std::to_string(XML_GetCurrentLineNumber(m_analisador)) + ")");
+        Invalido("XML inválido em " + m_parte + ": " + Motivo(XML_GetErrorCode(m_analisador)) + " (linha " +
+                 std::to_string(XML_GetCurrentLineNumber(m_analisador)) + ", coluna " +
+                 std::to_string(XML_GetCurrentColumnNumber(m_analisador)) + ")");
 }
 
 void AnalisadorXml::Alimentar(const char* dados, std::size_t tamanho)

@@ -202,6 +202,16 @@ TEST_F(FluxoTeste, PlanilhaGrandeLidaEmParaleloEDanoNoFimEhFormatoInvalido)
               }),
               StatusPlanilha::FormatoInvalido);
     EXPECT_EQ(StatusDe([&] { Abrir(planilha.substr(0, planilha.size() - 20)); }), StatusPlanilha::FormatoInvalido);
+    // The reason in Portuguese, with the member and where in it.
+    try {
+        Abrir(planilha.substr(0, planilha.size() - 40) + "</row></sheetData></worksheet>");
+        ADD_FAILURE() << "marcas trocadas foram aceitas";
+    } catch (const ErroPlanilha& erro) {
+        EXPECT_NE(erro.Detalhe().find("XML inválido em xl/worksheets/sheet1.xml: marcas de abertura e fechamento não "
+                                      "correspondem (linha 1, coluna "),
+                  std::string::npos)
+            << erro.Detalhe();
+    }
 }
 
 TEST_F(FluxoTeste, ElementosGuardadosVoltamComoAArvoreOsCopiaria)
