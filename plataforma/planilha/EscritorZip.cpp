@@ -223,7 +223,7 @@ void EscritorZip::Membro(std::string_view nome, std::string_view conteudo)
 void EscritorZip::Enviar(bool final)
 {
     // Below this, handing a member to a worker costs more than deflating it here.
-    constexpr std::size_t MinimoParalelo = std::size_t{256} << 10;
+    constexpr std::size_t MinimoParalelo = std::size_t{64} << 10;
     auto t = std::make_shared<Tarefa>();
     t->membro = m_entradas.size() - 1;
     t->entrada.swap(m_pendente);

@@ -15,9 +15,10 @@
 //
 // Members are deflated side by side on a few worker threads and joined in order; a member larger than a block is
 // cut into blocks, each ending on a byte boundary with no history carried over, which costs a few bytes per
-// megabyte and keeps the member one valid deflate stream. A tiny member is deflated on the calling thread, and an
-// archive of tiny members starts no thread at all. Each compressor is set up once and serves every member it
-// gets (a package has dozens of small ones, and setting up deflate is most of the cost of a small member).
+// megabyte and keeps the member one valid deflate stream. A member under 64 KiB is deflated on the calling thread
+// (handing it over would cost more), and an archive of such members starts no thread at all. Each compressor is
+// set up once and serves every member it gets (a package has dozens of small ones, and setting up deflate is most
+// of the cost of a small member).
 //
 // Members keep a fixed modification time, so the same cells give the same bytes. Failures raise
 // ErroPlanilha(EscritaFalhou).
