@@ -8,6 +8,7 @@
 #include "modelo/registros/AmostrasMC.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -469,15 +470,45 @@ Eigen::MatrixXd CConstrutorSeries::CronogramaComCustos(const Eigen::VectorXd& cu
     prazos.IndicadorCronograma = 1;
     prazos.FatorCronograma = 0.415;
 
+    // A stage's shares over its works months follow from its kind, duration, inflection and shape alone (zero before
+    // the start), so stages alike in these take the shares of the first of them, moved to their own start: the S
+    // curve's powers are worked out once per distinct curve rather than once per stage.
+    struct CurvaFeita {
+        p_CronogramaEtapa cronograma;
+        int etapa;
+    };
+    std::vector<CurvaFeita> feitas;
+    const auto mesma = [](const p_CronogramaEtapa& a, const p_CronogramaEtapa& b) {
+        return a.TipoCronograma == b.TipoCronograma && a.Prazo == b.Prazo && a.Inflexao == b.Inflexao &&
+               a.Forma == b.Forma;
+    };
+
     Eigen::MatrixXd serie = Eigen::MatrixXd::Zero(linhas, kCols * m_nEtapas);
     for (int s = 0; s < m_nEtapas; ++s) {
         p_CronogramaEtapa c = cronogramas[static_cast<size_t>(s)];
         c.CustoDistribuir = custos(s);
         c.Inicio += p;
+        // Only whole, finite blocks whose months the kernel takes as they are can be moved.
+        const bool reaproveitavel = std::isfinite(c.CustoDistribuir) && c.Prazo >= 1 && c.Inicio >= 0 &&
+                                    LimitarMeses(c.Inicio) == c.Inicio && LimitarMeses(c.Prazo) == c.Prazo &&
+                                    c.Inicio + c.Prazo <= linhas;
+        if (reaproveitavel) {
+            const auto f =
+                std::find_if(feitas.begin(), feitas.end(), [&](const CurvaFeita& x) { return mesma(x.cronograma, c); });
+            if (f != feitas.end()) {
+                const Eigen::Index base = kCols * s;
+                serie.block(c.Inicio, base, c.Prazo, 2) =
+                    serie.block(f->cronograma.Inicio, kCols * f->etapa, c.Prazo, 2);
+                serie.col(base + 2).segment(c.Inicio, c.Prazo) =
+                    serie.col(base + 1).segment(c.Inicio, c.Prazo) * c.CustoDistribuir;
+                continue;
+            }
+        }
         const Eigen::MatrixXd k = CalcCronogramaEntreDatas(c, prazos, similar, existente, 30, m_modelo.DataEstudo);
         if (k.cols() != kCols) continue;
         const Eigen::Index n = std::min<Eigen::Index>(k.rows(), linhas);
         serie.block(0, kCols * s, n, kCols) = k.topRows(n);
+        if (reaproveitavel && k.rows() == c.Inicio + c.Prazo) feitas.push_back({c, s});
     }
     return serie;
 }

@@ -8,6 +8,7 @@
 #include "calculo/CFontesInstantaneo.h"
 #include "calculo/ProblemaSeries.h"
 #include "calculo/SeriesDespesas.h"
+#include "calculo/SeriesObras.h"
 #include "calculo/SeriesVendas.h"
 #include "modelo/registros/Datas.h"
 
@@ -261,6 +262,57 @@ TEST(ConstrutorSeries, DuasEtapasContraRecalculoIndependente)
     // Stored averages are those of the whole development.
     EXPECT_NEAR(totais.VgvPorArea, totais.Vgv / totais.Area, 1e-9);
     EXPECT_NEAR(totais.VgvPorUnidade, totais.Vgv / totais.Unidades, 1e-9);
+}
+
+TEST(ConstrutorSeries, CronogramaDeEtapasIguaisComoONucleoPorEtapa)
+{
+    // Stages alike in kind, duration, inflection and shape share their works shares within a run; each stage's
+    // columns must still be, bit for bit, what the schedule kernel gives for that stage alone, whatever its start
+    // and cost, and a stage that differs in any of the four must not take another's shares.
+    InstantaneoModelo m = DuasEtapas();
+    const EtapaInstantaneo base = m.Etapas[0];
+    struct Caso {
+        int tipo, inicio, prazo;
+        double inflexao, forma, cub;
+    };
+    const std::vector<Caso> casos = {
+        {TipoCronograma::CurvaS, 0, 12, 50.0, 2.5, 1.0},  {TipoCronograma::CurvaS, 5, 12, 50.0, 2.5, 1.3},
+        {TipoCronograma::CurvaS, 2, 12, 50.0, 3.0, 0.7},  {TipoCronograma::CurvaS, 2, 12, 40.0, 2.5, 1.1},
+        {TipoCronograma::CurvaS, 9, 13, 50.0, 2.5, 0.9},  {TipoCronograma::Linear, 1, 12, 50.0, 2.5, 1.2},
+        {TipoCronograma::CurvaS, 3, 12, 0.0, 2.5, 1.0},   {TipoCronograma::CurvaS, 7, 12, 0.0, 2.5, 2.0},
+        {TipoCronograma::Linear, 14, 12, 50.0, 2.5, 0.5}, {TipoCronograma::CurvaS, 1, 12, 50.0, 2.5, 1.0},
+    };
+    m.QtdEtapas = static_cast<int>(casos.size());
+    m.Etapas.assign(casos.size(), base);
+    for (size_t s = 0; s < casos.size(); ++s) {
+        p_CronogramaEtapa& c = m.Etapas[s].Cronograma;
+        c.TipoCronograma = casos[s].tipo;
+        c.Inicio = casos[s].inicio;
+        c.Prazo = casos[s].prazo;
+        c.MesFinal = c.Inicio + c.Prazo - 1;
+        c.Inflexao = casos[s].inflexao;
+        c.Forma = casos[s].forma;
+        m.Etapas[s].ValorCUB = base.ValorCUB * casos[s].cub;
+    }
+    const CConstrutorSeries c(m);
+    const Eigen::VectorXd custos = c.CalcularCustoObrasEtapas(nullptr, false, -1);
+    const Eigen::MatrixXd cronograma = c.CalcularCronogramaObras(nullptr, false, nullptr, -1);
+    ASSERT_EQ(cronograma.cols(), 3 * m.QtdEtapas);
+    const Eigen::MatrixXd vazio(0, 1);
+    for (int s = 0; s < m.QtdEtapas; ++s) {
+        SCOPED_TRACE(s);
+        p_CronogramaEtapa e = m.Etapas[static_cast<size_t>(s)].Cronograma;
+        e.Inicio += m.PrazoPreObras;
+        e.CustoDistribuir = custos(s);
+        const Eigen::MatrixXd k = CalcCronogramaEntreDatas(e, m.PrazosObra, vazio, vazio, 30, m.DataEstudo);
+        ASSERT_EQ(k.cols(), 3);
+        ASSERT_LE(k.rows(), cronograma.rows());
+        EXPECT_TRUE(cronograma.block(0, 3 * s, k.rows(), 3) == k);
+        EXPECT_TRUE(cronograma.block(k.rows(), 3 * s, cronograma.rows() - k.rows(), 3).isZero(0.0));
+    }
+    // the curves do differ: a stage of another shape is not a shifted copy of the first
+    EXPECT_FALSE(cronograma.block(3, 3 * 2 + 1, 12, 1) == cronograma.block(1, 1, 12, 1));
+    EXPECT_TRUE(cronograma.block(6, 3 * 1 + 1, 12, 1) == cronograma.block(1, 1, 12, 1));
 }
 
 TEST(ConstrutorSeries, DespesasLeemAsSeriesJaConstruidasNaExecucao)
