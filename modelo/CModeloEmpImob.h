@@ -87,6 +87,8 @@ public:
     // The clock that dates a new model's budget; the local calendar date by default.
     void DefinirRelogio(std::function<DiaMesAno()> hoje) { m_Hoje = std::move(hoje); }
     bool PlanilhaAberta() const { return m_pPasta != nullptr; }
+    // Whether the open workbook holds anything its file does not (a closed one holds nothing).
+    bool Alterado() const { return m_pPasta && m_pPasta->Alterada(); }
 
     // ---- Development data ----
     int LerPropriedades();

@@ -217,7 +217,6 @@ bool CMontivelDoc::onSaveDocument(const QString&) { return Salvar(); }
 
 bool CMontivelDoc::Salvar()
 {
-    m_bGravadoParaFechar = false;
     if (!Commit()) return false;
     setModified(false);
     updateAllViews();
@@ -243,7 +242,6 @@ bool CMontivelDoc::SalvarComo(const QString& destinoEscolhido, bool perguntarSob
 {
     IMessageService& mensagens = *application().services().messages;
     if (!m_pModelo) return false;
-    m_bGravadoParaFechar = false;
     const QString destino = CaminhoLimpo(destinoEscolhido);
     const QString original = CaminhoLimpo(QString::fromStdString(m_pModelo->Caminho()));
     if (destino == original) return Salvar();
@@ -294,35 +292,50 @@ void CMontivelDoc::EnviarPorEmail()
         mensagens.show(Texto(kMsgFalhaEmail), IMessageService::Icon::Error);
 }
 
+bool CMontivelDoc::SalvarTabelaAntesDeFechar()
+{
+    quadro::View* vista = m_pFrameTabela ? m_pFrameTabela->activeView() : nullptr;
+    IEditorTabelas* tabelas = m_contexto.tabelas;
+    if (!vista || !tabelas || !tabelas->AlteracoesNaoSalvas(*vista)) return true;
+    // The edits live only in the table editor: the model file never holds them unless the table saves them now.
+    switch (application().services().messages->ask(Texto(kPerguntaAlteracoesTabela),
+                                                   IMessageService::Buttons::YesNoCancel)) {
+    case IMessageService::Answer::Yes:
+        vista->runCommand(quadro::ids::FileSave);
+        // A save that failed has said why; the study stays open with the edits.
+        return !tabelas->AlteracoesNaoSalvas(*vista);
+    case IMessageService::Answer::No: tabelas->LimparAlteracoes(*vista); return true;
+    default: return false;
+    }
+}
+
 bool CMontivelDoc::saveModified()
 {
-    if (!quadro::Document::saveModified()) return false;
-    if (!m_pModelo || !m_pModelo->PlanilhaAberta()) {
-        m_bGravadoParaFechar = true;
-        return true;
-    }
-    if (Commit()) {
-        m_bGravadoParaFechar = true;
-        return true;
-    }
-    // Nothing was written and nothing is lost: the document stays open, and Save As is offered.
+    m_bDescartarAoFechar = false;
+    if (!quadro::Document::saveModified() || !SalvarTabelaAntesDeFechar()) return false;
+    // A study nobody changed is not written: its file may well be out of reach (a protected file or folder).
+    if (!m_pModelo || !m_pModelo->PlanilhaAberta() || !m_pModelo->Alterado() || Commit()) return true;
     IMessageService& mensagens = *application().services().messages;
-    if (mensagens.ask(Texto(kPerguntaFalhaFechar).arg(QDir::toNativeSeparators(pathName())),
-                      IMessageService::Buttons::YesNo,
-                      IMessageService::Icon::Warning) == IMessageService::Answer::Yes &&
-        OnFileSaveAs()) {
-        m_bGravadoParaFechar = true;
+    const QString caminho = QDir::toNativeSeparators(pathName());
+    switch (mensagens.ask(Texto(kPerguntaFalhaFechar).arg(caminho), IMessageService::Buttons::YesNoCancel,
+                          IMessageService::Icon::Warning)) {
+    case IMessageService::Answer::Yes:
+        // Save As leaves the workbook bound to the new file with nothing left to write; cancelled, nothing closes.
+        return OnFileSaveAs();
+    case IMessageService::Answer::No:
+        mensagens.show(Texto(kMsgFechadoSemGravar).arg(caminho), IMessageService::Icon::Information);
+        m_bDescartarAoFechar = true;
         return true;
+    default: return false;
     }
-    return false;
 }
 
 void CMontivelDoc::onCloseDocument()
 {
     if (isClosing()) return;
     if (m_pModelo) {
-        if (!m_bGravadoParaFechar && m_pModelo->PlanilhaAberta() && !m_pModelo->FecharPlanilha())
-            return; // the model said why; the document stays open with its data
+        const bool gravar = !m_bDescartarAoFechar && m_pModelo->PlanilhaAberta() && m_pModelo->Alterado();
+        if (gravar && !m_pModelo->FecharPlanilha()) return; // the model said why; the document stays open with its data
         m_pModelo.reset();
     }
     setModified(false);
@@ -369,7 +382,6 @@ quadro::ChildFrame* CMontivelDoc::CriarFrame(quadro::DocumentTemplate* modelo, Q
 
 bool CMontivelDoc::PrepararEdicao()
 {
-    m_bGravadoParaFechar = false;
     FecharFrame(m_pFrameResultados);
     if (!FecharFrame(m_pFrameTabela)) return false;
     if (isModified() && (!quadro::Document::saveModified() || isModified())) return false;
@@ -438,7 +450,6 @@ void CMontivelDoc::AbrirResultados(int tipo)
 
 void CMontivelDoc::EntradasAlteradas()
 {
-    m_bGravadoParaFechar = false;
     FecharFrame(m_pFrameResultados);
     updateAllViews();
 }

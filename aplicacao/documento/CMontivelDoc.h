@@ -67,7 +67,9 @@ public:
     bool onSaveDocument(const QString& path) override;
     void onCloseDocument() override;
     bool canCloseFrame(quadro::ChildFrame* frame) override;
-    // Before the document closes its model file is written; a failed write keeps the document open.
+    // Before the study closes: the table editor's unsaved edits, then the model file, written only when something
+    // changed. A write that fails offers Save As; "Não" closes without the changes (and says so), "Cancelar" keeps
+    // the study open.
     bool saveModified() override;
 
     // Save: commits the model; true only when the file was written.
@@ -110,6 +112,9 @@ private:
     // Writes the model file and reopens it; false (the model's message shown) when nothing was written.
     bool Commit();
     bool FecharFrame(QPointer<quadro::ChildFrame>& frame);
+    // The table editor's unsaved edits before the study closes: "Sim" saves them, "Não" drops them, "Cancelar"
+    // (false) keeps everything open.
+    bool SalvarTabelaAntesDeFechar();
     void AbrirTabelaPermuta(int tipo, int (CModeloEmpImob::*carregar)(int), int (CModeloEmpImob::*contagem)() const,
                             const char* mensagem);
     void AbrirTabela(int tipo);
@@ -125,6 +130,6 @@ private:
     QPointer<quadro::ChildFrame> m_pFrameTabela;
     QPointer<quadro::ChildFrame> m_pFrameResultados;
     std::unique_ptr<ComandosDocumento> m_pComandos;
-    // Set when saveModified has just written the file for a close: the close then writes nothing again.
-    bool m_bGravadoParaFechar = false;
+    // Set when the user chose to close without the changes the file could not take: the close writes nothing.
+    bool m_bDescartarAoFechar = false;
 };

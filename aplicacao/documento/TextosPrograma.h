@@ -25,8 +25,10 @@ inline constexpr const char* kMsgSomenteLeitura =
     "O arquivo do modelo está protegido contra gravação:\n%1\nAs alterações não poderão ser gravadas nele. Use "
     "\"Salvar Como\" para gravar o modelo em outro lugar.";
 inline constexpr const char* kPerguntaFalhaFechar =
-    "Não foi possível gravar o modelo em\n%1\nO documento continua aberto e nenhum dado foi perdido. Deseja salvar "
-    "o modelo com outro nome?";
+    "Não foi possível gravar o modelo em\n%1\nDeseja salvar o modelo com outro nome?\n\n\"Não\" fecha o modelo "
+    "sem gravar as alterações; \"Cancelar\" o mantém aberto, sem perder nada.";
+inline constexpr const char* kMsgFechadoSemGravar =
+    "O modelo foi fechado sem gravar as alterações; o arquivo\n%1\ncontinua como estava.";
 inline constexpr const char* kPerguntaAlteracoesTabela =
     "Existem alterações não salvas. Deseja salvar o documento agora?";
 inline constexpr const char* kMsgSemClienteEmail =
@@ -34,6 +36,9 @@ inline constexpr const char* kMsgSemClienteEmail =
     "encontrado).";
 inline constexpr const char* kMsgSemNavegador =
     "Não foi possível abrir o endereço\n%1\nNenhum navegador de internet está disponível neste computador.";
+inline constexpr const char* kMsgRelatorioNaoAberto =
+    "O relatório foi gravado em:\n%1\nNenhum programa deste computador abriu o arquivo: abra-o pelo gerenciador de "
+    "arquivos com um programa que leia este tipo de arquivo.";
 inline constexpr const char* kMsgFalhaEmail = "Não foi possível iniciar o programa de correio eletrônico.";
 
 inline constexpr const char* kMsgSemProdutosPermuta =

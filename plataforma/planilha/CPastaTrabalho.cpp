@@ -17,6 +17,8 @@ CPastaTrabalho::CPastaTrabalho(std::string saida, std::shared_ptr<SistemaArquivo
     : m_saida(std::move(saida)), m_sistema(std::move(sistema)), m_formato(formato),
       m_contexto(std::make_shared<ContextoPasta>())
 {
+    // Nothing of a new workbook is on disk yet.
+    m_contexto->alterada = true;
 }
 
 CPastaTrabalho::CPastaTrabalho(std::string saida, std::shared_ptr<SistemaArquivos> sistema, int formato,
@@ -29,6 +31,7 @@ CPastaTrabalho::CPastaTrabalho(std::string saida, std::shared_ptr<SistemaArquivo
         m_contexto->planilhas.push_back(m_planilhas.back());
     }
     m_pacote = std::move(conteudo.pacote);
+    m_contexto->alterada = false;
 }
 
 void CPastaTrabalho::Verificar() const
@@ -59,6 +62,7 @@ std::shared_ptr<IPlanilha> CPastaTrabalho::AdicionarPlanilha(std::string_view no
                                "já existe uma planilha chamada \"" + planilha->NomeInterno() + "\"");
     m_planilhas.push_back(std::make_shared<CPlanilha>(std::string(nome), m_contexto));
     m_contexto->planilhas.push_back(m_planilhas.back());
+    m_contexto->alterada = true;
     return m_planilhas.back();
 }
 
@@ -114,4 +118,5 @@ void CPastaTrabalho::GravarComo(const std::string& caminho)
         throw ErroPlanilha(StatusPlanilha::ArgumentoInvalido, Interface, "caminho de arquivo inválido");
     GravarArquivoSeguro(*m_sistema, caminho, GerarSaida());
     m_saida = caminho;
+    m_contexto->alterada = false;
 }

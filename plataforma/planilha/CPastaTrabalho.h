@@ -37,6 +37,7 @@ public:
     // left as it was.
     void Fechar() override;
     void GravarComo(const std::string& caminho) override;
+    bool Alterada() const override { return m_contexto->alterada; }
 
     int Configuracao() const { return m_configuracao; }
 

@@ -10,6 +10,8 @@
 #include "plataforma/planilha/ReferenciasFormula.h"
 #include "plataforma/planilha/TextoXlsx.h"
 
+#include <cstring>
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -113,6 +115,7 @@ std::uint32_t CPlanilha::NovoTexto(std::string_view texto)
     ::Celula& celula = m_celulas.Obter(l, c);
     if (celula.tipo == TipoValor::Texto) LiberarTexto(celula.texto);
     if (!m_formulas.empty()) m_formulas.erase(ChaveCelula(l, c));
+    m_contexto->alterada = true;
     return celula;
 }
 
@@ -125,6 +128,13 @@ std::string_view CPlanilha::TextoDe(const ::Celula& celula) const
 
 void CPlanilha::GravarTexto(int linha, int coluna, std::string_view texto)
 {
+    VerificarCelula(linha, coluna);
+    if (const ::Celula* atual = Localizar(linha, coluna)) {
+        const bool textoAtual = atual->tipo == TipoValor::Texto || atual->tipo == TipoValor::TextoCompartilhado;
+        if (texto.empty() ? atual->tipo == TipoValor::Vazia : textoAtual && TextoDe(*atual) == texto) return;
+    } else if (texto.empty()) {
+        return;
+    }
     ::Celula& celula = Preparar(linha, coluna);
     if (texto.empty()) {
         // A blank cell, not an empty text: formulas that add or compare the cell treat it as zero.
@@ -138,6 +148,13 @@ void CPlanilha::GravarTexto(int linha, int coluna, std::string_view texto)
 
 void CPlanilha::GravarReal(int linha, int coluna, double valor)
 {
+    VerificarCelula(linha, coluna);
+    // The same number again changes nothing the file holds (NaN and infinities are stored as the same error).
+    if (const ::Celula* atual = Localizar(linha, coluna);
+        atual && (atual->tipo == TipoValor::Numero || atual->tipo == TipoValor::Erro) &&
+        std::isfinite(valor) == (atual->tipo == TipoValor::Numero) &&
+        std::memcmp(&atual->numero, &valor, sizeof valor) == 0)
+        return;
     ::Celula& celula = Preparar(linha, coluna);
     celula.tipo = std::isfinite(valor) ? TipoValor::Numero : TipoValor::Erro;
     celula.numero = valor;
@@ -207,6 +224,8 @@ std::shared_ptr<ICelula> CPlanilha::Celula(int linha, int coluna)
 
 void CPlanilha::Limpar(int linha, int coluna)
 {
+    VerificarCelula(linha, coluna);
+    if (const ::Celula* atual = Localizar(linha, coluna); !atual || atual->tipo == TipoValor::Vazia) return;
     ::Celula& celula = Preparar(linha, coluna);
     celula.tipo = TipoValor::Vazia;
     celula.numero = 0.0;
@@ -318,6 +337,7 @@ void CPlanilha::GravarLarguraColuna(int coluna, double largura)
     }
     it->largura = largura;
     it->personalizada = true;
+    m_contexto->alterada = true;
 }
 
 void CPlanilha::Mesclar(const AreaCelulas& area)
@@ -333,6 +353,7 @@ void CPlanilha::Mesclar(const AreaCelulas& area)
                                "o intervalo cruza uma mesclagem existente");
     }
     m_extras.mesclas.push_back(area);
+    m_contexto->alterada = true;
 }
 
 std::shared_ptr<IGrafico> CPlanilha::AdicionarGrafico(int tipo, int linha1, int coluna1, int linha2, int coluna2)
@@ -348,6 +369,7 @@ std::shared_ptr<IGrafico> CPlanilha::AdicionarGrafico(int tipo, int linha1, int 
     grafico->ancora = {static_cast<std::uint32_t>(linha1), static_cast<std::uint32_t>(coluna1),
                        static_cast<std::uint32_t>(linha2), static_cast<std::uint32_t>(coluna2)};
     m_graficos.push_back(grafico);
+    m_contexto->alterada = true;
     return std::make_shared<CGrafico>(shared_from_this(), std::move(grafico));
 }
 

@@ -93,6 +93,7 @@ void CPlanilha::InserirLinhas(std::uint32_t linha, std::uint32_t n)
     }
     m_insercoes.emplace_back(linha, n);
     m_contexto->recalcular = true;
+    m_contexto->alterada = true;
 }
 
 void CPlanilha::CopiarBloco(const AreaCelulas& origem, std::uint32_t linha, std::uint32_t coluna)
@@ -100,6 +101,7 @@ void CPlanilha::CopiarBloco(const AreaCelulas& origem, std::uint32_t linha, std:
     Verificar();
     const std::int64_t dl = std::int64_t{linha} - origem.linha1, dc = std::int64_t{coluna} - origem.coluna1;
     if (dl == 0 && dc == 0) return;
+    m_contexto->alterada = true;
     const AreaCelulas destino{linha, coluna, static_cast<std::uint32_t>(origem.linha2 + dl),
                               static_cast<std::uint32_t>(origem.coluna2 + dc)};
 

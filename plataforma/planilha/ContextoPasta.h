@@ -14,5 +14,7 @@ struct ContextoPasta {
     std::vector<std::weak_ptr<CPlanilha>> planilhas;
     std::vector<NomeDefinido> nomes;
     bool recalcular = false;
+    // Something the file would hold changed since the workbook was read or last written (a new workbook counts).
+    bool alterada = false;
     int proximoGrafico = 1; // numbers the chart parts of the package
 };

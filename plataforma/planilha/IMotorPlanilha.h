@@ -130,6 +130,10 @@ public:
     // workbook stays open and a later Fechar writes the new path. A failure leaves the workbook bound where it was
     // and every file as it was. The old output path is not written.
     virtual void GravarComo(const std::string& caminho) = 0;
+    // Whether anything the file would hold changed since the workbook was read or last written: a cell written
+    // with another value, a width, a merge, a chart, rows. Writing a cell's own value again changes nothing. A
+    // workbook that cannot tell answers true, so a caller never drops a change.
+    virtual bool Alterada() const { return true; }
 };
 
 class IMotorPlanilha {

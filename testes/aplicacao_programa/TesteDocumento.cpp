@@ -303,6 +303,7 @@ TEST_F(Documento, FecharComGravacaoQueFalhaMantemODocumentoAbertoEDizPorque)
     // The folder vanishes under the open model (a removed drive, a moved folder): the write must fail.
     ASSERT_TRUE(QDir().rename(pasta, Caminho(QStringLiteral("guardada"))));
     const QString pergunta = Utf8(kPerguntaFalhaFechar).arg(arquivo);
+    s.mensagens.scriptAnswers({Answer::Cancel, Answer::Cancel});
     EXPECT_FALSE(frame->close());
     EXPECT_FALSE(janela->close());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -381,6 +382,68 @@ TEST_F(Documento, ModeloProtegidoNaoEGravadoMasSalvarComoLevaOTrabalhoParaOutroL
         EXPECT_EQ(r[4], destino);
         EXPECT_EQ(Bytes(arquivo), original);
         EXPECT_EQ(Celula(destino, 1, 12), QStringLiteral("9"));
+        ::chmod(QFile::encodeName(c.pasta).constData(), 0755);
+    }
+}
+
+// A study whose file or folder refuses writing (checked as an ordinary user, in a child): closing it unchanged writes
+// nothing and asks nothing; closing it changed offers Save As, and "Não" closes it without the changes after saying
+// so. The file stays as it was either way.
+TEST_F(Documento, ModeloProtegidoFechaSemGravarOQueNaoMudouENaoSeOUsuarioDisser)
+{
+    struct Caso {
+        const char* nome;
+        QString pasta;
+        mode_t modoPasta;
+        mode_t modoArquivo;
+    };
+    const Caso casos[] = {
+        {"arquivo 0444", Caminho(QStringLiteral("arquivo-0444")), 0755, 0444},
+        {"pasta 0555", Caminho(QStringLiteral("pasta-0555")), 0555, 0644},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString arquivo = c.pasta + QStringLiteral("/m.mvlx");
+        ASSERT_TRUE(CopiarExemplo(arquivo));
+        const QByteArray original = Bytes(arquivo);
+        usuario_comum::EntregarPasta(QFile::encodeName(tmp.path()).toStdString());
+        ::chmod(QFile::encodeName(arquivo).constData(), c.modoArquivo);
+        ::chmod(QFile::encodeName(c.pasta).constData(), c.modoPasta);
+
+        const std::string resposta = usuario_comum::Executar([&] {
+            QStringList r;
+            const auto fechar = [&](CMontivelDoc* doc) {
+                s.mensagens.clear();
+                QPointer<quadro::ChildFrame> frame = doc->frames().front();
+                r << QStringLiteral("fechou=%1").arg(frame->close());
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                r << QStringLiteral("abertos=%1").arg(Documentos());
+                for (const auto& e : s.mensagens.entries())
+                    r << (e.question ? QStringLiteral("?") : QStringLiteral("!")) + e.text +
+                             (e.buttons == quadro::IMessageService::Buttons::YesNoCancel ? QStringLiteral(" [SNC]")
+                                                                                         : QString());
+            };
+            CMontivelDoc* doc = Abrir(arquivo);
+            if (!doc) return std::string("<não abriu>");
+            fechar(doc);
+            r << QStringLiteral("--");
+            doc = Abrir(arquivo);
+            if (!doc) return std::string("<não reabriu>");
+            doc->Modelo()->GravarQtdEmprestimos(9);
+            s.mensagens.scriptAnswers({Answer::No});
+            fechar(doc);
+            return r.join(QLatin1Char('|')).toStdString();
+        });
+        const QStringList r = QString::fromStdString(resposta).split(QLatin1Char('|'));
+        ASSERT_EQ(r.size(), 8) << resposta;
+        EXPECT_EQ(r.mid(0, 3),
+                  (QStringList{QStringLiteral("fechou=1"), QStringLiteral("abertos=0"), QStringLiteral("--")}));
+        EXPECT_EQ(r[3], QStringLiteral("fechou=1"));
+        EXPECT_EQ(r[4], QStringLiteral("abertos=0"));
+        EXPECT_TRUE(r[5].startsWith(QStringLiteral("!") + Utf8(kMsgFalhaModelo))) << resposta;
+        EXPECT_EQ(r[6], QStringLiteral("?") + Utf8(kPerguntaFalhaFechar).arg(arquivo) + QStringLiteral(" [SNC]"));
+        EXPECT_EQ(r[7], QStringLiteral("!") + Utf8(kMsgFechadoSemGravar).arg(arquivo));
+        EXPECT_EQ(Bytes(arquivo), original);
         ::chmod(QFile::encodeName(c.pasta).constData(), 0755);
     }
 }

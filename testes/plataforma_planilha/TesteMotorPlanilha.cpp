@@ -9,6 +9,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <string>
 
@@ -450,6 +451,57 @@ TEST(ErroPlanilhaTeste, CarregaStatusInterfaceEDetalhe)
     EXPECT_STREQ(erro.what(), "IMotorPlanilha (FormatoInvalido): falta a parte xl/workbook.xml");
     EXPECT_STREQ(NomeStatusPlanilha(StatusPlanilha::EscritaFalhou), "EscritaFalhou");
     EXPECT_STREQ(NomeStatusPlanilha(static_cast<StatusPlanilha>(99)), "Desconhecido");
+}
+
+} // namespace
+
+namespace {
+
+// Whether a workbook holds anything its file does not: a value written again is no change, another value is; a
+// new workbook is one; writing it to a file (Save As) leaves nothing to write.
+TEST_F(MotorPlanilhaTeste, PastaSabeSeFoiAlterada)
+{
+    auto dados = IdaEVolta([](IPlanilha& p) {
+        p.GravarTexto(1, 1, "texto");
+        p.GravarReal(2, 1, 2.5);
+        p.GravarReal(3, 1, NaN);
+    });
+    EXPECT_TRUE(motor.NovaPasta(pasta.Arquivo("nova.xlsx"))->Alterada());
+    EXPECT_FALSE(m_aberta->Alterada());
+    dados->GravarTexto(1, 1, "texto");
+    dados->GravarReal(2, 1, 2.5);
+    dados->GravarInteiro(2, 1, 2); // 2 is not 2.5
+    EXPECT_TRUE(m_aberta->Alterada());
+
+    const struct {
+        const char* nome;
+        std::function<void(IPlanilha&)> escrever;
+        bool muda;
+    } casos[] = {
+        {"mesmo texto", [](IPlanilha& p) { p.GravarTexto(1, 1, "texto"); }, false},
+        {"mesmo numero", [](IPlanilha& p) { p.GravarReal(2, 1, 2.5); }, false},
+        {"mesmo erro", [](IPlanilha& p) { p.GravarReal(3, 1, NaN); }, false},
+        {"celula vazia limpa", [](IPlanilha& p) { p.GravarTexto(9, 9, ""); }, false},
+        {"outro texto", [](IPlanilha& p) { p.GravarTexto(1, 1, "outro"); }, true},
+        {"numero sobre texto", [](IPlanilha& p) { p.GravarReal(1, 1, 0.0); }, true},
+        {"outro numero", [](IPlanilha& p) { p.GravarReal(2, 1, 2.25); }, true},
+        {"texto apagado", [](IPlanilha& p) { p.GravarTexto(1, 1, ""); }, true},
+        {"largura", [](IPlanilha& p) { p.GravarLarguraColuna(2, 30); }, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        auto relida = IdaEVolta([](IPlanilha& p) {
+            p.GravarTexto(1, 1, "texto");
+            p.GravarReal(2, 1, 2.5);
+            p.GravarReal(3, 1, NaN);
+        });
+        ASSERT_FALSE(m_aberta->Alterada());
+        c.escrever(*relida);
+        EXPECT_EQ(m_aberta->Alterada(), c.muda);
+        // Written out, the workbook holds nothing its file does not.
+        m_aberta->GravarComo(pasta.Arquivo("copia.xlsx"));
+        EXPECT_FALSE(m_aberta->Alterada());
+    }
 }
 
 } // namespace
