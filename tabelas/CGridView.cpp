@@ -58,7 +58,12 @@ CGridView::CGridView(quadro::Document& documento, AmbienteTabela ambiente)
     const int altura = m_grade->table()->horizontalHeader()->fontMetrics().lineSpacing() * linhas + 10;
     m_grade->table()->horizontalHeader()->setMinimumHeight(std::max(altura, l.alturaTitulos));
 
-    connect(m_grade, &kit::FormulaGrid::editStarted, this, [this] { m_tabela.MarcarAlterada(); });
+    // Only a real change marks the table unsaved (the table itself knows): an edit begun and left, or a value typed
+    // again, leaves nothing to save. A refused entry says why once the cell editor has closed.
+    connect(
+        &m_modeloGrade, &CModeloGradeTabela::entradaRecusada, this,
+        [this](const QString& motivo) { document()->application().services().messages->show(motivo); },
+        Qt::QueuedConnection);
     connect(m_grade, &kit::FormulaGrid::contextMenuRequested, this, &CGridView::ExibirMenuContexto);
     connect(m_grade, &kit::FormulaGrid::functionRequested, this, [this] { Executar(ids::FuncaoBarraFormula); });
     m_escolherFuncao = [this]() -> QString {
@@ -122,6 +127,9 @@ void CGridView::RegistrarComandos()
         ids::ComboEtapaPermuta, permuta, [this] { OnSelecionarEtapa(); }, [] { return true; });
 
     onCommand(quadro::ids::EditCopy, [this] { OnEditCopy(); });
+    onCommand(quadro::ids::EditUndo, [this] { OnEditUndo(); });
+    quadro::CommandTarget::onUpdate(quadro::ids::EditUndo,
+                                    [this](quadro::CommandState& s) { s.enable(m_tabela.PodeDesfazer()); });
     onCommand(quadro::ids::EditPaste, [this] { OnEditPaste(); });
     onCommand(quadro::ids::FileSave, [this] { OnFileSave(); });
     onCommand(ids::FuncaoBarraFormula, [this] { OnInserirFuncao(); });
@@ -251,8 +259,17 @@ void CGridView::OnEditPaste()
     if (!dados || !dados->hasText()) return;
     const QRect r = m_grade->firstSelectedRange();
     const QString texto = dados->text();
-    m_modeloGrade.Alterar([&] { return m_tabela.Colar(r.top(), r.left(), texto); });
+    int recusadas = 0;
+    m_modeloGrade.Alterar([&] { return m_tabela.Colar(r.top(), r.left(), texto, &recusadas); });
     m_grade->setCurrentCell(r.top(), r.left());
+    if (recusadas > 0)
+        document()->application().services().messages->show(
+            recusadas == 1 ? Texto(textos::kColagemRecusada1) : Texto(textos::kColagemRecusadaN).arg(recusadas));
+}
+
+void CGridView::OnEditUndo()
+{
+    if (m_modeloGrade.Alterar([&] { return m_tabela.Desfazer(); })) m_grade->refreshBar();
 }
 
 bool CGridView::OnFileSave()

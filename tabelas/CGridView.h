@@ -55,6 +55,7 @@ public:
     void OnExcluirDados();
     void OnEditCopy();
     void OnEditPaste();
+    void OnEditUndo();
     bool OnFileSave();
     void OnSelecionarEtapa();
     void OnInserirFuncao();

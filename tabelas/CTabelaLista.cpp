@@ -2,6 +2,7 @@
 
 #include "modelo/CModeloEmpImob.h"
 #include "modelo/CelulasBlocos.h"
+#include "tabelas/TextosTabelas.h"
 
 #include <algorithm>
 #include <charconv>
@@ -265,6 +266,7 @@ ResultadoCarga CTabelaLista::Carregar(CModeloEmpImob& modelo, int etapa)
     }
     EnviarTudo();
     m_naoSalvo = false;
+    m_desfazer.clear();
     Alterou();
     return resultado;
 }
@@ -342,6 +344,8 @@ CTabelaLista::Gravacao CTabelaLista::Gravar(CModeloEmpImob& modelo)
     modelo.GravarResultados();
     if (modelo.GravarArquivo() != 1) return Gravacao::FalhaCommit;
     m_naoSalvo = false;
+    // Every earlier state now differs from the file: undoing back to one leaves the table unsaved.
+    for (Estado& e : m_desfazer) e.naoSalvo = true;
     return Gravacao::Gravada;
 }
 
@@ -350,9 +354,28 @@ void CTabelaLista::Alterou()
     if (aoAlterar) aoAlterar();
 }
 
+void CTabelaLista::GuardarParaDesfazer(Estado estado)
+{
+    if (m_desfazer.size() >= kMaxDesfazer) m_desfazer.erase(m_desfazer.begin());
+    m_desfazer.push_back(std::move(estado));
+}
+
+bool CTabelaLista::Desfazer()
+{
+    if (m_desfazer.empty()) return false;
+    Estado estado = std::move(m_desfazer.back());
+    m_desfazer.pop_back();
+    m_linhas = std::move(estado.linhas);
+    m_naoSalvo = estado.naoSalvo;
+    EnviarTudo();
+    Alterou();
+    return true;
+}
+
 bool CTabelaLista::Incluir(int qtd)
 {
     if (qtd < 1 || m_layout.permuta || Linhas() + qtd > kMaxLinhasEtapa) return false;
+    GuardarParaDesfazer(EstadoAtual());
     m_folha.IniciarLote();
     for (int i = 0; i < qtd; ++i) {
         m_linhas.push_back(NovaLinha());
@@ -378,6 +401,7 @@ bool CTabelaLista::Excluir(std::vector<int> linhas)
     if (!PodeExcluir(linhas)) return false;
     std::sort(linhas.begin(), linhas.end(), std::greater<int>());
     linhas.erase(std::unique(linhas.begin(), linhas.end()), linhas.end());
+    GuardarParaDesfazer(EstadoAtual());
     // The sheet moves its cells up and rewrites the references of every formula, as a spreadsheet does.
     m_folha.IniciarLote();
     for (int l : linhas) {
@@ -428,36 +452,79 @@ bool CTabelaLista::Editar(int linha, int coluna, const QString& digitado)
     return DefinirNumero(linha, coluna, v);
 }
 
-bool CTabelaLista::DefinirTexto(int linha, int coluna, const QString& texto)
+QString CTabelaLista::MotivoRecusa(int linha, int coluna, const QString& digitado) const
+{
+    if (!CelulaValida(linha, coluna) || Bloqueada(linha, coluna)) return {};
+    const ColunaTabela& col = Coluna(coluna);
+    const QString titulo = QString::fromStdString(col.titulo);
+    const QString t = digitado.trimmed();
+    switch (col.tipo) {
+    case TipoCelula::Texto: return {};
+    case TipoCelula::SimNao: return QString::fromUtf8(textos::kNaoESimNao).arg(titulo);
+    default:
+        if (t.startsWith(QLatin1Char('='))) return QString::fromUtf8(textos::kFormulaEmColunaNumerica).arg(titulo);
+        return QString::fromUtf8(textos::kNaoENumero).arg(titulo, t);
+    }
+}
+
+CTabelaLista::Mudanca CTabelaLista::GravarTexto(int linha, int coluna, const QString& texto)
 {
     if (!CelulaValida(linha, coluna) || Bloqueada(linha, coluna) || Coluna(coluna).tipo != TipoCelula::Texto)
-        return false;
-    m_linhas[static_cast<std::size_t>(linha)].celulas[static_cast<std::size_t>(coluna)].texto = texto;
+        return Mudanca::Recusada;
+    QString& atual = m_linhas[static_cast<std::size_t>(linha)].celulas[static_cast<std::size_t>(coluna)].texto;
+    if (atual == texto) return Mudanca::Igual;
+    atual = texto;
     EnviarCelula(linha, coluna);
-    m_naoSalvo = true;
-    Alterou();
-    return true;
+    return Mudanca::Alterada;
+}
+
+CTabelaLista::Mudanca CTabelaLista::GravarNumero(int linha, int coluna, double numero)
+{
+    if (!CelulaValida(linha, coluna) || Bloqueada(linha, coluna) || Coluna(coluna).tipo == TipoCelula::Texto ||
+        !std::isfinite(numero))
+        return Mudanca::Recusada;
+    const ColunaTabela& col = Coluna(coluna);
+    if (col.tipo == TipoCelula::Inteiro) numero = ParaInteiro(numero);
+    if (col.tipo == TipoCelula::SimNao) numero = numero == 1 ? 1 : 0;
+    double& atual = m_linhas[static_cast<std::size_t>(linha)].celulas[static_cast<std::size_t>(coluna)].numero;
+    if (atual == numero) return Mudanca::Igual;
+    atual = numero;
+    EnviarCelula(linha, coluna);
+    return Mudanca::Alterada;
+}
+
+bool CTabelaLista::DefinirTexto(int linha, int coluna, const QString& texto)
+{
+    Estado antes = EstadoAtual();
+    const Mudanca m = GravarTexto(linha, coluna, texto);
+    if (m == Mudanca::Alterada) {
+        GuardarParaDesfazer(std::move(antes));
+        m_naoSalvo = true;
+        Alterou();
+    }
+    return m != Mudanca::Recusada;
 }
 
 bool CTabelaLista::DefinirNumero(int linha, int coluna, double numero)
 {
-    if (!CelulaValida(linha, coluna) || Bloqueada(linha, coluna) || Coluna(coluna).tipo == TipoCelula::Texto ||
-        !std::isfinite(numero))
-        return false;
-    const ColunaTabela& col = Coluna(coluna);
-    if (col.tipo == TipoCelula::Inteiro) numero = ParaInteiro(numero);
-    if (col.tipo == TipoCelula::SimNao) numero = numero == 1 ? 1 : 0;
-    m_linhas[static_cast<std::size_t>(linha)].celulas[static_cast<std::size_t>(coluna)].numero = numero;
-    EnviarCelula(linha, coluna);
-    m_naoSalvo = true;
-    Alterou();
-    return true;
+    Estado antes = EstadoAtual();
+    const Mudanca m = GravarNumero(linha, coluna, numero);
+    if (m == Mudanca::Alterada) {
+        GuardarParaDesfazer(std::move(antes));
+        m_naoSalvo = true;
+        Alterou();
+    }
+    return m != Mudanca::Recusada;
 }
 
-bool CTabelaLista::Colar(int linhaAncora, int colunaAncora, const QString& texto)
+bool CTabelaLista::Colar(int linhaAncora, int colunaAncora, const QString& texto, int* recusadas)
 {
+    if (recusadas) *recusadas = 0;
     if (!CelulaValida(linhaAncora, colunaAncora) || texto.isEmpty()) return false;
     const QStringList linhas = texto.split(QLatin1Char('\n'));
+    Estado antes = EstadoAtual();
+    bool mudou = false;
+    int recusa = 0;
     m_folha.IniciarLote();
     for (qsizetype k = 0; k < linhas.size(); ++k) {
         QString linha = linhas[k];
@@ -471,21 +538,28 @@ bool CTabelaLista::Colar(int linhaAncora, int colunaAncora, const QString& texto
             const QString celula = linha.mid(pos, tab - pos).trimmed();
             pos = tab + 1;
             const int c = colunaAncora + j;
-            if (!CelulaValida(l, c) || Bloqueada(l, c)) continue;
-            CelulaTabela& alvo = m_linhas[static_cast<std::size_t>(l)].celulas[static_cast<std::size_t>(c)];
+            if (!CelulaValida(l, c)) continue;
             const ColunaTabela& col = Coluna(c);
-            if (col.tipo == TipoCelula::Texto) {
-                alvo.texto = celula;
-            } else {
-                double v = 0;
-                ValorDeTexto(col, celula, v, false);
-                alvo.numero = v;
+            Mudanca m = Mudanca::Recusada;
+            if (Bloqueada(l, c)) {
+                // A locked cell keeps its value; only a text meant for it counts as refused.
+                if (celula.isEmpty()) continue;
+            } else if (col.tipo == TipoCelula::Texto) {
+                m = GravarTexto(l, c, celula);
+            } else if (double v = 0; celula.isEmpty() || ValorDeTexto(col, celula, v, true)) {
+                // An empty cell between two tabs is the empty value: 0, or "Não".
+                m = GravarNumero(l, c, v);
             }
-            EnviarCelula(l, c);
+            if (m == Mudanca::Recusada) ++recusa;
+            if (m == Mudanca::Alterada) mudou = true;
         }
     }
     m_folha.ConcluirLote();
-    m_naoSalvo = true;
+    if (recusadas) *recusadas = recusa;
+    if (mudou) {
+        GuardarParaDesfazer(std::move(antes));
+        m_naoSalvo = true;
+    }
     Alterou();
     return true;
 }

@@ -101,16 +101,23 @@ public:
 
     // The user's input for one cell, as typed: text cells take it as it is, number cells read it with the user's
     // separators, "Sim"/"Não" cells take either word. False (nothing changed) for a locked or missing cell or a text
-    // that is not a value of the cell.
+    // that is not a value of the cell; MotivoRecusa then says why, for the user. The same value again is accepted
+    // and changes nothing (the table stays saved).
     bool Editar(int linha, int coluna, const QString& digitado);
-    // Sets a cell directly (loading, fill, drag): texts for text cells, numbers otherwise. Locked cells are kept.
+    QString MotivoRecusa(int linha, int coluna, const QString& digitado) const;
+    // Sets a cell directly: texts for text cells, numbers otherwise. Locked cells are kept.
     bool DefinirTexto(int linha, int coluna, const QString& texto);
     bool DefinirNumero(int linha, int coluna, double numero);
 
-    // Tab-separated lines from the anchor cell down and right; cells outside the grid and locked cells are skipped,
-    // no rows are added. Text that is no number gives 0 in a number cell; "Sim" (exactly) selects "Sim". True when
-    // the paste ran (anchor in the grid and some text).
-    bool Colar(int linhaAncora, int colunaAncora, const QString& texto);
+    // Tab-separated lines from the anchor cell down and right; cells outside the grid are skipped, no rows are
+    // added. Each cell takes what typing would take (an empty one its empty value); a text the cell refuses (a
+    // word in a number column) or a text for a locked cell leaves the cell as it was, and is counted in `recusadas`.
+    // True when the paste ran (anchor in the grid and some text).
+    bool Colar(int linhaAncora, int colunaAncora, const QString& texto, int* recusadas = nullptr);
+
+    // Undo: every edit, add, delete and paste can be taken back, the last first, until the stage is loaded again.
+    bool PodeDesfazer() const { return !m_desfazer.empty(); }
+    bool Desfazer();
     // Text for the clipboard of the block of cells: tab-separated plain text that Colar reads back exactly (numbers
     // without grouping and with every digit they need), and an HTML table with every text escaped.
     struct Copia {
@@ -148,12 +155,28 @@ private:
     void EnviarTudo();
     // The texts of the formula cells again from the sheet, after it rewrote their references.
     void RelerFormulas();
+    enum class Mudanca {
+        Recusada,
+        Igual,
+        Alterada
+    };
+    Mudanca GravarTexto(int linha, int coluna, const QString& texto);
+    Mudanca GravarNumero(int linha, int coluna, double numero);
+    // What the rows were before an operation, for its undo; kept only when the operation changed something.
+    struct Estado {
+        std::vector<LinhaTabela> linhas;
+        bool naoSalvo = false;
+    };
+    Estado EstadoAtual() const { return {m_linhas, m_naoSalvo}; }
+    void GuardarParaDesfazer(Estado estado);
+    static constexpr std::size_t kMaxDesfazer = 50;
 
     LayoutTabela m_layout;
     int m_tipoEstudo;
     int m_etapa = 0;
     std::vector<LinhaTabela> m_linhas;
     bool m_naoSalvo = false;
+    std::vector<Estado> m_desfazer;
     kit::LocaleNumber m_numeros;
     FolhaFormulas m_folha;
 };

@@ -19,6 +19,19 @@ inline constexpr const char* kGravacaoRecusada =
     "Não foi possível gravar a tabela no Modelo do Montivel. As alterações continuam na tabela.";
 inline constexpr const char* kNaoEFormula = "A célula selecionada não é uma célula de fórmula.";
 inline constexpr const char* kValorEntre = "O valor deve estar entre [%1..%2].";
+// A typed entry the cell refuses (the cell keeps its value).
+inline constexpr const char* kFormulaEmColunaNumerica =
+    "A coluna \"%1\" aceita apenas números: as fórmulas só podem ser digitadas nas colunas de texto. Digite o "
+    "valor do número.";
+inline constexpr const char* kNaoENumero = "\"%2\" não é um número: a coluna \"%1\" aceita apenas números.";
+inline constexpr const char* kNaoESimNao = "A coluna \"%1\" aceita apenas \"Sim\" ou \"Não\".";
+// A paste whose cells did not all take their text.
+inline constexpr const char* kColagemRecusada1 =
+    "1 célula não aceitou o texto colado e ficou como estava (uma coluna de números só aceita números, uma de "
+    "\"Sim\"/\"Não\" só essas palavras, e as colunas bloqueadas não mudam).";
+inline constexpr const char* kColagemRecusadaN =
+    "%1 células não aceitaram o texto colado e ficaram como estavam (uma coluna de números só aceita números, uma "
+    "de \"Sim\"/\"Não\" só essas palavras, e as colunas bloqueadas não mudam).";
 
 // The context menu.
 inline constexpr const char* kCopiar = "Copiar";

@@ -60,6 +60,15 @@ void ChildFrame::closeEvent(QCloseEvent* event)
         for (ChildFrame* f : doc->frames())
             if (f != this && !f->m_closing) last = false;
     }
+    // The window in front goes: another window of its own document takes its place. Left alone, the focus would
+    // move on along the focus chain, often into a window of another document, which would then take the commands.
+    if (doc && !last && mdiArea() && mdiArea()->currentSubWindow() == this) {
+        for (ChildFrame* f : doc->frames())
+            if (f != this && !f->m_closing) {
+                mdiArea()->setActiveSubWindow(f);
+                break;
+            }
+    }
     // The view goes now, not later: it may clear references to this frame that its document checks right after.
     if (m_view) {
         View* v = m_view;

@@ -162,16 +162,19 @@ TEST_F(GradeTeste, CadaAlteracaoMarcaAVistaComoNaoSalva)
     EXPECT_EQ(combo.itemText(1), "Etapa 2");
     EXPECT_FALSE(v.AlteracoesNaoSalvas());
     kit::FormulaGrid& g = v.Grade();
+    // What changes nothing leaves the table saved: an edit begun and left with Escape, the same value typed again.
+    v.show();
+    g.setCurrentCell(0, 0);
+    ASSERT_TRUE(g.beginEdit());
+    QLineEdit* aberto = EditorAberto(g);
+    ASSERT_NE(aberto, nullptr);
+    QTest::keyClick(aberto, Qt::Key_Escape);
+    EXPECT_TRUE(v.ModeloGrade().setData(v.ModeloGrade().index(0, 0), v.Tabela().TextoEdicao(0, 0)));
+    EXPECT_TRUE(v.ModeloGrade().setData(v.ModeloGrade().index(0, 1), v.Tabela().TextoEdicao(0, 1)));
+    EXPECT_FALSE(v.AlteracoesNaoSalvas());
+    EXPECT_FALSE(Habilitado(quadro::ids::EditUndo));
+
     const std::vector<std::pair<const char*, std::function<void()>>> casos = {
-        {"edicao iniciada e cancelada",
-         [&] {
-             v.show();
-             g.setCurrentCell(0, 0);
-             ASSERT_TRUE(g.beginEdit());
-             QLineEdit* editor = EditorAberto(g);
-             ASSERT_NE(editor, nullptr);
-             QTest::keyClick(editor, Qt::Key_Escape);
-         }},
         {"formula bar",
          [&] {
              g.setCurrentCell(1, 0);
@@ -367,7 +370,8 @@ TEST_F(GradeTeste, InserirFuncao)
     QLineEdit* editor = EditorAberto(v.Grade());
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->text(), "=SUM(");
-    EXPECT_TRUE(v.AlteracoesNaoSalvas());
+    // Only the committed formula marks the table unsaved: an edit begun changes nothing yet.
+    EXPECT_FALSE(v.AlteracoesNaoSalvas());
     QTest::keyClicks(editor, "B1:B3)");
     EXPECT_EQ(editor->text(), "=SUM(B1:B3)");
     EXPECT_EQ(v.Grade().formulaEdit()->text(), "=SUM(B1:B3)"); // the bar mirrors the typing
@@ -375,6 +379,7 @@ TEST_F(GradeTeste, InserirFuncao)
     QApplication::processEvents(); // the view commits an editor's data on its next turn
     EXPECT_EQ(v.Tabela().TextoEdicao(0, 0), "=SUM(B1:B3)");
     EXPECT_EQ(v.Tabela().TextoExibido(0, 0), "60");
+    EXPECT_TRUE(v.AlteracoesNaoSalvas());
 }
 
 TEST_F(GradeTeste, DialogoInserirFuncaoListaAsFuncoesDoMotor)

@@ -275,21 +275,31 @@ TEST(TabelaLista, ColarTextoTabulado)
         int tipo, linha, coluna;
         QString texto;
         std::vector<std::tuple<int, int, QString>> esperado; // row, column, shown text
+        int recusadas = 0;
     };
     const Caso casos[] = {
+        // A text the cell does not take (a word in a number column, a number in a "Sim"/"Não" one) leaves it as it
+        // was, and counts as refused; an empty cell is the empty value.
         {"duas linhas de duas celulas",
          tabelas::ItensCUB,
          0,
          0,
          "Bloco A\t10\nBloco B\txx\n",
-         {{0, 0, "Bloco A"}, {0, 1, "10,00"}, {1, 0, "Bloco B"}, {1, 1, "0,00"}, {0, 3, "2,00"}, {2, 0, "Velho"}}},
+         {{0, 0, "Bloco A"}, {0, 1, "10,00"}, {1, 0, "Bloco B"}, {1, 1, "1,00"}, {0, 3, "2,00"}, {2, 0, "Velho"}},
+         1},
         {"tab final, CRLF e celula vazia",
          tabelas::ItensCUB,
          0,
          0,
          "A\t\t3,5\t\r\nB\t1.234,56\t\r\n",
-         {{0, 0, "A"}, {0, 1, "0,00"}, {0, 2, "Não"}, {0, 3, "2,00"}, {1, 1, "1.234,56"}, {1, 2, "Sim"}}},
-        {"sim e Sim", tabelas::ItensCUB, 0, 2, "sim\nSim\n Não ", {{0, 2, "Não"}, {1, 2, "Sim"}, {2, 2, "Não"}}},
+         {{0, 0, "A"}, {0, 1, "0,00"}, {0, 2, "Sim"}, {0, 3, "2,00"}, {1, 1, "1.234,56"}, {1, 2, "Sim"}},
+         1},
+        {"sim, Sim e Não como digitados",
+         tabelas::ItensCUB,
+         0,
+         2,
+         "sim\nSim\n Não ",
+         {{0, 2, "Sim"}, {1, 2, "Sim"}, {2, 2, "Não"}}},
         {"linha vazia avanca", tabelas::ItensCUB, 0, 0, "X\n\nZ", {{0, 0, "X"}, {1, 0, "Velho"}, {2, 0, "Z"}}},
         {"alem da ultima linha e coluna", tabelas::ItensCUB, 2, 4, "5\t6\t7\n8\t9", {{2, 4, "5,00"}, {2, 3, "2,00"}}},
         {"celulas bloqueadas puladas",
@@ -297,17 +307,25 @@ TEST(TabelaLista, ColarTextoTabulado)
          0,
          0,
          "Novo\t99\t\t\t\t40",
-         {{0, 0, "Novo"}, {0, 1, "1,00"}, {0, 5, "40,00"}}},
+         {{0, 0, "Novo"}, {0, 1, "1,00"}, {0, 5, "40,00"}},
+         1},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         CTabelaLista t(c.tipo, 2);
         t.Carregar(mod, 0);
         const int linhas = t.Linhas();
-        ASSERT_TRUE(t.Colar(c.linha, c.coluna, c.texto));
+        int recusadas = -1;
+        ASSERT_TRUE(t.Colar(c.linha, c.coluna, c.texto, &recusadas));
+        EXPECT_EQ(recusadas, c.recusadas);
         EXPECT_TRUE(t.AlteracoesNaoSalvas());
         EXPECT_EQ(t.Linhas(), linhas);
         for (const auto& [l, col, texto] : c.esperado) EXPECT_EQ(t.TextoExibido(l, col), texto) << l << "," << col;
+        // Undo puts every cell back and the table is saved again.
+        ASSERT_TRUE(t.Desfazer());
+        EXPECT_FALSE(t.AlteracoesNaoSalvas());
+        EXPECT_EQ(t.TextoExibido(0, 0), "Velho");
+        EXPECT_FALSE(t.PodeDesfazer());
     }
     CTabelaLista inteiro(tabelas::Insumos, 2);
     inteiro.Carregar(mod, 0);

@@ -267,6 +267,8 @@ void BackstageView::showOver(QWidget* window)
             }
     }
     setGeometry(window->rect());
+    QWidget* foco = window->focusWidget();
+    m_previousFocus = foco && foco != this && !isAncestorOf(foco) ? foco : nullptr;
     show();
     raise();
     setFocus();
@@ -277,6 +279,12 @@ void BackstageView::showOver(QWidget* window)
 void BackstageView::closeBackstage()
 {
     if (!isVisible()) return;
+    if (QWidget* foco = window() ? window()->focusWidget() : nullptr; foco == this || isAncestorOf(foco)) {
+        if (m_previousFocus && m_previousFocus->isVisible() && m_previousFocus->isEnabled())
+            m_previousFocus->setFocus(Qt::OtherFocusReason);
+        else
+            foco->clearFocus();
+    }
     hide();
     emit closed();
 }

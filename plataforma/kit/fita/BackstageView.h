@@ -72,6 +72,7 @@ private:
     std::vector<Entry> m_entries;
     std::vector<QWidget*> m_separators;
     QPointer<QWidget> m_window;
+    QPointer<QWidget> m_previousFocus;
     quadro::CommandId m_currentTab = 0;
 };
 
