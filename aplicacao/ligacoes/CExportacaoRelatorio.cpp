@@ -1,10 +1,14 @@
 #include "aplicacao/ligacoes/CExportacaoRelatorio.h"
 
 #include "aplicacao/documento/CMontivelDoc.h"
+#include "aplicacao/documento/TextosPrograma.h"
 #include "plataforma/quadro/Application.h"
+#include "plataforma/quadro/IMessageService.h"
 #include "plataforma/quadro/IShellService.h"
 #include "relatorio/PedidoExportacao.h"
 #include "relatorio/TextosRelatorio.h"
+
+#include <QDir>
 
 int CExportacaoRelatorio::Exportar(CMontivelDoc& documento, const QString& saida, int modo)
 {
@@ -12,9 +16,13 @@ int CExportacaoRelatorio::Exportar(CMontivelDoc& documento, const QString& saida
     IMotorPlanilha* motor = documento.Contexto().motor;
     if (!modelo || !motor) throw ErroRelatorio(kMsgDadosRelatorio);
     PedidoExportacao pedido(*motor, m_pastaModelos.toStdString());
-    quadro::IShellService* shell = documento.application().services().shell;
-    pedido.abrirArquivo = [shell](const std::string& caminho) {
-        if (shell) shell->openFile(QString::fromStdString(caminho));
+    const quadro::Services& servicos = documento.application().services();
+    pedido.abrirArquivo = [servicos](const std::string& caminho) {
+        const QString arquivo = QString::fromStdString(caminho);
+        // The report is written either way; without a program to show it, the user must at least learn where.
+        if (!servicos.shell || !servicos.shell->openFile(arquivo))
+            servicos.messages->show(QString::fromUtf8(kMsgRelatorioNaoAberto).arg(QDir::toNativeSeparators(arquivo)),
+                                    quadro::IMessageService::Icon::Information);
     };
     return pedido.Exportar(*modelo, documento.m_nTipoEstudo, saida.toStdString(), modo);
 }

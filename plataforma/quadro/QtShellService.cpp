@@ -2,6 +2,8 @@
 
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QMimeDatabase>
+#include <QProcess>
 #include <QStandardPaths>
 
 namespace quadro {
@@ -17,6 +19,19 @@ bool QtShellService::openFile(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.exists() || !info.isFile()) return false;
+    // Qt hands the file to xdg-open and reports success once it has started, whether or not any program takes the
+    // file's type: that is asked first, so a file nothing can open is reported as not opened.
+    const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (xdgOpen.isEmpty()) return false;
+    if (!xdgMime.isEmpty()) {
+        const QString tipo = QMimeDatabase().mimeTypeForFile(info).name();
+        QProcess consulta;
+        consulta.start(xdgMime, {QStringLiteral("query"), QStringLiteral("default"), tipo});
+        if (consulta.waitForFinished(5000) && consulta.exitStatus() == QProcess::NormalExit &&
+            QString::fromLocal8Bit(consulta.readAllStandardOutput()).trimmed().isEmpty())
+            return false;
+    }
     return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
 }
 

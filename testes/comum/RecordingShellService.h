@@ -14,7 +14,7 @@ public:
     bool openFile(const QString& path) override
     {
         const QFileInfo info(path);
-        if (!info.exists() || !info.isFile()) return false;
+        if (!info.exists() || !info.isFile() || !m_fileOpener) return false;
         m_opened.append(QUrl::fromLocalFile(info.absoluteFilePath()));
         return true;
     }
@@ -27,10 +27,13 @@ public:
     const QList<QUrl>& opened() const { return m_opened; }
     // A desktop without a web browser: every address fails to open.
     void setBrowserAvailable(bool available) { m_browser = available; }
+    // A desktop with no program for the file's type: every file fails to open.
+    void setFileOpenerAvailable(bool available) { m_fileOpener = available; }
 
 private:
     QList<QUrl> m_opened;
     bool m_browser = true;
+    bool m_fileOpener = true;
 };
 
 } // namespace quadro

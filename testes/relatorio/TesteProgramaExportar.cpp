@@ -4,6 +4,7 @@
 
 #include "testes/comum/AmbientePrograma.h"
 
+#include "aplicacao/documento/TextosPrograma.h"
 #include "aplicacao/fita/IdsComando.h"
 #include "aplicacao/programa/CMontivelApp.h"
 
@@ -52,6 +53,31 @@ TEST(ProgramaExportar, PdfAndExcelFromTheRibbonWriteTheirFilesAndOpenThem)
         EXPECT_TRUE(s.mensagens.entries().empty()) << s.mensagens.lastText().toStdString();
         EXPECT_EQ(s.shell.opened(), (QList<QUrl>{QUrl::fromLocalFile(xlsx), QUrl::fromLocalFile(pdf)}));
         EXPECT_TRUE(QFileInfo(pdf).size() > 0);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A desktop with no program for .xlsx or .pdf: each report is still written, and the user is told where.
+TEST(ProgramaExportar, SemProgramaParaAbrirDizOndeORelatorioFoiGravado)
+{
+    QTemporaryDir tmp;
+    const QString arquivo = QDir::cleanPath(tmp.filePath(QStringLiteral("Exemplo.mvlx")));
+    ASSERT_TRUE(CopiarExemplo(arquivo));
+    ServicosGravados s;
+    s.shell.setFileOpenerAvailable(false);
+    {
+        CMontivelApp app(s.servicos(), {QStringLiteral(MONTIVEL_BIN), {arquivo}, false, {}});
+        ASSERT_TRUE(app.InitInstance());
+        const QString xlsx = QDir::cleanPath(tmp.filePath(QStringLiteral("relatorio.xlsx")));
+        const QString pdf = QDir::cleanPath(tmp.filePath(QStringLiteral("resumo.pdf")));
+        s.arquivos.scriptAnswers({xlsx, pdf});
+        EXPECT_TRUE(app.router().execute(ID_EXPORTAR_EXCEL));
+        EXPECT_TRUE(app.router().execute(ID_EXPORTAR_PDF));
+        EXPECT_GT(QFileInfo(xlsx).size(), 0);
+        EXPECT_GT(QFileInfo(pdf).size(), 0);
+        EXPECT_EQ(s.mensagens.messages(),
+                  (QStringList{Utf8(kMsgRelatorioNaoAberto).arg(xlsx), Utf8(kMsgRelatorioNaoAberto).arg(pdf)}));
+        EXPECT_TRUE(s.shell.opened().isEmpty());
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
