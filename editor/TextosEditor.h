@@ -33,6 +33,8 @@ inline constexpr const char* kFormatoEmprestimo = "Empréstimo  %1";
 
 // What the fields refuse.
 inline constexpr const char* kMsgInteiroForaDoIntervalo = "\"%1\": informe um número inteiro de %2 a %3.";
+inline constexpr const char* kMsgInteiroNegativo =
+    "\"%1\": um prazo, um mês ou uma quantidade não pode ser negativo. O valor anterior foi mantido.";
 inline constexpr const char* kMsgTaxaAbaixoDeMenos100 = "\"%1\": a taxa deve ser maior que -100%.";
 inline constexpr const char* kMsgParcelasAcimaDe100 =
     "A soma dos percentuais de pagamento das parcelas 1º, 2º e 3º não pode passar de 100%.";

@@ -7,8 +7,9 @@
 #include <cmath>
 
 CCampoInteiro::CCampoInteiro(const QString& nome, const QString& rotulo, int minimo, int maximo, QWidget* pai,
-                             int inteiros)
-    : QObject(pai), m_edit(new CEditGiro(pai)), m_rotulo(rotulo), m_minimo(minimo), m_maximo(maximo)
+                             int inteiros, quadro::IMessageService* mensagens)
+    : QObject(pai), m_edit(new CEditGiro(pai)), m_rotulo(rotulo), m_minimo(minimo), m_maximo(maximo),
+      m_mensagens(mensagens)
 {
     setObjectName(nome + QStringLiteral("_campo"));
     m_edit->setObjectName(nome);
@@ -18,18 +19,37 @@ CCampoInteiro::CCampoInteiro(const QString& nome, const QString& rotulo, int min
         m_editado = true;
         emit editado();
     });
+    if (m_mensagens && m_minimo >= 0)
+        connect(m_edit, &QAbstractSpinBox::editingFinished, this, &CCampoInteiro::RecusarNegativo);
+}
+
+void CCampoInteiro::RecusarNegativo()
+{
+    const double v = m_edit->value();
+    if (!(v < 0)) {
+        m_aceito = v;
+        return;
+    }
+    // The number comes back first, so whatever the page worked out of the negative one (a remaining term) is worked
+    // out again from it before the user reads why.
+    m_edit->setValue(m_aceito);
+    emit m_edit->valueEdited(m_aceito);
+    m_mensagens->show(QString::fromUtf8(kMsgInteiroNegativo).arg(m_rotulo), quadro::IMessageService::Icon::Warning);
+    m_edit->setFocus();
 }
 
 void CCampoInteiro::Carregar(int armazenado)
 {
     m_valor = armazenado;
     m_editado = false;
+    m_aceito = armazenado;
     m_edit->setValue(armazenado);
 }
 
 void CCampoInteiro::Forcar(int valor)
 {
     m_edit->setValue(valor);
+    m_aceito = valor;
     m_editado = true;
 }
 

@@ -28,7 +28,10 @@ public:
     static std::optional<int> Verificar(double valor, const QString& rotulo, int minimo, int maximo,
                                         quadro::IMessageService& mensagens);
 
-    CCampoInteiro(const QString& nome, const QString& rotulo, int minimo, int maximo, QWidget* pai, int inteiros = 5);
+    // With `mensagens`, a field whose range starts at 0 or more refuses a negative number as soon as the user leaves
+    // it (a month, a term or a count is never negative): the message, and the number shown before comes back.
+    CCampoInteiro(const QString& nome, const QString& rotulo, int minimo, int maximo, QWidget* pai, int inteiros = 5,
+                  quadro::IMessageService* mensagens = nullptr);
 
     CEditGiro* Edit() const { return m_edit; }
     const QString& Rotulo() const { return m_rotulo; }
@@ -46,6 +49,9 @@ public:
 signals:
     void editado();
 
+private slots:
+    void RecusarNegativo();
+
 private:
     CEditGiro* m_edit;
     QString m_rotulo;
@@ -53,4 +59,6 @@ private:
     int m_maximo;
     int m_valor = 0;
     bool m_editado = false;
+    double m_aceito = 0; // the last number shown that was not refused
+    quadro::IMessageService* m_mensagens;
 };

@@ -10,7 +10,8 @@
 #include <cstring>
 #include <optional>
 
-CCamposPagina::CCamposPagina(std::span<const DescritorCampo> descritores, QWidget* pai)
+CCamposPagina::CCamposPagina(std::span<const DescritorCampo> descritores, QWidget* pai,
+                             quadro::IMessageService* mensagens)
     : QObject(pai), m_descritores(descritores)
 {
     setObjectName(QStringLiteral("camposPagina"));
@@ -30,7 +31,7 @@ CCamposPagina::CCamposPagina(std::span<const DescritorCampo> descritores, QWidge
             connect(c.edit, &kit::NumericEdit::valueEdited, this, &CCamposPagina::editado);
             break;
         case FormatoCampo::Inteiro:
-            c.inteiro = new CCampoInteiro(nome, rotulo, d.minimo, d.maximo, pai, d.inteiros);
+            c.inteiro = new CCampoInteiro(nome, rotulo, d.minimo, d.maximo, pai, d.inteiros, mensagens);
             c.edit = c.inteiro->Edit();
             connect(c.inteiro, &CCampoInteiro::editado, this, &CCamposPagina::editado);
             break;

@@ -132,7 +132,9 @@ constexpr DescritorCampo CampoTaxaMensalAnual(const char* nome, const char* rotu
 class CCamposPagina : public QObject {
     Q_OBJECT
 public:
-    CCamposPagina(std::span<const DescritorCampo> descritores, QWidget* pai);
+    // `mensagens`: where the whole-number fields say they refuse a negative number (none: they do not check).
+    CCamposPagina(std::span<const DescritorCampo> descritores, QWidget* pai,
+                  quadro::IMessageService* mensagens = nullptr);
 
     // The field's widget (created with the object); null for an unknown name.
     QWidget* Campo(const char* nome) const;

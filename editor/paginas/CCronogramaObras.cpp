@@ -52,9 +52,11 @@ CCronogramaObras::CCronogramaObras(quadro::IMessageService& mensagens, QWidget* 
     setObjectName(QStringLiteral("CCronogramaObras"));
     setWindowTitle(Texto("Cronograma de obras (Distribuição)"));
 
-    m_prazo = new CCampoInteiro(QStringLiteral("editPrazo"), Texto("Prazo etapa (meses):"), 1, kPrazoMaximo, this, 4);
+    m_prazo = new CCampoInteiro(QStringLiteral("editPrazo"), Texto("Prazo etapa (meses):"), 1, kPrazoMaximo, this, 4,
+                                &m_mensagens);
     m_prazo->Edit()->DefinirFaixaGiro(1, kPrazoMaximoGiro);
-    m_inicio = new CCampoInteiro(QStringLiteral("editInicio"), Texto("Mês inicio etapa:"), 1, kInicioMaximo, this, 3);
+    m_inicio = new CCampoInteiro(QStringLiteral("editInicio"), Texto("Mês inicio etapa:"), 1, kInicioMaximo, this, 3,
+                                 &m_mensagens);
     m_inicio->Edit()->DefinirFaixaGiro(1, kInicioMaximoGiro);
     m_linear = new QRadioButton(Texto("Linear"), this);
     m_linear->setObjectName(QStringLiteral("radioLinear"));

@@ -18,7 +18,7 @@ CPaginaCredito::CPaginaCredito(p_Propriedades& registro, quadro::IMessageService
                                Config config)
     : CPaginaEditor(registro, mensagens, pai), m_config(std::move(config))
 {
-    m_campos = new CCamposPagina(m_config.campos, this);
+    m_campos = new CCamposPagina(m_config.campos, this, &Mensagens());
     m_seletor = new QComboBox(this);
     m_seletor->setObjectName(QStringLiteral("comboSeletor"));
     for (const Combo& c : m_config.combos) m_combos.push_back(new CCampoCombo(Texto(c.nome), c.itens, this));

@@ -53,7 +53,7 @@ constexpr std::array<const char*, 2> kDespesas[] = {
 CWZDAqTerreno::CWZDAqTerreno(p_Propriedades& registro, quadro::IMessageService& mensagens, QWidget* pai)
     : CPaginaEditor(registro, mensagens, pai)
 {
-    m_campos = new CCamposPagina(kCampos, this);
+    m_campos = new CCamposPagina(kCampos, this, &Mensagens());
     m_forma = new CCampoCombo(QStringLiteral("comboFormaPagamento"), {}, this);
     m_juros = new CCampoCombo(QStringLiteral("comboJurosParcelas"), {TextoNao(), TextoSim()}, this);
 

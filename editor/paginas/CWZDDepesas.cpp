@@ -227,7 +227,7 @@ CWZDDepesas::CWZDDepesas(p_Propriedades& registro, quadro::IMessageService& mens
     m_abas->setObjectName(QStringLiteral("abasDespesas"));
     // The save reads every tab: none can be closed.
     m_abas->setTabsClosable(false);
-    m_campos = new CCamposPagina(kCampos, this);
+    m_campos = new CCamposPagina(kCampos, this, &Mensagens());
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_abas);
 

@@ -56,7 +56,7 @@ constexpr const char* kParcelas[] = {"editParcela1", "editParcela2", "editParcel
 CWZDFinTerreno::CWZDFinTerreno(p_Propriedades& registro, quadro::IMessageService& mensagens, QWidget* pai)
     : CPaginaEditor(registro, mensagens, pai)
 {
-    m_campos = new CCamposPagina(kCampos, this);
+    m_campos = new CCamposPagina(kCampos, this, &Mensagens());
     m_financia = new CCampoCombo(QStringLiteral("comboFinanciaTerreno"), {TextoNao(), TextoSim()}, this);
     m_sistema = new CCampoCombo(QStringLiteral("comboSistemaAmortizacao"),
                                 {Texto("Americano"), Texto("Price - Pag. Juros na Carência"),

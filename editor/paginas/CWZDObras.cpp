@@ -63,8 +63,8 @@ void CurvaInicial(p_Propriedades& p, std::size_t etapa)
 CWZDObras::CWZDObras(p_Propriedades& registro, quadro::IMessageService& mensagens, QWidget* pai)
     : CPaginaEditor(registro, mensagens, pai)
 {
-    m_campos = new CCamposPagina(kCampos, this);
-    m_camposEtapa = new CCamposPagina(kCamposEtapa, this);
+    m_campos = new CCamposPagina(kCampos, this, &Mensagens());
+    m_camposEtapa = new CCamposPagina(kCamposEtapa, this, &Mensagens());
     for (CCamposPagina* c : {m_campos, m_camposEtapa})
         for (const DescritorCampo& d : c->Descritores())
             c->Edit(d.nome)->setIntegerDigits(static_cast<int>(QString::number(d.maximo).size()));

@@ -36,7 +36,7 @@ constexpr int kReferenciaInvolutivo = 2;
 CWZDPropriedades::CWZDPropriedades(p_Propriedades& registro, quadro::IMessageService& mensagens, QWidget* pai)
     : CPaginaEditor(registro, mensagens, pai)
 {
-    m_campos = new CCamposPagina(kCampos, this);
+    m_campos = new CCamposPagina(kCampos, this, &Mensagens());
     m_precoAdotado = new CCampoCombo(QStringLiteral("comboPrecoAdotado"),
                                      {Texto("Mínimo"), Texto("Médio"), Texto("Máximo"), Texto("Arbitrado")}, this);
     m_referencia = new CCampoCombo(

@@ -48,7 +48,7 @@ kit::NumericEdit* NovoSomenteLeitura(const char* nome, int inteiros, int decimai
 CWZDVendasIncorp::CWZDVendasIncorp(p_Propriedades& registro, quadro::IMessageService& mensagens, QWidget* pai)
     : CPaginaEditor(registro, mensagens, pai)
 {
-    m_campos = new CCamposPagina(kCampos, this);
+    m_campos = new CCamposPagina(kCampos, this, &Mensagens());
     for (const char* nome :
          {"editInicioVendas", "editPrazoVendas", "editPrazoPeriodo1", "editPrazoPeriodo2", "editPrazoPeriodo3"})
         m_campos->Edit(nome)->setIntegerDigits(3);

@@ -4,6 +4,7 @@
 // the dialog's up-down buttons in their narrower ranges.
 #include "AjudaEditor.h"
 
+#include "editor/TextosEditor.h"
 #include "editor/janela/CFrmEmpreendimentos.h"
 #include "editor/paginas/CCronogramaObras.h"
 #include "editor/paginas/CWZDObras.h"
@@ -169,6 +170,7 @@ TEST(PaginaObras, PrazoOuInicioForaDosLimitesNaoAbremODialogoETiposSemDialogo)
         const char* mensagem;
     } casos[] = {
         {"0", "3", "Prazo de obras da etapa não pode ser 0 ou superior a 100 anos."},
+        // Refused where it is typed: the 0 shown before comes back, which the schedule then refuses.
         {"-5", "3", "Prazo de obras da etapa não pode ser 0 ou superior a 100 anos."},
         {"1201", "3", "Prazo de obras da etapa não pode ser 0 ou superior a 100 anos."},
         {"12", "241", "Mês de início de obras da etapa não pode ser 0 ou superior a 20 anos (240 meses)."},
@@ -181,14 +183,16 @@ TEST(PaginaObras, PrazoOuInicioForaDosLimitesNaoAbremODialogoETiposSemDialogo)
         Digitar(j.Numero("editPrazoEtapa"), QString::fromLatin1(c.prazo));
         Digitar(j.Numero("editInicioEtapa"), QString::fromLatin1(c.inicio));
         j.Pagina()->EditarCronograma();
-        EXPECT_EQ(j.mensagens.messages(), QStringList{QString::fromUtf8(c.mensagem)});
+        QStringList esperadas{QString::fromUtf8(c.mensagem)};
+        if (QString::fromLatin1(c.prazo).startsWith(QLatin1Char('-')))
+            esperadas.prepend(QString::fromUtf8(kMsgInteiroNegativo).arg(QStringLiteral("Prazo da etapa (meses)")));
+        EXPECT_EQ(j.mensagens.messages(), esperadas);
     }
     EXPECT_EQ(vezes, 0);
-    // A negative duration is not stored either.
+    // A negative duration never reaches the record: the field takes back the number it showed.
+    Digitar(j.Numero("editPrazoEtapa"), QStringLiteral("12"));
     Digitar(j.Numero("editPrazoEtapa"), QStringLiteral("-5"));
-    const p_Propriedades antes = j.registro;
-    EXPECT_FALSE(j.janela->SalvarEFechar());
-    EXPECT_EQ(j.registro, antes);
+    EXPECT_EQ(j.Numero("editPrazoEtapa")->value(), 12);
     Digitar(j.Numero("editPrazoEtapa"), QStringLiteral("12"));
     Digitar(j.Numero("editInicioEtapa"), QStringLiteral("3"));
 

@@ -2,6 +2,7 @@
 // for "Linear" but kept, first periods that pass the term or 100 % refused, and the switch between stages.
 #include "AjudaEditor.h"
 
+#include "editor/TextosEditor.h"
 #include "editor/janela/CFrmEmpreendimentos.h"
 #include "plataforma/kit/NumericEdit.h"
 #include "testes/comum/RecordingMessageService.h"
@@ -118,6 +119,36 @@ TEST(PaginaVendas, PeriodosAlemDoPrazoOuDe100PorCentoSaoRecusados)
     Digitar(j.Numero("editInicioVendas"), QStringLiteral("9"));
     ASSERT_TRUE(j.janela->SalvarEFechar());
     EXPECT_EQ(j.registro.InicioVendas[1], 9);
+}
+
+} // namespace
+
+namespace {
+
+// A negative month or term is refused where it is typed, with its own message: the field and the fourth period
+// keep what they showed, and the page still saves.
+TEST(PaginaVendas, PrazoOuMesNegativoRecusadoOndeEDigitado)
+{
+    Janela j(Preenchido());
+    Digitar(j.Numero("editPrazoVendas"), QStringLiteral("24"));
+    for (const char* periodo : {"editPrazoPeriodo1", "editPrazoPeriodo2", "editPrazoPeriodo3"})
+        Digitar(j.Numero(periodo), QStringLiteral("6"));
+    ASSERT_EQ(j.Texto("editPrazoPeriodo4"), QStringLiteral("6"));
+    j.mensagens.clear();
+
+    Digitar(j.Numero("editPrazoVendas"), QStringLiteral("-5"));
+    Digitar(j.Numero("editInicioVendas"), QStringLiteral("-1"));
+    const QString negativo = QString::fromUtf8(kMsgInteiroNegativo);
+    EXPECT_EQ(j.mensagens.messages(), (QStringList{negativo.arg(QStringLiteral("Prazo de vendas (meses):")),
+                                                   negativo.arg(QString::fromUtf8("Mês Início das vendas:"))}));
+    EXPECT_EQ(j.Texto("editPrazoVendas"), QStringLiteral("24"));
+    EXPECT_EQ(j.Texto("editPrazoPeriodo4"), QStringLiteral("6"));
+    EXPECT_FALSE(j.Texto("editInicioVendas").startsWith(QLatin1Char('-')));
+
+    ASSERT_TRUE(j.janela->SalvarEFechar()) << j.mensagens.lastText().toStdString();
+    EXPECT_EQ(j.registro.PrazoVendas[0], 24);
+    EXPECT_EQ(j.registro.PrazoPeriodo4[0], 6);
+    EXPECT_GE(j.registro.InicioVendas[0], 0);
 }
 
 } // namespace
