@@ -6,6 +6,7 @@
 // and one results window.
 
 #include "aplicacao/documento/ContextoDocumento.h"
+#include "aplicacao/documento/EstadoMonteCarlo.h"
 #include "modelo/CModeloEmpImob.h"
 #include "modelo/registros/MCVariavel.h"
 #include "plataforma/quadro/ChildFrame.h"
@@ -102,9 +103,10 @@ public:
     int TipoTabela() const { return m_nTipoTabela; }
     int TipoResultado() const { return m_nTipoResultado; }
 
+    // The Monte Carlo variables and samples the last scenario run read, kept between the commands.
+    EstadoMonteCarlo& MonteCarlo() { return m_monteCarlo; }
+
     int m_nTipoEstudo = 0;
-    Eigen::MatrixXd m_AmostrasMC;
-    std::vector<MCVariavel> m_VariaveisMC;
 
 private:
     std::unique_ptr<CModeloEmpImob> CriarModelo(const QString& caminho) const;
@@ -126,6 +128,7 @@ private:
     const ContextoDocumento& m_contexto; // owned by the application, shared by every document
     int m_nTipoTabela = 0;
     int m_nTipoResultado = 0;
+    EstadoMonteCarlo m_monteCarlo;
     std::unique_ptr<CModeloEmpImob> m_pModelo;
     QPointer<quadro::ChildFrame> m_pFrameTabela;
     QPointer<quadro::ChildFrame> m_pFrameResultados;

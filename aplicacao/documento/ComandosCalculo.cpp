@@ -90,11 +90,7 @@ void ComandosCalculo::GravarCalculo(CModeloEmpImob& modelo, const ResultadoCalcu
     // it and saying when the IRR could not be found.
 
     // A new deterministic result: the scenario results of the old one no longer go with it.
-    if (!viabilidade && modelo.Involutivo().ResultadoMC == 1) {
-        m_doc.m_AmostrasMC.resize(0, 0);
-        modelo.DefinirResultadoMC(0);
-        modelo.GravarResultadoMC({}, 1);
-    }
+    if (!viabilidade && modelo.Involutivo().ResultadoMC == 1) m_doc.MonteCarlo().DescartarResultados(modelo);
     modelo.GravarEstadoCalculo();
     modelo.GravarResultados();
     modelo.GravarImpostos(1);

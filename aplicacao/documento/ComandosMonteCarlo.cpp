@@ -30,13 +30,6 @@ ComandosMonteCarlo::ComandosMonteCarlo(CMontivelDoc& documento)
 
 QWidget* ComandosMonteCarlo::Janela() const { return m_doc.application().mainFrame(); }
 
-void ComandosMonteCarlo::DescartarResultadosMC(CModeloEmpImob& modelo)
-{
-    m_doc.m_AmostrasMC.resize(0, 0);
-    modelo.DefinirResultadoMC(0);
-    modelo.GravarResultadoMC({}, 1);
-}
-
 void ComandosMonteCarlo::DefinirVariaveis()
 {
     if (!m_doc.PrepararEdicao()) return;
@@ -68,8 +61,8 @@ void ComandosMonteCarlo::DefinirVariaveis()
         m_mensagens.show(Texto(kMsgFalhaGravarVariaveisMC), IMessageService::Icon::Error);
         return;
     }
-    DescartarResultadosMC(*modelo);
-    m_doc.m_VariaveisMC.clear();
+    m_doc.MonteCarlo().DescartarResultados(*modelo);
+    m_doc.MonteCarlo().Invalidar();
     m_doc.updateAllViews();
 }
 
@@ -103,8 +96,8 @@ void ComandosMonteCarlo::GerarVariaveis()
     // New samples (or a part of them, when the store refused a column): results of the old ones are not theirs.
     if (modelo->SituacaoAmostras() != CModeloEmpImob::SituacaoAmostrasMC::Completas ||
         modelo->Involutivo().ResultadoMC != 0)
-        DescartarResultadosMC(*modelo);
-    m_doc.m_AmostrasMC.resize(0, 0);
+        m_doc.MonteCarlo().DescartarResultados(*modelo);
+    m_doc.MonteCarlo().InvalidarAmostras();
     if (falhas > 0) m_mensagens.show(Texto(kMsgFalhaGravarAmostrasMC).arg(falhas), IMessageService::Icon::Error);
     m_doc.updateAllViews();
 }
@@ -131,23 +124,22 @@ void ComandosMonteCarlo::CorrelacionarVariaveis()
         return;
     if (modelo->GravarAmostrasMC(dialogo.Amostras()) != 1)
         m_mensagens.show(Texto(kMsgFalhaGravarAmostrasMC).arg(dialogo.QtdVariaveis()), IMessageService::Icon::Error);
-    m_doc.m_AmostrasMC.resize(0, 0);
+    m_doc.MonteCarlo().InvalidarAmostras();
     m_doc.updateAllViews();
 }
 
 int ComandosMonteCarlo::LerVariaveisHabilitadas(CModeloEmpImob& modelo)
 {
-    m_doc.m_VariaveisMC.clear();
-    if (modelo.LerVariaveisMC(m_doc.m_VariaveisMC) != 1 || m_doc.m_VariaveisMC.empty()) {
-        m_doc.m_VariaveisMC.clear();
+    EstadoMonteCarlo& estado = m_doc.MonteCarlo();
+    std::vector<MCVariavel> variaveis;
+    if (modelo.LerVariaveisMC(variaveis) != 1 || variaveis.empty()) {
+        estado.CarregarVariaveis({});
         m_mensagens.show(Texto(kMsgSemVariaveisMC), IMessageService::Icon::Warning);
         return 0;
     }
-    const auto habilitadas = std::count_if(m_doc.m_VariaveisMC.begin(), m_doc.m_VariaveisMC.end(), Habilitada);
-    if (habilitadas == 0) {
-        m_doc.m_VariaveisMC.clear();
-        m_mensagens.show(Texto(kMsgSemVariaveisHabilitadasMC), IMessageService::Icon::Warning);
-    }
+    const auto habilitadas = std::count_if(variaveis.begin(), variaveis.end(), Habilitada);
+    estado.CarregarVariaveis(habilitadas == 0 ? std::vector<MCVariavel>{} : std::move(variaveis));
+    if (habilitadas == 0) m_mensagens.show(Texto(kMsgSemVariaveisHabilitadasMC), IMessageService::Icon::Warning);
     return static_cast<int>(habilitadas);
 }
 
@@ -160,56 +152,45 @@ void ComandosMonteCarlo::CalcularCenarios()
     const int habilitadas = LerVariaveisHabilitadas(*modelo);
     if (habilitadas == 0) return;
 
-    auto encerrar = [&](const char* mensagem, const QString& texto = {}) {
-        m_doc.m_VariaveisMC.clear();
-        m_doc.m_AmostrasMC.resize(0, 0);
-        if (mensagem) m_mensagens.show(Texto(mensagem), IMessageService::Icon::Warning);
-        if (!texto.isEmpty()) m_mensagens.show(texto, IMessageService::Icon::Warning);
-    };
+    EstadoMonteCarlo& estado = m_doc.MonteCarlo();
+    // Why the command ended before a run: said, and what was read forgotten, once the old flag is back.
+    QString aviso;
+    {
+        EstadoMonteCarlo::GuardaResultado guarda(*modelo);
+        aviso = [&]() -> QString {
+            int colunas = 0;
+            int cenarios = 0;
+            std::array<double, 4> estatisticas{};
+            Eigen::MatrixXd amostras;
+            // No samples, samples of other definitions (stale) or a generation stopped half-way: nothing to run on.
+            const bool completas = modelo->SituacaoAmostras() == CModeloEmpImob::SituacaoAmostrasMC::Completas &&
+                                   modelo->LerAmostrasMC(amostras, colunas, cenarios, estatisticas) == 1 &&
+                                   cenarios > 0 && colunas == static_cast<int>(estado.Variaveis().size()) &&
+                                   amostras.rows() == cenarios;
+            if (!completas) return Texto(kMsgSemAmostrasMC);
+            estado.CarregarAmostras(std::move(amostras));
 
-    // The samples are read without the old results' column; a command that ends before a run keeps the old flag.
-    const int indicadorAnterior = modelo->Involutivo().ResultadoMC;
-    modelo->DefinirResultadoMC(0);
-    int colunas = 0;
-    int cenarios = 0;
-    std::array<double, 4> estatisticas{};
-    // No samples, samples of other definitions (stale) or a generation stopped half-way: nothing to run on.
-    const bool amostras = modelo->SituacaoAmostras() == CModeloEmpImob::SituacaoAmostrasMC::Completas &&
-                          modelo->LerAmostrasMC(m_doc.m_AmostrasMC, colunas, cenarios, estatisticas) == 1 &&
-                          cenarios > 0 && colunas == static_cast<int>(m_doc.m_VariaveisMC.size()) &&
-                          m_doc.m_AmostrasMC.rows() == cenarios;
-    if (!amostras) {
-        modelo->DefinirResultadoMC(indicadorAnterior);
-        encerrar(kMsgSemAmostrasMC);
-        return;
-    }
+            CExecucaoModelo verificacao(*modelo);
+            if (!verificacao.Valido()) return Texto(kMsgFalhaLerDadosCalculo);
+            const ResultadoValidacao validacao =
+                ValidarVariaveisMC(estado.Variaveis(), ColetarDadosValidacao(*verificacao.Instantaneo()).etapas);
+            if (!validacao.Valido()) return QString::fromStdString(validacao.mensagem);
 
-    CExecucaoModelo verificacao(*modelo);
-    if (!verificacao.Valido()) {
-        modelo->DefinirResultadoMC(indicadorAnterior);
-        encerrar(kMsgFalhaLerDadosCalculo);
-        return;
+            CExecucaoSolversModelo execucao(*modelo, &estado.Variaveis(), &estado.Amostras());
+            CDlgCalcularInvolutivoMC dialogo(*modelo, execucao, habilitadas, cenarios, m_mensagens, Janela());
+            if (m_executar(dialogo) != QDialog::Accepted) return {};
+            guarda.Manter(1);
+            if (modelo->GravarResultadoMC(dialogo.Resultados(), 0) != 1) {
+                m_mensagens.show(Texto(kMsgFalhaGravarResultadosMC), IMessageService::Icon::Error);
+                estado.DescartarResultados(*modelo);
+            }
+            m_doc.updateAllViews();
+            return {};
+        }();
     }
-    const ResultadoValidacao validacao =
-        ValidarVariaveisMC(m_doc.m_VariaveisMC, ColetarDadosValidacao(*verificacao.Instantaneo()).etapas);
-    if (!validacao.Valido()) {
-        modelo->DefinirResultadoMC(indicadorAnterior);
-        encerrar(nullptr, QString::fromStdString(validacao.mensagem));
-        return;
-    }
-
-    CExecucaoSolversModelo execucao(*modelo, &m_doc.m_VariaveisMC, &m_doc.m_AmostrasMC);
-    CDlgCalcularInvolutivoMC dialogo(*modelo, execucao, habilitadas, cenarios, m_mensagens, Janela());
-    if (m_executar(dialogo) != QDialog::Accepted) {
-        modelo->DefinirResultadoMC(indicadorAnterior);
-        return;
-    }
-    modelo->DefinirResultadoMC(1);
-    if (modelo->GravarResultadoMC(dialogo.Resultados(), 0) != 1) {
-        m_mensagens.show(Texto(kMsgFalhaGravarResultadosMC), IMessageService::Icon::Error);
-        DescartarResultadosMC(*modelo);
-    }
-    m_doc.updateAllViews();
+    if (aviso.isEmpty()) return;
+    estado.Invalidar();
+    m_mensagens.show(aviso, IMessageService::Icon::Warning);
 }
 
 void ComandosMonteCarlo::ExibirResultados()

@@ -31,8 +31,6 @@ private:
     // The document's variable list read from the model; the number of enabled variables, or 0 after saying why
     // (the list is then emptied).
     int LerVariaveisHabilitadas(CModeloEmpImob& modelo);
-    // The scenario results of the model are stale: flag 0, in memory and in the file.
-    void DescartarResultadosMC(CModeloEmpImob& modelo);
     QWidget* Janela() const;
 
     CMontivelDoc& m_doc;

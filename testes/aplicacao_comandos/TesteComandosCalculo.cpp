@@ -138,9 +138,9 @@ TEST_F(ComandosCalculoTeste, AnInvolutiveCalculationEndsTheOldScenarioResults)
         m.GravarResultadoMC({}, 1);
     });
     doc->Modelo()->DefinirResultadoMC(1);
-    doc->m_AmostrasMC = Eigen::MatrixXd::Ones(3, 2);
+    doc->MonteCarlo().CarregarAmostras(Eigen::MatrixXd::Ones(3, 2));
     comandos->Calcular();
-    EXPECT_EQ(doc->m_AmostrasMC.size(), 0);
+    EXPECT_EQ(doc->MonteCarlo().Amostras().size(), 0);
     EXPECT_EQ(Releitura()->Involutivo().ResultadoMC, 0);
 }
 

@@ -222,7 +222,7 @@ TEST_F(MonteCarloTeste, RunWithoutUsableSamplesSaysSoAndRunsNothing)
         mc->CalcularCenarios();
         EXPECT_EQ(dialogos, 0);
         EXPECT_EQ(mensagens.messages(), QStringList{QString::fromUtf8(kMsgSemAmostrasMC)});
-        EXPECT_TRUE(doc->m_VariaveisMC.empty());
+        EXPECT_TRUE(doc->MonteCarlo().Variaveis().empty());
         EXPECT_EQ(Releitura()->Involutivo().ResultadoMC, 0);
     }
 }
