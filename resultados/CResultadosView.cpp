@@ -23,6 +23,9 @@ CResultadosView::CResultadosView(quadro::Document& documento, int tipoResultado,
     layout->addWidget(m_pGrade);
     setFocusProxy(m_pGrade);
     connect(m_pGrade, &CMergeGridCtrl::CopiaPedida, this, [this] { Copiar(); });
+    // The widths the user gives the columns come back with the next sheet of the same kind.
+    m_pGrade->DefinirEstadoColunas(documento.application().services().settings,
+                                   QStringLiteral("Folha%1").arg(tipoResultado));
 
     onCommand(quadro::ids::EditCopy, [this] { Copiar(); });
     onCommand(quadro::ids::FilePrint, [this] { Imprimir(); });
@@ -78,12 +81,22 @@ bool CResultadosView::Imprimir()
 {
     quadro::Document* d = document();
     if (!d) return false;
-    return d->application().services().printing->print(this, [this](QPrinter& p) { m_pGrade->Imprimir(p, {}); });
+    // On paper the columns are as wide as the user made them on the screen.
+    return d->application().services().printing->print(this,
+                                                       [this](QPrinter& p) { m_pGrade->Imprimir(p, ComoNaTela()); });
 }
 
 bool CResultadosView::VisualizarImpressao()
 {
     quadro::Document* d = document();
     if (!d) return false;
-    return d->application().services().printing->preview(this, [this](QPrinter& p) { m_pGrade->Imprimir(p, {}); });
+    return d->application().services().printing->preview(this,
+                                                         [this](QPrinter& p) { m_pGrade->Imprimir(p, ComoNaTela()); });
+}
+
+OpcoesImpressao CResultadosView::ComoNaTela() const
+{
+    OpcoesImpressao opcoes;
+    opcoes.larguras = m_pGrade->Larguras();
+    return opcoes;
 }

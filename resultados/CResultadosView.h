@@ -8,6 +8,7 @@
 #include "resultados/ConstrutoresFolha.h"
 #include "resultados/GraficosResultado.h"
 #include "resultados/IFonteResultados.h"
+#include "resultados/grade/ImpressaoFolha.h"
 
 #include <functional>
 #include <memory>
@@ -46,6 +47,8 @@ public:
     void DefinirConstrutor(ConstrutorFolha construtor) { m_construtor = construtor; }
 
 private:
+    OpcoesImpressao ComoNaTela() const;
+
     int m_nTipoResultado;
     CriadorFonte m_criarFonte;
     CMergeGridCtrl* m_pGrade;

@@ -1,9 +1,11 @@
 #include "resultados/grade/CMergeGridCtrl.h"
 
+#include "plataforma/quadro/ISettings.h"
 #include "resultados/grade/ModeloFolha.h"
 #include "resultados/grade/PinturaFolha.h"
 #include "resultados/grade/RenderizadorGrafico.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -65,9 +67,19 @@ CMergeGridCtrl::CMergeGridCtrl(QWidget* parent) : QTableView(parent), m_pModelo(
     SeguirPaleta(false);
     setWordWrap(false);
     setCornerButtonEnabled(true);
-    // Fixed sizes: the sheet decides them, and nothing is measured per cell (a sheet may have 400,000 of them).
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // Columns are the user's to size (a double click on a header's edge fits the content); rows fit the sheet's
+    // wrapped texts and are measured only for those.
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int coluna, int, int largura) {
+        if (m_aplicando || !m_pFolha || coluna < 0 || coluna >= int(m_larguras.size())) return;
+        const int natural = std::max(1, int(std::lround(largura / m_zoom)));
+        m_larguras[std::size_t(coluna)] = natural;
+        m_colunasUsuario[coluna] = natural;
+        GravarEstadoColunas();
+        AjustarAlturas();
+    });
+
     horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
     horizontalHeader()->setHighlightSections(false);
@@ -95,6 +107,12 @@ void CMergeGridCtrl::DefinirFolha(std::unique_ptr<FolhaResultado> folha)
             setSpan(m.linhaTopo, m.colunaEsquerda, m.linhaBase - m.linhaTopo + 1,
                     m.colunaDireita - m.colunaEsquerda + 1);
     }
+    m_larguras.clear();
+    if (m_pFolha) {
+        for (int c = 0; c < m_pFolha->QtdColunas(); ++c) m_larguras.push_back(m_pFolha->LarguraColuna(c));
+        for (const auto& [c, largura] : m_colunasUsuario)
+            if (c < int(m_larguras.size())) m_larguras[std::size_t(c)] = largura;
+    }
     AplicarTamanhos();
 }
 
@@ -118,6 +136,40 @@ void CMergeGridCtrl::DefinirZoom(double zoom)
     AplicarTamanhos();
 }
 
+void CMergeGridCtrl::DefinirEstadoColunas(quadro::ISettings* settings, const QString& chave)
+{
+    m_settings = settings;
+    m_chave = chave;
+    m_colunasUsuario.clear();
+    if (!m_settings || m_chave.isEmpty()) return;
+    // "coluna=largura" pairs; anything else in the entry (an older or damaged value) is passed over.
+    const QString estado = m_settings->value(QString::fromLatin1(kSecaoEstado), m_chave).toString();
+    for (const QString& par : estado.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QStringList partes = par.split(QLatin1Char('='));
+        bool okColuna = false, okLargura = false;
+        const int coluna = partes.value(0).toInt(&okColuna);
+        const int largura = partes.value(1).toInt(&okLargura);
+        if (partes.size() == 2 && okColuna && okLargura && coluna >= 0 && coluna < 10000 && largura > 0 &&
+            largura <= 5000)
+            m_colunasUsuario[coluna] = largura;
+    }
+}
+
+void CMergeGridCtrl::GravarEstadoColunas()
+{
+    if (!m_settings || m_chave.isEmpty()) return;
+    QStringList pares;
+    for (const auto& [c, w] : m_colunasUsuario) pares << QStringLiteral("%1=%2").arg(c).arg(w);
+    m_settings->setValue(QString::fromLatin1(kSecaoEstado), m_chave, pares.join(QLatin1Char(';')));
+}
+
+int CMergeGridCtrl::LarguraColuna(int coluna) const
+{
+    return coluna >= 0 && coluna < int(m_larguras.size()) ? m_larguras[std::size_t(coluna)] : 0;
+}
+
+int CMergeGridCtrl::Margem() const { return std::max(1, int(std::lround(3 * m_zoom))); }
+
 void CMergeGridCtrl::AplicarTamanhos()
 {
     QFont fonte = m_fonteBase;
@@ -127,11 +179,49 @@ void CMergeGridCtrl::AplicarTamanhos()
     verticalHeader()->setMinimumSectionSize(1);
     horizontalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setDefaultSectionSize(std::max(1, int(std::lround(kAlturaLinha * m_zoom))));
-    if (m_pFolha)
-        for (int c = 0; c < m_pFolha->QtdColunas(); ++c)
-            horizontalHeader()->resizeSection(c, std::max(1, int(std::lround(m_pFolha->LarguraColuna(c) * m_zoom))));
+    m_aplicando = true;
+    for (int c = 0; c < int(m_larguras.size()); ++c)
+        horizontalHeader()->resizeSection(c, std::max(1, int(std::lround(m_larguras[std::size_t(c)] * m_zoom))));
+    m_aplicando = false;
     verticalHeader()->setFixedWidth(std::max(12, int(std::lround(40 * m_zoom))));
+    AjustarAlturas();
     viewport()->update();
+}
+
+void CMergeGridCtrl::AjustarAlturas()
+{
+    const int base = std::max(1, int(std::lround(kAlturaLinha * m_zoom)));
+    std::vector<int> alturas;
+    if (m_pFolha) {
+        std::vector<int> larguras(m_larguras.size());
+        for (std::size_t c = 0; c < larguras.size(); ++c) larguras[c] = horizontalHeader()->sectionSize(int(c));
+        alturas = ::AlturasLinhas(*m_pFolha, larguras, font(), base, Margem());
+    }
+    // Only rows whose height changes are touched: a sheet may have thousands of rows.
+    for (std::size_t l = 0; l < alturas.size(); ++l)
+        if (verticalHeader()->sectionSize(int(l)) != alturas[l]) verticalHeader()->resizeSection(int(l), alturas[l]);
+}
+
+int CMergeGridCtrl::sizeHintForColumn(int coluna) const
+{
+    if (!m_pFolha || coluna < 0 || coluna >= m_pFolha->QtdColunas()) return -1;
+    QFont negrito = font();
+    negrito.setBold(true);
+    const QFontMetrics normal(font()), forte(negrito);
+    int maior = -1;
+    for (int l = 0; l < m_pFolha->QtdLinhas(); ++l) {
+        // Merged ranges over several columns take their width from all of them: they do not size one column.
+        const IntervaloFolha* m = m_pFolha->MesclaDe(l, coluna);
+        if (m && (m->colunaEsquerda != m->colunaDireita || m->linhaTopo != l)) continue;
+        const QString texto = ModeloFolha::TextoExibido(*m_pFolha, l, coluna);
+        if (texto.isEmpty()) continue;
+        const QFontMetrics& fm = m_pFolha->Estilo(l, coluna).negrito ? forte : normal;
+        int largura = 0;
+        for (const QString& parte : texto.split(QLatin1Char('\n')))
+            largura = std::max(largura, fm.horizontalAdvance(parte));
+        maior = std::max(maior, largura + 2 * Margem() + 2);
+    }
+    return maior < 0 ? -1 : std::min(maior, int(std::lround(kLarguraMaximaAjuste * m_zoom)));
 }
 
 void CMergeGridCtrl::wheelEvent(QWheelEvent* evento)

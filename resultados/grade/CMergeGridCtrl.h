@@ -4,6 +4,11 @@
 // every cell from the sheet (no widget or item object per cell), with merged ranges as spans, chart cells drawn from
 // cached pictures, zoom from 10 % to 400 %, copy as text and HTML and paginated printing.
 //
+// Columns are the user's to size: dragging a header's edge, or a double click on it to fit the widest text of the
+// column. The widths the user gave are kept in the settings (section "MergeGrid", one entry per kind of sheet) and
+// given back to the next sheet shown under that entry. Rows are as tall as the sheet's wrapped texts need at the
+// present widths; only cells with wrapped text are measured.
+//
 // A chart's picture is rendered again only when it was marked for redrawing (after a new sheet or an
 // export) or when the size it is drawn at changed (resize, zoom); scrolling and ordinary repaints reuse it.
 
@@ -14,10 +19,14 @@
 #include <QTableView>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
 class ModeloFolha;
+namespace quadro {
+class ISettings;
+}
 class QMimeData;
 class QPrinter;
 
@@ -27,6 +36,9 @@ public:
     static constexpr double kZoomMinimo = 0.1;
     static constexpr double kZoomMaximo = 4.0;
     static constexpr int kAlturaLinha = 20;
+    // A double click on a header's edge never makes a column wider than this (sheet pixels).
+    static constexpr int kLarguraMaximaAjuste = 1000;
+    static constexpr const char* kSecaoEstado = "MergeGrid";
 
     explicit CMergeGridCtrl(QWidget* parent = nullptr);
     ~CMergeGridCtrl() override;
@@ -36,6 +48,13 @@ public:
     void DefinirFolha(std::unique_ptr<FolhaResultado> folha);
     const FolhaResultado* Folha() const { return m_pFolha.get(); }
     ModeloFolha* Modelo() const { return m_pModelo; }
+    // Where the user's column widths are kept (`chave`: the kind of sheet); null settings keep them in the grid only.
+    // Call before DefinirFolha.
+    void DefinirEstadoColunas(quadro::ISettings* settings, const QString& chave);
+    // A column's width as shown at zoom 1: the sheet's, or the user's.
+    int LarguraColuna(int coluna) const;
+    // Every column's width as shown at zoom 1.
+    const std::vector<int>& Larguras() const { return m_larguras; }
     // The row numbers on the left (on for result sheets).
     void MostrarCabecalhoLinhas(bool mostrar);
 
@@ -67,6 +86,7 @@ signals:
     void CopiaPedida();
 
 protected:
+    int sizeHintForColumn(int coluna) const override;
     void wheelEvent(QWheelEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
 
@@ -77,6 +97,9 @@ private:
         bool marcada = true;
     };
     void AplicarTamanhos();
+    void AjustarAlturas();
+    void GravarEstadoColunas();
+    int Margem() const;
 
     std::unique_ptr<FolhaResultado> m_pFolha;
     ModeloFolha* m_pModelo;
@@ -85,4 +108,9 @@ private:
     QFont m_fonteBase;
     int m_renderizacoes = 0;
     bool m_seguirPaleta = false;
+    std::vector<int> m_larguras;         // shown widths at zoom 1
+    std::map<int, int> m_colunasUsuario; // the widths the user gave, by column
+    quadro::ISettings* m_settings = nullptr;
+    QString m_chave;
+    bool m_aplicando = false; // the grid itself is sizing the columns
 };

@@ -33,13 +33,23 @@ bool Vazio(const QString& a, const QString& b, const QString& c)
 
 std::vector<std::pair<int, int>> PaginasFolha(const FolhaResultado& folha, int alturaLinha, int alturaPagina)
 {
+    return PaginasFolha(folha, std::vector<int>(static_cast<std::size_t>(folha.QtdLinhas()), std::max(1, alturaLinha)),
+                        alturaPagina);
+}
+
+std::vector<std::pair<int, int>> PaginasFolha(const FolhaResultado& folha, const std::vector<int>& alturas,
+                                              int alturaPagina)
+{
     std::vector<std::pair<int, int>> paginas;
-    const int linhas = folha.QtdLinhas();
-    const int porPagina = std::max(1, alturaPagina / std::max(1, alturaLinha));
+    const int linhas = std::min(folha.QtdLinhas(), static_cast<int>(alturas.size()));
     const std::vector<char> cortada = FronteirasCortadas(folha);
     int inicio = 0;
     while (inicio < linhas) {
-        int fim = std::min(linhas, inicio + porPagina);
+        // As many rows as fit, at least one.
+        int fim = inicio + 1;
+        int usado = alturas[static_cast<std::size_t>(inicio)];
+        while (fim < linhas && usado + alturas[static_cast<std::size_t>(fim)] <= alturaPagina)
+            usado += alturas[static_cast<std::size_t>(fim++)];
         if (fim < linhas) {
             int recuo = fim;
             while (recuo > inicio && cortada[static_cast<std::size_t>(recuo)]) --recuo;
@@ -59,25 +69,35 @@ void ImprimirFolha(QPagedPaintDevice& dispositivo, const FolhaResultado& folha, 
     if (!p.isActive()) return;
     const QRect pagina = dispositivo.pageLayout().paintRectPixels(dispositivo.logicalDpiX());
     const QRect area(0, 0, pagina.width(), pagina.height());
+    std::vector<int> larguras(static_cast<std::size_t>(folha.QtdColunas()));
+    for (int c = 0; c < folha.QtdColunas(); ++c) {
+        const auto i = static_cast<std::size_t>(c);
+        larguras[i] =
+            i < opcoes.larguras.size() && opcoes.larguras[i] > 0 ? opcoes.larguras[i] : folha.LarguraColuna(c);
+    }
     // Sheet pixels are screen pixels at 96 dots per inch.
     const double pontosPorPixel = dispositivo.logicalDpiX() / 96.0;
     int largura = 0;
-    for (int c = 0; c < folha.QtdColunas(); ++c) largura += folha.LarguraColuna(c);
+    for (int w : larguras) largura += w;
     const double escala = std::min(pontosPorPixel, largura > 0 ? area.width() / double(largura) : pontosPorPixel);
 
     // Sizes in sheet pixels: the painter's scale takes them to the page.
     QFont fonte(QStringLiteral("Sans Serif"));
     fonte.setPixelSize(12);
     const int alturaLinha = opcoes.alturaLinha;
+    // Rows of wrapped text as tall as the paper's font needs at the printed widths.
+    const std::vector<int> alturas = AlturasLinhas(folha, larguras, fonte, alturaLinha, 3);
     const bool temCabecalho = !Vazio(opcoes.cabecalhoEsquerda, opcoes.cabecalhoCentro, opcoes.cabecalhoDireita);
     const bool temRodape = !Vazio(opcoes.rodapeEsquerda, opcoes.rodapeCentro, opcoes.rodapeDireita);
     const int faixa = alturaLinha * 3 / 2;
     const int topo = (temCabecalho ? faixa : 0) + (opcoes.titulosColunas ? alturaLinha : 0);
     const int alturaUtil = int(area.height() / escala) - topo - (temRodape ? faixa : 0);
-    const auto paginas = PaginasFolha(folha, alturaLinha, alturaUtil);
+    const auto paginas = PaginasFolha(folha, alturas, alturaUtil);
 
-    std::vector<int> x(static_cast<std::size_t>(folha.QtdColunas()) + 1, 0);
-    for (int c = 0; c < folha.QtdColunas(); ++c) x[std::size_t(c) + 1] = x[std::size_t(c)] + folha.LarguraColuna(c);
+    std::vector<int> x(larguras.size() + 1, 0);
+    for (std::size_t c = 0; c < larguras.size(); ++c) x[c + 1] = x[c] + larguras[c];
+    std::vector<int> y(alturas.size() + 1, 0); // from the sheet's top
+    for (std::size_t l = 0; l < alturas.size(); ++l) y[l + 1] = y[l] + alturas[l];
 
     for (std::size_t n = 0; n < paginas.size(); ++n) {
         if (n > 0) dispositivo.newPage();
@@ -94,9 +114,9 @@ void ImprimirFolha(QPagedPaintDevice& dispositivo, const FolhaResultado& folha, 
             TextoTres(p, QRect(0, int(area.height() / escala) - faixa, larguraPagina, faixa), opcoes.rodapeEsquerda,
                       opcoes.rodapeCentro, opcoes.rodapeDireita);
         if (opcoes.titulosColunas) {
-            const int y = temCabecalho ? faixa : 0;
+            const int yTitulos = temCabecalho ? faixa : 0;
             for (int c = 0; c < folha.QtdColunas(); ++c) {
-                const QRect r(x[std::size_t(c)], y, folha.LarguraColuna(c), alturaLinha);
+                const QRect r(x[std::size_t(c)], yTitulos, larguras[std::size_t(c)], alturaLinha);
                 p.fillRect(r, QColor(235, 235, 235));
                 p.setPen(QPen(kCorLinhaGrade, 0));
                 p.drawRect(r.adjusted(0, 0, -1, -1));
@@ -104,12 +124,13 @@ void ImprimirFolha(QPagedPaintDevice& dispositivo, const FolhaResultado& folha, 
                 p.drawText(r, Qt::AlignCenter, folha.TituloColuna(c));
             }
         }
-        const int y0 = topo;
-        p.setClipRect(QRect(0, y0, larguraPagina, (fim - inicio) * alturaLinha + 1));
+        // Row `inicio` starts right under the captions.
+        const int y0 = topo - y[std::size_t(inicio)];
+        p.setClipRect(QRect(0, topo, larguraPagina, y[std::size_t(fim)] - y[std::size_t(inicio)] + 1));
         const auto retangulo = [&](const IntervaloFolha& m) {
-            return QRect(x[std::size_t(m.colunaEsquerda)], y0 + (m.linhaTopo - inicio) * alturaLinha,
+            return QRect(x[std::size_t(m.colunaEsquerda)], y0 + y[std::size_t(m.linhaTopo)],
                          x[std::size_t(m.colunaDireita) + 1] - x[std::size_t(m.colunaEsquerda)],
-                         (m.linhaBase - m.linhaTopo + 1) * alturaLinha);
+                         y[std::size_t(m.linhaBase) + 1] - y[std::size_t(m.linhaTopo)]);
         };
         for (int l = inicio; l < fim; ++l)
             for (int c = 0; c < folha.QtdColunas(); ++c) {

@@ -19,12 +19,17 @@ struct OpcoesImpressao {
     QString cabecalhoEsquerda, cabecalhoCentro, cabecalhoDireita;
     QString rodapeEsquerda, rodapeCentro, rodapeDireita;
     bool titulosColunas = true;
-    int alturaLinha = 20; // sheet pixels per row
+    int alturaLinha = 20; // sheet pixels per row, at the least: rows of wrapped text are as tall as it needs
+    // Column widths in sheet pixels (the widths the grid shows, the user's included); empty: the sheet's own.
+    std::vector<int> larguras;
 };
 
 // Rows [first, last) of each page, for pages `alturaPagina` sheet pixels tall (after the captions). A page ends at
 // the last row boundary that no merged range crosses, unless the page would then be empty.
 std::vector<std::pair<int, int>> PaginasFolha(const FolhaResultado& folha, int alturaLinha, int alturaPagina);
+// The same for rows of the given heights.
+std::vector<std::pair<int, int>> PaginasFolha(const FolhaResultado& folha, const std::vector<int>& alturas,
+                                              int alturaPagina);
 
 // Paints every page on `dispositivo` (a printer or a PDF writer). `imagemGrafico` draws chart `indice` at a size in
 // sheet pixels and a resolution scale.

@@ -1,14 +1,19 @@
 #pragma once
 
 // How a cell of a sheet looks, painted the same on the screen and on paper: its background, its text in its
-// alignment (bold, wrapped or cut with an ellipsis) and its borders. A chart cell paints the picture it is given.
+// alignment (bold, wrapped at words or on one line, cut with an end ellipsis where it does not fit) and its borders. A
+// chart cell paints the picture it is given.
 
 #include "resultados/grade/FolhaResultado.h"
 
 #include <QColor>
 #include <QFont>
 #include <QRect>
+#include <QStringList>
 
+#include <vector>
+
+class QFontMetrics;
 class QImage;
 class QPainter;
 class QPalette;
@@ -17,6 +22,17 @@ class QPalette;
 inline const QColor kCorLinhaGrade(128, 128, 128);
 
 QColor CorDe(CorRgb rgb);
+
+// The lines a cell's text is drawn in, `largura` pixels wide and at most `maxLinhas` lines (at least one): a text
+// without `quebra` (and every number) is one line; a wrapped text is broken at its spaces and line breaks, a word
+// wider than the line keeps a line of its own. A line still too wide, and the last line when text is left over,
+// end in an ellipsis: what is shown is always the beginning of the text, never its end without its start.
+QStringList LinhasTexto(const QString& texto, const QFontMetrics& metricas, int largura, int maxLinhas, bool quebra);
+
+// Heights (pixels) of the sheet's rows at the given column widths so that each wrapped text shows whole: every row
+// at least `alturaBase`, and the last row of a wrapped text's cell (or merged range) taller when its rows are short.
+std::vector<int> AlturasLinhas(const FolhaResultado& folha, const std::vector<int>& larguras, const QFont& fonte,
+                               int alturaBase, int margem);
 
 // Paints cell (linha, coluna), or the merged range it is the main cell of, into `retangulo`, with `fonte` as the
 // sheet's font (made bold for a bold cell). `margem` is the text's distance from the cell's sides. With a palette,

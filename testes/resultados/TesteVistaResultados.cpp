@@ -1,12 +1,15 @@
 // The results window's view over fixture sources: the grid model, spans, zoom, chart pictures, copy with PNG
 // files, printing to PDF (read back with pdftotext) and a source that fails halfway.
 #include "FonteFixa.h"
+#include "plataforma/formato/CFormatoNumero.h"
+#include "plataforma/kit/ChartWidget.h"
 #include "plataforma/quadro/Application.h"
 #include "plataforma/quadro/Document.h"
 #include "resultados/CResultadosView.h"
 #include "resultados/grade/CMergeGridCtrl.h"
 #include "resultados/grade/ImagensCopia.h"
 #include "resultados/grade/ModeloFolha.h"
+#include "resultados/grade/RenderizadorGrafico.h"
 #include "testes/comum/FixedClock.h"
 #include "testes/comum/MemoryClipboard.h"
 #include "testes/comum/MemorySettings.h"
@@ -18,6 +21,8 @@
 #include <QAbstractItemModelTester>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QMimeData>
 #include <QProcess>
 #include <QRegularExpression>
@@ -25,6 +30,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <climits>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -239,4 +245,243 @@ TEST(VistaResultados, ErroAoMontarMostraMensagemEMantemAFolhaParcial)
     Janela foraDaFaixa([] { return Fonte(3); }, 18);
     EXPECT_TRUE(foraDaFaixa.mensagens.messages().isEmpty());
     EXPECT_EQ(foraDaFaixa.Folha().QtdLinhas(), 0);
+}
+
+namespace {
+
+// Where a cell's text was drawn: the dark pixels inside `area` of a grab (the grid lines lie outside it).
+struct Tinta {
+    int esquerda = INT_MAX, direita = -1, topo = INT_MAX, base = -1;
+    std::vector<int> linhas; // the rows that have ink, top to bottom
+    bool Vazia() const { return direita < 0; }
+};
+
+bool Escuro(QRgb p) { return qGray(p) < 140; }
+
+Tinta TintaEm(const QImage& imagem, const QRect& area)
+{
+    Tinta t;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        bool temNaLinha = false;
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (Escuro(imagem.pixel(x, y))) {
+                t.esquerda = std::min(t.esquerda, x);
+                t.direita = std::max(t.direita, x);
+                temNaLinha = true;
+            }
+        if (temNaLinha) {
+            t.topo = std::min(t.topo, y);
+            t.base = std::max(t.base, y);
+            t.linhas.push_back(y);
+        }
+    }
+    return t;
+}
+
+// Bands of consecutive inked rows: one per line of text.
+int Faixas(const Tinta& t)
+{
+    int faixas = 0;
+    for (std::size_t i = 0; i < t.linhas.size(); ++i)
+        if (i == 0 || t.linhas[i] != t.linhas[i - 1] + 1) ++faixas;
+    return faixas;
+}
+
+// The text ends in an ellipsis: its last glyph, as wide as "…" in the grid's font, is ink on a band of at most three
+// rows (three dots on the baseline), where a digit or a letter stands taller.
+bool TerminaEmReticencias(const QImage& imagem, const QRect& area, const QFont& fonte)
+{
+    const Tinta t = TintaEm(imagem, area);
+    if (t.Vazia()) return false;
+    const int largura = QFontMetrics(fonte).horizontalAdvance(QChar(0x2026));
+    const Tinta fim =
+        TintaEm(imagem, QRect(QPoint(t.direita - largura + 2, area.top()), QPoint(t.direita, area.bottom())));
+    return !fim.Vazia() && fim.base - fim.topo <= 2;
+}
+
+} // namespace
+
+// Texts wider than their cells, as the grid paints them: a one-line text, a number in a wrapped and in a one-line
+// cell, a wrapped label and a header of three lines over two rows. What shows is always the text's beginning, from
+// the cell's left margin, ended by an ellipsis where it is cut; wrapped texts get rows tall enough for all their lines.
+TEST(VistaResultados, TextoMaisLargoQueACelulaMostraOInicioEReticencias)
+{
+    auto folha = std::make_unique<FolhaResultado>();
+    for (int c = 0; c < 4; ++c) folha->AdicionarColuna(60);
+    folha->AdicionarLinhas(6);
+    const CorRgb branco = Rgb(255, 255, 255), preto = Rgb(0, 0, 0);
+    folha->EscreverCelula(0, 0, QStringLiteral("Taxa Interna de Retorno"), AlinharEsquerda, kVerticalMeio, true, false,
+                          false, branco, preto);
+    // VGV's "Total do Item(R$)": wrapped cells holding money, and the same number on one line.
+    folha->EscreverCelula(1, 1, 10080000.0, AlinharDireita, kVerticalMeio, true, false, true, branco, preto);
+    folha->FormatoNumero(1, 1, 2, CFormatoNumero::Dinheiro);
+    folha->EscreverCelula(1, 2, 10080000.0, AlinharDireita, kVerticalMeio, true, false, false, branco, preto);
+    folha->EscreverCelula(2, 0, QStringLiteral("Total do Item (R$) com BDI"), AlinharDireita, kVerticalMeio, true,
+                          false, true, branco, preto);
+    // Three words that each fit the two columns and no two of which do: three lines in two rows of 20 pixels.
+    folha->EscreverCelulaMesclada({0, 3, 1, 4}, QStringLiteral("Recebimentos Financiamentos Investimentos"),
+                                  AlinharCentro, kVerticalMeio, true, true, true, Rgb(217, 217, 217), preto);
+    CMergeGridCtrl g;
+    g.DefinirFolha(std::move(folha));
+    g.resize(400, 300);
+    g.show();
+    const QImage imagem = g.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QFont fonte = g.font();
+    // The inside of a cell (or merged range): the grid lines on its right and bottom edges left out.
+    const auto dentro = [&g](int linha, int coluna, int linhas = 1, int colunas = 1) {
+        QRect r = g.visualRect(g.model()->index(linha, coluna));
+        r.setWidth(g.columnViewportPosition(coluna + colunas - 1) + g.columnWidth(coluna + colunas - 1) -
+                   g.columnViewportPosition(coluna));
+        r.setHeight(g.rowViewportPosition(linha + linhas - 1) + g.rowHeight(linha + linhas - 1) -
+                    g.rowViewportPosition(linha));
+        return r.adjusted(0, 0, -2, -2);
+    };
+
+    for (const auto& [linha, coluna] : {std::pair{0, 0}, {1, 1}, {1, 2}}) {
+        SCOPED_TRACE(testing::Message() << "célula " << linha << "," << coluna);
+        const QRect r = dentro(linha, coluna);
+        const Tinta t = TintaEm(imagem, r);
+        ASSERT_FALSE(t.Vazia());
+        // Starts inside the cell, at its margin: the first glyphs are whole.
+        EXPECT_GE(t.esquerda, r.left() + 2);
+        EXPECT_LE(t.esquerda, r.left() + 14);
+        EXPECT_TRUE(TerminaEmReticencias(imagem, r, fonte));
+        EXPECT_EQ(Faixas(t), 1); // one line, even where the cell wraps: a number is never broken
+    }
+    // A wrapped text keeps all its words, on rows made taller for them.
+    EXPECT_GT(g.rowHeight(2), CMergeGridCtrl::kAlturaLinha);
+    const Tinta rotulo = TintaEm(imagem, dentro(2, 0));
+    EXPECT_GE(Faixas(rotulo), 3);
+    EXPECT_FALSE(TerminaEmReticencias(imagem, dentro(2, 0), fonte));
+    // The header's three lines all inside its two rows.
+    const QRect cabecalho = dentro(3, 0, 2, 2);
+    const Tinta linhas = TintaEm(imagem, cabecalho);
+    EXPECT_EQ(Faixas(linhas), 3);
+    EXPECT_GT(linhas.topo, cabecalho.top());
+    EXPECT_LT(linhas.base, cabecalho.bottom());
+    Capturar(g, "texto_largo.png");
+}
+
+// A column sized through its header keeps its width in the settings for that kind of sheet: the next window of the
+// same kind opens with it; a double click on a header's edge fits the column to its widest text.
+TEST(VistaResultados, LarguraDadaPeloCabecalhoVoltaAoReabrirAFolha)
+{
+    Janela j([] { return Fonte(40); });
+    QHeaderView* h = j.vista->Grade().horizontalHeader();
+    const int coluna = 3;
+    const int antes = h->sectionSize(coluna);
+    const int meio = h->height() / 2;
+    const int borda = h->sectionViewportPosition(coluna) + h->sectionSize(coluna) - 1;
+    QTest::mousePress(h->viewport(), Qt::LeftButton, {}, QPoint(borda, meio));
+    QTest::mouseMove(h->viewport(), QPoint(borda + 70, meio));
+    QTest::mouseRelease(h->viewport(), Qt::LeftButton, {}, QPoint(borda + 70, meio));
+    ASSERT_EQ(h->sectionSize(coluna), antes + 70);
+
+    // Column B holds the month labels: a double click on its edge fits them.
+    const int bordaB = h->sectionViewportPosition(1) + h->sectionSize(1) - 1;
+    QTest::mouseDClick(h->viewport(), Qt::LeftButton, {}, QPoint(bordaB, meio));
+    const int ajustada = h->sectionSize(1);
+    EXPECT_GE(ajustada, QFontMetrics(j.vista->Grade().font()).horizontalAdvance(QStringLiteral("nov-2023")));
+
+    j.vista.reset();
+    auto reaberta = std::make_unique<CResultadosView>(j.documento, 0, [] { return Fonte(40); });
+    reaberta->DefinirConstrutor(&Janela::Demonstracao);
+    reaberta->onInitialUpdate();
+    EXPECT_EQ(reaberta->Grade().columnWidth(coluna), antes + 70);
+    EXPECT_EQ(reaberta->Grade().columnWidth(1), ajustada);
+    // At another zoom the kept widths scale like the sheet's own.
+    reaberta->Grade().DefinirZoom(2.0);
+    EXPECT_EQ(reaberta->Grade().columnWidth(coluna), 2 * (antes + 70));
+    // Another kind of sheet keeps its own widths.
+    CResultadosView outra(j.documento, 5, [] { return Fonte(40); });
+    outra.DefinirConstrutor(&Janela::Demonstracao);
+    outra.onInitialUpdate();
+    EXPECT_EQ(outra.Grade().columnWidth(coluna), antes);
+}
+
+// At the size a sheet's cell gives them, the charts' labels are read whole: no axis label, title or legend is cut to
+// an ellipsis, on a stage chart of a long schedule, a revenue chart of millions and a Monte Carlo histogram.
+TEST(GraficosResultado, RotulosInteirosNoTamanhoDaCelula)
+{
+    Eigen::MatrixXd etapa = Eigen::MatrixXd::Zero(60, 2);
+    for (int i = 4; i < 58; ++i) {
+        etapa(i, 1) = 1.0 / 54.0;
+        etapa(i, 0) = etapa(i - 1, 0) + etapa(i, 1);
+    }
+    Eigen::MatrixXd receitas = Eigen::MatrixXd::Zero(120, 4);
+    for (int i = 0; i < 120; ++i) receitas(i, 0) = 1e6 * (1.5 + std::sin(i / 5.0));
+    const Eigen::MatrixXd fluxo = Eigen::MatrixXd::Constant(120, 27, 4.7e7);
+    Eigen::VectorXd amostra(1000);
+    for (int i = 0; i < amostra.size(); ++i) amostra(i) = 4.7e7 + 3e6 * std::sin(i * 0.7);
+
+    DescricaoGrafico graficos[4];
+    CResultadosView::MontarGraficoEtapa(graficos[0], 1, etapa);
+    CResultadosView::MontarGraficosReceitasDespesas(graficos[1], receitas, 1, fluxo, Eigen::VectorXd::Ones(27));
+    CResultadosView::MontarGraficoHistograma(graficos[2], amostra, QStringLiteral("Investimento Inicial"));
+    CResultadosView::MontarGraficosReceitasDespesas(graficos[3], receitas, 4, fluxo,
+                                                    Eigen::VectorXd::LinSpaced(27, 1e5, 3e6));
+    // A stage chart's cell is four columns of 85 pixels by ten rows of 20, less the 4-pixel inset; the charts
+    // sheet's cells are 800 pixels wide; the expense pie's, 660 tall.
+    const struct {
+        int grafico;
+        QSize tamanho;
+    } casos[] = {{0, {332, 192}}, {0, {600, 300}}, {1, {332, 192}}, {1, {792, 332}},
+                 {2, {392, 192}}, {2, {600, 300}}, {3, {792, 652}}};
+    for (const auto& caso : casos) {
+        const DescricaoGrafico& g = graficos[caso.grafico];
+        SCOPED_TRACE(testing::Message() << g.titulo.toStdString() << " " << caso.tamanho.width() << "x"
+                                        << caso.tamanho.height());
+        kit::ChartWidget c;
+        MontarGraficoKit(c, g, caso.tamanho);
+        EXPECT_EQ(c.truncatedTexts(), QStringList());
+    }
+}
+
+// The histogram's horizontal axis starts at its first class and names each class by its centre, in the sample's
+// unit and the user's number format.
+TEST(HistogramaResultados, EixoComecaNaPrimeiraClasseComOsCentros)
+{
+    DescricaoGrafico g;
+    CResultadosView::MontarGraficoHistograma(g, Eigen::VectorXd::LinSpaced(11, 0, 10), QStringLiteral("Variável 1"));
+    EXPECT_EQ(g.origemX, 1);
+    EXPECT_EQ(g.rotulosX, (QStringList{"0,5", "1,5", "2,5", "3,5", "4,5", "5,5", "6,5", "7,5", "8,5", "9,5"}));
+    kit::ChartWidget c;
+    MontarGraficoKit(c, g, QSize(600, 300));
+    ASSERT_EQ(c.categories().size(), 10);
+    EXPECT_EQ(c.categories().front(), "0,5"); // no empty class before the first
+}
+
+// The Monte Carlo sheet with its histograms, for a human look (ctest leaves Captura... out):
+// MONTIVEL_CAPTURAS=<folder>.
+TEST(VistaResultados, CapturaHistogramasMonteCarlo)
+{
+    if (qEnvironmentVariableIsEmpty("MONTIVEL_CAPTURAS")) GTEST_SKIP() << "MONTIVEL_CAPTURAS não definida";
+    Janela j(
+        [] {
+            auto f = std::make_unique<FonteFixa>();
+            f->fluxo = FonteFixa::FluxoExemplo(24);
+            MCVariavel v;
+            v.Distribuicao = DistribuicaoMC::Normal;
+            v.Origem = OrigemMC::PrazoVendas;
+            v.Etapa = 1;
+            v.Media = 4.7e7;
+            v.DesvioPadrao = 3e6;
+            v.Nome = TextoLargo(L"Preço de venda");
+            f->monteCarlo.variaveis = {v};
+            f->monteCarlo.amostras.resize(1000, 2);
+            for (int s = 0; s < 1000; ++s) {
+                f->monteCarlo.amostras(s, 0) = 4.7e7 + 3e6 * std::sin(s * 0.7) * std::cos(s * 0.013);
+                f->monteCarlo.amostras(s, 1) = 1.2e7 + 2e6 * std::sin(s * 1.3);
+            }
+            f->monteCarlo.resultado = true;
+            f->monteCarlo.estatisticas = {1.2e7, 1.0e7, 1.4e7, 1.4e6};
+            return std::unique_ptr<IFonteResultados>(std::move(f));
+        },
+        17);
+    j.vista->resize(1366, 768);
+    const FolhaResultado& f = j.Folha();
+    ASSERT_FALSE(f.Graficos().empty());
+    const IntervaloFolha& g = f.Graficos().front().faixa;
+    j.vista->Grade().scrollTo(j.vista->Grade().model()->index(g.linhaTopo, g.colunaDireita));
+    Capturar(*j.vista, "folha17_histogramas.png");
 }
