@@ -4,9 +4,11 @@
 #include "aplicacao/programa/CInstanciaUnica.h"
 #include "aplicacao/programa/CMainFrame.h"
 #include "aplicacao/programa/CMontivelApp.h"
+#include "plataforma/formato/CFormatoNumero.h"
 #include "plataforma/quadro/QtServices.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QTextStream>
 
 int main(int argc, char** argv)
@@ -14,6 +16,8 @@ int main(int argc, char** argv)
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(kTituloAplicacao));
     QApplication::setOrganizationName(QStringLiteral("Kembar"));
+    // Qt's own widgets (dates, spin boxes, the file dialog) in the locale every number of the program is shown in.
+    QLocale::setDefault(DadosLocaleNumero::LocaleDoUsuario());
     CMontivelApp::InstalarTraducoesQt(qapp);
 
     const QStringList argumentos = QApplication::arguments().mid(1);

@@ -2,6 +2,7 @@
 
 #include "modelo/CModeloEmpImob.h"
 #include "modelo/registros/TaxasEquivalentes.h"
+#include "plataforma/formato/CFormatoNumero.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,6 +39,14 @@ void Percentual(FolhaResultado& f, int linha, int coluna, double valor)
 {
     Celula(f, linha, coluna, valor);
     f.FormatoNumero(linha, coluna, 2, 1);
+}
+
+// "100,00 %": the share in the user's number format, a space and the sign.
+QString PercentualComEspaco(double valor)
+{
+    CFormatoNumero numero(2, CFormatoNumero::SemUnidade);
+    numero.Formatar(valor);
+    return numero.Texto() + QStringLiteral(" %");
 }
 
 QString NomeTipoEstudo(int tipo)
@@ -132,7 +141,7 @@ void MontarResumo(FolhaResultado& f, const DadosResumo& d)
         const double parte = i >= n ? 0.0 : i == 0 ? 100.0 : receita != 0.0 ? v / receita * 100.0 : 0.0;
         Rotulo(f, linha, Utf8(RotuloColunaFluxo(i, &DescritorColunaFluxo::resumo)));
         Celula(f, linha, 1, QString());
-        Celula(f, linha, 2, QString::asprintf("%.2f %%", parte));
+        Celula(f, linha, 2, PercentualComEspaco(parte));
         Dinheiro(f, linha, 3, v);
     }
 }

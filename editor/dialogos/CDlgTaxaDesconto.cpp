@@ -6,6 +6,7 @@
 #include "editor/TextosEditor.h"
 #include "editor/dialogos/CGradeRegistro.h"
 #include "modelo/registros/TaxasEquivalentes.h"
+#include "plataforma/kit/LocaleNumber.h"
 #include "plataforma/kit/NumericEdit.h"
 #include "plataforma/kit/PropertyGrid.h"
 #include "plataforma/quadro/IMessageService.h"
@@ -96,11 +97,8 @@ const Item kItens[] = {
      4, &T::TdiTaxaCalculada},
 };
 
-// The rate as the dialog prints it: a point and four decimals, whatever the locale.
-QString TextoTaxa(double percentual)
-{
-    return std::isfinite(percentual) ? QString::number(percentual, 'f', 4) : QStringLiteral("Erro");
-}
+// The rate with four decimals, in the number format of every other number of the program.
+QString TextoTaxa(double percentual) { return kit::LocaleNumber().format(percentual, 4); }
 
 kit::NumericEdit* CampoMtir(const char* nome, double valor, QWidget* pai)
 {
@@ -197,7 +195,7 @@ CDlgTaxaDesconto::CDlgTaxaDesconto(p_TaxaDesconto& registro, quadro::IMessageSer
     layout->addLayout(topo);
     layout->addLayout(meio, 1);
     layout->addWidget(botoes);
-    resize(760, 520);
+    resize(820, 540);
 
     connect(m_metodo, &QComboBox::activated, this, &CDlgTaxaDesconto::AoEscolherMetodo);
     MostrarTaxa();

@@ -42,9 +42,17 @@ DadosLocaleNumero DadosLocaleNumero::DoLocale(const QLocale& locale)
     return dados;
 }
 
+QLocale DadosLocaleNumero::LocaleDoUsuario()
+{
+    const QLocale sistema = QLocale::system();
+    if (sistema.language() == QLocale::C || sistema.language() == QLocale::AnyLanguage)
+        return QLocale(QLocale::Portuguese, QLocale::Brazil);
+    return sistema;
+}
+
 const DadosLocaleNumero& DadosLocaleNumero::DoUsuario()
 {
-    static const DadosLocaleNumero dados = DoLocale(QLocale::system());
+    static const DadosLocaleNumero dados = DoLocale(LocaleDoUsuario());
     return dados;
 }
 

@@ -28,7 +28,11 @@ struct DadosLocaleNumero {
     int ordemNegativo = SinalAntes;
 
     static DadosLocaleNumero DoLocale(const QLocale& locale);
-    // The user's locale, read the first time it is asked for and kept for the rest of the process.
+    // The locale the program shows numbers in: the user's (the process's system locale), or Brazilian Portuguese,
+    // the program's own language, where the system names none (the C or POSIX locale of a bare machine or a
+    // service). Every number on screen, in the grids, the dialogs and the charts, follows it.
+    static QLocale LocaleDoUsuario();
+    // LocaleDoUsuario's data, read the first time it is asked for and kept for the rest of the process.
     static const DadosLocaleNumero& DoUsuario();
 
     bool operator==(const DadosLocaleNumero&) const = default;

@@ -6,12 +6,14 @@
 
 namespace kit {
 
-LocaleNumber::LocaleNumber(QLocale locale) : m_locale(std::move(locale))
+LocaleNumber::LocaleNumber(QLocale locale) : m_locale(std::move(locale)), m_dados(DadosLocaleNumero::DoLocale(m_locale))
 {
     m_locale.setNumberOptions(QLocale::DefaultNumberOptions);
 }
 
 QLocale LocaleNumber::brazil() { return QLocale(QLocale::Portuguese, QLocale::Brazil); }
+
+QLocale LocaleNumber::userLocale() { return DadosLocaleNumero::LocaleDoUsuario(); }
 
 QChar LocaleNumber::decimalPoint() const
 {
@@ -27,18 +29,11 @@ QChar LocaleNumber::groupSeparator() const
 
 QString LocaleNumber::format(double value, int decimals, bool grouping) const
 {
-    if (!std::isfinite(value)) return QStringLiteral("Erro");
-    QLocale l = m_locale;
-    l.setNumberOptions(grouping ? QLocale::DefaultNumberOptions : QLocale::OmitGroupSeparator);
-    QString s = l.toString(value, 'f', decimals < 0 ? 0 : decimals);
-    // "-0,00": a tiny negative rounded to zero reads as zero.
-    if (s.startsWith(l.negativeSign())) {
-        bool allZero = true;
-        for (QChar c : s)
-            if (c.isDigit() && c != QLatin1Char('0')) allZero = false;
-        if (allZero) s.remove(0, l.negativeSign().size());
-    }
-    return s;
+    DadosLocaleNumero dados = m_dados;
+    if (!grouping) dados.separadorMilhar.clear();
+    CFormatoNumero numero(decimals < 0 ? 0 : decimals, CFormatoNumero::SemUnidade, dados);
+    numero.Formatar(value);
+    return numero.Texto();
 }
 
 QString LocaleNumber::formatProperty(double value, int decimals) const

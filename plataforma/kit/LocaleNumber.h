@@ -1,18 +1,23 @@
 #pragma once
 
+#include "plataforma/formato/CFormatoNumero.h"
+
 #include <QLocale>
 #include <QString>
 #include <optional>
 
 namespace kit {
 
-// Numbers as the user reads and types them: Brazilian separators ("1.234,56") by default, whatever the locale of
-// the process (Qt's own locale data, never the C library's). Non-finite values are shown as "Erro".
+// Numbers as the user reads and types them, in the user's locale as the one number display rule chooses it
+// (DadosLocaleNumero::LocaleDoUsuario: Brazilian separators, "1.234,56", where the system names no locale) unless a
+// locale is given. Shown through CFormatoNumero, so a field and a grid cell show a number alike. Non-finite values
+// are shown as "Erro".
 class LocaleNumber {
 public:
-    explicit LocaleNumber(QLocale locale = brazil());
+    explicit LocaleNumber(QLocale locale = userLocale());
 
     static QLocale brazil();
+    static QLocale userLocale();
 
     const QLocale& locale() const { return m_locale; }
     QChar decimalPoint() const;
@@ -37,6 +42,7 @@ public:
 
 private:
     QLocale m_locale;
+    DadosLocaleNumero m_dados; // the locale's separators and sign, for CFormatoNumero
 };
 
 } // namespace kit

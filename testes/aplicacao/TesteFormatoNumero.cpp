@@ -143,13 +143,20 @@ TEST(FormatoNumero, DadosDoLocaleDoQt)
     EXPECT_EQ(f.AplicarUnidade().toStdString(), "R$ 1.234.567,89");
 }
 
-// The plain constructor uses the process's locale, read once: here the C locale, whatever the machine has.
-TEST(FormatoNumero, ProcessoEmLocaleC)
+// The plain constructor uses the user's locale, read once; where the system names none (the C locale these tests
+// run in) that is Brazilian Portuguese, the program's own language.
+TEST(FormatoNumero, ProcessoEmLocaleCMostraComoNoBrasil)
 {
-    EXPECT_EQ(DadosLocaleNumero::DoUsuario(), DadosLocaleNumero::DoLocale(QLocale::system()));
+    const QLocale esperado =
+        QLocale::system().language() == QLocale::C ? QLocale(QLocale::Portuguese, QLocale::Brazil) : QLocale::system();
+    EXPECT_EQ(DadosLocaleNumero::LocaleDoUsuario(), esperado);
+    EXPECT_EQ(DadosLocaleNumero::DoUsuario(), DadosLocaleNumero::DoLocale(esperado));
     EXPECT_EQ(&DadosLocaleNumero::DoUsuario(), &DadosLocaleNumero::DoUsuario());
 
+    if (QLocale::system().language() != QLocale::C) GTEST_SKIP() << "a máquina tem um locale definido";
     CFormatoNumero f(2, CFormatoNumero::AoAno);
     f.Formatar(-1234.5);
-    EXPECT_EQ(f.AplicarUnidade().toStdString(), "-1,234.50 a.a.");
+    EXPECT_EQ(f.AplicarUnidade().toStdString(), "-1.234,50 a.a.");
+    f.Formatar(-0.004);
+    EXPECT_EQ(f.AplicarUnidade().toStdString(), "0,00 a.a.");
 }

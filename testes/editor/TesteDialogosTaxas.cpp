@@ -113,7 +113,7 @@ TEST(DialogoTaxaDesconto, TaxaMostradaPeloMetodo)
     kit::PropertyGrid* g = dlg.Grade();
     for (auto [item, texto] : {std::pair{10, "6"}, {11, "14"}, {15, "1,2"}, {14, "Calculado"}})
         ASSERT_TRUE(g->editFromText(item, Utf8(texto)));
-    EXPECT_EQ(dlg.TextoAnual(), QStringLiteral("15.6000"));
+    EXPECT_EQ(dlg.TextoAnual(), QStringLiteral("15,6000"));
     EXPECT_NEAR(capm.CapmPremioCalculado, 0.08, 1e-15);
     EXPECT_TRUE(dlg.GrupoVisivel(3));
     EXPECT_TRUE(dlg.Exibir(3)->isChecked());
@@ -124,8 +124,8 @@ TEST(DialogoTaxaDesconto, TaxaMostradaPeloMetodo)
     arbitrada.Metodo = 1;
     arbitrada.TaxaArbitrada = 0.12;
     CDlgTaxaDesconto dlg12(arbitrada, mensagens);
-    EXPECT_EQ(dlg12.TextoAnual(), QStringLiteral("12.0000"));
-    EXPECT_EQ(dlg12.TextoMensal(), QStringLiteral("0.9489"));
+    EXPECT_EQ(dlg12.TextoAnual(), QStringLiteral("12,0000"));
+    EXPECT_EQ(dlg12.TextoMensal(), QStringLiteral("0,9489"));
     EXPECT_EQ(dlg12.Grade()->displayText(1), QStringLiteral("12,0000"));
 
     // A method the list does not know: nothing selected, no group, the rate the calculation uses (none).
@@ -138,14 +138,14 @@ TEST(DialogoTaxaDesconto, TaxaMostradaPeloMetodo)
         EXPECT_FALSE(dlg9.GrupoVisivel(m)) << m;
         EXPECT_FALSE(dlg9.Exibir(m)->isChecked()) << m;
     }
-    EXPECT_EQ(dlg9.TextoAnual(), QStringLiteral("0.0000"));
-    EXPECT_EQ(dlg9.TextoMensal(), QStringLiteral("0.0000"));
+    EXPECT_EQ(dlg9.TextoAnual(), QStringLiteral("0,0000"));
+    EXPECT_EQ(dlg9.TextoMensal(), QStringLiteral("0,0000"));
     // Picking a method stores it, ticks its box and shows its group and rate.
     Escolher(dlg9.Metodo(), 0);
     EXPECT_EQ(desconhecido.Metodo, 0);
     EXPECT_TRUE(dlg9.Exibir(0)->isChecked());
     EXPECT_TRUE(dlg9.GrupoVisivel(0));
-    EXPECT_EQ(dlg9.TextoAnual(), QStringLiteral("20.0000"));
+    EXPECT_EQ(dlg9.TextoAnual(), QStringLiteral("20,0000"));
 
     // A premium mode outside its two options shows none (the calculation reads any such code as "Calculado").
     TD modo;
@@ -180,7 +180,7 @@ TEST(DialogoTaxaDesconto, TextoDigitadoRecusadoNaoMudaNada)
         EXPECT_DOUBLE_EQ(r.TaxaArbitrada, c.esperado);
         EXPECT_EQ(mensagens.messages().size(), c.mensagem ? 1 : 0);
         if (!c.gravado) {
-            EXPECT_EQ(dlg.TextoAnual(), QStringLiteral("5.0000"));
+            EXPECT_EQ(dlg.TextoAnual(), QStringLiteral("5,0000"));
         }
         // The item shows what the record holds.
         EXPECT_EQ(dlg.Grade()->number(1), r.TaxaArbitrada);

@@ -75,12 +75,13 @@ protected:
         } else {
             for (int i = 27; i < 34; ++i) {
                 EXPECT_EQ(v[std::size_t(i)], 0.0) << i;
-                EXPECT_EQ(Texto(f, 10 + i, 2), "0.00 %");
+                EXPECT_EQ(Texto(f, 10 + i, 2), "0,00 %");
             }
         }
         EXPECT_GT(v[0], 0.0);
-        EXPECT_EQ(Texto(f, 10, 2), "100.00 %");
-        EXPECT_EQ(Texto(f, 12, 2), QString::asprintf("%.2f %%", v[2] / v[0] * 100.0));
+        EXPECT_EQ(Texto(f, 10, 2), "100,00 %");
+        EXPECT_EQ(Texto(f, 12, 2),
+                  QString::asprintf("%.2f %%", v[2] / v[0] * 100.0).replace(QLatin1Char('.'), QLatin1Char(',')));
     }
 
     std::unique_ptr<CMontivelView> vista;
@@ -107,7 +108,7 @@ TEST_F(Resumo, SemCalculoMostraIdentificacaoEZeros)
     EXPECT_EQ(Texto(f, 22, 0), "ISS - QN(Fora do Orç.das Obras)    ($)");
     EXPECT_EQ(Texto(f, 43, 0), "FCLE - Fluxo de Caixa Líquido do Empreendimento c / Terreno($)");
     for (int l = 10; l < 44; ++l) {
-        EXPECT_EQ(Texto(f, l, 2), "0.00 %") << l;
+        EXPECT_EQ(Texto(f, l, 2), "0,00 %") << l;
         EXPECT_EQ(Texto(f, l, 3), "R$ 0,00") << l;
     }
     EXPECT_TRUE(f.Estilo(9, 3).negrito);
@@ -163,14 +164,14 @@ TEST_F(Resumo, TaxaMensalDeUmPorCento)
     MontarResumo(f, d);
     EXPECT_EQ(Texto(f, 8, 2), "1,00%");
     EXPECT_EQ(Texto(f, 8, 3), "12,68%");
-    EXPECT_EQ(Texto(f, 15, 2), "50.00 %");
+    EXPECT_EQ(Texto(f, 15, 2), "50,00 %");
     EXPECT_EQ(Texto(f, 15, 3), "R$ 100,00");
     // A sales revenue worth nothing: every other line at 0 %.
     d.vpl(0) = 0.0;
     FolhaResultado g;
     MontarResumo(g, d);
-    EXPECT_EQ(Texto(g, 10, 2), "100.00 %");
-    EXPECT_EQ(Texto(g, 15, 2), "0.00 %");
+    EXPECT_EQ(Texto(g, 10, 2), "100,00 %");
+    EXPECT_EQ(Texto(g, 15, 2), "0,00 %");
 }
 
 // What the file holds is not trusted: more present values than lines, an unknown study kind.
@@ -213,7 +214,7 @@ TEST_F(Resumo, ImpressaoComCabecalhoERodapeECopia)
     vista->Grade().selectRow(10);
     ASSERT_TRUE(vista->runCommand(quadro::ids::EditCopy));
     ASSERT_NE(area.mimeData(), nullptr);
-    EXPECT_EQ(area.mimeData()->text(), QStringLiteral("Receita de Vendas($)\t\t0.00 %\tR$ 0,00\n"));
+    EXPECT_EQ(area.mimeData()->text(), QStringLiteral("Receita de Vendas($)\t\t0,00 %\tR$ 0,00\n"));
     // Cut and paste are off in the summary.
     quadro::CommandState colar(quadro::ids::EditPaste);
     EXPECT_TRUE(vista->runUpdate(colar));
