@@ -92,6 +92,10 @@ void GraficosResultado::MontarGraficoHistograma(DescricaoGrafico& grafico,
     CalcularHistograma(10, limites, contagens, frequencias, amostra);
     grafico.titulo = titulo;
     grafico.legenda = false;
+    // Class i stands at position i + 1: the axis starts at the first class and names each by its centre.
+    grafico.origemX = 1;
+    if (!limites.empty())
+        grafico.rotulosX = kit::RotulosClasses(limites, limites.size() > 1 ? limites[1] - limites[0] : 0.0);
     const int s = grafico.AdicionarSerie(QStringLiteral("Histograma"), SerieGrafico::Tipo::Coluna);
     for (std::size_t i = 0; i < frequencias.size(); ++i)
         if (frequencias[i] > 0) grafico.series[s].pontos.append({double(i + 1), frequencias[i]});

@@ -365,12 +365,9 @@ void CMCOpcoes::OnAtualizarGrafico()
     ArmazenarCampos();
     LimparGrafico();
     if (!AtualizarHistograma()) return;
-    QStringList categorias;
+    // Each class named by its centre, in the variable's own unit.
     QList<double> frequencias;
-    for (std::size_t k = 0; k < m_classes.frequencias.size(); ++k) {
-        categorias << QString::number(k + 1);
-        frequencias << m_classes.frequencias[k];
-    }
-    m_grafico->setCategories(categorias);
+    for (double f : m_classes.frequencias) frequencias << f;
+    m_grafico->setCategories(kit::RotulosClasses(m_classes.limitesInferiores, m_classes.largura));
     m_grafico->setValues(m_serie, frequencias);
 }

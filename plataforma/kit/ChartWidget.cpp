@@ -5,7 +5,12 @@
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
+#include <QCoreApplication>
+#include <QFontInfo>
+#include <QGraphicsLayout>
+#include <QGraphicsTextItem>
 #include <QLegend>
 #include <QLineSeries>
 #include <QPieSeries>
@@ -47,6 +52,28 @@ void applyRange(QValueAxis* axis, Range r, bool zero)
     }
     axis->setRange(r.min, r.max);
     axis->applyNiceNumbers();
+}
+
+// At most `ticks` ticks over the axis's range, on round steps (1, 2, 2.5 or 5 times a power of ten), with as many
+// decimals in the labels as the step needs.
+void limitTicks(QValueAxis* axis, int ticks)
+{
+    const double span = axis->max() - axis->min();
+    if (ticks < 2 || !(span > 0) || axis->tickCount() <= ticks) return;
+    const double bruto = span / (ticks - 1);
+    const double ordem = std::pow(10.0, std::floor(std::log10(bruto)));
+    double passo = 10 * ordem;
+    for (double m : {1.0, 2.0, 2.5, 5.0})
+        if (m * ordem >= bruto * (1 - 1e-9)) {
+            passo = m * ordem;
+            break;
+        }
+    const double min = std::floor(axis->min() / passo + 1e-9) * passo;
+    const double max = std::ceil(axis->max() / passo - 1e-9) * passo;
+    axis->setRange(min, max);
+    axis->setTickCount(int(std::lround((max - min) / passo)) + 1);
+    const int decimais = passo >= 1 ? 0 : int(std::ceil(-std::log10(passo) - 1e-9));
+    axis->setLabelFormat(QStringLiteral("%.%1f").arg(std::min(decimais, 6)));
 }
 
 } // namespace
@@ -244,7 +271,16 @@ void ChartWidget::rebuildAxes()
     if (!anyAxisSeries) return;
 
     QAbstractAxis* xAxis = nullptr;
-    if (anyBar || !m_categories.isEmpty()) {
+    if ((anyBar || !m_categories.isEmpty()) && m_labelStep > 1 && !m_categories.isEmpty()) {
+        // Every k-th category named, at its place: the others keep their columns without a label.
+        auto* cat = new QCategoryAxis;
+        cat->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+        cat->setRange(-0.5, double(m_categories.size()) - 0.5);
+        cat->setStartValue(-0.5);
+        for (qsizetype i = 0; i < m_categories.size(); i += m_labelStep) cat->append(m_categories[i], double(i));
+        cat->setGridLineVisible(false);
+        xAxis = cat;
+    } else if (anyBar || !m_categories.isEmpty()) {
         auto* cat = new QBarCategoryAxis;
         cat->append(m_categories);
         xAxis = cat;
@@ -261,6 +297,7 @@ void ChartWidget::rebuildAxes()
     yAxis->setObjectName(QStringLiteral("eixoY"));
     yAxis->setTitleText(m_yTitle);
     applyRange(yAxis, y1, m_zero || anyBar);
+    limitTicks(yAxis, m_valueTicks);
     c->addAxis(yAxis, Qt::AlignLeft);
     QValueAxis* y2Axis = nullptr;
     if (anySecondary) {
@@ -268,12 +305,101 @@ void ChartWidget::rebuildAxes()
         y2Axis->setObjectName(QStringLiteral("eixoY2"));
         y2Axis->setTitleText(m_y2Title);
         applyRange(y2Axis, y2, m_zero || anyBar);
+        limitTicks(y2Axis, m_valueTicks);
         c->addAxis(y2Axis, Qt::AlignRight);
     }
+    if (m_labelPixels > 0)
+        for (QAbstractAxis* a : c->axes()) {
+            QFont f = a->labelsFont();
+            f.setPixelSize(m_labelPixels);
+            a->setLabelsFont(f);
+        }
     for (const Entry& e : m_series) {
         if (e.kind == Kind::Pie) continue;
         e.series->attachAxis(xAxis);
         e.series->attachAxis(e.axis == Axis::Secondary && y2Axis ? y2Axis : yAxis);
+    }
+}
+
+void ChartWidget::resizeEvent(QResizeEvent* event)
+{
+    QChartView::resizeEvent(event);
+    fitAxisLabels();
+}
+
+QStringList ChartWidget::truncatedTexts() const
+{
+    QStringList cut;
+    if (!scene()) return cut;
+    for (QGraphicsItem* item : scene()->items())
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item)) {
+            const QString t = text->toPlainText();
+            if (text->isVisible() && (t.endsWith(QStringLiteral("...")) || t.contains(QChar(0x2026)))) cut << t;
+        }
+    return cut;
+}
+
+void ChartWidget::fitAxisLabels()
+{
+    QChart* c = chart();
+    const auto relayout = [c] {
+        // The labels of replaced axes leave the scene only when their deferred deletion runs.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (QGraphicsLayout* l = c->layout()) l->activate();
+    };
+    relayout();
+    const QFontMetricsF fm(c->axes().isEmpty() ? c->font() : c->axes().front()->labelsFont());
+    const QRectF plot = c->plotArea();
+    bool changed = false;
+    // About one value label per two label heights of the plot.
+    if (plot.height() > 0) {
+        const int ticks = std::clamp(int(plot.height() / (fm.height() * 2.0)) + 1, 2, 11);
+        if (ticks != m_valueTicks) {
+            m_valueTicks = ticks;
+            changed = true;
+        }
+    }
+    int step = 1;
+    if (!m_categories.isEmpty() && plot.width() > 0 && !c->axes(Qt::Horizontal).isEmpty()) {
+        qreal widest = 0;
+        for (const QString& s : m_categories) widest = std::max(widest, fm.horizontalAdvance(s));
+        const qreal per = plot.width() / qreal(m_categories.size());
+        const qreal need = widest + fm.horizontalAdvance(QLatin1Char('0'));
+        if (need > per) {
+            step = int(std::ceil(need / per));
+            for (int s : {2, 3, 4, 5, 6, 10, 12, 15, 20, 24, 25, 30, 50, 60, 100, 120, 200, 240, 500, 600, 1000})
+                if (s >= step) {
+                    step = s;
+                    break;
+                }
+        }
+    }
+    if (step != m_labelStep) {
+        m_labelStep = step;
+        changed = true;
+    }
+    if (changed) {
+        rebuildAxes();
+        relayout();
+    }
+    // What the layout still cuts (axis labels, legend entries, slice labels) gets a smaller font, down to 7 pixels.
+    QFont base = c->axes().isEmpty() ? c->legend()->font() : c->axes().front()->labelsFont();
+    for (int i = 0; i < 8 && !truncatedTexts().isEmpty(); ++i) {
+        const int now = m_labelPixels > 0 ? m_labelPixels : QFontInfo(base).pixelSize();
+        if (now <= 7) break;
+        m_labelPixels = now - 1;
+        rebuildAxes();
+        QFont f = c->legend()->font();
+        f.setPixelSize(m_labelPixels);
+        c->legend()->setFont(f);
+        for (const Entry& e : m_series)
+            if (auto* pie = qobject_cast<QPieSeries*>(e.series))
+                for (QPieSlice* s : pie->slices()) {
+                    QFont sf = s->labelFont();
+                    sf.setPixelSize(m_labelPixels);
+                    s->setLabelFont(sf);
+                }
+        relayout();
     }
 }
 

@@ -47,6 +47,7 @@ public:
     void setAxisTitles(const QString& x, const QString& y, const QString& ySecondary = {});
     // Category labels of the x axis (bars, and lines over categories where point i is category i) or pie slices.
     void setCategories(const QStringList& categories);
+    const QStringList& categories() const { return m_categories; }
     // Whether the value axes must include zero (off: they fit the data).
     void setZeroIncluded(bool on);
 
@@ -59,9 +60,22 @@ public:
     void setPointLabelsVisible(int series, bool visible);
     bool pointLabelsVisible(int series) const;
 
+    // Lays the axes' labels out to be read at the chart's present size, never cut to an ellipsis: the value axes get
+    // fewer ticks on a short chart and, while the layout would still cut their labels, a smaller font (down to a
+    // floor); the horizontal axis names every k-th category when the names do not fit side by side. Runs on every
+    // resize; a chart drawn without being shown calls it after laying the chart out at its size.
+    void fitAxisLabels();
+    // The step between the named categories of the horizontal axis (1: every category).
+    int categoryLabelStep() const { return m_labelStep; }
+    // Texts the chart's layout cut short (axis labels, title, legend), as drawn.
+    QStringList truncatedTexts() const;
+
     int seriesCount() const { return int(m_series.size()); }
     int pointCount(int series) const;
     Kind kind(int series) const { return m_series[std::size_t(series)].kind; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     struct Entry {
@@ -77,6 +91,9 @@ private:
     QStringList m_categories;
     QString m_xTitle, m_yTitle, m_y2Title;
     bool m_zero = false;
+    int m_labelStep = 1;
+    int m_labelPixels = 0; // 0: the chart's own label font
+    int m_valueTicks = 0;  // 0: as the nice numbers come
 };
 
 } // namespace kit

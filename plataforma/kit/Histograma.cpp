@@ -1,5 +1,7 @@
 #include "plataforma/kit/Histograma.h"
 
+#include "plataforma/kit/LocaleNumber.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -23,6 +25,7 @@ bool CalcularHistograma(int classes, std::span<const double> amostra, ClassesHis
     const auto k = static_cast<std::size_t>(classes);
     const double largura = (maximo - minimo) / classes;
 
+    saida.largura = largura;
     saida.limitesInferiores.assign(k, 0.0);
     saida.contagens.assign(k, 0.0);
     saida.frequencias.assign(k, 0.0);
@@ -40,6 +43,17 @@ bool CalcularHistograma(int classes, std::span<const double> amostra, ClassesHis
     }
     for (std::size_t i = 0; i < k; ++i) saida.frequencias[i] = saida.contagens[i] / static_cast<double>(finitos);
     return true;
+}
+
+QStringList RotulosClasses(const std::vector<double>& limitesInferiores, double largura)
+{
+    int decimais = 2;
+    if (largura > 0 && std::isfinite(largura))
+        decimais = std::clamp(static_cast<int>(std::ceil(-std::log10(largura) - 1e-9)) + 1, 0, 6);
+    const LocaleNumber numeros;
+    QStringList rotulos;
+    for (double inicio : limitesInferiores) rotulos << numeros.format(inicio + largura / 2, decimais);
+    return rotulos;
 }
 
 } // namespace kit

@@ -28,7 +28,11 @@ struct SerieGrafico {
 struct DescricaoGrafico {
     QString titulo;
     std::vector<SerieGrafico> series;
-    QStringList categorias;    // pie slice names
+    QStringList categorias; // pie slice names
+    // Columns and lines: the horizontal axis runs over the positions from `origemX` to the last point's, named by
+    // `rotulosX` in order (a class's range or centre) or, without them, by their numbers.
+    int origemX = 0;
+    QStringList rotulosX;
     bool rotulosDados = false; // values written on the slices
     bool legenda = true;
 

@@ -1,6 +1,7 @@
 #include "resultados/grade/RenderizadorGrafico.h"
 
 #include "plataforma/kit/ChartWidget.h"
+#include "plataforma/kit/LocaleNumber.h"
 
 #include <QBarCategoryAxis>
 #include <QChart>
@@ -25,25 +26,25 @@ int Posicoes(const DescricaoGrafico& g)
 {
     double maximo = -1;
     for (const SerieGrafico& s : g.series)
-        for (const QPointF& p : s.pontos) maximo = std::max(maximo, p.x());
-    return maximo < 0 ? 0 : static_cast<int>(std::min(1e9, std::floor(maximo))) + 1;
+        for (const QPointF& p : s.pontos) maximo = std::max(maximo, p.x() - g.origemX);
+    const int ate = maximo < 0 ? 0 : static_cast<int>(std::min(1e9, std::floor(maximo))) + 1;
+    return std::max(ate, static_cast<int>(g.rotulosX.size()));
 }
 
-// Columns and lines share one category axis, one category per position 0..max: a series plotted at month 7 is
-// drawn over category "7" whatever points the other series have.
-void Categorias(kit::ChartWidget& c, int n)
+// Columns and lines share one category axis, one category per position from the chart's origin: a series plotted
+// at month 7 is drawn over category "7" whatever points the other series have.
+void Categorias(kit::ChartWidget& c, const DescricaoGrafico& g, int n)
 {
     QStringList categorias;
-    for (int i = 0; i < n; ++i) categorias << QString::number(i);
+    for (int i = 0; i < n; ++i) categorias << (i < g.rotulosX.size() ? g.rotulosX[i] : QString::number(i + g.origemX));
     c.setCategories(categorias);
 }
 
 } // namespace
 
-QImage RenderizarGrafico(const DescricaoGrafico& grafico, QSize tamanho, double escala)
+void MontarGraficoKit(kit::ChartWidget& c, const DescricaoGrafico& grafico, QSize tamanho)
 {
     tamanho = tamanho.expandedTo(QSize(1, 1));
-    kit::ChartWidget c;
     c.setAttribute(Qt::WA_DontShowOnScreen);
     c.setMinimumSize(1, 1);
     c.setTitle(grafico.titulo);
@@ -67,7 +68,7 @@ QImage RenderizarGrafico(const DescricaoGrafico& grafico, QSize tamanho, double 
                     fatia->setBrush(
                         QColor::fromHsv((i * 360 / std::max<qsizetype>(1, torta->count()) + 200) % 360, 150, 215));
                     fatia->setLabelVisible(grafico.rotulosDados && fatia->percentage() >= 0.03);
-                    fatia->setLabel(QString::number(fatia->percentage() * 100.0, 'f', 1) + QLatin1Char('%'));
+                    fatia->setLabel(kit::LocaleNumber().format(fatia->percentage() * 100.0, 1) + QLatin1Char('%'));
                 }
         c.chart()->legend()->setAlignment(Qt::AlignRight);
         int i = 0;
@@ -76,7 +77,7 @@ QImage RenderizarGrafico(const DescricaoGrafico& grafico, QSize tamanho, double 
     } else {
         const int posicoes = Posicoes(grafico);
         const bool colunas = posicoes <= kMaxCategorias;
-        if (colunas) Categorias(c, posicoes);
+        if (colunas) Categorias(c, grafico, posicoes);
         for (const SerieGrafico& s : grafico.series) {
             const Axis eixo = s.eixoSecundario ? Axis::Secondary : Axis::Primary;
             if (s.tipo == SerieGrafico::Tipo::Coluna && colunas) {
@@ -84,7 +85,7 @@ QImage RenderizarGrafico(const DescricaoGrafico& grafico, QSize tamanho, double 
                 const int indice = c.addSeries(Kind::Bar, s.nome, eixo);
                 QList<double> valores;
                 for (const QPointF& p : s.pontos) {
-                    const int x = static_cast<int>(std::lround(p.x()));
+                    const int x = static_cast<int>(std::lround(p.x())) - grafico.origemX;
                     if (x < 0 || x >= posicoes) continue;
                     while (valores.size() <= x) valores << 0.0;
                     valores[x] = p.y();
@@ -92,20 +93,28 @@ QImage RenderizarGrafico(const DescricaoGrafico& grafico, QSize tamanho, double 
                 c.setValues(indice, valores);
             } else {
                 const int indice = c.addSeries(Kind::Line, s.nome, eixo);
-                c.setPoints(indice, s.pontos);
+                QList<QPointF> pontos = s.pontos;
+                for (QPointF& p : pontos) p.rx() -= grafico.origemX;
+                c.setPoints(indice, pontos);
             }
         }
     }
-    escala = std::clamp(escala, 0.1, 16.0);
-    // Month numbers under every column would only show as ellipses on a long series.
-    for (QAbstractAxis* eixo : c.chart()->axes(Qt::Horizontal))
-        if (auto* categorias = qobject_cast<QBarCategoryAxis*>(eixo))
-            categorias->setLabelsVisible(categorias->count() <= 24);
+    // A chart of a sheet's cell is small: thin margins leave the room to the plot and its labels.
+    c.chart()->setMargins(QMargins(2, 2, 2, 2));
     // The widget is never shown: the chart is laid out at the picture's size and its scene drawn directly.
     const QRectF area(QPointF(0, 0), QSizeF(tamanho));
     c.chart()->setGeometry(area);
-    if (QGraphicsLayout* layout = c.chart()->layout()) layout->activate();
+    c.fitAxisLabels();
     c.scene()->setSceneRect(area);
+}
+
+QImage RenderizarGrafico(const DescricaoGrafico& grafico, QSize tamanho, double escala)
+{
+    tamanho = tamanho.expandedTo(QSize(1, 1));
+    escala = std::clamp(escala, 0.1, 16.0);
+    kit::ChartWidget c;
+    MontarGraficoKit(c, grafico, tamanho);
+    const QRectF area(QPointF(0, 0), QSizeF(tamanho));
     QImage imagem(tamanho * escala, QImage::Format_ARGB32_Premultiplied);
     imagem.setDevicePixelRatio(escala);
     imagem.fill(Qt::white);

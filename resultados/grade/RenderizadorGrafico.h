@@ -8,5 +8,11 @@
 #include <QImage>
 #include <QSize>
 
+namespace kit {
+class ChartWidget;
+}
+
+// Builds the chart in `c` (never shown), laid out at `tamanho` with its labels fitted to be read at that size.
+void MontarGraficoKit(kit::ChartWidget& c, const DescricaoGrafico& grafico, QSize tamanho);
 // `escala` scales the picture's resolution (a printer's dots per screen pixel) without changing the layout.
 QImage RenderizarGrafico(const DescricaoGrafico& grafico, QSize tamanho, double escala = 1.0);
