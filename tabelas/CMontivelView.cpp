@@ -5,6 +5,7 @@
 #include "plataforma/quadro/IClipboard.h"
 #include "plataforma/quadro/IPrintService.h"
 #include "resultados/grade/CMergeGridCtrl.h"
+#include "tabelas/IdsTabelas.h"
 #include "tabelas/ResumoModelo.h"
 
 #include <QPrinter>
@@ -23,11 +24,21 @@ CMontivelView::CMontivelView(quadro::Document& documento, ObterModelo modelo, QW
     layout->addWidget(m_pGrade);
     setFocusProxy(m_pGrade);
     connect(m_pGrade, &CMergeGridCtrl::CopiaPedida, this, [this] { Copiar(); });
+    // Captions the user widened stay readable in the next window too.
+    m_pGrade->DefinirEstadoColunas(documento.application().services().settings, QStringLiteral("Resumo"));
     m_tituloImpressao = TituloImpressaoResumo(0);
 
     onCommand(quadro::ids::EditCopy, [this] { Copiar(); });
     onCommand(quadro::ids::FilePrint, [this] { Imprimir(); });
     onCommand(quadro::ids::FilePrintPreview, [this] { VisualizarImpressao(); });
+    onCommand(tabelas::ids::ModoImpressaoWysiwyg, [this] {
+        m_bWysiwyg = !m_bWysiwyg;
+        m_pGrade->viewport()->update();
+    });
+    quadro::CommandTarget::onUpdate(tabelas::ids::ModoImpressaoWysiwyg, [this](quadro::CommandState& estado) {
+        estado.enable(true);
+        estado.setCheck(m_bWysiwyg);
+    });
     onCommand(quadro::ids::FilePrintSetup, [this] {
         if (quadro::Document* d = document()) d->application().services().printing->setup(this);
     });
@@ -103,7 +114,7 @@ bool CMontivelView::Imprimir()
 {
     quadro::Document* d = document();
     if (!d) return false;
-    const OpcoesImpressao opcoes = Opcoes(CabecalhoImpressao(), RodapeImpressao());
+    const OpcoesImpressao opcoes = OpcoesDaImpressao();
     return d->application().services().printing->print(this,
                                                        [this, opcoes](QPrinter& p) { m_pGrade->Imprimir(p, opcoes); });
 }
@@ -112,7 +123,16 @@ bool CMontivelView::VisualizarImpressao()
 {
     quadro::Document* d = document();
     if (!d) return false;
-    const OpcoesImpressao opcoes = Opcoes(CabecalhoImpressao(), RodapeImpressao());
+    const OpcoesImpressao opcoes = OpcoesDaImpressao();
     return d->application().services().printing->preview(
         this, [this, opcoes](QPrinter& p) { m_pGrade->Imprimir(p, opcoes); });
+}
+
+OpcoesImpressao CMontivelView::OpcoesDaImpressao() const
+{
+    OpcoesImpressao opcoes = Opcoes(CabecalhoImpressao(), RodapeImpressao());
+    // WYSIWYG: the columns as wide as the user sees them (the whole sheet still scaled to the page's width);
+    // otherwise the summary's own widths.
+    if (m_bWysiwyg) opcoes.larguras = m_pGrade->Larguras();
+    return opcoes;
 }

@@ -6,6 +6,7 @@
 // what it shows.
 
 #include "plataforma/quadro/View.h"
+#include "resultados/grade/ImpressaoFolha.h"
 
 #include <functional>
 
@@ -31,11 +32,15 @@ public:
     void Copiar();
     bool Imprimir();
     bool VisualizarImpressao();
+    // "WYSIWYG Print Mode" (command 33070): printing shows the columns at the widths on the screen.
+    bool ModoWysiwyg() const { return m_bWysiwyg; }
 
 private:
     void MontarResumo();
+    OpcoesImpressao OpcoesDaImpressao() const;
 
     ObterModelo m_modelo;
     CMergeGridCtrl* m_pGrade;
     QString m_tituloImpressao;
+    bool m_bWysiwyg = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
-// The command ids the table editor answers (the ribbon's own, which the application declares with the same numbers).
+// The command ids the table editor and the summary view answer (the ribbon's own, which the application declares with
+// the same numbers).
 
 #include "plataforma/quadro/CommandId.h"
 
@@ -16,5 +17,7 @@ inline constexpr quadro::CommandId ComboEtapa = 12571;
 inline constexpr quadro::CommandId ComboEtapaPermuta = 12572;
 inline constexpr quadro::CommandId FuncaoBarraFormula = 25068;
 inline constexpr quadro::CommandId InserirFuncao = 25069;
+// The summary view's "WYSIWYG Print Mode".
+inline constexpr quadro::CommandId ModoImpressaoWysiwyg = 33070;
 
 } // namespace tabelas::ids

@@ -101,6 +101,8 @@ void RegistrarTextos(quadro::StringTable& t)
         {ids::FilePrint, "Selecionar a impressora, número de cópias e outras opções de impressão\nImprimir"},
         {ids::FilePrintSetup, "Alterar as configurações da Impressora\nConfigurar Impressora"},
         {ids::FilePrintPreview, "Visualizar e modificar as opções de impressão\nVisualizar Impressão"},
+        {33070,
+         "Imprimir o resumo com as colunas como aparecem na tela, ajustado à largura da página\nWYSIWYG Print Mode"},
         {ids::FileSendMail, "Enviar o modelo ativo como anexo de uma mensagem de correio eletrônico\nE-Mail"},
         {ID_FAX, "Intenet Fax"},
         {ID_GRUPO_AREA_TRANSFERENCIA, "\n&Área de Transferência"},

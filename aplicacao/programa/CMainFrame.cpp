@@ -1,5 +1,7 @@
 #include "aplicacao/programa/CMainFrame.h"
 
+#include "tabelas/IdsTabelas.h"
+
 #include "aplicacao/documento/TextosPrograma.h"
 #include "aplicacao/fita/BackstageMontivel.h"
 #include "aplicacao/fita/COpcoesDlg.h"
@@ -17,6 +19,7 @@
 #include "plataforma/kit/fita/RibbonTooltip.h"
 #include "plataforma/quadro/Application.h"
 #include "plataforma/quadro/ISettings.h"
+#include "tabelas/IdsTabelas.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -347,7 +350,8 @@ void CMainFrame::MontarMenuClassico()
         {C::button(ids::FileNew), C::button(ids::FileOpen), C::button(ids::FileSave), C::button(ids::FileSaveAs),
          C::separator(),
          C::submenu(QStringLiteral("&Imprimir"),
-                    {C::button(ids::FilePrint), C::button(ids::FilePrintSetup), C::button(ids::FilePrintPreview)}),
+                    {C::button(ids::FilePrint), C::button(ids::FilePrintSetup), C::button(ids::FilePrintPreview),
+                     C::button(tabelas::ids::ModoImpressaoWysiwyg)}),
          C::submenu(QStringLiteral("Enviar"), {C::button(ids::FileSendMail), C::button(ID_FAX)}), C::separator(),
          C::button(ids::FileClose), C::separator(), C::button(ID_OPCOES), C::button(ids::AppExit)},
         QStringLiteral("menuAplicacao"));
