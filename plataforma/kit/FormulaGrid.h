@@ -39,6 +39,10 @@ public:
         FormulaCellRole,                // bool: the cell takes formulas
     };
 
+    // Said when the model refuses a typed entry (a text in a number cell).
+    static constexpr const char* kMsgEntradaRecusada =
+        "O valor \"%1\" não foi aceito nesta célula: ela continua com o valor anterior.";
+
     explicit FormulaGrid(QWidget* parent = nullptr);
     ~FormulaGrid() override;
 
@@ -92,6 +96,8 @@ private:
     friend class FormulaGridDelegate;
     void commitFormulaEdit();
     void showError(const QString& text) const;
+    // A typed entry the model refused: the bar back to the cell's value, and the refusal said.
+    void refuseEntry(const QString& text);
 
     QPointer<QAbstractItemModel> m_model;
     quadro::IMessageService* m_messages = nullptr;

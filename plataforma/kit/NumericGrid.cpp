@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 #include <utility>
@@ -253,6 +254,15 @@ void NumericGrid::refresh(QTableWidgetItem* it, int column)
     const bool locked = it->data(RoleLocked).toBool() || it->data(RoleHidden).toBool();
     it->setBackground(locked && m_editable && col.kind != ColumnKind::Text ? palette().brush(QPalette::Window)
                                                                            : QBrush());
+}
+
+QSize NumericGrid::sizeHint() const
+{
+    int largura = 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    if (verticalHeader()->isVisible()) largura += verticalHeader()->sizeHint().width();
+    for (int c = 0; c < columnCount(); ++c)
+        if (!isColumnHidden(c)) largura += columnWidth(c);
+    return QSize(largura, QTableWidget::sizeHint().height());
 }
 
 } // namespace kit

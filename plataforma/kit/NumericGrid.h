@@ -81,6 +81,9 @@ public:
 
     const LocaleNumber& numbers() const { return m_number; }
 
+    // Room for every column: a page laid out to its hint shows the whole grid.
+    QSize sizeHint() const override;
+
 signals:
     void valueEdited(int row, int column);
 

@@ -3,12 +3,14 @@
 #include "plataforma/kit/NumericEdit.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSplitter>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -121,6 +123,7 @@ PropertyGrid::PropertyGrid(QWidget* parent) : QWidget(parent), m_tree(new QTreeW
                             QAbstractItemView::AnyKeyPressed);
     m_tree->setItemDelegate(new PropertyGridDelegate(this));
     m_tree->header()->setStretchLastSection(true);
+    m_tree->viewport()->installEventFilter(this);
     m_tree->header()->setSectionsMovable(false);
 
     m_description->setObjectName(QStringLiteral("descricaoPropriedade"));
@@ -403,13 +406,30 @@ void PropertyGrid::showDescription(QTreeWidgetItem* it)
 void PropertyGrid::fitColumns()
 {
     const int w = m_tree->viewport()->width();
-    if (w > 0) m_tree->setColumnWidth(0, int(w * m_nameFraction));
+    if (w <= 0) return;
+    // The names take their share of the width, but never the room the widest value needs (in bold, as a changed
+    // value shows, with an editor's frame): a value is read whole, without a horizontal scroll bar.
+    QFont negrito = m_tree->font();
+    negrito.setBold(true);
+    const QFontMetrics metricas(negrito);
+    int valor = 0;
+    for (QTreeWidgetItemIterator it(m_tree); *it; ++it)
+        valor = std::max(valor, metricas.horizontalAdvance((*it)->text(kColumnValue)));
+    const int nomes = std::min(int(w * m_nameFraction), w - valor - 3 * metricas.averageCharWidth() - 8);
+    m_tree->setColumnWidth(0, std::max(std::min(w / 3, 60), nomes));
 }
 
 void PropertyGrid::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     fitColumns();
+}
+
+bool PropertyGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    // The tree's viewport narrows when its vertical scroll bar appears, without the grid being resized.
+    if (watched == m_tree->viewport() && event->type() == QEvent::Resize) fitColumns();
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace kit

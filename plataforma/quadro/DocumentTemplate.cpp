@@ -46,7 +46,11 @@ ChildFrame* DocumentTemplate::buildFrame(Document& document)
     frame->setDocumentTemplate(this);
     View* view = m_makeView(document);
     frame->setView(view);
-    if (MainFrame* main = m_app.mainFrame()) main->mdiArea()->addSubWindow(frame);
+    if (MainFrame* main = m_app.mainFrame()) {
+        main->mdiArea()->addSubWindow(frame);
+        // A frame without an icon of its own shows the program's, never the toolkit's default.
+        if (!frame->testAttribute(Qt::WA_SetWindowIcon)) frame->setWindowIcon(main->windowIcon());
+    }
     return frame;
 }
 

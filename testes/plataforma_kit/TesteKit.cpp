@@ -2,6 +2,7 @@
 // the progress window and the chart. Every test runs under a process locale that is not Brazilian.
 #include "plataforma/kit/ChartWidget.h"
 #include "plataforma/kit/CheckList.h"
+#include "plataforma/kit/FormulaGrid.h"
 #include "plataforma/kit/LocaleNumber.h"
 #include "plataforma/kit/NumericEdit.h"
 #include "plataforma/kit/NumericGrid.h"
@@ -9,14 +10,18 @@
 #include "plataforma/kit/PropertyGrid.h"
 #include "plataforma/kit/ReadOnlyGrid.h"
 #include "plataforma/quadro/EventPump.h"
+#include "plataforma/quadro/RecordingMessageService.h"
 
 #include <QAbstractAxis>
 #include <QApplication>
 #include <QChart>
+#include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -513,4 +518,109 @@ TEST(GradeNumerica, EdicoesSeguidasGuardamCadaCelula)
     EXPECT_DOUBLE_EQ(g.number(0, 1), 10.0);
     EXPECT_DOUBLE_EQ(g.number(1, 1), 20.5);
     EXPECT_DOUBLE_EQ(g.number(2, 1), 30.0);
+}
+
+// The works schedule's chart at its dialog's size: thirty months are named without an ellipsis, every few months
+// when the names do not fit side by side, and all of them again when the chart is wide enough.
+TEST(Grafico, RotulosDosMesesNuncaCortados)
+{
+    kit::ChartWidget c;
+    c.setLegendVisible(false);
+    QStringList meses;
+    QList<double> mensal, acumulado;
+    for (int k = 1; k <= 30; ++k) {
+        meses << QString::number(k);
+        mensal << 100.0 / 30;
+        acumulado << 100.0 * k / 30;
+    }
+    const int barras = c.addSeries(kit::ChartWidget::Kind::Bar, QStringLiteral("% Mensal"));
+    const int linha =
+        c.addSeries(kit::ChartWidget::Kind::Spline, QStringLiteral("% Acumulado"), kit::ChartWidget::Axis::Secondary);
+    c.setCategories(meses);
+    c.setValues(barras, mensal);
+    c.setValues(linha, acumulado);
+    c.resize(520, 300);
+    c.show();
+    EXPECT_EQ(c.truncatedTexts(), QStringList());
+    EXPECT_GT(c.categoryLabelStep(), 1);
+    c.resize(1300, 300);
+    EXPECT_EQ(c.truncatedTexts(), QStringList());
+    EXPECT_EQ(c.categoryLabelStep(), 1);
+}
+
+// A property grid narrower than its names: the value column keeps the room its widest value needs (the
+// discount-rate dialog's "Valor" read "12,000" for 12,0000).
+TEST(GradePropriedades, ColunaDeValoresMostraOValorInteiro)
+{
+    kit::PropertyGrid g;
+    const int grupo = g.addGroup(QStringLiteral("CAPM"), QStringLiteral("Taxa de Desconto Anual - CAPM"));
+    g.addNumber(grupo, 1, QStringLiteral("Inflação - se os indices forem nominais"), 12.0, 4, {}, false);
+    g.addNumber(grupo, 2, QStringLiteral("Prêmio de Risco de Mercado (Rm-Rf)"), 1234567.5, 4, {}, false);
+    g.resize(300, 200);
+    g.show();
+    auto* arvore = g.findChild<QTreeWidget*>();
+    ASSERT_NE(arvore, nullptr);
+    QFont negrito = arvore->font();
+    negrito.setBold(true);
+    const int valor = QFontMetrics(negrito).horizontalAdvance(g.displayText(2));
+    EXPECT_GE(arvore->viewport()->width() - arvore->columnWidth(0), valor);
+    EXPECT_LE(arvore->columnWidth(0) + arvore->columnWidth(1), arvore->viewport()->width() + 1);
+}
+
+namespace {
+
+// A model whose second column takes numbers only, as the table editor's number cells do.
+class ModeloSoNumeros : public QStandardItemModel {
+public:
+    ModeloSoNumeros() : QStandardItemModel(2, 2) { setData(index(0, 1), QStringLiteral("12,5")); }
+    bool setData(const QModelIndex& indice, const QVariant& valor, int papel = Qt::EditRole) override
+    {
+        if (indice.column() == 1 && !kit::LocaleNumber().parse(valor.toString())) return false;
+        return QStandardItemModel::setData(indice, valor, papel);
+    }
+};
+
+} // namespace
+
+// An entry the model refuses, typed in the cell or in the formula bar: the cell keeps its value, the bar shows that
+// value again (not the refused text), and the refusal is said.
+TEST(GradeFormulas, EntradaRecusadaVoltaOValorNaBarraEDizPorQue)
+{
+    quadro::RecordingMessageService mensagens;
+    ModeloSoNumeros modelo;
+    kit::FormulaGrid g;
+    g.setMessageService(&mensagens);
+    g.setModel(&modelo);
+    g.resize(500, 300);
+    g.show();
+    g.setCurrentCell(0, 1);
+
+    ASSERT_TRUE(g.beginEdit());
+    auto* editor = g.table()->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, "abc");
+    EXPECT_EQ(g.formulaEdit()->text(), "abc"); // the bar mirrors the typing
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(); // the message comes after the editor has closed
+    EXPECT_EQ(modelo.index(0, 1).data().toString(), "12,5");
+    EXPECT_EQ(g.formulaEdit()->text(), "12,5");
+    ASSERT_EQ(mensagens.messages().size(), 1);
+    EXPECT_TRUE(mensagens.messages().front().contains(QStringLiteral("\"abc\""))) << mensagens.lastText().toStdString();
+
+    g.formulaEdit()->setFocus();
+    g.formulaEdit()->selectAll();
+    QTest::keyClicks(g.formulaEdit(), "x1");
+    QTest::keyClick(g.formulaEdit(), Qt::Key_Return);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(g.formulaEdit()->text(), "12,5");
+    EXPECT_EQ(mensagens.messages().size(), 2);
+
+    // An accepted entry says nothing.
+    g.formulaEdit()->selectAll();
+    QTest::keyClicks(g.formulaEdit(), "7");
+    QTest::keyClick(g.formulaEdit(), Qt::Key_Return);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(modelo.index(0, 1).data().toString(), "7");
+    EXPECT_EQ(mensagens.messages().size(), 2);
 }
