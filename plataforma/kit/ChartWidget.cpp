@@ -331,12 +331,40 @@ QStringList ChartWidget::truncatedTexts() const
 {
     QStringList cut;
     if (!scene()) return cut;
+    const QRectF area = chart()->geometry();
     for (QGraphicsItem* item : scene()->items())
         if (auto* text = dynamic_cast<QGraphicsTextItem*>(item)) {
             const QString t = text->toPlainText();
-            if (text->isVisible() && (t.endsWith(QStringLiteral("...")) || t.contains(QChar(0x2026)))) cut << t;
+            if (!text->isVisible() || t.isEmpty()) continue;
+            // Shortened by the layout, or reaching past the chart's edge where the picture ends.
+            const QRectF r = text->sceneBoundingRect();
+            if (t.endsWith(QStringLiteral("...")) || t.contains(QChar(0x2026)) || r.left() < area.left() - 0.5 ||
+                r.right() > area.right() + 0.5)
+                cut << t;
         }
     return cut;
+}
+
+void ChartWidget::keepLabelsInside()
+{
+    // The first and last category labels are centred on their columns and may reach past the plot; the chart's
+    // margins make room for them.
+    QChart* c = chart();
+    const QRectF area = c->geometry();
+    qreal left = 0, right = 0;
+    for (QGraphicsItem* item : scene()->items())
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item)) {
+            if (!text->isVisible() || text->toPlainText().isEmpty()) continue;
+            const QRectF r = text->sceneBoundingRect();
+            left = std::max(left, area.left() - r.left());
+            right = std::max(right, r.right() - area.right());
+        }
+    if (left <= 0 && right <= 0) return;
+    QMargins m = c->margins();
+    m.setLeft(m.left() + int(std::ceil(left)) + (left > 0 ? 1 : 0));
+    m.setRight(m.right() + int(std::ceil(right)) + (right > 0 ? 1 : 0));
+    c->setMargins(m);
+    if (QGraphicsLayout* l = c->layout()) l->activate();
 }
 
 void ChartWidget::fitAxisLabels()
@@ -382,6 +410,7 @@ void ChartWidget::fitAxisLabels()
         rebuildAxes();
         relayout();
     }
+    keepLabelsInside();
     // What the layout still cuts (axis labels, legend entries, slice labels) gets a smaller font, down to 7 pixels.
     QFont base = c->axes().isEmpty() ? c->legend()->font() : c->axes().front()->labelsFont();
     for (int i = 0; i < 8 && !truncatedTexts().isEmpty(); ++i) {

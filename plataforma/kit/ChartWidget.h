@@ -86,6 +86,7 @@ private:
     };
     QBarSeries* barSeriesFor(Axis axis);
     void rebuildAxes();
+    void keepLabelsInside();
 
     std::vector<Entry> m_series;
     QStringList m_categories;
