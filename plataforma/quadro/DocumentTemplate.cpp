@@ -43,13 +43,15 @@ void DocumentTemplate::removeDocument(Document* doc) { std::erase(m_documents, d
 ChildFrame* DocumentTemplate::buildFrame(Document& document)
 {
     ChildFrame* frame = m_makeFrame ? m_makeFrame() : new ChildFrame;
+    // Asked before the view goes in: the subwindow then takes the view's icon, Qt's default when it has none.
+    const bool iconeProprio = frame->testAttribute(Qt::WA_SetWindowIcon);
     frame->setDocumentTemplate(this);
     View* view = m_makeView(document);
     frame->setView(view);
     if (MainFrame* main = m_app.mainFrame()) {
         main->mdiArea()->addSubWindow(frame);
         // A frame without an icon of its own shows the program's, never the toolkit's default.
-        if (!frame->testAttribute(Qt::WA_SetWindowIcon)) frame->setWindowIcon(main->windowIcon());
+        if (!iconeProprio) frame->setWindowIcon(main->windowIcon());
     }
     return frame;
 }

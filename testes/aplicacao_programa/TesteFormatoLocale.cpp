@@ -84,7 +84,9 @@ TEST(ProgramaFormato, NoProcessoDoLocale)
     const double vpl = std::get<double>(f.Valor(10, 3));
     EXPECT_EQ(ModeloFolha::TextoExibido(f, 10, 3), QStringLiteral("R$ ") + Escrito(vpl, decimal, milhar));
     EXPECT_EQ(ModeloFolha::TextoExibido(f, 10, 2), QStringLiteral("100") + decimal + QStringLiteral("00 %"));
-    if (decimal == QLatin1Char(',')) EXPECT_EQ(Escrito(vpl, decimal, milhar), QStringLiteral("47.620.858,70"));
+    if (decimal == QLatin1Char(',')) {
+        EXPECT_EQ(Escrito(vpl, decimal, milhar), QStringLiteral("47.620.858,70"));
+    }
 
     // A result sheet: the results (kind 15), every money value in the same form.
     ASSERT_TRUE(p.doc->runCommand(ID_RES_EFETIVOS));
@@ -172,4 +174,18 @@ TEST(ProgramaFormato, CapturaJanelasDoExemplo)
     recebimentos.show();
     salvar(&recebimentos, QStringLiteral("janela_recebimentos.png"));
     std::fprintf(stderr, "recebimentos: %d x %d\n", recebimentos.width(), recebimentos.height());
+}
+
+// The table editor and the results window show the program's icon, as the model window does.
+TEST(ProgramaJanelas, QuadrosComOIconeDoPrograma)
+{
+    ProgramaCalculado p;
+    ASSERT_TRUE(p.Abrir());
+    const qint64 programa = p.app->JanelaPrincipal()->windowIcon().cacheKey();
+    ASSERT_TRUE(p.doc->runCommand(ID_RES_VGV));
+    ASSERT_NE(p.doc->FrameResultados(), nullptr);
+    EXPECT_EQ(p.doc->FrameResultados()->windowIcon().cacheKey(), programa);
+    p.doc->runCommand(ID_TABELA_PRODUTOS);
+    ASSERT_NE(p.doc->FrameTabela(), nullptr);
+    EXPECT_EQ(p.doc->FrameTabela()->windowIcon().cacheKey(), programa);
 }

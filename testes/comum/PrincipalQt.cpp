@@ -10,7 +10,8 @@ int main(int argc, char** argv)
     qputenv("LC_ALL", MONTIVEL_TESTE_LOCALE);
     qputenv("LANG", MONTIVEL_TESTE_LOCALE);
 #endif
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A platform named in the environment wins: pictures are taken on a virtual screen of a given size.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

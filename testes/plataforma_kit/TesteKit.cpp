@@ -580,6 +580,13 @@ public:
     }
 };
 
+// The cell editor commits on a queued call and the refusal is said on another, queued from inside the first.
+void Entregar()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents();
+}
+
 } // namespace
 
 // An entry the model refuses, typed in the cell or in the formula bar: the cell keeps its value, the bar shows that
@@ -602,7 +609,7 @@ TEST(GradeFormulas, EntradaRecusadaVoltaOValorNaBarraEDizPorQue)
     QTest::keyClicks(editor, "abc");
     EXPECT_EQ(g.formulaEdit()->text(), "abc"); // the bar mirrors the typing
     QTest::keyClick(editor, Qt::Key_Return);
-    QCoreApplication::sendPostedEvents(); // the message comes after the editor has closed
+    Entregar();
     EXPECT_EQ(modelo.index(0, 1).data().toString(), "12,5");
     EXPECT_EQ(g.formulaEdit()->text(), "12,5");
     ASSERT_EQ(mensagens.messages().size(), 1);
@@ -612,7 +619,7 @@ TEST(GradeFormulas, EntradaRecusadaVoltaOValorNaBarraEDizPorQue)
     g.formulaEdit()->selectAll();
     QTest::keyClicks(g.formulaEdit(), "x1");
     QTest::keyClick(g.formulaEdit(), Qt::Key_Return);
-    QCoreApplication::sendPostedEvents();
+    Entregar();
     EXPECT_EQ(g.formulaEdit()->text(), "12,5");
     EXPECT_EQ(mensagens.messages().size(), 2);
 
@@ -620,7 +627,21 @@ TEST(GradeFormulas, EntradaRecusadaVoltaOValorNaBarraEDizPorQue)
     g.formulaEdit()->selectAll();
     QTest::keyClicks(g.formulaEdit(), "7");
     QTest::keyClick(g.formulaEdit(), Qt::Key_Return);
-    QCoreApplication::sendPostedEvents();
+    Entregar();
     EXPECT_EQ(modelo.index(0, 1).data().toString(), "7");
     EXPECT_EQ(mensagens.messages().size(), 2);
+}
+
+// A grid asks for the width of all its columns: a page laid out to its hint shows every column (the receivables
+// page opened with three of its seven columns off the window).
+TEST(GradeNumerica, PedeLarguraDeTodasAsColunas)
+{
+    using Col = kit::NumericGrid::Column;
+    kit::NumericGrid g;
+    g.setColumns({Col::text(QStringLiteral("Condições"), 280), Col::number(QStringLiteral("%"), 140, 4),
+                  Col::number(QStringLiteral("Parcelas"), 140, 0), Col::number(QStringLiteral("Mês Início"), 140, 0),
+                  Col::number(QStringLiteral("Repasse"), 140, 0), Col::number(QStringLiteral("Recebimento"), 140, 0),
+                  Col::choice(QStringLiteral("Juros/Correção"), 140, {QStringLiteral("Sim"), QStringLiteral("Não")})});
+    g.setRows(12);
+    EXPECT_GE(g.sizeHint().width(), 280 + 6 * 140);
 }
