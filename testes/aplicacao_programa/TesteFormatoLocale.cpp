@@ -13,11 +13,11 @@
 #include "modelo/registros/p_TaxaDesconto.h"
 #include "plataforma/formato/CFormatoNumero.h"
 #include "plataforma/kit/LocaleNumber.h"
-#include "plataforma/quadro/RecordingMessageService.h"
 #include "resultados/CResultadosView.h"
 #include "resultados/grade/CMergeGridCtrl.h"
 #include "resultados/grade/ModeloFolha.h"
 #include "tabelas/CMontivelView.h"
+#include "testes/comum/RecordingMessageService.h"
 
 #include <QCoreApplication>
 #include <QDir>

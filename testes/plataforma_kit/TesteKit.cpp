@@ -10,7 +10,7 @@
 #include "plataforma/kit/PropertyGrid.h"
 #include "plataforma/kit/ReadOnlyGrid.h"
 #include "plataforma/quadro/EventPump.h"
-#include "plataforma/quadro/RecordingMessageService.h"
+#include "testes/comum/RecordingMessageService.h"
 
 #include <QAbstractAxis>
 #include <QApplication>
