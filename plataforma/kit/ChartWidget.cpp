@@ -72,8 +72,14 @@ void limitTicks(QValueAxis* axis, int ticks)
     const double max = std::ceil(axis->max() / passo - 1e-9) * passo;
     axis->setRange(min, max);
     axis->setTickCount(int(std::lround((max - min) / passo)) + 1);
-    const int decimais = passo >= 1 ? 0 : int(std::ceil(-std::log10(passo) - 1e-9));
-    axis->setLabelFormat(QStringLiteral("%.%1f").arg(std::min(decimais, 6)));
+    // As many decimals as the step has: a step of 2.5 labels 2,5, not 3.
+    int decimais = 0;
+    while (decimais < 6) {
+        const double escalado = passo * std::pow(10.0, decimais);
+        if (std::fabs(escalado - std::round(escalado)) < 1e-6 * std::max(1.0, escalado)) break;
+        ++decimais;
+    }
+    axis->setLabelFormat(QStringLiteral("%.%1f").arg(decimais));
 }
 
 } // namespace
