@@ -33,24 +33,49 @@ Eigen::MatrixXd CFonteResultadosModelo::Serie(SerieResultado serie) const
     const CConstrutorSeries& c = m_pFontes->Construtor();
     const InstantaneoModelo& m = m_pFontes->Modelo();
     const bool deduzirCorretagem = m.CorretagemInclusa == 0;
-    // Feasibility studies take the land from the stored result, or from the inputs before any calculation.
-    const p_Viabilidade viabilidade =
-        m_Viabilidade.Presente ? m_Viabilidade.Parametros : m_pFontes->ParametrosViabilidade(m.ValorInvolutivoTerreno);
-    const p_Viabilidade* viab = m.TipoEstudo == 1 ? nullptr : &viabilidade;
+    const bool involutivo = m.TipoEstudo == 1;
+    // Feasibility studies take the land and the swaps from the stored result, or from the inputs at a sales / cost
+    // ratio of 1 before any calculation (a ratio of 0 would price every cost-based swap at nothing).
+    p_Viabilidade viabilidade = m_Viabilidade.Parametros;
+    if (!m_Viabilidade.Presente) {
+        viabilidade = m_pFontes->ParametrosViabilidade(m.ValorInvolutivoTerreno);
+        viabilidade.Indice = 1.0;
+    }
+    const p_Viabilidade* viab = involutivo ? nullptr : &viabilidade;
+    // An involutive study before its first calculation has no land value yet.
+    const double valorTerreno = involutivo && m_Involutivo.Presente ? m_Involutivo.ValorTerreno : 0.0;
+
+    // The receipts and expenses the cash flow adds up are built as its run builds them: net of the swaps the
+    // feasibility record makes, the expenses after the land series that sets the run's land-fee values.
+    const auto permutasDoFluxo = [&] {
+        return !involutivo && viabilidade.PermutaPresente != 0 ? c.CalcularPermutas(viabilidade, -1)
+                                                               : Eigen::MatrixXd();
+    };
+    const int liquidoPermutas = involutivo ? 0 : 1;
+
     switch (serie) {
     case SerieResultado::Vgv: return c.CalcularVgv(nullptr, false, nullptr, -1);
     case SerieResultado::VelocidadeVendas:
         return c.CalcularVelocidadeVendas(deduzirCorretagem, nullptr, false, nullptr, -1);
-    case SerieResultado::Recebimentos: return c.CalcularRecebimentos(deduzirCorretagem, nullptr, false, nullptr, -1);
+    case SerieResultado::Recebimentos: {
+        const Eigen::MatrixXd permutas = permutasDoFluxo();
+        Eigen::MatrixXd recebimentos, cronograma;
+        double vgvTotal = 0.0;
+        m_pFontes->SeriesVendasObras(permutas.size() ? &permutas : nullptr, liquidoPermutas, -1, recebimentos,
+                                     cronograma, vgvTotal);
+        return recebimentos;
+    }
     case SerieResultado::CronogramaObras: return c.CalcularCronogramaObras(nullptr, false, nullptr, -1);
     case SerieResultado::CustoObrasEtapas: return c.CalcularCustoObrasEtapas(nullptr, false, -1);
-    case SerieResultado::PagamentosTerreno:
-        // An involutive study before its first calculation has no land value yet.
-        return c.CalcularPagamentosTerreno(m.TipoEstudo == 1 && m_Involutivo.Presente ? m_Involutivo.ValorTerreno : 0.0,
-                                           viab, -1, nullptr);
+    case SerieResultado::PagamentosTerreno: return c.CalcularPagamentosTerreno(valorTerreno, viab, -1, nullptr);
     case SerieResultado::FinanciamentoTerreno: return m_pFontes->TabelaFinanciamentoTerreno(viab);
     case SerieResultado::Permutas: return c.CalcularPermutas(viabilidade, -1);
-    case SerieResultado::Despesas: return c.CalcularDespesas(nullptr, false, nullptr, -1);
+    case SerieResultado::Despesas: {
+        const Eigen::MatrixXd permutas = permutasDoFluxo();
+        p_Impostos impostos = m.Impostos;
+        m_pFontes->SerieTerreno(valorTerreno, viab, -1, impostos);
+        return m_pFontes->SerieDespesas(permutas.size() ? &permutas : nullptr, liquidoPermutas, -1, impostos);
+    }
     case SerieResultado::FinanciamentoProducao: return m_pFontes->TabelasFinanciamentoProducao();
     case SerieResultado::Emprestimos: return m_pFontes->TabelasEmprestimos();
     }
