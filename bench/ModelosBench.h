@@ -2,6 +2,7 @@
 
 // The models the benchmarks run on: the example study read once from its file, and a large model derived from it.
 
+#include "calculo/Validacao.h"
 #include "exemplos/ExemploResidencial.h"
 #include "modelo/registros/TotaisEtapa.h"
 
@@ -73,9 +74,19 @@ inline const InstantaneoModelo& Grande()
             e.TotaisProdutos = CalcularTotaisProdutos(e.Produtos, e.PrecoVendas);
             e.TotaisOrcamento = CalcularTotaisOrcamento(e.ItensCUB, e.ItensForaCUB, e.ValorCUB);
         }
+        // Each copy of the loan moves as a whole, a year after the previous one: its repayments start as long after
+        // its release as the example's do, so that no loan releases money after its repayments have begun.
         m.QtdEmprestimos = 10;
-        m.Emprestimos.assign(10, m.Emprestimos.at(0));
-        for (int k = 0; k < 10; ++k) m.Emprestimos[static_cast<std::size_t>(k)].MesLiberacao = 2 + 12 * k;
+        const p_Emprestimo emprestimo = m.Emprestimos.at(0);
+        m.Emprestimos.assign(10, emprestimo);
+        for (int k = 0; k < 10; ++k) {
+            p_Emprestimo& e = m.Emprestimos[static_cast<std::size_t>(k)];
+            e.MesLiberacao = emprestimo.MesLiberacao + 12 * k;
+            e.MesInicioAmortizacao = emprestimo.MesInicioAmortizacao + 12 * k;
+        }
+        // A model the program would refuse to calculate measures nothing the user meets.
+        const ResultadoValidacao validacao = ValidarDados(ColetarDadosValidacao(m));
+        if (!validacao.Valido()) throw std::runtime_error("modelo grande inválido: " + validacao.mensagem);
         return m;
     }();
     return instantaneo;
