@@ -21,6 +21,8 @@ from openpyxl import Workbook
 from openpyxl.styles import Alignment, Border, Font, PatternFill, Side
 from openpyxl.utils import column_index_from_string, get_column_letter
 from openpyxl.utils.cell import range_boundaries
+from openpyxl.worksheet.dimensions import ColumnDimension
+from openpyxl.worksheet.pagebreak import Break
 
 # ---------------------------------------------------------------------------------------------------------------
 # Formats and styles
@@ -30,6 +32,13 @@ MOEDA = "#,##0.00"
 NUMERO = "#,##0.00"
 INTEIRO = "0"
 PERCENTUAL = "0.00%"
+# Month tables hold a month without value as the number 0 (so that formulas over a column count every month); these
+# formats show it as the page shows an empty month: a dash in the month tables, a blank in the cash flow.
+MOEDA_TRACO = '#,##0.00;-#,##0.00;"-"'
+PERCENTUAL_TRACO = '0.00%;-0.00%;"-"'
+MOEDA_BRANCO = "#,##0.00;-#,##0.00;"
+# Monte Carlo samples and statistics: prices and money with two decimals, rates and shares with up to four.
+AMOSTRA = "#,##0.00##"
 DATA = "dd/mm/yyyy"
 
 FINO = Side(style="thin", color="A6A6A6")
@@ -113,6 +122,8 @@ def montar(ws, folha):
         titulo(ws, *folha["titulo"])
     for ref, texto in folha.get("rotulos", []):
         rotulo(ws, ref, texto)
+    for ref in folha.get("quebrar", []):
+        ws[ref].alignment = Alignment(vertical="center", wrap_text=True)
     for faixa, texto in folha.get("subtitulos", []):
         subtitulo(ws, faixa, texto)
     for ref, texto in folha.get("cabecalhos", []):
@@ -128,6 +139,12 @@ def montar(ws, folha):
     for faixa in folha.get("mesclas", []):
         ws.merge_cells(faixa)
     larguras(ws, folha.get("larguras", {}))
+    for primeira, ultima, formato, largura in folha.get("formatos_colunas", []):
+        faixa = ColumnDimension(ws, index=get_column_letter(primeira), min=primeira, max=ultima, width=largura)
+        faixa.number_format = formato
+        ws.column_dimensions[get_column_letter(primeira)] = faixa
+    for linha, formato in folha.get("formatos_linhas", {}).items():
+        ws.row_dimensions[linha].number_format = formato
     for linha, altura in folha.get("alturas", {}).items():
         ws.row_dimensions[linha].height = altura
     ws.sheet_view.showGridLines = False
@@ -140,7 +157,7 @@ def tabela_mensal(primeira, coluna_valores, titulos_valores, formatos_valores, t
     if totais:
         cabecalhos += [(f"D{primeira - 1}", "% acumulado"), (f"E{primeira - 1}", "% do mês"),
                        (f"F{primeira - 1}", "Total ($)")]
-        formatos.update({"D": PERCENTUAL, "E": PERCENTUAL, "F": MOEDA})
+        formatos.update({"D": PERCENTUAL_TRACO, "E": PERCENTUAL_TRACO, "F": MOEDA_TRACO})
     for coluna, texto, formato in zip(colunas(coluna_valores, len(titulos_valores)), titulos_valores,
                                       formatos_valores):
         cabecalhos.append((f"{coluna}{primeira - 1}", texto))
@@ -148,13 +165,14 @@ def tabela_mensal(primeira, coluna_valores, titulos_valores, formatos_valores, t
     return cabecalhos, [([primeira, primeira + 1, primeira + 2], formatos)]
 
 
-ETAPA_MENSAL = (["% acumulado", "% do mês", "Valor ($)"], [PERCENTUAL, PERCENTUAL, MOEDA])
+ETAPA_MENSAL = (["% acumulado", "% do mês", "Valor ($)"], [PERCENTUAL_TRACO, PERCENTUAL_TRACO, MOEDA_TRACO])
 
 # ---------------------------------------------------------------------------------------------------------------
 # Excel report, worksheets 1 to 5
 
 CAPA = {
     "nome": "01-Capa",
+    "impressao": {"titulos": "1:1"},
     "titulo": ("B1:H1", "Montivel - Relatório do Estudo", 14),
     "valores": [("C2:C7", TEXTO)],
     "larguras": {"A": 3, "B": 3, "C": 60},
@@ -162,6 +180,7 @@ CAPA = {
 
 IDENTIFICACAO = {
     "nome": "02-Identificação",
+    "impressao": {"titulos": "1:1"},
     "titulo": ("B1:H1", "Identificação do Empreendimento"),
     "rotulos": [("B3", "Empreendimento"), ("B4", "Arquivo do modelo"), ("B5", "Data do estudo"),
                 ("B6", "Tipo de estudo"), ("B7", "Logradouro"), ("B8", "Número / complemento"), ("B9", "Bairro"),
@@ -179,6 +198,7 @@ IDENTIFICACAO = {
 
 TERRENO = {
     "nome": "03-Terreno",
+    "impressao": {"titulos": "20:20"},
     "titulo": ("B1:M1", "Terreno"),
     "rotulos": [("B4", "Área do terreno (m²)"), ("B6", "Coeficientes de aproveitamento"), ("B7", "Básico"),
                 ("B8", "Máximo"), ("B9", "Com outorga onerosa"), ("B10", "Adotado (1 básico, 2 máximo, 3 outorga)"),
@@ -197,6 +217,8 @@ TERRENO = {
 
 PRODUTOS = {
     "nome": "04-Produtos",
+    # One block per stage is copied below the first: the area is the columns, as many rows as there are.
+    "impressao": {"titulos": "1:1", "area": "$A:$N"},
     "titulo": ("B1:N1", "Produtos e Valor Geral de Vendas"),
     "rotulos": [("C3", "VGV total ($)"), ("C4", "Unidades"), ("C5", "Área privativa total (m²)"),
                 ("F10", "VGV da etapa ($)"), ("F11", "Unidades da etapa"), ("F12", "Área privativa (m²)"),
@@ -215,6 +237,7 @@ PRODUTOS = {
 
 ORCAMENTO = {
     "nome": "05-Orçamento_Obras",
+    "impressao": {"titulos": "1:1", "area": "$A:$M"},
     "titulo": ("B1:M1", "Orçamento das Obras"),
     "rotulos": [("C5", "Área construída total (m²)"), ("C6", "Área no coeficiente (m²)"),
                 ("C7", "Custo total das obras ($)"), ("J10", "CUB"), ("C11", "Custo das obras ($)")],
@@ -244,6 +267,7 @@ ORCAMENTO = {
 _cab6, _lin6 = tabela_mensal(21, "G", *ETAPA_MENSAL, totais=True)
 CRONOGRAMA = {
     "nome": "06-Cronograma_Obras",
+    "impressao": {"titulos": "20:20"},
     "titulo": ("B1:L1", "Cronograma das Obras"),
     "rotulos": [("B5", "Meses pré-obras"), ("B6", "Início dos projetos"), ("B7", "Prazo dos projetos"),
                 ("B8", "Demais prazos"), ("B13", "Distribuição (1 Linear, 2 Curva S, 3 Obra Similar, "
@@ -263,6 +287,7 @@ CRONOGRAMA = {
 _cab7, _lin7 = tabela_mensal(29, "G", *ETAPA_MENSAL, totais=True)
 VENDAS = {
     "nome": "07-Vendas",
+    "impressao": {"titulos": "28:28"},
     "titulo": ("B1:I1", "Vendas"),
     "rotulos": [("B5", "Distribuição (1 Linear, 2 2 a 4 períodos)"), ("B6", "VGV ($)"), ("B7", "Unidades"),
                 ("B8", "Preço médio por área ($/m²)"), ("B9", "Preço médio por unidade ($)"),
@@ -288,6 +313,7 @@ _CONDICOES = ["A Vista", "30 dias", "60 dias", "90 dias", "Mensais", "Semestrais
 _cab8, _lin8 = tabela_mensal(21, "G", *ETAPA_MENSAL, totais=True)
 RECEBIMENTOS = {
     "nome": "08-Recebimentos",
+    "impressao": {"titulos": "19:20"},
     "titulo": ("B1:L1", "Recebimentos"),
     "rotulos": [(f"B{6 + i}", texto) for i, texto in enumerate(_CONDICOES)] +
                [("H5", "Valorização (a.m.)"), ("H6", "Correção até as chaves"), ("H7", "Correção após as chaves"),
@@ -308,9 +334,10 @@ RECEBIMENTOS = {
 _DESPESAS_MENSAIS = ["Estande e iniciais ($)", "Projetos ($)", "Administração ($)", "Corretagem ($)",
                      "Marketing ($)", "Seguros ($)", "IPTU não vendidas ($)", "Condomínio não vendidas ($)",
                      "Legalização ($)", "Inadimplência ($)", "ISSQN ($)"]
-_cab9, _lin9 = tabela_mensal(112, "D", _DESPESAS_MENSAIS, [MOEDA] * 11, totais=False)
+_cab9, _lin9 = tabela_mensal(112, "D", _DESPESAS_MENSAIS, [MOEDA_TRACO] * 11, totais=False)
 DESPESAS = {
     "nome": "09-Despesas",
+    "impressao": {"titulos": "111:111"},
     "titulo": ("B1:N1", "Despesas"),
     "rotulos": [("B7", "Início das despesas do estande (mês)"), ("B8", "Prazo do estande (meses)"),
                 ("B10", "Registros (% e $)"), ("B11", "Alvarás"), ("B12", "Licenças"),
@@ -357,6 +384,7 @@ DESPESAS = {
 
 TRIBUTOS = {
     "nome": "10-Tributos",
+    "impressao": {"titulos": "1:1"},
     "titulo": ("B1:J1", "Tributos"),
     "rotulos": [("B4", "Regime"), ("B7", "RET: IRPJ"), ("B8", "RET: CSLL"), ("B9", "RET: PIS"),
                 ("B10", "RET: COFINS"), ("B14", "COFINS"), ("B16", "PIS"), ("B20", "IRPJ (Lucro Real)"),
@@ -385,6 +413,7 @@ TRIBUTOS = {
 
 TAXA = {
     "nome": "14-Taxa de Desconto",
+    "impressao": {"titulos": "1:1"},
     "titulo": ("B1:I1", "Taxa de Desconto"),
     "rotulos": [("B4", "Método utilizado"), ("B5", "Taxa utilizada (a.a. e a.m.)"), ("B8", "Justificada"),
                 ("B11", "Arbitrada"), ("B14", "TMA"), ("B15", "Remuneração"), ("B16", "Risco"), ("B19", "CAPM"),
@@ -433,8 +462,8 @@ _TITULOS_FINANCIAMENTO = [
 # The columns after the cash flow (and, in the feasibility report, the financing): label, month, the copies the
 # charts plot, outflows, accumulated values and shares; the first and the eighth stay empty as separators.
 _TITULOS_GRAFICOS = [
-    (None, None), ("Período", TEXTO), ("Mês", INTEIRO), ("Receita de Vendas($)", MOEDA),
-    ("Receita Efetiva de Vendas($)", MOEDA), ("Saídas($)", MOEDA),
+    (None, None), ("Período", TEXTO), ("Mês", INTEIRO), ("Receita de Vendas($)", MOEDA_BRANCO),
+    ("Receita Efetiva de Vendas($)", MOEDA_BRANCO), ("Saídas($)", MOEDA),
     ("FCO - Fluxo de Caixa Operacional Líquido - Acumulado c/ Terreno ($)", MOEDA),
     ("FCO Acumulado Descontado c/ Terreno ($)", MOEDA), (None, None), ("Receitas Acumuladas($)", MOEDA),
     ("Saídas Acumuladas($)", MOEDA), ("% de Receitas Acumuladas", PERCENTUAL), ("% de Saídas Acumuladas", PERCENTUAL),
@@ -448,7 +477,7 @@ def fluxo_caixa(financiamento):
     valores = []
     for coluna, texto in zip(colunas("D", len(titulos)), titulos):
         cabecalhos.append((f"{coluna}9", texto))
-        formatos[coluna] = MOEDA
+        formatos[coluna] = MOEDA_BRANCO
         valores.append((f"{coluna}4:{coluna}5", MOEDA))
     inicio = get_column_letter(column_index_from_string("D") + len(titulos))
     for coluna, (texto, formato) in zip(colunas(inicio, len(_TITULOS_GRAFICOS)), _TITULOS_GRAFICOS):
@@ -462,6 +491,9 @@ def fluxo_caixa(financiamento):
     larguras_.update({"A": 3, "B": 12, "C": 8})
     return {
         "nome": "15-Fluxo_de_Caixa",
+        "impressao": {"titulos": "9:9"},
+        # The column headers wrap over several lines.
+        "alturas": {9: 64},
         "titulo": (f"B1:{ultima}1", "Fluxo de Caixa"),
         "rotulos": [("B4", "Valor presente ($)"), ("B5", "Total ($)")],
         "cabecalhos": cabecalhos,
@@ -474,6 +506,7 @@ def fluxo_caixa(financiamento):
 def resultados(viabilidade):
     folha = {
         "nome": "16-Resultados",
+        "impressao": {"titulos": "1:1"},
         "titulo": ("B1:O1", "Resultados"),
         "rotulos": [("B4", "Valor presente do FCO c/ terreno ($)"), ("B5", "Total do FCO c/ terreno ($)"),
                     ("I42", "Payback"), ("I43", "Payback descontado")],
@@ -494,16 +527,26 @@ def resultados(viabilidade):
 
 MONTE_CARLO = {
     "nome": "18-Montecarlo",
+    # As many variable columns and scenario rows as the study has.
+    "impressao": {"titulos": "18:18", "area": "$1:$1048576"},
     "titulo": ("B1:H1", "Simulação de Monte Carlo"),
     "rotulos": [("B4", "Variável"), ("B5", "Distribuição"), ("B6", "Média (moda)"), ("B7", "Desvio padrão"),
                 ("B8", "Limite inferior"), ("B9", "Limite superior"), ("B10", ""), ("B11", "Etapa"),
                 ("B12", "Alvo"), ("B13", "Descrição"), ("B14", "Estatística do preço")],
     "cabecalhos": [("B18", "Cenário"), ("C18", "Amostras das variáveis e resultado")],
-    "larguras": {"A": 3, "B": 22, "C": 36},
+    "larguras": {"A": 3},
+    # The fillers write one column per variable (up to 1,000) and one row per scenario: the formats go on the
+    # whole columns and rows, which the cells written into them take.
+    "formatos_colunas": [(2, 2, INTEIRO, 22), (3, 3, AMOSTRA, 36), (4, 1004, AMOSTRA, 14)],
+    "formatos_linhas": {11: INTEIRO},
 }
 
 GRAFICOS = {
     "nome": "19-Gráficos",
+    # The charts lie over B:P down to row 230; each starts a page, at a scale at which the tallest (47 rows) fits
+    # a landscape page whole (the charts are far narrower than the page then).
+    "impressao": {"titulos": "1:1", "area": "$A$1:$Q$231", "quebras": [25, 50, 69, 94, 118, 143, 191],
+                  "escala": 70},
     "titulo": ("B1:P1", "Gráficos do Fluxo de Caixa"),
     "larguras": {"A": 3},
 }
@@ -536,10 +579,33 @@ def resumo(viabilidade):
                     ("G17", TEXTO), ("B23", MOEDA), ("D23", MOEDA), ("G22", TEXTO), ("G23", PERCENTUAL),
                     ("G25", TEXTO), ("G26", MOEDA), ("H30:H56", MOEDA)],
         "mesclas": [f"D{linha}:H{linha}" for linha in range(4, 13)],
-        # Two-line headers get the height of two lines.
-        "alturas": {18: 30, 22: 30, 29: 30},
+        # Two-line headers get the height of two lines; so does the land value's label, which wraps rather than
+        # run under its value.
+        "quebrar": ["F26"],
+        "alturas": {18: 30, 22: 30, 26: 30, 29: 30},
         "larguras": {"A": 2, "B": 22, "C": 4, "D": 18, "E": 10, "F": 24, "G": 30, "H": 18},
     }
+
+
+def pagina_relatorio(ws, impressao):
+    """Page setup of an Excel report worksheet: landscape A4, one page wide, as many pages tall as it takes, the
+    header rows on every page. Without an area of its own the print area is the template's rows and one more below:
+    rows the fillers insert inside it (tables grow by duplicating their middle row) widen it, and its columns are
+    whatever the fillers use (stage blocks are copied to the right)."""
+    ws.print_area = impressao.get("area", f"$1:${ws.max_row + 1}")
+    ws.print_title_rows = impressao["titulos"]
+    ws.page_setup.orientation = "landscape"
+    ws.page_setup.paperSize = ws.PAPERSIZE_A4
+    if "escala" in impressao:
+        ws.page_setup.scale = impressao["escala"]
+    else:
+        ws.page_setup.fitToWidth = 1
+        ws.page_setup.fitToHeight = 0
+        ws.sheet_properties.pageSetUpPr.fitToPage = True
+    ws.page_margins.left = ws.page_margins.right = 0.5
+    ws.page_margins.top = ws.page_margins.bottom = 0.6
+    for linha in impressao.get("quebras", []):
+        ws.row_breaks.append(Break(id=linha))
 
 
 def pagina_unica(ws, area):
@@ -563,6 +629,8 @@ def gravar(folhas, caminho, uma_pagina=False):
         montar(ws, folha)
         if uma_pagina:
             pagina_unica(ws, "A1:H57")
+        else:
+            pagina_relatorio(ws, folha["impressao"])
     # Written beside the target and renamed, so a build stopped midway never leaves a half template behind.
     temporario = caminho + ".tmp"
     wb.save(temporario)

@@ -6,6 +6,8 @@
 #include "modelo/CampoCelula.h"
 #include "plataforma/planilha/IMotorPlanilha.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -17,6 +19,10 @@ struct EnderecoCelula {
 
 // "D4" -> row 4, column 4. An address that is not letters then digits raises ErroPlanilha (ArgumentoInvalido).
 EnderecoCelula EnderecoA1(std::string_view referencia);
+
+// A stored code or month turned into the integer a cell shows (code + 1, start + offset) without overflowing on a
+// damaged file: the sum is formed in 64 bits and saturates at the int range.
+inline int InteiroSaturado(long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX)); }
 
 // Resets the cell and leaves it blank.
 void LimparCelula(IPlanilha& folha, EnderecoCelula celula);

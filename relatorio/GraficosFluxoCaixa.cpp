@@ -51,6 +51,8 @@ int Coluna(const C& c, Serie s)
 // Month labels turned a quarter (the usual) or read across.
 enum class EixoX {
     Girado,
+    // Under a series that goes below zero the labels sit at the bottom of the plot, not on the zero line.
+    GiradoAbaixo,
     Horizontal
 };
 
@@ -78,7 +80,8 @@ const std::vector<GraficoMensal>& Mensais()
          "FCO - Fluxo de Caixa Operacional Líquido - Acumulado c/ Terreno ($)",
          {{Serie::Acumulado, 0x4F81BD}},
          false,
-         false},
+         false,
+         EixoX::GiradoAbaixo},
         {kTipoColunasLinhas,
          27,
          49,
@@ -89,7 +92,10 @@ const std::vector<GraficoMensal>& Mensais()
          95,
          117,
          "Receita x Despesas x FCO",
-         {{Serie::SaidasAcumuladas, 0x8064A2}, {Serie::Fco, 0x4F81BD}, {Serie::ReceitaAcumulada, 0xC0504D}}},
+         {{Serie::SaidasAcumuladas, 0x8064A2}, {Serie::Fco, 0x4F81BD}, {Serie::ReceitaAcumulada, 0xC0504D}},
+         true,
+         true,
+         EixoX::GiradoAbaixo},
         {kTipoLinhas,
          51,
          68,
@@ -100,7 +106,14 @@ const std::vector<GraficoMensal>& Mensais()
          EixoX::Horizontal,
          "0.00%",
          estilo::kCinzaTexto},
-        {kTipoLinhas, 4, 24, "Exposição do Fluxo de Caixa ($)", {{Serie::Acumulado, 0x4F81BD}}},
+        {kTipoLinhas,
+         4,
+         24,
+         "Exposição do Fluxo de Caixa ($)",
+         {{Serie::Acumulado, 0x4F81BD}},
+         true,
+         true,
+         EixoX::GiradoAbaixo},
     };
     return kGraficos;
 }
@@ -154,8 +167,9 @@ void GerarMensal(IPlanilha& folha, const GraficoMensal& d, const C& c, int ultim
     else
         g->Titulo()->DefinirTexto(d.titulo);
 
-    if (d.eixoX == EixoX::Girado) {
+    if (d.eixoX != EixoX::Horizontal) {
         estilo::EixoMensal(*g);
+        if (d.eixoX == EixoX::GiradoAbaixo) g->EixoCategorias(0)->DefinirPropriedade(12, 1);
     } else {
         // Month labels read across, in years.
         auto x = g->EixoCategorias(0);

@@ -14,19 +14,14 @@ namespace {
 
 using C = ColunasFluxoRelatorio;
 
-// A flow of exactly zero shows as a blank cell, so that the sums and tests over the band see nothing there.
+// A month without flow is the number 0, which the template's format shows as a blank: NPV(), IRR() and the like
+// skip blank cells, so a column with blanks would not give a spreadsheet the present value of row 4.
 void EscreverValor(IPlanilha& folha, int linha, int coluna, double valor)
 {
-    if (valor == 0.0 || !std::isfinite(valor))
+    if (!std::isfinite(valor))
         LimparCelula(folha, {linha, coluna});
     else
         EscreverReal(folha, {linha, coluna}, valor);
-}
-
-double Elemento(const Eigen::MatrixXd* m, Eigen::Index linha, Eigen::Index coluna)
-{
-    if (!m || linha >= m->rows() || coluna >= m->cols()) return 0.0;
-    return (*m)(linha, coluna);
 }
 
 std::string Celula(int coluna, int linha) { return NumeroParaColuna(coluna) + std::to_string(linha); }
@@ -119,12 +114,18 @@ ResultadoFluxoRelatorio PreencherFluxoCaixa(IPlanilha& folha, const EntradasFlux
     ResultadoFluxoRelatorio resultado;
     resultado.meses = n;
 
-    // Present values and totals of the cash-flow columns.
-    for (int k = 0; k < C::kColunasFluxo; ++k) {
-        const bool temVp = e.valoresPresentes && k < e.valoresPresentes->size();
-        EscreverReal(folha, {C::kLinhaValorPresente, C::ColunaFluxo(k)}, temVp ? (*e.valoresPresentes)(k) : 0.0);
-        EscreverReal(folha, {C::kLinhaTotal, C::ColunaFluxo(k)}, k < colunas ? fluxo.col(k).sum() : 0.0);
-    }
+    // Present values and totals of the cash-flow columns, then of the financing columns, whose present values
+    // follow the cash flow's in the vector.
+    const auto totais = [&](int entradaVp, int coluna, const Eigen::MatrixXd* m, Eigen::Index colunaMatriz) {
+        const bool temVp = e.valoresPresentes && entradaVp < e.valoresPresentes->size();
+        EscreverReal(folha, {C::kLinhaValorPresente, coluna}, temVp ? (*e.valoresPresentes)(entradaVp) : 0.0);
+        const bool temColuna = m && colunaMatriz < m->cols();
+        EscreverReal(folha, {C::kLinhaTotal, coluna}, temColuna ? m->col(colunaMatriz).sum() : 0.0);
+    };
+    for (int k = 0; k < C::kColunasFluxo; ++k) totais(k, C::ColunaFluxo(k), k < colunas ? &fluxo : nullptr, k);
+    if (financiamento)
+        for (int k = 0; k < C::kColunasFinanciamento; ++k)
+            totais(C::kColunasFluxo + k, C::ColunaFluxo(C::kColunasFluxo + k), financiamento, k);
 
     // The band grows once to the months there are; the template brings three rows.
     if (n > C::kLinhasModelo)
@@ -143,15 +144,25 @@ ResultadoFluxoRelatorio PreencherFluxoCaixa(IPlanilha& folha, const EntradasFlux
         EscreverInteiro(folha, {r, c.mes}, i);
         EscreverTexto(folha, {r, 2}, rotulo);
         EscreverTexto(folha, {r, c.rotulo}, rotulo);
+        // A column or month the matrices lack is left blank: only what they hold is written.
         for (int k = 0; k < C::kColunasFluxo; ++k) {
-            const double v = k < colunas ? fluxo(i, k) : 0.0;
+            if (k >= colunas) {
+                LimparCelula(folha, {r, C::ColunaFluxo(k)});
+                continue;
+            }
+            const double v = fluxo(i, k);
             EscreverValor(folha, r, C::ColunaFluxo(k), v);
             if (k == 0) EscreverValor(folha, r, c.receita, v);
             if (k == 2) EscreverValor(folha, r, c.receitaLiquida, v);
         }
         if (financiamento)
-            for (int k = 0; k < C::kColunasFinanciamento; ++k)
-                EscreverValor(folha, r, C::ColunaFluxo(C::kColunasFluxo + k), Elemento(financiamento, i, k));
+            for (int k = 0; k < C::kColunasFinanciamento; ++k) {
+                const int coluna = C::ColunaFluxo(C::kColunasFluxo + k);
+                if (i < financiamento->rows() && k < financiamento->cols())
+                    EscreverValor(folha, r, coluna, (*financiamento)(i, k));
+                else
+                    LimparCelula(folha, {r, coluna});
+            }
 
         EscreverFormula(folha, {r, c.saidas}, formulas.Saidas(r));
         // The accumulated values change only in a month with flow; the other months keep theirs blank.

@@ -56,12 +56,12 @@ void PreencherTaxaDesconto(IPlanilha& f, const p_TaxaDesconto& taxa)
 {
     p_TaxaDesconto copia = taxa;
     const int metodo = copia.Metodo;
-    EscreverInteiro(f, "I4", metodo + 1);
+    EscreverInteiro(f, "I4", InteiroSaturado(metodo + 1LL));
     const bool conhecido = metodo >= 0 && metodo < static_cast<int>(std::size(kMetodoTaxaRelatorio));
     EscreverTexto(f, "G4", conhecido ? kMetodoTaxaRelatorio[metodo] : kMetodoTaxaRelatorioOutro);
     EscreverReal(f, "H5", copia.TaxaUtilizada(-1));
     for (int k = 0; k < static_cast<int>(std::size(kTaxaPorMetodo)); ++k)
         EscreverReal(f, kTaxaPorMetodo[k], copia.TaxaUtilizada(kPrimeiroMetodoCalculado + k));
     for (const CampoTaxa& c : kCampos) EscreverReal(f, c.celula, taxa.*c.campo);
-    EscreverInteiro(f, "H25", taxa.CapmModoPremio + 1);
+    EscreverInteiro(f, "H25", InteiroSaturado(taxa.CapmModoPremio + 1LL));
 }

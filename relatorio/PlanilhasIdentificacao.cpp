@@ -93,7 +93,7 @@ void PreencherTerreno(IPlanilha& f, CModeloEmpImob& m, const Eigen::MatrixXd& pa
     p_AquisicaoTerreno aquisicao{};
     m.LerAquisicaoTerreno(&aquisicao);
     EscreverCampos<p_Terreno>(f, kCamposTerreno, terreno);
-    EscreverInteiro(f, "G10", terreno.CoefAdotado + 1);
+    EscreverInteiro(f, "G10", InteiroSaturado(terreno.CoefAdotado + 1LL));
     EscreverCampos<p_AquisicaoTerreno>(f, kCamposAquisicao, aquisicao);
 
     const int meses = static_cast<int>(pagamentos.rows());

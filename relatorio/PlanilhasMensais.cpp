@@ -11,7 +11,6 @@
 #include "resultados/vocabulario/Vocabulario.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <iterator>
 #include <string>
@@ -31,14 +30,6 @@ int ColunaEtapa(int etapa) { return 3 * etapa + 9; }
 
 std::string TextoEtapa(int etapa) { return kEtapaRelatorio + std::to_string(etapa + 1); }
 
-void EscreverValorOuTraco(IPlanilha& f, EnderecoCelula c, double valor)
-{
-    if (valor == 0.0)
-        EscreverTexto(f, c, kTraco);
-    else
-        EscreverReal(f, c, valor);
-}
-
 void CopiarBlocos(IPlanilha& f, const char* bloco, int linha, int primeiraColuna, int passo, int etapas)
 {
     for (int k = 0; k + 1 < etapas; ++k) CopiarBloco(f, bloco, linha, primeiraColuna + passo * k);
@@ -51,8 +42,6 @@ std::string TextoOuPrimeiro(vocabulario::Tabela tabela, int codigo)
 {
     return std::string(vocabulario::texto(tabela, codigo, vocabulario::texto(tabela, 0, "")));
 }
-
-int InteiroSaturado(long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX)); }
 
 } // namespace
 
@@ -72,12 +61,15 @@ void PreencherTabelaMensal(IPlanilha& f, const Eigen::MatrixXd& matriz, double d
         EscreverInteiro(f, {r, kColunaMes}, m);
         EscreverTexto(f, {r, kColunaRotulo}, RotuloMesEstudo(dataEstudo, m));
         double total = 0.0;
+        // A month without value is the number 0, which the template's format shows as a dash: a sum or any other
+        // formula a user puts over the table counts it as the month it is.
         for (int j = 0; j < colunas; ++j) {
-            EscreverValorOuTraco(f, {r, colunaValores + j}, matriz(m, j));
+            EscreverReal(f, {r, colunaValores + j}, matriz(m, j));
             if ((j + 1) % kColunasPorEtapa == 0) total += matriz(m, j);
         }
         if (!totais) continue;
-        if (total > 0.0)
+        // The total column shows nothing below zero: a negative month total stays the dash text it always was.
+        if (total >= 0.0)
             EscreverReal(f, {r, kColunaTotal}, total);
         else
             EscreverTexto(f, {r, kColunaTotal}, kTraco);
@@ -91,9 +83,14 @@ void PreencherTabelaMensal(IPlanilha& f, const Eigen::MatrixXd& matriz, double d
         const int r = primeira + m;
         acumulado += totaisMes[m];
         const double participacao = totalGeral > 0.0 ? std::min(1.0, acumulado / totalGeral) : 0.0;
-        if (participacao == 0.0 || !std::isfinite(participacao)) {
+        if (!std::isfinite(participacao)) {
             EscreverTexto(f, {r, kColunaAcumulado}, kTraco);
             EscreverTexto(f, {r, kColunaDoMes}, kTraco);
+            continue;
+        }
+        if (participacao == 0.0) {
+            EscreverReal(f, {r, kColunaAcumulado}, 0.0);
+            EscreverReal(f, {r, kColunaDoMes}, 0.0);
             continue;
         }
         EscreverReal(f, {r, kColunaAcumulado}, participacao);
@@ -404,7 +401,14 @@ const CampoCelula<p_Despesas> kCamposDespesas[] = {
 };
 #undef DS
 
-const char* Onus(int codigo) { return kOnusCorretagem[codigo == OnusCorretagem::Incorporador ? 1 : 0]; }
+// Who bears a brokerage rate, as the calculation charges it: with the brokerage included in the prices the
+// expenses pay the rates whose code is 1; with it deducted the sales lose every rate whose code is not 0.
+const char* Onus(int codigo, int modoCorretagem)
+{
+    const bool incorporador =
+        modoCorretagem == ModoCorretagem::Inclusa ? codigo == OnusCorretagem::Incorporador : codigo != 0;
+    return kOnusCorretagem[incorporador ? 1 : 0];
+}
 
 } // namespace
 
@@ -423,9 +427,8 @@ void PreencherDespesas(IPlanilha& f, const DadosDespesas& d)
     EscreverCampos<p_Despesas>(f, kCamposDespesas, p);
     EscreverTexto(f, "F19", SimNao(p.ProjetosForaOrcamento));
     EscreverInteiro(f, "G47", InteiroSaturado(p.ModoCorretagem + 1LL));
-    // The calculation charges the developer only for code 1; every other code leaves the cost with the buyer.
-    EscreverTexto(f, "G49", Onus(p.OnusComissao));
-    EscreverTexto(f, "G50", Onus(p.OnusGerencia));
+    EscreverTexto(f, "G49", Onus(p.OnusComissao, p.ModoCorretagem));
+    EscreverTexto(f, "G50", Onus(p.OnusGerencia, p.ModoCorretagem));
     EscreverInteiro(f, "K54", InteiroSaturado(p.ModoPPM + 1LL));
     PreencherTabelaMensal(f, d.mensais, d.dataEstudo, 112, 4, false);
 }

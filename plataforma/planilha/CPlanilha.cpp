@@ -112,11 +112,28 @@ std::uint32_t CPlanilha::NovoTexto(std::string_view texto)
 {
     VerificarCelula(linha, coluna);
     const auto l = static_cast<std::uint32_t>(linha), c = static_cast<std::uint32_t>(coluna);
+    const std::size_t antes = m_celulas.Quantidade();
     ::Celula& celula = m_celulas.Obter(l, c);
+    // A value written where the worksheet had no cell takes the format of its row, or else of its column, as a
+    // spreadsheet formats what is typed into a formatted row or column.
+    if (m_celulas.Quantidade() != antes) celula.estilo = EstiloDaPosicao(l, c);
     if (celula.tipo == TipoValor::Texto) LiberarTexto(celula.texto);
     if (!m_formulas.empty()) m_formulas.erase(ChaveCelula(l, c));
     m_contexto->alterada = true;
     return celula;
+}
+
+std::uint32_t CPlanilha::EstiloDaPosicao(std::uint32_t linha, std::uint32_t coluna) const
+{
+    if (!m_extras.linhas.empty()) {
+        const auto a = m_extras.linhas.find(linha);
+        if (a != m_extras.linhas.end() && a->second.estiloPersonalizado) return a->second.estilo;
+    }
+    for (const ColunaLargura& c : m_extras.colunas) {
+        if (c.min > coluna) break;
+        if (coluna <= c.max) return c.estilo;
+    }
+    return 0;
 }
 
 std::string_view CPlanilha::TextoDe(const ::Celula& celula) const

@@ -84,6 +84,7 @@ private:
     void VerificarCelula(int linha, int coluna) const;
     const ::Celula* Localizar(int linha, int coluna) const;
     ::Celula& Preparar(int linha, int coluna); // the cell to overwrite, its old own text and formula released
+    std::uint32_t EstiloDaPosicao(std::uint32_t linha, std::uint32_t coluna) const; // of the row, else the column
     std::uint32_t NovoTexto(std::string_view texto);
     void LiberarTexto(std::uint32_t indice);
     AreaCelulas LerArea(std::string_view referencia) const;

@@ -15,6 +15,7 @@
 #include "testes/relatorio/ApoioRelatorio.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <filesystem>
 
@@ -130,7 +131,14 @@ TEST(PlanilhaTaxa, MethodTextsAndEveryMethodsRate)
     const struct {
         int metodo;
         const char* texto;
-    } casos[] = {{6, "CAPM/TDAR"}, {7, "TDI"}, {0, "Justificada"}, {9, "Arbitrada"}, {-1, "Arbitrada"}};
+        int modoPremio;
+    } casos[] = {{6, "CAPM/TDAR", 1},
+                 {7, "TDI", 1},
+                 {0, "Justificada", 0},
+                 {9, "Arbitrada", 1},
+                 {-1, "Arbitrada", 1},
+                 // A damaged file's codes show saturated, never wrapped round to a negative number.
+                 {INT_MAX, "Arbitrada", INT_MAX}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.metodo);
         Relatorio r(pasta, 1, "taxa.xlsx");
@@ -140,7 +148,7 @@ TEST(PlanilhaTaxa, MethodTextsAndEveryMethodsRate)
         t.TmaRisco = 0.03;
         t.CapmLivreRisco = 0.06;
         t.CapmRetornoMercado = 0.14;
-        t.CapmModoPremio = 1;
+        t.CapmModoPremio = c.modoPremio;
         t.CapmBeta = 1.2;
         t.MtirFinanciamento = 0.055;
         const p_TaxaDesconto antes = t;
@@ -148,12 +156,12 @@ TEST(PlanilhaTaxa, MethodTextsAndEveryMethodsRate)
         PreencherTaxaDesconto(f, t);
         EXPECT_EQ(t, antes);
         EXPECT_EQ(f.LerTexto(4, 7), c.texto);
-        EXPECT_EQ(f.LerInteiro(4, 9), c.metodo + 1);
+        EXPECT_EQ(f.LerInteiro(4, 9), c.metodo == INT_MAX ? INT_MAX : c.metodo + 1);
         p_TaxaDesconto copia = antes;
         EXPECT_EQ(f.LerReal(5, 8), copia.TaxaUtilizada(-1));
         EXPECT_EQ(f.LerReal(14, 8), copia.TaxaUtilizada(2)); // TMA
         EXPECT_EQ(f.LerReal(19, 8), copia.TaxaUtilizada(3)); // CAPM, whatever method is stored
-        EXPECT_EQ(f.LerInteiro(25, 8), 2);
+        EXPECT_EQ(f.LerInteiro(25, 8), c.modoPremio == INT_MAX ? INT_MAX : c.modoPremio + 1);
         EXPECT_EQ(f.LerReal(26, 8), 1.2);
         EXPECT_EQ(f.LerReal(72, 8), 0.055);
         // The template's monthly rate beside it is left to the template.
@@ -183,7 +191,14 @@ protected:
         c.financiamento = MatrixXd::Zero(c.meses, 7);
         for (int i = 0; i < c.meses; ++i)
             for (int k = 0; k < 7; ++k) c.financiamento(i, k) = (i + k) % 3 == 0 ? 0.0 : 100.0 * (k + 1) + i;
-        c.vp = ValoresPresentes(c.fluxo);
+        // The present values of the cash-flow columns, then of the financing columns (feasibility studies).
+        if (c.tipo == 1) {
+            c.vp = ValoresPresentes(c.fluxo);
+        } else {
+            MatrixXd ambas(c.meses, 34);
+            ambas << c.fluxo, c.financiamento;
+            c.vp = ValoresPresentes(ambas);
+        }
         PreencherTaxaDesconto(r.Folha(11), Taxa());
         EntradasFluxoRelatorio e;
         e.tipoEstudo = c.tipo;
@@ -215,7 +230,7 @@ TEST_F(PlanilhaFluxo, FortyMonthsForBothKindsWithTheirFormulasAsStored)
                                 "B11",          "B49",        "C49",        rotulo + "49", "B50",       "C50",
                                 saidas + "49",  recAc + "10", recAc + "11", saiAc + "11",  perc + "10", perc + "11",
                                 percSai + "11", acum + "17",  desc + "17",  acum + "18",   "D13",       "AE10",
-                                "AE11",         "AK11"},
+                                "AE11",         "AK11",       "AE4",        "AE5",         "AK4",       "AK5"},
                                false);
         EXPECT_EQ(f.at(saidas + "4").texto,
                   "=NPV('14-Taxa de Desconto'!$I$5," + saidas + "11:" + saidas + "49)+" + saidas + "10");
@@ -250,15 +265,21 @@ TEST_F(PlanilhaFluxo, FortyMonthsForBothKindsWithTheirFormulasAsStored)
         EXPECT_DOUBLE_EQ(f.at(acum + "17").numero(), c.fluxo.col(26).head(8).sum());
         EXPECT_NEAR(f.at(desc + "17").numero(), AcumularFco(c.fluxo.col(26), kTaxaMensal).descontado(7), 1e-9);
         EXPECT_EQ(f.at(acum + "18").tipo, 'v');
-        // Month 3 sells nothing: a zero flow is a blank cell.
-        EXPECT_EQ(f.at("D13").tipo, 'v');
-        // The financing columns: only the feasibility report has them.
+        // Month 3 sells nothing: a zero flow is the number 0 (the template shows it blank), which NPV() counts.
+        EXPECT_EQ(f.at("D13").tipo, 'n');
+        EXPECT_EQ(f.at("D13").numero(), 0.0);
+        // The financing columns: only the feasibility report has them, with their present values and totals.
         if (k1) {
             EXPECT_EQ(f.at("AE11").tipo, 'v');
         } else {
-            EXPECT_EQ(f.at("AE10").tipo, 'v');
+            EXPECT_EQ(f.at("AE10").tipo, 'n');
+            EXPECT_EQ(f.at("AE10").numero(), 0.0);
             EXPECT_EQ(f.at("AE11").numero(), c.financiamento(1, 0));
             EXPECT_EQ(f.at("AK11").numero(), c.financiamento(1, 6));
+            EXPECT_EQ(f.at("AE4").numero(), c.vp(27));
+            EXPECT_EQ(f.at("AK4").numero(), c.vp(33));
+            EXPECT_EQ(f.at("AE5").numero(), c.financiamento.col(0).sum());
+            EXPECT_EQ(f.at("AK5").numero(), c.financiamento.col(6).sum());
         }
     }
 }
@@ -428,6 +449,16 @@ TEST(PlanilhaMonteCarlo, ThirtyVariablesWithResults)
     const std::string linha14[] = {estatistica(0), estatistica(1), "", "", "", "Gasto Total($)", "", ""};
     for (int j = 0; j < 8; ++j) EXPECT_EQ(c.at(NumeroParaColuna(3 + j) + "14").texto, linha14[j]) << j;
 
+    // Every number written takes the format of its row or column in the template: scenario numbers and stages as
+    // integers, samples and statistics with two to four decimals (never the sixteen digits of no format).
+    const Linhas formatos = Conferir(
+        {"formatos", r.saida, "18-Montecarlo", "B19", "B68", "C11", "AF11", "C6", "AG6", "C19", "AF40", "AG68"});
+    ASSERT_EQ(formatos.size(), 9u);
+    for (std::size_t k = 0; k < formatos.size(); ++k) {
+        ASSERT_EQ(formatos[k].size(), 2u);
+        EXPECT_EQ(formatos[k][1], k < 4 ? "0" : "#,##0.00##") << formatos[k][0];
+    }
+
     const Linhas mesclas = Conferir({"mesclas", r.saida, "18-Montecarlo"});
     EXPECT_NE(std::find(mesclas.begin(), mesclas.end(), std::vector<std::string>{"AG4:AG5"}), mesclas.end());
 
@@ -543,6 +574,14 @@ TEST(GraficosFluxo, EightChartsReadFromTheirParts)
             EXPECT_EQ(g[k][6].find_first_of("0123456789"), std::string::npos) << g[k][6];
             EXPECT_EQ(std::vector<std::string>(g[k].begin() + 7, g[k].end()), e.refs);
         }
+        // The month labels of the charts whose series go below zero (1, 4 and 8) sit at the bottom of the plot.
+        const Linhas eixos = Conferir({"eixos", r.saida, "19-Gráficos"});
+        ASSERT_EQ(eixos.size(), 8u);
+        for (std::size_t k : {0u, 3u, 7u}) {
+            ASSERT_FALSE(eixos[k].empty());
+            EXPECT_EQ(eixos[k][0], "catAx:low") << "chart " << k + 1;
+        }
+        EXPECT_EQ(eixos[1][0], "catAx:nextTo");
     }
 }
 

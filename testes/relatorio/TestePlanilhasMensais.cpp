@@ -71,20 +71,18 @@ TEST(TabelaMensal, TotalsSharesAndDashesOfFourMonthsCountMonthZero)
         SCOPED_TRACE(m.linha);
         EXPECT_EQ(p.Texto(Ref("B", m.linha)), m.rotulo);
         EXPECT_EQ(p.Numero(Ref("C", m.linha)), m.linha - 29);
-        if (m.total > 0)
-            EXPECT_EQ(p.Numero(Ref("F", m.linha)), m.total);
-        else
-            EXPECT_EQ(p.Texto(Ref("F", m.linha)), "-");
+        // A month without sales is the number 0 (the template shows it as a dash).
+        EXPECT_EQ(p.Numero(Ref("F", m.linha)), m.total);
         EXPECT_NEAR(p.Numero(Ref("D", m.linha)), m.acumulado, 1e-15);
         EXPECT_NEAR(p.Numero(Ref("E", m.linha)), m.doMes, 1e-15);
     }
-    // Every matrix column from G, an exact zero as "-".
-    EXPECT_EQ(p.Texto("G29"), "-");
+    // Every matrix column from G, an exact zero as the number 0.
+    EXPECT_EQ(p.Numero("G29"), 0.0);
     EXPECT_EQ(p.Numero("H29"), 0.01);
-    EXPECT_EQ(p.Texto("H30"), "-");
+    EXPECT_EQ(p.Numero("H30"), 0.0);
     EXPECT_EQ(p.Numero("I29"), 10.0);
-    EXPECT_EQ(p.Texto("I30"), "-");
-    EXPECT_EQ(p.Texto("L29"), "-");
+    EXPECT_EQ(p.Numero("I30"), 0.0);
+    EXPECT_EQ(p.Numero("L29"), 0.0);
     EXPECT_EQ(p.Numero("L32"), 40.0);
     EXPECT_TRUE(p.Vazia("C33"));
 }
@@ -131,8 +129,8 @@ TEST(TabelaMensal, LabelsCrossTheYearAndAMonthWithoutValuesShowsDashes)
     EXPECT_EQ(p.Texto("B30"), "jan-2000");
     EXPECT_EQ(p.Texto("B41"), "dez-2000");
     EXPECT_EQ(p.Texto("B42"), "jan-2001");
-    // Nothing sold at all: no share, no total.
-    for (const char* c : {"D", "E", "F", "G", "H", "I"}) EXPECT_EQ(p.Texto(Ref(c, 35)), "-") << c;
+    // Nothing sold at all: no share, no total, every one a 0 that the template shows as a dash.
+    for (const char* c : {"D", "E", "F", "G", "H", "I"}) EXPECT_EQ(p.Numero(Ref(c, 35)), 0.0) << c;
 }
 
 TEST(PlanilhaVendas, StageBlocksAndTheirRange)
@@ -313,19 +311,31 @@ TEST(PlanilhaDespesas, WhoBearsTheBrokerageAndTheFieldsByRow)
     e.ParcelasCorretagem = 101;
     e.PrazoPagamentoLegalizacao = 9;
     e.PercInadimplencia = 0.015;
-    for (int onusComissao : {0, 1, 2}) {
-        SCOPED_TRACE(onusComissao);
-        e.OnusComissao = onusComissao;
+    // Who bears each rate is who the calculation charges: with the brokerage included in the prices the expenses
+    // pay a rate of code 1 only; with it deducted the sales lose every rate whose code is not 0.
+    const struct {
+        int modo, onus;
+        const char* texto;
+    } casos[] = {
+        {ModoCorretagem::Inclusa, 0, "Comprador"},     {ModoCorretagem::Inclusa, 1, "Incorporador"},
+        {ModoCorretagem::Inclusa, 2, "Comprador"},     {ModoCorretagem::Deduzida, 0, "Comprador"},
+        {ModoCorretagem::Deduzida, 1, "Incorporador"}, {ModoCorretagem::Deduzida, 2, "Incorporador"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.modo) + " " + std::to_string(c.onus));
+        e.ModoCorretagem = c.modo;
+        e.OnusComissao = c.onus;
+        e.OnusGerencia = c.onus == 0 ? 1 : 0;
         DadosDespesas d{e, Eigen::MatrixXd::Zero(2, 11), kDezembro2024};
         d.mensais(1, 2) = 500.0;
         const PlanilhaRelatorio p(9, [&](IPlanilha& f) { PreencherDespesas(f, d); });
-        EXPECT_EQ(p.Texto("G49"), onusComissao == 1 ? "Incorporador" : "Comprador");
-        EXPECT_EQ(p.Texto("G50"), "Incorporador");
+        EXPECT_EQ(p.Texto("G49"), c.texto);
+        EXPECT_EQ(p.Texto("G50"), c.onus == 0 ? "Incorporador" : "Comprador");
         EXPECT_EQ(p.Numero("F7"), 4.0);
         EXPECT_EQ(p.Numero("G10"), 1234.5);
         EXPECT_EQ(p.Texto("F19"), "Sim");
         EXPECT_EQ(p.Numero("E24"), 0.3);
-        EXPECT_EQ(p.Numero("G47"), 2.0);
+        EXPECT_EQ(p.Numero("G47"), c.modo + 1.0);
         EXPECT_EQ(p.Numero("K54"), 2.0);
         EXPECT_EQ(p.Numero("D60"), 0.03);
         EXPECT_EQ(p.Numero("E60"), 81000.0);
@@ -336,8 +346,8 @@ TEST(PlanilhaDespesas, WhoBearsTheBrokerageAndTheFieldsByRow)
         // The month table from D has no totals: F is the third expense.
         EXPECT_EQ(p.Texto("B113"), "jan-2025");
         EXPECT_EQ(p.Numero("F113"), 500.0);
-        EXPECT_EQ(p.Texto("F112"), "-");
-        EXPECT_EQ(p.Texto("N112"), "-");
+        EXPECT_EQ(p.Numero("F112"), 0.0);
+        EXPECT_EQ(p.Numero("N112"), 0.0);
         // Rows 23, 64, 100 and 101 of the expense block are not part of the worksheet.
         for (const auto& [chave, celula] : p.Lida().celulas)
             if (!celula.texto) {

@@ -9,6 +9,8 @@
                                           first row, last row, first column, last column (1-based), plot kinds,
                                           title, axis limits and every reference the chart's series make
   larguras <xlsx> <worksheet> <letters>... column widths
+  formatos <xlsx> <worksheet> <A1>...     each cell's number format
+  eixos <xlsx> <worksheet>                one line per chart: the label position of each of its axes
   mesclas <xlsx> <worksheet>              merged ranges
   abrir <xlsx>                            sheet names and the number of charts openpyxl finds on each
 
@@ -125,6 +127,36 @@ def larguras(caminho, folha, letras):
         linha(l, ws.column_dimensions[l].width)
 
 
+def formatos(caminho, folha, refs):
+    ws = load_workbook(caminho)[folha]
+    for ref in refs:
+        linha(ref, ws[ref].number_format)
+
+
+def eixos(caminho, folha):
+    with zipfile.ZipFile(caminho) as z:
+        parte = parte_da_planilha(z, folha)
+        planilha = ET.fromstring(z.read(parte))
+        desenho = planilha.find("m:drawing", NS)
+        if desenho is None:
+            return
+        parte_desenho = relacoes(z, parte)[desenho.get("{%s}id" % NS["r"])]
+        rels_desenho = relacoes(z, parte_desenho)
+        raiz = ET.fromstring(z.read(parte_desenho))
+        for ancora in raiz:
+            grafico = ancora.find(".//c:chart", NS)
+            if grafico is None:
+                continue
+            xml = ET.fromstring(z.read(rels_desenho[grafico.get("{%s}id" % NS["r"])]))
+            posicoes = []
+            for eixo in xml.find(".//c:plotArea", NS):
+                nome = eixo.tag.split("}")[1]
+                if nome in ("catAx", "valAx", "dateAx"):
+                    p = eixo.find("c:tickLblPos", NS)
+                    posicoes.append("%s:%s" % (nome, p.get("val") if p is not None else ""))
+            linha(*posicoes)
+
+
 def mesclas(caminho, folha):
     ws = load_workbook(caminho)[folha]
     for m in ws.merged_cells.ranges:
@@ -149,6 +181,10 @@ def main(args):
         graficos(caminho, args[3])
     elif comando == "larguras":
         larguras(caminho, args[3], args[4:])
+    elif comando == "formatos":
+        formatos(caminho, args[3], args[4:])
+    elif comando == "eixos":
+        eixos(caminho, args[3])
     elif comando == "mesclas":
         mesclas(caminho, args[3])
     elif comando == "abrir":

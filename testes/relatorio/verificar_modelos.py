@@ -236,6 +236,56 @@ class RelatorioExcel(Verificacoes):
             self.assertRotulo(m, "B18")
 
 
+    def test_um_mes_sem_valor_aparece_como_a_pagina_o_mostra(self):
+        """The fillers write a month without value as the number 0; the format's zero section shows it as a dash
+        in the month tables and as a blank in the cash flow."""
+        def secao_zero(ws, ref):
+            partes = ws[ref].number_format.split(";")
+            return partes[2] if len(partes) > 2 else None
+
+        for letra, deslocamento in (("A", 0), ("B", 7)):
+            wb = self.livros[letra]
+            ws = wb.worksheets
+            for indice, primeira, colunas in [(5, 21, "DEFGHI"), (6, 29, "DEFGHI"), (7, 21, "DEFGHI"),
+                                              (8, 112, "DEFGHIJKLMN")]:
+                for linha in (primeira, primeira + 1, primeira + 2):
+                    for coluna in colunas:
+                        with self.subTest(modelo=letra, folha=ws[indice].title, celula=f"{coluna}{linha}"):
+                            self.assertEqual(secao_zero(ws[indice], f"{coluna}{linha}"), '"-"')
+            f = wb["15-Fluxo_de_Caixa"]
+            fluxo = [get_column_letter(c) for c in range(4, 31 + deslocamento)]
+            copias = [get_column_letter(range_boundaries(f"{c}1")[0] + deslocamento) for c in ("AH", "AI")]
+            for coluna in fluxo + copias:
+                for linha in (10, 11, 12):
+                    with self.subTest(modelo=letra, celula=f"{coluna}{linha}"):
+                        self.assertEqual(secao_zero(f, f"{coluna}{linha}"), "")
+
+    def test_cada_planilha_imprime_como_documento(self):
+        """Landscape, one page wide, a print area and the header rows on every page."""
+        for letra, wb in self.livros.items():
+            for ws in wb.worksheets:
+                with self.subTest(modelo=letra, folha=ws.title):
+                    self.assertEqual(ws.page_setup.orientation, "landscape")
+                    if ws.title == "19-Gráficos":
+                        # The charts, one per page, at the scale at which the tallest fits.
+                        self.assertEqual(ws.page_setup.scale, 70)
+                        self.assertEqual(len(ws.row_breaks.brk), 7)
+                    else:
+                        self.assertTrue(ws.sheet_properties.pageSetUpPr.fitToPage)
+                        self.assertEqual((ws.page_setup.fitToWidth, ws.page_setup.fitToHeight), (1, 0))
+                    self.assertTrue(ws.print_area)
+                    self.assertTrue(ws.print_title_rows)
+            # A table grows by duplicating its middle row, which must lie inside the area (so the area grows).
+            for nome, padrao in [("03-Terreno", 22), ("06-Cronograma_Obras", 22), ("07-Vendas", 30),
+                                 ("08-Recebimentos", 22), ("09-Despesas", 113), ("15-Fluxo_de_Caixa", 11)]:
+                ws = wb[nome]
+                area = ws.print_area if isinstance(ws.print_area, str) else ws.print_area[0]
+                ultima = int(area.split(":")[-1].replace("$", ""))
+                with self.subTest(modelo=letra, folha=nome):
+                    self.assertGreater(ultima, padrao)
+            self.assertIn(wb["15-Fluxo_de_Caixa"].print_title_rows, ("9:9", "$9:$9"))
+
+
 class ResumoPdf(Verificacoes):
     def test_uma_pagina_com_cada_celula_do_resumo(self):
         for letra in "CD":
