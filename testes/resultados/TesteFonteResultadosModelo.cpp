@@ -85,10 +85,10 @@ TEST_F(FonteModelo, ReceiptsAndExpensesSheetsAreTheCashFlowsColumns)
     } casos[] = {{"land in money", [](CModeloEmpImob&) {}},
                  {"land swap priced at cost", [](CModeloEmpImob& modelo) { ComPermutaDeAreaACusto(modelo); }}};
     // Expense group j of the sheet (column 3 + j) and the cash-flow column it fills.
-    constexpr int kColunaFluxoDaDespesa[11] = {FcEstande,          FcProjetos,        FcAdministrativas,
-                                               FcCorretagem,       FcPpm,             FcSeguros,
-                                               FcIptuNaoVendidas,  FcCondominioNaoVendidas, FcLegalizacao,
-                                               FcInadimplencia,    FcIssqn};
+    constexpr int kColunaFluxoDaDespesa[11] = {
+        FcEstande, FcProjetos,        FcAdministrativas,       FcCorretagem,  FcPpm,
+        FcSeguros, FcIptuNaoVendidas, FcCondominioNaoVendidas, FcLegalizacao, FcInadimplencia,
+        FcIssqn};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         auto m = Exemplo([&](CModeloEmpImob& modelo) {
