@@ -593,7 +593,9 @@ def pagina_relatorio(ws, impressao):
     rows the fillers insert inside it (tables grow by duplicating their middle row) widen it, and its columns are
     whatever the fillers use (stage blocks are copied to the right)."""
     ws.print_area = impressao.get("area", f"$1:${ws.max_row + 1}")
-    ws.print_title_rows = impressao["titulos"]
+    # Absolute rows: LibreOffice repeats no title rows written as "20:20".
+    primeira, ultima = impressao["titulos"].split(":")
+    ws.print_title_rows = f"${primeira}:${ultima}"
     ws.page_setup.orientation = "landscape"
     ws.page_setup.paperSize = ws.PAPERSIZE_A4
     if "escala" in impressao:

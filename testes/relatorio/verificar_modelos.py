@@ -283,7 +283,7 @@ class RelatorioExcel(Verificacoes):
                 ultima = int(area.split(":")[-1].replace("$", ""))
                 with self.subTest(modelo=letra, folha=nome):
                     self.assertGreater(ultima, padrao)
-            self.assertIn(wb["15-Fluxo_de_Caixa"].print_title_rows, ("9:9", "$9:$9"))
+            self.assertEqual(wb["15-Fluxo_de_Caixa"].print_title_rows, "$9:$9")
 
 
 class ResumoPdf(Verificacoes):
