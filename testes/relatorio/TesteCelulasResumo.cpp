@@ -78,8 +78,8 @@ PaybackEsperado Payback(const Eigen::VectorXd& fco, double taxaMensal, double da
 struct Caso {
     const char* nome;
     int tipoEstudo;
-    bool involutivo;   // which example
-    bool permuta;      // part of the land swapped
+    bool involutivo; // which example
+    bool permuta;    // part of the land swapped
     bool calcular;
 };
 

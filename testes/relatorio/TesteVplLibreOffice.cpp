@@ -90,8 +90,8 @@ TEST(VplLibreOffice, NpvOfEveryWrittenColumnIsRowFour)
                 refs.push_back(NumeroParaColuna(C::ColunaFluxo(k)) + std::to_string(linha));
         // The monthly band too, to scale the tolerance by each column's flows.
         for (int k = 0; k < c.colunas; ++k) {
-            const auto faixa =
-                Coluna(NumeroParaColuna(C::ColunaFluxo(k)), C::kPrimeiraLinhaMensal, C::kPrimeiraLinhaMensal + meses[i] - 1);
+            const auto faixa = Coluna(NumeroParaColuna(C::ColunaFluxo(k)), C::kPrimeiraLinhaMensal,
+                                      C::kPrimeiraLinhaMensal + meses[i] - 1);
             refs.insert(refs.end(), faixa.begin(), faixa.end());
         }
         const auto v = Celulas(arquivo, "15-Fluxo_de_Caixa", refs, true);
