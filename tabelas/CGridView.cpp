@@ -59,11 +59,10 @@ CGridView::CGridView(quadro::Document& documento, AmbienteTabela ambiente)
     m_grade->table()->horizontalHeader()->setMinimumHeight(std::max(altura, l.alturaTitulos));
 
     // Only a real change marks the table unsaved (the table itself knows): an edit begun and left, or a value typed
-    // again, leaves nothing to save. A refused entry says why once the cell editor has closed.
-    connect(
-        &m_modeloGrade, &CModeloGradeTabela::entradaRecusada, this,
-        [this](const QString& motivo) { document()->application().services().messages->show(motivo); },
-        Qt::QueuedConnection);
+    // again, leaves nothing to save. A refused entry says why (the grid says it once the cell editor has closed).
+    m_grade->setRefusalReason([this](const QModelIndex& i, const QString& digitado) {
+        return m_tabela.MotivoRecusa(i.row(), i.column(), digitado);
+    });
     connect(m_grade, &kit::FormulaGrid::contextMenuRequested, this, &CGridView::ExibirMenuContexto);
     connect(m_grade, &kit::FormulaGrid::functionRequested, this, [this] { Executar(ids::FuncaoBarraFormula); });
     m_escolherFuncao = [this]() -> QString {

@@ -50,12 +50,7 @@ QVariant CModeloGradeTabela::data(const QModelIndex& index, int role) const
 bool CModeloGradeTabela::setData(const QModelIndex& index, const QVariant& value, int role)
 {
     if (role != Qt::EditRole || !index.isValid()) return false;
-    if (!m_tabela.Editar(index.row(), index.column(), value.toString())) {
-        if (const QString motivo = m_tabela.MotivoRecusa(index.row(), index.column(), value.toString());
-            !motivo.isEmpty())
-            emit entradaRecusada(motivo);
-        return false;
-    }
+    if (!m_tabela.Editar(index.row(), index.column(), value.toString())) return false;
     AtualizarTudo();
     return true;
 }

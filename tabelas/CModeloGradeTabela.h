@@ -40,10 +40,6 @@ public:
     // A column's title as the header shows it: on two lines when it is wider than the column.
     QString TituloQuebrado(int coluna) const;
 
-signals:
-    // A typed entry the cell refused (it keeps its value), with the reason for the user.
-    void entradaRecusada(const QString& motivo);
-
 private:
     CTabelaLista& m_tabela;
 };

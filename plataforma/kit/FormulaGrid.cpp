@@ -89,7 +89,7 @@ public:
         if (auto* combo = qobject_cast<QComboBox*>(editor))
             model->setData(index, combo->currentText(), Qt::EditRole);
         else if (auto* edit = qobject_cast<QLineEdit*>(editor))
-            if (!model->setData(index, edit->text(), Qt::EditRole)) m_grid->refuseEntry(edit->text());
+            if (!model->setData(index, edit->text(), Qt::EditRole)) m_grid->refuseEntry(index, edit->text());
     }
 
     mutable QString m_startText;
@@ -221,14 +221,18 @@ void FormulaGrid::showError(const QString& text) const
     if (m_messages) m_messages->show(text, quadro::IMessageService::Icon::Error);
 }
 
-void FormulaGrid::refuseEntry(const QString& text)
+void FormulaGrid::refuseEntry(const QModelIndex& index, const QString& text)
 {
     // The bar shows the cell's value again, not what was refused; the message comes once the editor has closed.
     m_formulaEditing = false;
     refreshBar(false, true);
     if (m_messages)
         QMetaObject::invokeMethod(
-            this, [this, text] { showError(QString::fromUtf8(kMsgEntradaRecusada).arg(text)); }, Qt::QueuedConnection);
+            this,
+            [this, motivo = m_refusalReason ? m_refusalReason(index, text) : QString(), text] {
+                showError(motivo.isEmpty() ? QString::fromUtf8(kMsgEntradaRecusada).arg(text) : motivo);
+            },
+            Qt::QueuedConnection);
 }
 
 bool FormulaGrid::enterName(const QString& entered)
@@ -358,7 +362,7 @@ void FormulaGrid::commitFormulaEdit()
     m_formulaEditing = false;
     if (editing && index.isValid() && (index.flags() & Qt::ItemIsEditable) &&
         !m_model->setData(index, m_formulaEdit->text(), Qt::EditRole)) {
-        refuseEntry(m_formulaEdit->text());
+        refuseEntry(index, m_formulaEdit->text());
         return;
     }
     refreshBar(false, true);

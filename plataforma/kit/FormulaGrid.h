@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QWidget>
 
+#include <functional>
+
 class QLineEdit;
 class QPrinter;
 class QSplitter;
@@ -83,6 +85,10 @@ public:
     // Paints the whole grid (titles and cells) over as many pages as it needs.
     void print(QPrinter& printer) const;
 
+    // Why a typed text was refused, in the owner's words; empty for the grid's own general message.
+    using RefusalReason = std::function<QString(const QModelIndex&, const QString&)>;
+    void setRefusalReason(RefusalReason reason) { m_refusalReason = std::move(reason); }
+
 signals:
     // An edit of a cell begins (in the cell or through the formula edit), whether or not it is then completed.
     void editStarted();
@@ -96,10 +102,12 @@ private:
     friend class FormulaGridDelegate;
     void commitFormulaEdit();
     void showError(const QString& text) const;
-    // A typed entry the model refused: the bar back to the cell's value, and the refusal said.
-    void refuseEntry(const QString& text);
+    // A typed entry the model refused: the bar back to the cell's value, and the refusal said once, with the
+    // owner's reason where it has one.
+    void refuseEntry(const QModelIndex& index, const QString& text);
 
     QPointer<QAbstractItemModel> m_model;
+    RefusalReason m_refusalReason;
     quadro::IMessageService* m_messages = nullptr;
     QTableView* m_table = nullptr;
     QSplitter* m_splitter = nullptr;
