@@ -145,6 +145,12 @@ std::string_view CPlanilha::TextoDe(const ::Celula& celula) const
 
 void CPlanilha::GravarTexto(int linha, int coluna, std::string_view texto)
 {
+    // What the reader would refuse is never written: a saved study must open again.
+    if (TextoXlsx::PassaDoLimite(texto, MaxCaracteresCelula)) {
+        VerificarCelula(linha, coluna);
+        Invalido(
+            TextoXlsx::MotivoTextoLongo(m_nome, static_cast<std::uint32_t>(linha), static_cast<std::uint32_t>(coluna)));
+    }
     VerificarCelula(linha, coluna);
     if (const ::Celula* atual = Localizar(linha, coluna)) {
         const bool textoAtual = atual->tipo == TipoValor::Texto || atual->tipo == TipoValor::TextoCompartilhado;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // One cell as the engine keeps it in memory: a typed value, never a text to be parsed on a read.
@@ -27,6 +28,10 @@ struct Celula {
 // Sheet limits of the .xlsx format.
 inline constexpr int MaxLinhasPlanilha = 1048576;
 inline constexpr int MaxColunasPlanilha = 16384;
+// Characters (not bytes) a text cell and a formula may hold in the format; a file with more is refused rather than
+// multiplied through every copy a study makes of its texts.
+inline constexpr std::size_t MaxCaracteresCelula = 32767;
+inline constexpr std::size_t MaxCaracteresFormula = 8192;
 
 // Row-major key: sorting keys sorts cells by row, then column. Never 0 for a valid cell (rows start at 1).
 inline constexpr std::uint64_t ChaveCelula(std::uint32_t linha, std::uint32_t coluna)

@@ -283,7 +283,10 @@ private:
 
 class LeitorStrings final : public AnalisadorXml::Tratador {
 public:
-    LeitorStrings(TextosLidos& destino, const std::string& parte) : m_destino(destino), m_parte(parte) {}
+    LeitorStrings(TextosLidos& destino, std::vector<bool>& longas, const std::string& parte)
+        : m_destino(destino), m_longas(longas), m_parte(parte)
+    {
+    }
 
     void Inicio(const char* nome, const char**) override
     {
@@ -301,7 +304,11 @@ public:
     {
         if (m_noItem) {
             if (m_profundidade == 2) {
-                if (!m_destino.Acrescentar(m_item.Resultado())) Invalido(m_parte + ": textos grandes demais");
+                // Longer than a cell may hold: kept empty, refused when a cell uses it (the message names the cell).
+                const bool longo = TextoXlsx::PassaDoLimite(m_item.Resultado(), MaxCaracteresCelula);
+                m_longas.push_back(longo);
+                if (!m_destino.Acrescentar(longo ? std::string_view() : std::string_view(m_item.Resultado())))
+                    Invalido(m_parte + ": textos grandes demais");
                 m_noItem = false;
             } else {
                 m_item.Fim(m_profundidade);
@@ -316,6 +323,7 @@ public:
 
 private:
     TextosLidos& m_destino;
+    std::vector<bool>& m_longas;
     const std::string& m_parte;
     int m_profundidade = 0;
     bool m_noItem = false;
@@ -403,8 +411,9 @@ private:
 
 class LeitorPlanilha final : public AnalisadorXml::Tratador {
 public:
-    LeitorPlanilha(PlanilhaLida& destino, std::size_t qtdStrings, const std::string& parte)
-        : m_destino(destino), m_qtdStrings(qtdStrings), m_parte(parte)
+    LeitorPlanilha(PlanilhaLida& destino, std::size_t qtdStrings, const std::vector<bool>& stringsLongas,
+                   const std::string& parte)
+        : m_destino(destino), m_qtdStrings(qtdStrings), m_stringsLongas(stringsLongas), m_parte(parte)
     {
     }
 
@@ -730,6 +739,8 @@ private:
                 Falhar("índice de texto inválido");
             }
             if (indice >= m_qtdStrings) Falhar("índice de texto fora da tabela de textos");
+            if (indice < m_stringsLongas.size() && m_stringsLongas[indice])
+                Invalido(TextoXlsx::MotivoTextoLongo(m_destino.nome, m_linhaCelula, m_colunaCelula));
             celula.tipo = TipoValor::TextoCompartilhado;
             celula.texto = indice;
         } else if (std::strcmp(tipo, "b") == 0) {
@@ -754,6 +765,8 @@ private:
 
     void Texto(Celula& celula, std::string texto)
     {
+        if (TextoXlsx::PassaDoLimite(texto, MaxCaracteresCelula))
+            Invalido(TextoXlsx::MotivoTextoLongo(m_destino.nome, m_linhaCelula, m_colunaCelula));
         celula.tipo = TipoValor::Texto;
         celula.texto = static_cast<std::uint32_t>(m_destino.textos.size());
         m_destino.textos.push_back(std::move(texto));
@@ -771,6 +784,9 @@ private:
         if (m_tipoFormula == "dataTable") return Formula::Nenhuma;
         const std::uint64_t chave = ChaveCelula(linha, coluna);
         std::string texto = TextoXlsx::DecodificarConteudo(m_f);
+        // A shared formula's master is checked here too: its followers are copies of it.
+        if (TextoXlsx::PassaDoLimite(texto, MaxCaracteresFormula))
+            Invalido(TextoXlsx::MotivoFormulaLonga(m_destino.nome, linha, coluna));
         if (m_tipoFormula == "shared") {
             if (texto.empty()) {
                 m_seguidoras.emplace_back(chave, m_siFormula);
@@ -853,6 +869,7 @@ private:
 
     PlanilhaLida& m_destino;
     std::size_t m_qtdStrings;
+    const std::vector<bool>& m_stringsLongas;
     const std::string& m_parte;
     int m_profundidade = 0;
     Secao m_secao = Secao::Nenhuma;
@@ -922,10 +939,12 @@ ConteudoPasta LerXlsx(ArquivoZip& arquivo)
                                                 Minusculas(RelacoesDaParte(partePasta))};
     std::unordered_set<std::string> idsRefeitos;
     auto strings = std::make_shared<TextosLidos>();
+    std::vector<bool> stringsLongas;
     for (const auto& [id, relacao] : relacoes) {
         if (TipoTermina(relacao.tipo.c_str(), "/sharedStrings")) {
             auto lidas = std::make_shared<TextosLidos>();
-            LeitorStrings leitor(*lidas, relacao.alvo);
+            stringsLongas.clear();
+            LeitorStrings leitor(*lidas, stringsLongas, relacao.alvo);
             AnalisarMembro(arquivo, relacao.alvo, leitor);
             strings = std::move(lidas);
             pacote.parteStrings = relacao.alvo;
@@ -957,7 +976,7 @@ ConteudoPasta LerXlsx(ArquivoZip& arquivo)
 
         PlanilhaLida& lida = conteudo.planilhas.emplace_back();
         lida.nome = nome;
-        LeitorPlanilha leitor(lida, strings->size(), relacao->second.alvo);
+        LeitorPlanilha leitor(lida, strings->size(), stringsLongas, relacao->second.alvo);
         AnalisarMembro(arquivo, relacao->second.alvo, leitor);
         leitor.Concluir();
 

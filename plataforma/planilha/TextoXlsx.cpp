@@ -302,4 +302,42 @@ double ValorErro(std::string_view codigo, std::string_view formula)
                                                       : std::numeric_limits<double>::infinity();
 }
 
+bool PassaDoLimite(std::string_view texto, std::size_t limite)
+{
+    if (texto.size() <= limite) return false;
+    std::size_t caracteres = 0;
+    for (const char c : texto)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80 && ++caracteres > limite) return true;
+    return false;
+}
+
+namespace {
+// "32.767": counts in messages are written the Portuguese way.
+std::string Milhares(std::size_t valor)
+{
+    std::string digitos = std::to_string(valor);
+    for (std::size_t i = digitos.size(); i > 3; i -= 3) digitos.insert(i - 3, 1, '.');
+    return digitos;
+}
+} // namespace
+
+std::string MotivoCelula(std::string_view planilha, std::uint32_t linha, std::uint32_t coluna, std::string_view motivo)
+{
+    char buffer[TamanhoReferencia];
+    return "planilha \"" + std::string(planilha) + "\", célula " +
+           std::string(FormatarReferencia(buffer, linha, coluna)) + ": " + std::string(motivo);
+}
+
+std::string MotivoTextoLongo(std::string_view planilha, std::uint32_t linha, std::uint32_t coluna)
+{
+    return MotivoCelula(planilha, linha, coluna,
+                        "o texto passa de " + Milhares(MaxCaracteresCelula) + " caracteres, o máximo de uma célula");
+}
+
+std::string MotivoFormulaLonga(std::string_view planilha, std::uint32_t linha, std::uint32_t coluna)
+{
+    return MotivoCelula(planilha, linha, coluna,
+                        "a fórmula passa de " + Milhares(MaxCaracteresFormula) + " caracteres, o máximo do formato");
+}
+
 } // namespace TextoXlsx

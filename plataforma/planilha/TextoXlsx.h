@@ -23,6 +23,14 @@ void AcrescentarConteudo(std::string& saida, std::string_view texto);
 // Appends text as an attribute value (between double quotes).
 void AcrescentarAtributo(std::string& saida, std::string_view texto);
 
+// True when the UTF-8 text has more than `limite` characters (counted only as far as needed to tell).
+bool PassaDoLimite(std::string_view texto, std::size_t limite);
+// Why a cell is refused, for the messages of the reader and of the sheets: "planilha "Dados", célula B3: o texto
+// passa de 32.767 caracteres, o máximo de uma célula".
+std::string MotivoCelula(std::string_view planilha, std::uint32_t linha, std::uint32_t coluna, std::string_view motivo);
+std::string MotivoTextoLongo(std::string_view planilha, std::uint32_t linha, std::uint32_t coluna);
+std::string MotivoFormulaLonga(std::string_view planilha, std::uint32_t linha, std::uint32_t coluna);
+
 // Undoes the _xHHHH_ escapes of AcrescentarConteudo on text the XML parser already unescaped.
 std::string DecodificarConteudo(std::string_view texto);
 

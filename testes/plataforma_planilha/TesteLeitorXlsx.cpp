@@ -368,4 +368,136 @@ TEST_F(LeitorXlsxTeste, ArquivosQueNaoSaoPastas)
               StatusPlanilha::ArquivoInacessivel);
 }
 
+// The reason an open failed, as the user reads it.
+template <typename Chamada>
+std::string MotivoDe(Chamada chamada)
+{
+    try {
+        chamada();
+    } catch (const ErroPlanilha& erro) {
+        return erro.Detalhe();
+    }
+    return "<abriu>";
+}
+
+std::string Repetir(const std::string& pedaco, std::size_t vezes)
+{
+    std::string r;
+    r.reserve(pedaco.size() * vezes);
+    for (std::size_t i = 0; i < vezes; ++i) r += pedaco;
+    return r;
+}
+
+TEST_F(LeitorXlsxTeste, TextosEFormulasAteOLimiteDoFormato)
+{
+    // A cell holds 32,767 characters and a formula 8,192: characters, so a Portuguese text of two-byte letters
+    // at the limit still opens. One more is refused, naming the sheet and the cell; a long shared text that no
+    // cell uses harms nobody.
+    const std::string noLimite = Repetir("ç", 32767);
+    const std::string alem = noLimite + "a";
+    const std::string formulaNoLimite = "1" + Repetir("+1", 4095) + "+"; // 8,192 characters
+    struct Caso {
+        const char* nome;
+        std::string textos; // shared strings
+        std::string celulas;
+        bool abre;
+    };
+    const Caso casos[] = {
+        {"compartilhado no limite", "<si><t>" + noLimite + "</t></si>",
+         "<row r=\"2\"><c r=\"B2\" t=\"s\"><v>0</v></c></row>", true},
+        {"compartilhado além do limite", "<si><t>" + alem + "</t></si>",
+         "<row r=\"2\"><c r=\"B2\" t=\"s\"><v>0</v></c></row>", false},
+        {"compartilhado em trechos além do limite", "<si><r><t>" + noLimite + "</t></r><r><t>a</t></r></si>",
+         "<row r=\"2\"><c r=\"B2\" t=\"s\"><v>0</v></c></row>", false},
+        {"compartilhado longo que nenhuma célula usa", "<si><t>x</t></si><si><t>" + alem + "</t></si>",
+         "<row r=\"2\"><c r=\"B2\" t=\"s\"><v>0</v></c></row>", true},
+        {"na célula no limite", "",
+         "<row r=\"2\"><c r=\"B2\" t=\"inlineStr\"><is><t>" + noLimite + "</t></is></c></row>", true},
+        {"na célula além do limite", "",
+         "<row r=\"2\"><c r=\"B2\" t=\"inlineStr\"><is><t>" + alem + "</t></is></c></row>", false},
+        {"resultado de fórmula além do limite", "", "<row r=\"2\"><c r=\"B2\" t=\"str\"><v>" + alem + "</v></c></row>",
+         false},
+        {"fórmula no limite", "", "<row r=\"2\"><c r=\"B2\"><f>" + formulaNoLimite.substr(0, 8191) + "1</f></c></row>",
+         true},
+        {"fórmula além do limite", "", "<row r=\"2\"><c r=\"B2\"><f>" + formulaNoLimite + "1</f></c></row>", false},
+        {"fórmula compartilhada além do limite", "",
+         "<row r=\"2\"><c r=\"B2\"><f t=\"shared\" si=\"0\" ref=\"B2:B3\">" + formulaNoLimite +
+             "1</f></c></row><row r=\"3\"><c r=\"B3\"><f t=\"shared\" si=\"0\"/></c></row>",
+         false},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        auto membros = PacoteBase();
+        membros["xl/sharedStrings.xml"] = Strings(caso.textos.empty() ? "<si><t>x</t></si>" : caso.textos);
+        membros["xl/worksheets/sheet1.xml"] = Planilha(caso.celulas);
+        const std::string motivo = MotivoDe([&] { Abrir(Pacote(membros)); });
+        if (caso.abre) {
+            EXPECT_EQ(motivo, "<abriu>");
+        } else {
+            EXPECT_NE(motivo.find("planilha \"Folha\", célula B2"), std::string::npos) << motivo;
+            EXPECT_TRUE(motivo.find("32.767") != std::string::npos || motivo.find("8.192") != std::string::npos)
+                << motivo;
+        }
+    }
+}
+
+TEST_F(LeitorXlsxTeste, UmTextoLongoCompartilhadoPorTodaAPlanilha)
+{
+    // The hostile study: one megabyte of text shared by a thousand cells, a few kilobytes compressed. Refused at
+    // the first cell, before any copy of it is made.
+    auto membros = PacoteBase();
+    membros["xl/sharedStrings.xml"] = Strings("<si><t>" + std::string(1 << 20, 'k') + "</t></si>");
+    std::string linhas;
+    for (int l = 1; l <= 1000; ++l)
+        linhas += "<row r=\"" + std::to_string(l) + "\"><c r=\"Q" + std::to_string(l) + "\" t=\"s\"><v>0</v></c></row>";
+    membros["xl/worksheets/sheet1.xml"] = Planilha(linhas);
+    const std::string arquivo = Pacote(membros);
+    EXPECT_LT(arquivo.size(), 64u * 1024);
+    const std::string motivo = MotivoDe([&] { Abrir(arquivo); });
+    EXPECT_NE(motivo.find("planilha \"Folha\", célula Q1:"), std::string::npos) << motivo;
+}
+
+TEST_F(LeitorXlsxTeste, TextoAlemDoLimiteNaoEhGravado)
+{
+    // What the reader refuses is never written, so that a saved study always opens again.
+    auto nova = motor.NovaPasta(pasta.Arquivo("nova.xlsx"));
+    auto folha = nova->AdicionarPlanilha("Dados");
+    folha->GravarTexto(3, 2, "antes");
+    const std::string motivo = MotivoDe([&] { folha->GravarTexto(3, 2, std::string(32768, 'a')); });
+    EXPECT_NE(motivo.find("planilha \"Dados\", célula B3"), std::string::npos) << motivo;
+    EXPECT_EQ(folha->LerTexto(3, 2), "antes");
+    folha->GravarTexto(3, 2, std::string(32767, 'a'));
+    nova->Fechar();
+    EXPECT_EQ(
+        motor.AbrirPasta(pasta.Arquivo("nova.xlsx"), pasta.Arquivo("x.xlsx"))->PlanilhaPorIndice(1)->LerTexto(3, 2),
+        std::string(32767, 'a'));
+}
+
+TEST_F(LeitorXlsxTeste, MotivosEmPortugues)
+{
+    // What the zip and XML libraries say is English; the user reads Portuguese.
+    struct Caso {
+        const char* nome;
+        std::string bytes;
+        const char* esperado;
+    };
+    auto membros = PacoteBase();
+    membros["xl/worksheets/sheet1.xml"] = "<worksheet><sheetData><row></sheetData>";
+    const Caso casos[] = {
+        {"não é zip", "isto não é uma pasta de trabalho", "não é um arquivo zip"},
+        {"XML quebrado", Pacote(membros), "marcas de abertura e fechamento não correspondem"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const std::string caminho = pasta.Arquivo("entrada.xlsx");
+        GravarArquivo(caminho, caso.bytes);
+        for (const std::string& motivo :
+             {MotivoDe([&] { motor.AbrirPasta(caminho, caminho); }), MotivoDe([&] { Abrir(caso.bytes); })}) {
+            EXPECT_NE(motivo.find(caso.esperado), std::string::npos) << motivo;
+            for (const char* ingles : {"Not a zip", "archive", "Error", "error", "mismatch"})
+                EXPECT_EQ(motivo.find(ingles), std::string::npos) << motivo;
+        }
+    }
+}
+
 } // namespace

@@ -241,7 +241,7 @@ TEST_F(MotorPlanilhaTeste, TextosVoltamByteAByte)
         "sobrelongo \xC0\x80 e surrogate \xED\xA0\x80",
         "truncado no fim \xE2\x82",
         "Açúcar, pão, maçã — “aspas” ½ €",
-        std::string(100000, 'x') + "fim",
+        std::string(32764, 'x') + "fim", // as long as a cell may hold
     };
     auto p = IdaEVolta([&](IPlanilha& planilha) {
         int linha = 1;
@@ -448,7 +448,9 @@ TEST(ErroPlanilhaTeste, CarregaStatusInterfaceEDetalhe)
     const ErroPlanilha erro(StatusPlanilha::FormatoInvalido, "IMotorPlanilha", "falta a parte xl/workbook.xml");
     EXPECT_EQ(erro.Status(), StatusPlanilha::FormatoInvalido);
     EXPECT_EQ(erro.Interface(), "IMotorPlanilha");
-    EXPECT_STREQ(erro.what(), "IMotorPlanilha (FormatoInvalido): falta a parte xl/workbook.xml");
+    // What any handler shows is the Portuguese reason, with no interface or status name in it.
+    EXPECT_STREQ(erro.what(), "falta a parte xl/workbook.xml");
+    EXPECT_STREQ(ErroPlanilha(StatusPlanilha::EscritaFalhou, "IPastaTrabalho", "").what(), "a gravação falhou");
     EXPECT_STREQ(NomeStatusPlanilha(StatusPlanilha::EscritaFalhou), "EscritaFalhou");
     EXPECT_STREQ(NomeStatusPlanilha(static_cast<StatusPlanilha>(99)), "Desconhecido");
 }
