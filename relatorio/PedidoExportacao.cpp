@@ -71,7 +71,7 @@ std::shared_ptr<IPastaTrabalho> PedidoExportacao::AbrirModelo(int planilhasNeces
     try {
         pasta = m_motor.AbrirPasta(caminhoModelo, caminhoSaida);
     } catch (const ErroPlanilha& e) {
-        throw ErroRelatorio(kMsgModeloRelatorioDanificado + caminhoModelo + " (" + e.what() + ")");
+        throw ErroRelatorio(kMsgModeloRelatorioDanificado + caminhoModelo + " (" + e.Detalhe() + ")");
     }
     if (!pasta || pasta->QtdPlanilhas() < planilhasNecessarias)
         throw ErroRelatorio(kMsgModeloRelatorioDanificado + caminhoModelo + " (" +

@@ -27,6 +27,44 @@ const char* const Interface = "IMotorPlanilha";
 
 } // namespace
 
+std::string TextoErroZip(int codigoZip, int codigoSistema)
+{
+    switch (codigoZip) {
+    case ZIP_ER_OK: return "sem erro";
+    case ZIP_ER_MULTIDISK: return "arquivo zip em vários volumes";
+    case ZIP_ER_NOZIP: return "não é um arquivo zip";
+    case ZIP_ER_INCONS: return "arquivo zip inconsistente";
+    case ZIP_ER_CRC: return "soma de verificação errada";
+    case ZIP_ER_EOF: return "o arquivo termina antes do fim";
+    case ZIP_ER_ZLIB:
+    case ZIP_ER_COMPRESSED_DATA: return "dados comprimidos corrompidos";
+    case ZIP_ER_COMPNOTSUPP: return "método de compressão não suportado";
+    case ZIP_ER_ENCRNOTSUPP:
+    case ZIP_ER_NOPASSWD:
+    case ZIP_ER_WRONGPASSWD: return "arquivo zip protegido por senha";
+    case ZIP_ER_MEMORY: return TextoErroSistema(ENOMEM);
+    case ZIP_ER_NOENT: return "membro não encontrado";
+    case ZIP_ER_OPEN:
+    case ZIP_ER_READ:
+    case ZIP_ER_WRITE:
+    case ZIP_ER_SEEK:
+    case ZIP_ER_TELL:
+    case ZIP_ER_CLOSE:
+    case ZIP_ER_TMPOPEN:
+    case ZIP_ER_RENAME:
+    case ZIP_ER_REMOVE: return codigoSistema != 0 ? TextoErroSistema(codigoSistema) : "erro de leitura ou gravação";
+    default: break;
+    }
+    return "erro interno do zip " + std::to_string(codigoZip);
+}
+
+std::string TextoErroZip(const zip_error_t* erro)
+{
+    if (!erro) return TextoErroZip(ZIP_ER_INTERNAL, 0);
+    const int sistema = zip_error_system_type(erro) == ZIP_ET_SYS ? zip_error_code_system(erro) : 0;
+    return TextoErroZip(zip_error_code_zip(erro), sistema);
+}
+
 ArquivoZip ArquivoZip::DeArquivo(const std::string& caminho)
 {
     // Check readability first so that a missing file and a foreign one give different statuses.
@@ -45,10 +83,7 @@ ArquivoZip ArquivoZip::DeArquivo(const std::string& caminho)
     int erro = 0;
     zip_t* zip = zip_open(caminho.c_str(), ZIP_RDONLY, &erro);
     if (!zip) {
-        zip_error_t detalhe;
-        zip_error_init_with_code(&detalhe, erro);
-        std::string texto = zip_error_strerror(&detalhe);
-        zip_error_fini(&detalhe);
+        const std::string texto = TextoErroZip(erro, 0);
         Invalido("\"" + caminho + "\" não é uma pasta de trabalho .xlsx (" + texto + ")");
     }
     return ArquivoZip(zip);
@@ -63,7 +98,7 @@ ArquivoZip ArquivoZip::DeMemoria(const void* dados, std::size_t tamanho)
     zip_t* zip = zip_open_from_source(fonte, ZIP_RDONLY, &erro);
     if (!zip) {
         zip_source_free(fonte);
-        std::string texto = zip_error_strerror(&erro);
+        std::string texto = TextoErroZip(&erro);
         zip_error_fini(&erro);
         Invalido("não é uma pasta de trabalho .xlsx (" + texto + ")");
     }
@@ -140,7 +175,7 @@ bool ArquivoZip::LerEmBlocos(std::string_view nome, const Receptor& receber, boo
     }
 
     zip_file_t* membro = zip_fopen_index(m_zip, static_cast<zip_uint64_t>(indice), 0);
-    if (!membro) Invalido("o membro " + nomeMembro + " não pode ser lido (" + zip_strerror(m_zip) + ")");
+    if (!membro) Invalido("o membro " + nomeMembro + " não pode ser lido (" + TextoErroZip(zip_get_error(m_zip)) + ")");
     // Closed however the reading ends, the receiver's errors included.
     struct Fechar {
         zip_file_t* membro;
@@ -151,7 +186,8 @@ bool ArquivoZip::LerEmBlocos(std::string_view nome, const Receptor& receber, boo
     std::size_t lidosMembro = 0;
     auto inflar = [&](char* destino, std::size_t tamanho) {
         const zip_int64_t lidos = zip_fread(membro, destino, tamanho);
-        if (lidos < 0) Invalido("o membro " + nomeMembro + " está corrompido (" + zip_file_strerror(membro) + ")");
+        if (lidos < 0)
+            Invalido("o membro " + nomeMembro + " está corrompido (" + TextoErroZip(zip_file_get_error(membro)) + ")");
         const auto n = static_cast<std::size_t>(lidos);
         if (lidosMembro + n > m_limiteMembro || m_lidos + n > m_limiteTotal)
             Invalido("o membro " + nomeMembro + " descomprime além do tamanho permitido");

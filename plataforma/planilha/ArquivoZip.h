@@ -10,6 +10,11 @@
 #include <vector>
 
 typedef struct zip zip_t;
+typedef struct zip_error zip_error_t;
+
+// What a libzip error means, in Portuguese (the library's own texts are English).
+std::string TextoErroZip(const zip_error_t* erro);
+std::string TextoErroZip(int codigoZip, int codigoSistema);
 
 // A zip archive opened for reading, from a file or from bytes in memory, that never inflates more than it is
 // allowed to: each member is capped and so is the total, whatever sizes the archive claims, so a zip bomb ends

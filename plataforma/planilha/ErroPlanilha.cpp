@@ -42,26 +42,33 @@ std::string TextoErroSistema(int erro)
     case ENOMEM: return "memória insuficiente";
     default: break;
     }
-    return "erro do sistema " + std::to_string(erro) + " (" + std::strerror(erro) + ")";
+    // The C library's own description is English: the number is what a support call needs.
+    return "erro do sistema " + std::to_string(erro);
 }
 
 namespace {
-std::string MontarMensagem(StatusPlanilha status, const std::string& interface, const std::string& detalhe)
+// What a generic handler shows is what the user reads: the reason alone, in Portuguese. The status and the
+// interface travel beside it, for the callers that decide by them.
+std::string MontarMensagem(StatusPlanilha status, const std::string& detalhe)
 {
-    std::string mensagem = interface.empty() ? std::string("motor de planilhas") : interface;
-    mensagem += " (";
-    mensagem += NomeStatusPlanilha(status);
-    mensagem += ")";
-    if (!detalhe.empty()) {
-        mensagem += ": ";
-        mensagem += detalhe;
+    if (!detalhe.empty()) return detalhe;
+    switch (status) {
+    case StatusPlanilha::Ok: return "sem erro";
+    case StatusPlanilha::PonteiroInvalido: return "o objeto da pasta de trabalho já foi fechado";
+    case StatusPlanilha::ArgumentoInvalido: return "argumento inválido";
+    case StatusPlanilha::NaoEncontrado: return "planilha não encontrada";
+    case StatusPlanilha::ArquivoInacessivel: return "o arquivo não pode ser aberto";
+    case StatusPlanilha::FormatoInvalido: return "o arquivo não é uma pasta de trabalho válida";
+    case StatusPlanilha::EscritaFalhou: return "a gravação falhou";
+    case StatusPlanilha::AcessoNegado: return "acesso negado";
+    case StatusPlanilha::NaoSuportado: return "operação não suportada";
     }
-    return mensagem;
+    return "erro do motor de planilhas";
 }
 } // namespace
 
 ErroPlanilha::ErroPlanilha(StatusPlanilha status, std::string interface, const std::string& detalhe)
-    : std::runtime_error(MontarMensagem(status, interface, detalhe)), m_status(status),
-      m_interface(std::move(interface)), m_detalhe(detalhe)
+    : std::runtime_error(MontarMensagem(status, detalhe)), m_status(status), m_interface(std::move(interface)),
+      m_detalhe(detalhe)
 {
 }

@@ -28,7 +28,9 @@ public:
 
     StatusPlanilha Status() const { return m_status; }
     const std::string& Interface() const { return m_interface; }
-    // The reason alone, in Portuguese and without the status and interface: what the user is told.
+    // The reason alone, in Portuguese and without the status and interface: what the user is told. what() says
+    // the same (or the status in words when there is no detail), so a handler that knows nothing of the engine
+    // shows no internal name either.
     const std::string& Detalhe() const { return m_detalhe; }
 
 private:
