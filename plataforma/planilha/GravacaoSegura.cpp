@@ -10,8 +10,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <random>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -73,7 +75,49 @@ std::string NomeTemporario(const std::string& pasta)
 }
 
 // A temporary file of ours is locked for as long as its save runs, so one that can be locked belongs to a save
-// that was killed. Only the user's own files are touched; anything odd is left alone.
+// that was killed, provided no save is between creating its file and locking it: saves into one folder create
+// their temporary files and clear the abandoned ones in turns, under a lock on the folder. A folder that cannot
+// be locked (another user holds it, or it cannot be opened) is not cleared at all: a leftover file does less harm
+// than another save's file removed under it.
+class TurnoPasta {
+public:
+    TurnoPasta(SistemaArquivos& sistema, const std::string& pasta) : m_sistema(sistema)
+    {
+        m_pasta = ::open(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (m_pasta < 0) return;
+        // Another save holds the turn for a few milliseconds; a hold much longer than that is nobody's save.
+        for (int tentativa = 0; tentativa < kTentativasTurno; ++tentativa) {
+            if (m_sistema.Travar(m_pasta, LOCK_EX | LOCK_NB) == 0) {
+                m_travada = true;
+                return;
+            }
+            if (errno != EWOULDBLOCK && errno != EINTR) return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+    ~TurnoPasta()
+    {
+        Liberar();
+        if (m_pasta >= 0) ::close(m_pasta);
+    }
+    TurnoPasta(const TurnoPasta&) = delete;
+    TurnoPasta& operator=(const TurnoPasta&) = delete;
+
+    bool Travada() const { return m_travada; }
+    // Explicitly: a child process forked meanwhile shares the open folder, and a close would not end the turn.
+    void Liberar()
+    {
+        if (m_travada) m_sistema.Travar(m_pasta, LOCK_UN);
+        m_travada = false;
+    }
+
+private:
+    static constexpr int kTentativasTurno = 400; // 2 s
+    SistemaArquivos& m_sistema;
+    int m_pasta = -1;
+    bool m_travada = false;
+};
+
 void RemoverTemporariosAbandonados(const std::string& pasta)
 {
     DIR* diretorio = ::opendir(pasta.c_str());
@@ -108,20 +152,25 @@ void GravarArquivoSeguro(SistemaArquivos& sistema, const std::string& caminho, s
     if (existe && ::faccessat(AT_FDCWD, alvo.c_str(), W_OK, AT_EACCESS) != 0)
         Falhar(caminho, "arquivo protegido contra gravação", errno);
 
-    RemoverTemporariosAbandonados(pasta);
+    TurnoPasta turno(sistema, pasta);
+    if (turno.Travada()) RemoverTemporariosAbandonados(pasta);
 
+    // Created with the target's own permission bits: a file made with wider ones and narrowed afterwards could be
+    // opened by another user in between, and that user would then read the whole new file as it is written.
+    const mode_t modo = existe ? (antigo.st_mode & 0777) : 0666;
     std::string temporario;
     int arquivo = -1;
     for (int tentativa = 0; tentativa < 100 && arquivo < 0; ++tentativa) {
         temporario = NomeTemporario(pasta);
-        arquivo = sistema.Criar(temporario.c_str());
+        arquivo = sistema.Criar(temporario.c_str(), modo);
         if (arquivo < 0 && errno != EEXIST) Falhar(caminho, "criação do arquivo temporário", errno);
     }
     if (arquivo < 0) Falhar(caminho, "criação do arquivo temporário", EEXIST);
 
     // The lock lives on in a duplicate until the rename, past the close that reports late write errors.
     int trava = -1;
-    if (::flock(arquivo, LOCK_EX | LOCK_NB) == 0) trava = ::fcntl(arquivo, F_DUPFD_CLOEXEC, 0);
+    if (sistema.Travar(arquivo, LOCK_EX | LOCK_NB) == 0) trava = ::fcntl(arquivo, F_DUPFD_CLOEXEC, 0);
+    turno.Liberar();
     auto desistir = [&](const char* etapa, int erro) {
         if (arquivo >= 0) sistema.Fechar(arquivo);
         ::unlink(temporario.c_str());
@@ -129,6 +178,7 @@ void GravarArquivoSeguro(SistemaArquivos& sistema, const std::string& caminho, s
         Falhar(caminho, etapa, erro);
     };
 
+    // Bits the umask took away at the creation, and the special ones, before any byte is written.
     if (existe) ::fchmod(arquivo, antigo.st_mode & 07777);
 
     const char* p = dados.data();

@@ -1,13 +1,14 @@
 #include "plataforma/planilha/SistemaArquivos.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cstdio>
 
-int SistemaArquivos::Criar(const char* caminho)
+int SistemaArquivos::Criar(const char* caminho, mode_t modo)
 {
-    return ::open(caminho, O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+    return ::open(caminho, O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, modo);
 }
 
 ssize_t SistemaArquivos::Escrever(int arquivo, const void* dados, std::size_t tamanho)
@@ -20,3 +21,5 @@ int SistemaArquivos::Sincronizar(int arquivo) { return ::fsync(arquivo); }
 int SistemaArquivos::Fechar(int arquivo) { return ::close(arquivo); }
 
 int SistemaArquivos::Renomear(const char* origem, const char* destino) { return std::rename(origem, destino); }
+
+int SistemaArquivos::Travar(int arquivo, int operacao) { return ::flock(arquivo, operacao); }

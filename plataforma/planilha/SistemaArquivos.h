@@ -9,9 +9,11 @@ class SistemaArquivos {
 public:
     virtual ~SistemaArquivos() = default;
 
-    virtual int Criar(const char* caminho); // open(O_CREAT|O_EXCL|O_WRONLY); -1 + errno
+    // open(O_CREAT|O_EXCL|O_WRONLY) with the file's permission bits from the start; -1 + errno
+    virtual int Criar(const char* caminho, mode_t modo);
     virtual ssize_t Escrever(int arquivo, const void* dados, std::size_t tamanho); // write(2)
     virtual int Sincronizar(int arquivo);                                          // fsync(2)
     virtual int Fechar(int arquivo);                                               // close(2)
     virtual int Renomear(const char* origem, const char* destino);                 // rename(2)
+    virtual int Travar(int arquivo, int operacao);                                 // flock(2)
 };

@@ -13,8 +13,11 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <functional>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -33,16 +36,29 @@ public:
     // Runs when the written file is flushed: a save killed or held up there, between its temporary file and the
     // rename.
     std::function<void()> aoSincronizar;
+    // Runs right after the temporary file is created (its name and descriptor), before anything else of the save.
+    std::function<void(const char*, int)> aoCriar;
+    // Runs before each attempt to lock the folder for its turn.
+    std::function<void()> aoTravarPasta;
 
     Falha falha = Falha::Nenhuma;
     std::size_t bytesAntesDaFalha = 0;
     std::size_t maximoPorEscrita = 0; // 0: no limit; otherwise writes come back short
     int erro = ENOSPC;
 
-    int Criar(const char* caminho) override
+    int Criar(const char* caminho, mode_t modo) override
     {
         if (falha == Falha::Criar) return Falhar();
-        return SistemaArquivos::Criar(caminho);
+        const int arquivo = SistemaArquivos::Criar(caminho, modo);
+        if (arquivo >= 0 && aoCriar) aoCriar(caminho, arquivo);
+        return arquivo;
+    }
+    int Travar(int arquivo, int operacao) override
+    {
+        struct stat info {};
+        if (aoTravarPasta && (operacao & LOCK_EX) && ::fstat(arquivo, &info) == 0 && S_ISDIR(info.st_mode))
+            aoTravarPasta();
+        return SistemaArquivos::Travar(arquivo, operacao);
     }
     ssize_t Escrever(int arquivo, const void* dados, std::size_t tamanho) override
     {
@@ -88,6 +104,7 @@ protected:
     CMotorPlanilha motor{sistema};
     PastaTemporaria pasta;
     std::string alvo = pasta.Arquivo("modelo.xlsx");
+    pid_t m_outra = -1;
 
     // The target holds an earlier generation of the workbook.
     std::string GravarGeracaoAntiga()
@@ -399,6 +416,145 @@ TEST_F(GravacaoSeguraTeste, TemporarioDeUmaGravacaoInterrompidaSaiNaGravacaoSegu
     EXPECT_EQ(depoisDestaGravacao, comOutro);
     EXPECT_EQ(pasta.Conteudo(), std::vector<std::string>{"modelo.xlsx"});
     EXPECT_EQ(motor.AbrirPasta(alvo, alvo)->PlanilhaPorIndice(1)->LerTexto(1, 1), "geração nova");
+}
+
+// A private model stays private while it is saved: its temporary file never has wider permissions than the file
+// it replaces, not even for the moment between its creation and a later chmod. The other user's attempt to open
+// it is made right at the creation, the moment such a window would be open.
+TEST_F(GravacaoSeguraTeste, TemporarioDeUmModeloPrivadoNasceFechado)
+{
+    GravarGeracaoAntiga();
+    ASSERT_EQ(::chmod(alvo.c_str(), 0600), 0);
+    const mode_t mascara = ::umask(022);
+    mode_t modoAoCriar = 0;
+    std::string outroUsuario;
+    sistema->aoCriar = [&](const char* caminho, int arquivo) {
+        struct stat info {};
+        if (::fstat(arquivo, &info) == 0) modoAoCriar = info.st_mode & 07777;
+        const std::string temporario = caminho;
+        outroUsuario = usuario_comum::Executar([&] {
+            const int lido = ::open(temporario.c_str(), O_RDONLY | O_CLOEXEC);
+            if (lido >= 0) {
+                ::close(lido);
+                return std::string("aberto");
+            }
+            return std::string(errno == EACCES ? "negado" : "outro erro");
+        });
+    };
+    auto aberta = motor.AbrirPasta(alvo, alvo);
+    aberta->PlanilhaPorIndice(1)->GravarTexto(1, 1, "segredo");
+    aberta->Fechar();
+    ::umask(mascara);
+    sistema->aoCriar = nullptr;
+
+    EXPECT_EQ(modoAoCriar, 0600u);
+    if (usuario_comum::SouRoot()) {
+        EXPECT_EQ(outroUsuario, "negado");
+    }
+    struct stat info {};
+    ASSERT_EQ(::stat(alvo.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
+    EXPECT_EQ(motor.AbrirPasta(alvo, alvo)->PlanilhaPorIndice(1)->LerTexto(1, 1), "segredo");
+}
+
+// Another process saves into the same folder while this save's temporary file has just been created: its
+// clearing of abandoned temporary files must leave this one alone, and both saves go through.
+TEST_F(GravacaoSeguraTeste, GravacaoConcorrenteNaoApagaOTemporarioDaOutra)
+{
+    GravarGeracaoAntiga();
+    int estadoOutra = -1;
+    bool outraTentouOTurno = false;
+    bool jaCriou = false;
+    sistema->aoCriar = [&](const char*, int) {
+        if (std::exchange(jaCriou, true)) return;
+        int aviso[2];
+        if (::pipe(aviso) != 0) return;
+        std::fflush(nullptr);
+        const pid_t outra = ::fork();
+        if (outra == 0) {
+            ::close(aviso[0]);
+            auto proprio = std::make_shared<SistemaComFalha>();
+            // Tells the first save that this one waits for the folder's turn; a save that never asks for a turn
+            // clears the folder at once and the first save's wait ends when this process does.
+            proprio->aoTravarPasta = [&] {
+                if (aviso[1] >= 0 && ::write(aviso[1], "t", 1) == 1) {
+                    ::close(aviso[1]);
+                    aviso[1] = -1;
+                }
+            };
+            int codigo = 0;
+            try {
+                CMotorPlanilha outroMotor{proprio};
+                auto nova = outroMotor.NovaPasta(pasta.Arquivo("outro.xlsx"));
+                nova->AdicionarPlanilha("Dados")->GravarTexto(1, 1, "outra");
+                nova->Fechar();
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "outra gravação: %s\n", e.what());
+                codigo = 3;
+            }
+            ::_exit(codigo);
+        }
+        ::close(aviso[1]);
+        char c = 0;
+        outraTentouOTurno = outra > 0 && ::read(aviso[0], &c, 1) == 1;
+        ::close(aviso[0]);
+        if (outra > 0 && !outraTentouOTurno) ::waitpid(outra, &estadoOutra, 0);
+        if (outra > 0 && outraTentouOTurno) m_outra = outra;
+    };
+    std::string status = "Ok";
+    try {
+        auto aberta = motor.AbrirPasta(alvo, alvo);
+        aberta->PlanilhaPorIndice(1)->GravarTexto(1, 1, "geração nova");
+        aberta->Fechar();
+    } catch (const ErroPlanilha& erro) {
+        status = erro.Detalhe();
+    }
+    if (m_outra > 0) ::waitpid(m_outra, &estadoOutra, 0);
+
+    EXPECT_EQ(status, "Ok");
+    EXPECT_TRUE(WIFEXITED(estadoOutra) && WEXITSTATUS(estadoOutra) == 0) << estadoOutra;
+    EXPECT_EQ(motor.AbrirPasta(alvo, alvo)->PlanilhaPorIndice(1)->LerTexto(1, 1), "geração nova");
+    EXPECT_EQ(
+        motor.AbrirPasta(pasta.Arquivo("outro.xlsx"), pasta.Arquivo("x.xlsx"))->PlanilhaPorIndice(1)->LerTexto(1, 1),
+        "outra");
+    EXPECT_EQ(pasta.Conteudo(), (std::vector<std::string>{"modelo.xlsx", "outro.xlsx"}));
+}
+
+// Four processes saving in a loop into one folder: every save goes through and no temporary file is left.
+TEST_F(GravacaoSeguraTeste, QuatroProcessosGravandoNaMesmaPasta)
+{
+    constexpr int kProcessos = 4;
+    constexpr int kGravacoes = 40;
+    std::vector<pid_t> filhos;
+    std::fflush(nullptr);
+    for (int p = 0; p < kProcessos; ++p) {
+        const pid_t filho = ::fork();
+        ASSERT_GE(filho, 0);
+        if (filho == 0) {
+            int falhas = 0;
+            CMotorPlanilha proprio;
+            const std::string arquivo = pasta.Arquivo("modelo" + std::to_string(p) + ".xlsx");
+            for (int g = 0; g < kGravacoes; ++g) {
+                try {
+                    auto nova = proprio.NovaPasta(arquivo);
+                    nova->AdicionarPlanilha("Dados")->GravarInteiro(1, 1, g);
+                    nova->Fechar();
+                } catch (...) {
+                    ++falhas;
+                }
+            }
+            ::_exit(falhas > 0 ? 1 : 0);
+        }
+        filhos.push_back(filho);
+    }
+    int semFalha = 0;
+    for (const pid_t filho : filhos) {
+        int estado = 0;
+        ::waitpid(filho, &estado, 0);
+        if (WIFEXITED(estado) && WEXITSTATUS(estado) == 0) ++semFalha;
+    }
+    EXPECT_EQ(semFalha, kProcessos);
+    EXPECT_EQ(pasta.Conteudo().size(), static_cast<std::size_t>(kProcessos));
 }
 
 } // namespace
