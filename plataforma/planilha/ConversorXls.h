@@ -8,5 +8,12 @@
 // not installed and EscritaFalhou when the conversion fails.
 std::string ConverterParaXls(const std::string& xlsx);
 
+// The file URL of an absolute path, every byte but the unreserved ones and "/" percent-encoded.
+std::string UrlDeArquivo(const std::string& caminho);
+
+// Nothing the conversion starts outlives the program: LibreOffice runs in a process group of its own under a small
+// guardian process that kills that group and removes the private folder (the report and the profile) when the
+// conversion ends, fails, times out, or the program itself ends, even killed.
+
 // True when LibreOffice's soffice can be found on PATH.
 bool ConversorXlsDisponivel();
