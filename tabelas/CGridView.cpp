@@ -63,6 +63,13 @@ CGridView::CGridView(quadro::Document& documento, AmbienteTabela ambiente)
     m_grade->setRefusalReason([this](const QModelIndex& i, const QString& digitado) {
         return m_tabela.MotivoRecusa(i.row(), i.column(), digitado);
     });
+    // A formula refused for its length while typed or pasted: said once the edit is over (a load says it itself).
+    connect(&m_modeloGrade, &QAbstractItemModel::dataChanged, this, [this] {
+        const QString aviso = m_tabela.TomarAvisoFormula();
+        if (aviso.isEmpty()) return;
+        QMetaObject::invokeMethod(
+            this, [this, aviso] { document()->application().services().messages->show(aviso); }, Qt::QueuedConnection);
+    });
     connect(m_grade, &kit::FormulaGrid::contextMenuRequested, this, &CGridView::ExibirMenuContexto);
     connect(m_grade, &kit::FormulaGrid::functionRequested, this, [this] { Executar(ids::FuncaoBarraFormula); });
     m_escolherFuncao = [this]() -> QString {

@@ -9,8 +9,27 @@
 #include <climits>
 #include <cmath>
 #include <set>
+#include <unordered_map>
+#include <utility>
 
 namespace tabelas {
+
+// A list's items often repeat one text (every product of a stage of one kind): it is converted once and every
+// cell shares that one copy, however long it is.
+class TextosConvertidos {
+public:
+    const QString& Converter(const std::wstring& texto)
+    {
+        if (texto.empty()) return m_vazio;
+        const auto [posicao, novo] = m_textos.try_emplace(texto);
+        if (novo) posicao->second = QString::fromStdWString(texto);
+        return posicao->second;
+    }
+
+private:
+    const QString m_vazio;
+    std::unordered_map<std::wstring, QString> m_textos;
+};
 
 namespace {
 
@@ -85,14 +104,14 @@ int ParaInteiro(double v)
 }
 
 template <class R>
-void ParaCelulas(const R& registro, const LayoutTabela& layout, LinhaTabela& linha)
+void ParaCelulas(const R& registro, const LayoutTabela& layout, LinhaTabela& linha, TextosConvertidos& textos)
 {
     const auto& campos = Campos<R>();
     for (std::size_t c = 0; c < layout.colunas.size() && c < campos.size(); ++c) {
         CelulaTabela& celula = linha.celulas[c];
         const double escala = layout.colunas[c].percentual ? 100.0 : 1.0;
         if (auto* t = std::get_if<0>(&campos[c]))
-            celula.texto = QString::fromStdWString(registro.*(*t));
+            celula.texto = textos.Converter(registro.*(*t));
         else if (auto* i = std::get_if<1>(&campos[c]))
             celula.numero = registro.*(*i);
         else
@@ -102,6 +121,16 @@ void ParaCelulas(const R& registro, const LayoutTabela& layout, LinhaTabela& lin
     for (std::size_t c = 0; c < layout.colunas.size(); ++c)
         if (layout.colunas[c].tipo == TipoCelula::SimNao)
             linha.celulas[c].numero = linha.celulas[c].numero == 1 ? 1 : 0;
+}
+
+// The shown texts live in the cells (one copy where items repeat a text); the record keeps only what the table does
+// not show, so that a long text every item shares is not held again once per row. A save takes them from the cells.
+template <class R>
+void SoltarTextosMostrados(R& registro, const LayoutTabela& layout)
+{
+    const auto& campos = Campos<R>();
+    for (std::size_t c = 0; c < layout.colunas.size() && c < campos.size(); ++c)
+        if (auto* t = std::get_if<0>(&campos[c])) std::wstring().swap(registro.*(*t));
 }
 
 template <class R>
@@ -173,17 +202,23 @@ LinhaTabela CTabelaLista::NovaLinha() const
     case Insumos: l.origem = CInsumoRecord{}; break;
     default: l.origem = ItemLista{}; break;
     }
-    PreencherCelulas(l);
+    TextosConvertidos convertidos;
+    PreencherCelulas(l, convertidos);
     // A new item counts in the plot-ratio coefficient unless the user says otherwise.
     for (std::size_t c = 0; c < m_layout.colunas.size(); ++c)
         if (m_layout.colunas[c].tipo == TipoCelula::SimNao) l.celulas[c].numero = 1;
     return l;
 }
 
-void CTabelaLista::PreencherCelulas(LinhaTabela& linha) const
+void CTabelaLista::PreencherCelulas(LinhaTabela& linha, TextosConvertidos& textos) const
 {
     linha.celulas.assign(m_layout.colunas.size(), CelulaTabela{});
-    std::visit([&](const auto& r) { ParaCelulas(r, m_layout, linha); }, linha.origem);
+    std::visit(
+        [&](auto& r) {
+            ParaCelulas(r, m_layout, linha, textos);
+            SoltarTextosMostrados(r, m_layout);
+        },
+        linha.origem);
 }
 
 ResultadoCarga CTabelaLista::Carregar(CModeloEmpImob& modelo, int etapa)
@@ -191,10 +226,11 @@ ResultadoCarga CTabelaLista::Carregar(CModeloEmpImob& modelo, int etapa)
     ResultadoCarga resultado;
     m_etapa = etapa;
     std::vector<LinhaTabela> linhas;
+    TextosConvertidos convertidos;
     auto adicionar = [&](RegistroLinha r) {
         LinhaTabela l;
         l.origem = std::move(r);
-        PreencherCelulas(l);
+        PreencherCelulas(l, convertidos);
         linhas.push_back(std::move(l));
     };
     // A per-stage list: its count, then its items. A count outside 0..999 (a damaged file) is refused by the
@@ -264,12 +300,17 @@ ResultadoCarga CTabelaLista::Carregar(CModeloEmpImob& modelo, int etapa)
             m_linhas.push_back(NovaLinha());
         }
     }
+    m_avisoFormula.clear();
     EnviarTudo();
+    if (const QString aviso = TomarAvisoFormula(); !aviso.isEmpty())
+        resultado.mensagem = resultado.mensagem.isEmpty() ? aviso : resultado.mensagem + QLatin1Char('\n') + aviso;
     m_naoSalvo = false;
     m_desfazer.clear();
     Alterou();
     return resultado;
 }
+
+QString CTabelaLista::TomarAvisoFormula() { return std::exchange(m_avisoFormula, QString()); }
 
 RegistroLinha CTabelaLista::RegistroDaLinha(int l) const
 {
@@ -602,9 +643,15 @@ void CTabelaLista::EnviarCelula(int linha, int coluna)
     case TipoCelula::Texto:
         if (c.texto.isEmpty())
             m_folha.Limpar(l, col);
-        else if (c.texto.startsWith(QLatin1Char('=')))
-            m_folha.DefinirEntrada(l, col, c.texto.toStdString());
-        else
+        else if (c.texto.startsWith(QLatin1Char('='))) {
+            std::string motivo;
+            m_folha.DefinirEntrada(l, col, c.texto.toStdString(), &motivo);
+            if (!motivo.empty() && m_avisoFormula.isEmpty())
+                m_avisoFormula =
+                    QString::fromUtf8(textos::kFormulaRecusada)
+                        .arg(linha + 1)
+                        .arg(QString::fromStdString(Coluna(coluna).titulo), QString::fromStdString(motivo));
+        } else
             m_folha.DefinirValor(l, col, ValorFormula::Texto(c.texto.toStdString()));
         break;
     case TipoCelula::SimNao:

@@ -28,6 +28,8 @@ class CModeloEmpImob;
 
 namespace tabelas {
 
+class TextosConvertidos;
+
 struct CelulaTabela {
     QString texto;     // text cells: what was typed ("=..." is a formula)
     double numero = 0; // number cells (integers held whole); "Sim"/"Não" cells: 1 or 0
@@ -118,6 +120,9 @@ public:
     // Undo: every edit, add, delete and paste can be taken back, the last first, until the stage is loaded again.
     bool PodeDesfazer() const { return !m_desfazer.empty(); }
     bool Desfazer();
+    // Why the first formula refused for its length since the last call was refused ("" when none was), taken
+    // once: a load tells it in its message, an edit or a paste through this.
+    QString TomarAvisoFormula();
     // Text for the clipboard of the block of cells: tab-separated plain text that Colar reads back exactly (numbers
     // without grouping and with every digit they need), and an HTML table with every text escaped.
     struct Copia {
@@ -146,7 +151,7 @@ public:
 
 private:
     LinhaTabela NovaLinha() const;
-    void PreencherCelulas(LinhaTabela& linha) const;
+    void PreencherCelulas(LinhaTabela& linha, TextosConvertidos& textos) const;
     RegistroLinha RegistroDaLinha(int l) const;
     bool ValorDeTexto(const ColunaTabela& coluna, const QString& texto, double& numero, bool estrito) const;
     void Alterou();
@@ -179,6 +184,7 @@ private:
     std::vector<Estado> m_desfazer;
     kit::LocaleNumber m_numeros;
     FolhaFormulas m_folha;
+    QString m_avisoFormula;
 };
 
 } // namespace tabelas

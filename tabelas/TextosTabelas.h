@@ -32,6 +32,8 @@ inline constexpr const char* kColagemRecusada1 =
 inline constexpr const char* kColagemRecusadaN =
     "%1 células não aceitaram o texto colado e ficaram como estavam (uma coluna de números só aceita números, uma "
     "de \"Sim\"/\"Não\" só essas palavras, e as colunas bloqueadas não mudam).";
+inline constexpr const char* kFormulaRecusada =
+    "A fórmula da linha %1, coluna \"%2\", não foi calculada: %3. A célula guarda o texto digitado.";
 
 // The context menu.
 inline constexpr const char* kCopiar = "Copiar";

@@ -172,9 +172,9 @@ private:
 
 } // namespace
 
-std::optional<FormulaCompilada> CompilarFormula(std::string_view texto)
+std::optional<FormulaCompilada> CompilarFormula(std::string_view texto, std::string* motivo)
 {
-    auto tokens = TokenizarFormula(texto);
+    auto tokens = TokenizarFormula(texto, motivo);
     if (!tokens) return {};
     Compilador c(*tokens);
     if (!c.Compilar()) return {};

@@ -126,7 +126,7 @@ std::uint32_t FolhaFormulas::ObterId(int linha, int coluna)
     return id;
 }
 
-bool FolhaFormulas::DefinirEntrada(int linha, int coluna, std::string_view texto)
+bool FolhaFormulas::DefinirEntrada(int linha, int coluna, std::string_view texto, std::string* motivo)
 {
     if (!DentroDosLimites(linha, coluna)) return false;
     if (texto.empty()) {
@@ -134,7 +134,7 @@ bool FolhaFormulas::DefinirEntrada(int linha, int coluna, std::string_view texto
         return true;
     }
     if (texto.front() == '=' && texto.size() > 1) {
-        auto compilada = CompilarFormula(texto.substr(1));
+        auto compilada = CompilarFormula(texto.substr(1), motivo);
         const std::uint32_t id = ObterId(linha, coluna);
         Desligar(id);
         Celula& c = m_celulas[id];

@@ -25,8 +25,9 @@ public:
     // What a user types: "=..." is a formula, "'..." a text kept as typed after the apostrophe, a number with "."
     // as the decimal point a number, TRUE or FALSE a boolean, "" empties the cell, anything else is a text.
     // Returns false when a formula does not parse: the cell keeps its text and shows #NAME?. Cells outside the
-    // sheet's limits are ignored (and false returned).
-    bool DefinirEntrada(int linha, int coluna, std::string_view texto);
+    // sheet's limits are ignored (and false returned). A formula past the length limits is not parsed at all;
+    // motivo, when given, then receives why (in Portuguese).
+    bool DefinirEntrada(int linha, int coluna, std::string_view texto, std::string* motivo = nullptr);
     // A typed constant, numbers bit for bit (as read from a model file).
     void DefinirValor(int linha, int coluna, const ValorFormula& valor);
     void Limpar(int linha, int coluna);

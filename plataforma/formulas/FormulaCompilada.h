@@ -46,4 +46,6 @@ inline constexpr int MaxAninhamentoFormula = 100;
 // The formula of a text after its "=" ("SUM(A1:A3;2)"); nothing when it does not parse: an unknown character, an
 // unbalanced parenthesis, a missing operand, a known function with too few or too many arguments, or nesting
 // deeper than MaxAninhamentoFormula.
-std::optional<FormulaCompilada> CompilarFormula(std::string_view texto);
+// A text longer than MaxCaracteresFormula is refused before it is parsed, and motivo, when given, says why in
+// Portuguese.
+std::optional<FormulaCompilada> CompilarFormula(std::string_view texto, std::string* motivo = nullptr);

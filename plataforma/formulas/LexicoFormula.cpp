@@ -21,8 +21,14 @@ std::size_t FimNome(std::string_view texto, std::size_t i)
 
 } // namespace
 
-std::optional<std::vector<TokenFormula>> TokenizarFormula(std::string_view texto)
+std::optional<std::vector<TokenFormula>> TokenizarFormula(std::string_view texto, std::string* motivo)
 {
+    // Refused before anything is built: a formula of megabytes would otherwise cost a token, an instruction and
+    // a calculation step for every few bytes of it.
+    if (texto.size() > MaxCaracteresFormula && ContarCaracteres(texto) > MaxCaracteresFormula) {
+        if (motivo) *motivo = "a fórmula passa de 8.192 caracteres, o máximo de uma fórmula";
+        return {};
+    }
     std::vector<TokenFormula> tokens;
     std::size_t i = 0;
     while (i < texto.size()) {

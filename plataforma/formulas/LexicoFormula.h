@@ -52,6 +52,11 @@ struct TokenFormula {
     ReferenciaIntervalo intervalo; // a reference is a range whose corners are the same cell
 };
 
+// A formula's text holds at most this many characters (after its "="), as the workbook format allows. A text
+// between quotes inside it is then always shorter than a cell's limit (MaxCaracteresTexto).
+inline constexpr std::size_t MaxCaracteresFormula = 8192;
+
 // The tokens of a formula's text after its "="; nothing when the text holds an unterminated string or a character
-// that begins no token.
-std::optional<std::vector<TokenFormula>> TokenizarFormula(std::string_view texto);
+// that begins no token, or when it passes the limit above, which is checked before any token is made. motivo,
+// when given, receives why a text past the limits was refused (in Portuguese) and is left alone otherwise.
+std::optional<std::vector<TokenFormula>> TokenizarFormula(std::string_view texto, std::string* motivo = nullptr);

@@ -114,10 +114,58 @@ TEST(FolhaFormulas, FormulaInvalidaMostraNome)
     fundo = "=" + fundo + "1" + std::string(200, ')');
     EXPECT_FALSE(f.DefinirEntrada(1, 1, fundo));
     EXPECT_FALSE(f.DefinirEntrada(1, 1, "=" + std::string(100000, '-') + "1"));
+    // The longest formula the format allows, 8,192 characters after the "=", still parses and calculates.
     std::string longa = "=1";
-    for (int i = 0; i < 20000; ++i) longa += "+1";
+    for (int i = 0; i < 4094; ++i) longa += "+1";
+    longa += "+19";
+    ASSERT_EQ(longa.size(), 8193u);
     EXPECT_TRUE(f.DefinirEntrada(1, 1, longa));
-    EXPECT_EQ(f.Valor(1, 1), ValorFormula::Numero(20001));
+    EXPECT_EQ(f.Valor(1, 1), ValorFormula::Numero(4114));
+}
+
+TEST(FolhaFormulas, FormulaAlemDoLimiteEhRecusadaComMotivo)
+{
+    // Formulas past the format's 8,192 characters are refused before they are parsed, with the reason: a formula
+    // of megabytes (or one long quoted text) would otherwise cost seconds and hundreds of megabytes. Characters,
+    // not bytes: a formula of two-byte letters at the limit is accepted.
+    const std::string acentos = "=\"" + [] {
+        std::string t;
+        for (int i = 0; i < 8190; ++i) t += "ç";
+        return t;
+    }() + "\"";
+    struct Caso {
+        const char* nome;
+        std::string entrada;
+        bool valida;
+    };
+    const Caso casos[] = {
+        {"8.193 caracteres", "=1" + std::string(8191, ' ') + "+", false},
+        {"texto entre aspas no limite, em letras de dois bytes", acentos, true},
+        {"16 MB de somas",
+         "=1" +
+             [] {
+                 std::string t;
+                 t.reserve(16u << 20);
+                 while (t.size() < (16u << 20)) t += "+1";
+                 return t;
+             }(),
+         false},
+        {"8 MB entre aspas", "=\"" + std::string(8u << 20, 'x') + "\"", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        FolhaFormulas f;
+        std::string motivo;
+        EXPECT_EQ(f.DefinirEntrada(1, 1, c.entrada, &motivo), c.valida);
+        if (c.valida) {
+            EXPECT_EQ(motivo, "");
+            EXPECT_FALSE(f.Valor(1, 1).EhErro());
+        } else {
+            EXPECT_NE(motivo.find("8.192 caracteres"), std::string::npos) << motivo;
+            EXPECT_EQ(f.TextoExibicao(1, 1), "#NAME?");
+            EXPECT_EQ(f.TextoFormula(1, 1), c.entrada);
+        }
+    }
 }
 
 TEST(FolhaFormulas, ExcluirEInserirLinhasAjustaReferencias)

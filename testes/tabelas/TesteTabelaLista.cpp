@@ -444,4 +444,42 @@ TEST(TabelaLista, FormulasDasCelulasDeTextoEOQueSeGrava)
     EXPECT_EQ(mod.LerProduto(2, 0).tipologia, L"grande");
 }
 
+// The hostile studies, generated: every product of a full stage shares one kind as long as a cell may hold, and
+// their names hold a formula past the format's limit. The shared kind is converted once for the whole table (one
+// buffer, not 999 copies of it); the formulas are refused before they are parsed, and the load says why.
+TEST(TabelaLista, TextoCompartilhadoUmaVezEFormulaLongaRecusada)
+{
+    apoio::ModeloNovo m(1, 2);
+    CModeloEmpImob& mod = *m.modelo;
+    constexpr int kItens = 999;
+    std::wstring formula = L"=1";
+    while (formula.size() < 10000) formula += L"+1";
+    ASSERT_EQ(mod.GravarQtdProdutos(0, kItens), 1);
+    for (int i = 1; i <= kItens; ++i) {
+        CProdutoRecord p;
+        p.tipo = std::wstring(32767, L'k');
+        p.subTipo = formula;
+        p.quantidade = 1;
+        ASSERT_EQ(mod.GravarProduto(i, 0, p, 2, tabelas::Produtos), 1);
+    }
+    m.Reabrir();
+
+    CTabelaLista t(tabelas::Produtos, 2);
+    const tabelas::ResultadoCarga r = t.Carregar(mod, 0);
+    ASSERT_EQ(t.Linhas(), kItens);
+    EXPECT_EQ(t.Celula(0, 0).texto.size(), 32767);
+    EXPECT_EQ(t.Celula(0, 0).texto.constData(), t.Celula(kItens - 1, 0).texto.constData());
+    EXPECT_TRUE(r.mensagem.contains(QStringLiteral("linha 1"))) << r.mensagem.toStdString();
+    EXPECT_TRUE(r.mensagem.contains(QStringLiteral("8.192 caracteres"))) << r.mensagem.toStdString();
+    EXPECT_EQ(t.TextoExibido(5, 1), "#NAME?");
+    // What a save stores for it is the typed text, as for any formula that gives an error.
+    EXPECT_EQ(t.TextoGravado(5, 1), QString::fromStdWString(formula));
+    EXPECT_EQ(t.TomarAvisoFormula(), QString());
+
+    // Typed or pasted, it is refused the same way, and said once.
+    ASSERT_TRUE(t.Editar(3, 2, QString::fromStdWString(formula)));
+    EXPECT_TRUE(t.TomarAvisoFormula().contains(QStringLiteral("linha 4")));
+    EXPECT_EQ(t.TomarAvisoFormula(), QString());
+}
+
 } // namespace
