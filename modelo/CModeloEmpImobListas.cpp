@@ -66,13 +66,25 @@ const CampoLista<CInsumoRecord> kCamposInsumo[] = {
 };
 #undef L
 
-template <class R, std::size_t N>
-R LerRegistro(const IPlanilha& dados, int linha, const CampoLista<R> (&campos)[N], bool comTextos)
+// Empty texts, the commonest of all, leave the remembered one alone.
+template <class Memo>
+std::wstring Converter(std::string utf8, Memo& ultimo)
+{
+    if (utf8.empty()) return {};
+    if (utf8 != ultimo.utf8) {
+        ultimo.largo = Utf8ParaLargo(utf8);
+        ultimo.utf8 = std::move(utf8);
+    }
+    return ultimo.largo;
+}
+
+template <class R, std::size_t N, class Memo>
+R LerRegistro(const IPlanilha& dados, int linha, const CampoLista<R> (&campos)[N], bool comTextos, Memo& ultimo)
 {
     R registro;
     for (const CampoLista<R>& c : campos) {
         if (auto* texto = std::get_if<0>(&c.acesso)) {
-            if (comTextos) *(*texto)(registro) = Utf8ParaLargo(dados.LerTexto(linha, c.coluna));
+            if (comTextos) *(*texto)(registro) = Converter(dados.LerTexto(linha, c.coluna), ultimo);
         } else if (auto* inteiro = std::get_if<1>(&c.acesso)) {
             *(*inteiro)(registro) = dados.LerInteiro(linha, c.coluna);
         } else {
@@ -126,12 +138,13 @@ int GravarQtd(IPlanilha& dados, int etapa, int linhaBase, int qtd, int& cache)
     return 1;
 }
 
-template <class R, std::size_t N>
-std::vector<R> LerLista(const IPlanilha& dados, int etapa, int qtd, const CampoLista<R> (&campos)[N], bool comTextos)
+template <class R, std::size_t N, class Memo>
+std::vector<R> LerLista(const IPlanilha& dados, int etapa, int qtd, const CampoLista<R> (&campos)[N], bool comTextos,
+                        Memo& ultimo)
 {
     std::vector<R> lista;
     lista.reserve(static_cast<std::size_t>(qtd));
-    for (int i = 1; i <= qtd; ++i) lista.push_back(LerRegistro(dados, LinhaItem(i, etapa), campos, comTextos));
+    for (int i = 1; i <= qtd; ++i) lista.push_back(LerRegistro(dados, LinhaItem(i, etapa), campos, comTextos, ultimo));
     return lista;
 }
 
@@ -232,28 +245,28 @@ CProdutoRecord CModeloEmpImob::LerProduto(int item, int etapa)
 {
     const IPlanilha& dados = Dados();
     if (!EtapaValida(etapa) || !ItemNoLimite(item, m_nQtdProdutos)) return {};
-    return LerRegistro(dados, LinhaItem(item, etapa), kCamposProduto, true);
+    return LerRegistro(dados, LinhaItem(item, etapa), kCamposProduto, true, m_ultimoTextoLido);
 }
 
 CItemCUBRecord CModeloEmpImob::LerItemCUB(int item, int etapa)
 {
     const IPlanilha& dados = Dados();
     if (!EtapaValida(etapa) || !ItemNoLimite(item, m_nQtdItensCUB)) return {};
-    return LerRegistro(dados, LinhaItem(item, etapa), kCamposItemCUB, true);
+    return LerRegistro(dados, LinhaItem(item, etapa), kCamposItemCUB, true, m_ultimoTextoLido);
 }
 
 CItemForaCUBRecord CModeloEmpImob::LerItemForaCUB(int item, int etapa)
 {
     const IPlanilha& dados = Dados();
     if (!EtapaValida(etapa) || !ItemNoLimite(item, m_nQtdItensForaCUB)) return {};
-    return LerRegistro(dados, LinhaItem(item, etapa), kCamposItemForaCUB, true);
+    return LerRegistro(dados, LinhaItem(item, etapa), kCamposItemForaCUB, true, m_ultimoTextoLido);
 }
 
 CInsumoRecord CModeloEmpImob::LerInsumo(int item, int etapa)
 {
     const IPlanilha& dados = Dados();
     if (!EtapaValida(etapa) || !ItemNoLimite(item, m_nQtdInsumos)) return {};
-    return LerRegistro(dados, LinhaItem(item, etapa), kCamposInsumo, true);
+    return LerRegistro(dados, LinhaItem(item, etapa), kCamposInsumo, true, m_ultimoTextoLido);
 }
 
 int CModeloEmpImob::GravarProduto(int item, int etapa, const CProdutoRecord& produto, int tipoEstudo, int tipoTabela)
@@ -294,25 +307,25 @@ int CModeloEmpImob::GravarInsumo(int item, int etapa, const CInsumoRecord& insum
 std::vector<CProdutoRecord> CModeloEmpImob::LerProdutosEtapa(int etapa, bool comTextos)
 {
     CarregarProdutosEtapa(etapa);
-    return LerLista(Dados(), etapa, m_nQtdProdutos, kCamposProduto, comTextos);
+    return LerLista(Dados(), etapa, m_nQtdProdutos, kCamposProduto, comTextos, m_ultimoTextoLido);
 }
 
 std::vector<CItemCUBRecord> CModeloEmpImob::LerItensCUBEtapa(int etapa, bool comTextos)
 {
     CarregarItensCUBEtapa(etapa);
-    return LerLista(Dados(), etapa, m_nQtdItensCUB, kCamposItemCUB, comTextos);
+    return LerLista(Dados(), etapa, m_nQtdItensCUB, kCamposItemCUB, comTextos, m_ultimoTextoLido);
 }
 
 std::vector<CItemForaCUBRecord> CModeloEmpImob::LerItensForaCUBEtapa(int etapa, bool comTextos)
 {
     CarregarItensForaCUBEtapa(etapa);
-    return LerLista(Dados(), etapa, m_nQtdItensForaCUB, kCamposItemForaCUB, comTextos);
+    return LerLista(Dados(), etapa, m_nQtdItensForaCUB, kCamposItemForaCUB, comTextos, m_ultimoTextoLido);
 }
 
 std::vector<CInsumoRecord> CModeloEmpImob::LerInsumosEtapa(int etapa, bool comTextos)
 {
     CarregarInsumosEtapa(etapa);
-    return LerLista(Dados(), etapa, m_nQtdInsumos, kCamposInsumo, comTextos);
+    return LerLista(Dados(), etapa, m_nQtdInsumos, kCamposInsumo, comTextos, m_ultimoTextoLido);
 }
 
 TotaisInsumosEtapa CModeloEmpImob::TotalInsumosEtapa(int etapa)
