@@ -1,5 +1,7 @@
 #include "aplicacao/documento/ComandoExportar.h"
 
+#include "plataforma/quadro/Guarded.h"
+
 #include "aplicacao/documento/CMontivelDoc.h"
 #include "aplicacao/documento/IExportacaoRelatorio.h"
 #include "aplicacao/documento/TextosComandos.h"
@@ -142,10 +144,8 @@ void ComandoExportar::Exportar(Formato formato)
     try {
         exportacao->Exportar(m_doc, destino, modo);
         return;
-    } catch (const ErroPlanilha& e) {
-        erro = QString::fromUtf8(e.what());
     } catch (const std::exception& e) {
-        erro = QString::fromUtf8(e.what());
+        erro = quadro::reasonOf(e);
     } catch (...) {
     }
     mensagens.show(Texto(kMsgFalhaExportar).arg(QDir::toNativeSeparators(destino), erro), IMessageService::Icon::Error);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+
+#include <exception>
 #include <functional>
 
 namespace quadro {
@@ -10,5 +13,10 @@ class IMessageService;
 // Everything the framework calls from a Qt event (commands, closing, opening) goes through here, so no exception
 // ever unwinds through Qt's event loop.
 bool guarded(IMessageService& messages, const std::function<void()>& work);
+
+// What the user may read of an exception: the program's own errors carry their reason in Portuguese; the standard
+// library's texts are English and internal ("std::bad_alloc", "basic_string::_M_create"), so those give a reason
+// in Portuguese of their own kind ("memória insuficiente") or none (an empty text).
+QString reasonOf(const std::exception& error);
 
 } // namespace quadro

@@ -175,6 +175,16 @@ TEST_F(ComandoExportarTeste, AFailingExportLeavesTheOldFileAndSaysWhy)
     ASSERT_EQ(mensagens.messages().size(), 1);
     EXPECT_TRUE(mensagens.messages()[0].contains("disco cheio"));
     EXPECT_TRUE(mensagens.messages()[0].startsWith("Não foi possível exportar o relatório"));
+    // No interface or status name reaches the user.
+    EXPECT_FALSE(mensagens.messages()[0].contains("IPastaTrabalho"));
+    EXPECT_FALSE(mensagens.messages()[0].contains("EscritaFalhou"));
+    // Nor the standard library's own text for memory running out.
+    exportacao.exportar = [&](CMontivelDoc&, const QString&, int) -> int { throw std::bad_alloc(); };
+    arquivos.scriptAnswers({alvo});
+    comando->Exportar(Formato::Excel);
+    ASSERT_EQ(mensagens.messages().size(), 2);
+    EXPECT_TRUE(mensagens.messages()[1].contains("memória insuficiente")) << mensagens.messages()[1].toStdString();
+    EXPECT_FALSE(mensagens.messages()[1].contains("std::"));
     // The document goes on as before.
     EXPECT_TRUE(doc->Modelo()->PlanilhaAberta());
 }

@@ -22,6 +22,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <system_error>
+#include <vector>
 
 using namespace quadro;
 
@@ -246,6 +248,25 @@ TEST(Erros, ExcecaoNoTratadorViraMensagemEOProgramaSegue)
     EXPECT_EQ(p.messages.messages()[1], QStringLiteral("Não foi possível concluir a operação."));
     EXPECT_TRUE(p.app.router().execute(12615));
     EXPECT_EQ(depois, 1);
+}
+
+TEST(Erros, TextosDaBibliotecaPadraoNaoChegamAoUsuario)
+{
+    // The standard library's texts are English and internal: the user reads Portuguese only.
+    Programa p;
+    DocTeste* doc = p.novo();
+    doc->onCommand(12613, [] { throw std::bad_alloc(); });
+    doc->onCommand(12614, [] { std::string().reserve(std::string().max_size() + 1); });
+    doc->onCommand(12615, [] { throw std::system_error(std::make_error_code(std::errc::no_such_file_or_directory)); });
+    doc->onCommand(12616, [] { (void)std::vector<int>().at(3); });
+    for (int id : {12613, 12614, 12615, 12616}) EXPECT_TRUE(p.app.router().execute(id));
+    ASSERT_EQ(p.messages.messages().size(), 4);
+    EXPECT_TRUE(p.messages.messages()[0].startsWith(QStringLiteral("Memória insuficiente")));
+    for (const QString& m : p.messages.messages()) {
+        SCOPED_TRACE(m.toStdString());
+        for (const char* ingles : {"std::", "basic_string", "No such file", "vector", "range"})
+            EXPECT_FALSE(m.contains(QLatin1String(ingles)));
+    }
 }
 
 TEST(Documentos, NovoAbrirEFechar)
