@@ -372,10 +372,13 @@ quadro::ChildFrame* CMontivelDoc::CriarFrame(quadro::DocumentTemplate* modelo, Q
     if (!modelo) return nullptr;
     quadro::ChildFrame* frame = modelo->createFrame(*this, true);
     destino = frame;
-    // The reference goes as soon as the view does (the frame itself is deleted later, by the event loop).
+    // The reference goes as soon as the view does (the frame itself is deleted later, by the event loop). A frame
+    // being destroyed deletes its views too, and by then it is no longer a ChildFrame: it is neither cast nor
+    // compared (Qt clears the reference itself a moment later).
     if (quadro::View* vista = frame->activeView())
-        connect(vista, &QObject::destroyed, this, [&destino, frame] {
-            if (destino == frame) destino = nullptr;
+        connect(vista, &QObject::destroyed, this, [&destino, marca = QPointer<QObject>(frame)] {
+            auto* vivo = qobject_cast<quadro::ChildFrame*>(marca.data());
+            if (vivo && destino == vivo) destino = nullptr;
         });
     return frame;
 }

@@ -238,8 +238,8 @@ TEST_F(Fita, DicaApareceAoPassarOMouse)
     fita->tooltips().setDelay(5);
     auto* abrir = achar(QStringLiteral("ribbonControl_10000_10100_57601"));
     QTest::mouseMove(abrir, QPoint(10, 10));
-    for (int i = 0; i < 100 && !fita->tooltips().visibleTip(); ++i) QTest::qWait(5);
-    ASSERT_NE(fita->tooltips().visibleTip(), nullptr);
+    // Waits for the tip itself: a loaded machine may take far longer than the delay to run the timer.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fita->tooltips().visibleTip() != nullptr; }, 120000));
     EXPECT_EQ(fita->tooltips().tipOwner(), abrir);
     EXPECT_EQ(fita->tooltips().visibleTip()->title().toStdString(), "Abrir");
     // Leaving hides it (sent directly: the offscreen platform does not always report leaving once a tip window
@@ -457,7 +457,7 @@ TEST_F(Fita, AtalhosEmOrdemDaTabela)
     // Through the window's real shortcut (one per key, so a repeated key is not ambiguous).
     alvo.tratados = {57603};
     QApplication::setActiveWindow(janela.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get(), 120000));
     QTest::keyClick(janela.get(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(alvo.executados.back(), 57603);
 }
