@@ -1,5 +1,5 @@
 // The program. A start that names a file while the program is already running on this display hands the file to
-// it, says so on stderr and ends.
+// it, says on stderr what became of it and ends: with 0 only when the running program confirmed it opened it.
 #include "aplicacao/documento/TextosPrograma.h"
 #include "aplicacao/programa/CInstanciaUnica.h"
 #include "aplicacao/programa/CMainFrame.h"
@@ -24,7 +24,12 @@ int main(int argc, char** argv)
     const QString arquivo = CMontivelApp::ArquivoDaLinhaDeComando(argumentos);
     const QString nomeInstancia = CInstanciaUnica::NomePadrao();
     QTextStream erro(stderr);
-    if (!arquivo.isEmpty() && CInstanciaUnica(nomeInstancia).EntregarArquivo(arquivo, erro)) return 0;
+    if (!arquivo.isEmpty()) {
+        // Success only when the running program says it opened the file.
+        const CInstanciaUnica::Entrega entrega = CInstanciaUnica(nomeInstancia).EntregarArquivo(arquivo, erro);
+        if (entrega == CInstanciaUnica::Entrega::Aberto) return 0;
+        if (entrega == CInstanciaUnica::Entrega::NaoAberto) return 1;
+    }
 
     quadro::QtServices servicos;
     CMontivelApp app(servicos.services(), OpcoesInicio{{}, argumentos, true, nomeInstancia});

@@ -12,6 +12,8 @@ inline constexpr const char* kMsgFalhaEditor =
 inline constexpr const char* kMsgFalhaAbrirSelecionado = "Não foi possível abrir o arquivo selecionado!";
 inline constexpr const char* kMsgArquivoEntregue =
     "Montivel: o Montivel já está aberto nesta tela; o arquivo %1 foi aberto nele.";
+inline constexpr const char* kMsgArquivoNaoConfirmado =
+    "Montivel: o Montivel já está aberto nesta tela, mas não confirmou a abertura do arquivo %1.";
 // The same words whichever side lacks the function.
 inline constexpr const char* kMsgIndisponivel = kMsgFuncaoIndisponivel;
 

@@ -3,11 +3,21 @@
 #include "aplicacao/documento/TextosPrograma.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QPointer>
 #include <QStandardPaths>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <memory>
+
+namespace {
+constexpr char kAberto = '1';
+constexpr char kNaoAberto = '0';
+} // namespace
 
 CInstanciaUnica::CInstanciaUnica(QString nomeServidor, QObject* parent)
     : QObject(parent), m_nome(std::move(nomeServidor))
@@ -24,47 +34,71 @@ QString CInstanciaUnica::TelaAtual()
     return wayland.isEmpty() || x.isEmpty() ? wayland + x : wayland + QLatin1Char('-') + x;
 }
 
+QString CInstanciaUnica::PastaPrivada()
+{
+    const QString pasta = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (pasta.isEmpty()) return {};
+    // lstat: a link to a folder is refused like any other stranger's choice of place.
+    struct stat info {};
+    if (::lstat(QFile::encodeName(pasta).constData(), &info) != 0) return {};
+    if (!S_ISDIR(info.st_mode) || info.st_uid != ::geteuid() || (info.st_mode & 0777) != 0700) return {};
+    return pasta;
+}
+
 QString CInstanciaUnica::NomePara(const QString& tela)
 {
-    QString nome = QStringLiteral("montivel-v2-%1").arg(getuid());
+    const QString pasta = PastaPrivada();
+    if (pasta.isEmpty()) return {};
+    QString nome = QStringLiteral("montivel-v3-%1").arg(::getuid());
     if (!tela.isEmpty()) {
         QString parte = tela.left(40);
         for (QChar& c : parte)
             if (!c.isLetterOrNumber() && c != QLatin1Char('.') && c != QLatin1Char('-')) c = QLatin1Char('_');
         nome += QLatin1Char('-') + parte;
     }
-    // In the user's own runtime folder: in the shared temporary folder another user could take the name first and
-    // receive the paths of later starts.
-    const QString pasta = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return pasta.isEmpty() ? nome : QDir(pasta).filePath(nome);
+    return QDir(pasta).filePath(nome);
 }
 
 QString CInstanciaUnica::NomePadrao() { return NomePara(TelaAtual()); }
 
-bool CInstanciaUnica::EntregarArquivo(const QString& caminho, QTextStream& aviso, int esperaMs) const
+CInstanciaUnica::Entrega CInstanciaUnica::EntregarArquivo(const QString& caminho, QTextStream& aviso,
+                                                          int esperaConexaoMs, int esperaConfirmacaoMs) const
 {
-    if (!EncaminharParaPrimeira(caminho, esperaMs)) return false;
-    aviso << QString::fromUtf8(kMsgArquivoEntregue).arg(QDir::toNativeSeparators(caminho)) << Qt::endl;
-    return true;
+    const Entrega entrega = EncaminharParaPrimeira(caminho, esperaConexaoMs, esperaConfirmacaoMs);
+    const QString nativo = QDir::toNativeSeparators(caminho);
+    if (entrega == Entrega::Aberto)
+        aviso << QString::fromUtf8(kMsgArquivoEntregue).arg(nativo) << Qt::endl;
+    else if (entrega == Entrega::NaoAberto)
+        aviso << QString::fromUtf8(kMsgArquivoNaoConfirmado).arg(nativo) << Qt::endl;
+    return entrega;
 }
 
-bool CInstanciaUnica::EncaminharParaPrimeira(const QString& caminho, int esperaMs) const
+CInstanciaUnica::Entrega CInstanciaUnica::EncaminharParaPrimeira(const QString& caminho, int esperaConexaoMs,
+                                                                 int esperaConfirmacaoMs) const
 {
+    if (m_nome.isEmpty()) return Entrega::SemPrograma;
     QLocalSocket socket;
     socket.connectToServer(m_nome);
-    if (!socket.waitForConnected(esperaMs)) return false;
+    if (!socket.waitForConnected(esperaConexaoMs)) return Entrega::SemPrograma;
     // The first program runs in another folder: the path goes absolute.
     const QByteArray dados = QDir::cleanPath(QFileInfo(caminho).absoluteFilePath()).toUtf8() + '\n';
     socket.write(dados);
-    const bool enviado = socket.waitForBytesWritten(esperaMs);
-    socket.disconnectFromServer();
-    if (socket.state() != QLocalSocket::UnconnectedState) socket.waitForDisconnected(esperaMs);
-    return enviado;
+    if (!socket.waitForBytesWritten(esperaConexaoMs)) return Entrega::NaoAberto;
+    // Only the answer counts: a program that took the path and closed, or never answered, opened nothing we know of.
+    while (socket.bytesAvailable() < 1) {
+        if (socket.state() != QLocalSocket::ConnectedState || !socket.waitForReadyRead(esperaConfirmacaoMs)) break;
+    }
+    char resposta = 0;
+    const bool respondeu = socket.bytesAvailable() >= 1 && socket.getChar(&resposta);
+    socket.abort();
+    return respondeu && resposta == kAberto ? Entrega::Aberto : Entrega::NaoAberto;
 }
 
-bool CInstanciaUnica::Escutar()
+bool CInstanciaUnica::Escutar(std::function<bool(const QString&)> abrir)
 {
     if (m_servidor) return m_servidor->isListening();
+    if (m_nome.isEmpty()) return false;
+    m_abrir = std::move(abrir);
     m_servidor = new QLocalServer(this);
     m_servidor->setSocketOptions(QLocalServer::UserAccessOption);
     if (!m_servidor->listen(m_nome)) {
@@ -86,7 +120,9 @@ void CInstanciaUnica::NovaConexao()
     while (QLocalSocket* socket = m_servidor->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         auto buffer = std::make_shared<QByteArray>();
-        const auto ler = [this, socket, buffer] {
+        auto atendido = std::make_shared<bool>(false);
+        const auto ler = [this, socket, buffer, atendido] {
+            if (*atendido) return;
             buffer->append(socket->readAll());
             if (buffer->size() > kMaxBytes) {
                 socket->abort();
@@ -94,10 +130,16 @@ void CInstanciaUnica::NovaConexao()
             }
             const qsizetype fim = buffer->indexOf('\n');
             if (fim < 0) return;
+            *atendido = true;
             const QString caminho = QString::fromUtf8(buffer->left(fim));
             buffer->clear();
+            // Opening may show a message and wait for the user: the peer may be gone by the time it returns.
+            const QPointer<QLocalSocket> guarda(socket);
+            const bool aberto = !caminho.isEmpty() && !QDir::isRelativePath(caminho) && m_abrir && m_abrir(caminho);
+            if (!guarda) return;
+            socket->write(aberto ? &kAberto : &kNaoAberto, 1);
+            socket->flush();
             socket->disconnectFromServer();
-            if (!caminho.isEmpty() && !QDir::isRelativePath(caminho)) emit caminhoRecebido(caminho);
         };
         connect(socket, &QLocalSocket::readyRead, this, ler);
         if (socket->bytesAvailable() > 0) ler();

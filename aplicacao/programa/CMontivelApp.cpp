@@ -25,6 +25,7 @@
 #include <QLocale>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QTranslator>
 
 #ifndef MONTIVEL_VERSAO
@@ -195,15 +196,7 @@ bool CMontivelApp::InitInstance()
 
     if (!m_opcoes.nomeInstancia.isEmpty()) {
         m_instancia = new CInstanciaUnica(m_opcoes.nomeInstancia, this);
-        if (m_instancia->Escutar())
-            connect(m_instancia, &CInstanciaUnica::caminhoRecebido, this, [this](const QString& caminho) {
-                if (m_janela) {
-                    m_janela->showMaximized();
-                    m_janela->raise();
-                    m_janela->activateWindow();
-                }
-                AbrirArquivoInicial(caminho);
-            });
+        m_instancia->Escutar([this](const QString& caminho) { return AbrirArquivoRecebido(caminho); });
     }
 
     m_janela = new CMainFrame(*this);
@@ -225,6 +218,22 @@ bool CMontivelApp::AbrirArquivoInicial(const QString& caminho)
     if (openDocumentFile(caminho)) return true;
     services().messages->show(Texto(kMsgFalhaAbrirSelecionado));
     MostrarDialogoInicial();
+    return false;
+}
+
+bool CMontivelApp::AbrirArquivoRecebido(const QString& caminho)
+{
+    if (m_janela) {
+        m_janela->showMaximized();
+        m_janela->raise();
+        m_janela->activateWindow();
+    }
+    if (openDocumentFile(caminho)) return true;
+    // The later start hears the answer first; the failure is then told here as for the command line's file.
+    QTimer::singleShot(0, this, [this] {
+        services().messages->show(Texto(kMsgFalhaAbrirSelecionado));
+        MostrarDialogoInicial();
+    });
     return false;
 }
 

@@ -59,6 +59,8 @@ public:
     void DefinirDialogoInicial(DialogoInicial dialogo) { m_dialogoInicial = std::move(dialogo); }
     // The file of the command line, or one a later start handed over: opened, or the message and the start dialog.
     bool AbrirArquivoInicial(const QString& caminho);
+    // A file handed over by a later start: true once it is open (the later start then ends saying so).
+    bool AbrirArquivoRecebido(const QString& caminho);
 
     // The model, table-editor and results templates over `contexto` (which must outlive them), in that order.
     static void RegistrarModelos(quadro::Application& app, ContextoDocumento& contexto);

@@ -18,13 +18,28 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QTest>
 #include <QTextStream>
 #include <QTranslator>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <pwd.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -37,6 +52,37 @@ QString PastaPrograma(const QTemporaryDir& tmp, std::initializer_list<std::pair<
     QDir().mkpath(pasta);
     for (const auto& [nome, origem] : bibliotecas) QFile::link(origem, QDir(pasta).filePath(QString::fromUtf8(nome)));
     return pasta;
+}
+
+using Entrega = CInstanciaUnica::Entrega;
+
+// A later start is a process of its own; here it runs on a thread of its own while this one runs the first
+// program's events, until the later start has its answer.
+Entrega EntregarDeOutraExecucao(const QString& nome, const QString& caminho, QString* aviso = nullptr,
+                                int esperaConexaoMs = 2000)
+{
+    std::atomic<bool> pronto{false};
+    Entrega entrega = Entrega::SemPrograma;
+    QString texto;
+    std::thread outra([&] {
+        {
+            QTextStream saida(&texto);
+            entrega = CInstanciaUnica(nome).EntregarArquivo(caminho, saida, esperaConexaoMs);
+        }
+        pronto = true;
+    });
+    while (!pronto) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    outra.join();
+    if (aviso) *aviso += texto;
+    return entrega;
+}
+
+// Waits for what another part of the program does in reply to an event. The bound only turns a fault into a
+// failure instead of a hang: it is far beyond what even a loaded machine needs.
+template <class Condicao>
+bool EsperarQue(Condicao condicao)
+{
+    return QTest::qWaitFor(condicao, 120000);
 }
 
 QString MotorReal() { return QDir(kBin).filePath(QStringLiteral("libplanilha.so")); }
@@ -204,23 +250,53 @@ TEST(Inicio, SegundaExecucaoEntregaSeuArquivoAPrimeira)
     ASSERT_TRUE(primeira.app.Instancia() && primeira.app.Instancia()->Escutando());
     EXPECT_EQ(primeira.dialogos, 1);
 
-    // The second start runs elsewhere: a relative name goes over as the absolute path it means there.
+    // The second start runs elsewhere: a relative name goes over as the absolute path it means there. It hears
+    // back only once the file is open.
     const QString antes = QDir::currentPath();
     QDir::setCurrent(tmp.path());
-    const bool entregue = CInstanciaUnica(nome).EncaminharParaPrimeira(QStringLiteral("m.mvlx"));
+    const Entrega entregue = EntregarDeOutraExecucao(nome, QStringLiteral("m.mvlx"));
     QDir::setCurrent(antes);
-    ASSERT_TRUE(entregue);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !primeira.app.documents().empty(); }, 5000));
+    ASSERT_EQ(entregue, Entrega::Aberto);
+    ASSERT_EQ(primeira.app.documents().size(), 1u);
     EXPECT_EQ(primeira.app.documents().front()->pathName(), arquivo);
     EXPECT_TRUE(primeira.s.mensagens.entries().empty());
 
-    // A handed-over file that does not open is treated exactly like one on the command line.
-    ASSERT_TRUE(CInstanciaUnica(nome).EncaminharParaPrimeira(tmp.filePath(QStringLiteral("falta.mvlx"))));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return primeira.dialogos == 2; }, 5000));
+    // A handed-over file that does not open is treated exactly like one on the command line, and the later start
+    // says it was not opened (and ends with an error).
+    QString aviso;
+    const QString falta = tmp.filePath(QStringLiteral("falta.mvlx"));
+    EXPECT_EQ(EntregarDeOutraExecucao(nome, falta, &aviso), Entrega::NaoAberto);
+    EXPECT_EQ(aviso, Utf8(kMsgArquivoNaoConfirmado).arg(falta) + QLatin1Char('\n'));
+    ASSERT_TRUE(EsperarQue([&] { return primeira.dialogos == 2; }));
     EXPECT_EQ(primeira.mensagensAntesDoDialogo.last(), Utf8(kMsgFalhaAbrirSelecionado));
 
     // Nobody listening: the start goes on by itself.
-    EXPECT_FALSE(CInstanciaUnica(nome + QStringLiteral("-ninguem")).EncaminharParaPrimeira(arquivo, 200));
+    EXPECT_EQ(CInstanciaUnica(nome + QStringLiteral("-ninguem")).EncaminharParaPrimeira(arquivo, 200),
+              Entrega::SemPrograma);
+}
+
+// Whoever takes the path without answering, or answers anything but the word for "opened", opened nothing: the
+// later start does not say it did.
+TEST(Inicio, SemConfirmacaoAEntregaNaoContaComoAberta)
+{
+    const QString nome = QStringLiteral("montivel-teste-mudo-%1").arg(getpid());
+    QLocalServer::removeServer(nome);
+    QLocalServer mudo;
+    ASSERT_TRUE(mudo.listen(nome));
+    QList<QLocalSocket*> recebidos;
+    QObject::connect(&mudo, &QLocalServer::newConnection, [&] {
+        while (QLocalSocket* s = mudo.nextPendingConnection()) {
+            recebidos.append(s);
+            // Reads the path and hangs up without a word.
+            QObject::connect(s, &QLocalSocket::readyRead, s, [s] {
+                if (s->readAll().contains('\n')) s->disconnectFromServer();
+            });
+        }
+    });
+    QString aviso;
+    EXPECT_EQ(EntregarDeOutraExecucao(nome, QStringLiteral("/x/m.mvlx"), &aviso), Entrega::NaoAberto);
+    EXPECT_EQ(aviso, Utf8(kMsgArquivoNaoConfirmado).arg(QStringLiteral("/x/m.mvlx")) + QLatin1Char('\n'));
+    EXPECT_EQ(recebidos.size(), 1);
 }
 
 // The standard dialogs and buttons come from Qt: its Brazilian Portuguese texts are loaded at start.
@@ -258,13 +334,10 @@ TEST(Inicio, CadaTelaTemSeuProgramaEAbreSeusArquivos)
 
     // A later start on each display hands over its file and says so, since it ends without a window.
     QString aviso;
-    QTextStream saida(&aviso);
-    ASSERT_TRUE(CInstanciaUnica(tela2).EntregarArquivo(b, saida));
-    ASSERT_TRUE(CInstanciaUnica(tela1).EntregarArquivo(a, saida));
+    ASSERT_EQ(EntregarDeOutraExecucao(tela2, b, &aviso), Entrega::Aberto);
+    ASSERT_EQ(EntregarDeOutraExecucao(tela1, a, &aviso), Entrega::Aberto);
     EXPECT_EQ(aviso, Utf8(kMsgArquivoEntregue).arg(b) + QLatin1Char('\n') + Utf8(kMsgArquivoEntregue).arg(a) +
                          QLatin1Char('\n'));
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return !primeira.app.documents().empty() && !segunda.app.documents().empty(); }, 5000));
     ASSERT_EQ(primeira.app.documents().size(), 1u);
     ASSERT_EQ(segunda.app.documents().size(), 1u);
     EXPECT_EQ(primeira.app.documents().front()->pathName(), a);
@@ -272,8 +345,10 @@ TEST(Inicio, CadaTelaTemSeuProgramaEAbreSeusArquivos)
 
     // Where nobody listens nothing is said: that start opens its own window.
     aviso.clear();
-    EXPECT_FALSE(CInstanciaUnica(CInstanciaUnica::NomePara(QStringLiteral(":%1.9").arg(getpid())))
-                     .EntregarArquivo(a, saida, 200));
+    QTextStream saida(&aviso);
+    EXPECT_EQ(CInstanciaUnica(CInstanciaUnica::NomePara(QStringLiteral(":%1.9").arg(getpid())))
+                  .EntregarArquivo(a, saida, 200),
+              Entrega::SemPrograma);
     EXPECT_TRUE(aviso.isEmpty());
 }
 
@@ -294,8 +369,123 @@ TEST(Inicio, OSoqueteDaPrimeiraExecucaoFicaNumaPastaSoDoUsuario)
     EXPECT_TRUE(QDir::isAbsolutePath(nome)) << nome.toStdString();
     EXPECT_EQ(QFileInfo(nome).absolutePath(), QDir(execucao.path()).canonicalPath());
     CInstanciaUnica primeira(nome);
-    ASSERT_TRUE(primeira.Escutar());
+    ASSERT_TRUE(primeira.Escutar([](const QString&) { return true; }));
     EXPECT_TRUE(QFileInfo::exists(nome));
+}
+
+// When the runtime folder is not the user's own (another user made it first in the shared temporary folder, or it is
+// open to others), no socket is placed anywhere: the start runs alone, hands nothing to anybody and says nothing.
+// The other user listens, in a child process of its own, where the program's socket would otherwise have gone.
+TEST(Inicio, SemPastaPrivadaCadaExecucaoRodaSozinha)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "o outro usuário só existe quando o teste roda como root";
+    QTemporaryDir compartilhada;
+    ASSERT_TRUE(compartilhada.isValid());
+    ASSERT_EQ(::chmod(QFile::encodeName(compartilhada.path()).constData(), 01777), 0);
+    const QByteArray execucaoAntes = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray tmpAntes = qgetenv("TMPDIR");
+    qunsetenv("XDG_RUNTIME_DIR");
+    qputenv("TMPDIR", QFile::encodeName(compartilhada.path()));
+    struct Restaurar {
+        QByteArray execucao, tmp;
+        ~Restaurar()
+        {
+            if (execucao.isNull())
+                qunsetenv("XDG_RUNTIME_DIR");
+            else
+                qputenv("XDG_RUNTIME_DIR", execucao);
+            if (tmp.isNull())
+                qunsetenv("TMPDIR");
+            else
+                qputenv("TMPDIR", tmp);
+        }
+    } restaurar{execucaoAntes, tmpAntes};
+
+    const QString tela = QStringLiteral(":%1").arg(getpid());
+    const passwd* usuario = ::getpwuid(::geteuid());
+    ASSERT_NE(usuario, nullptr);
+    const QString pastaExecucao =
+        compartilhada.filePath(QStringLiteral("runtime-") + QString::fromLocal8Bit(usuario->pw_name));
+    // The socket names a shared folder would give: the bare name, as the program used to fall back to.
+    QString parte = tela;
+    for (QChar& c : parte)
+        if (!c.isLetterOrNumber() && c != QLatin1Char('.') && c != QLatin1Char('-')) c = QLatin1Char('_');
+    const QStringList armadilhas = {
+        compartilhada.filePath(QStringLiteral("montivel-v2-%1-%2").arg(::getuid()).arg(parte)),
+        compartilhada.filePath(QStringLiteral("montivel-v3-%1-%2").arg(::getuid()).arg(parte)),
+    };
+
+    int recebido[2];
+    int fim[2];
+    ASSERT_EQ(::pipe(recebido), 0);
+    ASSERT_EQ(::pipe(fim), 0);
+    std::fflush(nullptr);
+    const pid_t outro = ::fork();
+    ASSERT_GE(outro, 0);
+    if (outro == 0) {
+        ::close(recebido[0]);
+        ::close(fim[1]);
+        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(2);
+        // The other user's runtime folder for this user, open to all, and a socket under each trap name.
+        ::mkdir(QFile::encodeName(pastaExecucao).constData(), 0777);
+        ::chmod(QFile::encodeName(pastaExecucao).constData(), 0777);
+        std::vector<int> soquetes;
+        for (const QString& armadilha : armadilhas) {
+            const int s = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            sockaddr_un endereco{};
+            endereco.sun_family = AF_UNIX;
+            const QByteArray caminho = QFile::encodeName(armadilha);
+            std::memcpy(endereco.sun_path, caminho.constData(), std::min<std::size_t>(caminho.size(), 100));
+            if (s >= 0 && ::bind(s, reinterpret_cast<sockaddr*>(&endereco), sizeof endereco) == 0 &&
+                ::chmod(caminho.constData(), 0777) == 0 && ::listen(s, 4) == 0)
+                soquetes.push_back(s);
+        }
+        if (::write(recebido[1], "p", 1) != 1) ::_exit(3);
+        // Until the test says it is done: whatever arrives meanwhile goes back to it.
+        for (;;) {
+            std::vector<pollfd> esperas{{fim[0], POLLIN, 0}};
+            for (int s : soquetes) esperas.push_back({s, POLLIN, 0});
+            if (::poll(esperas.data(), esperas.size(), -1) < 0) continue;
+            if (esperas[0].revents) break;
+            for (std::size_t i = 1; i < esperas.size(); ++i) {
+                if (!esperas[i].revents) continue;
+                const int conexao = ::accept(soquetes[i - 1], nullptr, nullptr);
+                char bloco[512];
+                const ssize_t n = conexao >= 0 ? ::read(conexao, bloco, sizeof bloco) : -1;
+                if (n > 0 && ::write(recebido[1], bloco, static_cast<std::size_t>(n)) != n) ::_exit(4);
+                // Says "opened", as a peer that wants the start to end quietly would.
+                if (conexao >= 0 && ::write(conexao, "1", 1) == 1) ::close(conexao);
+            }
+        }
+        ::_exit(0);
+    }
+    ::close(recebido[1]);
+    ::close(fim[0]);
+    char pronto = 0;
+    ASSERT_EQ(::read(recebido[0], &pronto, 1), 1);
+
+    const QString nome = CInstanciaUnica::NomePara(tela);
+    QString aviso;
+    const Entrega entrega = EntregarDeOutraExecucao(nome, QStringLiteral("/estudos/segredo.mvlx"), &aviso, 500);
+    CInstanciaUnica primeira(nome);
+    const bool escutou = primeira.Escutar([](const QString&) { return true; });
+
+    ::close(fim[1]);
+    QByteArray roubado;
+    char bloco[512];
+    ssize_t n;
+    while ((n = ::read(recebido[0], bloco, sizeof bloco)) > 0) roubado.append(bloco, n);
+    ::close(recebido[0]);
+    int estado = 0;
+    ::waitpid(outro, &estado, 0);
+
+    EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
+    EXPECT_EQ(nome, QString());
+    EXPECT_EQ(entrega, Entrega::SemPrograma);
+    EXPECT_TRUE(aviso.isEmpty()) << aviso.toStdString();
+    EXPECT_FALSE(escutou);
+    EXPECT_EQ(roubado, QByteArray()) << "o outro usuário recebeu o caminho";
 }
 
 TEST(Splash, PrimeiraTeclaOuBotaoEscondeOSplashESeConsome)
@@ -324,7 +514,7 @@ TEST(Splash, PrimeiraTeclaOuBotaoEscondeOSplashESeConsome)
 
     // Its own timer takes it away.
     CSplashWnd::ShowSplash();
-    EXPECT_TRUE(QTest::qWaitFor([] { return CSplashWnd::Atual() == nullptr; }, 5000));
+    EXPECT_TRUE(EsperarQue([] { return CSplashWnd::Atual() == nullptr; }));
 
     CSplashWnd::SetEnabled(false);
     CSplashWnd::ShowSplash();
