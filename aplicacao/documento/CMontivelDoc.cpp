@@ -456,3 +456,5 @@ void CMontivelDoc::EntradasAlteradas()
     FecharFrame(m_pFrameResultados);
     updateAllViews();
 }
+
+int CMontivelDoc::TipoEstudo() const { return m_pModelo ? m_pModelo->Propriedades().TipoEstudo : 0; }

@@ -106,7 +106,8 @@ public:
     // The Monte Carlo variables and samples the last scenario run read, kept between the commands.
     EstadoMonteCarlo& MonteCarlo() { return m_monteCarlo; }
 
-    int m_nTipoEstudo = 0;
+    // The open model's study kind (0 without a model): read from the model, so no command can leave it stale.
+    int TipoEstudo() const;
 
 private:
     std::unique_ptr<CModeloEmpImob> CriarModelo(const QString& caminho) const;

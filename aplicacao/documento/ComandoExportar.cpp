@@ -138,8 +138,7 @@ void ComandoExportar::Exportar(Formato formato)
     }
 
     modelo->LerCabecalho();
-    m_doc.m_nTipoEstudo = modelo->Propriedades().TipoEstudo;
-    const int modo = Modo(m_doc.m_nTipoEstudo, formato);
+    const int modo = Modo(m_doc.TipoEstudo(), formato);
     QString erro;
     try {
         exportacao->Exportar(m_doc, destino, modo);

@@ -44,7 +44,6 @@ CModeloEmpImob* ComandosCalculo::PrepararCalculo()
     CModeloEmpImob* modelo = m_doc.Modelo();
     if (!modelo) return nullptr;
     modelo->LerCabecalho();
-    m_doc.m_nTipoEstudo = modelo->Propriedades().TipoEstudo;
     const CExecucaoModelo verificacao(*modelo);
     const ResultadoValidacao validacao = verificacao.ValidarDados();
     if (!validacao.Valido()) {

@@ -41,7 +41,6 @@ ComandosDocumento::ComandosDocumento(CMontivelDoc& documento)
         if (!ComandoDoDocumento(id)) continue;
         d.onUpdate(id, [this, id](quadro::CommandState& estado) {
             const EstadoHabilitacao e = Estado(m_doc.Modelo());
-            if (m_doc.Modelo()) m_doc.m_nTipoEstudo = e.tipoEstudo;
             estado.enable(m_doc.Modelo() != nullptr && ComandoHabilitado(e, id));
         });
     }

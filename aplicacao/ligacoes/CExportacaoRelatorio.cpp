@@ -24,5 +24,5 @@ int CExportacaoRelatorio::Exportar(CMontivelDoc& documento, const QString& saida
             servicos.messages->show(QString::fromUtf8(kMsgRelatorioNaoAberto).arg(QDir::toNativeSeparators(arquivo)),
                                     quadro::IMessageService::Icon::Information);
     };
-    return pedido.Exportar(*modelo, documento.m_nTipoEstudo, saida.toStdString(), modo);
+    return pedido.Exportar(*modelo, documento.TipoEstudo(), saida.toStdString(), modo);
 }

@@ -76,7 +76,7 @@ public:
     bool Disponivel() const override { return true; }
     int Exportar(CMontivelDoc& d, const QString& saida, int modo) override
     {
-        chamadas.push_back({saida, modo, d.m_nTipoEstudo});
+        chamadas.push_back({saida, modo, d.TipoEstudo()});
         return exportar ? exportar(d, saida, modo) : 1;
     }
 };

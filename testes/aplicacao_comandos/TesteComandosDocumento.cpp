@@ -36,10 +36,9 @@ protected:
 TEST_F(ComandosDocumentoTeste, ResultSheetsFollowTheStoredResults)
 {
     AbrirComo(1);
-    doc->m_nTipoEstudo = 0;
     for (int id : {ID_RES_FLUXO_CAIXA, ID_RES_EFETIVOS, ID_RES_GRAFICOS, ID_MC_CALCULAR, ID_TDAR})
         EXPECT_FALSE(Habilitado(id)) << id;
-    EXPECT_EQ(doc->m_nTipoEstudo, 1); // kept current by the idle pass
+    EXPECT_EQ(doc->TipoEstudo(), 1); // the open model's kind
     EXPECT_TRUE(Habilitado(ID_CALCULAR));
     EXPECT_FALSE(Habilitado(ID_DADOS_EMPRESTIMOS));
 
