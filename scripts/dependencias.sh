@@ -8,7 +8,7 @@ PACOTES=(
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-charts-dev libqt6svg6 qt6-qpa-plugins
   libgl-dev libxkbcommon-dev
   libeigen3-dev libboost-math-dev
-  libzip-dev zlib1g-dev libpugixml-dev libexpat1-dev zipcmp zipmerge ziptool
+  libzip-dev zlib1g-dev libdeflate-dev libpugixml-dev libexpat1-dev zipcmp zipmerge ziptool
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 python3-openpyxl libreoffice-calc-nogui poppler-utils
   clang clang-format libclang-rt-14-dev

@@ -2,6 +2,7 @@
 
 #include "plataforma/planilha/ErroPlanilha.h"
 
+#include <libdeflate.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -15,7 +16,7 @@ namespace {
 const char* const Interface = "IPastaTrabalho";
 
 // Fast deflate: the members are highly repetitive XML, and level 1 keeps the save of a large sheet quick at a
-// small cost in size.
+// small cost in size (libdeflate's level 1 still packs a little tighter than zlib's).
 constexpr int NivelCompressao = 1;
 // 1980-01-01 00:00, the first time a zip entry can hold, in the format's MS-DOS fields.
 constexpr std::uint16_t HoraMembros = 0;
@@ -27,48 +28,6 @@ constexpr std::size_t MaxTrabalhadores = 4;
 [[noreturn]] void Falhar(const std::string& detalhe)
 {
     throw ErroPlanilha(StatusPlanilha::EscritaFalhou, Interface, "não foi possível montar o pacote (" + detalhe + ")");
-}
-
-void Iniciar(z_stream& fluxo)
-{
-    fluxo = z_stream{};
-    // Raw deflate (negative window bits): the zip entry carries its own sizes and checksum.
-    if (deflateInit2(&fluxo, NivelCompressao, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
-        Falhar("memória para compressão");
-}
-
-// Deflates entrada onto the end of saida. A final piece ends the stream; any other ends on a byte boundary, so
-// that the next piece, deflated on its own, can follow it.
-bool Deflacionar(z_stream& fluxo, std::string_view entrada, std::string& saida, bool final)
-{
-    if (deflateReset(&fluxo) != Z_OK) return false;
-    fluxo.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(entrada.data()));
-    fluxo.avail_in = static_cast<uInt>(entrada.size());
-    std::size_t escrito = saida.size();
-    saida.resize(escrito + deflateBound(&fluxo, static_cast<uLong>(entrada.size())) + 16);
-    for (;;) {
-        fluxo.next_out = reinterpret_cast<Bytef*>(saida.data() + escrito);
-        fluxo.avail_out = static_cast<uInt>(saida.size() - escrito);
-        const int r = deflate(&fluxo, final ? Z_FINISH : Z_SYNC_FLUSH);
-        if (r == Z_STREAM_ERROR) return false;
-        escrito = saida.size() - fluxo.avail_out;
-        if (final ? r == Z_STREAM_END : fluxo.avail_in == 0 && fluxo.avail_out != 0) break;
-        saida.resize(saida.size() + 65536);
-    }
-    saida.resize(escrito);
-    return true;
-}
-
-std::uint32_t Crc(std::uint32_t crc, std::string_view dados)
-{
-    // zlib takes at most 4 GiB - 1 per call.
-    while (!dados.empty()) {
-        const std::size_t n = std::min<std::size_t>(dados.size(), 1u << 30);
-        crc =
-            static_cast<std::uint32_t>(crc32(crc, reinterpret_cast<const Bytef*>(dados.data()), static_cast<uInt>(n)));
-        dados.remove_prefix(n);
-    }
-    return crc;
 }
 
 void Poe16(std::string& s, std::uint16_t v)
@@ -100,6 +59,63 @@ std::uint32_t Cabe32(std::uint64_t valor)
 
 } // namespace
 
+// One thread's compressors. A piece that ends its member is deflated by libdeflate in one call (twice zlib's
+// speed on these members, and no stream to reset); a piece the member goes on after must end on a byte boundary
+// without ending the stream, which only zlib can do. A final piece starts with no history either way, so it
+// follows zlib's pieces as one valid stream. Each compressor is set up on its first piece and then serves every
+// piece it gets (setting one up is most of the cost of a small member).
+struct EscritorZip::Compressor {
+    libdeflate_compressor* inteiro = nullptr;
+    std::unique_ptr<z_stream> fluxo;
+
+    Compressor() = default;
+    Compressor(const Compressor&) = delete;
+    Compressor& operator=(const Compressor&) = delete;
+    ~Compressor()
+    {
+        if (inteiro) libdeflate_free_compressor(inteiro);
+        if (fluxo) deflateEnd(fluxo.get());
+    }
+
+    // Deflates entrada onto the end of saida. A final piece ends the stream; any other ends on a byte boundary,
+    // so that the next piece, deflated on its own, can follow it. False when memory runs out.
+    bool Deflacionar(std::string_view entrada, std::string& saida, bool final)
+    {
+        const std::size_t escrito = saida.size();
+        if (final) {
+            if (!inteiro && !(inteiro = libdeflate_alloc_compressor(NivelCompressao))) return false;
+            saida.resize(escrito + libdeflate_deflate_compress_bound(inteiro, entrada.size()));
+            const std::size_t n = libdeflate_deflate_compress(inteiro, entrada.data(), entrada.size(),
+                                                              saida.data() + escrito, saida.size() - escrito);
+            saida.resize(escrito + n);
+            return n > 0;
+        }
+        if (!fluxo) {
+            auto novo = std::make_unique<z_stream>();
+            // Raw deflate (negative window bits): the zip entry carries its own sizes and checksum.
+            if (deflateInit2(novo.get(), NivelCompressao, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return false;
+            fluxo = std::move(novo);
+        } else if (deflateReset(fluxo.get()) != Z_OK) {
+            return false;
+        }
+        z_stream& z = *fluxo;
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(entrada.data()));
+        z.avail_in = static_cast<uInt>(entrada.size());
+        std::size_t feito = escrito;
+        saida.resize(feito + deflateBound(&z, static_cast<uLong>(entrada.size())) + 16);
+        for (;;) {
+            z.next_out = reinterpret_cast<Bytef*>(saida.data() + feito);
+            z.avail_out = static_cast<uInt>(saida.size() - feito);
+            if (deflate(&z, Z_SYNC_FLUSH) == Z_STREAM_ERROR) return false;
+            feito = saida.size() - z.avail_out;
+            if (z.avail_in == 0 && z.avail_out != 0) break;
+            saida.resize(saida.size() + 65536);
+        }
+        saida.resize(feito);
+        return true;
+    }
+};
+
 // A piece of a member to deflate: the member's first, its last, or both.
 struct EscritorZip::Tarefa {
     std::size_t membro = 0;
@@ -108,11 +124,11 @@ struct EscritorZip::Tarefa {
     bool primeiro = false, final = false;
     bool pronta = false, falhou = false;
 
-    void Executar(z_stream& fluxo)
+    void Executar(Compressor& compressor)
     {
-        crc = Crc(static_cast<std::uint32_t>(crc32(0, nullptr, 0)), entrada);
+        crc = libdeflate_crc32(0, entrada.data(), entrada.size());
         saida.clear();
-        falhou = !Deflacionar(fluxo, entrada, saida, final);
+        falhou = !compressor.Deflacionar(entrada, saida, final);
     }
 };
 
@@ -146,8 +162,7 @@ struct EscritorZip::Paralelo {
 
     void Trabalhar()
     {
-        z_stream fluxo{};
-        const bool pronto = deflateInit2(&fluxo, NivelCompressao, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) == Z_OK;
+        Compressor compressor;
         for (;;) {
             std::shared_ptr<Tarefa> t;
             {
@@ -157,26 +172,21 @@ struct EscritorZip::Paralelo {
                 t = std::move(fila.front());
                 fila.pop_front();
             }
-            if (pronto)
-                t->Executar(fluxo);
-            else
-                t->falhou = true;
+            t->Executar(compressor);
             {
                 std::lock_guard<std::mutex> trava(mutex);
                 t->pronta = true;
             }
             haPronta.notify_all();
         }
-        if (pronto) deflateEnd(&fluxo);
     }
 };
 
-EscritorZip::EscritorZip() : m_fluxo(std::make_unique<z_stream>()) { Iniciar(*m_fluxo); }
+EscritorZip::EscritorZip() : m_compressor(std::make_unique<Compressor>()) {}
 
 EscritorZip::~EscritorZip()
 {
     m_paralelo.reset(); // the workers stop before the blocks they might still hold go
-    deflateEnd(m_fluxo.get());
 }
 
 void EscritorZip::Abrir(std::string_view nome)
@@ -236,13 +246,13 @@ void EscritorZip::Enviar(bool final)
     }
     m_enviadas.push_back(t);
     if (t->entrada.size() < MinimoParalelo) {
-        t->Executar(*m_fluxo);
+        t->Executar(*m_compressor);
         t->pronta = true;
     } else {
         if (!m_paralelo) m_paralelo = std::make_unique<Paralelo>();
         Paralelo& p = *m_paralelo;
         if (p.trabalhadores.empty()) {
-            t->Executar(*m_fluxo);
+            t->Executar(*m_compressor);
             t->pronta = true;
         } else {
             {

@@ -16,9 +16,9 @@
 // Members are deflated side by side on a few worker threads and joined in order; a member larger than a block is
 // cut into blocks, each ending on a byte boundary with no history carried over, which costs a few bytes per
 // megabyte and keeps the member one valid deflate stream. A member under 64 KiB is deflated on the calling thread
-// (handing it over would cost more), and an archive of such members starts no thread at all. Each compressor is
-// set up once and serves every member it gets (a package has dozens of small ones, and setting up deflate is most
-// of the cost of a small member).
+// (handing it over would cost more), and an archive of such members starts no thread at all. Each thread's
+// compressors are set up once and serve every member it gets (a package has dozens of small ones, and setting up
+// deflate is most of the cost of a small member).
 //
 // Members keep a fixed modification time, so the same cells give the same bytes. Failures raise
 // ErroPlanilha(EscritaFalhou).
@@ -50,6 +50,7 @@ private:
         std::uint32_t crc = 0;
         std::uint64_t comprimido = 0, original = 0, deslocamento = 0;
     };
+    struct Compressor;
     struct Paralelo;
     struct Tarefa;
 
@@ -59,7 +60,7 @@ private:
     std::string m_saida;
     std::vector<Entrada> m_entradas;
     std::unordered_set<std::string> m_nomes;
-    std::unique_ptr<struct z_stream_s> m_fluxo;
+    std::unique_ptr<Compressor> m_compressor; // the calling thread's
     std::unique_ptr<Paralelo> m_paralelo;
     std::deque<std::shared_ptr<Tarefa>> m_enviadas; // oldest first
     std::vector<std::string> m_livres;              // the room of blocks already joined, for the next ones

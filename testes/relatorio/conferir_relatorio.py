@@ -12,7 +12,8 @@
   formatos <xlsx> <worksheet> <A1>...     each cell's number format
   eixos <xlsx> <worksheet>                one line per chart: the label position of each of its axes
   mesclas <xlsx> <worksheet>              merged ranges
-  abrir <xlsx>                            sheet names and the number of charts openpyxl finds on each
+  abrir <xlsx>                            sheet names and the number of charts openpyxl finds on each, after every
+                                          member of the package has inflated to its stored size and checksum
 
 Usage: conferir_relatorio.py <command> <xlsx> [arguments]
 """
@@ -164,6 +165,10 @@ def mesclas(caminho, folha):
 
 
 def abrir(caminho):
+    with zipfile.ZipFile(caminho) as z:
+        defeituoso = z.testzip()
+    if defeituoso is not None:
+        raise SystemExit("membro corrompido no pacote: " + defeituoso)
     wb = load_workbook(caminho)
     for ws in wb.worksheets:
         linha(ws.title, len(ws._charts))
