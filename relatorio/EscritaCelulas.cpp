@@ -26,26 +26,20 @@ void LimparCelula(IPlanilha& folha, EnderecoCelula c) { folha.Celula(c.linha, c.
 
 void EscreverTexto(IPlanilha& folha, EnderecoCelula c, std::string_view texto)
 {
-    LimparCelula(folha, c);
-    // A text cell holding "" would turn the report's own "+" and "<>0" formulas over it into #VALUE!.
-    if (!texto.empty()) folha.GravarTexto(c.linha, c.coluna, texto);
+    // The engine writes an empty text as a blank cell: a text cell holding "" would turn the report's own "+" and
+    // "<>0" formulas over it into #VALUE!.
+    folha.GravarTexto(c.linha, c.coluna, texto);
 }
 
-void EscreverReal(IPlanilha& folha, EnderecoCelula c, double valor)
-{
-    LimparCelula(folha, c);
-    folha.GravarReal(c.linha, c.coluna, valor);
-}
+void EscreverReal(IPlanilha& folha, EnderecoCelula c, double valor) { folha.GravarReal(c.linha, c.coluna, valor); }
 
 void EscreverInteiro(IPlanilha& folha, EnderecoCelula c, std::int32_t valor)
 {
-    LimparCelula(folha, c);
     folha.GravarInteiro(c.linha, c.coluna, valor);
 }
 
 void EscreverFormula(IPlanilha& folha, EnderecoCelula c, std::string_view formula)
 {
-    LimparCelula(folha, c);
     folha.GravarFormula(c.linha, c.coluna, formula);
 }
 

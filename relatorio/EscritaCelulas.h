@@ -1,7 +1,9 @@
 #pragma once
 
-// How a report filler puts a value: the cell is reset first (keeping the template's format), then written. The
-// cells are named as the templates name them ("D4"), so a filler reads like the table it follows.
+// How a report filler puts a value: written over whatever the template's cell held (a value, a text, a formula),
+// keeping the template's format; the engine's writes do both, so no cell is reset before it is written (a reset
+// per cell was a fifth of a large report's export). The cells are named as the templates name them ("D4"), so a
+// filler reads like the table it follows.
 
 #include "modelo/CampoCelula.h"
 #include "plataforma/planilha/IMotorPlanilha.h"
@@ -24,9 +26,9 @@ EnderecoCelula EnderecoA1(std::string_view referencia);
 // damaged file: the sum is formed in 64 bits and saturates at the int range.
 inline int InteiroSaturado(long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX)); }
 
-// Resets the cell and leaves it blank.
+// Leaves the cell blank, keeping its format.
 void LimparCelula(IPlanilha& folha, EnderecoCelula celula);
-// Reset, then write. An empty text leaves the reset cell blank.
+// An empty text leaves the cell blank.
 void EscreverTexto(IPlanilha& folha, EnderecoCelula celula, std::string_view texto);
 void EscreverReal(IPlanilha& folha, EnderecoCelula celula, double valor);
 void EscreverInteiro(IPlanilha& folha, EnderecoCelula celula, std::int32_t valor);
@@ -47,13 +49,10 @@ inline void EscreverInteiro(IPlanilha& f, std::string_view ref, std::int32_t val
 // block shows its values as the first one does, never as "###".
 void CopiarBloco(IPlanilha& folha, std::string_view bloco, int linha, int coluna);
 
-// A record's fields put into the report cells of a table of (cell, field): each cell is reset, then written as
-// the field's type says (an integer field marked InteiroComoReal goes in as a double).
+// A record's fields put into the report cells of a table of (cell, field), each written as the field's type says
+// (an integer field marked InteiroComoReal goes in as a double).
 template <class R>
 void EscreverCampos(IPlanilha& folha, std::span<const CampoCelula<R>> campos, R registro)
 {
-    for (const CampoCelula<R>& c : campos) {
-        LimparCelula(folha, {c.linha, c.coluna});
-        GravarCampos(folha, std::span<const CampoCelula<R>>(&c, 1), registro);
-    }
+    GravarCampos(folha, campos, registro);
 }
