@@ -12,30 +12,30 @@ using Eigen::MatrixXd;
 
 namespace {
 
-// Column j of a series into column c of the matrix, over the series' own rows; a missing column stays zero.
+// Column j of a series into column c of the matrix over the series' own rows, zero below them; a missing column is
+// all zero.
 void CopiarColuna(MatrixXd& fluxo, int c, const MatrixXd& serie, int j)
 {
-    if (j >= serie.cols()) return;
+    auto destino = fluxo.col(c);
+    if (j >= serie.cols()) {
+        destino.setZero();
+        return;
+    }
     const Index linhas = std::min(serie.rows(), fluxo.rows());
-    fluxo.col(c).head(linhas) = serie.col(j).head(linhas);
+    destino.head(linhas) = serie.col(j).head(linhas);
+    destino.tail(fluxo.rows() - linhas).setZero();
 }
 
 // Sum over the stages of column 3s + 2 (the money of the month) of a three-column-per-stage series.
 void SomarValoresEtapas(MatrixXd& fluxo, int c, const MatrixXd& serie, int qtdEtapas)
 {
+    fluxo.col(c).setZero();
     const Index linhas = std::min(serie.rows(), fluxo.rows());
     for (int s = 0; s < qtdEtapas; ++s) {
         const Index j = 3 * s + 2;
         if (j >= serie.cols()) break;
         fluxo.col(c).head(linhas) += serie.col(j).head(linhas);
     }
-}
-
-// A kernel's column into the matrix; a 1 x 1 refusal fills only row 0.
-void ColocarColuna(MatrixXd& fluxo, int c, const MatrixXd& coluna)
-{
-    const Index linhas = std::min(coluna.rows(), fluxo.rows());
-    fluxo.col(c).head(linhas) = coluna.col(0).head(linhas);
 }
 
 } // namespace
@@ -48,9 +48,9 @@ Index LinhasFluxoCaixa(const SeriesFluxoCaixa& s)
 
 double MontarFluxoCaixa(const SeriesFluxoCaixa& series, const ParametrosFluxoCaixa& p, MatrixXd& fluxo)
 {
+    // Every column below is written whole, so the matrix a run keeps is reused as it is: no allocation, no zeroing.
     const Index n = LinhasFluxoCaixa(series);
     if (fluxo.rows() != n || fluxo.cols() != QtdColunasFluxoCaixa) fluxo.resize(n, QtdColunasFluxoCaixa);
-    fluxo.setZero();
 
     // revenue
     SomarValoresEtapas(fluxo, FcReceitaVendas, series.recebimentos, p.qtdEtapas);
@@ -61,9 +61,8 @@ double MontarFluxoCaixa(const SeriesFluxoCaixa& series, const ParametrosFluxoCai
     const p_Impostos& imp = p.impostos;
     const int seletor = imp.Regime + 1;
     const double vgvLiquido = p.vgvTotal - p.vgvPermutado;
-    ColocarColuna(fluxo, FcPisCofins,
-                  CalcPisCofins(seletor, imp.ReceitaLucroRealObrigatorio, imp.Cofins, imp.CofinsParRet, imp.Pis,
-                                imp.PisParRet, fluxo.col(FcReceitaEfetiva), p.vgvTotal, vgvLiquido));
+    CalcPisCofins(seletor, imp.ReceitaLucroRealObrigatorio, imp.Cofins, imp.CofinsParRet, imp.Pis, imp.PisParRet,
+                  fluxo.col(FcReceitaEfetiva), p.vgvTotal, vgvLiquido, fluxo.col(FcPisCofins));
     fluxo.col(FcReceitaLiquida) = fluxo.col(FcReceitaEfetiva) - fluxo.col(FcCorretagem) - fluxo.col(FcPisCofins);
 
     // costs
@@ -97,21 +96,17 @@ double MontarFluxoCaixa(const SeriesFluxoCaixa& series, const ParametrosFluxoCai
     irpj.presuncaoCsll = imp.CsllLucroPresumido;
     const double dataTributos = std::trunc(p.dataEstudo);
     // EBITDA has already paid the land: the result before land goes in with the land as its cost, so that the
-    // land is deducted from the taxable base once.
-    const MatrixXd resultadoAntesTerreno = fluxo.col(FcEbitda) + fluxo.col(FcPagamentoTerreno);
-    ColocarColuna(fluxo, FcLucroReal,
-                  CalcIrpjCsllLucroReal(dataTributos, irpj, resultadoAntesTerreno, fluxo.col(FcPagamentoTerreno),
-                                        SaidaSoImposto));
-    ColocarColuna(fluxo, FcLucroPresumido,
-                  CalcIrpjCsllLucroPresumido(dataTributos, irpj, p.vgvTotal, vgvLiquido, fluxo.col(FcReceitaEfetiva),
-                                             SaidaSoImposto));
-    ColocarColuna(fluxo, FcRet,
-                  CalcTributosRet(fluxo.col(FcReceitaEfetiva), p.vgvTotal, vgvLiquido, imp.RetIrpj, imp.RetCsll,
-                                  imp.RetPis, imp.RetCofins));
-    ColocarColuna(fluxo, FcTotalTributos,
-                  CalcTributosRegime(p.taxaMensal, seletor, imp.ReceitaLucroRealObrigatorio,
-                                     fluxo.col(FcReceitaEfetiva), fluxo.col(FcPisCofins), fluxo.col(FcLucroReal),
-                                     fluxo.col(FcLucroPresumido), fluxo.col(FcRet)));
+    // land is deducted from the taxable base once. It waits in the operating cash flow's column, written last.
+    fluxo.col(FcFcoSemTerreno) = fluxo.col(FcEbitda) + fluxo.col(FcPagamentoTerreno);
+    CalcIrpjCsllLucroReal(dataTributos, irpj, fluxo.col(FcFcoSemTerreno), fluxo.col(FcPagamentoTerreno),
+                          fluxo.col(FcLucroReal));
+    CalcIrpjCsllLucroPresumido(dataTributos, irpj, p.vgvTotal, vgvLiquido, fluxo.col(FcReceitaEfetiva),
+                               fluxo.col(FcLucroPresumido));
+    CalcTributosRet(fluxo.col(FcReceitaEfetiva), p.vgvTotal, vgvLiquido, imp.RetIrpj, imp.RetCsll, imp.RetPis,
+                    imp.RetCofins, fluxo.col(FcRet));
+    CalcTributosRegime(p.taxaMensal, seletor, imp.ReceitaLucroRealObrigatorio, fluxo.col(FcReceitaEfetiva),
+                       fluxo.col(FcPisCofins), fluxo.col(FcLucroReal), fluxo.col(FcLucroPresumido), fluxo.col(FcRet),
+                       fluxo.col(FcTotalTributos));
 
     // operating cash flow: the regime total already holds the PIS/COFINS that EBITDA deducted
     fluxo.col(FcFcoSemTerreno) =

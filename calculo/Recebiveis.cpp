@@ -322,11 +322,13 @@ void PercorrerRecebimentos(const Eigen::Ref<const Eigen::MatrixXd>& vendas, int 
     }
 }
 
-// Neumaier's compensated addition: `soma + erro` carries the exact running total much closer than `soma` alone.
+// Compensated addition: `soma + erro` carries the exact running total much closer than `soma` alone. The rounding
+// error of each addition is found exactly (Knuth's two-sum) without a branch on which operand is larger.
 void SomarCompensado(double& soma, double& erro, double x)
 {
     const double t = soma + x;
-    erro += std::abs(soma) >= std::abs(x) ? (soma - t) + x : (x - t) + soma;
+    const double z = t - soma;
+    erro += (soma - (t - z)) + (x - z);
     soma = t;
 }
 
@@ -582,96 +584,162 @@ void SomarTermoMensal(int c, const Venda& v, int de, int ate, int primeiroMes, S
     }
 }
 
-// Every sale of a stage whose terms carry no correction: each term pays a fixed share of the sale's (appreciated)
-// value over a window that only the sale month and the keys place, so the months are found without the general
-// term machinery, one term at a time over all the sales. The values are those of ValorNaJanela, worked out the same
-// way.
-void SomarSemCorrecao(const Eigen::Ref<const Eigen::MatrixXd>& vendas, int K, int primeiroMes, const p_Recebimentos& r,
-                      int linhas, const int* ativas, int nAtivas, SomaJanelas& soma,
-                      Eigen::Ref<Eigen::VectorXd> destino)
-{
-    const double a = r.UsarValorizacao == 1 ? r.TaxaValorizacaoMensal : 0.0;
-    const int d = std::max(0, r.MesesAVista);
-    const int dAVista = std::max(1, r.MesesAVista);
-    const int ultimo = primeiroMes + linhas - 1;
-    // the sales that pay anything, with their month and appreciated value
-    thread_local std::vector<int> meses;
-    thread_local std::vector<double> bases;
-    meses.clear();
-    bases.clear();
-    for (int j = 0; j < static_cast<int>(vendas.cols()); ++j) {
-        const double valor = vendas(0, j);
-        if (valor == 0.0) continue;
-        const int s = primeiroMes + j;
-        meses.push_back(s);
-        bases.push_back((a != 0.0 ? std::pow(1.0 + a, s) : 1.0) * valor);
+// Running totals of a stage's sales: the money of the sales j < k is total(k) = hi[k] + lo[k] (k = 0 .. n), carried
+// with its rounding error. A window's money is the difference of two totals: exact to the rounding of the window's
+// own sum, and exactly 0 where the window holds no sale with money (adding 0 changes neither part).
+struct TotaisVendas {
+    Eigen::VectorXd hi, lo;
+
+    void Acumular(const double* b, int n)
+    {
+        if (hi.size() < n + 1) {
+            hi.resize(n + 1);
+            lo.resize(n + 1);
+        }
+        double s = 0.0, e = 0.0;
+        hi[0] = lo[0] = 0.0;
+        for (int j = 0; j < n; ++j) {
+            const double x = b[j];
+            const double t = s + x;
+            const double z = t - s;
+            e += (s - (t - z)) + (x - z);
+            s = t;
+            hi[j + 1] = s;
+            lo[j + 1] = e;
+        }
     }
-    const std::size_t n = meses.size();
-    // months de..ate of a window, clipped to the rows, relative to the first month
-    auto constante = [&](int de, int ate, double valor) {
-        de = std::max(de, primeiroMes);
-        ate = std::min(ate, ultimo);
-        if (ate >= de) soma.Constante(de - primeiroMes, ate - primeiroMes, valor);
+};
+
+// The terms of a stage that carry no correction, for all its sales at once. Such a term pays every sale the same
+// share of its (appreciated) value in months placed by the sale month alone (or by the keys, for a sale before
+// them), so the stage's money from the term is the sales row shifted and weighed: a payment month of every sale at
+// once is one pass over the sales, and a long run of level payments is a share of the total of the sales whose
+// window covers the month, the difference of two running totals. No work per sale and month, and no chain from one
+// month to the next. The shares are those of ValorNaJanela.
+void SomarSemCorrecao(const Eigen::Ref<const Eigen::MatrixXd>& vendas, int K, int primeiroMes, const p_Recebimentos& r,
+                      int linhas, const int* termos, int nTermos, Eigen::Ref<Eigen::VectorXd> destino)
+{
+    using Eigen::Index;
+    const double a = r.UsarValorizacao == 1 ? r.TaxaValorizacaoMensal : 0.0;
+    const int n = static_cast<int>(vendas.cols());
+    // sale j's appreciated value, month primeiroMes + j
+    thread_local Eigen::VectorXd bases;
+    thread_local TotaisVendas totais;
+    if (bases.size() < n) bases.resize(n);
+    double* b = bases.data();
+    for (int j = 0; j < n; ++j) {
+        const double valor = vendas(0, j);
+        b[j] = valor == 0.0 ? 0.0 : (a != 0.0 ? std::pow(1.0 + a, primeiroMes + j) : 1.0) * valor;
+    }
+    double* d = destino.data();
+    // Sales j >= j0 pay w x b[j] in month j + desloc.
+    const auto noMes = [&](int j0, long long desloc, double w) {
+        const long long i0 = std::max<long long>(j0 + desloc, 0);
+        const long long i1 = std::min<long long>(n - 1 + desloc, linhas - 1);
+        if (i1 < i0) return;
+        const Index len = static_cast<Index>(i1 - i0 + 1);
+        Eigen::Map<Eigen::VectorXd>(d + i0, len) += w * Eigen::Map<const Eigen::VectorXd>(b + (i0 - desloc), len);
     };
-    auto mes = [&](int m, double valor) {
-        if (m >= primeiroMes && m <= ultimo) destino(m - primeiroMes) += valor;
+    // `valor` in months i0 .. i1, clipped to the rows.
+    const auto constante = [&](long long i0, long long i1, double valor) {
+        i0 = std::max<long long>(i0, 0);
+        i1 = std::min<long long>(i1, linhas - 1);
+        if (i1 >= i0) Eigen::Map<Eigen::VectorXd>(d + i0, static_cast<Index>(i1 - i0 + 1)).array() += valor;
     };
-    for (int k = 0; k < nAtivas; ++k) {
-        const int c = ativas[k];
+    // Sales j >= j0 pay w x b[j] a month over months j + desloc .. j + desloc + meses - 1.
+    const auto janelas = [&](int j0, long long desloc, long long meses, double w) {
+        if (meses <= 0 || j0 > n - 1) return;
+        // a short window: a few payment months of every sale at once
+        if (meses <= 8) {
+            for (long long k = 0; k < meses; ++k) noMes(j0, desloc + k, w);
+            return;
+        }
+        // Month i receives w x (total(min(i - desloc + 1, n)) - total(max(i - desloc - meses + 1, j0))): the upper
+        // end stays at n from month n - 1 + desloc on, the lower leaves j0 at month j0 + desloc + meses - 1.
+        const long long i0 = std::max<long long>(j0 + desloc, 0);
+        const long long i1 = std::min<long long>(n - 1 + desloc + meses - 1, linhas - 1);
+        if (i1 < i0) return;
+        totais.Acumular(b, n);
+        const Eigen::VectorXd& hi = totais.hi;
+        const Eigen::VectorXd& lo = totais.lo;
+        const long long cima = n - 1 + desloc, baixo = j0 + desloc + meses - 1;
+        const long long s1 = 1 - desloc, s0 = 1 - desloc - meses;
+        const auto parte = [&](long long de, long long ate) {
+            de = std::max(de, i0);
+            ate = std::min(ate, i1);
+            if (ate < de) return;
+            const Index len = static_cast<Index>(ate - de + 1);
+            Eigen::Map<Eigen::ArrayXd> D(d + de, len);
+            const bool cimaFixo = de >= cima, baixoFixo = de < baixo;
+            if (cimaFixo && baixoFixo) {
+                D += w * ((hi[n] - hi[j0]) + (lo[n] - lo[j0]));
+            } else if (baixoFixo) {
+                D += w * ((hi.segment(de + s1, len).array() - hi[j0]) + (lo.segment(de + s1, len).array() - lo[j0]));
+            } else if (cimaFixo) {
+                D += w * ((hi[n] - hi.segment(de + s0, len).array()) + (lo[n] - lo.segment(de + s0, len).array()));
+            } else {
+                D += w * ((hi.segment(de + s1, len) - hi.segment(de + s0, len)).array() +
+                          (lo.segment(de + s1, len) - lo.segment(de + s0, len)).array());
+            }
+        };
+        const long long corte1 = std::min(cima, baixo), corte2 = std::max(cima, baixo);
+        parte(i0, corte1 - 1);
+        parte(corte1, corte2 - 1);
+        parte(corte2, i1);
+    };
+    // Financing and Repasse: the sales up to the keys all start in the keys month (plus the offset), the later ones
+    // in their own month.
+    const auto aPartirDasChaves = [&](long long desloc, long long meses, double w) {
+        if (meses <= 0) return;
+        const int primeiraDepois = std::clamp(K - primeiroMes + 1, 0, n);
+        double antes = 0.0;
+        for (int j = 0; j < primeiraDepois; ++j) antes += b[j];
+        const long long inicio = static_cast<long long>(K) - primeiroMes + desloc;
+        if (antes != 0.0) constante(inicio, inicio + meses - 1, w * antes);
+        janelas(primeiraDepois, desloc, meses, w);
+    };
+    for (int k = 0; k < nTermos; ++k) {
+        const int c = termos[k];
         const double sigma = r.PercentualCondicao[c];
         switch (c) {
-        case C::AVista:
-            for (std::size_t i = 0; i < n; ++i)
-                constante(meses[i], meses[i] + dAVista - 1, bases[i] * sigma / dAVista * 1.0);
+        case C::AVista: {
+            const int dAVista = std::max(1, r.MesesAVista);
+            janelas(0, 0, dAVista, sigma / dAVista);
             break;
+        }
         case C::Dias30:
         case C::Dias60:
-        case C::Dias90:
-            for (std::size_t i = 0; i < n; ++i) mes(meses[i] + 1 + (c - C::Dias30), bases[i] * sigma * 1.0);
-            break;
+        case C::Dias90: noMes(0, 1 + (c - C::Dias30), sigma); break;
         case C::Mensais: {
             const int q = r.ParcelasMensais;
-            for (std::size_t i = 0; i < n; ++i) constante(meses[i] + d, meses[i] + d + q - 1, bases[i] * sigma / q);
+            if (q > 0) janelas(0, std::max(0, r.MesesAVista), q, sigma / q);
             break;
         }
         case C::Semestrais:
         case C::Anuais: {
-            const int p = Periodo(c, r);
+            // every sale's payments p, 2p, ... qp months after it, up to the last row
+            const long long p = Periodo(c, r);
             const int q = ParcelasPeriodicas(c, r);
             if (p <= 0 || q <= 0) break;
-            for (std::size_t i = 0; i < n; ++i) {
-                const int s = meses[i];
-                const int de = std::max(s + p, primeiroMes);
-                const int ate = std::min(s + p * q, ultimo);
-                const int primeiro = s + p * std::max(1, (de - s + p - 1) / p);
-                if (ate >= primeiro)
-                    soma.Periodica(c == C::Semestrais ? 0 : 1, primeiro - primeiroMes, ate - primeiroMes, p,
-                                   bases[i] * sigma / q * 1.0);
-            }
+            const double w = sigma / q;
+            for (long long dente = 1; dente <= q && dente * p <= linhas - 1; ++dente) noMes(0, dente * p, w);
             break;
         }
         case C::Repasse: {
             const int q = r.ParcelasRepasse;
-            for (std::size_t i = 0; i < n; ++i) {
-                const int inicio = (meses[i] <= K ? K : meses[i]) + r.InicioRepasse;
-                constante(inicio, inicio + q - 1, bases[i] * sigma / q * 1.0);
-            }
+            if (q > 0) aPartirDasChaves(r.InicioRepasse, q, sigma / q);
             break;
         }
         case C::Financiamento: {
             const int q = r.ParcelasFinanciamento;
-            for (std::size_t i = 0; i < n; ++i) {
-                const int inicio = meses[i] <= K ? K : meses[i];
-                constante(inicio, inicio + q - 1, bases[i] * sigma / q);
-            }
+            if (q > 0) aPartirDasChaves(0, q, sigma / q);
             break;
         }
         case C::Extra1:
         case C::Extra2:
         case C::Extra3: {
             const int e = r.MesExtra[c - C::Extra1];
-            if (e < 0) break;
-            for (std::size_t i = 0; i < n; ++i) mes(meses[i] + e, bases[i] * sigma * 1.0);
+            if (e >= 0) noMes(0, e, sigma);
             break;
         }
         default: break;
@@ -720,31 +788,31 @@ void SomarRecebimentosMensais(const Eigen::Ref<const Eigen::MatrixXd>& vendas, i
     // one per thread: the Monte Carlo workers build receipts at the same time, and a run allocates nothing
     thread_local SomaJanelas soma;
     soma.Preparar(linhas);
-    int ativas[C::Quantidade];
-    int nAtivas = 0;
-    bool corrigidas = false;
+    // the terms that carry no correction go for all the sales at once; the corrected ones sale by sale
+    int semCorrecao[C::Quantidade];
+    int corrigidos[C::Quantidade];
+    int nSem = 0, nCorrigidos = 0;
     for (int c = 0; c < C::Quantidade; ++c)
         if (termos.PercentualCondicao[c] != 0.0) {
-            ativas[nAtivas++] = c;
-            corrigidas = corrigidas || termos.JurosCondicao[c] == 1;
+            if (termos.JurosCondicao[c] == 1)
+                corrigidos[nCorrigidos++] = c;
+            else
+                semCorrecao[nSem++] = c;
         }
-    if (!corrigidas) {
-        SomarSemCorrecao(vendas, mesChaves, primeiroMes, termos, linhas, ativas, nAtivas, soma, destino);
-        soma.Somar(primeiroMes, destino);
-        return;
-    }
-    for (int j = 0; j < static_cast<int>(vendas.cols()); ++j) {
-        const double valor = vendas(0, j);
-        if (valor == 0.0) continue;
-        const Venda v(termos, mesChaves, primeiroMes + j, valor);
-        for (int c = 0; c < C::Quantidade; ++c) {
-            if (termos.PercentualCondicao[c] == 0.0) continue;
-            const Janela jan = JanelaTermo(c, v);
-            const int de = std::max(jan.primeiro, primeiroMes);
-            const int ate = std::min(jan.ultimo, primeiroMes + linhas - 1);
-            SomarTermoMensal(c, v, de, ate, primeiroMes, soma, destino);
+    if (nSem > 0) SomarSemCorrecao(vendas, mesChaves, primeiroMes, termos, linhas, semCorrecao, nSem, destino);
+    if (nCorrigidos > 0)
+        for (int j = 0; j < static_cast<int>(vendas.cols()); ++j) {
+            const double valor = vendas(0, j);
+            if (valor == 0.0) continue;
+            const Venda v(termos, mesChaves, primeiroMes + j, valor);
+            for (int k = 0; k < nCorrigidos; ++k) {
+                const int c = corrigidos[k];
+                const Janela jan = JanelaTermo(c, v);
+                const int de = std::max(jan.primeiro, primeiroMes);
+                const int ate = std::min(jan.ultimo, primeiroMes + linhas - 1);
+                SomarTermoMensal(c, v, de, ate, primeiroMes, soma, destino);
+            }
         }
-    }
     soma.Somar(primeiroMes, destino);
 }
 

@@ -75,6 +75,22 @@ Eigen::MatrixXd CalcTributosRegime(double taxaMensal, int seletor, double receit
                                    const RefSerie& receita, const RefSerie& pisCofins, const RefSerie& lucroReal,
                                    const RefSerie& lucroPresumido, const RefSerie& ret);
 
+// The same kernels into a column the caller keeps, with the revenue's rows and overlapping no input, so that a run
+// allocates nothing: the tax column alone (as SaidaSoImposto gives it). A refusal zeroes the column and gives false.
+using SaidaSerie = Eigen::Ref<Eigen::VectorXd>;
+bool CalcPisCofins(int seletor, double receitaLucroRealObrigatorio, double aliquotaCofins, double aliquotaCofinsRet,
+                   double aliquotaPis, double aliquotaPisRet, const RefSerie& receita, double numerador,
+                   double denominador, SaidaSerie saida);
+bool CalcTributosRet(const RefSerie& receita, double numerador, double denominador, double retIrpj, double retCsll,
+                     double retPis, double retCofins, SaidaSerie saida);
+bool CalcIrpjCsllLucroPresumido(double dataSerial, const ParametrosIrpjCsll& p, double numerador, double denominador,
+                                const RefSerie& receita, SaidaSerie imposto);
+bool CalcIrpjCsllLucroReal(double dataSerial, const ParametrosIrpjCsll& p, const RefSerie& resultado,
+                           const RefSerie& custo, SaidaSerie imposto);
+bool CalcTributosRegime(double taxaMensal, int seletor, double receitaLucroRealObrigatorio, const RefSerie& receita,
+                        const RefSerie& pisCofins, const RefSerie& lucroReal, const RefSerie& lucroPresumido,
+                        const RefSerie& ret, SaidaSerie saida);
+
 // Present value at a monthly rate of a monthly series: element 0 undiscounted plus elements 1 .. n-2 discounted
 // (the last row does not enter), the measure of the cash flow's NPV and of the lowest-tax choice.
 double ValorPresenteMensal(const RefSerie& serie, double taxaMensal);

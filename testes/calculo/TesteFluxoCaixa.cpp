@@ -160,6 +160,39 @@ TEST(FluxoCaixa, TributosDoRegime)
     EXPECT_NEAR(g.col(FcTotalTributos).sum(), g.col(FcPisCofins).sum() + g.col(FcLucroReal).sum(), 1e-6);
 }
 
+TEST(FluxoCaixa, MatrizGuardadaNaoMisturaExecucoes)
+{
+    // A run writes every cell of the matrix it keeps: one left full of NaN from elsewhere gives the same cash flow
+    // as a new one, for every regime, and for a study date the tax kernels refuse (their columns all zero).
+    FontesSinteticas fontes;
+    SeriesFluxoCaixa series;
+    double vgv = 0.0;
+    fontes.SeriesVendasObras(nullptr, 0, -1, series.recebimentos, series.cronograma, vgv);
+    p_Impostos impostos = p_Impostos::Padrao();
+    series.terreno = fontes.SerieTerreno(900000.0, nullptr, -1, impostos);
+    series.despesas = fontes.SerieDespesas(nullptr, 0, -1, impostos);
+    for (double data : {kJan2024, -3.0})
+        for (int regime : {0, 1, 2, 3}) {
+            SCOPED_TRACE(testing::Message() << "data " << data << ", regime " << regime);
+            ParametrosFluxoCaixa p;
+            p.qtdEtapas = 2;
+            p.impostos = *Contexto(regime).impostos;
+            p.vgvTotal = vgv;
+            p.vgvPermutado = 0.1 * vgv;
+            p.dataEstudo = data;
+            p.taxaMensal = 0.008;
+            MatrixXd nova;
+            const double vpl = MontarFluxoCaixa(series, p, nova);
+            MatrixXd guardada = MatrixXd::Constant(nova.rows(), nova.cols(), std::nan(""));
+            EXPECT_EQ(MontarFluxoCaixa(series, p, guardada), vpl);
+            ASSERT_TRUE(guardada.allFinite());
+            EXPECT_TRUE(guardada == nova);
+            if (data < 0.0) {
+                EXPECT_EQ(nova.col(FcLucroReal).norm() + nova.col(FcLucroPresumido).norm(), 0.0);
+            }
+        }
+}
+
 TEST(FluxoCaixa, SemRegistroDeTributosNaoCalcula)
 {
     FontesSinteticas fontes;

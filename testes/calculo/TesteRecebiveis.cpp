@@ -408,11 +408,12 @@ TEST(Recebiveis, ContagensAbsurdasNaoEstouram)
 
 TEST(Recebiveis, SomasMensaisIguaisAsDoMesAMes)
 {
-    // The stage's monthly sums are worked out stretch by stretch; the matrix still adds every payment month by
-    // month through the per-month kernel. Both must give the same money in every month (to 1e-12 of the largest
-    // month, the rounding of long running sums) and exact zeros where no payment falls. Many sales of uneven
-    // value, keys in the middle of the sales, and every kind of stretch: level, SAC lines, growth at the rate before
-    // and after the keys, grace in the middle of a window, periodic payments with and without correction.
+    // The stage's monthly sums are worked out a term at a time for all the sales at once (stretch by stretch where
+    // corrected); the matrix still adds every payment month by month through the per-month kernel. Both must give the
+    // same money in every month (to 1e-12 of the largest month, the rounding of long running sums) and exact zeros
+    // where no payment falls. Many sales of uneven value, keys in the middle of the sales, and every kind of stretch:
+    // level, SAC lines, growth at the rate before and after the keys, grace in the middle of a window, periodic
+    // payments with and without correction.
     struct Caso {
         const char* nome;
         int mesChaves;
@@ -436,6 +437,33 @@ TEST(Recebiveis, SomasMensaisIguaisAsDoMesAMes)
              r.ParcelasFinanciamento = 90;
              r.PercentualCondicao[C::Extra2] = 0.1;
              r.MesExtra[1] = 7;
+         }},
+        {"sem correcao, janelas longas e repasse antes do primeiro mes", 40,
+         [](p_Recebimentos& r) {
+             r.UsarValorizacao = 1;
+             r.TaxaValorizacaoMensal = 0.003;
+             r.PercentualCondicao[C::AVista] = 0.1;
+             r.MesesAVista = 12;
+             r.PercentualCondicao[C::Dias30] = 0.05;
+             r.PercentualCondicao[C::Anuais] = 0.15;
+             r.ParcelasAnuais = 20;
+             r.PercentualCondicao[C::Repasse] = 0.3;
+             r.ParcelasRepasse = 70;
+             r.InicioRepasse = -55;
+             r.PercentualCondicao[C::Financiamento] = 0.4;
+             r.ParcelasFinanciamento = 1;
+         }},
+        {"sem correcao, termos curtos e chaves antes das vendas", -5,
+         [](p_Recebimentos& r) {
+             r.PercentualCondicao[C::AVista] = 0.2;
+             r.MesesAVista = 3;
+             r.PercentualCondicao[C::Mensais] = 0.3;
+             r.ParcelasMensais = 9;
+             r.PercentualCondicao[C::Repasse] = 0.2;
+             r.ParcelasRepasse = 8;
+             r.InicioRepasse = 4;
+             r.PercentualCondicao[C::Financiamento] = 0.3;
+             r.ParcelasFinanciamento = 200;
          }},
         {"corrigidos, Price, valorizacao e carencia no meio", 40,
          [](p_Recebimentos& r) {
