@@ -82,17 +82,17 @@ bool CResultadosView::Imprimir()
     quadro::Document* d = document();
     if (!d) return false;
     // On paper the columns are as wide as the user made them on the screen.
-    return d->application().services().printing->print(this,
-                                                       [this](QPrinter& p) { m_pGrade->Imprimir(p, ComoNaTela()); });
+    return d->application().services().printing->print(this, [this](QPrinter& p) { paintPrintout(p); });
 }
 
 bool CResultadosView::VisualizarImpressao()
 {
     quadro::Document* d = document();
     if (!d) return false;
-    return d->application().services().printing->preview(this,
-                                                         [this](QPrinter& p) { m_pGrade->Imprimir(p, ComoNaTela()); });
+    return d->application().services().printing->preview(this, [this](QPrinter& p) { paintPrintout(p); });
 }
+
+void CResultadosView::paintPrintout(QPrinter& impressora) { m_pGrade->Imprimir(impressora, ComoNaTela()); }
 
 OpcoesImpressao CResultadosView::ComoNaTela() const
 {

@@ -4,6 +4,7 @@
 // (the document closes the window before any edit or calculation, so it never shows stale inputs). It offers copy
 // (text and HTML with the charts as PNG files) and printing. The chart members (GraficosResultado) are its own.
 
+#include "plataforma/quadro/IPrintableView.h"
 #include "plataforma/quadro/View.h"
 #include "resultados/ConstrutoresFolha.h"
 #include "resultados/GraficosResultado.h"
@@ -15,7 +16,7 @@
 
 class CMergeGridCtrl;
 
-class CResultadosView : public quadro::View, public GraficosResultado {
+class CResultadosView : public quadro::View, public quadro::IPrintableView, public GraficosResultado {
     Q_OBJECT
 public:
     // Makes the source the sheet is built from; called once, when the view is first updated. It may throw the
@@ -40,6 +41,8 @@ public:
     // Printing through the print service; false when cancelled.
     bool Imprimir();
     bool VisualizarImpressao();
+    // The pages of the print command: the sheet at the column widths on the screen, scaled to the page's width.
+    void paintPrintout(QPrinter& impressora) override;
     // Where the copy's pictures go (the user's own folder by default).
     void DefinirPastaImagens(const QString& pasta) { m_pastaImagens = pasta; }
     // Builds the sheet with `construtor` instead of the builder of the kind (before the first update): how the

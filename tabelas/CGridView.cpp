@@ -307,12 +307,14 @@ void CGridView::Imprimir(bool visualizar)
 {
     quadro::IPrintService* impressao = document()->application().services().printing;
     if (!impressao) return;
-    const auto pintar = [this](QPrinter& p) { m_grade->print(p); };
+    const auto pintar = [this](QPrinter& p) { paintPrintout(p); };
     if (visualizar)
         impressao->preview(this, pintar);
     else
         impressao->print(this, pintar);
 }
+
+void CGridView::paintPrintout(QPrinter& impressora) { m_grade->print(impressora); }
 
 void CGridView::Executar(quadro::CommandId id)
 {

@@ -8,6 +8,7 @@
 #include "tabelas/CModeloGradeTabela.h"
 #include "tabelas/CTabelaLista.h"
 
+#include "plataforma/quadro/IPrintableView.h"
 #include "plataforma/quadro/View.h"
 
 #include <QPointer>
@@ -33,7 +34,7 @@ struct AmbienteTabela {
     std::function<int(QDialog&)> executarDialogo;
 };
 
-class CGridView : public quadro::View {
+class CGridView : public quadro::View, public quadro::IPrintableView {
     Q_OBJECT
 public:
     CGridView(quadro::Document& documento, AmbienteTabela ambiente);
@@ -60,6 +61,8 @@ public:
     void OnSelecionarEtapa();
     void OnInserirFuncao();
     void Imprimir(bool visualizar);
+    // The pages of the print command: the table scaled to the page's width.
+    void paintPrintout(QPrinter& impressora) override;
     void ExibirMenuContexto(const QPoint& global);
 
 protected:

@@ -114,19 +114,17 @@ bool CMontivelView::Imprimir()
 {
     quadro::Document* d = document();
     if (!d) return false;
-    const OpcoesImpressao opcoes = OpcoesDaImpressao();
-    return d->application().services().printing->print(this,
-                                                       [this, opcoes](QPrinter& p) { m_pGrade->Imprimir(p, opcoes); });
+    return d->application().services().printing->print(this, [this](QPrinter& p) { paintPrintout(p); });
 }
 
 bool CMontivelView::VisualizarImpressao()
 {
     quadro::Document* d = document();
     if (!d) return false;
-    const OpcoesImpressao opcoes = OpcoesDaImpressao();
-    return d->application().services().printing->preview(
-        this, [this, opcoes](QPrinter& p) { m_pGrade->Imprimir(p, opcoes); });
+    return d->application().services().printing->preview(this, [this](QPrinter& p) { paintPrintout(p); });
 }
+
+void CMontivelView::paintPrintout(QPrinter& impressora) { m_pGrade->Imprimir(impressora, OpcoesDaImpressao()); }
 
 OpcoesImpressao CMontivelView::OpcoesDaImpressao() const
 {

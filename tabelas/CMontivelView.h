@@ -5,6 +5,7 @@
 // document's views. It prints with a page header ("Kembar", the study's title) and footer ("Montivel") and copies
 // what it shows.
 
+#include "plataforma/quadro/IPrintableView.h"
 #include "plataforma/quadro/View.h"
 #include "resultados/grade/ImpressaoFolha.h"
 
@@ -13,7 +14,7 @@
 class CMergeGridCtrl;
 class CModeloEmpImob;
 
-class CMontivelView : public quadro::View {
+class CMontivelView : public quadro::View, public quadro::IPrintableView {
     Q_OBJECT
 public:
     // The document's model, or null while it has none.
@@ -32,6 +33,8 @@ public:
     void Copiar();
     bool Imprimir();
     bool VisualizarImpressao();
+    // The pages its print command prints: the whole sheet scaled to the page's width, with header and footer.
+    void paintPrintout(QPrinter& impressora) override;
     // "WYSIWYG Print Mode" (command 33070): printing shows the columns at the widths on the screen.
     bool ModoWysiwyg() const { return m_bWysiwyg; }
 

@@ -2,6 +2,7 @@
 
 #include "aplicacao/fita/EstiloBackstage.h"
 #include "plataforma/quadro/IPrintService.h"
+#include "plataforma/quadro/IPrintableView.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -110,6 +111,11 @@ bool CBackstagePagePrint::Imprimir()
 
 void CBackstagePagePrint::PintarVista(QPrinter& impressora, QWidget* vista)
 {
+    // A view that prints itself comes out here as from its own print command, pages, header and footer alike.
+    if (auto* imprimivel = dynamic_cast<quadro::IPrintableView*>(vista)) {
+        imprimivel->paintPrintout(impressora);
+        return;
+    }
     QPainter pintor;
     if (!pintor.begin(&impressora)) return;
     if (!vista) return;
@@ -127,12 +133,14 @@ void CBackstagePagePrint::PintarVista(QPrinter& impressora, QWidget* vista)
         pintor.drawText(QRectF(0, 0, pagina.width(), altura), Qt::AlignLeft | Qt::AlignVCenter, titulo);
         topo = altura;
     }
-    // What the view shows, not its empty margins: the union of its children at the size they ask for (a grid
-    // fills its view, a summary of a few lines does not), printed at screen size unless that is wider than the page.
+    // What the view shows, not its empty margins below: its children across their whole width (what they show at
+    // their right is never cut), as tall as they ask to be (a list of a few lines does not fill its view), printed
+    // at screen size unless that is wider than the page.
     QRect conteudo;
     for (QWidget* filho : vista->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (filho->isVisible())
-            conteudo |= QRect(filho->pos(), filho->sizeHint().boundedTo(filho->size()).expandedTo(QSize(1, 1)));
+            conteudo |=
+                QRect(filho->pos(), QSize(filho->width(), std::clamp(filho->sizeHint().height(), 1, filho->height())));
     conteudo = conteudo.isEmpty() ? vista->rect() : conteudo.adjusted(-12, -12, 12, 12).intersected(vista->rect());
     if (conteudo.isEmpty()) return;
     const qreal natural = qreal(impressora.resolution()) / std::max(1, vista->logicalDpiX());

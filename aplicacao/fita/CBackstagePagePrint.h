@@ -1,8 +1,8 @@
 #pragma once
 
 // The backstage page "&Imprimir": a print button, the number of copies and, to the right, a preview of the active
-// view as it will come out of the printer. Printing goes through the print service; the preview is redrawn each
-// time the page is shown, so it always shows the window that is active now.
+// view as it will come out of the printer (the view's own pages when it prints itself). Printing goes through the print
+// service; the preview is redrawn each time the page is shown, so it always shows the window that is active now.
 
 #include <QPalette>
 #include <QWidget>
@@ -36,7 +36,8 @@ public:
     QPrintPreviewWidget* Visualizacao() const { return m_visualizacao; }
     QToolButton* BotaoImprimir() const { return m_botao; }
 
-    // Paints `vista` on the printer's first page, scaled to fit it whole, under the title of its window.
+    // Paints `vista` as its own print command does when it has one (quadro::IPrintableView); otherwise a picture of
+    // it on the first page, under the title of its window, scaled down to the page's width and never cut at the right.
     static void PintarVista(QPrinter& impressora, QWidget* vista);
     // The light palette a view is printed in, whatever the screen's theme.
     static QPalette PaletaImpressao();

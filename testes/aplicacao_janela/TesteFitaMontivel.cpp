@@ -35,6 +35,8 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -354,6 +356,40 @@ TEST_F(Janela, PaginaImprimirUsaAVistaAtiva)
     EXPECT_GT(QFileInfo(pasta.filePath(QStringLiteral("saida.pdf"))).size(), 500);
     Bastidores().Vista()->closeBackstage();
     delete filho;
+}
+
+// A window that does not print itself goes on paper as a picture scaled to the page's width: what it shows at its
+// right edge is on the page, however little its children ask for.
+TEST(PaginaImprimir, VistaSemImpressaoPropriaNaoSaiCortadaADireita)
+{
+    QWidget vista;
+    vista.resize(1400, 300);
+    auto* texto = new QLabel(QStringLiteral("Início"), &vista);
+    texto->setGeometry(0, 0, 1400, 300);
+    texto->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto* fim = new QLabel(texto); // a dark block at the right end
+    fim->setStyleSheet(QStringLiteral("background: black;"));
+    fim->setGeometry(1300, 0, 100, 300);
+    vista.show();
+    QTemporaryDir pasta;
+    const QString pdf = pasta.filePath(QStringLiteral("vista.pdf"));
+    {
+        QPrinter impressora(QPrinter::HighResolution);
+        impressora.setOutputFormat(QPrinter::PdfFormat);
+        impressora.setOutputFileName(pdf);
+        CBackstagePagePrint::PintarVista(impressora, &vista);
+    }
+    QProcess pdftoppm;
+    pdftoppm.start(QStringLiteral("pdftoppm"),
+                   {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                    pdf, pasta.filePath(QStringLiteral("p"))});
+    ASSERT_TRUE(pdftoppm.waitForFinished(60000) && pdftoppm.exitCode() == 0) << "pdftoppm (poppler-utils)";
+    const QImage papel(pasta.filePath(QStringLiteral("p.png")));
+    ASSERT_FALSE(papel.isNull());
+    int escurosADireita = 0;
+    for (int y = 0; y < papel.height(); ++y)
+        for (int x = papel.width() * 2 / 3; x < papel.width(); ++x) escurosADireita += qGray(papel.pixel(x, y)) < 60;
+    EXPECT_GT(escurosADireita, 20);
 }
 
 // "Salvar && Envia&r": the selected button moves with focus or click; only "Enviar por e-mail" has a sub-page,

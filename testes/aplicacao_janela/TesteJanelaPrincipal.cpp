@@ -7,6 +7,8 @@
 #include "testes/comum/AmbientePrograma.h"
 #include "testes/comum/SobreposicaoFita.h"
 
+#include "aplicacao/documento/CMontivelDoc.h"
+#include "aplicacao/documento/ComandosDocumento.h"
 #include "aplicacao/fita/BackstageMontivel.h"
 #include "aplicacao/fita/CBackstagePagePrint.h"
 #include "aplicacao/fita/CThemeDlg.h"
@@ -34,7 +36,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -43,6 +47,7 @@
 #include <QMenu>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -579,6 +584,48 @@ TEST_F(JanelaPrincipal, TitulosDoBackstageLegiveisEImpressaoClaraNosTemasEscuros
         vista->closeBackstage();
     }
     QApplication::setPalette(antes);
+}
+
+// The summary printed from the backstage's "Imprimir" comes out as its own print command prints it: every column,
+// the last one's present values included, even when the user has widened a caption past the window's edge.
+TEST_F(JanelaPrincipal, ImprimirDoBackstageSaiComoAImpressaoDaVista)
+{
+    ASSERT_TRUE(AbrirExemplo());
+    auto* vista = frame->findChild<CMontivelView*>();
+    ASSERT_NE(vista, nullptr);
+    auto* doc = static_cast<CMontivelDoc*>(app->documents().front());
+    doc->Comandos().DefinirExecucaoDialogo([](QDialog& dialogo) {
+        dialogo.show();
+        if (auto* b = dialogo.findChild<QPushButton*>(QStringLiteral("botaoCalcular"))) b->click();
+        const int r = dialogo.result();
+        dialogo.hide();
+        return r;
+    });
+    ASSERT_TRUE(doc->runCommand(ID_CALCULAR));
+    app->updatePass().runNow();
+    QApplication::processEvents();
+    ASSERT_EQ(vista->Grade().model()->index(10, 2).data().toString(), QStringLiteral("100,00 %"));
+    // The first caption widened by the user: the last columns go off the window's right edge.
+    vista->Grade().horizontalHeader()->resizeSection(0, vista->width());
+    QApplication::processEvents();
+
+    QTest::mouseClick(fita->applicationButton(), Qt::LeftButton);
+    frame->Backstage()->Vista()->setCurrentTab(ID_BACKSTAGE_IMPRIMIR);
+    QApplication::processEvents();
+    CBackstagePagePrint* pagina = frame->Backstage()->PaginaImprimir();
+    QTemporaryDir tmp;
+    const QString pdf = tmp.filePath(QStringLiteral("resumo.pdf"));
+    s.impressao.setOutputFile(pdf);
+    ASSERT_TRUE(pagina->Imprimir());
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished(60000) && pdftotext.exitCode() == 0) << "pdftotext (poppler-utils)";
+    const QString texto = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    const QString vpl = vista->Grade().model()->index(10, 3).data().toString();
+    for (const QString& esperado :
+         {QStringLiteral("Kembar"), QStringLiteral("% do VPL"), QStringLiteral("100,00 %"), vpl})
+        EXPECT_TRUE(texto.contains(esperado)) << esperado.toStdString() << "\n" << texto.left(600).toStdString();
+    frame->Backstage()->Vista()->closeBackstage();
 }
 
 // The window on the example model, each tab, the minimised ribbon and the backstage's pages, as PNGs for a look
