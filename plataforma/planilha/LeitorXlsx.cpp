@@ -9,6 +9,7 @@
 #include "plataforma/planilha/NomesPartes.h"
 #include "plataforma/planilha/ReferenciasFormula.h"
 #include "plataforma/planilha/TextoXlsx.h"
+#include "plataforma/planilha/VarredorLinhas.h"
 
 #include <pugixml.hpp>
 
@@ -468,7 +469,7 @@ public:
         if (p == 3 && m_naLinha) {
             ConcluirLinha();
         } else if (p == 4 && m_naCelula) {
-            ConcluirCelula();
+            ConcluirCelula(m_v);
         } else if (m_naCelula) {
             if (m_coletando == p) m_coletando = 0;
             if (m_noItem) {
@@ -495,6 +496,49 @@ public:
     void Cdata(bool dentro) override
     {
         if (m_copia) m_copia->Cdata(dentro);
+    }
+
+    // The fast lane takes whole rows between the rows of the cell table.
+    bool TemAtalho() const override { return true; }
+    bool Atalho() const override { return m_secao == Secao::Dados && m_profundidade == 2 && !m_copia; }
+
+    std::size_t Consumir(const char* dados, std::size_t tamanho, bool& cortado) override
+    {
+        cortado = false;
+        std::size_t pos = 0;
+        for (;;) {
+            // White space between rows, as the lane takes it (no carriage return).
+            while (pos < tamanho && (dados[pos] == ' ' || dados[pos] == '\n' || dados[pos] == '\t')) ++pos;
+            if (pos == tamanho) return pos;
+            std::size_t usado = 0;
+            switch (VarredorLinhas::Varrer(dados + pos, tamanho - pos, m_varrida, usado)) {
+            case VarredorLinhas::Resultado::Linha: break;
+            case VarredorLinhas::Resultado::Cortada: cortado = true; return pos;
+            case VarredorLinhas::Resultado::Desconhecida: return pos;
+            }
+            AplicarLinhaVarrida();
+            pos += usado;
+        }
+    }
+
+    // Just past the next end of a row or start of a cell table.
+    std::size_t ProximaRetomada(const char* dados, std::size_t inicio, std::size_t fim) const override
+    {
+        auto termina = [&](std::size_t j, std::string_view nome) {
+            return j >= nome.size() && std::string_view(dados + j - nome.size(), nome.size()) == nome;
+        };
+        for (std::size_t i = inicio; i < fim;) {
+            const auto* maior = static_cast<const char*>(std::memchr(dados + i, '>', fim - i));
+            if (!maior) return fim;
+            const auto q = static_cast<std::size_t>(maior - dados);
+            std::size_t j = q;
+            while (j > 0 &&
+                   (dados[j - 1] == ' ' || dados[j - 1] == '\n' || dados[j - 1] == '\t' || dados[j - 1] == '\r'))
+                --j;
+            if (termina(j, "row") || termina(j, "sheetData")) return q + 1;
+            i = q + 1;
+        }
+        return fim;
     }
 
     void Concluir()
@@ -543,14 +587,52 @@ private:
         return v ? v : "";
     }
 
-    static bool Verdadeiro(const char* v) { return std::strcmp(v, "1") == 0 || std::strcmp(v, "true") == 0; }
+    static bool Verdadeiro(std::string_view v) { return v == "1" || v == "true"; }
 
-    static std::uint32_t Inteiro(const char* v, std::uint32_t limite)
+    static std::uint32_t Inteiro(std::string_view v, std::uint32_t limite)
     {
         std::uint32_t valor = 0;
-        if (!v || std::strcmp(v, "0") == 0) return 0;
+        if (v.empty() || v == "0") return 0;
         if (!TextoXlsx::LerInteiroPositivo(v, limite, valor)) return 0;
         return valor;
+    }
+    static std::uint32_t Inteiro(const char* v, std::uint32_t limite)
+    {
+        return v ? Inteiro(std::string_view(v), limite) : 0;
+    }
+    static std::uint32_t Inteiro(const std::string_view* v, std::uint32_t limite)
+    {
+        return v ? Inteiro(*v, limite) : 0;
+    }
+
+    // Attributes found by name, from expat's list or from a row the lane read.
+    struct AtributosXml {
+        const char** atributos;
+        std::optional<std::string_view> operator()(const char* nome) const
+        {
+            const char* v = Atributo(atributos, nome);
+            return v ? std::optional<std::string_view>(v) : std::nullopt;
+        }
+    };
+    struct AtributosVarridos {
+        const LinhaVarrida& linha;
+        std::optional<std::string_view> operator()(const char* nome) const
+        {
+            const std::string_view* v = linha.Atributo(nome);
+            return v ? std::optional<std::string_view>(*v) : std::nullopt;
+        }
+    };
+
+    // A row the lane read, as the parser's events would have given it.
+    void AplicarLinhaVarrida()
+    {
+        IniciarLinha(AtributosVarridos{m_varrida});
+        for (const CelulaVarrida& c : m_varrida.celulas) {
+            IniciarCelula(c.temR ? &c.r : nullptr, c.t, c.temS ? &c.s : nullptr);
+            m_temV = c.temV;
+            ConcluirCelula(c.v);
+        }
+        ConcluirLinha();
     }
 
     void LerColuna(const char** atributos)
@@ -587,7 +669,7 @@ private:
     void InicioDados(const char* nome, const char** atributos, int p)
     {
         if (p == 3) {
-            if (Nome(nome, "row")) IniciarLinha(atributos);
+            if (Nome(nome, "row")) IniciarLinha(AtributosXml{atributos});
         } else if (p == 4) {
             if (m_naLinha && Nome(nome, "c")) IniciarCelula(atributos);
         } else if (m_naCelula) {
@@ -620,12 +702,13 @@ private:
         m_coletando = p;
     }
 
-    void IniciarLinha(const char** atributos)
+    template <typename Atributos>
+    void IniciarLinha(const Atributos& atributos)
     {
         std::uint32_t numero = m_linhaAnterior + 1;
-        if (const char* r = Atributo(atributos, "r")) {
-            if (!TextoXlsx::LerInteiroPositivo(r, MaxLinhasPlanilha, numero))
-                Falhar(std::string("linha inválida \"") + r + "\"");
+        if (const std::optional<std::string_view> r = atributos("r")) {
+            if (!TextoXlsx::LerInteiroPositivo(*r, MaxLinhasPlanilha, numero))
+                Falhar("linha inválida \"" + std::string(*r) + "\"");
         } else if (numero > static_cast<std::uint32_t>(MaxLinhasPlanilha)) {
             Falhar("linhas demais");
         }
@@ -638,12 +721,13 @@ private:
 
         AtributosLinha a;
         double altura = 0;
-        if (TextoXlsx::LerNumero(Valor(atributos, "ht"), altura) && altura >= 0 && altura <= 409.5) a.altura = altura;
-        a.alturaPersonalizada = Verdadeiro(Valor(atributos, "customHeight"));
-        a.estiloPersonalizado = Verdadeiro(Valor(atributos, "customFormat"));
-        a.estilo = a.estiloPersonalizado ? Inteiro(Atributo(atributos, "s"), 0xFFFFFFu) : 0;
-        a.oculta = Verdadeiro(Valor(atributos, "hidden"));
-        a.nivel = Inteiro(Atributo(atributos, "outlineLevel"), 7);
+        if (TextoXlsx::LerNumero(atributos("ht").value_or(""), altura) && altura >= 0 && altura <= 409.5)
+            a.altura = altura;
+        a.alturaPersonalizada = Verdadeiro(atributos("customHeight").value_or(""));
+        a.estiloPersonalizado = Verdadeiro(atributos("customFormat").value_or(""));
+        a.estilo = a.estiloPersonalizado ? Inteiro(atributos("s").value_or(""), 0xFFFFFFu) : 0;
+        a.oculta = Verdadeiro(atributos("hidden").value_or(""));
+        a.nivel = Inteiro(atributos("outlineLevel").value_or(""), 7);
         if (a.altura > 0 || a.alturaPersonalizada || a.estiloPersonalizado || a.oculta || a.nivel > 0)
             m_destino.extras.linhas[numero] = a;
     }
@@ -662,35 +746,65 @@ private:
             else if (nome[0] == 's')
                 s = a[1];
         }
+        const std::string_view vr = r ? r : "", vs = s ? s : "";
+        IniciarCelula(r ? &vr : nullptr, t, s ? &vs : nullptr);
+    }
+
+    // The cell types the format defines, told apart once per cell.
+    enum class TipoXml {
+        Numero,        // "n", or no type
+        Compartilhado, // "s"
+        Logico,        // "b"
+        Erro,          // "e"
+        Literal,       // "str" (a formula's text result) and "d" (a date as text)
+        Embutido,      // "inlineStr"
+        Outro,
+    };
+
+    static TipoXml Classificar(std::string_view t)
+    {
+        if (t.empty() || t == "n") return TipoXml::Numero;
+        if (t == "s") return TipoXml::Compartilhado;
+        if (t == "b") return TipoXml::Logico;
+        if (t == "e") return TipoXml::Erro;
+        if (t == "str" || t == "d") return TipoXml::Literal;
+        if (t == "inlineStr") return TipoXml::Embutido;
+        return TipoXml::Outro;
+    }
+
+    void IniciarCelula(const std::string_view* r, std::string_view t, const std::string_view* s)
+    {
         std::uint32_t l = m_linha, coluna = m_colunaAnterior + 1;
         if (r) {
-            if (!TextoXlsx::LerReferencia(r, l, coluna))
-                Falhar(std::string("referência de célula inválida \"") + r + "\"");
+            if (!TextoXlsx::LerReferencia(*r, l, coluna))
+                Falhar("referência de célula inválida \"" + std::string(*r) + "\"");
         } else if (coluna > static_cast<std::uint32_t>(MaxColunasPlanilha)) {
             Falhar("colunas demais");
         }
         m_colunaAnterior = coluna;
         m_linhaCelula = l;
         m_colunaCelula = coluna;
-        m_tipo = t;
-        m_estilo = s ? Inteiro(s, 0xFFFFFFu) : 0;
+        m_tipo = Classificar(t);
+        if (m_tipo == TipoXml::Outro) m_nomeTipo = t;
+        m_estilo = Inteiro(s, 0xFFFFFFu);
         m_naCelula = true;
         m_temV = m_temF = m_temIs = m_noItem = false;
         m_coletando = 0;
     }
 
     // The cell's value from its type and its children, as the format defines them.
-    void ConcluirCelula()
+    // v: the text of the cell's first <v>, when m_temV.
+    void ConcluirCelula(std::string_view v)
     {
         m_naCelula = false;
         m_coletando = 0;
         const std::uint32_t linha = m_linhaCelula, coluna = m_colunaCelula;
-        const char* tipo = m_tipo.c_str();
+        const TipoXml tipo = m_tipo;
         Celula celula;
         celula.estilo = m_estilo;
         bool guardar = m_estilo != 0;
         // An error cell's formula is how the engine keeps the sign of an infinity, not a formula to keep.
-        if (std::strcmp(tipo, "e") != 0 && m_temF) {
+        if (tipo != TipoXml::Erro && m_temF) {
             switch (LerFormula(linha, coluna)) {
             case Formula::Propria:
                 celula.tipo = TipoValor::Formula;
@@ -700,16 +814,16 @@ private:
             case Formula::Nenhuma: break;
             }
         }
-        if (std::strcmp(tipo, "inlineStr") == 0) {
+        if (tipo == TipoXml::Embutido) {
             if (m_temIs)
                 Texto(celula, std::move(m_item.Resultado()));
             else if (m_temV)
-                Texto(celula, TextoXlsx::DecodificarConteudo(m_v));
+                Texto(celula, TextoXlsx::DecodificarConteudo(v));
         } else if (m_temV) {
-            if (std::strcmp(tipo, "str") == 0 || std::strcmp(tipo, "d") == 0) {
-                Texto(celula, TextoXlsx::DecodificarConteudo(m_v));
+            if (tipo == TipoXml::Literal) {
+                Texto(celula, TextoXlsx::DecodificarConteudo(v));
             } else {
-                const std::string_view texto = TextoXlsx::Aparar(m_v);
+                const std::string_view texto = TextoXlsx::Aparar(v);
                 // An empty <v/> (a formula some writers store without its result) holds no value either.
                 if (!texto.empty()) LerValor(celula, tipo, texto);
             }
@@ -725,13 +839,13 @@ private:
         m_celulasLinha.push_back({coluna, celula});
     }
 
-    void LerValor(Celula& celula, const char* tipo, std::string_view texto)
+    void LerValor(Celula& celula, TipoXml tipo, std::string_view texto)
     {
-        if (*tipo == 0 || std::strcmp(tipo, "n") == 0) {
+        if (tipo == TipoXml::Numero) {
             double valor = 0;
             if (!TextoXlsx::LerNumero(texto, valor)) Falhar("número inválido");
             Numero(celula, valor);
-        } else if (std::strcmp(tipo, "s") == 0) {
+        } else if (tipo == TipoXml::Compartilhado) {
             std::uint32_t indice = 0;
             if (texto == "0") {
                 indice = 0;
@@ -743,17 +857,17 @@ private:
                 Invalido(TextoXlsx::MotivoTextoLongo(m_destino.nome, m_linhaCelula, m_colunaCelula));
             celula.tipo = TipoValor::TextoCompartilhado;
             celula.texto = indice;
-        } else if (std::strcmp(tipo, "b") == 0) {
+        } else if (tipo == TipoXml::Logico) {
             if (texto == "1" || texto == "true")
                 Numero(celula, 1.0);
             else if (texto == "0" || texto == "false")
                 Numero(celula, 0.0);
             else
                 Falhar("valor lógico inválido");
-        } else if (std::strcmp(tipo, "e") == 0) {
+        } else if (tipo == TipoXml::Erro) {
             Numero(celula, TextoXlsx::ValorErro(texto, m_temF ? std::string_view(m_f) : std::string_view()));
         } else {
-            Falhar(std::string("tipo de célula desconhecido \"") + tipo + "\"");
+            Falhar("tipo de célula desconhecido \"" + m_nomeTipo + "\"");
         }
     }
 
@@ -886,7 +1000,8 @@ private:
     // The cell being read.
     bool m_naCelula = false;
     std::uint32_t m_linhaCelula = 0, m_colunaCelula = 0, m_estilo = 0;
-    std::string m_tipo;
+    TipoXml m_tipo = TipoXml::Numero;
+    std::string m_nomeTipo; // a type the format does not define, for the message
     bool m_temV = false, m_temF = false, m_temIs = false, m_noItem = false;
     std::string m_v, m_f, m_tipoFormula;
     std::uint32_t m_siFormula = 0;
@@ -896,6 +1011,8 @@ private:
 
     std::unordered_map<std::uint32_t, std::pair<std::uint64_t, std::string>> m_mestras;
     std::vector<std::pair<std::uint64_t, std::uint32_t>> m_seguidoras;
+
+    LinhaVarrida m_varrida; // the row the lane read last
 };
 
 std::vector<NomeDefinido> LerNomes(const pugi::xml_node& workbook)

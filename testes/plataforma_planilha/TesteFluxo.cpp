@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -248,6 +249,126 @@ TEST_F(FluxoTeste, ElementosGuardadosVoltamComoAArvoreOsCopiaria)
     ASSERT_NE(depois, std::string::npos);
     obtido += escrito.substr(depois, escrito.find("</worksheet>") - depois);
     EXPECT_EQ(obtido, esperado);
+}
+
+// What a worksheet read gives, written back: the sheet member as the engine writes it, or the reason it was refused
+// (without where in the member, which a document type before it moves).
+std::string Leitura(CMotorPlanilha& motor, PastaTemporaria& pasta, const std::string& planilha)
+{
+    const std::string bytes = PacoteCom(planilha);
+    const std::string saida = pasta.Arquivo("leitura.xlsx");
+    try {
+        auto aberta = motor.AbrirPastaMemoria(bytes.data(), bytes.size(), saida);
+        aberta->Fechar();
+    } catch (const ErroPlanilha& erro) {
+        const std::string detalhe = erro.Detalhe();
+        return "erro: " + detalhe.substr(0, detalhe.find(" (linha "));
+    }
+    ArquivoZip arquivo = ArquivoZip::DeArquivo(saida);
+    return arquivo.Ler("xl/worksheets/sheet1.xml").value_or("sem planilha");
+}
+
+TEST_F(FluxoTeste, LinhasSimplesLidasSemOAnalisadorDaoOMesmoQueEle)
+{
+    // The reader takes the usual rows without the XML parser. A document type turns that off (it could give cells
+    // attributes the rows do not show), so each case read with one and without it must come out the same: the
+    // same cells and rows written back, or the same reason to refuse it. The cases mix rows the fast reader takes
+    // with rows it leaves to the parser, and put in each thing it must not take.
+    const std::string casos[] = {
+        // Taken whole.
+        "<row r=\"1\"><c r=\"A1\"><v>1.5</v></c><c r=\"B1\" s=\"2\"><v>-2e-3</v></c><c r=\"C1\" t=\"b\"><v>1</v></c>"
+        "<c r=\"D1\" t=\"e\"><v>#DIV/0!</v></c><c r=\"E1\" t=\"str\"><v>a b_x0041_</v></c><c r=\"F1\" s=\"1\"/>"
+        "<c r=\"G1\"><v/></c><c r=\"H1\" t=\"n\"><v> 7 </v></c><c r=\"I1\" t=\"inlineStr\"><v>x</v></c></row>",
+        "<row r=\"2\" spans=\"1:3\" ht=\"30\" customHeight=\"1\" x14ac:dyDescent=\"0.25\"><c "
+        "r=\"A2\"><v>2</v></c></row>"
+        "<row r='3' hidden='true' outlineLevel='2' customFormat='1' s='1'><c r='B3' t='d'><v>2020-01-01</v></c></row>"
+        "<row r=\"4\"/>\n  <row\n r = \"5\" >\n <c\tr=\"A5\" >\n<v a=\"1\">5</v><v>6</v>\n</c >\n</row >",
+        // No references, cells out of order, another row's cell, a row met again.
+        "<row><c><v>1</v></c><c><v>2</v></c></row><row><c r=\"C2\"><v>3</v></c><c r=\"A2\"><v>4</v></c>"
+        "<c r=\"A9\"><v>9</v></c></row><row r=\"1\"><c r=\"B1\"><v>22</v></c></row>",
+        // Left to the parser, with taken rows around them.
+        "<row r=\"1\"><c r=\"A1\"><f>1+1</f><v>2</v></c></row><row r=\"2\"><c r=\"A2\"><v>2</v></c></row>"
+        "<!-- nota --><row r=\"3\"><c r=\"A3\" t=\"inlineStr\"><is><t>três</t></is></c></row>"
+        "<row r=\"4\"><c r=\"A4\" t=\"str\"><v>ação</v></c></row><row r=\"5\"><c r=\"A5\"><v>&#49;0</v></c></row>"
+        "<row r=\"6\"><c r=\"A6\"><v><![CDATA[6]]></v></c></row>\r\n<row r=\"7\"><c r=\"A7\"><v>7</v></c></row>"
+        "<x:row r=\"8\"><x:c r=\"A8\"><x:v>8</x:v></x:c></x:row><row r=\"9\"><c r=\"A9\" t=\"str\"><v>a]b</v></c></row>"
+        "texto<row r=\"10\"><c r=\"A10\" t=\"str\"><v>a\r\nb</v></c><c r=\"B10\" t=\"str\"><v>a\tb</v></c></row>",
+        // Refused for what the values say.
+        "<row r=\"1\"><c r=\"A1\"><v>1</v></c></row><row r=\"2\"><c r=\"A2\"><v>dois</v></c></row>",
+        "<row r=\"1\"><c r=\"A0\"><v>1</v></c></row>",
+        "<row r=\"0\"><c><v>1</v></c></row>",
+        "<row r=\"1\"><c r=\"A1\" t=\"x\"><v>1</v></c></row>",
+        "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>",
+        "<row r=\"1\"><c r=\"A1\" t=\"b\"><v>2</v></c></row>",
+        // Refused as XML: none of these may pass for a row.
+        "<row r=\"1\"><c r=\"A1\" r=\"A2\"><v>1</v></c></row>",
+        "<row r=\"1\"><c r=\"A1\"s=\"1\"><v>1</v></c></row>",
+        "<row r=\"1\"><c r=\"A1\"><v>1\x01</v></c></row>",
+        "<row r=\"1\"><c r=\"A1\"><v>1</v></c></rows>",
+        "<row r=\"1\"><c r=\"A1\"><v>1</v></d></row>",
+        "<row r=\"1\"><c r=\"A1\"><v>1]]>2</v></c></row>",
+        "<row r=\"1\"><c r=\"A1\" s=\"1\" / ></row>",
+        "<row r=\"1\"><c r=\"A1\" s=1><v>1</v></c></row>",
+        "<row r=\"1\"><c r=\"A1\" s=\"<\"><v>1</v></c></row>",
+        "<row r=\"1\"><c r=\"A1\"><v>1</v></c>",
+    };
+    for (const std::string& dados : casos) {
+        SCOPED_TRACE(dados);
+        const std::string corpo = "<worksheet xmlns=\"" + Ns + "\" xmlns:x=\"" + Ns +
+                                  "\" xmlns:x14ac=\"urn:x14ac\"><sheetData>" + dados + "</sheetData></worksheet>";
+        const std::string comAtalho = Leitura(motor, pasta, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + corpo);
+        const std::string semAtalho =
+            Leitura(motor, pasta, "<?xml version=\"1.0\" encoding=\"UTF-8\"?><!DOCTYPE worksheet>" + corpo);
+        EXPECT_EQ(comAtalho, semAtalho);
+    }
+}
+
+TEST_F(FluxoTeste, DocumentoQueAtributosOuCodificacaoMudamNaoPassaPeloAtalho)
+{
+    // A document type that gives every cell a type by default: read as the parser reads it.
+    auto aberta = Abrir("<!DOCTYPE worksheet [<!ATTLIST c t CDATA \"str\">]><worksheet xmlns=\"" + Ns +
+                        "\"><sheetData><row r=\"1\"><c r=\"A1\"><v>12</v></c></row></sheetData></worksheet>");
+    EXPECT_EQ(aberta->PlanilhaPorIndice(1)->Tipo(1, 1), TipoCelula::Texto);
+    EXPECT_EQ(aberta->PlanilhaPorIndice(1)->LerTexto(1, 1), "12");
+
+    // UTF-16, whose bytes the rows' reader must never take for ASCII.
+    const std::string texto = "<?xml version=\"1.0\" encoding=\"UTF-16\"?><worksheet xmlns=\"" + Ns +
+                              "\"><sheetData><row r=\"1\"><c r=\"A1\"><v>34</v></c></row></sheetData></worksheet>";
+    std::string utf16 = "\xFF\xFE";
+    for (const char c : texto) {
+        utf16 += c;
+        utf16 += '\0';
+    }
+    aberta = Abrir(utf16);
+    EXPECT_EQ(aberta->PlanilhaPorIndice(1)->LerReal(1, 1), 34.0);
+}
+
+TEST_F(FluxoTeste, ErroDepoisDeLinhasLidasSemOAnalisadorDizALinhaEAColunaDoArquivo)
+{
+    // Rows the parser never saw still count in where an error is: the line and column are the file's own, as a
+    // parser reading it all would give them (expat points at the name of a mismatched end tag).
+    std::string dados;
+    for (int l = 1; l <= 3000; ++l) {
+        dados += "<row r=\"" + std::to_string(l) + "\">";
+        for (int c = 1; c <= 5; ++c) dados += "<c><v>" + std::to_string(l * c) + "</v></c>";
+        dados += l % 1000 == 0 ? "</row>\n  " : "</row>";
+    }
+    const std::string erro = "<row r=\"4000\"><c><v>1</v></x></row>";
+    for (const std::string& depois : {std::string(), std::string("\n\t")}) {
+        const std::string planilha =
+            "<worksheet xmlns=\"" + Ns + "\"><sheetData>\n" + dados + depois + erro + "</sheetData></worksheet>";
+        const std::size_t posicao = planilha.find("</x>") + 2;
+        const auto linha = 1 + std::count(planilha.begin(), planilha.begin() + static_cast<long>(posicao), '\n');
+        const std::size_t coluna = posicao - (planilha.rfind('\n', posicao) + 1);
+        try {
+            Abrir(planilha);
+            ADD_FAILURE() << "marcas trocadas foram aceitas";
+        } catch (const ErroPlanilha& e) {
+            EXPECT_NE(e.Detalhe().find("(linha " + std::to_string(linha) + ", coluna " + std::to_string(coluna) + ")"),
+                      std::string::npos)
+                << e.Detalhe();
+        }
+    }
 }
 
 TEST(TabelaCelulasTeste, LinhasMescladasSubstituemEOrdenam)

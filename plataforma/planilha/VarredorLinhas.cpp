@@ -1,0 +1,220 @@
+#include "plataforma/planilha/VarredorLinhas.h"
+
+#include <array>
+#include <cstdint>
+
+namespace {
+
+using Resultado = VarredorLinhas::Resultado;
+
+// Classes of bytes, one table lookup each.
+enum : std::uint8_t {
+    Espaco = 1,      // white space the lane takes (carriage returns are left to the parser, which folds them)
+    InicioNome = 2,  // may start a name
+    LetraNome = 4,   // may continue a name
+    LetraValor = 8,  // may stand in an attribute value as it is: printable ASCII but '<' and '&'
+    LetraTexto = 16, // may stand in element text as it is: the same but ']' (no "]]>"), plus tab and line feed
+};
+
+constexpr std::array<std::uint8_t, 256> Classes = [] {
+    std::array<std::uint8_t, 256> t{};
+    for (int c = 0x20; c < 0x7F; ++c)
+        if (c != '<' && c != '&') t[c] |= LetraValor | (c != ']' ? LetraTexto : 0);
+    for (int c = 'a'; c <= 'z'; ++c) t[c] |= InicioNome | LetraNome;
+    for (int c = 'A'; c <= 'Z'; ++c) t[c] |= InicioNome | LetraNome;
+    for (int c = '0'; c <= '9'; ++c) t[c] |= LetraNome;
+    t['_'] |= InicioNome | LetraNome;
+    t[':'] |= InicioNome | LetraNome;
+    t['-'] |= LetraNome;
+    t['.'] |= LetraNome;
+    t[' '] |= Espaco;
+    t['\t'] |= Espaco | LetraTexto;
+    t['\n'] |= Espaco | LetraTexto;
+    return t;
+}();
+
+inline bool E(char c, std::uint8_t classe) { return Classes[static_cast<unsigned char>(c)] & classe; }
+
+// Reads, with the bytes running out reported as Cortada, never mistaken for the end of what is read.
+class Leitor {
+public:
+    Leitor(const char* inicio, const char* fim) : p(inicio), m_fim(fim) {}
+
+    const char* p;
+
+    bool Fim() const { return p == m_fim; }
+
+    void PularEspacos()
+    {
+        while (p < m_fim && E(*p, Espaco)) ++p;
+    }
+
+    // The literal at p: Linha when it is there (and is skipped), Cortada when the bytes end inside it.
+    Resultado Literal(std::string_view texto)
+    {
+        for (std::size_t i = 0; i < texto.size(); ++i) {
+            if (p + i == m_fim) return Resultado::Cortada;
+            if (p[i] != texto[i]) return Resultado::Desconhecida;
+        }
+        p += texto.size();
+        return Resultado::Linha;
+    }
+
+    // After an element's name: the name must end here.
+    Resultado FimDoNome()
+    {
+        if (p == m_fim) return Resultado::Cortada;
+        return E(*p, Espaco) || *p == '>' || *p == '/' ? Resultado::Linha : Resultado::Desconhecida;
+    }
+
+    // An end tag's rest after its name: white space, then '>'.
+    Resultado FimDaMarca()
+    {
+        PularEspacos();
+        if (p == m_fim) return Resultado::Cortada;
+        if (*p != '>') return Resultado::Desconhecida;
+        ++p;
+        return Resultado::Linha;
+    }
+
+    // The attributes of a start tag, from just after its name to past its '>' or "/>" (vazio tells which).
+    template <typename F>
+    Resultado Atributos(bool& vazio, F&& aoAtributo)
+    {
+        constexpr unsigned Maximo = 16;
+        std::string_view nomes[Maximo];
+        unsigned quantidade = 0;
+        for (;;) {
+            const char* antes = p;
+            PularEspacos();
+            if (p == m_fim) return Resultado::Cortada;
+            if (*p == '>') {
+                ++p;
+                vazio = false;
+                return Resultado::Linha;
+            }
+            if (*p == '/') {
+                if (p + 1 == m_fim) return Resultado::Cortada;
+                if (p[1] != '>') return Resultado::Desconhecida;
+                p += 2;
+                vazio = true;
+                return Resultado::Linha;
+            }
+            // Attributes are set apart by white space.
+            if (p == antes || !E(*p, InicioNome)) return Resultado::Desconhecida;
+            const char* nome = p++;
+            while (p < m_fim && E(*p, LetraNome)) ++p;
+            const std::string_view n(nome, static_cast<std::size_t>(p - nome));
+            PularEspacos();
+            if (p == m_fim) return Resultado::Cortada;
+            if (*p != '=') return Resultado::Desconhecida;
+            ++p;
+            PularEspacos();
+            if (p == m_fim) return Resultado::Cortada;
+            const char aspa = *p;
+            if (aspa != '"' && aspa != '\'') return Resultado::Desconhecida;
+            const char* valor = ++p;
+            while (p < m_fim && *p != aspa) {
+                if (!E(*p, LetraValor)) return Resultado::Desconhecida;
+                ++p;
+            }
+            if (p == m_fim) return Resultado::Cortada;
+            const std::string_view v(valor, static_cast<std::size_t>(p - valor));
+            ++p;
+            if (quantidade == Maximo) return Resultado::Desconhecida;
+            for (unsigned k = 0; k < quantidade; ++k)
+                if (nomes[k] == n) return Resultado::Desconhecida; // the parser refuses a repeated attribute
+            nomes[quantidade++] = n;
+            aoAtributo(n, v);
+        }
+    }
+
+    // An element's text up to its end tag </nome>.
+    Resultado Texto(std::string_view& texto, std::string_view fimMarca)
+    {
+        const char* inicio = p;
+        while (p < m_fim && E(*p, LetraTexto)) ++p;
+        if (p == m_fim) return Resultado::Cortada;
+        if (*p != '<') return Resultado::Desconhecida;
+        texto = std::string_view(inicio, static_cast<std::size_t>(p - inicio));
+        if (const Resultado r = Literal(fimMarca); r != Resultado::Linha) return r;
+        return FimDaMarca();
+    }
+
+private:
+    const char* m_fim;
+};
+
+#define MONTIVEL_EXIGIR(expressao)                                                                                     \
+    if (const Resultado r_ = (expressao); r_ != Resultado::Linha) return r_
+
+Resultado Celula(Leitor& leitor, CelulaVarrida& celula)
+{
+    bool vazio = false;
+    MONTIVEL_EXIGIR(leitor.Atributos(vazio, [&](std::string_view nome, std::string_view valor) {
+        if (nome.size() != 1) return;
+        switch (nome[0]) {
+        case 'r':
+            celula.r = valor;
+            celula.temR = true;
+            break;
+        case 't': celula.t = valor; break;
+        case 's':
+            celula.s = valor;
+            celula.temS = true;
+            break;
+        default: break;
+        }
+    }));
+    if (vazio) return Resultado::Linha;
+    for (;;) {
+        leitor.PularEspacos();
+        MONTIVEL_EXIGIR(leitor.Literal("<"));
+        if (leitor.Fim()) return Resultado::Cortada;
+        if (*leitor.p == '/') {
+            MONTIVEL_EXIGIR(leitor.Literal("/c"));
+            return leitor.FimDaMarca();
+        }
+        // Only <v> children; the first one counts.
+        MONTIVEL_EXIGIR(leitor.Literal("v"));
+        MONTIVEL_EXIGIR(leitor.FimDoNome());
+        bool vVazio = false;
+        MONTIVEL_EXIGIR(leitor.Atributos(vVazio, [](std::string_view, std::string_view) {}));
+        std::string_view texto;
+        if (!vVazio) MONTIVEL_EXIGIR(leitor.Texto(texto, "</v"));
+        if (!celula.temV) {
+            celula.temV = true;
+            celula.v = texto;
+        }
+    }
+}
+
+} // namespace
+
+Resultado VarredorLinhas::Varrer(const char* dados, std::size_t tamanho, LinhaVarrida& linha, std::size_t& usado)
+{
+    linha.atributos.clear();
+    linha.celulas.clear();
+    Leitor leitor(dados, dados + tamanho);
+    MONTIVEL_EXIGIR(leitor.Literal("<row"));
+    MONTIVEL_EXIGIR(leitor.FimDoNome());
+    bool vazio = false;
+    MONTIVEL_EXIGIR(leitor.Atributos(vazio, [&](std::string_view nome, std::string_view valor) {
+        linha.atributos.push_back({nome, valor});
+    }));
+    while (!vazio) {
+        leitor.PularEspacos();
+        MONTIVEL_EXIGIR(leitor.Literal("<"));
+        if (leitor.Fim()) return Resultado::Cortada;
+        if (*leitor.p == '/') {
+            MONTIVEL_EXIGIR(leitor.Literal("/row"));
+            MONTIVEL_EXIGIR(leitor.FimDaMarca());
+            break;
+        }
+        MONTIVEL_EXIGIR(leitor.Literal("c"));
+        MONTIVEL_EXIGIR(leitor.FimDoNome());
+        MONTIVEL_EXIGIR(Celula(leitor, linha.celulas.emplace_back()));
+    }
+    usado = static_cast<std::size_t>(leitor.p - dados);
+    return Resultado::Linha;
+}
