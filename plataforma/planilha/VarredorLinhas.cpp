@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -35,12 +36,90 @@ constexpr std::array<std::uint8_t, 256> Classes = [] {
 
 inline bool E(char c, std::uint8_t classe) { return Classes[static_cast<unsigned char>(c)] & classe; }
 
+// Whether any of eight bytes may not stand in element text as it is (or is a tab or a line feed, which may, but
+// are left to the byte-by-byte loop): below 0x20, above 0x7E, '<', '&' or ']'. Exact, not a guess: each test finds
+// any byte that meets it, whatever the others hold.
+inline bool OitoComEspecial(std::uint64_t x)
+{
+    constexpr std::uint64_t Uns = 0x0101010101010101u, Altos = 0x8080808080808080u;
+    auto temZero = [](std::uint64_t v) { return (v - Uns) & ~v & Altos; };
+    const std::uint64_t abaixo = (x - Uns * 0x20) & ~x & Altos;
+    const std::uint64_t acima = (x | (x + Uns)) & Altos;
+    return abaixo | acima | temZero(x ^ (Uns * '<')) | temZero(x ^ (Uns * '&')) | temZero(x ^ (Uns * ']'));
+}
+
+// Past the bytes that may stand in element text as they are, from p up to fim.
+inline const char* PularTexto(const char* p, const char* fim)
+{
+    while (fim - p >= 8) {
+        std::uint64_t x;
+        std::memcpy(&x, p, 8);
+        if (OitoComEspecial(x)) break;
+        p += 8;
+    }
+    while (p < fim && E(*p, LetraTexto)) ++p;
+    return p;
+}
+
 // Reads, with the bytes running out reported as Cortada, never mistaken for the end of what is read.
 class Leitor {
 public:
     Leitor(const char* inicio, const char* fim) : p(inicio), m_fim(fim) {}
 
     const char* p;
+
+    // A cell as nearly every writer spells it, read in one go: <c r="A1" s="2" t="s"> (any of the three, in any
+    // order, one space before each) then <v>text</v></c>. False, with nothing taken, for anything else, the end of
+    // the bytes included: the general reading then takes it.
+    bool CelulaComum(CelulaVarrida& celula)
+    {
+        const char* q = p;
+        unsigned vistos = 0;
+        for (;;) {
+            if (m_fim - q < 4) return false;
+            if (*q == '>') {
+                ++q;
+                break;
+            }
+            if (q[0] != ' ' || q[2] != '=' || q[3] != '"') return false;
+            std::string_view* destino;
+            unsigned marca;
+            switch (q[1]) {
+            case 'r':
+                destino = &celula.r;
+                marca = 1;
+                break;
+            case 's':
+                destino = &celula.s;
+                marca = 2;
+                break;
+            case 't':
+                destino = &celula.t;
+                marca = 4;
+                break;
+            default: return false;
+            }
+            if (vistos & marca) return false;
+            vistos |= marca;
+            q += 4;
+            const char* valor = q;
+            while (q < m_fim && *q != '"' && E(*q, LetraValor)) ++q;
+            if (q == m_fim || *q != '"') return false;
+            *destino = std::string_view(valor, static_cast<std::size_t>(q - valor));
+            ++q;
+        }
+        if (m_fim - q < 3 || std::memcmp(q, "<v>", 3) != 0) return false;
+        q += 3;
+        const char* texto = q;
+        q = PularTexto(q, m_fim);
+        if (m_fim - q < 8 || std::memcmp(q, "</v></c>", 8) != 0) return false;
+        celula.v = std::string_view(texto, static_cast<std::size_t>(q - texto));
+        celula.temV = true;
+        celula.temR = vistos & 1;
+        celula.temS = vistos & 2;
+        p = q + 8;
+        return true;
+    }
 
     bool Fim() const { return p == m_fim; }
 
@@ -82,7 +161,10 @@ public:
     Resultado Atributos(bool& vazio, F&& aoAtributo)
     {
         constexpr unsigned Maximo = 16;
-        std::string_view nomes[Maximo];
+        struct Nome {
+            const char* inicio;
+            std::size_t tamanho;
+        } nomes[Maximo]; // left unset: only the first quantidade are read
         unsigned quantidade = 0;
         for (;;) {
             const char* antes = p;
@@ -123,8 +205,9 @@ public:
             ++p;
             if (quantidade == Maximo) return Resultado::Desconhecida;
             for (unsigned k = 0; k < quantidade; ++k)
-                if (nomes[k] == n) return Resultado::Desconhecida; // the parser refuses a repeated attribute
-            nomes[quantidade++] = n;
+                if (std::string_view(nomes[k].inicio, nomes[k].tamanho) == n)
+                    return Resultado::Desconhecida; // the parser refuses a repeated attribute
+            nomes[quantidade++] = {n.data(), n.size()};
             aoAtributo(n, v);
         }
     }
@@ -133,7 +216,7 @@ public:
     Resultado Texto(std::string_view& texto, std::string_view fimMarca)
     {
         const char* inicio = p;
-        while (p < m_fim && E(*p, LetraTexto)) ++p;
+        p = PularTexto(p, m_fim);
         if (p == m_fim) return Resultado::Cortada;
         if (*p != '<') return Resultado::Desconhecida;
         texto = std::string_view(inicio, static_cast<std::size_t>(p - inicio));
@@ -150,6 +233,8 @@ private:
 
 Resultado Celula(Leitor& leitor, CelulaVarrida& celula)
 {
+    if (leitor.CelulaComum(celula)) return Resultado::Linha;
+    celula = CelulaVarrida();
     bool vazio = false;
     MONTIVEL_EXIGIR(leitor.Atributos(vazio, [&](std::string_view nome, std::string_view valor) {
         if (nome.size() != 1) return;
