@@ -1,6 +1,7 @@
 #include "resultados/folhas/FolhasImpostosTaxas.h"
 
 #include "modelo/registros/TaxasEquivalentes.h"
+#include "plataforma/formato/CFormatoNumero.h"
 #include "resultados/ConstrutoresFolha.h"
 #include "resultados/ConvencoesFolha.h"
 #include "resultados/folhas/AuxiliaresFolha.h"
@@ -161,8 +162,13 @@ QString TextoIssqn(int forma)
     }
 }
 
-// Money in a label, as the sheet has always printed it: a point and no grouping, whatever the locale.
-QString Dinheiro(double valor) { return QString::number(valor, 'f', 2); }
+// Money inside a label's text ("R$ " already there), in the same form as every number of the sheet.
+QString Dinheiro(double valor)
+{
+    CFormatoNumero formato(2, CFormatoNumero::SemUnidade);
+    formato.Formatar(valor);
+    return formato.Texto();
+}
 
 } // namespace
 

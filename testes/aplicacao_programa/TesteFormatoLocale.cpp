@@ -10,6 +10,7 @@
 #include "aplicacao/programa/CMontivelApp.h"
 #include "editor/dialogos/CDlgTaxaDesconto.h"
 #include "editor/janela/CFrmEmpreendimentos.h"
+#include "modelo/CModeloEmpImob.h"
 #include "modelo/registros/p_TaxaDesconto.h"
 #include "plataforma/formato/CFormatoNumero.h"
 #include "plataforma/kit/LocaleNumber.h"
@@ -104,6 +105,20 @@ TEST(ProgramaFormato, NoProcessoDoLocale)
             ++dinheiro;
         }
     EXPECT_GT(dinheiro, 0);
+
+    // The taxes sheet (kind 12): the money its labels carry, in the same form as the cells.
+    ASSERT_TRUE(p.doc->runCommand(ID_RES_IMPOSTOS));
+    vista = qobject_cast<CResultadosView*>(p.doc->FrameResultados()->activeView());
+    ASSERT_NE(vista, nullptr);
+    const FolhaResultado& impostos = *vista->Grade().Folha();
+    const p_Impostos& imp = p.doc->Modelo()->Impostos();
+    EXPECT_EQ(ModeloFolha::TextoExibido(impostos, 26, 3), QStringLiteral("IR adicional - Limites para lucro ate R$ ") +
+                                                              Escrito(imp.LimiteAdicionalIr * 12.0, decimal, milhar) +
+                                                              QStringLiteral(" /ano"));
+    EXPECT_EQ(ModeloFolha::TextoExibido(impostos, 29, 3),
+              QStringLiteral("Lucro Real obrigatório para receita anual superior a ") +
+                  Escrito(imp.ReceitaLucroRealObrigatorio * 12.0, decimal, milhar));
+    EXPECT_GE(imp.ReceitaLucroRealObrigatorio * 12.0, 1000.0); // a thousands separator is there to check
 
     // The dialogs: the discount-rate dialog's rate and its grid, and the kit's fields.
     p_TaxaDesconto taxa;

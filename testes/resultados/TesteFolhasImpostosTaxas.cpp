@@ -1,6 +1,7 @@
 // The taxes and discount-rate sheets: stored settings shown with their unit conversions.
 #include "AuxiliaresTesteFolha.h"
 #include "FonteFixa.h"
+#include "plataforma/formato/CFormatoNumero.h"
 #include "resultados/ConstrutoresFolha.h"
 #include "resultados/ConvencoesFolha.h"
 
@@ -17,7 +18,7 @@ FolhaResultado Montar(int tipo, const FonteFixa& fonte)
     return f;
 }
 
-// The labels carry money with a point whatever the user's locale.
+// Qt's default locale set to another one than the user's: the sheet follows the user's (the one number rule).
 class LocaleAlemao : public testing::Test {
 protected:
     void SetUp() override { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
@@ -75,8 +76,14 @@ TEST_F(FolhaImpostos, RegistroDeUmModeloNovo)
         EXPECT_NEAR(Numero(f, v.linha, v.coluna), v.valor, 1e-9) << v.linha << "," << v.coluna;
     EXPECT_EQ(ModeloFolha::TextoExibido(f, 13, 9).remove(QLatin1Char(',')).remove(QLatin1Char('.')), "400");
 
-    EXPECT_EQ(Texto(f, 26, 3), "IR adicional - Limites para lucro ate R$ 240000.00 /ano");
-    EXPECT_EQ(Texto(f, 29, 3), "Lucro Real obrigatório para receita anual superior a 78000000.00");
+    // Money inside a label reads as the money of the cells.
+    const auto dinheiro = [](double valor) {
+        CFormatoNumero formato(2, CFormatoNumero::SemUnidade);
+        formato.Formatar(valor);
+        return formato.Texto();
+    };
+    EXPECT_EQ(Texto(f, 26, 3), "IR adicional - Limites para lucro ate R$ " + dinheiro(240000.0) + " /ano");
+    EXPECT_EQ(Texto(f, 29, 3), "Lucro Real obrigatório para receita anual superior a " + dinheiro(78000000.0));
     EXPECT_EQ(Texto(f, 9, 3), "IRPJ - Imposto de Renda Pessoa Jurídica");
     EXPECT_FALSE(f.Estilo(9, 3).quebra);
     EXPECT_TRUE(f.Estilo(17, 3).quebra);
