@@ -205,6 +205,22 @@ bool PrecisaPreservarEspacos(std::string_view texto) { return Aparar(texto).size
 
 std::string_view FormatarNumero(char* buffer, double valor)
 {
+    // Whole numbers, most of what a report holds, skip the search for the shortest digits: below 2^53 a whole
+    // number needs every digit up to its last nonzero one, so all that is left to decide is the form, and the
+    // exponent form wins only when it is shorter than the plain digits (1e+05, but 10000 and 1200000).
+    constexpr double Exato = 9007199254740992.0; // 2^53
+    if (valor != 0 && std::fabs(valor) < Exato && valor == std::trunc(valor)) {
+        char* inicio = buffer;
+        if (valor < 0) *inicio++ = '-';
+        const auto inteiro = static_cast<std::uint64_t>(std::fabs(valor));
+        const char* fim = std::to_chars(inicio, buffer + TamanhoNumero, inteiro).ptr;
+        const auto digitos = static_cast<std::size_t>(fim - inicio);
+        std::size_t significativos = digitos;
+        while (inicio[significativos - 1] == '0') --significativos;
+        // "d.ddd" and "e+XX" (two exponent digits at least, and at most 15 here).
+        const std::size_t exponencial = significativos + (significativos > 1 ? 1 : 0) + 4;
+        if (digitos <= exponencial) return {buffer, static_cast<std::size_t>(fim - buffer)};
+    }
     const auto resultado = std::to_chars(buffer, buffer + TamanhoNumero, valor);
     return {buffer, static_cast<std::size_t>(resultado.ptr - buffer)};
 }

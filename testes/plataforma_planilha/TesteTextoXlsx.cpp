@@ -13,9 +13,12 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <random>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -115,6 +118,22 @@ TEST(TextoXlsxTeste, Numeros)
         EXPECT_EQ(std::signbit(lido), std::signbit(caso.valor));
         EXPECT_EQ(lido, caso.valor);
     }
+    // Whole numbers take a shorter path; it must spell each exactly as the general one: plain digits, or the
+    // exponent form where that is shorter (trailing zeros), on both sides of 2^53.
+    std::vector<double> inteiros;
+    for (double n = 1; n <= 20000; ++n) inteiros.push_back(n);
+    for (double m = 1; m < 1000; ++m)
+        for (double p = 1; m * p < 1e17; p *= 10) inteiros.push_back(m * p);
+    for (double d = -4; d <= 4; ++d) inteiros.push_back(9007199254740992.0 + 2 * d);
+    inteiros.push_back(123456789012345.0);
+    char referencia[TextoXlsx::TamanhoNumero];
+    for (const double n : inteiros)
+        for (const double v : {n, -n}) {
+            const char* fim = std::to_chars(referencia, referencia + sizeof referencia, v).ptr;
+            ASSERT_EQ(TextoXlsx::FormatarNumero(buffer, v), std::string_view(referencia, fim - referencia))
+                << std::to_string(v);
+        }
+
     struct Leitura {
         const char* texto;
         bool valido;
