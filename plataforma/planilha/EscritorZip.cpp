@@ -123,6 +123,7 @@ struct EscritorZip::Tarefa {
     std::uint32_t crc = 0;
     bool primeiro = false, final = false;
     bool pronta = false, falhou = false;
+    bool abandonada = false; // its archive is gone; no one will join it
 
     void Executar(Compressor& compressor)
     {
@@ -132,13 +133,21 @@ struct EscritorZip::Tarefa {
     }
 };
 
-// The workers, each with a compressor of its own, taking blocks in the order they were sent.
+// The workers, each with compressors of its own, taking pieces in the order they were sent. One set serves every
+// archive the process writes: starting and joining threads for each save would cost as much as deflating a small
+// package (and far more on a busy machine, where a join waits for the threads to be scheduled at all).
 struct EscritorZip::Paralelo {
     std::mutex mutex;
     std::condition_variable haTrabalho, haPronta;
     std::deque<std::shared_ptr<Tarefa>> fila;
     std::vector<std::thread> trabalhadores;
     bool parar = false;
+
+    static Paralelo& Compartilhado()
+    {
+        static Paralelo paralelo;
+        return paralelo;
+    }
 
     Paralelo()
     {
@@ -147,7 +156,7 @@ struct EscritorZip::Paralelo {
         try {
             for (std::size_t i = 0; i < n; ++i) trabalhadores.emplace_back([this] { Trabalhar(); });
         } catch (const std::system_error&) {
-            // No thread to be had: the blocks are deflated on the calling thread instead.
+            // No thread to be had: the pieces are deflated on the calling thread instead.
         }
     }
     ~Paralelo()
@@ -171,8 +180,14 @@ struct EscritorZip::Paralelo {
                 if (parar) break;
                 t = std::move(fila.front());
                 fila.pop_front();
+                if (t->abandonada) continue;
             }
-            t->Executar(compressor);
+            try {
+                t->Executar(compressor);
+            } catch (...) {
+                // Out of memory: the archive that sent the piece fails, not the program.
+                t->falhou = true;
+            }
             {
                 std::lock_guard<std::mutex> trava(mutex);
                 t->pronta = true;
@@ -186,7 +201,11 @@ EscritorZip::EscritorZip() : m_compressor(std::make_unique<Compressor>()) {}
 
 EscritorZip::~EscritorZip()
 {
-    m_paralelo.reset(); // the workers stop before the blocks they might still hold go
+    // An archive given up halfway (its save failed) leaves its waiting pieces undone.
+    if (m_paralelo) {
+        std::lock_guard<std::mutex> trava(m_paralelo->mutex);
+        for (const std::shared_ptr<Tarefa>& t : m_enviadas) t->abandonada = true;
+    }
 }
 
 void EscritorZip::Abrir(std::string_view nome)
@@ -232,8 +251,8 @@ void EscritorZip::Membro(std::string_view nome, std::string_view conteudo)
 
 void EscritorZip::Enviar(bool final)
 {
-    // Below this, handing a member to a worker costs more than deflating it here.
-    constexpr std::size_t MinimoParalelo = std::size_t{64} << 10;
+    // Below this, handing a piece to a worker costs more than deflating it here.
+    constexpr std::size_t MinimoParalelo = std::size_t{4} << 10;
     auto t = std::make_shared<Tarefa>();
     t->membro = m_entradas.size() - 1;
     t->entrada.swap(m_pendente);
@@ -249,7 +268,7 @@ void EscritorZip::Enviar(bool final)
         t->Executar(*m_compressor);
         t->pronta = true;
     } else {
-        if (!m_paralelo) m_paralelo = std::make_unique<Paralelo>();
+        if (!m_paralelo) m_paralelo = &Paralelo::Compartilhado();
         Paralelo& p = *m_paralelo;
         if (p.trabalhadores.empty()) {
             t->Executar(*m_compressor);

@@ -15,10 +15,10 @@
 //
 // Members are deflated side by side on a few worker threads and joined in order; a member larger than a block is
 // cut into blocks, each ending on a byte boundary with no history carried over, which costs a few bytes per
-// megabyte and keeps the member one valid deflate stream. A member under 64 KiB is deflated on the calling thread
-// (handing it over would cost more), and an archive of such members starts no thread at all. Each thread's
-// compressors are set up once and serve every member it gets (a package has dozens of small ones, and setting up
-// deflate is most of the cost of a small member).
+// megabyte and keeps the member one valid deflate stream. A member under 4 KiB is deflated on the calling thread
+// (handing it over would cost more). The workers are the process's: started when the first piece is handed over
+// and kept for every archive after it, each with compressors set up once (a package has dozens of small members,
+// and setting up deflate is most of the cost of a small one).
 //
 // Members keep a fixed modification time, so the same cells give the same bytes. Failures raise
 // ErroPlanilha(EscritaFalhou).
@@ -60,8 +60,8 @@ private:
     std::string m_saida;
     std::vector<Entrada> m_entradas;
     std::unordered_set<std::string> m_nomes;
-    std::unique_ptr<Compressor> m_compressor; // the calling thread's
-    std::unique_ptr<Paralelo> m_paralelo;
+    std::unique_ptr<Compressor> m_compressor;       // the calling thread's
+    Paralelo* m_paralelo = nullptr;                 // the process's workers, once a piece has gone to them
     std::deque<std::shared_ptr<Tarefa>> m_enviadas; // oldest first
     std::vector<std::string> m_livres;              // the room of blocks already joined, for the next ones
     std::string m_pendente;                         // bytes of the open member not yet sent
