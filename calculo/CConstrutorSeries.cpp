@@ -255,7 +255,17 @@ Eigen::MatrixXd CConstrutorSeries::CalcularRecebimentos(bool deduzirCorretagem, 
 
 Eigen::MatrixXd CConstrutorSeries::CalcularRecebimentos(const Eigen::MatrixXd& vendas, int cenario) const
 {
-    if (m_modelo.RecebimentosConformeCronograma) return vendas;
+    Eigen::MatrixXd rec;
+    CalcularRecebimentos(vendas, cenario, rec);
+    return rec;
+}
+
+void CConstrutorSeries::CalcularRecebimentos(const Eigen::MatrixXd& vendas, int cenario, Eigen::MatrixXd& rec) const
+{
+    if (m_modelo.RecebimentosConformeCronograma) {
+        rec = vendas;
+        return;
+    }
 
     // What each stage receives, sized first so that the series is allocated once.
     struct Parcelado {
@@ -282,17 +292,21 @@ Eigen::MatrixXd CConstrutorSeries::CalcularRecebimentos(const Eigen::MatrixXd& v
                                                                          p.chaves, 0, TermosEtapa(s, p.chaves)));
     }
 
-    Eigen::MatrixXd rec = Eigen::MatrixXd::Zero(linhas, kCols * m_nEtapas);
+    // Every element is written below, so a matrix kept from the last call is reused as it is.
+    if (rec.rows() != linhas || rec.cols() != kCols * m_nEtapas) rec.resize(linhas, kCols * m_nEtapas);
     for (int s = 0; s < m_nEtapas; ++s) {
         const int colValor = kCols * s + ColunaSerieEtapa::Valor;
+        auto valor = rec.col(colValor);
         if (m_modelo.Etapas[static_cast<size_t>(s)].Recebimentos.ModoRecebimento == 0) {
-            rec.col(colValor).head(vendas.rows()) = vendas.col(colValor);
+            valor.head(vendas.rows()) = vendas.col(colValor);
+            valor.tail(linhas - vendas.rows()).setZero();
             continue;
         }
+        valor.setZero();
         const Parcelado& p = parcelados[static_cast<size_t>(s)];
         if (p.meses >= 1)
             SomarRecebimentosMensais(vendas.col(colValor).head(p.meses).transpose(), p.chaves, 0,
-                                     TermosEtapa(s, p.chaves), rec.col(colValor));
+                                     TermosEtapa(s, p.chaves), valor);
     }
     // Shares and cumulative shares of each stage's receipts.
     for (int s = 0; s < m_nEtapas; ++s) {
@@ -300,16 +314,18 @@ Eigen::MatrixXd CConstrutorSeries::CalcularRecebimentos(const Eigen::MatrixXd& v
         auto parte = rec.col(kCols * s + ColunaSerieEtapa::Percentual);
         auto acumulado = rec.col(kCols * s + ColunaSerieEtapa::Acumulado);
         const double total = valor.sum();
+        if (total != 0.0)
+            parte = valor / total;
+        else
+            parte.setZero();
         double soma = 0.0;
         bool encerrado = false;
         for (Eigen::Index i = 0; i < rec.rows(); ++i) {
-            parte(i) = total != 0.0 ? valor(i) / total : 0.0;
             if (!encerrado && parte(i) == 0.0 && soma >= 0.99999999) encerrado = true;
             soma += parte(i);
             acumulado(i) = encerrado ? 0.0 : soma;
         }
     }
-    return rec;
 }
 
 Eigen::MatrixXd CConstrutorSeries::CalcularPermutas(const p_Viabilidade& viab, int cenario) const

@@ -81,6 +81,8 @@ public:
                                          TotaisSeries* totais, int cenario) const;
     // The same from the sales (CalcularVelocidadeVendas) of the same run.
     Eigen::MatrixXd CalcularRecebimentos(const Eigen::MatrixXd& vendas, int cenario) const;
+    // The same into `rec`, kept by the caller between runs (its storage is reused when the shape is the same).
+    void CalcularRecebimentos(const Eigen::MatrixXd& vendas, int cenario, Eigen::MatrixXd& rec) const;
     // 15 x stages (LinhaPermuta); zeros unless the record's swap flag is set.
     Eigen::MatrixXd CalcularPermutas(const p_Viabilidade& viabilidade, int cenario) const;
     // One works cost per stage.

@@ -96,7 +96,7 @@ void CFontesInstantaneo::SeriesVendasObras(const MatrixXd* permutas, int liquido
         const bool deduzirCorretagem = m_Modelo.CorretagemInclusa == 0;
         m_Vendas =
             m_Construtor.CalcularVelocidadeVendas(deduzirCorretagem, permutas, liquido, &m_TotaisRecebimentos, cenario);
-        m_Recebimentos = m_Construtor.CalcularRecebimentos(m_Vendas, cenario);
+        m_Construtor.CalcularRecebimentos(m_Vendas, cenario, m_Recebimentos);
         // the revenue taxes gross up to the VGV before any swap
         const MatrixXd vgv = m_Construtor.CalcularVgv(nullptr, false, &m_TotaisVgv, cenario);
         m_VgvTotal = vgv.rows() > LinhaVgv::Vgv ? vgv.row(LinhaVgv::Vgv).sum() : 0.0;
