@@ -1,34 +1,17 @@
-// Speed of the monthly series: the receivables matrix of one stage with long terms, and the builders of a large
-// model (ten stages, long lists, long terms), deterministic and for a Monte Carlo scenario.
+// Speed of the monthly series: the receivables matrix and the monthly receipts of one stage with long terms (the
+// sale fixtures the receivables tests use), and the builders of a large model (ten stages, long lists, long terms),
+// deterministic and for a Monte Carlo scenario.
 
 #include "calculo/CConstrutorSeries.h"
 #include "calculo/Recebiveis.h"
 #include "modelo/registros/Datas.h"
+#include "testes/comum/FixturesVendas.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-p_Recebimentos TermosLongos()
-{
-    using C = CondicaoRecebimento;
-    p_Recebimentos r{};
-    r.ModoRecebimento = 1;
-    r.PeriodoSemestral = 6;
-    r.PeriodoAnual = 12;
-    r.PercentualCondicao[C::AVista] = 0.1;
-    r.MesesAVista = 2;
-    r.PercentualCondicao[C::Mensais] = 0.2;
-    r.ParcelasMensais = 60;
-    r.PercentualCondicao[C::Semestrais] = 0.1;
-    r.ParcelasSemestrais = 6;
-    r.PercentualCondicao[C::Financiamento] = 0.6;
-    r.ParcelasFinanciamento = 240;
-    for (int c = 0; c < C::Quantidade; ++c) r.JurosCondicao[c] = 1;
-    r.TaxaMensalAteChaves = 0.006;
-    r.TaxaMensalAposChaves = 0.009;
-    return r;
-}
+using fixtures::TermosLongos;
 
 InstantaneoModelo ModeloGrande()
 {
@@ -102,6 +85,21 @@ void BM_MatrizRecebimentos(benchmark::State& st)
     }
 }
 BENCHMARK(BM_MatrizRecebimentos)->Unit(benchmark::kMicrosecond);
+
+// A stage's monthly receipts without the matrix, over 360 months of the tests' uneven sales: the long terms
+// corrected (sale by sale) and the same terms without correction (all the sales at once).
+void BM_RecebimentosMensais(benchmark::State& st)
+{
+    p_Recebimentos r = TermosLongos();
+    if (st.range(0) == 0)
+        for (int& juros : r.JurosCondicao) juros = 0;
+    const Eigen::MatrixXd vendas = fixtures::LinhaVendas(fixtures::VendasIrregulares(360));
+    for (auto _ : st) {
+        Eigen::VectorXd mensal = CalcRecebimentosMensais(vendas, 200, 0, r);
+        benchmark::DoNotOptimize(mensal.data());
+    }
+}
+BENCHMARK(BM_RecebimentosMensais)->Arg(1)->Arg(0)->ArgName("corrigidos")->Unit(benchmark::kMicrosecond);
 
 void BM_RecebimentosModeloGrande(benchmark::State& st)
 {

@@ -6,6 +6,7 @@
 // up to 1, a stage receives exactly what it sold.
 
 #include "calculo/Recebiveis.h"
+#include "testes/comum/FixturesVendas.h"
 
 #include <gtest/gtest.h>
 
@@ -18,21 +19,8 @@ namespace {
 
 using C = CondicaoRecebimento;
 
-p_Recebimentos Termos()
-{
-    p_Recebimentos r{};
-    r.ModoRecebimento = 1;
-    r.PeriodoSemestral = 6;
-    r.PeriodoAnual = 12;
-    return r;
-}
-
-Eigen::MatrixXd Linha(const std::vector<double>& v)
-{
-    Eigen::MatrixXd m(1, static_cast<Eigen::Index>(v.size()));
-    for (size_t j = 0; j < v.size(); ++j) m(0, static_cast<Eigen::Index>(j)) = v[j];
-    return m;
-}
+using fixtures::LinhaVendas;
+using fixtures::TermosBase;
 
 // Money received in month `mes` (from 1) out of a matrix built from month 1.
 double NoMes(const Eigen::MatrixXd& R, int mes) { return mes - 1 < R.rows() ? R.row(mes - 1).sum() : 0.0; }
@@ -65,7 +53,7 @@ TEST(Recebiveis, ExemploTrabalhado)
 {
     // V = 100,000 sold in month 2, keys in month 10, 20 % "A Vista" over 1 month, 30 % in 12 monthly instalments,
     // 50 % financing in one instalment: 20,000 in month 2, 2,500 in months 3-14, 50,000 in month 10.
-    p_Recebimentos r = Termos();
+    p_Recebimentos r = TermosBase();
     r.PercentualCondicao[C::AVista] = 0.2;
     r.MesesAVista = 1;
     r.PercentualCondicao[C::Mensais] = 0.3;
@@ -73,7 +61,7 @@ TEST(Recebiveis, ExemploTrabalhado)
     r.PercentualCondicao[C::Financiamento] = 0.5;
     r.ParcelasFinanciamento = 1;
 
-    const Eigen::MatrixXd R = CalcMatrizRecebimentos(Linha({0.0, 100000.0}), 10, 2, r);
+    const Eigen::MatrixXd R = CalcMatrizRecebimentos(LinhaVendas({0.0, 100000.0}), 10, 2, r);
     ASSERT_EQ(R.cols(), 2);
     ASSERT_GE(R.rows(), 14);
     for (int m = 1; m <= R.rows(); ++m) {
@@ -174,22 +162,22 @@ TEST(Recebiveis, ConservacaoSemCorrecao)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        p_Recebimentos r = Termos();
+        p_Recebimentos r = TermosBase();
         c.ajuste(r);
         double vendido = 0.0;
         for (double v : c.vendas) vendido += v;
         const int n = static_cast<int>(c.vendas.size());
-        const Eigen::MatrixXd R = CalcMatrizRecebimentos(Linha(c.vendas), c.mesChaves, n, r);
+        const Eigen::MatrixXd R = CalcMatrizRecebimentos(LinhaVendas(c.vendas), c.mesChaves, n, r);
         ASSERT_EQ(R.cols(), n);
         EXPECT_NEAR(R.sum(), vendido, 1e-7);
         // Column by column too: every sale is received whole.
         for (int j = 0; j < n; ++j)
             EXPECT_NEAR(R.col(j).sum(), c.vendas[static_cast<size_t>(j)], 1e-7) << "venda do mes " << j + 1;
         // And from month 0 on, as the receipts series builds it.
-        const Eigen::MatrixXd R0 = CalcMatrizRecebimentosDesde(Linha(c.vendas), c.mesChaves, 0, r);
+        const Eigen::MatrixXd R0 = CalcMatrizRecebimentosDesde(LinhaVendas(c.vendas), c.mesChaves, 0, r);
         EXPECT_NEAR(R0.sum(), vendido, 1e-7);
         // The monthly sums without the matrix are its row sums.
-        const Eigen::VectorXd mensal = CalcRecebimentosMensais(Linha(c.vendas), c.mesChaves, 0, r);
+        const Eigen::VectorXd mensal = CalcRecebimentosMensais(LinhaVendas(c.vendas), c.mesChaves, 0, r);
         ASSERT_EQ(mensal.size(), R0.rows());
         EXPECT_LE((mensal - R0.rowwise().sum()).cwiseAbs().maxCoeff(), 1e-9);
     }
@@ -222,7 +210,7 @@ TEST(Recebiveis, ValorPresenteIgualAoPrincipal)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        p_Recebimentos r = Termos();
+        p_Recebimentos r = TermosBase();
         r.PercentualCondicao[c.condicao] = 1.0;
         r.JurosCondicao[c.condicao] = 1;
         r.AmortizacaoMensais = c.sistema;
@@ -244,7 +232,7 @@ TEST(Recebiveis, FinanciamentoSacAposAsChavesNaoPassaDoPrincipal)
     // 1,000 financed by SAC over 12 months at 1 % a month, sold after the keys. The payments' present value at
     // the contract rate is 1,000.00 (the letter of the rule gave 1,019.47, computed with a discount loop in
     // Python: sum(1000*(1/12+0.01-(j-1)*0.01/12)/1.01**j for j in range(12))).
-    p_Recebimentos r = Termos();
+    p_Recebimentos r = TermosBase();
     r.PercentualCondicao[C::Financiamento] = 1.0;
     r.JurosCondicao[C::Financiamento] = 1;
     r.AmortizacaoFinanciamento = SistemaAmortizacaoRecebimento::SAC;
@@ -265,7 +253,7 @@ TEST(Recebiveis, MensaisQueTerminamAntesDasChavesNaoSaoPagasAMais)
     // 6 monthly instalments from month 3 with the keys in month 30: all six fall before the keys (N1 = 6, not
     // K + 1 - F = 28), so Price pays PMT(1 %, 6) of the principal grown over the down-payment months and nothing
     // after month 8.
-    p_Recebimentos r = Termos();
+    p_Recebimentos r = TermosBase();
     r.PercentualCondicao[C::AVista] = 0.0;
     r.MesesAVista = 1;
     r.PercentualCondicao[C::Mensais] = 1.0;
@@ -286,7 +274,7 @@ TEST(Recebiveis, CasosDeBorda)
 {
     // Semiannual count 2 pays in s + 6 and s + 12 only.
     {
-        p_Recebimentos r = Termos();
+        p_Recebimentos r = TermosBase();
         r.PercentualCondicao[C::Semestrais] = 1.0;
         r.ParcelasSemestrais = 2;
         const std::vector<double> p = Pagamentos(r, 10, 4, 1000.0, 30);
@@ -295,7 +283,7 @@ TEST(Recebiveis, CasosDeBorda)
     }
     // A Repasse offset of 0 for a sale before the keys starts in the keys month.
     {
-        p_Recebimentos r = Termos();
+        p_Recebimentos r = TermosBase();
         r.PercentualCondicao[C::Repasse] = 1.0;
         r.ParcelasRepasse = 2;
         const std::vector<double> p = Pagamentos(r, 12, 4, 1000.0, 30);
@@ -304,7 +292,7 @@ TEST(Recebiveis, CasosDeBorda)
     }
     // Appreciation of 1 % a month multiplies every term of a sale in month 12 by 1.01^12.
     {
-        p_Recebimentos r = Termos();
+        p_Recebimentos r = TermosBase();
         r.PercentualCondicao[C::AVista] = 0.5;
         r.MesesAVista = 2;
         r.PercentualCondicao[C::Dias60] = 0.5;
@@ -318,7 +306,7 @@ TEST(Recebiveis, CasosDeBorda)
     }
     // A down payment over 0 months below 100 % is paid whole in the sale month; the instalments start there too.
     {
-        p_Recebimentos r = Termos();
+        p_Recebimentos r = TermosBase();
         r.PercentualCondicao[C::AVista] = 0.4;
         r.MesesAVista = 0;
         r.PercentualCondicao[C::Mensais] = 0.6;
@@ -331,7 +319,7 @@ TEST(Recebiveis, CasosDeBorda)
     }
     // Grace: a sale in month 3 with a grace period of 3 months is not corrected (s > g fails).
     {
-        p_Recebimentos r = Termos();
+        p_Recebimentos r = TermosBase();
         r.PercentualCondicao[C::Dias90] = 1.0;
         r.JurosCondicao[C::Dias90] = 1;
         r.TaxaMensalAteChaves = 0.05;
@@ -341,9 +329,9 @@ TEST(Recebiveis, CasosDeBorda)
     }
     // A sale of 0 contributes nothing; its column is zero.
     {
-        p_Recebimentos r = Termos();
+        p_Recebimentos r = TermosBase();
         r.PercentualCondicao[C::AVista] = 1.0;
-        const Eigen::MatrixXd R = CalcMatrizRecebimentos(Linha({0.0, 10.0, 0.0}), 4, 3, r);
+        const Eigen::MatrixXd R = CalcMatrizRecebimentos(LinhaVendas({0.0, 10.0, 0.0}), 4, 3, r);
         EXPECT_EQ(R.col(0).sum(), 0.0);
         EXPECT_EQ(R.col(2).sum(), 0.0);
         EXPECT_EQ(R(1, 1), 10.0);
@@ -353,13 +341,13 @@ TEST(Recebiveis, CasosDeBorda)
 TEST(Recebiveis, HorizonteAlcancaOUltimoPagamento)
 {
     // Extras, financing and Repasse far after the last sale: the matrix has a row for the last payment.
-    p_Recebimentos r = Termos();
+    p_Recebimentos r = TermosBase();
     r.PercentualCondicao[C::Extra1] = 0.5;
     r.MesExtra[0] = 100;
     r.PercentualCondicao[C::Repasse] = 0.5;
     r.ParcelasRepasse = 3;
     r.InicioRepasse = 50;
-    const Eigen::MatrixXd R = CalcMatrizRecebimentos(Linha({100.0, 0.0, 200.0}), 10, 3, r);
+    const Eigen::MatrixXd R = CalcMatrizRecebimentos(LinhaVendas({100.0, 0.0, 200.0}), 10, 3, r);
     // Last sale in month 3: extra in month 103; Repasse in K + o .. K + o + 2 = 60..62.
     ASSERT_EQ(R.rows(), 103);
     EXPECT_NEAR(NoMes(R, 103), 100.0, 1e-12);
@@ -370,13 +358,13 @@ TEST(Recebiveis, HorizonteAlcancaOUltimoPagamento)
 
 TEST(Recebiveis, FormasErradasDaoZero1x1)
 {
-    p_Recebimentos r = Termos();
+    p_Recebimentos r = TermosBase();
     r.PercentualCondicao[C::AVista] = 1.0;
     const Eigen::MatrixXd duasLinhas = Eigen::MatrixXd::Ones(2, 3);
     const Eigen::MatrixXd vazia(1, 0);
     for (const Eigen::MatrixXd& R :
          {CalcMatrizRecebimentos(duasLinhas, 5, 3, r), CalcMatrizRecebimentos(vazia, 5, 0, r),
-          CalcMatrizRecebimentos(Linha({1.0, 2.0}), 5, 3, r)}) {
+          CalcMatrizRecebimentos(LinhaVendas({1.0, 2.0}), 5, 3, r)}) {
         ASSERT_EQ(R.rows(), 1);
         ASSERT_EQ(R.cols(), 1);
         EXPECT_EQ(R(0, 0), 0.0);
@@ -388,7 +376,7 @@ TEST(Recebiveis, ContagensAbsurdasNaoEstouram)
 {
     // Counts and offsets a damaged file could hold: no overflow, no crash, a bounded horizon, finite money.
     const int grande = std::numeric_limits<int>::max();
-    p_Recebimentos r = Termos();
+    p_Recebimentos r = TermosBase();
     r.PercentualCondicao[C::Financiamento] = 0.5;
     r.ParcelasFinanciamento = grande;
     r.PercentualCondicao[C::Extra1] = 0.25;
@@ -396,7 +384,7 @@ TEST(Recebiveis, ContagensAbsurdasNaoEstouram)
     r.PercentualCondicao[C::Semestrais] = 0.25;
     r.ParcelasSemestrais = grande;
     r.InicioRepasse = std::numeric_limits<int>::min();
-    const Eigen::VectorXd mensal = CalcRecebimentosMensais(Linha({100.0, 100.0}), grande, 0, r);
+    const Eigen::VectorXd mensal = CalcRecebimentosMensais(LinhaVendas({100.0, 100.0}), grande, 0, r);
     EXPECT_TRUE(mensal.allFinite());
     EXPECT_LE(mensal.size(), 200000);
     r.MesVenda = grande;
@@ -515,16 +503,14 @@ TEST(Recebiveis, SomasMensaisIguaisAsDoMesAMes)
              r.ParcelasRepasse = 12;
          }},
     };
-    std::vector<double> vendas(80, 0.0);
-    for (size_t j = 0; j < vendas.size(); ++j)
-        vendas[j] = j % 9 == 4 ? 0.0 : 10000.0 + 997.0 * static_cast<double>((j * 37) % 23);
+    const std::vector<double> vendas = fixtures::VendasIrregulares(80);
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        p_Recebimentos r = Termos();
+        p_Recebimentos r = TermosBase();
         c.ajuste(r);
-        const Eigen::MatrixXd R = CalcMatrizRecebimentosDesde(Linha(vendas), c.mesChaves, 0, r);
+        const Eigen::MatrixXd R = CalcMatrizRecebimentosDesde(LinhaVendas(vendas), c.mesChaves, 0, r);
         const Eigen::VectorXd porMes = R.rowwise().sum();
-        const Eigen::VectorXd mensal = CalcRecebimentosMensais(Linha(vendas), c.mesChaves, 0, r);
+        const Eigen::VectorXd mensal = CalcRecebimentosMensais(LinhaVendas(vendas), c.mesChaves, 0, r);
         ASSERT_EQ(mensal.size(), porMes.size());
         const double escala = porMes.cwiseAbs().maxCoeff();
         ASSERT_GT(escala, 0.0);
