@@ -319,7 +319,13 @@ SolucaoMonteCarloInvolutivo ResolverCenariosInvolutivo(int cenarios, int iteraco
         return solucao;
     }
     const int total = std::max(0, cenarios);
-    const int lote = cenariosPorLote > 0 ? cenariosPorLote : CenariosPorLotePadrao(static_cast<int>(objetivos.size()));
+    // Every batch ends with the workers waiting for the slowest and for the calling thread to hand out the next: on
+    // batches of a millisecond that wait was a fifth of the time. Unless the caller fixes the size, a batch that
+    // ends sooner than kLoteRapido doubles the next one, so that Cancel still acts within a few tens of
+    // milliseconds.
+    constexpr auto kLoteRapido = std::chrono::milliseconds(20);
+    const bool loteFixo = cenariosPorLote > 0;
+    int lote = loteFixo ? cenariosPorLote : CenariosPorLotePadrao(static_cast<int>(objetivos.size()));
     solucao.valores.reserve(static_cast<std::size_t>(total));
     if (total == 0) {
         solucao.estado = EstadoSolver::Convergiu;
@@ -330,7 +336,7 @@ SolucaoMonteCarloInvolutivo ResolverCenariosInvolutivo(int cenarios, int iteraco
     parametros.valorInicial = partida.valor;
     std::vector<SolucaoInvolutivo> resultados(static_cast<std::size_t>(total));
     EquipeCenarios equipe(objetivos, parametros, partida.inclinacao, resultados);
-    for (int inicio = 0; inicio < total; inicio += lote) {
+    for (int inicio = 0, fim = 0; inicio < total; inicio = fim) {
         if (inicio > 0) {
             switch (Bombear(bomba)) {
             case SinalBomba::Continuar: break;
@@ -338,8 +344,10 @@ SolucaoMonteCarloInvolutivo ResolverCenariosInvolutivo(int cenarios, int iteraco
             case SinalBomba::Encerrar: solucao.estado = EstadoSolver::Encerrado; return solucao;
             }
         }
-        const int fim = std::min(total, inicio + lote);
+        fim = inicio + std::min(total - inicio, lote);
+        const auto comeco = std::chrono::steady_clock::now();
         const SinalBomba sinal = equipe.Executar(inicio, fim, bomba);
+        if (!loteFixo && std::chrono::steady_clock::now() - comeco < kLoteRapido && lote <= total / 2) lote *= 2;
         // The batch is reported in scenario order, as one worker would have reported it.
         for (int i = inicio; i < fim; ++i) {
             const SolucaoInvolutivo& cenario = resultados[static_cast<std::size_t>(i)];

@@ -90,13 +90,14 @@ SolucaoMonteCarloInvolutivo ResolverCenariosInvolutivo(int cenarios, int iteraco
 // so the values are the same, bit for bit, whatever the number of workers. The scenarios go out in batches; while
 // a batch runs, the calling thread (the user-interface thread) calls the pump every few milliseconds, and after
 // each batch it reports the batch's scenarios in order. Cancel or quit stop the run at the end of the batch under
-// way. One objective runs every scenario on the calling thread, the pump called between runs as above.
+// way. Without `cenariosPorLote` the batches start at CenariosPorLotePadrao and grow while they take only a few
+// milliseconds each. One objective runs every scenario on the calling thread, the pump called between runs as above.
 SolucaoMonteCarloInvolutivo ResolverCenariosInvolutivo(int cenarios, int iteracoes, double tolerancia,
                                                        const std::vector<ObjetivoCenario>& objetivos,
                                                        const BombaEventos& bomba = {},
                                                        const ProgressoCenarios& progresso = {},
                                                        int cenariosPorLote = 0);
 
-// Scenarios per batch when none is asked for: enough for every worker to stay busy, few enough for Cancel to act
-// quickly.
+// Scenarios in the first batch when none is asked for: enough for every worker to stay busy, few enough for Cancel
+// to act quickly.
 int CenariosPorLotePadrao(int trabalhadores);
