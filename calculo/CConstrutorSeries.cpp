@@ -27,9 +27,11 @@ void Crescer(Eigen::MatrixXd& m, Eigen::Index linhas)
 // Sum of the value columns (3s + 2) of a stage series.
 Eigen::VectorXd SomaValores(const Eigen::MatrixXd& serie, int etapas)
 {
-    Eigen::VectorXd soma = Eigen::VectorXd::Zero(serie.rows());
-    for (int s = 0; s < etapas && kCols * s + ColunaSerieEtapa::Valor < serie.cols(); ++s)
-        soma += serie.col(kCols * s + ColunaSerieEtapa::Valor);
+    const int presentes =
+        std::clamp(static_cast<int>((serie.cols() - ColunaSerieEtapa::Valor + kCols - 1) / kCols), 0, etapas);
+    if (presentes == 0) return Eigen::VectorXd::Zero(serie.rows());
+    Eigen::VectorXd soma = serie.col(ColunaSerieEtapa::Valor);
+    for (int s = 1; s < presentes; ++s) soma += serie.col(kCols * s + ColunaSerieEtapa::Valor);
     return soma;
 }
 
@@ -683,11 +685,9 @@ Eigen::MatrixXd CConstrutorSeries::CalcularDespesas(const Eigen::MatrixXd* permu
         q.TaxaCondominio = pd.TaxaCondominio;
         q.VgvEtapa = vgvLiquido(LinhaVgv::Vgv, s);
         q.BaseIptu = q.VgvEtapa - r * custos(s);
-        const Eigen::MatrixXd m = CalcEncargosMensaisEstoque(q, vendas.col(kCols * s + ColunaSerieEtapa::Valor));
-        if (m.cols() != 3) continue;
-        Crescer(d, m.rows());
-        d.col(ColunaDespesa::IptuForoEstoque).head(m.rows()) += m.col(0) + m.col(1);
-        d.col(ColunaDespesa::CondominioEstoque).head(m.rows()) += m.col(2);
+        Crescer(d, vendas.rows() + 1);
+        SomarEncargosMensaisEstoque(q, vendas.col(kCols * s + ColunaSerieEtapa::Valor),
+                                    d.col(ColunaDespesa::IptuForoEstoque), d.col(ColunaDespesa::CondominioEstoque));
     }
 
     colocar(ColunaDespesa::Legalizacao, CalcCustoMensalComEventos(pl, vendasTotal, eventos), false);

@@ -241,11 +241,15 @@ Eigen::MatrixXd CalcDistribuicaoPorTipo(int tipo, p_ParametrosDespesas p,
     }
 }
 
-Eigen::MatrixXd CalcEncargosMensaisEstoque(p_EncargosEstoque p, const Eigen::Ref<const Eigen::MatrixXd>& vendas)
+namespace {
+
+// The charges of the unsold units month by month; `encargo(u, iptu, foro, condominio)` receives every row u of the
+// stage's window (the rows outside it are all zero).
+template <class Encargo>
+void PercorrerEncargosEstoque(const p_EncargosEstoque& p, const Eigen::Ref<const Eigen::MatrixXd>& vendas,
+                              Encargo&& encargo)
 {
-    if (vendas.cols() != 1) return Eigen::MatrixXd::Zero(1, 3);
     const int linhasVendas = static_cast<int>(vendas.rows());
-    Eigen::MatrixXd m = Eigen::MatrixXd::Zero(linhasVendas + 1, 3);
     const int mesInicial = MesDoAnoDaData(p.DataEstudo);
     const double Vn = p.VgvEtapa;
     const double w = p.BaseIptu;
@@ -261,15 +265,40 @@ Eigen::MatrixXd CalcEncargosMensaisEstoque(p_EncargosEstoque p, const Eigen::Ref
     for (int u = 1; u <= linhasVendas; ++u, mes = mes == 12 ? 1 : mes + 1) {
         const double c1 = c2 + vendas(u - 1, 0); // sales of months 0..u-1
         if (p.UltimoMesObra + 1 < u && u <= p.FimVendas + 1) {
-            if (janelaIptu.Contem(mes)) m(u, 0) = p.TaxaIptuNaoVendidas / parcelasIptu * (Vn - c2) * razao(Vn, w);
+            double iptu = 0.0, foro = 0.0;
+            if (janelaIptu.Contem(mes)) iptu = p.TaxaIptuNaoVendidas / parcelasIptu * (Vn - c2) * razao(Vn, w);
             if (janelaForo.Contem(mes))
-                m(u, 1) = p.ValorForo / parcelasForo * razao(p.CustoObraEtapa, p.CustoObrasTotal) * razao(Vn - c2, Vn) *
-                          razao(Vn, w);
-            m(u, 2) = (Vn - c1) * p.TaxaCondominio;
+                foro = p.ValorForo / parcelasForo * razao(p.CustoObraEtapa, p.CustoObrasTotal) * razao(Vn - c2, Vn) *
+                       razao(Vn, w);
+            encargo(u, iptu, foro, (Vn - c1) * p.TaxaCondominio);
         }
         c2 = c1;
     }
+}
+
+} // namespace
+
+Eigen::MatrixXd CalcEncargosMensaisEstoque(p_EncargosEstoque p, const Eigen::Ref<const Eigen::MatrixXd>& vendas)
+{
+    if (vendas.cols() != 1) return Eigen::MatrixXd::Zero(1, 3);
+    Eigen::MatrixXd m = Eigen::MatrixXd::Zero(vendas.rows() + 1, 3);
+    PercorrerEncargosEstoque(p, vendas, [&m](int u, double iptu, double foro, double condominio) {
+        m(u, 0) = iptu;
+        m(u, 1) = foro;
+        m(u, 2) = condominio;
+    });
     return m;
+}
+
+bool SomarEncargosMensaisEstoque(const p_EncargosEstoque& p, const Eigen::Ref<const Eigen::MatrixXd>& vendas,
+                                 Eigen::Ref<Eigen::VectorXd> iptuForo, Eigen::Ref<Eigen::VectorXd> condominio)
+{
+    if (vendas.cols() != 1 || iptuForo.size() <= vendas.rows() || condominio.size() <= vendas.rows()) return false;
+    PercorrerEncargosEstoque(p, vendas, [&](int u, double iptu, double foro, double valorCondominio) {
+        iptuForo(u) += iptu + foro;
+        condominio(u) += valorCondominio;
+    });
+    return true;
 }
 
 Eigen::MatrixXd CalcCustoMensalComEventos(p_ParametrosLegalizacao p, const Eigen::Ref<const Eigen::MatrixXd>& vendas,

@@ -125,6 +125,11 @@ struct p_EncargosEstoque {
 // (sales rows + 1) x 3: IPTU, FORO and condominium of the stage's unsold units. `vendas` is the stage's monthly
 // sales (one column); more than one column gives the 1 x 3 zero matrix. A term whose divisor is 0 is 0.
 Eigen::MatrixXd CalcEncargosMensaisEstoque(p_EncargosEstoque p, const Eigen::Ref<const Eigen::MatrixXd>& vendas);
+// The same added into the caller's columns, which hold at least the sales rows + 1: IPTU + FORO into `iptuForo`,
+// the condominium into `condominio`; nothing allocated. False (nothing added) for more than one sales column or
+// columns too short.
+bool SomarEncargosMensaisEstoque(const p_EncargosEstoque& p, const Eigen::Ref<const Eigen::MatrixXd>& vendas,
+                                 Eigen::Ref<Eigen::VectorXd> iptuForo, Eigen::Ref<Eigen::VectorXd> condominio);
 
 // Legalisation: the per-value costs on the sales of months s0..s1, and the after-works amounts of every stage in
 // month R96 + its last works month (the column grows to reach them). `vendas` is one non-empty column and
