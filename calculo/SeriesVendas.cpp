@@ -34,18 +34,23 @@ Eigen::MatrixXd CalcDistribuicaoPorFases(int tipo, double vgvEtapa, p_VendasEtap
     const int fim2 = fim1 + v.PrazoPeriodo2;
     const int fim3 = fim2 + v.PrazoPeriodo3;
     const auto porMes = [](double percentual, int meses) { return meses != 0 ? percentual / meses : 0.0; };
+    // the monthly share of each period, divided once
+    const double uniforme = porMes(1.0, v.Prazo);
+    const double periodo[4] = {
+        porMes(v.PercentualPeriodo1, v.PrazoPeriodo1), porMes(v.PercentualPeriodo2, v.PrazoPeriodo2),
+        porMes(v.PercentualPeriodo3, v.PrazoPeriodo3), porMes(v.PercentualPeriodo4, v.PrazoPeriodo4)};
     for (int i = std::max(0, v.Inicio); i < linhas; ++i) {
         double p;
         if (tipo == 1)
-            p = porMes(1.0, v.Prazo);
+            p = uniforme;
         else if (i <= fim1)
-            p = porMes(v.PercentualPeriodo1, v.PrazoPeriodo1);
+            p = periodo[0];
         else if (i <= fim2)
-            p = porMes(v.PercentualPeriodo2, v.PrazoPeriodo2);
+            p = periodo[1];
         else if (i <= fim3)
-            p = porMes(v.PercentualPeriodo3, v.PrazoPeriodo3);
+            p = periodo[2];
         else
-            p = porMes(v.PercentualPeriodo4, v.PrazoPeriodo4);
+            p = periodo[3];
         d(i, ColunaSerieEtapa::Percentual) = p;
         d(i, ColunaSerieEtapa::Valor) = p * vgvEtapa;
         d(i, ColunaSerieEtapa::Acumulado) = i == 0 ? p : std::min(100.0, d(i - 1, ColunaSerieEtapa::Acumulado) + p);
