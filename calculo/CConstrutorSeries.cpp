@@ -219,6 +219,15 @@ Eigen::MatrixXd CConstrutorSeries::CalcularVelocidadeVendas(bool deduzirCorretag
                                                             bool liquidoPermutas, TotaisSeries* totais,
                                                             int cenario) const
 {
+    Eigen::MatrixXd serie;
+    CalcularVelocidadeVendas(deduzirCorretagem, permutas, liquidoPermutas, totais, cenario, serie);
+    return serie;
+}
+
+void CConstrutorSeries::CalcularVelocidadeVendas(bool deduzirCorretagem, const Eigen::MatrixXd* permutas,
+                                                 bool liquidoPermutas, TotaisSeries* totais, int cenario,
+                                                 Eigen::MatrixXd& serie) const
+{
     Eigen::MatrixXd vgv = CalcularVgv(permutas, liquidoPermutas, totais, cenario);
     if (deduzirCorretagem) {
         const double r = m_modelo.TaxaCorretagemIncorporador;
@@ -235,17 +244,17 @@ Eigen::MatrixXd CConstrutorSeries::CalcularVelocidadeVendas(bool deduzirCorretag
         vendas[static_cast<size_t>(s)] = VendasEtapa(s, cenario);
         linhas = std::max(linhas, vendas[static_cast<size_t>(s)].Inicio + vendas[static_cast<size_t>(s)].Prazo);
     }
-    if (linhas <= 0) return Eigen::MatrixXd::Zero(1, kCols * m_nEtapas);
-
-    Eigen::MatrixXd serie = Eigen::MatrixXd::Zero(linhas, kCols * m_nEtapas);
+    if (linhas <= 0) {
+        serie = Eigen::MatrixXd::Zero(1, kCols * m_nEtapas);
+        return;
+    }
+    // Every element is written below, so a matrix kept from the last call is reused as it is.
+    if (serie.rows() != linhas || serie.cols() != kCols * m_nEtapas) serie.resize(linhas, kCols * m_nEtapas);
     for (int s = 0; s < m_nEtapas; ++s) {
         const int tipo = m_modelo.Etapas[static_cast<size_t>(s)].DistribuicaoVendas + 1;
-        const Eigen::MatrixXd d = CalcDistribuicaoPorFases(tipo, vgv(LinhaVgv::Vgv, s), vendas[static_cast<size_t>(s)]);
-        if (d.cols() == kCols)
-            serie.block(0, kCols * s, std::min<Eigen::Index>(d.rows(), linhas), kCols) =
-                d.topRows(std::min<Eigen::Index>(d.rows(), linhas));
+        CalcDistribuicaoPorFases(tipo, vgv(LinhaVgv::Vgv, s), vendas[static_cast<size_t>(s)],
+                                 serie.middleCols(kCols * s, kCols));
     }
-    return serie;
 }
 
 Eigen::MatrixXd CConstrutorSeries::CalcularRecebimentos(bool deduzirCorretagem, const Eigen::MatrixXd* permutas,

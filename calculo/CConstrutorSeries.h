@@ -75,6 +75,9 @@ public:
     // last nothing gives one zero row.
     Eigen::MatrixXd CalcularVelocidadeVendas(bool deduzirCorretagem, const Eigen::MatrixXd* permutas,
                                              bool liquidoPermutas, TotaisSeries* totais, int cenario) const;
+    // The same into `serie`, kept by the caller between runs (its storage is reused when the shape is the same).
+    void CalcularVelocidadeVendas(bool deduzirCorretagem, const Eigen::MatrixXd* permutas, bool liquidoPermutas,
+                                  TotaisSeries* totais, int cenario, Eigen::MatrixXd& serie) const;
     // months x 3·stages: cumulative share, share and money received. Sales of every month are received, month 0
     // included, and every payment of every sale has its row.
     Eigen::MatrixXd CalcularRecebimentos(bool deduzirCorretagem, const Eigen::MatrixXd* permutas, bool liquidoPermutas,

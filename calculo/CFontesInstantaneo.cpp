@@ -94,8 +94,8 @@ void CFontesInstantaneo::SeriesVendasObras(const MatrixXd* permutas, int liquido
         m_TotaisRecebimentos = {};
         m_TotaisVgv = {};
         const bool deduzirCorretagem = m_Modelo.CorretagemInclusa == 0;
-        m_Vendas =
-            m_Construtor.CalcularVelocidadeVendas(deduzirCorretagem, permutas, liquido, &m_TotaisRecebimentos, cenario);
+        m_Construtor.CalcularVelocidadeVendas(deduzirCorretagem, permutas, liquido, &m_TotaisRecebimentos, cenario,
+                                              m_Vendas);
         m_Construtor.CalcularRecebimentos(m_Vendas, cenario, m_Recebimentos);
         // the revenue taxes gross up to the VGV before any swap
         const MatrixXd vgv = m_Construtor.CalcularVgv(nullptr, false, &m_TotaisVgv, cenario);

@@ -22,14 +22,28 @@ Eigen::MatrixXd CalcTotaisPonderados(int escolhaPreco, const Eigen::Ref<const Ei
     return t;
 }
 
-Eigen::MatrixXd CalcDistribuicaoPorFases(int tipo, double vgvEtapa, p_VendasEtapa v)
+namespace {
+
+p_VendasEtapa Limitadas(p_VendasEtapa v)
 {
     for (int* meses : {&v.Inicio, &v.Prazo, &v.PrazoPeriodo1, &v.PrazoPeriodo2, &v.PrazoPeriodo3, &v.PrazoPeriodo4})
         *meses = LimitarMeses(*meses);
-    const int linhas = v.Inicio + v.Prazo;
-    if ((tipo != 1 && tipo != 2) || linhas < 1) return Eigen::MatrixXd::Zero(1, 1);
+    return v;
+}
 
-    Eigen::MatrixXd d = Eigen::MatrixXd::Zero(linhas, ColunaSerieEtapa::PorEtapa);
+bool DistribuicaoValida(int tipo, const p_VendasEtapa& v)
+{
+    return (tipo == 1 || tipo == 2) && v.Inicio + v.Prazo >= 1;
+}
+
+// The spread of a valid kind and term into the first rows of `d` (zero before the start and after the term).
+void Distribuir(int tipo, double vgvEtapa, const p_VendasEtapa& v, Eigen::Ref<Eigen::MatrixXd> d)
+{
+    const Eigen::Index n = d.rows();
+    const int linhas = static_cast<int>(std::min<Eigen::Index>(v.Inicio + v.Prazo, n));
+    const int inicio = std::clamp(v.Inicio, 0, linhas);
+    d.topRows(inicio).setZero();
+    d.bottomRows(n - linhas).setZero();
     const int fim1 = v.Inicio + v.PrazoPeriodo1 - 1;
     const int fim2 = fim1 + v.PrazoPeriodo2;
     const int fim3 = fim2 + v.PrazoPeriodo3;
@@ -39,7 +53,8 @@ Eigen::MatrixXd CalcDistribuicaoPorFases(int tipo, double vgvEtapa, p_VendasEtap
     const double periodo[4] = {
         porMes(v.PercentualPeriodo1, v.PrazoPeriodo1), porMes(v.PercentualPeriodo2, v.PrazoPeriodo2),
         porMes(v.PercentualPeriodo3, v.PrazoPeriodo3), porMes(v.PercentualPeriodo4, v.PrazoPeriodo4)};
-    for (int i = std::max(0, v.Inicio); i < linhas; ++i) {
+    double acumulado = 0.0; // the row before's (zero before the start)
+    for (int i = inicio; i < linhas; ++i) {
         double p;
         if (tipo == 1)
             p = uniforme;
@@ -51,11 +66,33 @@ Eigen::MatrixXd CalcDistribuicaoPorFases(int tipo, double vgvEtapa, p_VendasEtap
             p = periodo[2];
         else
             p = periodo[3];
+        acumulado = i == 0 ? p : std::min(100.0, acumulado + p);
         d(i, ColunaSerieEtapa::Percentual) = p;
         d(i, ColunaSerieEtapa::Valor) = p * vgvEtapa;
-        d(i, ColunaSerieEtapa::Acumulado) = i == 0 ? p : std::min(100.0, d(i - 1, ColunaSerieEtapa::Acumulado) + p);
+        d(i, ColunaSerieEtapa::Acumulado) = acumulado;
     }
+}
+
+} // namespace
+
+Eigen::MatrixXd CalcDistribuicaoPorFases(int tipo, double vgvEtapa, p_VendasEtapa vendas)
+{
+    const p_VendasEtapa v = Limitadas(vendas);
+    if (!DistribuicaoValida(tipo, v)) return Eigen::MatrixXd::Zero(1, 1);
+    Eigen::MatrixXd d(v.Inicio + v.Prazo, ColunaSerieEtapa::PorEtapa);
+    Distribuir(tipo, vgvEtapa, v, d);
     return d;
+}
+
+bool CalcDistribuicaoPorFases(int tipo, double vgvEtapa, p_VendasEtapa vendas, Eigen::Ref<Eigen::MatrixXd> destino)
+{
+    const p_VendasEtapa v = Limitadas(vendas);
+    if (!DistribuicaoValida(tipo, v) || destino.cols() != ColunaSerieEtapa::PorEtapa) {
+        destino.setZero();
+        return false;
+    }
+    Distribuir(tipo, vgvEtapa, v, destino);
+    return true;
 }
 
 Eigen::MatrixXd CalcPermutaTerreno(p_EntradaPermutaTerreno e, const Eigen::Ref<const Eigen::MatrixXd>& vgvEtapa)

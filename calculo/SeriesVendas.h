@@ -55,6 +55,9 @@ Eigen::MatrixXd CalcTotaisPonderados(int escolhaPreco, const Eigen::Ref<const Ei
 // The stage's VGV spread over its sales months: (start + term) x 3 (cumulative share, share, value). Kind 1 is
 // uniform, kind 2 the four periods of the sales record. Another kind, or no rows: the 1 x 1 zero matrix.
 Eigen::MatrixXd CalcDistribuicaoPorFases(int tipo, double vgvEtapa, p_VendasEtapa vendas);
+// The same into the caller's three columns, every row written (rows past the term zero, as are all of them for a
+// kind or term refused, which gives false).
+bool CalcDistribuicaoPorFases(int tipo, double vgvEtapa, p_VendasEtapa vendas, Eigen::Ref<Eigen::MatrixXd> destino);
 
 // Inputs of the land-swap kernel for one stage.
 struct p_EntradaPermutaTerreno {
