@@ -118,6 +118,7 @@ struct EscritorZip::Compressor {
 
 // A piece of a member to deflate: the member's first, its last, or both.
 struct EscritorZip::Tarefa {
+    const EscritorZip* dono = nullptr;
     std::size_t membro = 0;
     std::string entrada, saida;
     std::uint32_t crc = 0;
@@ -254,6 +255,7 @@ void EscritorZip::Enviar(bool final)
     // Below this, handing a piece to a worker costs more than deflating it here.
     constexpr std::size_t MinimoParalelo = std::size_t{4} << 10;
     auto t = std::make_shared<Tarefa>();
+    t->dono = this;
     t->membro = m_entradas.size() - 1;
     t->entrada.swap(m_pendente);
     t->primeiro = m_primeiro;
@@ -296,8 +298,26 @@ void EscritorZip::Receber()
     std::shared_ptr<Tarefa> t = std::move(m_enviadas.front());
     m_enviadas.pop_front();
     if (m_paralelo) {
-        std::unique_lock<std::mutex> trava(m_paralelo->mutex);
-        m_paralelo->haPronta.wait(trava, [&] { return t->pronta; });
+        // While the piece is not done, this thread deflates the archive's pieces no worker has taken yet, oldest
+        // first (this one, when it is still waiting): on a busy machine, where the workers may not run for a
+        // while, the save goes on at the pace of a single thread instead of stalling.
+        Paralelo& p = *m_paralelo;
+        std::unique_lock<std::mutex> trava(p.mutex);
+        while (!t->pronta) {
+            const auto minha = std::find_if(p.fila.begin(), p.fila.end(), [this](const std::shared_ptr<Tarefa>& f) {
+                return f->dono == this && !f->abandonada;
+            });
+            if (minha == p.fila.end()) {
+                p.haPronta.wait(trava);
+                continue;
+            }
+            const std::shared_ptr<Tarefa> aqui = std::move(*minha);
+            p.fila.erase(minha);
+            trava.unlock();
+            aqui->Executar(*m_compressor);
+            trava.lock();
+            aqui->pronta = true;
+        }
     }
     if (t->falhou) Falhar("compressão");
     Entrada& e = m_entradas[t->membro];
