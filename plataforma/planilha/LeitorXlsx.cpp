@@ -305,11 +305,7 @@ public:
     {
         if (m_noItem) {
             if (m_profundidade == 2) {
-                // Longer than a cell may hold: kept empty, refused when a cell uses it (the message names the cell).
-                const bool longo = TextoXlsx::PassaDoLimite(m_item.Resultado(), MaxCaracteresCelula);
-                m_longas.push_back(longo);
-                if (!m_destino.Acrescentar(longo ? std::string_view() : std::string_view(m_item.Resultado())))
-                    Invalido(m_parte + ": textos grandes demais");
+                Guardar(m_item.Resultado());
                 m_noItem = false;
             } else {
                 m_item.Fim(m_profundidade);
@@ -322,7 +318,55 @@ public:
         if (m_noItem) m_item.Texto(texto, n, m_profundidade);
     }
 
+    // The fast lane takes whole plain items between the items of the table.
+    bool TemAtalho() const override { return true; }
+    bool Atalho() const override { return m_profundidade == 1 && !m_noItem; }
+
+    std::size_t Consumir(const char* dados, std::size_t tamanho, bool& cortado) override
+    {
+        cortado = false;
+        std::size_t pos = 0;
+        for (;;) {
+            while (pos < tamanho && (dados[pos] == ' ' || dados[pos] == '\n' || dados[pos] == '\t')) ++pos;
+            if (pos == tamanho) return pos;
+            std::string_view bruto;
+            std::size_t usado = 0;
+            switch (VarredorLinhas::VarrerItemTexto(dados + pos, tamanho - pos, bruto, usado)) {
+            case VarredorLinhas::Resultado::Linha: break;
+            case VarredorLinhas::Resultado::Cortada: cortado = true; return pos;
+            case VarredorLinhas::Resultado::Desconhecida: return pos;
+            }
+            if (bruto.find("_x") == std::string_view::npos)
+                Guardar(bruto);
+            else
+                Guardar(TextoXlsx::DecodificarConteudo(bruto));
+            pos += usado;
+        }
+    }
+
+    // Just past the root's start tag, or past the next end of an item.
+    std::size_t ProximaRetomada(const char* dados, std::size_t inicio, std::size_t fim) const override
+    {
+        const std::string_view texto(dados + inicio, fim - inicio);
+        if (m_profundidade == 0) {
+            const std::size_t raiz = texto.find("sst");
+            const std::size_t maior = raiz == std::string_view::npos ? raiz : texto.find('>', raiz);
+            return maior == std::string_view::npos ? fim : inicio + maior + 1;
+        }
+        for (std::size_t i = 0; (i = texto.find("si>", i)) != std::string_view::npos; i += 3)
+            if (i > 0 && (texto[i - 1] == '/' || texto[i - 1] == ':')) return inicio + i + 3;
+        return fim;
+    }
+
 private:
+    void Guardar(std::string_view texto)
+    {
+        // Longer than a cell may hold: kept empty, refused when a cell uses it (the message names the cell).
+        const bool longo = TextoXlsx::PassaDoLimite(texto, MaxCaracteresCelula);
+        m_longas.push_back(longo);
+        if (!m_destino.Acrescentar(longo ? std::string_view() : texto)) Invalido(m_parte + ": textos grandes demais");
+    }
+
     TextosLidos& m_destino;
     std::vector<bool>& m_longas;
     const std::string& m_parte;

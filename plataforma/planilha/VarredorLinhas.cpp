@@ -1,5 +1,7 @@
 #include "plataforma/planilha/VarredorLinhas.h"
 
+#include "plataforma/planilha/TextoXlsx.h"
+
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -224,6 +226,36 @@ public:
         return FimDaMarca();
     }
 
+    // The same for text that may hold UTF-8 beyond ASCII: each sequence must be one the parser takes (valid, and
+    // a character XML allows).
+    Resultado TextoUtf8(std::string_view& texto, std::string_view fimMarca)
+    {
+        if (const Resultado r = TextoUtf8Ate(texto, '<'); r != Resultado::Linha) return r;
+        if (const Resultado r = Literal(fimMarca); r != Resultado::Linha) return r;
+        return FimDaMarca();
+    }
+
+    // The text up to a markup character: Linha when it stops there, at p.
+    Resultado TextoUtf8Ate(std::string_view& texto, char marca)
+    {
+        const char* inicio = p;
+        for (;;) {
+            p = PularTexto(p, m_fim);
+            if (p == m_fim) return Resultado::Cortada;
+            const auto b = static_cast<unsigned char>(*p);
+            if (b < 0x80) break;
+            const std::ptrdiff_t n = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
+            if (m_fim - p < n) return Resultado::Cortada;
+            char32_t ponto = 0;
+            const std::size_t k = TextoXlsx::SequenciaUtf8(std::string_view(p, static_cast<std::size_t>(n)), 0, ponto);
+            if (k == 0 || ponto == 0xFFFE || ponto == 0xFFFF) return Resultado::Desconhecida;
+            p += k;
+        }
+        if (*p != marca) return Resultado::Desconhecida;
+        texto = std::string_view(inicio, static_cast<std::size_t>(p - inicio));
+        return Resultado::Linha;
+    }
+
 private:
     const char* m_fim;
 };
@@ -299,6 +331,55 @@ Resultado VarredorLinhas::Varrer(const char* dados, std::size_t tamanho, LinhaVa
         MONTIVEL_EXIGIR(leitor.Literal("c"));
         MONTIVEL_EXIGIR(leitor.FimDoNome());
         MONTIVEL_EXIGIR(Celula(leitor, linha.celulas.emplace_back()));
+    }
+    usado = static_cast<std::size_t>(leitor.p - dados);
+    return Resultado::Linha;
+}
+
+Resultado VarredorLinhas::VarrerItemTexto(const char* dados, std::size_t tamanho, std::string_view& texto,
+                                          std::size_t& usado)
+{
+    Leitor leitor(dados, dados + tamanho);
+    // The usual spellings in one go.
+    for (const std::string_view inicio :
+         {std::string_view("<si><t>"), std::string_view("<si><t xml:space=\"preserve\">")}) {
+        if (tamanho < inicio.size() || std::memcmp(dados, inicio.data(), inicio.size()) != 0) continue;
+        leitor.p = dados + inicio.size();
+        constexpr std::string_view Fim = "</t></si>";
+        const char* fim = dados + tamanho;
+        if (leitor.TextoUtf8Ate(texto, '<') == Resultado::Linha &&
+            fim - leitor.p >= static_cast<std::ptrdiff_t>(Fim.size()) &&
+            std::memcmp(leitor.p, Fim.data(), Fim.size()) == 0) {
+            usado = static_cast<std::size_t>(leitor.p + Fim.size() - dados);
+            return Resultado::Linha;
+        }
+        leitor.p = dados;
+        break;
+    }
+    auto ignorar = [](std::string_view, std::string_view) {};
+    texto = {};
+    MONTIVEL_EXIGIR(leitor.Literal("<si"));
+    MONTIVEL_EXIGIR(leitor.FimDoNome());
+    bool vazio = false;
+    MONTIVEL_EXIGIR(leitor.Atributos(vazio, ignorar));
+    bool temT = false;
+    while (!vazio) {
+        leitor.PularEspacos();
+        MONTIVEL_EXIGIR(leitor.Literal("<"));
+        if (leitor.Fim()) return Resultado::Cortada;
+        if (*leitor.p == '/') {
+            MONTIVEL_EXIGIR(leitor.Literal("/si"));
+            MONTIVEL_EXIGIR(leitor.FimDaMarca());
+            break;
+        }
+        // One <t>: several, or runs, are joined by the parser's reading.
+        if (temT) return Resultado::Desconhecida;
+        temT = true;
+        MONTIVEL_EXIGIR(leitor.Literal("t"));
+        MONTIVEL_EXIGIR(leitor.FimDoNome());
+        bool tVazio = false;
+        MONTIVEL_EXIGIR(leitor.Atributos(tVazio, ignorar));
+        if (!tVazio) MONTIVEL_EXIGIR(leitor.TextoUtf8(texto, "</t"));
     }
     usado = static_cast<std::size_t>(leitor.p - dados);
     return Resultado::Linha;

@@ -43,4 +43,11 @@ public:
 
     // dados starts where the row's start tag would.
     static Resultado Varrer(const char* dados, std::size_t tamanho, LinhaVarrida& linha, std::size_t& usado);
+
+    // The same for an item of the shared strings as nearly every writer spells it, <si><t>text</t></si> (the <t>
+    // with any attributes, xml:space="preserve" most often, or none at all): texto is what the <t> holds, as the
+    // file spells it. The text may be UTF-8 beyond ASCII, as long as the parser would take it as it is.
+    // Linha here means the item was read whole.
+    static Resultado VarrerItemTexto(const char* dados, std::size_t tamanho, std::string_view& texto,
+                                     std::size_t& usado);
 };

@@ -263,6 +263,59 @@ TEST_F(LeitorXlsxTeste, PacotesDanificadosSaoFormatoInvalido)
     }
 }
 
+TEST_F(LeitorXlsxTeste, TextosSimplesLidosSemOAnalisadorDaoOMesmoQueEle)
+{
+    // The plain items of the shared strings are read without the XML parser; a document type turns that off. Each
+    // table read with one and without it must give the same texts, or the same reason to refuse it. The cases mix
+    // items the fast reader takes with items it leaves to the parser, and put in each thing it must not take.
+    struct Caso {
+        std::string itens;
+        int quantidade;
+    };
+    const std::string longo(32767, 'x'); // a cell's limit, and one more below
+    const Caso casos[] = {
+        {"<si><t>um</t></si><si><t xml:space=\"preserve\"> dois\n</t></si><si><t/></si><si/>\n<si>\t<t>cinco</t> </si>",
+         5},
+        {"<si><t>ação ü 日本 😀 \xC2\x85</t></si><si><t>a_x000D_b_x005F_x0041_</t></si><si><t>" + longo + "ç</t></si>",
+         2},
+        {"<si><r><t>a</t></r><r><rPr/><t>b</t></r></si><si><t>a&amp;b</t></si><si><t>a</t><t>b</t></si>"
+         "<si><t>a</t><rPh><t>x</t></rPh></si><si><t>a\r\nb</t></si><!-- c --><si><t><![CDATA[c]]></t></si>"
+         "<x:si><x:t>x</x:t></x:si><si><t>a]b</t></si>",
+         8},
+        {"<si><t>a</t></si><si><t>\xC3\x28</t></si>", 2},
+        {"<si><t>\xEF\xBF\xBE</t></si>", 1},
+        {"<si><t>\xED\xA0\x80</t></si>", 1},
+        {"<si><t>\xF4\x90\x80\x80</t></si>", 1},
+        {"<si><t>\x01</t></si>", 1},
+        {"<si><t>a]]>b</t></si>", 1},
+        {"<si><t>a</x></si>", 1},
+        {"<si><t>a</t></si>", 2},
+        {"<si><t>" + longo + "ç</t></si>", 1},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.itens.substr(0, 200));
+        std::string dados = "<row r=\"1\">";
+        for (int k = 0; k < caso.quantidade; ++k) dados += "<c t=\"s\"><v>" + std::to_string(k) + "</v></c>";
+        dados += "</row>";
+        auto ler = [&](const std::string& prefixo) {
+            auto membros = PacoteBase();
+            membros["xl/worksheets/sheet1.xml"] = Planilha(dados);
+            membros["xl/sharedStrings.xml"] = prefixo + "<sst xmlns=\"" + Ns + "\" xmlns:x=\"" + Ns + "\" count=\"" +
+                                              std::to_string(caso.quantidade) + "\">" + caso.itens + "</sst>";
+            std::string textos;
+            try {
+                auto planilha = Abrir(Pacote(membros))->PlanilhaPorIndice(1);
+                for (int k = 1; k <= caso.quantidade; ++k) textos += planilha->LerTexto(1, k) + "|";
+            } catch (const ErroPlanilha& erro) {
+                const std::string detalhe = erro.Detalhe();
+                textos = "erro: " + detalhe.substr(0, detalhe.find(" (linha "));
+            }
+            return textos;
+        };
+        EXPECT_EQ(ler("<?xml version=\"1.0\"?>"), ler("<?xml version=\"1.0\"?><!DOCTYPE sst>"));
+    }
+}
+
 TEST_F(LeitorXlsxTeste, ColunasDemaisSemReferencia)
 {
     std::string linha = "<row r=\"1\">";
