@@ -106,14 +106,13 @@ void AnalisadorXml::Retomada()
             static_cast<std::int64_t>(XML_GetCurrentByteIndex(m_analisador)) + XML_GetCurrentByteCount(m_analisador);
 }
 
-// Only encodings whose bytes below 0x80 are ASCII let the lane read the bytes as they are.
+// Only UTF-8 lets the lane read the bytes as they are: in Latin-1 a byte above 0x7F is a character of its own, and
+// in ASCII it is an error.
 void AnalisadorXml::AoDeclaracao(void* dados, const char*, const char* codificacao, int)
 {
     auto* self = static_cast<AnalisadorXml*>(dados);
     self->m_retomada = -1;
-    if (codificacao && strcasecmp(codificacao, "UTF-8") != 0 && strcasecmp(codificacao, "US-ASCII") != 0 &&
-        strcasecmp(codificacao, "ISO-8859-1") != 0)
-        self->m_atalhoPossivel = false;
+    if (codificacao && strcasecmp(codificacao, "UTF-8") != 0) self->m_atalhoPossivel = false;
 }
 
 // A document type may give elements default attributes or declare entities.

@@ -81,8 +81,8 @@ private:
     XML_Parser m_analisador;
     std::exception_ptr m_erro; // raised by the handler: held while expat unwinds its C frames
 
-    // The fast lane: only for a document in UTF-8 (or a subset of it) with no document type, whose declarations
-    // could give elements attributes the lane would not see.
+    // The fast lane: only for a document in UTF-8 with no document type, whose declarations could give elements
+    // attributes the lane would not see.
     bool m_atalhoPossivel = true;
     unsigned char m_inicio[3] = {};
     std::size_t m_qtdInicio = 0;

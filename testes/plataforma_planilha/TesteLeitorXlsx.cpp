@@ -312,7 +312,11 @@ TEST_F(LeitorXlsxTeste, TextosSimplesLidosSemOAnalisadorDaoOMesmoQueEle)
             }
             return textos;
         };
-        EXPECT_EQ(ler("<?xml version=\"1.0\"?>"), ler("<?xml version=\"1.0\"?><!DOCTYPE sst>"));
+        // In Latin-1 or ASCII the bytes past 0x7F are not UTF-8: read as the parser reads them there.
+        for (const std::string declaracao :
+             {"<?xml version=\"1.0\"?>", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>",
+              "<?xml version=\"1.0\" encoding=\"US-ASCII\"?>"})
+            EXPECT_EQ(ler(declaracao), ler(declaracao + "<!DOCTYPE sst>")) << declaracao;
     }
 }
 
