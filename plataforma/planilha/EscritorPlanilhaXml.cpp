@@ -155,19 +155,47 @@ void AbrirLinha(EscritorXml& xml, std::uint32_t linha, const AtributosLinha* a)
     xml.FecharAbertura();
 }
 
+// A cell's markup gathered in a buffer of its own and written in one piece: a report writes thousands of cells,
+// and each piece appended on its own costs more than its bytes.
+class MarcacaoCelula {
+public:
+    void Poe(std::string_view texto)
+    {
+        std::memcpy(m_fim, texto.data(), texto.size());
+        m_fim += texto.size();
+    }
+    void Numero(double valor)
+    {
+        char buffer[TextoXlsx::TamanhoNumero];
+        Poe(TextoXlsx::FormatarNumero(buffer, valor));
+    }
+    void Inteiro(std::uint64_t valor)
+    {
+        char buffer[TextoXlsx::TamanhoNumero];
+        Poe(TextoXlsx::FormatarInteiro(buffer, valor));
+    }
+    void Escrever(EscritorXml& xml) const { xml.Seguro(std::string_view(m_buffer, m_fim - m_buffer)); }
+
+private:
+    // The longest: <c r="XFD1048576" s="(20 digits)" t="e"><f>(an error's formula)</f><v>(a number or an error
+    // code)</v></c>, well under this.
+    char m_buffer[192];
+    char* m_fim = m_buffer;
+};
+
 void EscreverCelula(EscritorXml& xml, std::uint32_t linha, std::uint32_t coluna, std::string_view textoLinha,
                     const Celula& celula, const CPlanilha& planilha, TabelaStrings& strings)
 {
     char letras[TextoXlsx::TamanhoReferencia];
-    char numero[TextoXlsx::TamanhoNumero];
-    xml.Seguro("<c r=\"");
-    xml.Seguro(TextoXlsx::FormatarColuna(letras, coluna));
-    xml.Seguro(textoLinha);
-    xml.Seguro("\"");
+    MarcacaoCelula c;
+    c.Poe("<c r=\"");
+    c.Poe(TextoXlsx::FormatarColuna(letras, coluna));
+    c.Poe(textoLinha);
+    c.Poe("\"");
     if (celula.estilo != 0) {
-        xml.Seguro(" s=\"");
-        xml.Seguro(TextoXlsx::FormatarInteiro(numero, celula.estilo));
-        xml.Seguro("\"");
+        c.Poe(" s=\"");
+        c.Inteiro(celula.estilo);
+        c.Poe("\"");
     }
     const std::string* formula = planilha.FormulaDe(ChaveCelula(linha, coluna));
     if (formula) {
@@ -175,11 +203,12 @@ void EscreverCelula(EscritorXml& xml, std::uint32_t linha, std::uint32_t coluna,
         // results are.
         switch (celula.tipo) {
         case TipoValor::Texto:
-        case TipoValor::TextoCompartilhado: xml.Seguro(" t=\"str\""); break;
-        case TipoValor::Erro: xml.Seguro(" t=\"e\""); break;
+        case TipoValor::TextoCompartilhado: c.Poe(" t=\"str\""); break;
+        case TipoValor::Erro: c.Poe(" t=\"e\""); break;
         default: break;
         }
-        xml.Seguro("><f>");
+        c.Poe("><f>");
+        c.Escrever(xml);
         xml.Texto(*formula);
         xml.Seguro("</f>");
         switch (celula.tipo) {
@@ -206,30 +235,34 @@ void EscreverCelula(EscritorXml& xml, std::uint32_t linha, std::uint32_t coluna,
     }
     switch (celula.tipo) {
     case TipoValor::Numero:
-        xml.Seguro("><v>");
-        xml.Numero(celula.numero);
+        c.Poe("><v>");
+        c.Numero(celula.numero);
         break;
     case TipoValor::Texto:
     case TipoValor::TextoCompartilhado:
-        xml.Seguro(" t=\"s\"><v>");
-        xml.Seguro(TextoXlsx::FormatarInteiro(numero, strings.Indice(planilha.TextoDe(celula))));
+        c.Poe(" t=\"s\"><v>");
+        c.Inteiro(strings.Indice(planilha.TextoDe(celula)));
         break;
     case TipoValor::Erro: {
-        xml.Seguro(" t=\"e\">");
+        c.Poe(" t=\"e\">");
         const std::string_view formulaErro = TextoXlsx::FormulaErro(celula.numero);
         if (!formulaErro.empty()) {
-            xml.Seguro("<f>");
-            xml.Seguro(formulaErro);
-            xml.Seguro("</f>");
+            c.Poe("<f>");
+            c.Poe(formulaErro);
+            c.Poe("</f>");
         }
-        xml.Seguro("<v>");
-        xml.Seguro(TextoXlsx::CodigoErro(celula.numero));
+        c.Poe("<v>");
+        c.Poe(TextoXlsx::CodigoErro(celula.numero));
         break;
     }
     case TipoValor::Vazia:
-    case TipoValor::Formula: xml.Seguro("/>"); return;
+    case TipoValor::Formula:
+        c.Poe("/>");
+        c.Escrever(xml);
+        return;
     }
-    xml.Seguro("</v></c>");
+    c.Poe("</v></c>");
+    c.Escrever(xml);
 }
 
 void EscreverDados(EscritorXml& xml, const CPlanilha& planilha, bool semCelulas, TabelaStrings& strings)
