@@ -11,7 +11,6 @@
 #include "calculo/SolverInvolutivo.h"
 
 #include <algorithm>
-#include <atomic>
 #include <memory>
 #include <random>
 #include <vector>
@@ -122,21 +121,26 @@ void BM_MonteCarloGrande(benchmark::State& state)
     const double taxa = TaxaAnual(m);
     std::vector<std::unique_ptr<CFontesInstantaneo>> fontes;
     std::vector<std::unique_ptr<CExecucaoFluxoCaixa>> execucoes;
-    std::atomic<long long> execucoesFeitas{0};
+    // Each worker counts its runs on a cache line of its own: a counter they all bumped would be measured too.
+    struct alignas(64) Contador {
+        long long execucoes = 0;
+    };
+    std::vector<Contador> execucoesFeitas(static_cast<std::size_t>(trabalhadores));
     std::vector<ObjetivoCenario> objetivos;
     for (int w = 0; w < trabalhadores; ++w) {
         fontes.push_back(std::make_unique<CFontesInstantaneo>(m, &variaveis, &amostras));
         execucoes.push_back(std::make_unique<CExecucaoFluxoCaixa>(*fontes.back(), fontes.back()->Contexto()));
         CExecucaoFluxoCaixa* e = execucoes.back().get();
-        objetivos.push_back([e, taxa, &execucoesFeitas](double x, int c) {
-            execucoesFeitas.fetch_add(1, std::memory_order_relaxed);
+        long long* contador = &execucoesFeitas[static_cast<std::size_t>(w)].execucoes;
+        objetivos.push_back([e, taxa, contador](double x, int c) {
+            ++*contador;
             return e->Executar(x, nullptr, nullptr, 0, c, taxa);
         });
     }
     std::size_t naoConvergidos = 0;
     long long rodadas = 0;
     for (auto _ : state) {
-        execucoesFeitas = 0;
+        for (Contador& c : execucoesFeitas) c.execucoes = 0;
         const SolucaoMonteCarloInvolutivo s = ResolverCenariosInvolutivo(cenarios, 15, 0.001, objetivos);
         naoConvergidos = s.naoConvergidos.size();
         if (s.valores.size() != static_cast<std::size_t>(cenarios)) {
@@ -144,7 +148,7 @@ void BM_MonteCarloGrande(benchmark::State& state)
             break;
         }
         benchmark::DoNotOptimize(s.valores.data());
-        rodadas += execucoesFeitas;
+        for (const Contador& c : execucoesFeitas) rodadas += c.execucoes;
     }
     state.counters["nao_convergidos"] = static_cast<double>(naoConvergidos);
     state.counters["execucoes_por_cenario"] =
