@@ -39,6 +39,9 @@ std::optional<double> CExecucaoFluxoCaixa::Executar(double valorTerreno, const p
 
     if (!m_ChaveVendasObras.Igual(permutas, modo, cenario)) {
         m_Fontes.SeriesVendasObras(permutas, modo, cenario, m_Series.recebimentos, m_Series.cronograma, m_VgvTotal);
+        // every trial of the scenario sums the stages' receipts and works the same way: once here
+        SomaValoresEtapas(m_Series.recebimentos, m_Contexto.qtdEtapas, m_Series.somaRecebimentos);
+        SomaValoresEtapas(m_Series.cronograma, m_Contexto.qtdEtapas, m_Series.somaCronograma);
         m_ChaveVendasObras.Definir(permutas, modo, cenario);
         ++m_nConstrucoesVendasObras;
     }

@@ -26,19 +26,36 @@ void CopiarColuna(MatrixXd& fluxo, int c, const MatrixXd& serie, int j)
     destino.tail(fluxo.rows() - linhas).setZero();
 }
 
-// Sum over the stages of column 3s + 2 (the money of the month) of a three-column-per-stage series.
-void SomarValoresEtapas(MatrixXd& fluxo, int c, const MatrixXd& serie, int qtdEtapas)
+// Sum over the stages of column 3s + 2 (the money of the month) of a three-column-per-stage series, or the sum the
+// caller keeps for it.
+void SomarValoresEtapas(MatrixXd& fluxo, int c, const MatrixXd& serie, const Eigen::VectorXd& soma, int qtdEtapas)
 {
-    fluxo.col(c).setZero();
+    auto destino = fluxo.col(c);
     const Index linhas = std::min(serie.rows(), fluxo.rows());
+    if (soma.size() == serie.rows()) {
+        destino.head(linhas) = soma.head(linhas);
+        destino.tail(fluxo.rows() - linhas).setZero();
+        return;
+    }
+    destino.setZero();
     for (int s = 0; s < qtdEtapas; ++s) {
         const Index j = 3 * s + 2;
         if (j >= serie.cols()) break;
-        fluxo.col(c).head(linhas) += serie.col(j).head(linhas);
+        destino.head(linhas) += serie.col(j).head(linhas);
     }
 }
 
 } // namespace
+
+void SomaValoresEtapas(const MatrixXd& serie, int qtdEtapas, Eigen::VectorXd& soma)
+{
+    soma.setZero(serie.rows());
+    for (int s = 0; s < qtdEtapas; ++s) {
+        const Index j = 3 * s + 2;
+        if (j >= serie.cols()) break;
+        soma += serie.col(j);
+    }
+}
 
 Index LinhasFluxoCaixa(const SeriesFluxoCaixa& s)
 {
@@ -53,7 +70,7 @@ double MontarFluxoCaixa(const SeriesFluxoCaixa& series, const ParametrosFluxoCai
     if (fluxo.rows() != n || fluxo.cols() != QtdColunasFluxoCaixa) fluxo.resize(n, QtdColunasFluxoCaixa);
 
     // revenue
-    SomarValoresEtapas(fluxo, FcReceitaVendas, series.recebimentos, p.qtdEtapas);
+    SomarValoresEtapas(fluxo, FcReceitaVendas, series.recebimentos, series.somaRecebimentos, p.qtdEtapas);
     CopiarColuna(fluxo, FcInadimplencia, series.despesas, ColunaDespesa::Inadimplencia);
     fluxo.col(FcReceitaEfetiva) = fluxo.col(FcReceitaVendas) - fluxo.col(FcInadimplencia);
     CopiarColuna(fluxo, FcCorretagem, series.despesas, ColunaDespesa::Corretagem);
@@ -71,7 +88,7 @@ double MontarFluxoCaixa(const SeriesFluxoCaixa& series, const ParametrosFluxoCai
     CopiarColuna(fluxo, FcItbiLaudemio, series.terreno, ColunaTerreno::Aquisicao);
     CopiarColuna(fluxo, FcOutorgaOnerosa, series.terreno, ColunaTerreno::Outorga);
     CopiarColuna(fluxo, FcProjetos, series.despesas, ColunaDespesa::Projetos);
-    SomarValoresEtapas(fluxo, FcObras, series.cronograma, p.qtdEtapas);
+    SomarValoresEtapas(fluxo, FcObras, series.cronograma, series.somaCronograma, p.qtdEtapas);
     CopiarColuna(fluxo, FcIssqn, series.despesas, ColunaDespesa::Issqn);
     CopiarColuna(fluxo, FcEstande, series.despesas, ColunaDespesa::Estande);
     CopiarColuna(fluxo, FcAdministrativas, series.despesas, ColunaDespesa::Administracao);

@@ -19,7 +19,14 @@ struct SeriesFluxoCaixa {
     Eigen::MatrixXd despesas;     // ColunaDespesa
     Eigen::MatrixXd recebimentos; // 3 per stage; the value column of each stage is summed
     Eigen::MatrixXd cronograma;   // 3 per stage; the value column of each stage is summed
+    // Those two sums, when the caller keeps them beside the series (SomaValoresEtapas); a sum of another length than
+    // its series is worked out again.
+    Eigen::VectorXd somaRecebimentos;
+    Eigen::VectorXd somaCronograma;
 };
+
+// Sum over the stages of column 3s + 2 (the money of the month) of a three-column-per-stage series, into `soma`.
+void SomaValoresEtapas(const Eigen::MatrixXd& serie, int qtdEtapas, Eigen::VectorXd& soma);
 
 struct ParametrosFluxoCaixa {
     int qtdEtapas = 0;

@@ -260,16 +260,18 @@ void PercorrerEncargosEstoque(const p_EncargosEstoque& p, const Eigen::Ref<const
 
     const JanelaAnual janelaIptu(p.InicioIptu, p.ParcelasIptu);
     const JanelaAnual janelaForo(p.InicioForo, p.ParcelasForo);
+    // the factors that do not change from month to month, worked out once in the order the month's product takes
+    const double iptuPorParcela = p.TaxaIptuNaoVendidas / parcelasIptu;
+    const double foroPorParcela = p.ValorForo / parcelasForo * razao(p.CustoObraEtapa, p.CustoObrasTotal);
+    const double fatorBase = razao(Vn, w);
     double c2 = 0.0;                          // sales of months 0..u-2
     int mes = MesDoAnoDaLinha(mesInicial, 1); // calendar month of row u
     for (int u = 1; u <= linhasVendas; ++u, mes = mes == 12 ? 1 : mes + 1) {
         const double c1 = c2 + vendas(u - 1, 0); // sales of months 0..u-1
         if (p.UltimoMesObra + 1 < u && u <= p.FimVendas + 1) {
             double iptu = 0.0, foro = 0.0;
-            if (janelaIptu.Contem(mes)) iptu = p.TaxaIptuNaoVendidas / parcelasIptu * (Vn - c2) * razao(Vn, w);
-            if (janelaForo.Contem(mes))
-                foro = p.ValorForo / parcelasForo * razao(p.CustoObraEtapa, p.CustoObrasTotal) * razao(Vn - c2, Vn) *
-                       razao(Vn, w);
+            if (janelaIptu.Contem(mes)) iptu = iptuPorParcela * (Vn - c2) * fatorBase;
+            if (janelaForo.Contem(mes)) foro = foroPorParcela * razao(Vn - c2, Vn) * fatorBase;
             encargo(u, iptu, foro, (Vn - c1) * p.TaxaCondominio);
         }
         c2 = c1;
