@@ -161,8 +161,15 @@ int CConstrutorSeries::DuracaoObra(const p_CronogramaEtapa& c) const
 
 const Eigen::MatrixXd& CConstrutorSeries::VgvAntesPermutas(int cenario) const
 {
-    // The expenses, the receipts and the taxes of a run all ask for it, and it changes only with the scenario.
+    // The expenses, the receipts and the taxes of a run all ask for it, and it changes only with the scenario, and
+    // then only with the scenario's sale prices: a scenario that samples costs alone keeps it.
     if (m_VgvValido && m_CenarioVgv == cenario) return m_Vgv;
+    AmostrasCenario(cenario, {OrigemMC::PrecoVenda}, m_AmostrasVgvNovas);
+    if (m_VgvValido && m_AmostrasVgvNovas == m_AmostrasVgv) {
+        m_CenarioVgv = cenario;
+        return m_Vgv;
+    }
+    m_AmostrasVgv.swap(m_AmostrasVgvNovas);
     Eigen::MatrixXd& vgv = m_Vgv;
     vgv.setZero(LinhaVgv::Quantidade, m_nEtapas);
     for (int s = 0; s < m_nEtapas; ++s) {

@@ -151,4 +151,6 @@ private:
     mutable bool m_VgvValido = false;
     mutable int m_CenarioVgv = -1;
     mutable Eigen::MatrixXd m_Vgv;
+    mutable std::vector<double> m_AmostrasVgv;      // the sale-price samples m_Vgv was built with
+    mutable std::vector<double> m_AmostrasVgvNovas; // those of the scenario asked for
 };
