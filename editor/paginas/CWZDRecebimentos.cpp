@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -162,7 +163,10 @@ CWZDRecebimentos::CWZDRecebimentos(p_Propriedades& registro, quadro::IMessageSer
     layout->addLayout(topo);
     layout->addWidget(m_grade, 3);
     layout->addWidget(m_propriedades, 4);
-    m_grade->setMinimumHeight(m_grade->verticalHeader()->defaultSectionSize() * (kCondicoes + 1) + 8);
+    // Every row and the header, whose long captions take two lines.
+    const QHeaderView* cabecalho = m_grade->horizontalHeader();
+    m_grade->setMinimumHeight(m_grade->verticalHeader()->defaultSectionSize() * kCondicoes +
+                              std::max(cabecalho->minimumHeight(), cabecalho->sizeHint().height()) + 8);
     m_propriedades->setMinimumHeight(320);
 
     connect(m_grade, &kit::NumericGrid::valueEdited, this, [this](int linha, int coluna) {

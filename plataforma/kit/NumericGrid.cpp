@@ -1,5 +1,6 @@
 #include "plataforma/kit/NumericGrid.h"
 
+#include "plataforma/kit/GridHeader.h"
 #include "plataforma/kit/NumericEdit.h"
 
 #include <QComboBox>
@@ -71,6 +72,7 @@ NumericGrid::NumericGrid(QWidget* parent) : QTableWidget(parent)
 {
     setObjectName(QStringLiteral("gradeNumerica"));
     setItemDelegate(new NumericGridDelegate(this));
+    setHorizontalHeader(new GridHeader(Qt::Horizontal, this));
     verticalHeader()->setVisible(false);
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setHighlightSections(false);

@@ -3,6 +3,7 @@
 #include "plataforma/kit/ChartWidget.h"
 #include "plataforma/kit/CheckList.h"
 #include "plataforma/kit/FormulaGrid.h"
+#include "plataforma/kit/GridHeader.h"
 #include "plataforma/kit/LocaleNumber.h"
 #include "plataforma/kit/NumericEdit.h"
 #include "plataforma/kit/NumericGrid.h"
@@ -17,6 +18,8 @@
 #include <QChart>
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,6 +28,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <climits>
 #include <clocale>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -644,4 +648,89 @@ TEST(GradeNumerica, PedeLarguraDeTodasAsColunas)
                   Col::choice(QStringLiteral("Juros/Correção"), 140, {QStringLiteral("Sim"), QStringLiteral("Não")})});
     g.setRows(12);
     EXPECT_GE(g.sizeHint().width(), 280 + 6 * 140);
+}
+
+namespace {
+
+// Bands of consecutive rows with dark pixels inside `area`: one per line of text.
+int LinhasDeTexto(const QImage& imagem, const QRect& area, int* esquerda = nullptr, int* direita = nullptr)
+{
+    int faixas = 0;
+    bool anterior = false;
+    int e = INT_MAX, d = -1;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        bool tinta = false;
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qGray(imagem.pixel(x, y)) < 128) {
+                tinta = true;
+                e = std::min(e, x);
+                d = std::max(d, x);
+            }
+        faixas += tinta && !anterior;
+        anterior = tinta;
+    }
+    if (esquerda) *esquerda = e;
+    if (direita) *direita = d;
+    return faixas;
+}
+
+} // namespace
+
+// A caption wider than its column breaks at its spaces onto a second line, which the header grows to hold; what still
+// does not fit ends in an ellipsis. It is never centred and clipped at both ends (the receivables page read
+// "epasse Pag. e Repass" in a column of 140 pixels).
+TEST(GradeNumerica, TituloLongoEmDuasLinhasOuComReticencias)
+{
+    const QFontMetrics fm(QApplication::font());
+    const auto largura = [&fm](const char* texto) { return fm.horizontalAdvance(QString::fromUtf8(texto)) + 1; };
+    const QString reticencias(QChar(0x2026));
+    const struct {
+        const char* titulo;
+        int largura;
+        QStringList linhas;
+    } casos[] = {
+        {"Mês Início", largura("Mês Início"), {"Mês Início"}},
+        {"Recebimento Repasse", largura("Recebimento"), {"Recebimento", "Repasse"}},
+        {"Repasse Pag. e Repasse", largura("Repasse Pag. e"), {"Repasse Pag. e", "Repasse"}},
+        // Three lines' worth in two: the second line is cut.
+        {"Juros Correção Monetária",
+         largura("Monetária"),
+         {"Juros", fm.elidedText(QStringLiteral("Correção Monetária"), Qt::ElideRight, largura("Monetária"))}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.titulo);
+        EXPECT_EQ(kit::GridHeader::captionLines(QString::fromUtf8(c.titulo), fm, c.largura), c.linhas);
+    }
+    // One word wider than its column: its beginning and an ellipsis.
+    const QStringList umaPalavra =
+        kit::GridHeader::captionLines(QStringLiteral("Juros/Correção"), fm, largura("Juros"));
+    ASSERT_EQ(umaPalavra.size(), 1);
+    EXPECT_TRUE(umaPalavra[0].startsWith(QStringLiteral("J")) && umaPalavra[0].endsWith(reticencias))
+        << umaPalavra[0].toStdString();
+
+    // The receivables page's grid, in columns where each word fits and no caption does: the long captions on two
+    // lines inside their columns, under a style sheet as the program's looks give one.
+    const int estreita = std::max(largura("Recebimento"), largura("Repasse Pag. e")) + 24;
+    ASSERT_LT(estreita, largura("Recebimento Repasse"));
+    using Col = kit::NumericGrid::Column;
+    kit::NumericGrid g;
+    g.setStyleSheet(QStringLiteral("QHeaderView::section { background: #f0f0f0; color: black; }"));
+    g.setColumns({Col::text(QStringLiteral("Condições"), 280), Col::number(QStringLiteral("Mês Início"), 140, 0),
+                  Col::number(QStringLiteral("Repasse Pag. e Repasse"), estreita, 0),
+                  Col::number(QStringLiteral("Recebimento Repasse"), estreita, 0)});
+    g.setRows(3);
+    g.resize(g.sizeHint().width(), 200);
+    g.show();
+    QHeaderView* h = g.horizontalHeader();
+    EXPECT_GE(h->height(), 2 * fm.lineSpacing());
+    const QImage imagem = h->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int coluna = 1; coluna < 4; ++coluna) {
+        SCOPED_TRACE(coluna);
+        const QRect secao(h->sectionViewportPosition(coluna) + 2, 1, h->sectionSize(coluna) - 4, h->height() - 2);
+        int esquerda = 0, direita = 0;
+        EXPECT_EQ(LinhasDeTexto(imagem, secao, &esquerda, &direita), coluna == 1 ? 1 : 2);
+        // Margins on both sides: nothing runs into the column's edges.
+        EXPECT_GT(esquerda, secao.left() + 1);
+        EXPECT_LT(direita, secao.right() - 1);
+    }
 }
