@@ -156,6 +156,7 @@ void AnalisadorXml::Verificar(int status)
 
 void AnalisadorXml::AlimentarExpat(const char* dados, std::size_t tamanho)
 {
+    m_tratador.Sincronizar();
     for (std::size_t i = 0; i < tamanho && m_qtdInicio < sizeof m_inicio; ++i)
         m_inicio[m_qtdInicio++] = static_cast<unsigned char>(dados[i]);
     // expat takes an int length.
@@ -260,5 +261,6 @@ void AnalisadorXml::Terminar()
         m_retido.clear();
         Processar(retido.data(), retido.size(), true);
     }
+    m_tratador.Sincronizar();
     Verificar(XML_Parse(m_analisador, nullptr, 0, XML_TRUE));
 }

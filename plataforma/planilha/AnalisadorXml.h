@@ -37,6 +37,9 @@ public:
         {
             return fim;
         }
+        // Called before expat is given bytes and before the end: whatever the lane took must be done with by then,
+        // so that the handler's events and errors come in the document's order.
+        virtual void Sincronizar() {}
         // cortado: it stopped at an element the end of the bytes cut, which more bytes may let it take.
         virtual std::size_t Consumir(const char* /*dados*/, std::size_t /*tamanho*/, bool& cortado)
         {

@@ -5,6 +5,7 @@
 #include "plataforma/planilha/CopiaXml.h"
 #include "plataforma/planilha/ErroPlanilha.h"
 #include "plataforma/planilha/EscritorXml.h"
+#include "plataforma/planilha/FilaLinhas.h"
 #include "plataforma/planilha/NomePlanilha.h"
 #include "plataforma/planilha/NomesPartes.h"
 #include "plataforma/planilha/ReferenciasFormula.h"
@@ -542,6 +543,8 @@ public:
         if (m_copia) m_copia->Cdata(dentro);
     }
 
+    void Sincronizar() override { m_fila.Esvaziar(); }
+
     // The fast lane takes whole rows between the rows of the cell table.
     bool TemAtalho() const override { return true; }
     bool Atalho() const override { return m_secao == Secao::Dados && m_profundidade == 2 && !m_copia; }
@@ -560,7 +563,11 @@ public:
             case VarredorLinhas::Resultado::Cortada: cortado = true; return pos;
             case VarredorLinhas::Resultado::Desconhecida: return pos;
             }
-            AplicarLinhaVarrida();
+            if (!m_fila.Acrescentar(dados + pos, usado, m_varrida)) {
+                m_fila.Esvaziar();
+                AplicarLinha(m_varrida.atributos.data(), m_varrida.atributos.size(), m_varrida.celulas.data(),
+                             m_varrida.celulas.size());
+            }
             pos += usado;
         }
     }
@@ -659,24 +666,38 @@ private:
         }
     };
     struct AtributosVarridos {
-        const LinhaVarrida& linha;
+        const AtributoVarrido* atributos;
+        std::size_t quantidade;
         std::optional<std::string_view> operator()(const char* nome) const
         {
-            const std::string_view* v = linha.Atributo(nome);
-            return v ? std::optional<std::string_view>(*v) : std::nullopt;
+            for (std::size_t i = 0; i < quantidade; ++i)
+                if (atributos[i].nome == nome) return atributos[i].valor;
+            return std::nullopt;
         }
     };
 
     // A row the lane read, as the parser's events would have given it.
-    void AplicarLinhaVarrida()
+    void AplicarLinha(const AtributoVarrido* atributos, std::size_t qtdAtributos, const CelulaVarrida* celulas,
+                      std::size_t qtdCelulas)
     {
-        IniciarLinha(AtributosVarridos{m_varrida});
-        for (const CelulaVarrida& c : m_varrida.celulas) {
-            IniciarCelula(c.temR ? &c.r : nullptr, c.t, c.temS ? &c.s : nullptr);
-            m_temV = c.temV;
-            ConcluirCelula(c.v);
+        IniciarLinha(AtributosVarridos{atributos, qtdAtributos});
+        for (const CelulaVarrida* c = celulas; c != celulas + qtdCelulas; ++c) {
+            IniciarCelula(c->temR ? &c->r : nullptr, c->t, c->temS ? &c->s : nullptr);
+            m_temV = c->temV;
+            ConcluirCelula(c->v);
         }
         ConcluirLinha();
+    }
+
+    void AplicarLote(const FilaLinhas::Lote& lote)
+    {
+        const AtributoVarrido* atributos = lote.atributos.data();
+        const CelulaVarrida* celulas = lote.celulas.data();
+        for (const FilaLinhas::Lote::Linha& linha : lote.linhas) {
+            AplicarLinha(atributos, linha.atributos, celulas, linha.celulas);
+            atributos += linha.atributos;
+            celulas += linha.celulas;
+        }
     }
 
     void LerColuna(const char** atributos)
@@ -1057,6 +1078,8 @@ private:
     std::vector<std::pair<std::uint64_t, std::uint32_t>> m_seguidoras;
 
     LinhaVarrida m_varrida; // the row the lane read last
+    // Last, so that its thread stops before anything it writes goes away.
+    FilaLinhas m_fila{[this](const FilaLinhas::Lote& lote) { AplicarLote(lote); }};
 };
 
 std::vector<NomeDefinido> LerNomes(const pugi::xml_node& workbook)

@@ -18,13 +18,6 @@ struct CelulaVarrida {
 struct LinhaVarrida {
     std::vector<AtributoVarrido> atributos;
     std::vector<CelulaVarrida> celulas;
-
-    const std::string_view* Atributo(std::string_view nome) const
-    {
-        for (const AtributoVarrido& a : atributos)
-            if (a.nome == nome) return &a.valor;
-        return nullptr;
-    }
 };
 
 // Reads the rows of a worksheet's cell table the way they are nearly always written (<row r="1"><c r="A1"

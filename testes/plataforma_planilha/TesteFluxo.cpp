@@ -323,6 +323,43 @@ TEST_F(FluxoTeste, LinhasSimplesLidasSemOAnalisadorDaoOMesmoQueEle)
     }
 }
 
+TEST_F(FluxoTeste, LinhasSimplesEmMuitosLotesEntremeadasComOutrasDaoOMesmo)
+{
+    // Enough rows that the rows read without the parser are put into the table on a thread of their own, batch by
+    // batch, with rows the parser reads among them (a formula every 7th row of the first thousands, then an inline
+    // text every 997th and a comment every 1,001st): the same sheet as the parser alone gives. Then errors: the first
+    // in the file is the one reported, whether it is a value in a row read on the other thread or the markup after it.
+    auto linhas = [](int quantas, int linhaErrada, const std::string& errada) {
+        std::string dados;
+        for (int l = 1; l <= quantas; ++l) {
+            if (l == linhaErrada) {
+                dados += errada;
+                continue;
+            }
+            dados += "<row r=\"" + std::to_string(l) + "\">";
+            for (int c = 1; c <= 6; ++c) dados += "<c s=\"1\"><v>" + std::to_string(l * 10 + c) + ".25</v></c>";
+            if (l < 3000 && l % 7 == 0) dados += "<c><f>A1+1</f><v>3</v></c>";
+            if (l % 997 == 0) dados += "<c t=\"inlineStr\"><is><t>" + std::to_string(l) + "</t></is></c>";
+            dados += "</row>";
+            if (l % 1001 == 0) dados += "<!-- " + std::to_string(l) + " -->";
+        }
+        return "<worksheet xmlns=\"" + Ns + "\"><sheetData>" + dados + "</sheetData></worksheet>";
+    };
+    const std::string planilha = linhas(20000, 0, "");
+    ASSERT_GT(planilha.size(), std::size_t{2} << 20);
+    const std::string semAtalho = "<!DOCTYPE worksheet>" + planilha;
+    EXPECT_EQ(Leitura(motor, pasta, planilha), Leitura(motor, pasta, semAtalho));
+
+    const std::string valorErrado = "<row r=\"15000\"><c><v>x</v></c></row>";
+    EXPECT_EQ(Leitura(motor, pasta, linhas(20000, 15000, valorErrado)),
+              "erro: xl/worksheets/sheet1.xml: número inválido");
+    std::string ambos = linhas(20000, 15000, valorErrado);
+    ambos.insert(ambos.find("<row r=\"19000\">"), "<row><c></row>");
+    EXPECT_EQ(Leitura(motor, pasta, ambos), "erro: xl/worksheets/sheet1.xml: número inválido");
+    EXPECT_EQ(Leitura(motor, pasta, linhas(20000, 15000, "<row><c></row>")),
+              "erro: XML inválido em xl/worksheets/sheet1.xml: marcas de abertura e fechamento não correspondem");
+}
+
 TEST_F(FluxoTeste, DocumentoQueAtributosOuCodificacaoMudamNaoPassaPeloAtalho)
 {
     // A document type that gives every cell a type by default: read as the parser reads it.
