@@ -68,10 +68,11 @@ CMainFrame::CMainFrame(quadro::Application& app, QWidget* parent) : quadro::Main
 {
     setObjectName(QStringLiteral("janelaPrincipal"));
     setBaseTitle(QString::fromUtf8(kTituloAplicacao));
+    // The icon theme first: the program's icon is looked up in it (without it, the fallback always won).
+    kit::RibbonStyle::ensureIconTheme();
     setWindowIcon(
         QIcon::fromTheme(QStringLiteral("x-office-spreadsheet"), QIcon::fromTheme(QStringLiteral("office-chart-bar"))));
     resize(1280, 800);
-    kit::RibbonStyle::ensureIconTheme();
     kit::RibbonStyle::resetFont(); // the font height lasts for the run: each frame starts at the system's
 
     if (quadro::ISettings* s = app.services().settings) m_tema = LerConfiguracaoTema(*s);

@@ -203,4 +203,10 @@ TEST(ProgramaJanelas, QuadrosComOIconeDoPrograma)
     p.doc->runCommand(ID_TABELA_PRODUTOS);
     ASSERT_NE(p.doc->FrameTabela(), nullptr);
     EXPECT_EQ(p.doc->FrameTabela()->windowIcon().cacheKey(), programa);
+    // The same picture as the model window's: the program asks the icon theme for it once the theme is loaded (it
+    // used to ask before, and got its fallback chart).
+    const QString nome = p.doc->frames().front()->windowIcon().name();
+    if (!nome.isEmpty()) {
+        EXPECT_EQ(p.app->JanelaPrincipal()->windowIcon().name(), nome);
+    }
 }
