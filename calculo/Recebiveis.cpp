@@ -11,6 +11,43 @@ namespace {
 
 using C = CondicaoRecebimento;
 
+// std::pow(base, k) for a whole k. The sales of a stage ask for the same powers of the same two or three rates over
+// and over (the correction from each sale to each payment month), so each one is worked out once, by std::pow (the
+// same value), and kept by the thread for the rates it last used.
+double Potencia(double base, int k)
+{
+    constexpr int kMaior = 4096; // larger exponents are rare: std::pow each time
+    constexpr int kTabelas = 4;
+    struct Tabela {
+        double base = 0.0;
+        bool usada = false;
+        std::vector<double> valores;
+        std::vector<unsigned char> feitos;
+    };
+    thread_local Tabela tabelas[kTabelas];
+    thread_local int proxima = 0;
+    thread_local Tabela* ultima = nullptr;
+    if (k < -kMaior || k > kMaior) return std::pow(base, k);
+    Tabela* t = ultima != nullptr && ultima->base == base ? ultima : nullptr;
+    for (int j = 0; t == nullptr && j < kTabelas; ++j)
+        if (tabelas[j].usada && tabelas[j].base == base) t = &tabelas[j];
+    if (t == nullptr) {
+        t = &tabelas[proxima];
+        proxima = (proxima + 1) % kTabelas;
+        t->base = base;
+        t->usada = true;
+        t->valores.resize(2 * kMaior + 1);
+        t->feitos.assign(2 * kMaior + 1, 0);
+    }
+    ultima = t;
+    const std::size_t i = static_cast<std::size_t>(k + kMaior);
+    if (!t->feitos[i]) {
+        t->valores[i] = std::pow(base, k);
+        t->feitos[i] = 1;
+    }
+    return t->valores[i];
+}
+
 // Decreasing (SAC) payment number `j` (from 0) of `principal` over `periodos` at `taxa`, paid at the start of each
 // period, so that the payments discounted at `taxa` add up to the principal.
 double PrestacaoSac(double taxa, int periodos, int j, double principal)
@@ -56,7 +93,7 @@ struct Venda {
         : r(termos), K(mesChaves), s(mesVenda)
     {
         const double a = termos.UsarValorizacao == 1 ? termos.TaxaValorizacaoMensal : 0.0;
-        base = (a != 0.0 ? std::pow(1.0 + a, s) : 1.0) * valor;
+        base = (a != 0.0 ? Potencia(1.0 + a, s) : 1.0) * valor;
         d = std::max(0, termos.MesesAVista);
         dAVista = std::max(1, termos.MesesAVista);
 
@@ -70,14 +107,14 @@ struct Venda {
         const double R = K > F ? iu : termos.TaxaMensalAposChaves;
         // the corrected instalments only where a term is corrected: these powers were most of a run's time
         if (n > 0 && sigma != 0.0 && termos.JurosCondicao[C::Mensais] == 1) {
-            P1 = std::pow(1.0 + iu, d) * base * sigma * N1 / n;
-            P2 = std::pow(1.0 + R, T - s) * base * sigma * N2 / n;
+            P1 = Potencia(1.0 + iu, d) * base * sigma * N1 / n;
+            P2 = Potencia(1.0 + R, T - s) * base * sigma * N2 / n;
             Pmt1 = CalcPMT(iu, N1, P1, 1);
             Pmt2 = CalcPMT(termos.TaxaMensalAposChaves, N2, P2, 1);
         }
         const double ia = termos.TaxaMensalAposChaves;
         if (termos.PercentualCondicao[C::Financiamento] != 0.0 && termos.JurosCondicao[C::Financiamento] == 1) {
-            Gfin = s < K ? std::pow(1.0 + iu, K - s) : 1.0;
+            Gfin = s < K ? Potencia(1.0 + iu, K - s) : 1.0;
             PmtFin =
                 CalcPMT(ia, termos.ParcelasFinanciamento, Gfin * base * termos.PercentualCondicao[C::Financiamento], 1);
         }
@@ -86,7 +123,7 @@ struct Venda {
     double TaxaMes(int m) const { return m <= K ? r.TaxaMensalAteChaves : r.TaxaMensalAposChaves; }
     bool Corrige(int c) const { return r.JurosCondicao[c] == 1 && s > r.CarenciaJuros; }
     // Correction from the sale to month m at the rate of month m, for the conditions that use it.
-    double Correcao(int c, int m) const { return Corrige(c) ? std::pow(1.0 + TaxaMes(m), m - s) : 1.0; }
+    double Correcao(int c, int m) const { return Corrige(c) ? Potencia(1.0 + TaxaMes(m), m - s) : 1.0; }
     int InicioRepasse() const { return (s <= K ? K : s) + r.InicioRepasse; }
     int InicioFinanciamento() const { return s <= K ? K : s; }
 };
@@ -159,7 +196,7 @@ double ValorNaJanela(int c, const Venda& v, int m)
     switch (c) {
     case C::AVista: {
         const bool corrige = r.JurosCondicao[c] == 1 && m > r.CarenciaJuros;
-        const double corr = corrige ? std::pow(1.0 + v.TaxaMes(m), m - v.s) : 1.0;
+        const double corr = corrige ? Potencia(1.0 + v.TaxaMes(m), m - v.s) : 1.0;
         return v.base * sigma / v.dAVista * corr;
     }
     case C::Dias30:
@@ -178,7 +215,7 @@ double ValorNaJanela(int c, const Venda& v, int m)
         if (v.Corrige(c)) {
             const int o = r.InicioRepasse;
             const double taxa = m <= v.K + o ? r.TaxaMensalAteChaves : r.TaxaMensalAposChaves;
-            corr = std::pow(1.0 + taxa, m - v.s - o);
+            corr = Potencia(1.0 + taxa, m - v.s - o);
         }
         return v.base * sigma / r.ParcelasRepasse * corr;
     }
@@ -500,8 +537,8 @@ void GeometricaCorrigida(SomaJanelas& soma, const p_Recebimentos& r, int a, int 
     for (int t = 0; t < 2; ++t) {
         if (ate[t] < de[t]) continue;
         const double g = fatores[t];
-        soma.Geometrica(t, de[t] - primeiroMes, ate[t] - primeiroMes, g, base * std::pow(g, de[t] - origem),
-                        base * std::pow(g, ate[t] + 1 - origem));
+        soma.Geometrica(t, de[t] - primeiroMes, ate[t] - primeiroMes, g, base * Potencia(g, de[t] - origem),
+                        base * Potencia(g, ate[t] + 1 - origem));
     }
 }
 
@@ -629,7 +666,7 @@ void SomarSemCorrecao(const Eigen::Ref<const Eigen::MatrixXd>& vendas, int K, in
     double* b = bases.data();
     for (int j = 0; j < n; ++j) {
         const double valor = vendas(0, j);
-        b[j] = valor == 0.0 ? 0.0 : (a != 0.0 ? std::pow(1.0 + a, primeiroMes + j) : 1.0) * valor;
+        b[j] = valor == 0.0 ? 0.0 : (a != 0.0 ? Potencia(1.0 + a, primeiroMes + j) : 1.0) * valor;
     }
     double* d = destino.data();
     // Sales j >= j0 pay w x b[j] in month j + desloc.
