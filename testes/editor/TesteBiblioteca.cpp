@@ -119,7 +119,11 @@ int Abrir(FuncaoWizard wizard, p_Propriedades& p, QStringList* abas,
           const std::function<void(QDialog&)>& fechar = nullptr)
 {
     bool viu = false;
-    QTimer::singleShot(0, [&] {
+    // A timer of this call's own: when no window opens, it goes with the call instead of firing later, in another
+    // test's dialog, on these locals.
+    QTimer vigia;
+    vigia.setSingleShot(true);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
         auto* janela = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (!janela) return;
         viu = true;
@@ -130,6 +134,7 @@ int Abrir(FuncaoWizard wizard, p_Propriedades& p, QStringList* abas,
         else
             janela->done(QDialog::Rejected);
     });
+    vigia.start(0);
     const int r = wizard(&p);
     if (!viu) abas->push_back(QStringLiteral("<sem janela>"));
     return r;
