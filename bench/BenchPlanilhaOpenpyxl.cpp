@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -132,7 +133,20 @@ struct Medida {
     bool ok = false;
 };
 
-// Runs a program to its end; its peak memory comes from the kernel, its time from what it prints.
+// The peak resident memory of this process's own image, in KiB: VmHWM belongs to the memory the process has since
+// it started its program, where the rusage peak also counts the parent it was forked from (which holds the files
+// written and every benchmark run so far).
+long PicoProprio()
+{
+    std::ifstream status("/proc/self/status");
+    std::string linha;
+    while (std::getline(status, linha))
+        if (linha.rfind("VmHWM:", 0) == 0) return std::strtol(linha.c_str() + 6, nullptr, 10);
+    return 0;
+}
+
+// Runs a program to its end; it prints its time in seconds and then its own peak memory in KiB (from the kernel's
+// rusage when it does not).
 Medida Executar(const std::vector<std::string>& argumentos)
 {
     Medida m;
@@ -157,8 +171,10 @@ Medida Executar(const std::vector<std::string>& argumentos)
     int status = 0;
     rusage uso{};
     if (pid < 0 || wait4(pid, &status, 0, &uso) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return m;
-    m.megabytes = static_cast<double>(uso.ru_maxrss) / 1024.0;
-    m.segundos = std::strtod(saida.c_str(), nullptr);
+    char* resto = nullptr;
+    m.segundos = std::strtod(saida.c_str(), &resto);
+    const long pico = std::strtol(resto, nullptr, 10);
+    m.megabytes = static_cast<double>(pico > 0 ? pico : uso.ru_maxrss) / 1024.0;
     m.ok = true;
     return m;
 }
@@ -198,6 +214,7 @@ int main(int argc, char** argv)
         for (const Caso& c : Casos())
             if (c.nome == std::string_view(argv[2])) c.executar(*motor, argv[3]);
         std::filesystem::remove_all(Pasta()); // this process's own, unused
+        std::printf("0 %ld\n", PicoProprio());
         return 0;
     }
 

@@ -5,8 +5,8 @@
 
 Cases: escrever_numeros, escrever_textos (default mode, then saved), escrever_numeros_streaming,
 escrever_textos_streaming (write_only), ler_numeros, ler_textos (default mode, every value touched),
-ler_numeros_streaming, ler_textos_streaming (read_only). Prints the best time in seconds and the process's peak
-resident memory in KiB.
+ler_numeros_streaming, ler_textos_streaming (read_only). Prints the best time in seconds and the peak resident
+memory of the process's own image in KiB (VmHWM: the rusage peak would also count the benchmark that forked it).
 """
 import resource
 import sys
@@ -59,6 +59,17 @@ CASOS = {
 }
 
 
+def pico_proprio():
+    try:
+        with open("/proc/self/status") as status:
+            for linha in status:
+                if linha.startswith("VmHWM:"):
+                    return int(linha.split()[1])
+    except OSError:
+        pass
+    return resource.getrusage(resource.RUSAGE_SELF).ru_maxrss
+
+
 def main():
     caso, arquivo, repeticoes = sys.argv[1], sys.argv[2], int(sys.argv[3])
     melhor = float("inf")
@@ -66,7 +77,7 @@ def main():
         inicio = time.perf_counter()
         CASOS[caso](arquivo)
         melhor = min(melhor, time.perf_counter() - inicio)
-    print("%.6f %d" % (melhor, resource.getrusage(resource.RUSAGE_SELF).ru_maxrss))
+    print("%.6f %d" % (melhor, pico_proprio()))
 
 
 if __name__ == "__main__":
