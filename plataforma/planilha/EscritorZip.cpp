@@ -10,6 +10,7 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -146,8 +147,19 @@ struct EscritorZip::Paralelo {
 
     static Paralelo& Compartilhado()
     {
-        static Paralelo paralelo;
-        return paralelo;
+        static std::mutex criacao;
+        static std::unique_ptr<Paralelo> paralelo;
+        static pid_t processo = 0;
+        std::lock_guard<std::mutex> trava(criacao);
+        if (processo != ::getpid()) {
+            // A process forked after the workers started has none of them (only the forking thread goes on),
+            // and its copies of their lock and signals may be in any state: it leaves them alone and starts
+            // workers of its own.
+            static_cast<void>(paralelo.release());
+            paralelo = std::make_unique<Paralelo>();
+            processo = ::getpid();
+        }
+        return *paralelo;
     }
 
     Paralelo()

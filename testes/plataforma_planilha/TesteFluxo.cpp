@@ -20,6 +20,8 @@
 #include <cstring>
 #include <limits>
 #include <random>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -81,6 +83,42 @@ TEST(EscritorZipTeste, MembrosGrandesEmBlocosEPequenosVoltamIguais)
     EscritorZip outro;
     montar(outro);
     EXPECT_TRUE(outro.Concluir() == bytes);
+}
+
+// The workers are the process's: a process forked after they started (a test's second saver, say) has none of
+// them, and its save must neither wait for them nor signal them.
+TEST(EscritorZipTeste, ProcessoCriadoDepoisDosTrabalhadoresGravaSozinho)
+{
+    const std::string conteudo = Variado(200000, 6);
+    auto gravar = [&] {
+        EscritorZip zip;
+        zip.Membro("grande.xml", conteudo);
+        zip.Membro("pequeno.xml", "<a/>");
+        const std::string bytes = zip.Concluir();
+        ArquivoZip arquivo = ArquivoZip::DeMemoria(bytes.data(), bytes.size());
+        return arquivo.Ler("grande.xml") == conteudo;
+    };
+    // Forked right after saves, while the workers may be anywhere between their signals and their waits.
+    for (int vez = 0; vez < 20; ++vez) {
+        SCOPED_TRACE(vez);
+        ASSERT_TRUE(gravar());
+        std::fflush(nullptr);
+        const pid_t filho = ::fork();
+        ASSERT_GE(filho, 0);
+        if (filho == 0) {
+            ::alarm(120); // a save that hangs ends the child, and the test fails instead of waiting forever
+            bool certo = false;
+            try {
+                certo = gravar() && gravar();
+            } catch (...) {
+            }
+            ::_exit(certo ? 0 : 1);
+        }
+        int estado = 0;
+        ASSERT_EQ(::waitpid(filho, &estado, 0), filho);
+        ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << estado;
+    }
+    EXPECT_TRUE(gravar());
 }
 
 std::string PacoteCom(const std::string& planilha)
