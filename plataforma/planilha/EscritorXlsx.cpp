@@ -136,6 +136,20 @@ std::size_t TextosCompartilhados(const CPlanilha& planilha)
     return n;
 }
 
+// Numbers the worksheet's shared texts in the order its writing would (row by row, each text at its first use).
+void NumerarTextos(const CPlanilha& planilha, TabelaStrings& strings)
+{
+    planilha.Celulas().Percorrer([&](std::uint32_t linha, std::uint32_t coluna, const Celula& celula) {
+        if ((celula.tipo == TipoValor::Texto || celula.tipo == TipoValor::TextoCompartilhado) &&
+            !planilha.FormulaDe(ChaveCelula(linha, coluna)))
+            strings.Indice(planilha.TextoDe(celula));
+    });
+}
+
+// Worksheets up to this many cells are written on the workers, each whole in memory (some 40 bytes a cell); a
+// workbook with a larger one is written as it streams, on the saving thread, as before.
+constexpr std::size_t MaxCelulasEmParalelo = std::size_t{1} << 16;
+
 struct PlanilhaGravada {
     std::string parte, id;
     Desenho desenho;
@@ -300,6 +314,18 @@ std::string GerarXlsx(const std::vector<std::shared_ptr<CPlanilha>>& planilhas, 
     std::size_t celulasTexto = 0;
     for (const auto& planilha : planilhas) celulasTexto += TextosCompartilhados(*planilha);
     const bool comStrings = celulasTexto > 0;
+    // The shared texts outlive the archive, whose workers may still read them while it is being given up.
+    TabelaStrings strings;
+    strings.Reservar(celulasTexto);
+    // A workbook of small worksheets (a report) has them written side by side on the workers: every text is
+    // numbered first, in the order the sheets name them, so that each sheet only looks its texts up.
+    const bool emParalelo = std::all_of(planilhas.begin(), planilhas.end(), [](const auto& planilha) {
+        return planilha->Celulas().Quantidade() <= MaxCelulasEmParalelo;
+    });
+    if (emParalelo) {
+        for (const auto& planilha : planilhas) NumerarTextos(*planilha, strings);
+        strings.Fixar();
+    }
 
     // Relationships of the workbook part.
     std::string relacoes;
@@ -395,12 +421,18 @@ std::string GerarXlsx(const std::vector<std::shared_ptr<CPlanilha>>& planilhas, 
     zip.Membro(RelacoesDe(parteWorkbook), relacoes);
     if (!pacote) zip.Membro(parteEstilos, estilos);
 
-    // Each worksheet goes into its member as it is written, a block at a time.
-    TabelaStrings strings;
-    strings.Reservar(celulasTexto);
+    // Each worksheet goes into its member as it is written, a block at a time, or whole on a worker.
     std::string bloco;
     auto paraZip = [&zip](std::string& dados) { zip.Escrever(dados); };
     for (std::size_t i = 0; i < planilhas.size(); ++i) {
+        if (emParalelo) {
+            const CPlanilha& planilha = *planilhas[i];
+            const std::string_view idDesenho = gravadas[i].desenho.idNovo;
+            zip.Membro(gravadas[i].parte, [&planilha, &strings, idDesenho](std::string& saida) {
+                EscreverPlanilhaXml(saida, planilha, strings, idDesenho);
+            });
+            continue;
+        }
         zip.Abrir(gravadas[i].parte);
         EscritorXml xml(bloco, paraZip, EscritorZip::Bloco);
         EscreverPlanilhaXml(xml, *planilhas[i], strings, gravadas[i].desenho.idNovo);

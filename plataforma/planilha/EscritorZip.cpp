@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
+#include <exception>
 #include <mutex>
 #include <thread>
 #include <unistd.h>
@@ -121,17 +122,27 @@ struct EscritorZip::Compressor {
 struct EscritorZip::Tarefa {
     const EscritorZip* dono = nullptr;
     std::size_t membro = 0;
+    Gerador gerar; // makes entrada first, when set
     std::string entrada, saida;
     std::uint32_t crc = 0;
     bool primeiro = false, final = false;
     bool pronta = false, falhou = false;
-    bool abandonada = false; // its archive is gone; no one will join it
+    std::exception_ptr erro; // what gerar threw, or running out of memory
 
-    void Executar(Compressor& compressor)
+    void Executar(Compressor& compressor) noexcept
     {
-        crc = libdeflate_crc32(0, entrada.data(), entrada.size());
-        saida.clear();
-        falhou = !compressor.Deflacionar(entrada, saida, final);
+        try {
+            if (gerar) {
+                gerar(entrada);
+                gerar = nullptr;
+            }
+            crc = libdeflate_crc32(0, entrada.data(), entrada.size());
+            saida.clear();
+            falhou = !compressor.Deflacionar(entrada, saida, final);
+        } catch (...) {
+            erro = std::current_exception();
+            falhou = true;
+        }
     }
 };
 
@@ -193,14 +204,8 @@ struct EscritorZip::Paralelo {
                 if (parar) break;
                 t = std::move(fila.front());
                 fila.pop_front();
-                if (t->abandonada) continue;
             }
-            try {
-                t->Executar(compressor);
-            } catch (...) {
-                // Out of memory: the archive that sent the piece fails, not the program.
-                t->falhou = true;
-            }
+            t->Executar(compressor);
             {
                 std::lock_guard<std::mutex> trava(mutex);
                 t->pronta = true;
@@ -214,10 +219,17 @@ EscritorZip::EscritorZip() : m_compressor(std::make_unique<Compressor>()) {}
 
 EscritorZip::~EscritorZip()
 {
-    // An archive given up halfway (its save failed) leaves its waiting pieces undone.
-    if (m_paralelo) {
-        std::lock_guard<std::mutex> trava(m_paralelo->mutex);
-        for (const std::shared_ptr<Tarefa>& t : m_enviadas) t->abandonada = true;
+    // An archive given up halfway (its save failed) drops the pieces no worker has taken, and waits for those a
+    // worker is on: what makes a member may read what the caller is about to free.
+    if (!m_paralelo) return;
+    Paralelo& p = *m_paralelo;
+    std::unique_lock<std::mutex> trava(p.mutex);
+    for (const std::shared_ptr<Tarefa>& t : m_enviadas) {
+        const auto naFila = std::find(p.fila.begin(), p.fila.end(), t);
+        if (naFila != p.fila.end())
+            p.fila.erase(naFila);
+        else
+            p.haPronta.wait(trava, [&] { return t->pronta; });
     }
 }
 
@@ -262,7 +274,14 @@ void EscritorZip::Membro(std::string_view nome, std::string_view conteudo)
     Fechar();
 }
 
-void EscritorZip::Enviar(bool final)
+void EscritorZip::Membro(std::string_view nome, Gerador gerar)
+{
+    Abrir(nome);
+    Enviar(true, std::move(gerar));
+    m_aberto = false;
+}
+
+void EscritorZip::Enviar(bool final, Gerador gerar)
 {
     // Below this, handing a piece to a worker costs more than deflating it here.
     constexpr std::size_t MinimoParalelo = std::size_t{4} << 10;
@@ -270,6 +289,7 @@ void EscritorZip::Enviar(bool final)
     t->dono = this;
     t->membro = m_entradas.size() - 1;
     t->entrada.swap(m_pendente);
+    t->gerar = std::move(gerar);
     t->primeiro = m_primeiro;
     t->final = final;
     m_primeiro = false;
@@ -278,7 +298,7 @@ void EscritorZip::Enviar(bool final)
         m_livres.pop_back();
     }
     m_enviadas.push_back(t);
-    if (t->entrada.size() < MinimoParalelo) {
+    if (!t->gerar && t->entrada.size() < MinimoParalelo) {
         t->Executar(*m_compressor);
         t->pronta = true;
     } else {
@@ -316,9 +336,8 @@ void EscritorZip::Receber()
         Paralelo& p = *m_paralelo;
         std::unique_lock<std::mutex> trava(p.mutex);
         while (!t->pronta) {
-            const auto minha = std::find_if(p.fila.begin(), p.fila.end(), [this](const std::shared_ptr<Tarefa>& f) {
-                return f->dono == this && !f->abandonada;
-            });
+            const auto minha = std::find_if(p.fila.begin(), p.fila.end(),
+                                            [this](const std::shared_ptr<Tarefa>& f) { return f->dono == this; });
             if (minha == p.fila.end()) {
                 p.haPronta.wait(trava);
                 continue;
@@ -331,6 +350,7 @@ void EscritorZip::Receber()
             aqui->pronta = true;
         }
     }
+    if (t->erro) std::rethrow_exception(t->erro);
     if (t->falhou) Falhar("compressão");
     Entrada& e = m_entradas[t->membro];
     if (t->primeiro) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,6 +35,11 @@ public:
 
     // A whole member (its bytes are copied).
     void Membro(std::string_view nome, std::string_view conteudo);
+    // A whole member whose bytes gerar writes into the string it gets, on a worker, like its deflating. gerar may
+    // only read what stays put until the archive is concluded or destroyed (which waits for it); what it throws
+    // comes out of the call that joins the member (Concluir at the latest).
+    using Gerador = std::function<void(std::string&)>;
+    void Membro(std::string_view nome, Gerador gerar);
 
     // A member written in pieces: Abrir, any number of Escrever, Fechar.
     void Abrir(std::string_view nome);
@@ -54,7 +60,7 @@ private:
     struct Paralelo;
     struct Tarefa;
 
-    void Enviar(bool final);
+    void Enviar(bool final, Gerador gerar = {});
     void Receber(); // the oldest block sent, into the archive
 
     std::string m_saida;

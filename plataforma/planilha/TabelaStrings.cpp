@@ -1,5 +1,6 @@
 #include "plataforma/planilha/TabelaStrings.h"
 
+#include "plataforma/planilha/ErroPlanilha.h"
 #include "plataforma/planilha/EscritorXml.h"
 
 #include <algorithm>
@@ -7,14 +8,20 @@
 
 std::uint32_t TabelaStrings::Indice(std::string_view texto)
 {
-    ++m_referencias;
-    if ((m_textos.size() + 1) * 2 > m_vagas.size()) Crescer();
+    if (!m_fixa) {
+        ++m_referencias;
+        if ((m_textos.size() + 1) * 2 > m_vagas.size()) Crescer();
+    } else if (m_vagas.empty()) {
+        throw ErroPlanilha(StatusPlanilha::EscritaFalhou, "IPastaTrabalho", "tabela de textos inconsistente");
+    }
     const std::size_t hash = std::hash<std::string_view>{}(texto);
     const auto marca = static_cast<std::uint32_t>(hash);
     const std::size_t mascara = m_vagas.size() - 1;
     for (std::size_t i = hash & mascara;; i = (i + 1) & mascara) {
         Vaga& v = m_vagas[i];
         if (v.numero == 0) {
+            if (m_fixa)
+                throw ErroPlanilha(StatusPlanilha::EscritaFalhou, "IPastaTrabalho", "tabela de textos inconsistente");
             v.hash = marca;
             m_textos.push_back(texto);
             v.numero = static_cast<std::uint32_t>(m_textos.size());

@@ -10,7 +10,10 @@ class EscritorXml;
 // The shared-strings member: each distinct text once, numbered in order of first use as the sheets are written.
 class TabelaStrings {
 public:
+    // Once fixed, a text already numbered is only looked up (and must be there), which several threads may do at
+    // once; the references were counted when the texts were numbered.
     std::uint32_t Indice(std::string_view texto);
+    void Fixar() { m_fixa = true; }
     // Room for this many distinct texts, so the table is sized once.
     void Reservar(std::size_t quantidade);
 
@@ -32,4 +35,5 @@ private:
     std::vector<std::string_view> m_textos;
     std::vector<Vaga> m_vagas;
     std::size_t m_referencias = 0;
+    bool m_fixa = false;
 };
