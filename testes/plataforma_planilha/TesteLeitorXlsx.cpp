@@ -474,6 +474,8 @@ TEST_F(LeitorXlsxTeste, TextosEFormulasAteOLimiteDoFormato)
          "<row r=\"2\"><c r=\"B2\" t=\"inlineStr\"><is><t>" + alem + "</t></is></c></row>", false},
         {"resultado de fórmula além do limite", "", "<row r=\"2\"><c r=\"B2\" t=\"str\"><v>" + alem + "</v></c></row>",
          false},
+        {"resultado de fórmula só em ASCII além do limite", "",
+         "<row r=\"2\"><c r=\"B2\" t=\"str\"><v>" + std::string(32768, 'a') + "</v></c></row>", false},
         {"fórmula no limite", "", "<row r=\"2\"><c r=\"B2\"><f>" + formulaNoLimite.substr(0, 8191) + "1</f></c></row>",
          true},
         {"fórmula além do limite", "", "<row r=\"2\"><c r=\"B2\"><f>" + formulaNoLimite + "1</f></c></row>", false},
