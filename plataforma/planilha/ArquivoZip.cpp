@@ -159,6 +159,16 @@ std::optional<std::string> ArquivoZip::Ler(std::string_view nome)
     return conteudo;
 }
 
+std::optional<std::uint64_t> ArquivoZip::TamanhoDeclarado(std::string_view nome)
+{
+    const std::optional<std::uint64_t> posicao = Localizar(nome);
+    if (!posicao) return std::nullopt;
+    zip_stat_t info;
+    zip_stat_init(&info);
+    if (zip_stat_index(m_zip, *posicao, 0, &info) != 0 || !(info.valid & ZIP_STAT_SIZE)) return std::nullopt;
+    return info.size;
+}
+
 bool ArquivoZip::LerEmBlocos(std::string_view nome, const Receptor& receber, bool emParalelo)
 {
     const std::string nomeMembro(nome);

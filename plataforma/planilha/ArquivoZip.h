@@ -53,6 +53,10 @@ public:
     using Receptor = std::function<void(const char* dados, std::size_t tamanho)>;
     bool LerEmBlocos(std::string_view nome, const Receptor& receber, bool emParalelo = false);
 
+    // The size the member declares once inflated (only a hint: reading counts what really comes), or nothing when
+    // the archive has no such member or does not say.
+    std::optional<std::uint64_t> TamanhoDeclarado(std::string_view nome);
+
     // The members' names as the archive spells them (folders left out), in archive order.
     std::vector<std::string> Nomes();
 

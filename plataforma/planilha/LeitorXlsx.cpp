@@ -15,8 +15,13 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <exception>
+#include <functional>
+#include <optional>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -1082,6 +1087,45 @@ private:
     FilaLinhas m_fila{[this](const FilaLinhas::Lote& lote) { AplicarLote(lote); }};
 };
 
+// A worksheet small enough to be inflated whole and parsed off the reading thread: a report template's dozen
+// sheets are each a few kilobytes, and parsing them one after the other was most of the time a report takes.
+constexpr std::uint64_t LimiteFolhaPequena = std::uint64_t{1} << 20;
+
+struct FolhaPequena {
+    std::size_t indice; // in the workbook's sheets
+    std::string parte;
+    std::string bytes;
+};
+
+// Parses each sheet on one of a few threads (the calling one among them); the first sheet in workbook order that
+// failed gives the error, as reading them in turn would.
+void AnalisarLadoALado(std::vector<FolhaPequena>& folhas, const std::function<void(FolhaPequena&)>& analisar)
+{
+    std::vector<std::exception_ptr> erros(folhas.size());
+    std::atomic<std::size_t> proxima{0};
+    auto trabalhar = [&] {
+        for (std::size_t i; (i = proxima.fetch_add(1)) < folhas.size();) {
+            try {
+                analisar(folhas[i]);
+            } catch (...) {
+                erros[i] = std::current_exception();
+            }
+        }
+    };
+    const std::size_t nucleos = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t quantos = std::min<std::size_t>({folhas.size(), nucleos, 4});
+    std::vector<std::thread> ajudantes;
+    try {
+        for (std::size_t i = 1; i < quantos; ++i) ajudantes.emplace_back(trabalhar);
+    } catch (...) {
+        // No more threads to be had: the ones started and this one share the sheets.
+    }
+    trabalhar();
+    for (std::thread& t : ajudantes) t.join();
+    for (const std::exception_ptr& erro : erros)
+        if (erro) std::rethrow_exception(erro);
+}
+
 std::vector<NomeDefinido> LerNomes(const pugi::xml_node& workbook)
 {
     std::vector<NomeDefinido> nomes;
@@ -1143,6 +1187,7 @@ ConteudoPasta LerXlsx(ArquivoZip& arquivo)
     conteudo.strings = strings;
 
     std::unordered_set<std::u32string> nomes;
+    std::vector<FolhaPequena> pequenas;
     for (pugi::xml_node folha = Filho(workbook, "sheets").first_child(); folha; folha = folha.next_sibling()) {
         if (folha.type() != pugi::node_element || !E(folha, "sheet")) continue;
         const std::string nome = folha.attribute("name").value();
@@ -1160,9 +1205,16 @@ ConteudoPasta LerXlsx(ArquivoZip& arquivo)
 
         PlanilhaLida& lida = conteudo.planilhas.emplace_back();
         lida.nome = nome;
-        LeitorPlanilha leitor(lida, strings->size(), stringsLongas, relacao->second.alvo);
-        AnalisarMembro(arquivo, relacao->second.alvo, leitor);
-        leitor.Concluir();
+        const std::optional<std::uint64_t> tamanho = arquivo.TamanhoDeclarado(relacao->second.alvo);
+        if (tamanho && *tamanho <= LimiteFolhaPequena) {
+            std::optional<std::string> bytes = arquivo.Ler(relacao->second.alvo);
+            if (!bytes) Invalido("falta a parte " + relacao->second.alvo);
+            pequenas.push_back({conteudo.planilhas.size() - 1, relacao->second.alvo, std::move(*bytes)});
+        } else {
+            LeitorPlanilha leitor(lida, strings->size(), stringsLongas, relacao->second.alvo);
+            AnalisarMembro(arquivo, relacao->second.alvo, leitor);
+            leitor.Concluir();
+        }
 
         lida.extras.parte = relacao->second.alvo;
         lida.extras.relacoes = LerRelacoesBrutas(arquivo, relacao->second.alvo);
@@ -1173,6 +1225,15 @@ ConteudoPasta LerXlsx(ArquivoZip& arquivo)
         pacote.relacaoPlanilha.push_back(id.value());
         idsRefeitos.insert(id.value());
     }
+
+    AnalisarLadoALado(pequenas, [&](FolhaPequena& f) {
+        LeitorPlanilha leitor(conteudo.planilhas[f.indice], strings->size(), stringsLongas, f.parte);
+        AnalisadorXml analisador(leitor, f.parte);
+        analisador.Alimentar(f.bytes.data(), f.bytes.size());
+        analisador.Terminar();
+        leitor.Concluir();
+        std::string().swap(f.bytes);
+    });
 
     for (RelacaoParte& r : LerRelacoesBrutas(arquivo, partePasta))
         if (!idsRefeitos.count(r.id)) pacote.relacoesWorkbook.push_back(std::move(r));

@@ -253,6 +253,60 @@ TEST_F(FluxoTeste, PlanilhaGrandeLidaEmParaleloEDanoNoFimEhFormatoInvalido)
     }
 }
 
+// Small sheets are parsed side by side: each lands in its own sheet, and of several damaged ones the first in the
+// workbook's order is the one named, as reading them in turn would say.
+TEST_F(FluxoTeste, FolhasPequenasLadoALadoCadaUmaNaSuaEPrimeiroDanoNomeado)
+{
+    constexpr int Folhas = 9;
+    auto pacote = [&](const std::vector<int>& danificadas) {
+        std::map<std::string, std::string> membros;
+        std::string folhas, relacoes;
+        for (int f = 1; f <= Folhas; ++f) {
+            const std::string n = std::to_string(f);
+            folhas += "<sheet name=\"F" + n + "\" sheetId=\"" + n + "\" r:id=\"rId" + n + "\"/>";
+            relacoes += "<Relationship Id=\"rId" + n + "\" Type=\"" + TipoRel +
+                        "worksheet\" Target=\"worksheets/sheet" + n + ".xml\"/>";
+            std::string dados;
+            for (int l = 1; l <= 50; ++l)
+                dados += "<row r=\"" + std::to_string(l) + "\"><c r=\"A" + std::to_string(l) + "\"><v>" +
+                         std::to_string(f * 1000 + l) + "</v></c><c r=\"B" + std::to_string(l) + "\"><f>A" +
+                         std::to_string(l) + "*2</f><v>0</v></c></row>";
+            const bool dano = std::find(danificadas.begin(), danificadas.end(), f) != danificadas.end();
+            membros["xl/worksheets/sheet" + n + ".xml"] = "<worksheet xmlns=\"" + Ns + "\"><sheetData>" + dados +
+                                                          (dano ? "</row>" : "") + "</sheetData></worksheet>";
+        }
+        membros["_rels/.rels"] =
+            "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+            "<Relationship Id=\"rId1\" Type=\"" +
+            TipoRel + "officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>";
+        membros["xl/workbook.xml"] =
+            "<workbook xmlns=\"" + Ns + "\" xmlns:r=\"" + NsR + "\"><sheets>" + folhas + "</sheets></workbook>";
+        membros["xl/_rels/workbook.xml.rels"] =
+            "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">" + relacoes +
+            "</Relationships>";
+        return Pacote(membros);
+    };
+    const std::string inteiro = pacote({});
+    auto aberta = motor.AbrirPastaMemoria(inteiro.data(), inteiro.size(), pasta.Arquivo("saida.xlsx"));
+    ASSERT_EQ(aberta->QtdPlanilhas(), Folhas);
+    for (int f = 1; f <= Folhas; ++f) {
+        auto p = aberta->PlanilhaPorIndice(f);
+        EXPECT_EQ(p->Nome(), "F" + std::to_string(f));
+        EXPECT_EQ(p->LerReal(50, 1), f * 1000 + 50);
+        EXPECT_EQ(p->LerFormula(50, 2), "=A50*2");
+    }
+    for (int vez = 0; vez < 5; ++vez) {
+        const std::string danificado = pacote({4, 7, 8});
+        try {
+            motor.AbrirPastaMemoria(danificado.data(), danificado.size(), pasta.Arquivo("saida2.xlsx"));
+            ADD_FAILURE() << "folhas danificadas foram aceitas";
+        } catch (const ErroPlanilha& erro) {
+            EXPECT_NE(erro.Detalhe().find("XML inválido em xl/worksheets/sheet4.xml"), std::string::npos)
+                << erro.Detalhe();
+        }
+    }
+}
+
 TEST_F(FluxoTeste, ElementosGuardadosVoltamComoAArvoreOsCopiaria)
 {
     // What the engine keeps without understanding goes back as the whole-tree copy gives it: white space between
