@@ -92,12 +92,34 @@ struct Xml {
     pugi::xml_document documento;
 };
 
+// The parser's reason in the words the streamed members' errors use (its own texts are English).
+const char* Motivo(pugi::xml_parse_status status)
+{
+    switch (status) {
+    case pugi::status_out_of_memory: return "memória insuficiente";
+    case pugi::status_no_document_element: return "documento vazio";
+    case pugi::status_end_element_mismatch: return "marcas de abertura e fechamento não correspondem";
+    case pugi::status_bad_attribute: return "atributo malformado";
+    case pugi::status_bad_pi: return "declaração ou instrução de processamento malformada";
+    case pugi::status_bad_comment: return "comentário malformado";
+    case pugi::status_bad_cdata: return "seção CDATA malformada";
+    case pugi::status_bad_doctype: return "declaração de tipo de documento malformada";
+    case pugi::status_bad_pcdata: return "texto malformado";
+    case pugi::status_unrecognized_tag:
+    case pugi::status_bad_start_element:
+    case pugi::status_bad_end_element: return "marcação malformada";
+    default: break;
+    }
+    return "estrutura ilegível";
+}
+
 void Analisar(Xml& xml, const std::string& nome)
 {
     const pugi::xml_parse_result r = xml.documento.load_buffer_inplace(
         xml.buffer.data(), xml.buffer.size(),
         pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_embed_pcdata);
-    if (!r) Invalido("XML inválido em " + nome + ": " + r.description());
+    if (!r)
+        Invalido("XML inválido em " + nome + ": " + Motivo(r.status) + " (byte " + std::to_string(r.offset + 1) + ")");
 }
 
 // Reads and parses a small member whole.

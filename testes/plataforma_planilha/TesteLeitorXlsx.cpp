@@ -542,9 +542,17 @@ TEST_F(LeitorXlsxTeste, MotivosEmPortugues)
     };
     auto membros = PacoteBase();
     membros["xl/worksheets/sheet1.xml"] = "<worksheet><sheetData><row></sheetData>";
+    // The workbook and the relations are parsed whole, by another parser than the sheets'.
+    auto pastaQuebrada = PacoteBase();
+    pastaQuebrada["xl/workbook.xml"] = "<workbook><sheets></workbook>";
+    auto relacoes = PacoteBase();
+    relacoes["xl/_rels/workbook.xml.rels"] = "<Relationships><Relationship Id=\"rId1\"";
     const Caso casos[] = {
         {"não é zip", "isto não é uma pasta de trabalho", "não é um arquivo zip"},
         {"XML quebrado", Pacote(membros), "marcas de abertura e fechamento não correspondem"},
+        {"XML quebrado na pasta", Pacote(pastaQuebrada),
+         "XML inválido em xl/workbook.xml: marcas de abertura e fechamento não correspondem (byte "},
+        {"XML quebrado nas relações", Pacote(relacoes), "XML inválido em xl/_rels/workbook.xml.rels: "},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -553,7 +561,7 @@ TEST_F(LeitorXlsxTeste, MotivosEmPortugues)
         for (const std::string& motivo :
              {MotivoDe([&] { motor.AbrirPasta(caminho, caminho); }), MotivoDe([&] { Abrir(caso.bytes); })}) {
             EXPECT_NE(motivo.find(caso.esperado), std::string::npos) << motivo;
-            for (const char* ingles : {"Not a zip", "archive", "Error", "error", "mismatch"})
+            for (const char* ingles : {"Not a zip", "archive", "Error", "error", "mismatch", "parsing", "tag"})
                 EXPECT_EQ(motivo.find(ingles), std::string::npos) << motivo;
         }
     }
