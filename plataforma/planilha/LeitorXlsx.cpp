@@ -262,6 +262,28 @@ const char* Atributo(const char** atributos, const char* nome)
 // A rich or plain string item (<si> or <is>) as it streams: the texts of its <t> children and of the first <t> of
 // each run joined, phonetic hints left out. Begin at the item's start tag, feed it every event inside, take the
 // text at its end tag.
+// The fast lane over a run of elements: the white space between them as the lane takes it (no carriage return,
+// which the parser folds), each element the scanner reads whole handed to tomar, up to the first one it does not
+// know or that the end of the bytes cuts (cortado).
+template <typename Varrer, typename Tomar>
+std::size_t ConsumirElementos(const char* dados, std::size_t tamanho, bool& cortado, Varrer&& varrer, Tomar&& tomar)
+{
+    cortado = false;
+    std::size_t pos = 0;
+    for (;;) {
+        while (pos < tamanho && (dados[pos] == ' ' || dados[pos] == '\n' || dados[pos] == '\t')) ++pos;
+        if (pos == tamanho) return pos;
+        std::size_t usado = 0;
+        switch (varrer(dados + pos, tamanho - pos, usado)) {
+        case VarredorLinhas::Resultado::Linha: break;
+        case VarredorLinhas::Resultado::Cortada: cortado = true; return pos;
+        case VarredorLinhas::Resultado::Desconhecida: return pos;
+        }
+        tomar(dados + pos, usado);
+        pos += usado;
+    }
+}
+
 class LeitorItemTexto {
 public:
     void Comecar(int profundidadeItem)
@@ -352,24 +374,18 @@ public:
 
     std::size_t Consumir(const char* dados, std::size_t tamanho, bool& cortado) override
     {
-        cortado = false;
-        std::size_t pos = 0;
-        for (;;) {
-            while (pos < tamanho && (dados[pos] == ' ' || dados[pos] == '\n' || dados[pos] == '\t')) ++pos;
-            if (pos == tamanho) return pos;
-            std::string_view bruto;
-            std::size_t usado = 0;
-            switch (VarredorLinhas::VarrerItemTexto(dados + pos, tamanho - pos, bruto, usado)) {
-            case VarredorLinhas::Resultado::Linha: break;
-            case VarredorLinhas::Resultado::Cortada: cortado = true; return pos;
-            case VarredorLinhas::Resultado::Desconhecida: return pos;
-            }
-            if (bruto.find("_x") == std::string_view::npos)
-                Guardar(bruto);
-            else
-                Guardar(TextoXlsx::DecodificarConteudo(bruto));
-            pos += usado;
-        }
+        std::string_view bruto;
+        return ConsumirElementos(
+            dados, tamanho, cortado,
+            [&](const char* d, std::size_t n, std::size_t& usado) {
+                return VarredorLinhas::VarrerItemTexto(d, n, bruto, usado);
+            },
+            [&](const char*, std::size_t) {
+                if (bruto.find("_x") == std::string_view::npos)
+                    Guardar(bruto);
+                else
+                    Guardar(TextoXlsx::DecodificarConteudo(bruto));
+            });
     }
 
     // Just past the root's start tag, or past the next end of an item.
@@ -578,25 +594,18 @@ public:
 
     std::size_t Consumir(const char* dados, std::size_t tamanho, bool& cortado) override
     {
-        cortado = false;
-        std::size_t pos = 0;
-        for (;;) {
-            // White space between rows, as the lane takes it (no carriage return).
-            while (pos < tamanho && (dados[pos] == ' ' || dados[pos] == '\n' || dados[pos] == '\t')) ++pos;
-            if (pos == tamanho) return pos;
-            std::size_t usado = 0;
-            switch (VarredorLinhas::Varrer(dados + pos, tamanho - pos, m_varrida, usado)) {
-            case VarredorLinhas::Resultado::Linha: break;
-            case VarredorLinhas::Resultado::Cortada: cortado = true; return pos;
-            case VarredorLinhas::Resultado::Desconhecida: return pos;
-            }
-            if (!m_fila.Acrescentar(dados + pos, usado, m_varrida)) {
-                m_fila.Esvaziar();
-                AplicarLinha(m_varrida.atributos.data(), m_varrida.atributos.size(), m_varrida.celulas.data(),
-                             m_varrida.celulas.size());
-            }
-            pos += usado;
-        }
+        return ConsumirElementos(
+            dados, tamanho, cortado,
+            [&](const char* d, std::size_t n, std::size_t& usado) {
+                return VarredorLinhas::Varrer(d, n, m_varrida, usado);
+            },
+            [&](const char* linha, std::size_t usado) {
+                if (!m_fila.Acrescentar(linha, usado, m_varrida)) {
+                    m_fila.Esvaziar();
+                    AplicarLinha(m_varrida.atributos.data(), m_varrida.atributos.size(), m_varrida.celulas.data(),
+                                 m_varrida.celulas.size());
+                }
+            });
     }
 
     // Just past the next end of a row or start of a cell table.
