@@ -20,6 +20,27 @@ std::optional<std::string> ValidarParametrosInvolutivo(const ParametrosInvolutiv
     return std::nullopt;
 }
 
+namespace {
+
+// One run of the study at land value x, recorded in solucao: its residual, or nothing (solucao failed) when the run
+// gave none or a NaN, which compares false with the tolerance and would otherwise pass for converged.
+std::optional<double> Executar(const ObjetivoInvolutivo& objetivo, double x, int maximo,
+                               const ProgressoInvolutivo& progresso, SolucaoInvolutivo& solucao)
+{
+    const std::optional<double> npv = objetivo(x);
+    solucao.valorTerreno = x;
+    if (!npv || !std::isfinite(*npv)) {
+        solucao.estado = EstadoSolver::Falhou;
+        return std::nullopt;
+    }
+    solucao.residuo = *npv;
+    ++solucao.execucoes;
+    if (progresso) progresso(maximo - solucao.execucoes, *npv, x);
+    return npv;
+}
+
+} // namespace
+
 SolucaoInvolutivo ResolverInvolutivo(const ParametrosInvolutivo& parametros, const ObjetivoInvolutivo& objetivo,
                                      const BombaEventos& bomba, const ProgressoInvolutivo& progresso)
 {
@@ -33,17 +54,9 @@ SolucaoInvolutivo ResolverInvolutivo(const ParametrosInvolutivo& parametros, con
     const int maximo = std::max(1, parametros.iteracoes);
     double x = parametros.valorInicial;
     for (;;) {
-        const std::optional<double> npv = objetivo(x);
-        solucao.valorTerreno = x;
-        if (!npv || !std::isfinite(*npv)) {
-            // A NaN residual compares false with the tolerance and would otherwise pass for converged.
-            solucao.estado = EstadoSolver::Falhou;
-            return solucao;
-        }
+        const std::optional<double> npv = Executar(objetivo, x, maximo, progresso, solucao);
+        if (!npv) return solucao;
         const double r = *npv;
-        solucao.residuo = r;
-        ++solucao.execucoes;
-        if (progresso) progresso(maximo - solucao.execucoes, r, x);
         if (std::abs(r) <= parametros.tolerancia) {
             solucao.estado = EstadoSolver::Convergiu;
             return solucao;
@@ -87,16 +100,9 @@ SolucaoInvolutivo ResolverInvolutivoSecante(const ParametrosInvolutivo& parametr
     Ponto anterior, positivo, negativo;
     double x = parametros.valorInicial;
     for (;;) {
-        const std::optional<double> npv = objetivo(x);
-        solucao.valorTerreno = x;
-        if (!npv || !std::isfinite(*npv)) {
-            solucao.estado = EstadoSolver::Falhou;
-            return solucao;
-        }
+        const std::optional<double> npv = Executar(objetivo, x, maximo, progresso, solucao);
+        if (!npv) return solucao;
         const double r = *npv;
-        solucao.residuo = r;
-        ++solucao.execucoes;
-        if (progresso) progresso(maximo - solucao.execucoes, r, x);
         // A land value that pays more can only lower the NPV. A flat or rising stretch says nothing of the root's
         // distance: the next step goes twice as far as the last, so a far root is reached in a few runs.
         bool dobrar = false;
