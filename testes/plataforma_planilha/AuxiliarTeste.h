@@ -62,6 +62,29 @@ inline void GravarArquivo(const std::string& caminho, const std::string& bytes)
     saida << bytes;
 }
 
+inline const std::string Ns = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
+inline const std::string NsR = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+inline const std::string TipoRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+
+// The members of a package of one worksheet ("Folha"), as another program would write it, with more relationships
+// of the workbook where given; tests add, replace or drop members.
+inline std::map<std::string, std::string> MembrosUmaFolha(const std::string& planilha,
+                                                          const std::string& outrasRelacoes = "")
+{
+    const std::string relacoes =
+        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
+    return {
+        {"_rels/.rels", relacoes + "<Relationship Id=\"rId1\" Type=\"" + TipoRel +
+                            "officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>"},
+        {"xl/workbook.xml", "<workbook xmlns=\"" + Ns + "\" xmlns:r=\"" + NsR +
+                                "\"><sheets><sheet name=\"Folha\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"},
+        {"xl/_rels/workbook.xml.rels", relacoes + "<Relationship Id=\"rId1\" Type=\"" + TipoRel +
+                                           "worksheet\" Target=\"worksheets/sheet1.xml\"/>" + outrasRelacoes +
+                                           "</Relationships>"},
+        {"xl/worksheets/sheet1.xml", planilha},
+    };
+}
+
 // A zip with exactly these members (name -> content).
 inline std::string Pacote(const std::map<std::string, std::string>& membros)
 {

@@ -25,10 +25,6 @@
 
 namespace {
 
-const std::string Ns = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
-const std::string NsR = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
-const std::string TipoRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
-
 // Bytes that deflate poorly and vary, so a block boundary never falls on a repeat.
 std::string Variado(std::size_t tamanho, unsigned semente)
 {
@@ -121,26 +117,7 @@ TEST(EscritorZipTeste, ProcessoCriadoDepoisDosTrabalhadoresGravaSozinho)
     EXPECT_TRUE(gravar());
 }
 
-std::string PacoteCom(const std::string& planilha)
-{
-    return Pacote({
-        {"_rels/.rels", "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-                        "<Relationship Id=\"rId1\" Type=\"" +
-                            TipoRel +
-                            "officeDocument\" Target=\"xl/workbook.xml\"/>"
-                            "</Relationships>"},
-        {"xl/workbook.xml", "<workbook xmlns=\"" + Ns + "\" xmlns:r=\"" + NsR +
-                                "\"><sheets>"
-                                "<sheet name=\"Folha\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"},
-        {"xl/_rels/workbook.xml.rels",
-         "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-         "<Relationship Id=\"rId1\" Type=\"" +
-             TipoRel +
-             "worksheet\" Target=\"worksheets/sheet1.xml\"/>"
-             "</Relationships>"},
-        {"xl/worksheets/sheet1.xml", planilha},
-    });
-}
+std::string PacoteCom(const std::string& planilha) { return Pacote(MembrosUmaFolha(planilha)); }
 
 class FluxoTeste : public ::testing::Test {
 protected:

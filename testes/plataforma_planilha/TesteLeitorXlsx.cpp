@@ -13,10 +13,6 @@
 
 namespace {
 
-const std::string Ns = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
-const std::string NsR = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
-const std::string TipoRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
-
 std::string Planilha(const std::string& dados)
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><worksheet xmlns=\"" + Ns + "\"><sheetData>" + dados +
@@ -28,28 +24,12 @@ std::string Strings(const std::string& itens) { return "<sst xmlns=\"" + Ns + "\
 // A small, valid package as another program would write it; tests replace or drop members.
 std::map<std::string, std::string> PacoteBase()
 {
-    return {
-        {"[Content_Types].xml", "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"/>"},
-        {"_rels/.rels", "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-                        "<Relationship Id=\"rId1\" Type=\"" +
-                            TipoRel +
-                            "officeDocument\" Target=\"xl/workbook.xml\"/>"
-                            "</Relationships>"},
-        {"xl/workbook.xml", "<workbook xmlns=\"" + Ns + "\" xmlns:r=\"" + NsR +
-                                "\"><sheets>"
-                                "<sheet name=\"Folha\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"},
-        {"xl/_rels/workbook.xml.rels",
-         "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-         "<Relationship Id=\"rId1\" Type=\"" +
-             TipoRel +
-             "worksheet\" Target=\"worksheets/sheet1.xml\"/>"
-             "<Relationship Id=\"rId2\" Type=\"" +
-             TipoRel +
-             "sharedStrings\" Target=\"sharedStrings.xml\"/>"
-             "</Relationships>"},
-        {"xl/worksheets/sheet1.xml", Planilha("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>")},
-        {"xl/sharedStrings.xml", Strings("<si><t>zero</t></si><si><t>um</t></si>")},
-    };
+    auto membros = MembrosUmaFolha(Planilha("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>"),
+                                   "<Relationship Id=\"rId2\" Type=\"" + TipoRel +
+                                       "sharedStrings\" Target=\"sharedStrings.xml\"/>");
+    membros["[Content_Types].xml"] = "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"/>";
+    membros["xl/sharedStrings.xml"] = Strings("<si><t>zero</t></si><si><t>um</t></si>");
+    return membros;
 }
 
 class LeitorXlsxTeste : public ::testing::Test {
