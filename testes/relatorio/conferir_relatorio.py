@@ -90,7 +90,8 @@ def ultima(ponto, eixo):
     return indice + 1 if deslocamento > 0 else indice
 
 
-def graficos(caminho, folha):
+def ancoras_com_grafico(caminho, folha):
+    """Each anchor of the sheet's drawing that holds a chart, with the chart's parsed XML, in drawing order."""
     with zipfile.ZipFile(caminho) as z:
         parte = parte_da_planilha(z, folha)
         planilha = ET.fromstring(z.read(parte))
@@ -101,25 +102,31 @@ def graficos(caminho, folha):
         rels_desenho = relacoes(z, parte_desenho)
         raiz = ET.fromstring(z.read(parte_desenho))
         for ancora in raiz:
-            de, ate = ancora.find("xdr:from", NS), ancora.find("xdr:to", NS)
             grafico = ancora.find(".//c:chart", NS)
-            if grafico is None or de is None or ate is None:
+            if grafico is None:
                 continue
-            xml = ET.fromstring(z.read(rels_desenho[grafico.get("{%s}id" % NS["r"])]))
-            area = xml.find(".//c:plotArea", NS)
-            tipos = [e.tag.split("}")[1] for e in area if e.tag.endswith("Chart")]
-            titulo = "".join(t.text or "" for t in xml.findall("c:chart/c:title//a:t", NS))
-            limites = []
-            for eixo in area:
-                if eixo.tag.split("}")[1] in ("catAx", "valAx", "dateAx"):
-                    escala = eixo.find("c:scaling", NS)
-                    mn, mx = escala.find("c:min", NS), escala.find("c:max", NS)
-                    limites.append("%s:%s" % (mn.get("val") if mn is not None else "auto",
-                                              mx.get("val") if mx is not None else "auto"))
-            refs = [f.text for f in area.findall(".//c:ser//c:f", NS)]
-            linha(int(de.find("xdr:row", NS).text) + 1, ultima(ate, "row"),
-                  int(de.find("xdr:col", NS).text) + 1, ultima(ate, "col"),
-                  ",".join(tipos), titulo, ",".join(limites), *refs)
+            yield ancora, ET.fromstring(z.read(rels_desenho[grafico.get("{%s}id" % NS["r"])]))
+
+
+def graficos(caminho, folha):
+    for ancora, xml in ancoras_com_grafico(caminho, folha):
+        de, ate = ancora.find("xdr:from", NS), ancora.find("xdr:to", NS)
+        if de is None or ate is None:
+            continue
+        area = xml.find(".//c:plotArea", NS)
+        tipos = [e.tag.split("}")[1] for e in area if e.tag.endswith("Chart")]
+        titulo = "".join(t.text or "" for t in xml.findall("c:chart/c:title//a:t", NS))
+        limites = []
+        for eixo in area:
+            if eixo.tag.split("}")[1] in ("catAx", "valAx", "dateAx"):
+                escala = eixo.find("c:scaling", NS)
+                mn, mx = escala.find("c:min", NS), escala.find("c:max", NS)
+                limites.append("%s:%s" % (mn.get("val") if mn is not None else "auto",
+                                          mx.get("val") if mx is not None else "auto"))
+        refs = [f.text for f in area.findall(".//c:ser//c:f", NS)]
+        linha(int(de.find("xdr:row", NS).text) + 1, ultima(ate, "row"),
+              int(de.find("xdr:col", NS).text) + 1, ultima(ate, "col"),
+              ",".join(tipos), titulo, ",".join(limites), *refs)
 
 
 def larguras(caminho, folha, letras):
@@ -135,27 +142,14 @@ def formatos(caminho, folha, refs):
 
 
 def eixos(caminho, folha):
-    with zipfile.ZipFile(caminho) as z:
-        parte = parte_da_planilha(z, folha)
-        planilha = ET.fromstring(z.read(parte))
-        desenho = planilha.find("m:drawing", NS)
-        if desenho is None:
-            return
-        parte_desenho = relacoes(z, parte)[desenho.get("{%s}id" % NS["r"])]
-        rels_desenho = relacoes(z, parte_desenho)
-        raiz = ET.fromstring(z.read(parte_desenho))
-        for ancora in raiz:
-            grafico = ancora.find(".//c:chart", NS)
-            if grafico is None:
-                continue
-            xml = ET.fromstring(z.read(rels_desenho[grafico.get("{%s}id" % NS["r"])]))
-            posicoes = []
-            for eixo in xml.find(".//c:plotArea", NS):
-                nome = eixo.tag.split("}")[1]
-                if nome in ("catAx", "valAx", "dateAx"):
-                    p = eixo.find("c:tickLblPos", NS)
-                    posicoes.append("%s:%s" % (nome, p.get("val") if p is not None else ""))
-            linha(*posicoes)
+    for _, xml in ancoras_com_grafico(caminho, folha):
+        posicoes = []
+        for eixo in xml.find(".//c:plotArea", NS):
+            nome = eixo.tag.split("}")[1]
+            if nome in ("catAx", "valAx", "dateAx"):
+                p = eixo.find("c:tickLblPos", NS)
+                posicoes.append("%s:%s" % (nome, p.get("val") if p is not None else ""))
+        linha(*posicoes)
 
 
 def mesclas(caminho, folha):
