@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <random>
 #include <vector>
 
 namespace {
@@ -105,19 +104,9 @@ void BM_MonteCarloGrande(benchmark::State& state)
     InstantaneoModelo m = Grande();
     m.TipoEstudo = 1;
     const int etapas = m.QtdEtapas;
-    std::vector<MCVariavel> variaveis(static_cast<std::size_t>(etapas));
-    Eigen::MatrixXd amostras(cenarios, etapas);
-    std::mt19937_64 gerador(20261214);
-    for (int k = 0; k < etapas; ++k) {
-        MCVariavel& v = variaveis[static_cast<std::size_t>(k)];
-        v.Distribuicao = DistribuicaoMC::Normal;
-        v.Origem = OrigemMC::CUB;
-        v.Etapa = k + 1;
-        v.Media = m.Etapas[static_cast<std::size_t>(k)].ValorCUB;
-        v.DesvioPadrao = 0.05 * v.Media;
-        std::normal_distribution<double> normal(v.Media, v.DesvioPadrao);
-        for (int i = 0; i < cenarios; ++i) amostras(i, k) = normal(gerador);
-    }
+    std::vector<MCVariavel> variaveis;
+    Eigen::MatrixXd amostras;
+    bench::VariaveisCUB(m, etapas, cenarios, variaveis, amostras);
     const double taxa = TaxaAnual(m);
     std::vector<std::unique_ptr<CFontesInstantaneo>> fontes;
     std::vector<std::unique_ptr<CExecucaoFluxoCaixa>> execucoes;

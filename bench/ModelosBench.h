@@ -4,15 +4,39 @@
 
 #include "calculo/Validacao.h"
 #include "exemplos/ExemploResidencial.h"
+#include "modelo/registros/InstantaneoModelo.h"
+#include "modelo/registros/MCVariavel.h"
 #include "modelo/registros/TotaisEtapa.h"
 
+#include <Eigen/Dense>
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
 
 namespace bench {
+
+// Monte Carlo variables on the CUB of each of the first `etapas` stages (normal, 5 % deviation) and `cenarios`
+// samples of them, drawn from one fixed seed so that every benchmark and every run sees the same scenarios.
+inline void VariaveisCUB(const InstantaneoModelo& m, int etapas, int cenarios, std::vector<MCVariavel>& variaveis,
+                         Eigen::MatrixXd& amostras)
+{
+    variaveis.assign(static_cast<std::size_t>(etapas), MCVariavel{});
+    amostras.resize(cenarios, etapas);
+    std::mt19937_64 gerador(20261214);
+    for (int k = 0; k < etapas; ++k) {
+        MCVariavel& v = variaveis[static_cast<std::size_t>(k)];
+        v.Distribuicao = DistribuicaoMC::Normal;
+        v.Origem = OrigemMC::CUB;
+        v.Etapa = k + 1;
+        v.Media = m.Etapas[static_cast<std::size_t>(k)].ValorCUB;
+        v.DesvioPadrao = 0.05 * v.Media;
+        std::normal_distribution<double> normal(v.Media, v.DesvioPadrao);
+        for (int i = 0; i < cenarios; ++i) amostras(i, k) = normal(gerador);
+    }
+}
 
 inline const InstantaneoModelo& Exemplo()
 {

@@ -3,6 +3,7 @@
 // CUB of each stage, Normal with a 5 % deviation, fixed seed). A synthetic objective of the same shape (a 27-column
 // matrix of 150 months rebuilt and discounted per run) is kept beside them to separate the solver's own cost.
 
+#include "ModelosBench.h"
 #include "calculo/execucao/CExecucaoSolversModelo.h"
 #include "calculo/execucao/CalculoSolvers.h"
 #include "exemplos/ExemploResidencial.h"
@@ -13,7 +14,6 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
-#include <random>
 #include <unistd.h>
 
 namespace {
@@ -102,19 +102,9 @@ void BM_MonteCarloExemplo(benchmark::State& estado)
     const int cenarios = static_cast<int>(estado.range(0));
     InstantaneoModelo instantaneo;
     exemplo.Modelo().LerInstantaneo(instantaneo);
-    std::vector<MCVariavel> variaveis(2);
-    Eigen::MatrixXd amostras(cenarios, 2);
-    std::mt19937_64 gerador(20261214);
-    for (int k = 0; k < 2; ++k) {
-        MCVariavel& v = variaveis[static_cast<std::size_t>(k)];
-        v.Distribuicao = DistribuicaoMC::Normal;
-        v.Origem = OrigemMC::CUB;
-        v.Etapa = k + 1;
-        v.Media = instantaneo.Etapas[static_cast<std::size_t>(k)].ValorCUB;
-        v.DesvioPadrao = 0.05 * v.Media;
-        std::normal_distribution<double> normal(v.Media, v.DesvioPadrao);
-        for (int i = 0; i < cenarios; ++i) amostras(i, k) = normal(gerador);
-    }
+    std::vector<MCVariavel> variaveis;
+    Eigen::MatrixXd amostras;
+    bench::VariaveisCUB(instantaneo, 2, cenarios, variaveis, amostras);
     CExecucaoSolversModelo execucao(exemplo.Modelo(), &variaveis, &amostras);
     std::size_t naoConvergidos = 0;
     for (auto _ : estado) {
