@@ -39,6 +39,26 @@ std::optional<double> Executar(const ObjetivoInvolutivo& objetivo, double x, int
     return npv;
 }
 
+// Whether the solve ends after a run with residual r, its outcome then in solucao: converged, runs spent, or the
+// user's cancel or close seen between runs.
+bool Terminou(double r, double tolerancia, int maximo, const BombaEventos& bomba, SolucaoInvolutivo& solucao)
+{
+    if (std::abs(r) <= tolerancia) {
+        solucao.estado = EstadoSolver::Convergiu;
+        return true;
+    }
+    if (solucao.execucoes >= maximo) {
+        solucao.estado = EstadoSolver::NaoConvergiu;
+        return true;
+    }
+    switch (Bombear(bomba)) {
+    case SinalBomba::Continuar: return false;
+    case SinalBomba::Cancelar: solucao.estado = EstadoSolver::Cancelado; return true;
+    case SinalBomba::Encerrar: solucao.estado = EstadoSolver::Encerrado; return true;
+    }
+    return false;
+}
+
 } // namespace
 
 SolucaoInvolutivo ResolverInvolutivo(const ParametrosInvolutivo& parametros, const ObjetivoInvolutivo& objetivo,
@@ -57,19 +77,7 @@ SolucaoInvolutivo ResolverInvolutivo(const ParametrosInvolutivo& parametros, con
         const std::optional<double> npv = Executar(objetivo, x, maximo, progresso, solucao);
         if (!npv) return solucao;
         const double r = *npv;
-        if (std::abs(r) <= parametros.tolerancia) {
-            solucao.estado = EstadoSolver::Convergiu;
-            return solucao;
-        }
-        if (solucao.execucoes >= maximo) {
-            solucao.estado = EstadoSolver::NaoConvergiu;
-            return solucao;
-        }
-        switch (Bombear(bomba)) {
-        case SinalBomba::Continuar: break;
-        case SinalBomba::Cancelar: solucao.estado = EstadoSolver::Cancelado; return solucao;
-        case SinalBomba::Encerrar: solucao.estado = EstadoSolver::Encerrado; return solucao;
-        }
+        if (Terminou(r, parametros.tolerancia, maximo, bomba, solucao)) return solucao;
         // Every step that is still outside the tolerance moves x: a step that is skipped for being "small" only
         // repeats the same run until the count is spent.
         x += r;
@@ -114,19 +122,7 @@ SolucaoInvolutivo ResolverInvolutivoSecante(const ParametrosInvolutivo& parametr
                 dobrar = true;
         }
         solucao.inclinacao = declive;
-        if (std::abs(r) <= parametros.tolerancia) {
-            solucao.estado = EstadoSolver::Convergiu;
-            return solucao;
-        }
-        if (solucao.execucoes >= maximo) {
-            solucao.estado = EstadoSolver::NaoConvergiu;
-            return solucao;
-        }
-        switch (Bombear(bomba)) {
-        case SinalBomba::Continuar: break;
-        case SinalBomba::Cancelar: solucao.estado = EstadoSolver::Cancelado; return solucao;
-        case SinalBomba::Encerrar: solucao.estado = EstadoSolver::Encerrado; return solucao;
-        }
+        if (Terminou(r, parametros.tolerancia, maximo, bomba, solucao)) return solucao;
         (r > 0.0 ? positivo : negativo) = {x, r, true};
         double proximo = dobrar ? x + std::copysign(2.0 * std::abs(x - anterior.x), r) : x - r / declive;
         anterior = {x, r, true};
