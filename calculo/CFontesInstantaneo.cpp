@@ -134,6 +134,28 @@ MatrixXd CFontesInstantaneo::SerieDespesas(const MatrixXd* permutas, int liquido
     return m_Construtor.CalcularDespesas(permutas, liquido, &m_TotaisDespesas, cenario, &impostos, &prontas);
 }
 
+SeriesFluxoCaixa CFontesInstantaneo::SeriesDoFluxo(double valorTerreno, const p_Viabilidade* viab)
+{
+    // As a feasibility run makes them: the swap matrix of the record as given, the stage shares applied to a copy.
+    std::optional<p_Viabilidade> proposto;
+    MatrixXd permutas;
+    if (viab != nullptr) {
+        proposto = *viab;
+        if (viab->PermutaPresente != 0) permutas = m_Construtor.CalcularPermutas(*viab, -1);
+        AplicarPermutaEtapas(*proposto, permutas.size() ? &permutas : nullptr, m_Construtor.QtdEtapas());
+    }
+    const MatrixXd* doFluxo = proposto && proposto->PermutaPresente != 0 && permutas.size() ? &permutas : nullptr;
+    const int liquidoPermutas = viab != nullptr ? 1 : 0;
+
+    SeriesFluxoCaixa s;
+    double vgvTotal = 0.0;
+    SeriesVendasObras(doFluxo, liquidoPermutas, -1, s.recebimentos, s.cronograma, vgvTotal);
+    p_Impostos impostos = m_Modelo.Impostos;
+    s.terreno = SerieTerreno(proposto ? 0.0 : valorTerreno, proposto ? &*proposto : nullptr, -1, impostos);
+    s.despesas = SerieDespesas(doFluxo, liquidoPermutas, -1, impostos);
+    return s;
+}
+
 void CFontesInstantaneo::GravarTotais(ResultadosModelo& r, p_Impostos& impostos) const
 {
     for (const TotaisSeries* t :

@@ -54,6 +54,12 @@ public:
     Eigen::MatrixXd SerieDespesas(const Eigen::MatrixXd* permutas, int liquidoPermutas, int cenario,
                                   const p_Impostos& impostos) override;
 
+    // The land, receipts, works schedule and expense series the cash flow of `viab` adds up (none for an involutive
+    // study, whose land is worth `valorTerreno`), built as its run builds them: net of the swap matrix `viab` makes,
+    // the land at the stages' land-swap shares, the expenses after the land series that sets the run's land-fee
+    // values. The results window and the report show these, so that neither can disagree with the cash flow.
+    SeriesFluxoCaixa SeriesDoFluxo(double valorTerreno, const p_Viabilidade* viab);
+
     // Writes the figures of the last series into the model's result records and tax record, in the order the cash
     // flow builds them (works, land, expenses, receipts, VGV).
     void GravarTotais(ResultadosModelo& resultados, p_Impostos& impostos) const override;

@@ -7,6 +7,7 @@
 #include "relatorio/TextosRelatorio.h"
 
 #include "calculo/CConstrutorSeries.h"
+#include "calculo/CFontesInstantaneo.h"
 #include "calculo/CalculoViabilidade.h"
 #include "calculo/execucao/CExecucaoModelo.h"
 #include "modelo/CModeloEmpImob.h"
@@ -100,10 +101,13 @@ int PedidoExportacao::GerarPlanilha(int tipoEstudo)
     PreencherTerreno(*pasta->PlanilhaPorIndice(3), m, PagamentosTerreno(dados, tipoEstudo));
     PreencherProdutos(*pasta->PlanilhaPorIndice(4), LerDadosProdutos(m, dados, etapas));
     PreencherOrcamentoObras(*pasta->PlanilhaPorIndice(5), LerDadosOrcamento(m, series, etapas));
-    PreencherCronogramaObras(*pasta->PlanilhaPorIndice(6), LerDadosCronograma(m, series, dados, tipoEstudo, etapas));
+    SeriesFluxoCaixa doFluxo = SeriesDoFluxo(dados, tipoEstudo);
+    PreencherCronogramaObras(*pasta->PlanilhaPorIndice(6),
+                             LerDadosCronograma(m, std::move(doFluxo.cronograma), etapas));
     PreencherVendas(*pasta->PlanilhaPorIndice(7), LerDadosVendas(m, series, dados, etapas));
-    PreencherRecebimentos(*pasta->PlanilhaPorIndice(8), LerDadosRecebimentos(m, series, etapas));
-    PreencherDespesas(*pasta->PlanilhaPorIndice(9), LerDadosDespesas(m, series));
+    PreencherRecebimentos(*pasta->PlanilhaPorIndice(8),
+                          LerDadosRecebimentos(m, std::move(doFluxo.recebimentos), etapas));
+    PreencherDespesas(*pasta->PlanilhaPorIndice(9), LerDadosDespesas(m, std::move(doFluxo.despesas)));
     m.LerImpostos(0);
     PreencherTributos(*pasta->PlanilhaPorIndice(10), m.Impostos());
     PreencherPlanilhasFinais(*pasta, dados, tipoEstudo);
@@ -122,17 +126,25 @@ int PedidoExportacao::GerarResumoPdf(int tipoEstudo)
 
 const CConstrutorSeries& PedidoExportacao::Series() const
 {
-    if (!m_series) throw ErroRelatorio(kMsgDadosRelatorio);
-    return *m_series;
+    if (!m_fontes) throw ErroRelatorio(kMsgDadosRelatorio);
+    return m_fontes->Construtor();
+}
+
+SeriesFluxoCaixa PedidoExportacao::SeriesDoFluxo(const DadosPreparados& dados, int tipoEstudo)
+{
+    if (!m_fontes) throw ErroRelatorio(kMsgDadosRelatorio);
+    if (tipoEstudo == 1)
+        return m_fontes->SeriesDoFluxo(dados.resultadosPresentes ? modelo->Involutivo().ValorTerreno : 0.0, nullptr);
+    return m_fontes->SeriesDoFluxo(0.0, &dados.viabilidade);
 }
 
 DadosPreparados PedidoExportacao::PrepararDados(int tipoEstudo)
 {
     CModeloEmpImob& m = *modelo;
-    m_series.reset();
+    m_fontes.reset();
     m_execucao = std::make_unique<CExecucaoModelo>(m);
     if (!m_execucao->Valido()) throw ErroRelatorio(kMsgDadosRelatorio);
-    m_series = std::make_unique<CConstrutorSeries>(*m_execucao->Instantaneo());
+    m_fontes = std::make_unique<CFontesInstantaneo>(*m_execucao->Instantaneo());
 
     // The identification texts as the file holds them (MVL_DATA column 1): the model object may carry them
     // unread or as an editor left them.
@@ -150,7 +162,7 @@ DadosPreparados PedidoExportacao::PrepararDados(int tipoEstudo)
             m_execucao->ObterParametrosViabilidade(&v);
             v.Indice = 1.0;
         }
-        if (v.PermutaPresente != 0) d.permutas = m_series->CalcularPermutas(v, -1);
+        if (v.PermutaPresente != 0) d.permutas = Series().CalcularPermutas(v, -1);
         AplicarPermutaEtapas(v, d.permutas.size() ? &d.permutas : nullptr, etapas);
     }
 
@@ -160,7 +172,7 @@ DadosPreparados PedidoExportacao::PrepararDados(int tipoEstudo)
         d.escolhaPreco.push_back(m.PrecoVendaListas());
         d.totalProdutos += m.QtdProdutos();
     }
-    d.vgv = m_series->CalcularVgv(nullptr, false, nullptr, -1);
+    d.vgv = Series().CalcularVgv(nullptr, false, nullptr, -1);
 
     m.LerImpostos(0);
     m.LerTaxaDesconto();

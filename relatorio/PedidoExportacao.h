@@ -20,6 +20,8 @@
 class CModeloEmpImob;
 class CExecucaoModelo;
 class CConstrutorSeries;
+class CFontesInstantaneo;
+struct SeriesFluxoCaixa;
 
 // A report that cannot be made, said in Portuguese for the user.
 class ErroRelatorio : public std::runtime_error {
@@ -54,6 +56,10 @@ public:
     Eigen::MatrixXd PagamentosTerreno(const DadosPreparados& dados, int tipoEstudo) const;
     // The series builder over the model as PrepararDados read it.
     const CConstrutorSeries& Series() const;
+    // The receipts, works schedule and expenses the cash flow of the prepared study adds up, built as its run builds
+    // them (the results window shows the same ones): with the swaps of the prepared feasibility record, or for
+    // kind 1 at the stored involutive land value (0.0 without results).
+    SeriesFluxoCaixa SeriesDoFluxo(const DadosPreparados& dados, int tipoEstudo);
 
     // The template file of a mode ("" outside 0-3).
     static std::string ArquivoModelo(int modo);
@@ -75,5 +81,5 @@ private:
     IMotorPlanilha& m_motor;
     std::string m_pastaModelos;
     std::unique_ptr<CExecucaoModelo> m_execucao;
-    std::unique_ptr<CConstrutorSeries> m_series;
+    std::unique_ptr<CFontesInstantaneo> m_fontes;
 };

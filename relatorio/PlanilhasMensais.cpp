@@ -104,8 +104,7 @@ int ColunaObraSimilar(int etapas) { return etapas >= 2 ? 3 * etapas + 9 : 11; }
 // ---------------------------------------------------------------------------------------------------------------
 // Worksheet 6, works schedule
 
-DadosCronograma LerDadosCronograma(CModeloEmpImob& m, const CConstrutorSeries& series, const DadosPreparados& d,
-                                   int tipoEstudo, int etapas)
+DadosCronograma LerDadosCronograma(CModeloEmpImob& m, Eigen::MatrixXd cronograma, int etapas)
 {
     DadosCronograma c;
     c.dataEstudo = m.Propriedades().DataEstudo;
@@ -115,8 +114,7 @@ DadosCronograma LerDadosCronograma(CModeloEmpImob& m, const CConstrutorSeries& s
         m.LerObras(s, &o);
         c.etapas.push_back(o);
     }
-    const bool comPermutas = tipoEstudo != 1 && d.permutas.rows() > 0;
-    c.cronograma = series.CalcularCronogramaObras(comPermutas ? &d.permutas : nullptr, tipoEstudo != 1, nullptr, -1);
+    c.cronograma = std::move(cronograma);
     std::vector<std::wstring> itens;
     if (m.QtdItensObraSimilar() >= 1) m.LerObraSimilar(true, c.obraSimilar, itens);
     if (m.QtdItensCronogramaExistente() >= 1) m.LerCronogramaExistente(true, c.cronogramaExistente, itens);
@@ -232,7 +230,7 @@ void PreencherVendas(IPlanilha& f, const DadosVendas& d)
 // ---------------------------------------------------------------------------------------------------------------
 // Worksheet 8, receivables
 
-DadosRecebimentos LerDadosRecebimentos(CModeloEmpImob& m, const CConstrutorSeries& series, int etapas)
+DadosRecebimentos LerDadosRecebimentos(CModeloEmpImob& m, Eigen::MatrixXd recebimentos, int etapas)
 {
     DadosRecebimentos r;
     r.dataEstudo = m.Propriedades().DataEstudo;
@@ -241,8 +239,7 @@ DadosRecebimentos LerDadosRecebimentos(CModeloEmpImob& m, const CConstrutorSerie
         m.LerRecebimentosEtapa(s, &e);
         r.etapas.push_back(e);
     }
-    // The series deducts the brokerage from the receipts unless the prices already include it.
-    r.recebimentos = series.CalcularRecebimentos(m.CorretagemInclusa() == 0, nullptr, false, nullptr, -1);
+    r.recebimentos = std::move(recebimentos);
     return r;
 }
 
@@ -412,12 +409,12 @@ const char* Onus(int codigo, int modoCorretagem)
 
 } // namespace
 
-DadosDespesas LerDadosDespesas(CModeloEmpImob& m, const CConstrutorSeries& series)
+DadosDespesas LerDadosDespesas(CModeloEmpImob& m, Eigen::MatrixXd despesas)
 {
     DadosDespesas d;
     d.dataEstudo = m.Propriedades().DataEstudo;
     m.LerDespesas(&d.despesas);
-    d.mensais = series.CalcularDespesas(nullptr, false, nullptr, -1);
+    d.mensais = std::move(despesas);
     return d;
 }
 

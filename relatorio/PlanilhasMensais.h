@@ -57,12 +57,13 @@ struct DadosDespesas {
 // the template's own block (K and L); with more, in the block copied to 3 x stages + 9 and the column after it.
 int ColunaObraSimilar(int etapas);
 
-DadosCronograma LerDadosCronograma(CModeloEmpImob& modelo, const CConstrutorSeries& series,
-                                   const DadosPreparados& dados, int tipoEstudo, int etapas);
+// The month tables of the works schedule, receipts and expenses are the cash flow's own series
+// (PedidoExportacao::SeriesDoFluxo); these read the rest of their worksheets from the model.
+DadosCronograma LerDadosCronograma(CModeloEmpImob& modelo, Eigen::MatrixXd cronograma, int etapas);
 DadosVendas LerDadosVendas(CModeloEmpImob& modelo, const CConstrutorSeries& series, const DadosPreparados& dados,
                            int etapas);
-DadosRecebimentos LerDadosRecebimentos(CModeloEmpImob& modelo, const CConstrutorSeries& series, int etapas);
-DadosDespesas LerDadosDespesas(CModeloEmpImob& modelo, const CConstrutorSeries& series);
+DadosRecebimentos LerDadosRecebimentos(CModeloEmpImob& modelo, Eigen::MatrixXd recebimentos, int etapas);
+DadosDespesas LerDadosDespesas(CModeloEmpImob& modelo, Eigen::MatrixXd despesas);
 
 void PreencherCronogramaObras(IPlanilha& folha, const DadosCronograma& dados);
 void PreencherVendas(IPlanilha& folha, const DadosVendas& dados);

@@ -45,37 +45,21 @@ Eigen::MatrixXd CFonteResultadosModelo::Serie(SerieResultado serie) const
     // An involutive study before its first calculation has no land value yet.
     const double valorTerreno = involutivo && m_Involutivo.Presente ? m_Involutivo.ValorTerreno : 0.0;
 
-    // The receipts and expenses the cash flow adds up are built as its run builds them: net of the swaps the
-    // feasibility record makes, the expenses after the land series that sets the run's land-fee values.
-    const auto permutasDoFluxo = [&] {
-        return !involutivo && viabilidade.PermutaPresente != 0 ? c.CalcularPermutas(viabilidade, -1)
-                                                               : Eigen::MatrixXd();
-    };
-    const int liquidoPermutas = involutivo ? 0 : 1;
+    // The receipts, works schedule and expenses the cash flow adds up, as its run builds them (the report shows the
+    // same ones).
+    const auto seriesDoFluxo = [&] { return m_pFontes->SeriesDoFluxo(valorTerreno, viab); };
 
     switch (serie) {
     case SerieResultado::Vgv: return c.CalcularVgv(nullptr, false, nullptr, -1);
     case SerieResultado::VelocidadeVendas:
         return c.CalcularVelocidadeVendas(deduzirCorretagem, nullptr, false, nullptr, -1);
-    case SerieResultado::Recebimentos: {
-        const Eigen::MatrixXd permutas = permutasDoFluxo();
-        Eigen::MatrixXd recebimentos, cronograma;
-        double vgvTotal = 0.0;
-        m_pFontes->SeriesVendasObras(permutas.size() ? &permutas : nullptr, liquidoPermutas, -1, recebimentos,
-                                     cronograma, vgvTotal);
-        return recebimentos;
-    }
-    case SerieResultado::CronogramaObras: return c.CalcularCronogramaObras(nullptr, false, nullptr, -1);
+    case SerieResultado::Recebimentos: return seriesDoFluxo().recebimentos;
+    case SerieResultado::CronogramaObras: return seriesDoFluxo().cronograma;
     case SerieResultado::CustoObrasEtapas: return c.CalcularCustoObrasEtapas(nullptr, false, -1);
     case SerieResultado::PagamentosTerreno: return c.CalcularPagamentosTerreno(valorTerreno, viab, -1, nullptr);
     case SerieResultado::FinanciamentoTerreno: return m_pFontes->TabelaFinanciamentoTerreno(viab);
     case SerieResultado::Permutas: return c.CalcularPermutas(viabilidade, -1);
-    case SerieResultado::Despesas: {
-        const Eigen::MatrixXd permutas = permutasDoFluxo();
-        p_Impostos impostos = m.Impostos;
-        m_pFontes->SerieTerreno(valorTerreno, viab, -1, impostos);
-        return m_pFontes->SerieDespesas(permutas.size() ? &permutas : nullptr, liquidoPermutas, -1, impostos);
-    }
+    case SerieResultado::Despesas: return seriesDoFluxo().despesas;
     case SerieResultado::FinanciamentoProducao: return m_pFontes->TabelasFinanciamentoProducao();
     case SerieResultado::Emprestimos: return m_pFontes->TabelasEmprestimos();
     }

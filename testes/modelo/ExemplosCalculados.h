@@ -6,6 +6,7 @@
 #include "calculo/execucao/CExecucaoSolversModelo.h"
 #include "calculo/execucao/CalculoSolvers.h"
 #include "modelo/CModeloEmpImob.h"
+#include "modelo/registros/ColunasFluxoCaixa.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,41 @@ inline void ComPermutaDeAreaACusto(CModeloEmpImob& m)
         ASSERT_EQ(m.GravarListaPermuta(s, etapa), 1);
     }
 }
+
+// A fifth of every budget item of both stages, inside and outside the CUB, paid by swapping saleable area priced at
+// cost ("% de Área Comerc. - Custo"); the land paid in money. The swapped part leaves the works the cash flow pays.
+inline void ComPermutaDeItensDoOrcamento(CModeloEmpImob& m)
+{
+    p_OpcoesPermuta opcoes{};
+    m.LerPermuta(&opcoes);
+    opcoes.PermutaItensOrcamento = 1;
+    ASSERT_EQ(m.GravarPermuta(opcoes), 1);
+    for (int s = 0; s < m.QtdEtapas(); ++s) {
+        p_PermutaEtapa etapa{};
+        m.LerListaPermuta(s, &etapa);
+        etapa.TipoPermutaOrcamento = TipoPermuta::AreaCusto;
+        ASSERT_EQ(m.GravarListaPermuta(s, etapa), 1);
+        m.CarregarItensCUBEtapa(s);
+        ASSERT_GT(m.QtdItensCUB(), 0);
+        for (int i = 1; i <= m.QtdItensCUB(); ++i) {
+            CItemCUBRecord item = m.LerItemCUB(i, s);
+            item.percentualPermutado = 0.2;
+            ASSERT_EQ(m.GravarItemCUB(i, s, item), 1);
+        }
+        m.CarregarItensForaCUBEtapa(s);
+        for (int i = 1; i <= m.QtdItensForaCUB(); ++i) {
+            CItemForaCUBRecord item = m.LerItemForaCUB(i, s);
+            item.percentualPermutado = 0.2;
+            ASSERT_EQ(m.GravarItemForaCUB(i, s, item), 1);
+        }
+    }
+}
+
+// The cash-flow column each column of the expense series fills (ColunaDespesa order).
+constexpr int kColunaFluxoDaDespesa[11] = {
+    FcEstande, FcProjetos,        FcAdministrativas,       FcCorretagem,  FcPpm,
+    FcSeguros, FcIptuNaoVendidas, FcCondominioNaoVendidas, FcLegalizacao, FcInadimplencia,
+    FcIssqn};
 
 // The feasibility calculation from a ratio of 1, its result stored in the model as the command stores it.
 inline void CalcularViabilidade(CModeloEmpImob& m)

@@ -1,5 +1,6 @@
 // The result sheets over the model-backed source, on the example study: the swap values before any calculation,
-// and the receipts and expenses sheets against the cash flow the calculation stored, with and without land swaps.
+// and the receipts, works-schedule and expenses sheets against the cash flow the calculation stored, with and
+// without swaps.
 #include "AuxiliaresTesteFolha.h"
 #include "calculo/FluxoCaixa.h"
 #include "exemplos/ExemploResidencial.h"
@@ -75,20 +76,17 @@ TEST_F(FonteModelo, SwapValuesBeforeAnyCalculationUseARatioOfOne)
     EXPECT_EQ(Numero(f, 40, 3), 1.0);
 }
 
-// The receipts sheet adds up, month by month, to the cash flow's sales revenue, and every expense column of the
-// expenses sheet is the cash-flow column it feeds, with the land paid in money and with part of it swapped.
-TEST_F(FonteModelo, ReceiptsAndExpensesSheetsAreTheCashFlowsColumns)
+// The receipts and works-schedule sheets add up, month by month, to the cash flow's sales revenue and works, and
+// every expense column of the expenses sheet is the cash-flow column it feeds: with the land paid in money, with part
+// of it swapped, and with part of the budget items swapped (which leaves the works the cash flow pays).
+TEST_F(FonteModelo, ReceiptsScheduleAndExpensesSheetsAreTheCashFlowsColumns)
 {
     const struct {
         const char* nome;
         std::function<void(CModeloEmpImob&)> permuta;
     } casos[] = {{"land in money", [](CModeloEmpImob&) {}},
-                 {"land swap priced at cost", [](CModeloEmpImob& modelo) { ComPermutaDeAreaACusto(modelo); }}};
-    // Expense group j of the sheet (column 3 + j) and the cash-flow column it fills.
-    constexpr int kColunaFluxoDaDespesa[11] = {
-        FcEstande, FcProjetos,        FcAdministrativas,       FcCorretagem,  FcPpm,
-        FcSeguros, FcIptuNaoVendidas, FcCondominioNaoVendidas, FcLegalizacao, FcInadimplencia,
-        FcIssqn};
+                 {"land swap priced at cost", [](CModeloEmpImob& modelo) { ComPermutaDeAreaACusto(modelo); }},
+                 {"budget items swapped", [](CModeloEmpImob& modelo) { ComPermutaDeItensDoOrcamento(modelo); }}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         auto m = Exemplo([&](CModeloEmpImob& modelo) {
@@ -100,18 +98,23 @@ TEST_F(FonteModelo, ReceiptsAndExpensesSheetsAreTheCashFlowsColumns)
         const double escala = fluxo.col(FcReceitaVendas).sum();
         ASSERT_GT(escala, 1e6);
 
-        const FolhaResultado recebimentos = Montar(10, fonte);
-        const int etapas = 2;
-        double total = 0.0;
-        for (int k = 0; k + 6 < recebimentos.QtdLinhas(); ++k) {
-            if (!std::holds_alternative<int>(recebimentos.Valor(6 + k, 2))) break;
-            double mes = 0.0;
-            for (int s = 0; s < etapas; ++s) mes += ValorMensal(recebimentos, 6 + k, 8 + 3 * s);
-            ASSERT_LT(k, fluxo.rows());
-            EXPECT_NEAR(mes, fluxo(k, FcReceitaVendas), 1e-9 * escala) << "month " << k;
-            total += mes;
+        // Sheets of three columns per stage, the stage's money in the third, from row 6.
+        for (const auto& [tipo, colunaFluxo] : {std::pair{10, FcReceitaVendas}, {6, FcObras}}) {
+            SCOPED_TRACE(tipo);
+            const FolhaResultado folha = Montar(tipo, fonte);
+            const int etapas = 2;
+            double total = 0.0;
+            int k = 0;
+            for (; k + 6 < folha.QtdLinhas() && std::holds_alternative<int>(folha.Valor(6 + k, 2)); ++k) {
+                double mes = 0.0;
+                for (int s = 0; s < etapas; ++s) mes += ValorMensal(folha, 6 + k, 8 + 3 * s);
+                ASSERT_LT(k, fluxo.rows());
+                EXPECT_NEAR(mes, fluxo(k, colunaFluxo), 1e-9 * escala) << "month " << k;
+                total += mes;
+            }
+            ASSERT_GT(k, 12);
+            EXPECT_NEAR(total, fluxo.col(colunaFluxo).sum(), 1e-9 * escala);
         }
-        EXPECT_NEAR(total, escala, 1e-9 * escala);
 
         const FolhaResultado despesas = Montar(8, fonte);
         for (int j = 0; j < 11; ++j) {
