@@ -266,11 +266,15 @@ void CGridView::OnEditPaste()
     const QRect r = m_grade->firstSelectedRange();
     const QString texto = dados->text();
     int recusadas = 0;
-    m_modeloGrade.Alterar([&] { return m_tabela.Colar(r.top(), r.left(), texto, &recusadas); });
+    QString motivo;
+    m_modeloGrade.Alterar([&] { return m_tabela.Colar(r.top(), r.left(), texto, &recusadas, &motivo); });
     m_grade->setCurrentCell(r.top(), r.left());
-    if (recusadas > 0)
-        document()->application().services().messages->show(
-            recusadas == 1 ? Texto(textos::kColagemRecusada1) : Texto(textos::kColagemRecusadaN).arg(recusadas));
+    if (recusadas > 0) {
+        QString aviso =
+            recusadas == 1 ? Texto(textos::kColagemRecusada1) : Texto(textos::kColagemRecusadaN).arg(recusadas);
+        if (!motivo.isEmpty()) aviso += QLatin1Char('\n') + motivo;
+        document()->application().services().messages->show(aviso);
+    }
 }
 
 void CGridView::OnEditUndo()

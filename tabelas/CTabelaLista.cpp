@@ -2,6 +2,7 @@
 
 #include "modelo/CModeloEmpImob.h"
 #include "modelo/CelulasBlocos.h"
+#include "plataforma/planilha/Celula.h"
 #include "tabelas/TextosTabelas.h"
 
 #include <algorithm>
@@ -500,17 +501,59 @@ QString CTabelaLista::MotivoRecusa(int linha, int coluna, const QString& digitad
     const QString titulo = QString::fromStdString(col.titulo);
     const QString t = digitado.trimmed();
     switch (col.tipo) {
-    case TipoCelula::Texto: return {};
+    case TipoCelula::Texto: return MotivoTexto(coluna, digitado);
     case TipoCelula::SimNao: return QString::fromUtf8(textos::kNaoESimNao).arg(titulo);
     default:
         if (t.startsWith(QLatin1Char('='))) return QString::fromUtf8(textos::kFormulaEmColunaNumerica).arg(titulo);
+        if (double v = 0; ValorDeTexto(col, t, v, true)) return MotivoNumero(linha, coluna, v);
         return QString::fromUtf8(textos::kNaoENumero).arg(titulo, t);
     }
 }
 
+QString CTabelaLista::MotivoNumero(int linha, int coluna, double numero) const
+{
+    if (!CelulaValida(linha, coluna)) return {};
+    const ColunaTabela& col = Coluna(coluna);
+    if (col.limite && !(numero >= 0 && numero <= col.limite->Maximo()))
+        return QString::fromUtf8(textos::kForaDoIntervalo)
+            .arg(m_numeros.format(numero, Decimais(col)), QString::fromStdString(col.titulo),
+                 m_numeros.format(0, col.limite->decimais),
+                 m_numeros.format(col.limite->Maximo(), col.limite->decimais));
+    // Units given in exchange come out of the product's units: the three swaps together never pass its quantity.
+    // The swaps a table does not show travel hidden in the row's record, and count too.
+    const auto* produto = std::get_if<CProdutoRecord>(&Linha(linha).origem);
+    if (!produto) return {};
+    constexpr int kQuantidade = 3, kPrimeiraPermutada = 9;
+    const auto valor = [&](int c, double guardado) {
+        if (c == coluna) return numero;
+        return c < Colunas() ? Celula(linha, c).numero : guardado;
+    };
+    if (coluna != kQuantidade && coluna < kPrimeiraPermutada) return {};
+    const double quantidade = valor(kQuantidade, produto->quantidade);
+    const double permutadas = valor(kPrimeiraPermutada, produto->unidadesPermutadasTerreno) +
+                              valor(kPrimeiraPermutada + 1, produto->unidadesPermutadasOrcamento) +
+                              valor(kPrimeiraPermutada + 2, produto->unidadesPermutadasInsumos);
+    if (permutadas <= quantidade) return {};
+    return QString::fromUtf8(textos::kPermutadasAcimaDaQuantidade)
+        .arg(m_numeros.format(permutadas, 0), m_numeros.format(quantidade, 0));
+}
+
+QString CTabelaLista::MotivoTexto(int coluna, const QString& texto) const
+{
+    // Characters as the file counts them: a letter outside the basic plane is one, not two.
+    qsizetype caracteres = texto.size();
+    for (QChar c : texto)
+        if (c.isLowSurrogate()) --caracteres;
+    if (caracteres <= static_cast<qsizetype>(MaxCaracteresCelula)) return {};
+    return QString::fromUtf8(textos::kTextoLongo)
+        .arg(QString::fromStdString(Coluna(coluna).titulo), m_numeros.format(double(MaxCaracteresCelula), 0),
+             m_numeros.format(double(caracteres), 0));
+}
+
 CTabelaLista::Mudanca CTabelaLista::GravarTexto(int linha, int coluna, const QString& texto)
 {
-    if (!CelulaValida(linha, coluna) || Bloqueada(linha, coluna) || Coluna(coluna).tipo != TipoCelula::Texto)
+    if (!CelulaValida(linha, coluna) || Bloqueada(linha, coluna) || Coluna(coluna).tipo != TipoCelula::Texto ||
+        !MotivoTexto(coluna, texto).isEmpty())
         return Mudanca::Recusada;
     QString& atual = m_linhas[static_cast<std::size_t>(linha)].celulas[static_cast<std::size_t>(coluna)].texto;
     if (atual == texto) return Mudanca::Igual;
@@ -527,6 +570,7 @@ CTabelaLista::Mudanca CTabelaLista::GravarNumero(int linha, int coluna, double n
     const ColunaTabela& col = Coluna(coluna);
     if (col.tipo == TipoCelula::Inteiro) numero = ParaInteiro(numero);
     if (col.tipo == TipoCelula::SimNao) numero = numero == 1 ? 1 : 0;
+    if (!MotivoNumero(linha, coluna, numero).isEmpty()) return Mudanca::Recusada;
     double& atual = m_linhas[static_cast<std::size_t>(linha)].celulas[static_cast<std::size_t>(coluna)].numero;
     if (atual == numero) return Mudanca::Igual;
     atual = numero;
@@ -558,9 +602,11 @@ bool CTabelaLista::DefinirNumero(int linha, int coluna, double numero)
     return m != Mudanca::Recusada;
 }
 
-bool CTabelaLista::Colar(int linhaAncora, int colunaAncora, const QString& texto, int* recusadas)
+bool CTabelaLista::Colar(int linhaAncora, int colunaAncora, const QString& texto, int* recusadas, QString* motivo)
 {
     if (recusadas) *recusadas = 0;
+    if (motivo) motivo->clear();
+    QString primeiroMotivo;
     if (!CelulaValida(linhaAncora, colunaAncora) || texto.isEmpty()) return false;
     const QStringList linhas = texto.split(QLatin1Char('\n'));
     Estado antes = EstadoAtual();
@@ -587,9 +633,11 @@ bool CTabelaLista::Colar(int linhaAncora, int colunaAncora, const QString& texto
                 if (celula.isEmpty()) continue;
             } else if (col.tipo == TipoCelula::Texto) {
                 m = GravarTexto(l, c, celula);
+                if (m == Mudanca::Recusada && primeiroMotivo.isEmpty()) primeiroMotivo = MotivoTexto(c, celula);
             } else if (double v = 0; celula.isEmpty() || ValorDeTexto(col, celula, v, true)) {
                 // An empty cell between two tabs is the empty value: 0, or "Não".
                 m = GravarNumero(l, c, v);
+                if (m == Mudanca::Recusada && primeiroMotivo.isEmpty()) primeiroMotivo = MotivoNumero(l, c, v);
             }
             if (m == Mudanca::Recusada) ++recusa;
             if (m == Mudanca::Alterada) mudou = true;
@@ -597,6 +645,7 @@ bool CTabelaLista::Colar(int linhaAncora, int colunaAncora, const QString& texto
     }
     m_folha.ConcluirLote();
     if (recusadas) *recusadas = recusa;
+    if (motivo) *motivo = primeiroMotivo;
     if (mudou) {
         GuardarParaDesfazer(std::move(antes));
         m_naoSalvo = true;

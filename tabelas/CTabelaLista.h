@@ -113,9 +113,12 @@ public:
 
     // Tab-separated lines from the anchor cell down and right; cells outside the grid are skipped, no rows are
     // added. Each cell takes what typing would take (an empty one its empty value); a text the cell refuses (a
-    // word in a number column) or a text for a locked cell leaves the cell as it was, and is counted in `recusadas`.
-    // True when the paste ran (anchor in the grid and some text).
-    bool Colar(int linhaAncora, int colunaAncora, const QString& texto, int* recusadas = nullptr);
+    // word in a number column, a number out of the column's range, a text too long) or a text for a locked cell
+    // leaves the cell as it was, and is counted in `recusadas`; `motivo` gets the first refusal that has a reason
+    // of its own (the column and its range), empty when none had. True when the paste ran (anchor in the grid and
+    // some text).
+    bool Colar(int linhaAncora, int colunaAncora, const QString& texto, int* recusadas = nullptr,
+               QString* motivo = nullptr);
 
     // Undo: every edit, add, delete and paste can be taken back, the last first, until the stage is loaded again.
     bool PodeDesfazer() const { return !m_desfazer.empty(); }
@@ -154,6 +157,10 @@ private:
     void PreencherCelulas(LinhaTabela& linha, TextosConvertidos& textos) const;
     RegistroLinha RegistroDaLinha(int l) const;
     bool ValorDeTexto(const ColunaTabela& coluna, const QString& texto, double& numero, bool estrito) const;
+    // Why a cell cannot take the value ("" when it can): a number below 0 or beyond its column's limit, swapped
+    // units beyond the product's units, a text longer than a cell of the file holds.
+    QString MotivoNumero(int linha, int coluna, double numero) const;
+    QString MotivoTexto(int coluna, const QString& texto) const;
     void Alterou();
     // Puts a cell into the formula sheet; EnviarTudo refills the sheet from every row.
     void EnviarCelula(int linha, int coluna);

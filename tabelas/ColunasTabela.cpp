@@ -8,24 +8,40 @@ constexpr int kEstudoViabilidade = 2;
 
 ColunaTabela Coluna(const char* titulo, TipoCelula tipo, int largura = 120, bool percentual = false)
 {
-    return ColunaTabela{titulo, tipo, largura, false, percentual};
+    return ColunaTabela{titulo, tipo, largura, false, percentual, std::nullopt};
+}
+
+// A number column of a kind of figure the data pages also take: the same limit.
+ColunaTabela Coluna(const char* titulo, TipoCelula tipo, const LimiteCampo& limite)
+{
+    return ColunaTabela{titulo, tipo, 120, false, false, limite};
+}
+
+// A share: stored as a fraction, shown and limited × 100.
+ColunaTabela Percentual(const char* titulo)
+{
+    return ColunaTabela{titulo, TipoCelula::Real, 120, false, true, kLimitePercentual};
 }
 
 std::vector<ColunaTabela> ColunasProdutos(bool permuta, int tipoEstudo)
 {
     std::vector<ColunaTabela> c = {
-        Coluna("Tipo", TipoCelula::Texto),         Coluna("Sub tipo", TipoCelula::Texto),
-        Coluna("Tipologia", TipoCelula::Texto),    Coluna("Quantidade", TipoCelula::Inteiro),
-        Coluna("Área", TipoCelula::Real),          Coluna("Vr. Mínimo", TipoCelula::Real),
-        Coluna("Vr. Médio", TipoCelula::Real),     Coluna("Vr. Máximo", TipoCelula::Real),
-        Coluna("Vr. Arbitrado", TipoCelula::Real),
+        Coluna("Tipo", TipoCelula::Texto),
+        Coluna("Sub tipo", TipoCelula::Texto),
+        Coluna("Tipologia", TipoCelula::Texto),
+        Coluna("Quantidade", TipoCelula::Inteiro, kLimiteQuantidade),
+        Coluna("Área", TipoCelula::Real, kLimiteArea),
+        Coluna("Vr. Mínimo", TipoCelula::Real, kLimiteValor),
+        Coluna("Vr. Médio", TipoCelula::Real, kLimiteValor),
+        Coluna("Vr. Máximo", TipoCelula::Real, kLimiteValor),
+        Coluna("Vr. Arbitrado", TipoCelula::Real, kLimiteValor),
     };
     if (permuta) {
         for (int i = 3; i <= 8; ++i) c[i].bloqueada = true;
-        c.push_back(Coluna("Und permutadas Terreno", TipoCelula::Inteiro));
+        c.push_back(Coluna("Und permutadas Terreno", TipoCelula::Inteiro, kLimiteQuantidade));
         if (tipoEstudo == kEstudoViabilidade) {
-            c.push_back(Coluna("Und permutadas Itens Orçamento", TipoCelula::Inteiro));
-            c.push_back(Coluna("Und permutadas Itens Insumos", TipoCelula::Inteiro));
+            c.push_back(Coluna("Und permutadas Itens Orçamento", TipoCelula::Inteiro, kLimiteQuantidade));
+            c.push_back(Coluna("Und permutadas Itens Insumos", TipoCelula::Inteiro, kLimiteQuantidade));
         }
     }
     return c;
@@ -35,14 +51,14 @@ std::vector<ColunaTabela> ColunasItensCUB(bool permuta)
 {
     std::vector<ColunaTabela> c = {
         Coluna("Descrição", TipoCelula::Texto, 160),
-        Coluna("Área Construída", TipoCelula::Real),
+        Coluna("Área Construída", TipoCelula::Real, kLimiteArea),
         Coluna("Área no Coef. Aproveitamento", TipoCelula::SimNao),
-        Coluna("Fator Área Equivalente", TipoCelula::Real),
-        Coluna("BDI (%)", TipoCelula::Real, 120, true),
+        Coluna("Fator Área Equivalente", TipoCelula::Real, kLimiteCoeficiente),
+        Percentual("BDI (%)"),
     };
     if (permuta) {
         for (int i = 1; i <= 4; ++i) c[i].bloqueada = true;
-        c.push_back(Coluna("% do Orcamento Permutado", TipoCelula::Real, 120, true));
+        c.push_back(Percentual("% do Orcamento Permutado"));
     }
     return c;
 }
@@ -51,16 +67,16 @@ std::vector<ColunaTabela> ColunasItensForaCUB(bool permuta)
 {
     std::vector<ColunaTabela> c = {
         Coluna("Descrição", TipoCelula::Texto, 180),
-        Coluna("Área Construída", TipoCelula::Real),
-        Coluna("Unitário", TipoCelula::Real),
+        Coluna("Área Construída", TipoCelula::Real, kLimiteArea),
+        Coluna("Unitário", TipoCelula::Real, kLimiteValor),
         Coluna("Área no Coef. Aproveitamento", TipoCelula::SimNao, 90),
-        Coluna("% do CUB", TipoCelula::Real, 120, true),
-        Coluna("Valores absolutos", TipoCelula::Real),
-        Coluna("BDI (%)", TipoCelula::Real, 120, true),
+        Percentual("% do CUB"),
+        Coluna("Valores absolutos", TipoCelula::Real, kLimiteValor),
+        Percentual("BDI (%)"),
     };
     if (permuta) {
         for (int i = 1; i <= 6; ++i) c[i].bloqueada = true;
-        c.push_back(Coluna("% do Orcamento Permutado", TipoCelula::Real, 120, true));
+        c.push_back(Percentual("% do Orcamento Permutado"));
     }
     return c;
 }

@@ -4,6 +4,9 @@
 // are typed, which are locked, and what an empty stage says. Headless, so the table core and its tests use it
 // without a display.
 
+#include "modelo/registros/LimitesCampos.h"
+
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +42,8 @@ struct ColunaTabela {
     int largura = 120;
     bool bloqueada = false;  // read-only, painted with the padlock
     bool percentual = false; // stored as a fraction, shown multiplied by 100
+    // A number column with a limit takes 0 up to the limit's largest value (shares as shown), nothing negative.
+    std::optional<LimiteCampo> limite;
 };
 
 struct LayoutTabela {

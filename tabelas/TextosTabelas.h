@@ -25,6 +25,13 @@ inline constexpr const char* kFormulaEmColunaNumerica =
     "valor do número.";
 inline constexpr const char* kNaoENumero = "\"%2\" não é um número: a coluna \"%1\" aceita apenas números.";
 inline constexpr const char* kNaoESimNao = "A coluna \"%1\" aceita apenas \"Sim\" ou \"Não\".";
+inline constexpr const char* kForaDoIntervalo =
+    "%1 está fora do intervalo da coluna \"%2\", que aceita valores de %3 a %4. A célula manteve o valor.";
+inline constexpr const char* kPermutadasAcimaDaQuantidade =
+    "As unidades permutadas do produto (%1) não podem passar da sua quantidade (%2). A célula manteve o valor.";
+inline constexpr const char* kTextoLongo =
+    "A coluna \"%1\" aceita textos de até %2 caracteres, o máximo de uma célula do arquivo; o texto tem %3. A "
+    "célula manteve o valor.";
 // A paste whose cells did not all take their text.
 inline constexpr const char* kColagemRecusada1 =
     "1 célula não aceitou o texto colado e ficou como estava (uma coluna de números só aceita números, uma de "

@@ -2,6 +2,7 @@
 
 #include "editor/paginas/CCampoCombo.h"
 #include "editor/paginas/CCamposPagina.h"
+#include "modelo/registros/LimitesCampos.h"
 #include "plataforma/kit/NumericEdit.h"
 #include "plataforma/quadro/TextoUtf8.h"
 
@@ -16,17 +17,23 @@
 namespace {
 
 constexpr DescritorCampo kCampos[] = {
-    CampoValor("editAreaTerreno", "Área do terreno (m²)", 10, 2, &p_Propriedades::AreaTerreno),
-    CampoValor("editCoefBasico", "Básico:", 3, 4, &p_Propriedades::CoefAproveitamentoBasico),
-    CampoValor("editCoefMaximo", "Máximo:", 3, 4, &p_Propriedades::CoefAproveitamentoMaximo),
-    CampoValor("editCoefOutorga", "Outorga Onerosa:", 3, 4, &p_Propriedades::CoefOutorgaOnerosa),
-    CampoValor("editValorVenal", "Valor venal para efeito de tributação (R$) :", 10, 2, &p_Propriedades::ValorVenal),
-    CampoPercentual("editPercentualVGV", "% do VGV adotado como Valor de mercado do terreno : ", 3, 4,
-                    &p_Propriedades::PercentualVGVTerreno),
-    CampoValor("editPrecoMinimo", "Mínimo", 10, 2, &p_Propriedades::PrecoMinimo),
-    CampoValor("editPrecoMedio", "Médio", 10, 2, &p_Propriedades::PrecoMedio),
-    CampoValor("editPrecoMaximo", "Máximo", 10, 2, &p_Propriedades::PrecoMaximo),
-    CampoValor("editPrecoArbitrado", "Arbitrado", 10, 2, &p_Propriedades::PrecoArbitrado),
+    CampoValor("editAreaTerreno", "Área do terreno (m²)", kLimiteArea.inteiros, kLimiteArea.decimais,
+               &p_Propriedades::AreaTerreno),
+    CampoValor("editCoefBasico", "Básico:", kLimiteCoeficiente.inteiros, kLimiteCoeficiente.decimais,
+               &p_Propriedades::CoefAproveitamentoBasico),
+    CampoValor("editCoefMaximo", "Máximo:", kLimiteCoeficiente.inteiros, kLimiteCoeficiente.decimais,
+               &p_Propriedades::CoefAproveitamentoMaximo),
+    CampoValor("editCoefOutorga", "Outorga Onerosa:", kLimiteCoeficiente.inteiros, kLimiteCoeficiente.decimais,
+               &p_Propriedades::CoefOutorgaOnerosa),
+    CampoValor("editValorVenal", "Valor venal para efeito de tributação (R$) :", kLimiteValor.inteiros,
+               kLimiteValor.decimais, &p_Propriedades::ValorVenal),
+    CampoPercentual("editPercentualVGV", "% do VGV adotado como Valor de mercado do terreno : ",
+                    kLimitePercentual.inteiros, kLimitePercentual.decimais, &p_Propriedades::PercentualVGVTerreno),
+    CampoValor("editPrecoMinimo", "Mínimo", kLimiteValor.inteiros, kLimiteValor.decimais, &p_Propriedades::PrecoMinimo),
+    CampoValor("editPrecoMedio", "Médio", kLimiteValor.inteiros, kLimiteValor.decimais, &p_Propriedades::PrecoMedio),
+    CampoValor("editPrecoMaximo", "Máximo", kLimiteValor.inteiros, kLimiteValor.decimais, &p_Propriedades::PrecoMaximo),
+    CampoValor("editPrecoArbitrado", "Arbitrado", kLimiteValor.inteiros, kLimiteValor.decimais,
+               &p_Propriedades::PrecoArbitrado),
 };
 
 constexpr int kReferenciaInvolutivo = 2;

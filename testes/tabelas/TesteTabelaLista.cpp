@@ -340,7 +340,8 @@ TEST(TabelaLista, CopiarEColarReproduzCadaValor)
     CTabelaLista t(tabelas::ItensForaCUB, 2);
     t.Carregar(*m.modelo, 0);
     ASSERT_TRUE(t.Incluir(2));
-    const double numeros[] = {0.1 + 0.2, 1234567.891, 1e-7, -42.125, 1.0 / 3.0, 98765432109.5};
+    // Within every column's range (shares up to 999,9999), with every digit a double holds.
+    const double numeros[] = {0.1 + 0.2, 123.4567891, 1e-7, 42.125, 1.0 / 3.0, 98.7654321095};
     int k = 0;
     for (int l = 0; l < 3; ++l)
         for (int c : {1, 2, 4, 5, 6}) ASSERT_TRUE(t.DefinirNumero(l, c, numeros[k++ % 6] * (l + 1)));
@@ -483,3 +484,129 @@ TEST(TabelaLista, TextoCompartilhadoUmaVezEFormulaLongaRecusada)
 }
 
 } // namespace
+
+TEST(TabelaLista, NumeroForaDoIntervaloDaColunaRecusadoDigitadoOuColado)
+{
+    // The limits of the data pages for the same kind of figure: counts 0-99.999, areas and money up to
+    // 9.999.999.999,99, shares (as shown) up to 999,9999. Typed or pasted, a value beyond is refused with the
+    // column and its range, and the cell keeps its value.
+    apoio::ModeloNovo m(1, 2);
+    CModeloEmpImob& mod = *m.modelo;
+    CProdutoRecord p;
+    p.tipo = L"Apto";
+    p.quantidade = 10;
+    p.area = 70;
+    p.valorMedio = 5000;
+    ASSERT_EQ(mod.GravarQtdProdutos(0, 1), 1);
+    ASSERT_EQ(mod.GravarProduto(1, 0, p, 2, tabelas::PermutaProdutos), 1);
+    ASSERT_EQ(mod.GravarQtdItensCUB(0, 1), 1);
+    ASSERT_EQ(mod.GravarItemCUB(1, 0, {L"Torre", 100, 1, 1, 0.2, 0.1}), 1);
+    ASSERT_EQ(mod.GravarQtdItensForaCUB(0, 1), 1);
+    ASSERT_EQ(mod.GravarItemForaCUB(1, 0, {L"Muro", 10, 200, 1, 0.05, 300, 0.1, 0}), 1);
+
+    const struct {
+        int tipo, coluna;
+        const char* digitado;
+        const char* mensagem; // empty: taken
+    } casos[] = {
+        {tabelas::Produtos, 3, "-5",
+         "-5 está fora do intervalo da coluna \"Quantidade\", que aceita valores de 0 a 99.999. A célula manteve o "
+         "valor."},
+        {tabelas::Produtos, 3, "100000", "que aceita valores de 0 a 99.999"},
+        {tabelas::Produtos, 3, "99999", ""},
+        {tabelas::Produtos, 4, "99999999999999999999",
+         "coluna \"Área\", que aceita valores de 0,00 a 9.999.999.999,99"},
+        {tabelas::Produtos, 4, "9.999.999.999,99", ""},
+        {tabelas::Produtos, 6, "-0,01", "coluna \"Vr. Médio\", que aceita valores de 0,00 a 9.999.999.999,99"},
+        {tabelas::Produtos, 8, "0", ""},
+        {tabelas::ItensCUB, 1, "10000000000", "coluna \"Área Construída\""},
+        {tabelas::ItensCUB, 3, "-1", "coluna \"Fator Área Equivalente\", que aceita valores de 0,0000 a 999,9999"},
+        {tabelas::ItensCUB, 4, "1000", "coluna \"BDI (%)\", que aceita valores de 0,0000 a 999,9999"},
+        {tabelas::ItensCUB, 4, "999,9999", ""},
+        {tabelas::PermutaItensCUB, 5, "-10", "coluna \"% do Orcamento Permutado\""},
+        {tabelas::ItensForaCUB, 2, "-200", "coluna \"Unitário\""},
+        {tabelas::ItensForaCUB, 4, "1000", "coluna \"% do CUB\""},
+        {tabelas::ItensForaCUB, 5, "12345678901", "coluna \"Valores absolutos\""},
+        {tabelas::PermutaItensForaCUB, 7, "100", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.tipo) + " " + std::to_string(c.coluna) + " " + c.digitado);
+        const QString digitado = QString::fromUtf8(c.digitado);
+        const bool aceito = *c.mensagem == 0;
+        for (bool colar : {false, true}) {
+            CTabelaLista t(c.tipo, 2);
+            t.Carregar(mod, 0);
+            const double antes = t.Celula(0, c.coluna).numero;
+            int recusadas = -1;
+            QString motivo;
+            if (colar) {
+                ASSERT_TRUE(t.Colar(0, c.coluna, digitado, &recusadas, &motivo));
+                EXPECT_EQ(recusadas, aceito ? 0 : 1);
+            } else {
+                EXPECT_EQ(t.Editar(0, c.coluna, digitado), aceito);
+                motivo = aceito ? QString() : t.MotivoRecusa(0, c.coluna, digitado);
+            }
+            if (aceito) {
+                EXPECT_TRUE(motivo.isEmpty()) << motivo.toStdString();
+                continue;
+            }
+            EXPECT_TRUE(motivo.contains(QString::fromUtf8(c.mensagem))) << motivo.toStdString();
+            EXPECT_EQ(t.Celula(0, c.coluna).numero, antes);
+            EXPECT_FALSE(t.AlteracoesNaoSalvas());
+        }
+    }
+
+    // Units given in exchange come out of the product's units, the swaps a table hides counted too.
+    CTabelaLista permuta(tabelas::PermutaProdutos, 2);
+    permuta.Carregar(mod, 0);
+    ASSERT_TRUE(permuta.Editar(0, 9, "6"));
+    ASSERT_TRUE(permuta.Editar(0, 10, "4"));
+    EXPECT_FALSE(permuta.Editar(0, 11, "1"));
+    EXPECT_EQ(permuta.MotivoRecusa(0, 11, "1"),
+              "As unidades permutadas do produto (11) não podem passar da sua quantidade (10). A célula manteve o "
+              "valor.");
+    int recusadas = 0;
+    QString motivo;
+    ASSERT_TRUE(permuta.Colar(0, 9, "7", &recusadas, &motivo));
+    EXPECT_EQ(recusadas, 1);
+    EXPECT_TRUE(motivo.startsWith("As unidades permutadas do produto (11)")) << motivo.toStdString();
+    EXPECT_EQ(permuta.Celula(0, 9).numero, 6);
+    ASSERT_TRUE(permuta.Salvar(mod));
+    CTabelaLista produtos(tabelas::Produtos, 2);
+    produtos.Carregar(mod, 0);
+    EXPECT_FALSE(produtos.Editar(0, 3, "9"));
+    EXPECT_EQ(produtos.MotivoRecusa(0, 3, "9"),
+              "As unidades permutadas do produto (10) não podem passar da sua quantidade (9). A célula manteve o "
+              "valor.");
+    EXPECT_TRUE(produtos.Editar(0, 3, "12"));
+}
+
+TEST(TabelaLista, TextoAlemDoQueACelulaDoArquivoGuardaRecusado)
+{
+    // A cell of the file holds 32.767 characters: a longer text is refused where typed or pasted (the save would
+    // fail with no word of why), naming the limit; the cell keeps its text. Characters, not UTF-16 units.
+    apoio::ModeloNovo m(1, 2);
+    CTabelaLista t(tabelas::Produtos, 2);
+    t.Carregar(*m.modelo, 0);
+    ASSERT_TRUE(t.Editar(0, 1, "Curto"));
+    const QString longo(32768, QLatin1Char('a'));
+    EXPECT_FALSE(t.Editar(0, 1, longo));
+    EXPECT_EQ(t.MotivoRecusa(0, 1, longo),
+              "A coluna \"Sub tipo\" aceita textos de até 32.767 caracteres, o máximo de uma célula do arquivo; o "
+              "texto tem 32.768. A célula manteve o valor.");
+    EXPECT_EQ(t.TextoExibido(0, 1), "Curto");
+    int recusadas = 0;
+    QString motivo;
+    ASSERT_TRUE(t.Colar(0, 0, "Novo\t" + longo, &recusadas, &motivo));
+    EXPECT_EQ(recusadas, 1);
+    EXPECT_TRUE(motivo.contains("32.767")) << motivo.toStdString();
+    EXPECT_EQ(t.TextoExibido(0, 0), "Novo");
+    EXPECT_EQ(t.TextoExibido(0, 1), "Curto");
+
+    // 32.767 letters outside the basic plane are 65.534 UTF-16 units and still fit; so does every plain letter.
+    QString astrais;
+    for (int i = 0; i < 32767; ++i) astrais += QString::fromUcs4(U"\U0001F600", 1);
+    EXPECT_TRUE(t.Editar(0, 2, astrais));
+    EXPECT_TRUE(t.Editar(0, 1, QString(32767, QLatin1Char('b'))));
+    EXPECT_TRUE(t.Salvar(*m.modelo));
+}
