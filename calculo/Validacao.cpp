@@ -2,6 +2,7 @@
 
 #include "modelo/registros/InstantaneoModelo.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -30,6 +31,7 @@ const char* TextoRegra(RegraValidacao regra)
         return "O prazo de obras não pode ser 0 ou superior a 100 anos (1.200 meses) para a etapa %i.";
     case RegraObraSimilarVazia: return "O cronograma da obra similar não está definido para a etapa %i.";
     case RegraCronogramaExistenteVazio: return "O cronograma de obra equivalente não está definido para a etapa %i.";
+    case RegraProdutoInvalido: return ""; // composed by ProblemaProduto, with the row and the value
     case RegraRegimeTributacao:
         return "O regime de tributação do modelo não é válido. \nAcesse a Aba Taxas, Impostos e Despesas e a opção "
                "Taxas e Impostos.";
@@ -84,10 +86,10 @@ ResultadoValidacao Falha(RegraValidacao regra, int etapa = 0, const std::string&
     return {regra, Formatar(TextoRegra(regra), etapa, nome)};
 }
 
-// The first rule a stage breaks (RegraValida when none), for the stage's data and the model's two lists.
+// The first rule a stage with products breaks (RegraValida when none), for the stage's data and the model's two
+// lists.
 RegraValidacao RegraEtapa(const EtapaValidacao& e, const DadosValidacao& d)
 {
-    if (e.qtdProdutos <= 0) return RegraSemProdutos;
     if (e.prazoVendas <= 0 || e.prazoVendas > 1000) return RegraPrazoVendas;
     if (e.inicioVendas <= 0 || e.inicioVendas > 1000) return RegraInicioVendas;
     if (e.inicioVendas + e.prazoVendas > 1000) return RegraFimVendas;
@@ -106,15 +108,92 @@ RegraValidacao RegraEtapa(const EtapaValidacao& e, const DadosValidacao& d)
     return RegraValida;
 }
 
+// A figure of a message, the Brazilian way and without the C locale (which the UI may have switched): "-5",
+// "1.234,5", "não é um número", "infinito".
+std::string TextoNumero(double v)
+{
+    if (std::isnan(v)) return "não é um número";
+    if (std::isinf(v)) return v > 0 ? "infinito" : "-infinito";
+    char buf[400];
+    const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::fixed, 2);
+    std::string digitos(buf, r.ptr);
+    std::string decimais = digitos.substr(digitos.size() - 2);
+    digitos.resize(digitos.size() - 3);
+    while (!decimais.empty() && decimais.back() == '0') decimais.pop_back();
+    std::string out;
+    for (std::size_t i = 0; i < digitos.size(); ++i) {
+        if (i > 0 && (digitos.size() - i) % 3 == 0) out += '.';
+        out += digitos[i];
+    }
+    if (!decimais.empty()) out += "," + decimais;
+    return (v < 0 ? "-" : "") + out;
+}
+
+// The first figure of the product that no study can hold; an empty text when every figure is sound.
+std::string ProblemaProduto(const CProdutoRecord& p)
+{
+    struct Figura {
+        const char* nome;
+        double valor;
+    };
+    const Figura figuras[] = {
+        {"Quantidade", double(p.quantidade)},
+        {"Área", p.area},
+        {"Vr. Mínimo", p.valorMinimo},
+        {"Vr. Médio", p.valorMedio},
+        {"Vr. Máximo", p.valorMaximo},
+        {"Vr. Arbitrado", p.valorArbitrado},
+        {"Und permutadas Terreno", double(p.unidadesPermutadasTerreno)},
+        {"Und permutadas Itens Orçamento", double(p.unidadesPermutadasOrcamento)},
+        {"Und permutadas Itens Insumos", double(p.unidadesPermutadasInsumos)},
+    };
+    for (const Figura& f : figuras) {
+        if (!std::isfinite(f.valor))
+            return std::string("\"") + f.nome + "\" não é um valor válido (" + TextoNumero(f.valor) + ")";
+        if (f.valor < 0) return std::string("\"") + f.nome + "\" não pode ser negativo (" + TextoNumero(f.valor) + ")";
+    }
+    const long long permutadas = static_cast<long long>(p.unidadesPermutadasTerreno) + p.unidadesPermutadasOrcamento +
+                                 p.unidadesPermutadasInsumos;
+    if (permutadas > p.quantidade)
+        return "as unidades permutadas (" + TextoNumero(double(permutadas)) + ") passam da quantidade (" +
+               TextoNumero(double(p.quantidade)) + ")";
+    return {};
+}
+
+// The stage's first product with a figure no study can hold (stage from 1).
+ResultadoValidacao ValidarProdutosEtapa(const EtapaValidacao& e, int etapa)
+{
+    for (std::size_t i = 0; i < e.produtos.size(); ++i) {
+        const std::string problema = ProblemaProduto(e.produtos[i]);
+        if (problema.empty()) continue;
+        return {RegraProdutoInvalido, "Produto da linha " + std::to_string(i + 1) + " da etapa " +
+                                          std::to_string(etapa) + ": " + problema +
+                                          ". \nCorrija o produto em \"Editar Produtos\"."};
+    }
+    return {};
+}
+
 } // namespace
+
+ResultadoValidacao ValidarProdutos(const std::vector<EtapaValidacao>& etapas)
+{
+    for (std::size_t s = 0; s < etapas.size(); ++s)
+        if (ResultadoValidacao r = ValidarProdutosEtapa(etapas[s], static_cast<int>(s) + 1); !r.Valido()) return r;
+    return {};
+}
 
 ResultadoValidacao ValidarDados(const DadosValidacao& d)
 {
     // a kind outside 1..3 would run as none of the three studies
     if (d.tipoEstudo < 1 || d.tipoEstudo > 3) return Falha(RegraTipoEstudo);
     for (std::size_t s = 0; s < d.etapas.size(); ++s) {
+        const int etapa = static_cast<int>(s) + 1;
+        if (d.etapas[s].qtdProdutos <= 0) return Falha(RegraSemProdutos, etapa);
+        // A product's figures come from a file, which another program may have written: a negative or non-finite
+        // one would give a result that only looks like one.
+        if (ResultadoValidacao r = ValidarProdutosEtapa(d.etapas[s], etapa); !r.Valido()) return r;
         const RegraValidacao regra = RegraEtapa(d.etapas[s], d);
-        if (regra != RegraValida) return Falha(regra, static_cast<int>(s) + 1);
+        if (regra != RegraValida) return Falha(regra, etapa);
     }
     // A works cost or a tax that would vanish must not let the study pass as profitable.
     if (d.regimeTributacao < 0 || d.regimeTributacao > 3) return Falha(RegraRegimeTributacao);
@@ -126,6 +205,8 @@ ResultadoValidacao ValidarVariaveisMC(const std::vector<MCVariavel>& variaveis,
                                       const std::vector<EtapaValidacao>& etapas)
 {
     const int qtdEtapas = static_cast<int>(etapas.size());
+    // Every scenario runs on the stored products: none may hold a figure no study can.
+    if (ResultadoValidacao r = ValidarProdutos(etapas); !r.Valido()) return r;
     for (const MCVariavel& variavel : variaveis) {
         const std::string nome = variavel.Nome.Utf8();
         const int t = variavel.Etapa;
@@ -186,6 +267,7 @@ DadosValidacao ColetarDadosValidacao(const InstantaneoModelo& m)
     for (const EtapaInstantaneo& e : m.Etapas) {
         EtapaValidacao v;
         v.qtdProdutos = static_cast<int>(e.Produtos.size());
+        v.produtos = e.Produtos;
         v.qtdItensForaCub = static_cast<int>(e.ItensForaCUB.size());
         v.prazoVendas = e.Vendas.Prazo;
         v.inicioVendas = e.Vendas.Inicio;

@@ -7,6 +7,7 @@
 
 #include "calculo/ProblemaSeries.h"
 #include "modelo/registros/BlocosObras.h" // TipoCronograma
+#include "modelo/registros/CProdutoRecord.h"
 #include "modelo/registros/MCVariavel.h"
 
 #include <array>
@@ -27,6 +28,9 @@ enum RegraValidacao : int {
     RegraPrazoObras,
     RegraObraSimilarVazia,
     RegraCronogramaExistenteVazio,
+    // a stored product whose figures no study can hold: a negative or non-finite count, area or price, or more
+    // units given in exchange than the product has (the message names the stage, the row and the value)
+    RegraProdutoInvalido,
     // a stored tax regime outside the four the tax dialog offers would run the study with no tax at all
     RegraRegimeTributacao,
     // inputs under which a series would silently lose money (dates, schedules, payment conditions): ProblemaSeries
@@ -57,6 +61,7 @@ inline constexpr int DistribuicaoVendasPeriodos = 1;
 
 struct EtapaValidacao {
     int qtdProdutos = 0;
+    std::vector<CProdutoRecord> produtos; // their figures (texts not needed)
     int qtdItensForaCub = 0;
     int prazoVendas = 0;
     int inicioVendas = 0;
@@ -79,7 +84,10 @@ struct DadosValidacao {
     DiagnosticoSeries series;
 };
 
+// Stage by stage: the stage's rules, its products right after the check that it has some.
 ResultadoValidacao ValidarDados(const DadosValidacao& dados);
+// The first product of the stages, in stage and row order, with a figure no study can hold.
+ResultadoValidacao ValidarProdutos(const std::vector<EtapaValidacao>& etapas);
 ResultadoValidacao ValidarVariaveisMC(const std::vector<MCVariavel>& variaveis,
                                       const std::vector<EtapaValidacao>& etapas);
 

@@ -7,6 +7,7 @@
 #include "modelo/registros/InstantaneoModelo.h"
 
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -310,4 +311,81 @@ TEST(Validacao, EntradasQueZerariamObrasOuTributos)
         EXPECT_EQ(r.regra, c.regra);
         EXPECT_EQ(r.mensagem, c.mensagem);
     }
+}
+
+TEST(Validacao, ProdutoGravadoComNumeroImpossivelNomeiaEtapaLinhaEValor)
+{
+    // A file written by another program may hold what no table lets a user type: the calculation and the Monte
+    // Carlo runs refuse it by stage, row and value instead of giving a result (or a misleading message) from it.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct CasoProduto {
+        const char* nome;
+        std::function<void(CProdutoRecord&)> alterar;
+        const char* mensagem;
+    } casos[] = {
+        {"quantidade negativa", [](CProdutoRecord& p) { p.quantidade = -5; },
+         "Produto da linha 2 da etapa 2: \"Quantidade\" não pode ser negativo (-5). \nCorrija o produto em \"Editar "
+         "Produtos\"."},
+        {"área negativa", [](CProdutoRecord& p) { p.area = -1234.5; },
+         "Produto da linha 2 da etapa 2: \"Área\" não pode ser negativo (-1.234,5). \nCorrija o produto em \"Editar "
+         "Produtos\"."},
+        {"preço médio NaN", [nan](CProdutoRecord& p) { p.valorMedio = nan; },
+         "Produto da linha 2 da etapa 2: \"Vr. Médio\" não é um valor válido (não é um número). \nCorrija o produto "
+         "em \"Editar Produtos\"."},
+        {"preço arbitrado infinito", [inf](CProdutoRecord& p) { p.valorArbitrado = -inf; },
+         "Produto da linha 2 da etapa 2: \"Vr. Arbitrado\" não é um valor válido (-infinito). \nCorrija o produto "
+         "em \"Editar Produtos\"."},
+        {"unidades permutadas negativas", [](CProdutoRecord& p) { p.unidadesPermutadasInsumos = -1; },
+         "Produto da linha 2 da etapa 2: \"Und permutadas Itens Insumos\" não pode ser negativo (-1). \nCorrija o "
+         "produto em \"Editar Produtos\"."},
+        {"mais permutadas que unidades",
+         [](CProdutoRecord& p) {
+             p.unidadesPermutadasTerreno = 6;
+             p.unidadesPermutadasOrcamento = 3;
+             p.unidadesPermutadasInsumos = 2;
+         },
+         "Produto da linha 2 da etapa 2: as unidades permutadas (11) passam da quantidade (10). \nCorrija o produto "
+         "em \"Editar Produtos\"."},
+        {"todas as unidades permutadas passam",
+         [](CProdutoRecord& p) {
+             p.unidadesPermutadasTerreno = 6;
+             p.unidadesPermutadasOrcamento = 4;
+         },
+         ""},
+        {"zeros passam", [](CProdutoRecord& p) { p = CProdutoRecord{}; }, ""},
+    };
+    const auto instantaneo = [](const CasoProduto& c) {
+        InstantaneoModelo m = InstantaneoValido();
+        for (EtapaInstantaneo& e : m.Etapas)
+            for (CProdutoRecord& p : e.Produtos) {
+                p.quantidade = 10;
+                p.area = 70;
+                p.valorMinimo = p.valorMedio = p.valorMaximo = p.valorArbitrado = 5000;
+            }
+        c.alterar(m.Etapas[1].Produtos[1]);
+        return m;
+    };
+    MCVariavel cub;
+    cub.Nome = TextoLargo::DeUtf8("X1");
+    cub.Etapa = 1;
+    cub.Distribuicao = DistribuicaoMC::Normal;
+    cub.Origem = OrigemMC::CUB;
+    for (const CasoProduto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const DadosValidacao d = ColetarDadosValidacao(instantaneo(c));
+        const ResultadoValidacao r = ValidarDados(d);
+        EXPECT_EQ(r.regra, *c.mensagem ? RegraProdutoInvalido : RegraValida);
+        EXPECT_EQ(r.mensagem, c.mensagem);
+        const ResultadoValidacao mc = ValidarVariaveisMC({cub}, d.etapas);
+        EXPECT_EQ(mc.regra, r.regra);
+        EXPECT_EQ(mc.mensagem, r.mensagem);
+    }
+    // The stages are checked in order: a stage's products right after the check that it has some, before its sales.
+    DadosValidacao d = ColetarDadosValidacao(instantaneo(casos[0]));
+    d.etapas[0].prazoVendas = 0;
+    EXPECT_EQ(ValidarDados(d).regra, RegraPrazoVendas);
+    d.etapas[0].prazoVendas = 12;
+    d.etapas[1].prazoVendas = 0;
+    EXPECT_EQ(ValidarDados(d).regra, RegraProdutoInvalido);
 }
