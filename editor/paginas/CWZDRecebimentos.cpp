@@ -27,6 +27,10 @@ constexpr const char* kCondicoesNomes[CWZDRecebimentos::kCondicoes] = {
     "Anuais",  "Repasse", "Financiamento", "Extra 1", "Extra 2", "Extra 3",
 };
 
+constexpr const char* kTitulosColunas[] = {
+    "Condições", "%", "Parcelas", "Mês Início", "Repasse Pag. e Repasse", "Recebimento Repasse", "Juros/Correção",
+};
+
 enum Coluna {
     ColNome = 0,
     ColPercentual,
@@ -134,11 +138,13 @@ CWZDRecebimentos::CWZDRecebimentos(p_Propriedades& registro, quadro::IMessageSer
     m_grade = new kit::NumericGrid(this);
     m_grade->setObjectName(QStringLiteral("gradeCondicoes"));
     using Col = kit::NumericGrid::Column;
-    m_grade->setColumns({Col::text(Texto("Condições"), 280), Col::number(Texto("%"), 140, 4),
-                         Col::number(Texto("Parcelas"), 140, 0), Col::number(Texto("Mês Início"), 140, 0),
-                         Col::number(Texto("Repasse Pag. e Repasse"), 140, 0),
-                         Col::number(Texto("Recebimento Repasse"), 140, 0),
-                         Col::choice(Texto("Juros/Correção"), 140, {TextoSim(), TextoNao()})});
+    m_grade->setColumns({Col::text(Texto(kTitulosColunas[ColNome]), 280),
+                         Col::number(Texto(kTitulosColunas[ColPercentual]), 140, 4),
+                         Col::number(Texto(kTitulosColunas[ColParcelas]), 140, 0),
+                         Col::number(Texto(kTitulosColunas[ColMesInicio]), 140, 0),
+                         Col::number(Texto(kTitulosColunas[ColRepasse]), 140, 0),
+                         Col::number(Texto(kTitulosColunas[ColRecebimento]), 140, 0),
+                         Col::choice(Texto(kTitulosColunas[ColJuros]), 140, {TextoSim(), TextoNao()})});
     m_grade->setRows(kCondicoes);
     for (int r = 0; r < kCondicoes; ++r) {
         m_grade->setText(r, ColNome, Texto(kCondicoesNomes[r]));
@@ -170,16 +176,16 @@ CWZDRecebimentos::CWZDRecebimentos(p_Propriedades& registro, quadro::IMessageSer
     m_propriedades->setMinimumHeight(320);
 
     connect(m_grade, &kit::NumericGrid::valueEdited, this, [this](int linha, int coluna) {
-        m_editadas[static_cast<std::size_t>(linha)][static_cast<std::size_t>(coluna)] = true;
-        if (coluna == ColPercentual) {
-            const double v = m_grade->number(linha, coluna);
-            if (v < 0 || v > 100)
-                Mensagens().show(Texto(kMsgPercentualCondicao), quadro::IMessageService::Icon::Warning);
-        } else if (coluna != ColJuros) {
-            const double v = m_grade->number(linha, coluna);
-            if (v < 0 || v > 1000)
-                Mensagens().show(Texto(kMsgPrazoInconsistente), quadro::IMessageService::Icon::Warning);
+        const auto l = static_cast<std::size_t>(linha), c = static_cast<std::size_t>(coluna);
+        if (coluna == ColJuros || ValorAceito(coluna, m_grade->number(linha, coluna))) {
+            m_editadas[l][c] = true;
+            m_aceitos[l][c] = m_grade->number(linha, coluna);
+            return;
         }
+        // A refused number left in the cell would look stored until the save refused it again: the cell shows
+        // what it held before, as every other field of the editor does.
+        m_grade->setNumber(linha, coluna, m_aceitos[l][c]);
+        Mensagens().show(MensagemRecusa(coluna), quadro::IMessageService::Icon::Warning);
     });
     connect(m_propriedades, &kit::PropertyGrid::propertyChanged, this, &CWZDRecebimentos::AoMudarPropriedade);
     connect(m_conformeCronograma, &QRadioButton::clicked, this, [this] {
@@ -190,6 +196,19 @@ CWZDRecebimentos::CWZDRecebimentos(p_Propriedades& registro, quadro::IMessageSer
         m_modoEscolhido = true;
         AplicarModo();
     });
+}
+
+bool CWZDRecebimentos::ValorAceito(int coluna, double valor)
+{
+    if (coluna == ColPercentual) return valor >= 0 && valor <= 100;
+    return valor >= 0 && valor <= kPrazoMaximoCondicao;
+}
+
+QString CWZDRecebimentos::MensagemRecusa(int coluna)
+{
+    if (coluna == ColPercentual) return Texto(kMsgPercentualCondicao);
+    return Texto(kMsgPrazoInconsistente) + QLatin1Char('\n') +
+           Texto(kMsgInteiroForaDoIntervalo).arg(Texto(kTitulosColunas[coluna])).arg(0).arg(kPrazoMaximoCondicao);
 }
 
 bool CWZDRecebimentos::CelulaAberta(int linha, int coluna)
@@ -310,11 +329,14 @@ void CWZDRecebimentos::MostrarElemento(int etapa)
     (p.ModoRecebimento.at(s) == 0 ? m_conformeCronograma : m_parcelado)->setChecked(true);
     m_modoEscolhido = false;
     AplicarModo();
+    m_aceitos = {};
     for (int r = 0; r < kCondicoes; ++r) {
         m_grade->setNumber(r, ColPercentual, p.PercentualCondicao[static_cast<std::size_t>(r)].at(s) * 100.0);
         for (int c = ColParcelas; c <= ColRecebimento; ++c)
             if (const int* campo = CampoDaCelula(r, c, s)) m_grade->setNumber(r, c, *campo);
         m_grade->setChoice(r, ColJuros, p.JurosCondicao[static_cast<std::size_t>(r)].at(s) == 1 ? 0 : 1);
+        for (int c = ColPercentual; c <= ColRecebimento; ++c)
+            m_aceitos[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = m_grade->number(r, c);
     }
     m_editadas = {};
     m_taxasEditadas = false;
@@ -441,16 +463,15 @@ bool CWZDRecebimentos::GravarElemento(int etapa)
     }
     const auto s = static_cast<std::size_t>(etapa);
     for (int r = 0; r < kCondicoes; ++r) {
-        const double v = m_grade->number(r, ColPercentual);
-        if (!(v >= 0 && v <= 100)) {
-            Mensagens().show(Texto(kMsgPercentualCondicao), quadro::IMessageService::Icon::Warning);
+        if (!ValorAceito(ColPercentual, m_grade->number(r, ColPercentual))) {
+            Mensagens().show(MensagemRecusa(ColPercentual), quadro::IMessageService::Icon::Warning);
             m_grade->setCurrentCell(r, ColPercentual);
             return false;
         }
         for (int c = ColParcelas; c <= ColRecebimento; ++c) {
-            const double n = m_grade->number(r, c);
-            if (CampoDaCelula(r, c, s) && m_editadas[std::size_t(r)][std::size_t(c)] && !(n >= 0 && n <= 1000)) {
-                Mensagens().show(Texto(kMsgPrazoInconsistente), quadro::IMessageService::Icon::Warning);
+            if (CampoDaCelula(r, c, s) && m_editadas[std::size_t(r)][std::size_t(c)] &&
+                !ValorAceito(c, m_grade->number(r, c))) {
+                Mensagens().show(MensagemRecusa(c), quadro::IMessageService::Icon::Warning);
                 m_grade->setCurrentCell(r, c);
                 return false;
             }

@@ -22,6 +22,8 @@ class CWZDRecebimentos : public CPaginaEditor {
     Q_OBJECT
 public:
     static constexpr int kCondicoes = 12;
+    // The counts and months of the conditions grid (instalments, extra months, transfers) take 0 up to this.
+    static constexpr int kPrazoMaximoCondicao = 1000;
 
     CWZDRecebimentos(p_Propriedades& registro, quadro::IMessageService& mensagens, QWidget* pai = nullptr);
 
@@ -45,6 +47,9 @@ private:
     void AoMudarPropriedade(int id);
     void AplicarModo();
     int* CampoDaCelula(int linha, int coluna, std::size_t etapa) const;
+    // Whether a share (0-100) or a count cell (0 to kPrazoMaximoCondicao) takes the number, and what a refusal says.
+    static bool ValorAceito(int coluna, double valor);
+    static QString MensagemRecusa(int coluna);
 
     QComboBox* m_etapa;
     QRadioButton* m_conformeCronograma;
@@ -54,4 +59,6 @@ private:
     bool m_modoEscolhido = false;
     bool m_taxasEditadas = false;
     std::array<std::array<bool, 7>, kCondicoes> m_editadas{};
+    // What each share and count cell held before the user's last edit: a refused entry shows it again.
+    std::array<std::array<double, 7>, kCondicoes> m_aceitos{};
 };

@@ -127,9 +127,11 @@ TEST(PaginaRecebimentos, SomaDosPercentuaisFechaEm100NaResolucaoDasCelulas)
 TEST(PaginaRecebimentos, PercentualOuPrazoForaDoIntervaloRecusadosSemPerderNada)
 {
     Janela j(Preenchido());
+    // A refused share does not stay on screen: the cell shows its stored share again.
     j.Celula(0, 1, QStringLiteral("-10"));
-    j.Celula(4, 1, QStringLiteral("97,93"));
     EXPECT_EQ(j.mensagens.messages(), QStringList{QStringLiteral("Valor deve estar entre 0 % e 100 %")});
+    EXPECT_DOUBLE_EQ(j.Grade()->number(0, 1), 11.87);
+    j.Celula(4, 1, QStringLiteral("97,93"));
     const p_Propriedades antes = j.registro;
     EXPECT_FALSE(j.janela->SalvarEFechar());
     EXPECT_EQ(j.registro, antes);
@@ -139,16 +141,47 @@ TEST(PaginaRecebimentos, PercentualOuPrazoForaDoIntervaloRecusadosSemPerderNada)
     EXPECT_TRUE(j.Grade()->isCellEditable(4, 2));
     EXPECT_FALSE(j.Grade()->isCellEditable(1, 2));
     EXPECT_TRUE(j.Grade()->isCellHidden(1, 2));
+
+    // A count or a month out of 0-1000: the message (with the range) and the cell shows what it held before, also
+    // after an edit the page took but has not stored yet.
+    j.Celula(9, 3, QStringLiteral("14"));
+    const struct {
+        int linha, coluna;
+        const char* digitado;
+        double mostrado;
+        const char* rotulo;
+    } casos[] = {
+        {4, 2, "1001", double(antes.ParcelasMensais[0]), "Parcelas"},
+        {9, 3, "3000000000", 14, "Mês Início"},
+        {9, 3, "-5", 14, "Mês Início"},
+        {9, 3, "1300", 14, "Mês Início"},
+        {7, 5, "1300", double(antes.RecebimentoRepasse[0]), "Recebimento Repasse"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        j.mensagens.clear();
+        j.Celula(c.linha, c.coluna, QString::fromLatin1(c.digitado));
+        EXPECT_EQ(j.mensagens.messages(),
+                  QStringList{QStringLiteral("Prazo Inconsistente !\n\"%1\": informe um número inteiro de 0 a 1000.")
+                                  .arg(QString::fromUtf8(c.rotulo))});
+        EXPECT_EQ(j.Grade()->number(c.linha, c.coluna), c.mostrado);
+    }
     j.mensagens.clear();
-    j.Celula(4, 2, QStringLiteral("1001"));
-    EXPECT_EQ(j.mensagens.messages(), QStringList{QStringLiteral("Prazo Inconsistente !")});
-    EXPECT_FALSE(j.janela->SalvarEFechar());
-    EXPECT_EQ(j.registro, antes);
-    j.Celula(4, 2, QStringLiteral("36"));
-    ASSERT_TRUE(j.janela->SalvarEFechar());
-    EXPECT_EQ(j.registro.ParcelasMensais[0], 36);
+    ASSERT_TRUE(j.janela->SalvarEFechar()) << j.mensagens.lastText().toStdString();
+    EXPECT_TRUE(j.mensagens.entries().empty());
+    EXPECT_EQ(j.registro.ParcelasMensais[0], antes.ParcelasMensais[0]);
+    EXPECT_EQ(j.registro.MesExtra1[0], 14);
+    EXPECT_EQ(j.registro.RecebimentoRepasse[0], antes.RecebimentoRepasse[0]);
+
     EXPECT_EQ(j.registro.PercentualCondicao[4][0], 0.878);
     EXPECT_EQ(j.registro.PercentualCondicao[0][0], 0.0);
+
+    Janela k(Preenchido());
+    k.Celula(0, 1, QStringLiteral("0"));
+    k.Celula(4, 1, QStringLiteral("87,8"));
+    k.Celula(4, 2, QStringLiteral("36"));
+    ASSERT_TRUE(k.janela->SalvarEFechar());
+    EXPECT_EQ(k.registro.ParcelasMensais[0], 36);
 }
 
 TEST(PaginaRecebimentos, TaxasDaGradeDePropriedadesESecuritizacao)
