@@ -42,7 +42,6 @@ constexpr DescritorCampo kCamposEtapa[] = {
 constexpr int kCurvaS = 1;
 constexpr int kObraSimilar = 2;
 constexpr int kCronogramaExistente = 3;
-constexpr int kPrazoMaximoPagina = 1200;
 
 QDate DataDoSerial(double serial)
 {
@@ -250,9 +249,15 @@ void CWZDObras::EditarCronograma()
     const int tipo = m_distribuicao->Valor();
     const double prazo = m_camposEtapa->Inteiro("editPrazoEtapa")->Mostrado();
     const double inicio = m_camposEtapa->Inteiro("editInicioEtapa")->Mostrado();
-    // A duration below one month has no schedule (and the dialog's arrays are sized by it).
-    if (!(prazo >= 1 && prazo <= kPrazoMaximoPagina)) {
-        Mensagens().show(Texto(kMsgPrazoObrasEtapa), quadro::IMessageService::Icon::Warning);
+    // A duration below one month has no schedule (and the dialog's arrays are sized by it); the page's field and
+    // the dialog take the same longest duration, so no duration the button lets through opens an empty chart.
+    if (!(prazo >= 1 && prazo <= CCronogramaObras::kPrazoMaximo)) {
+        Mensagens().show(Texto(kMsgPrazoObrasEtapa) + QLatin1Char('\n') +
+                             Texto(kMsgInteiroForaDoIntervalo)
+                                 .arg(m_camposEtapa->Inteiro("editPrazoEtapa")->Rotulo())
+                                 .arg(1)
+                                 .arg(CCronogramaObras::kPrazoMaximo),
+                         quadro::IMessageService::Icon::Warning);
         return;
     }
     if (!(inicio >= 1 && inicio <= CCronogramaObras::kInicioMaximo)) {

@@ -164,15 +164,21 @@ TEST(PaginaObras, PrazoOuInicioForaDosLimitesNaoAbremODialogoETiposSemDialogo)
     Janela j(Preenchido());
     int vezes = 0;
     j.Pagina()->DefinirExecucaoDialogo([&](CCronogramaObras&) { return ++vezes, false; });
+    // The button refuses a duration beyond the one limit the field and the dialog share (1000): 1001-1200 opened
+    // a dialog that had no chart to show.
+    const char* prazoForaDaFaixa = "Prazo de obras da etapa não pode ser 0 ou superior a 100 anos.\n"
+                                   "\"Prazo da etapa (meses)\": informe um número inteiro de 1 a 1000.";
     const struct {
         const char* prazo;
         const char* inicio;
         const char* mensagem;
     } casos[] = {
-        {"0", "3", "Prazo de obras da etapa não pode ser 0 ou superior a 100 anos."},
+        {"0", "3", prazoForaDaFaixa},
         // Refused where it is typed: the 0 shown before comes back, which the schedule then refuses.
-        {"-5", "3", "Prazo de obras da etapa não pode ser 0 ou superior a 100 anos."},
-        {"1201", "3", "Prazo de obras da etapa não pode ser 0 ou superior a 100 anos."},
+        {"-5", "3", prazoForaDaFaixa},
+        {"1001", "3", prazoForaDaFaixa},
+        {"1200", "3", prazoForaDaFaixa},
+        {"1201", "3", prazoForaDaFaixa},
         {"12", "241", "Mês de início de obras da etapa não pode ser 0 ou superior a 20 anos (240 meses)."},
         {"12", "0", "Mês de início de obras da etapa não pode ser 0 ou superior a 20 anos (240 meses)."},
     };
