@@ -298,8 +298,7 @@ bool CMontivelDoc::SalvarTabelaAntesDeFechar()
     IEditorTabelas* tabelas = m_contexto.tabelas;
     if (!vista || !tabelas || !tabelas->AlteracoesNaoSalvas(*vista)) return true;
     // The edits live only in the table editor: the model file never holds them unless the table saves them now.
-    switch (application().services().messages->ask(Texto(kPerguntaAlteracoesTabela),
-                                                   IMessageService::Buttons::YesNoCancel)) {
+    switch (PerguntarSobreTabela(*m_pFrameTabela, IMessageService::Buttons::YesNoCancel)) {
     case IMessageService::Answer::Yes:
         vista->runCommand(quadro::ids::FileSave);
         // A save that failed has said why; the study stays open with the edits.
@@ -307,6 +306,16 @@ bool CMontivelDoc::SalvarTabelaAntesDeFechar()
     case IMessageService::Answer::No: tabelas->LimparAlteracoes(*vista); return true;
     default: return false;
     }
+}
+
+IMessageService::Answer CMontivelDoc::PerguntarSobreTabela(quadro::ChildFrame& frameTabela,
+                                                           IMessageService::Buttons botoes)
+{
+    // With several studies open the question may come while another study's window is in front (closing the
+    // program asks each in turn): the table it is about comes forward, and the caption names its study.
+    frameTabela.activateFrame();
+    const QString estudo = pathName().isEmpty() ? title() : QFileInfo(pathName()).fileName();
+    return application().services().messages->askAbout(estudo, Texto(kPerguntaAlteracoesTabela), botoes);
 }
 
 bool CMontivelDoc::saveModified()
@@ -348,8 +357,7 @@ bool CMontivelDoc::canCloseFrame(quadro::ChildFrame* frame)
     quadro::View* vista = frame ? frame->activeView() : nullptr;
     IEditorTabelas* tabelas = m_contexto.tabelas;
     if (vista && tabelas && tabelas->TipoTabela(*vista) >= 0 && tabelas->AlteracoesNaoSalvas(*vista)) {
-        if (application().services().messages->ask(Texto(kPerguntaAlteracoesTabela), IMessageService::Buttons::YesNo) ==
-            IMessageService::Answer::Yes) {
+        if (PerguntarSobreTabela(*frame, IMessageService::Buttons::YesNo) == IMessageService::Answer::Yes) {
             vista->runCommand(quadro::ids::FileSave);
             // A save that failed keeps the table open with its edits.
             if (tabelas->AlteracoesNaoSalvas(*vista)) return false;

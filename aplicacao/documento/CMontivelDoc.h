@@ -11,6 +11,7 @@
 #include "modelo/registros/MCVariavel.h"
 #include "plataforma/quadro/ChildFrame.h"
 #include "plataforma/quadro/Document.h"
+#include "plataforma/quadro/IMessageService.h"
 
 #include <Eigen/Core>
 #include <QPointer>
@@ -118,6 +119,9 @@ private:
     // The table editor's unsaved edits before the study closes: "Sim" saves them, "Não" drops them, "Cancelar"
     // (false) keeps everything open.
     bool SalvarTabelaAntesDeFechar();
+    // The unsaved-table question, with the table's window in front and the study named in the caption.
+    quadro::IMessageService::Answer PerguntarSobreTabela(quadro::ChildFrame& frameTabela,
+                                                         quadro::IMessageService::Buttons botoes);
     void AbrirTabelaPermuta(int tipo, int (CModeloEmpImob::*carregar)(int), int (CModeloEmpImob::*contagem)() const,
                             const char* mensagem);
     void AbrirTabela(int tipo);

@@ -38,7 +38,19 @@ void QtMessageService::show(const QString& text, Icon icon)
 
 IMessageService::Answer QtMessageService::ask(const QString& text, Buttons buttons, Icon icon)
 {
-    QMessageBox box(iconOf(icon), m_title, text, QMessageBox::NoButton,
+    return askWithTitle(m_title, text, buttons, icon);
+}
+
+IMessageService::Answer QtMessageService::askAbout(const QString& subject, const QString& text, Buttons buttons,
+                                                   Icon icon)
+{
+    return askWithTitle(subject.isEmpty() ? m_title : m_title + QStringLiteral(" - ") + subject, text, buttons, icon);
+}
+
+IMessageService::Answer QtMessageService::askWithTitle(const QString& title, const QString& text, Buttons buttons,
+                                                       Icon icon)
+{
+    QMessageBox box(iconOf(icon), title, text, QMessageBox::NoButton,
                     m_parent ? m_parent.data() : QApplication::activeWindow());
     box.setObjectName(QStringLiteral("caixaPergunta"));
     struct Opcao {

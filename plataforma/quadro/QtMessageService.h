@@ -17,8 +17,13 @@ public:
 
     void show(const QString& text, Icon icon = Icon::Warning) override;
     Answer ask(const QString& text, Buttons buttons = Buttons::YesNo, Icon icon = Icon::Question) override;
+    // The caption is "<title> - <subject>".
+    Answer askAbout(const QString& subject, const QString& text, Buttons buttons = Buttons::YesNo,
+                    Icon icon = Icon::Question) override;
 
 private:
+    Answer askWithTitle(const QString& title, const QString& text, Buttons buttons, Icon icon);
+
     QString m_title;
     QPointer<QWidget> m_parent;
 };

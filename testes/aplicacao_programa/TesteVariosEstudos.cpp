@@ -306,3 +306,47 @@ TEST(VariosEstudos, ColarEscreveSoOQueCadaCelulaAceitaEPodeSerDesfeito)
 }
 
 } // namespace
+
+TEST(VariosEstudos, PerguntaDaTabelaNaoSalvaTrazSeuEstudoENomeiaONoTitulo)
+{
+    // Closing the program with another study in front: the question about B's unsaved table comes with B's table
+    // in front and names B in its caption, so the user knows which study "Sim" saves.
+    QTemporaryDir tmp;
+    const QString a = Copia(tmp, "a.mvlx");
+    const QString b = Copia(tmp, "b.mvlx");
+    Programa p({a});
+    ASSERT_TRUE(p.Iniciar());
+    CMontivelDoc* estudoA = p.Estudo(a);
+    ASSERT_TRUE(p.app.openDocumentFile(b));
+    CMontivelDoc* estudoB = p.Estudo(b);
+    ASSERT_TRUE(estudoA && estudoB);
+    ASSERT_TRUE(p.app.router().execute(ID_TABELA_PRODUTOS));
+    tabelas::CGridView* v = Tabela(*estudoB);
+    ASSERT_NE(v, nullptr);
+    Digitar(*v, 0, 3, QString::number(Quantidade(*estudoB->Modelo()) + 1));
+    ASSERT_TRUE(v->AlteracoesNaoSalvas());
+    JanelaDoModelo(*estudoA)->activateFrame();
+    ASSERT_EQ(p.Ativo(), estudoA);
+
+    quadro::ChildFrame* emFrente = nullptr;
+    p.s.mensagens.onQuestion = [&](const quadro::RecordingMessageService::Entry&) {
+        emFrente = p.app.activeChildFrame();
+    };
+    p.s.mensagens.scriptAnswers({Answer::Cancel});
+    EXPECT_FALSE(p.app.mainFrame()->close());
+    ASSERT_EQ(p.s.mensagens.questions(), QStringList{Utf8(kPerguntaAlteracoesTabela)});
+    EXPECT_EQ(p.s.mensagens.entries().back().subject, QStringLiteral("b.mvlx"));
+    EXPECT_EQ(emFrente, estudoB->FrameTabela());
+
+    // Closing the table itself from A's side asks the same way.
+    JanelaDoModelo(*estudoA)->activateFrame();
+    emFrente = nullptr;
+    p.s.mensagens.clear();
+    p.s.mensagens.scriptAnswers({Answer::No});
+    quadro::ChildFrame* tabelaB = estudoB->FrameTabela();
+    EXPECT_TRUE(tabelaB->close());
+    ASSERT_EQ(p.s.mensagens.questions(), QStringList{Utf8(kPerguntaAlteracoesTabela)});
+    EXPECT_EQ(p.s.mensagens.entries().back().subject, QStringLiteral("b.mvlx"));
+    EXPECT_EQ(emFrente, tabelaB);
+    p.s.mensagens.onQuestion = nullptr;
+}

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace quadro {
@@ -18,10 +19,15 @@ public:
         bool question;
         Buttons buttons;
         Answer answer;
+        QString subject; // what the question's caption names (askAbout), empty otherwise
     };
 
     void show(const QString& text, Icon icon = Icon::Warning) override;
     Answer ask(const QString& text, Buttons buttons = Buttons::YesNo, Icon icon = Icon::Question) override;
+    Answer askAbout(const QString& subject, const QString& text, Buttons buttons = Buttons::YesNo,
+                    Icon icon = Icon::Question) override;
+    // Called as each question is asked, before it is answered (what is on screen at that moment, say).
+    std::function<void(const Entry&)> onQuestion;
 
     // The next questions get these answers, in order; afterwards every question gets defaultAnswer.
     void scriptAnswers(std::initializer_list<Answer> answers) { m_script.insert(m_script.end(), answers); }
