@@ -4,6 +4,7 @@
 #include "resultados/ConvencoesFolha.h"
 #include "resultados/GraficosResultado.h"
 #include "resultados/grade/CMergeGridCtrl.h"
+#include "resultados/grade/LargurasFolha.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -47,17 +48,37 @@ void MontarFolha400k(benchmark::State& state)
 }
 BENCHMARK(MontarFolha400k)->Unit(benchmark::kMillisecond);
 
+// The longest study: 9,990 monthly rows, each with a label of the longest text a cell takes (32,767 characters; one
+// text shared by every row, so the sheet stays small) and a row of money. Opening it measures every column for the
+// widths it opens with: only a text's beginning is measured.
+std::unique_ptr<FolhaResultado> MontarTextosLongos()
+{
+    constexpr int kMeses = 9990;
+    auto f = std::make_unique<FolhaResultado>();
+    folha::CriarColunas(*f, 12, 20, 100);
+    f->AdicionarLinhas(kMeses + 4);
+    const QString longo = QString(32767, QLatin1Char('m'));
+    for (int l = 4; l < kMeses + 4; ++l) {
+        folha::EscreverRotuloMes(*f, l, 1, 45231, l - 4);
+        folha::EscreverCorpo(*f, l, 3, longo, AlinharEsquerda);
+        for (int c = 4; c < 12; ++c) folha::EscreverNumero(*f, l, c, (l - 4) * 12345.678 * c, 2, 2, folha::kTraco);
+    }
+    return f;
+}
+
 // Build, hand to the grid and paint the first screen: what the user waits for when the window opens.
-void MontarEMostrarFolha400k(benchmark::State& state)
+void MontarEMostrar(benchmark::State& state, std::unique_ptr<FolhaResultado> (*montar)())
 {
     for (auto _ : state) {
         CMergeGridCtrl grade;
         grade.resize(1200, 800);
-        grade.DefinirFolha(MontarGrande());
+        grade.DefinirFolha(montar());
         grade.show();
         benchmark::DoNotOptimize(grade.grab());
     }
 }
+
+void MontarEMostrarFolha400k(benchmark::State& state) { MontarEMostrar(state, &MontarGrande); }
 BENCHMARK(MontarEMostrarFolha400k)->Unit(benchmark::kMillisecond);
 
 // A page down and back up, repainted each time; the charts are not rendered again.
@@ -77,6 +98,23 @@ void RolarFolha400k(benchmark::State& state)
     state.counters["renderizacoes_ao_rolar"] = grade.Renderizacoes() - renderizacoes;
 }
 BENCHMARK(RolarFolha400k)->Unit(benchmark::kMillisecond);
+
+void MontarEMostrarTextosLongos(benchmark::State& state) { MontarEMostrar(state, &MontarTextosLongos); }
+BENCHMARK(MontarEMostrarTextosLongos)->Unit(benchmark::kMillisecond);
+
+// The column widths alone: what opening a sheet adds to building and painting it.
+void MedirLarguras(benchmark::State& state, std::unique_ptr<FolhaResultado> (*montar)())
+{
+    const auto f = montar();
+    const QFont fonte = QApplication::font();
+    for (auto _ : state) benchmark::DoNotOptimize(LargurasAbertura(*f, fonte, 3));
+}
+
+void LargurasFolha400k(benchmark::State& state) { MedirLarguras(state, &MontarGrande); }
+BENCHMARK(LargurasFolha400k)->Unit(benchmark::kMillisecond);
+
+void LargurasTextosLongos(benchmark::State& state) { MedirLarguras(state, &MontarTextosLongos); }
+BENCHMARK(LargurasTextosLongos)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -97,6 +97,6 @@ void CResultadosView::paintPrintout(QPrinter& impressora) { m_pGrade->Imprimir(i
 OpcoesImpressao CResultadosView::ComoNaTela() const
 {
     OpcoesImpressao opcoes;
-    opcoes.larguras = m_pGrade->Larguras();
+    opcoes.larguras = m_pGrade->LargurasDoUsuario();
     return opcoes;
 }

@@ -129,8 +129,8 @@ void CMontivelView::paintPrintout(QPrinter& impressora) { m_pGrade->Imprimir(imp
 OpcoesImpressao CMontivelView::OpcoesDaImpressao() const
 {
     OpcoesImpressao opcoes = Opcoes(CabecalhoImpressao(), RodapeImpressao());
-    // WYSIWYG: the columns as wide as the user sees them (the whole sheet still scaled to the page's width);
-    // otherwise the summary's own widths.
-    if (m_bWysiwyg) opcoes.larguras = m_pGrade->Larguras();
+    // WYSIWYG: the columns the user sized as wide as on the screen (the whole sheet still scaled to the page's
+    // width); otherwise the summary's own widths. Either way the other columns fit their content on paper.
+    if (m_bWysiwyg) opcoes.larguras = m_pGrade->LargurasDoUsuario();
     return opcoes;
 }

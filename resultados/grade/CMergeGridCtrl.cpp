@@ -1,6 +1,7 @@
 #include "resultados/grade/CMergeGridCtrl.h"
 
 #include "plataforma/quadro/ISettings.h"
+#include "resultados/grade/LargurasFolha.h"
 #include "resultados/grade/ModeloFolha.h"
 #include "resultados/grade/PinturaFolha.h"
 #include "resultados/grade/RenderizadorGrafico.h"
@@ -109,7 +110,8 @@ void CMergeGridCtrl::DefinirFolha(std::unique_ptr<FolhaResultado> folha)
     }
     m_larguras.clear();
     if (m_pFolha) {
-        for (int c = 0; c < m_pFolha->QtdColunas(); ++c) m_larguras.push_back(m_pFolha->LarguraColuna(c));
+        // Where the user gave no width a column opens wide enough for its numbers and (up to a cap) its texts.
+        m_larguras = LargurasAbertura(*m_pFolha, m_fonteBase, kMargemTexto);
         for (const auto& [c, largura] : m_colunasUsuario)
             if (c < int(m_larguras.size())) m_larguras[std::size_t(c)] = largura;
     }
@@ -168,7 +170,15 @@ int CMergeGridCtrl::LarguraColuna(int coluna) const
     return coluna >= 0 && coluna < int(m_larguras.size()) ? m_larguras[std::size_t(coluna)] : 0;
 }
 
-int CMergeGridCtrl::Margem() const { return std::max(1, int(std::lround(3 * m_zoom))); }
+std::vector<int> CMergeGridCtrl::LargurasDoUsuario() const
+{
+    std::vector<int> larguras(m_larguras.size(), 0);
+    for (const auto& [c, largura] : m_colunasUsuario)
+        if (c < int(larguras.size())) larguras[std::size_t(c)] = largura;
+    return larguras;
+}
+
+int CMergeGridCtrl::Margem() const { return std::max(1, int(std::lround(kMargemTexto * m_zoom))); }
 
 void CMergeGridCtrl::AplicarTamanhos()
 {
@@ -204,24 +214,11 @@ void CMergeGridCtrl::AjustarAlturas()
 
 int CMergeGridCtrl::sizeHintForColumn(int coluna) const
 {
-    if (!m_pFolha || coluna < 0 || coluna >= m_pFolha->QtdColunas()) return -1;
-    QFont negrito = font();
-    negrito.setBold(true);
-    const QFontMetrics normal(font()), forte(negrito);
-    int maior = -1;
-    for (int l = 0; l < m_pFolha->QtdLinhas(); ++l) {
-        // Merged ranges over several columns take their width from all of them: they do not size one column.
-        const IntervaloFolha* m = m_pFolha->MesclaDe(l, coluna);
-        if (m && (m->colunaEsquerda != m->colunaDireita || m->linhaTopo != l)) continue;
-        const QString texto = ModeloFolha::TextoExibido(*m_pFolha, l, coluna);
-        if (texto.isEmpty()) continue;
-        const QFontMetrics& fm = m_pFolha->Estilo(l, coluna).negrito ? forte : normal;
-        int largura = 0;
-        for (const QString& parte : texto.split(QLatin1Char('\n')))
-            largura = std::max(largura, fm.horizontalAdvance(parte));
-        maior = std::max(maior, largura + 2 * Margem() + 2);
-    }
-    return maior < 0 ? -1 : std::min(maior, int(std::lround(kLarguraMaximaAjuste * m_zoom)));
+    if (!m_pFolha) return -1;
+    // A double click fits wrapped texts by their lines as written, not by their widest word.
+    const int teto = int(std::lround(kTetoLarguraColuna * m_zoom));
+    const int largura = LarguraConteudo(*m_pFolha, coluna, font(), Margem(), teto, MedidaQuebra::PorLinha);
+    return largura < 0 ? -1 : std::min(largura, teto);
 }
 
 void CMergeGridCtrl::wheelEvent(QWheelEvent* evento)

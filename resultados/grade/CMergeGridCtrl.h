@@ -4,10 +4,11 @@
 // every cell from the sheet (no widget or item object per cell), with merged ranges as spans, chart cells drawn from
 // cached pictures, zoom from 10 % to 400 %, copy as text and HTML and paginated printing.
 //
-// Columns are the user's to size: dragging a header's edge, or a double click on it to fit the widest text of the
-// column. The widths the user gave are kept in the settings (section "MergeGrid", one entry per kind of sheet) and
-// given back to the next sheet shown under that entry. Rows are as tall as the sheet's wrapped texts need at the
-// present widths; only cells with wrapped text are measured.
+// Columns open as wide as the sheet says, and wider where a number or (up to a cap) a text needs it, so nothing the
+// user must read opens cut. Then they are the user's to size: dragging a header's edge, or a double click on it to
+// fit the widest text of the column. The widths the user gave are kept in the settings (section "MergeGrid", one entry
+// per kind of sheet) and given back to the next sheet shown under that entry. Rows are as tall as the sheet's wrapped
+// texts need at the present widths; only cells with wrapped text are measured.
 //
 // A chart's picture is rendered again only when it was marked for redrawing (after a new sheet or an
 // export) or when the size it is drawn at changed (resize, zoom); scrolling and ordinary repaints reuse it.
@@ -36,8 +37,8 @@ public:
     static constexpr double kZoomMinimo = 0.1;
     static constexpr double kZoomMaximo = 4.0;
     static constexpr int kAlturaLinha = 20;
-    // A double click on a header's edge never makes a column wider than this (sheet pixels).
-    static constexpr int kLarguraMaximaAjuste = 1000;
+    // A cell's text keeps this far from its sides (sheet pixels).
+    static constexpr int kMargemTexto = 3;
     static constexpr const char* kSecaoEstado = "MergeGrid";
 
     explicit CMergeGridCtrl(QWidget* parent = nullptr);
@@ -55,6 +56,9 @@ public:
     int LarguraColuna(int coluna) const;
     // Every column's width as shown at zoom 1.
     const std::vector<int>& Larguras() const { return m_larguras; }
+    // The widths the user gave, by column, 0 where the column has the width it opened with: paper measures those
+    // again at its own font.
+    std::vector<int> LargurasDoUsuario() const;
     // The row numbers on the left (on for result sheets).
     void MostrarCabecalhoLinhas(bool mostrar);
 

@@ -1,5 +1,6 @@
 #include "resultados/grade/ImpressaoFolha.h"
 
+#include "resultados/grade/LargurasFolha.h"
 #include "resultados/grade/PinturaFolha.h"
 
 #include <QPagedPaintDevice>
@@ -69,21 +70,18 @@ void ImprimirFolha(QPagedPaintDevice& dispositivo, const FolhaResultado& folha, 
     if (!p.isActive()) return;
     const QRect pagina = dispositivo.pageLayout().paintRectPixels(dispositivo.logicalDpiX());
     const QRect area(0, 0, pagina.width(), pagina.height());
-    std::vector<int> larguras(static_cast<std::size_t>(folha.QtdColunas()));
-    for (int c = 0; c < folha.QtdColunas(); ++c) {
-        const auto i = static_cast<std::size_t>(c);
-        larguras[i] =
-            i < opcoes.larguras.size() && opcoes.larguras[i] > 0 ? opcoes.larguras[i] : folha.LarguraColuna(c);
-    }
+    // Sizes in sheet pixels: the painter's scale takes them to the page.
+    QFont fonte(QStringLiteral("Sans Serif"));
+    fonte.setPixelSize(12);
+    // The user's widths; the other columns as the screen opens them, measured at the paper's font.
+    std::vector<int> larguras = LargurasAbertura(folha, fonte, 3);
+    for (std::size_t i = 0; i < larguras.size() && i < opcoes.larguras.size(); ++i)
+        if (opcoes.larguras[i] > 0) larguras[i] = opcoes.larguras[i];
     // Sheet pixels are screen pixels at 96 dots per inch.
     const double pontosPorPixel = dispositivo.logicalDpiX() / 96.0;
     int largura = 0;
     for (int w : larguras) largura += w;
     const double escala = std::min(pontosPorPixel, largura > 0 ? area.width() / double(largura) : pontosPorPixel);
-
-    // Sizes in sheet pixels: the painter's scale takes them to the page.
-    QFont fonte(QStringLiteral("Sans Serif"));
-    fonte.setPixelSize(12);
     const int alturaLinha = opcoes.alturaLinha;
     // Rows of wrapped text as tall as the paper's font needs at the printed widths.
     const std::vector<int> alturas = AlturasLinhas(folha, larguras, fonte, alturaLinha, 3);

@@ -20,7 +20,8 @@ struct OpcoesImpressao {
     QString rodapeEsquerda, rodapeCentro, rodapeDireita;
     bool titulosColunas = true;
     int alturaLinha = 20; // sheet pixels per row, at the least: rows of wrapped text are as tall as it needs
-    // Column widths in sheet pixels (the widths the grid shows, the user's included); empty: the sheet's own.
+    // Column widths in sheet pixels (the widths the user gave on the screen); a column without one (0, or beyond the
+    // list) is as wide as its content needs at the paper's font, and never narrower than the sheet's own width.
     std::vector<int> larguras;
 };
 

@@ -4,10 +4,13 @@
 #include "aplicacao/documento/ComandosDocumento.h"
 #include "aplicacao/fita/IdsComando.h"
 #include "aplicacao/programa/CMontivelApp.h"
+#include "modelo/CModeloEmpImob.h"
 
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 
 int ClicarCalcular(QDialog& dialogo)
@@ -27,14 +30,39 @@ ProgramaCalculado::~ProgramaCalculado()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-bool ProgramaCalculado::Abrir()
+bool ProgramaCalculado::Abrir(const QString& exemplo)
 {
-    const QString arquivo = QDir::cleanPath(pasta.filePath(QStringLiteral("Exemplo.mvlx")));
-    if (!CopiarExemplo(arquivo)) return false;
+    const QString arquivo = QDir::cleanPath(pasta.filePath(exemplo));
+    const QString origem = QFileInfo(QStringLiteral(MONTIVEL_EXEMPLO)).dir().filePath(exemplo);
+    if (!QFile::copy(origem, arquivo)) return false;
     const OpcoesInicio opcoes{QStringLiteral(MONTIVEL_BIN), {arquivo}, false, {}};
     app = std::make_unique<CMontivelApp>(servicos.servicos(), opcoes);
     if (!app->InitInstance() || app->documents().size() != 1) return false;
     doc = static_cast<CMontivelDoc*>(app->documents().front());
     doc->Comandos().DefinirExecucaoDialogo(&ClicarCalcular);
     return doc->runCommand(ID_CALCULAR) && doc->Modelo()->Calculado();
+}
+
+bool GravarMonteCarloExemplo(CModeloEmpImob& modelo)
+{
+    std::vector<MCVariavel> variaveis(2);
+    for (int k = 0; k < 2; ++k) {
+        variaveis[std::size_t(k)].Distribuicao = DistribuicaoMC::Normal;
+        variaveis[std::size_t(k)].Etapa = k + 1;
+        variaveis[std::size_t(k)].Origem = k == 0 ? OrigemMC::CUB : OrigemMC::PrecoVenda;
+        variaveis[std::size_t(k)].Media = 100.0;
+        variaveis[std::size_t(k)].DesvioPadrao = 5.0;
+        variaveis[std::size_t(k)].Nome = TextoLargo(k == 0 ? L"CUB" : L"Preço");
+    }
+    constexpr int kCenarios = 300;
+    Eigen::MatrixXd amostras(kCenarios, 2);
+    std::vector<double> resultados(kCenarios);
+    for (int i = 0; i < kCenarios; ++i) {
+        amostras(i, 0) = 100.0 + (i % 17) - 8.0;
+        amostras(i, 1) = 100.0 + (i % 11) - 5.0;
+        resultados[std::size_t(i)] = 1.0e6 + 1000.0 * (i % 23);
+    }
+    if (modelo.GravarVariaveisMC(variaveis) != 1 || modelo.GravarAmostrasMC(amostras) != 1) return false;
+    modelo.DefinirResultadoMC(1);
+    return modelo.GravarResultadoMC(resultados, 0) == 1;
 }

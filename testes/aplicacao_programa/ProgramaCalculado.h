@@ -11,6 +11,12 @@ class CMontivelApp;
 class CMontivelDoc;
 class QDialog;
 
+class CModeloEmpImob;
+
+// Two Monte Carlo variables with 300 scenarios of samples and results, stored as a run stores them; false when a
+// store failed.
+bool GravarMonteCarloExemplo(CModeloEmpImob& modelo);
+
 // Runs a calculation dialog the document opens by clicking its "Calcular" button; the dialog's result.
 int ClicarCalcular(QDialog& dialogo);
 
@@ -22,6 +28,6 @@ struct ProgramaCalculado {
 
     ProgramaCalculado();
     ~ProgramaCalculado();
-    // False when the example could not be copied, opened or calculated.
-    bool Abrir();
+    // False when the example (a file beside the feasibility one) could not be copied, opened or calculated.
+    bool Abrir(const QString& exemplo = QStringLiteral("Exemplo.mvlx"));
 };

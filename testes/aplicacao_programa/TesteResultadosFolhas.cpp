@@ -106,28 +106,8 @@ TEST(ProgramaResultados, FolhasDeObrasFluxoDeCaixaEMonteCarlo)
     }
 
     // Monte Carlo: two variables with their samples and the scenario results stored as a run stores them.
-    CModeloEmpImob& modelo = *doc->Modelo();
-    std::vector<MCVariavel> variaveis(2);
-    for (int k = 0; k < 2; ++k) {
-        variaveis[k].Distribuicao = DistribuicaoMC::Normal;
-        variaveis[k].Etapa = k + 1;
-        variaveis[k].Origem = k == 0 ? OrigemMC::CUB : OrigemMC::PrecoVenda;
-        variaveis[k].Media = 100.0;
-        variaveis[k].DesvioPadrao = 5.0;
-        variaveis[k].Nome = TextoLargo(k == 0 ? L"CUB" : L"Preço");
-    }
     constexpr int kCenarios = 300;
-    Eigen::MatrixXd amostras(kCenarios, 2);
-    std::vector<double> resultados(kCenarios);
-    for (int i = 0; i < kCenarios; ++i) {
-        amostras(i, 0) = 100.0 + (i % 17) - 8.0;
-        amostras(i, 1) = 100.0 + (i % 11) - 5.0;
-        resultados[std::size_t(i)] = 1.0e6 + 1000.0 * (i % 23);
-    }
-    ASSERT_EQ(modelo.GravarVariaveisMC(variaveis), 1);
-    ASSERT_EQ(modelo.GravarAmostrasMC(amostras), 1);
-    modelo.DefinirResultadoMC(1);
-    ASSERT_EQ(modelo.GravarResultadoMC(resultados, 0), 1);
+    ASSERT_TRUE(GravarMonteCarloExemplo(*doc->Modelo()));
     CResultadosView* mc = abrir(ID_MC_RESULTADOS, ResultadoMonteCarlo);
     ASSERT_NE(mc, nullptr);
     const FolhaResultado& f = *mc->Grade().Folha();

@@ -323,6 +323,8 @@ TEST(VistaResultados, TextoMaisLargoQueACelulaMostraOInicioEReticencias)
                                   AlinharCentro, kVerticalMeio, true, true, true, Rgb(217, 217, 217), preto);
     CMergeGridCtrl g;
     g.DefinirFolha(std::move(folha));
+    // The grid opens the columns wide enough for their numbers: the user narrows them back to 60 pixels.
+    for (int c = 0; c < 4; ++c) g.horizontalHeader()->resizeSection(c, 60);
     g.resize(400, 300);
     g.show();
     const QImage imagem = g.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
