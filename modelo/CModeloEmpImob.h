@@ -323,11 +323,11 @@ private:
     CUBETAPA m_CUBEtapa;
     ResultadosModelo m_Resultados;
     int m_nQtdEtapasListas = 0;
-    // The last list text read and its wide form: the items of a list often repeat one text (every product of a
-    // stage of one kind), which is then converted once, not once per item.
+    // The last item text read one item at a time and its wide form: the items of a list often repeat one text
+    // (every product of a stage of one kind), which is then converted once and shared, not copied per item.
     struct TextoLido {
         std::string utf8;
-        std::wstring largo;
+        TextoPartilhado largo;
     };
     TextoLido m_ultimoTextoLido;
     int m_nQtdProdutos = 0;

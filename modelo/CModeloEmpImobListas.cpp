@@ -5,6 +5,8 @@
 #include "modelo/CelulasBlocos.h"
 
 #include <algorithm>
+#include <string>
+#include <unordered_map>
 #include <variant>
 
 namespace {
@@ -28,7 +30,7 @@ bool ItemNoLimite(int item, int qtd) { return item >= 1 && item <= qtd && item <
 template <class R>
 struct CampoLista {
     int coluna;
-    std::variant<std::wstring* (*)(R&), int* (*)(R&), double* (*)(R&)> acesso;
+    std::variant<TextoPartilhado* (*)(R&), int* (*)(R&), double* (*)(R&)> acesso;
     bool inteiroComoReal = false;
 };
 #define L(Registro, membro) +[](Registro& r) { return &r.membro; }
@@ -68,7 +70,7 @@ const CampoLista<CInsumoRecord> kCamposInsumo[] = {
 
 // Empty texts, the commonest of all, leave the remembered one alone.
 template <class Memo>
-std::wstring Converter(std::string utf8, Memo& ultimo)
+TextoPartilhado Converter(std::string utf8, Memo& ultimo)
 {
     if (utf8.empty()) return {};
     if (utf8 != ultimo.utf8) {
@@ -76,6 +78,21 @@ std::wstring Converter(std::string utf8, Memo& ultimo)
         ultimo.utf8 = std::move(utf8);
     }
     return ultimo.largo;
+}
+
+// The texts a whole list has read so far: every item that repeats a text, in any order and any column, shares the
+// one decoded copy instead of holding a copy of its own (a long text every product of a stage shares would
+// otherwise be held once per item).
+struct TextosDaLista {
+    std::unordered_map<std::string, TextoPartilhado> vistos;
+};
+
+TextoPartilhado Converter(std::string utf8, TextosDaLista& textos)
+{
+    if (utf8.empty()) return {};
+    const auto [posicao, novo] = textos.vistos.try_emplace(std::move(utf8));
+    if (novo) posicao->second = Utf8ParaLargo(posicao->first);
+    return posicao->second;
 }
 
 template <class R, std::size_t N, class Memo>
@@ -103,7 +120,7 @@ void GravarRegistro(IPlanilha& dados, int linha, const CampoLista<R> (&campos)[N
     for (const CampoLista<R>& c : campos) {
         if (c.coluna > ultimaColuna) continue;
         if (auto* texto = std::get_if<0>(&c.acesso)) {
-            dados.GravarTexto(linha, c.coluna, LargoParaUtf8(*(*texto)(registro)));
+            dados.GravarTexto(linha, c.coluna, LargoParaUtf8((*texto)(registro)->Texto()));
         } else if (auto* inteiro = std::get_if<1>(&c.acesso)) {
             const int valor = *(*inteiro)(registro);
             if (c.inteiroComoReal)
@@ -138,13 +155,13 @@ int GravarQtd(IPlanilha& dados, int etapa, int linhaBase, int qtd, int& cache)
     return 1;
 }
 
-template <class R, std::size_t N, class Memo>
-std::vector<R> LerLista(const IPlanilha& dados, int etapa, int qtd, const CampoLista<R> (&campos)[N], bool comTextos,
-                        Memo& ultimo)
+template <class R, std::size_t N>
+std::vector<R> LerLista(const IPlanilha& dados, int etapa, int qtd, const CampoLista<R> (&campos)[N], bool comTextos)
 {
     std::vector<R> lista;
     lista.reserve(static_cast<std::size_t>(qtd));
-    for (int i = 1; i <= qtd; ++i) lista.push_back(LerRegistro(dados, LinhaItem(i, etapa), campos, comTextos, ultimo));
+    TextosDaLista textos;
+    for (int i = 1; i <= qtd; ++i) lista.push_back(LerRegistro(dados, LinhaItem(i, etapa), campos, comTextos, textos));
     return lista;
 }
 
@@ -307,25 +324,25 @@ int CModeloEmpImob::GravarInsumo(int item, int etapa, const CInsumoRecord& insum
 std::vector<CProdutoRecord> CModeloEmpImob::LerProdutosEtapa(int etapa, bool comTextos)
 {
     CarregarProdutosEtapa(etapa);
-    return LerLista(Dados(), etapa, m_nQtdProdutos, kCamposProduto, comTextos, m_ultimoTextoLido);
+    return LerLista(Dados(), etapa, m_nQtdProdutos, kCamposProduto, comTextos);
 }
 
 std::vector<CItemCUBRecord> CModeloEmpImob::LerItensCUBEtapa(int etapa, bool comTextos)
 {
     CarregarItensCUBEtapa(etapa);
-    return LerLista(Dados(), etapa, m_nQtdItensCUB, kCamposItemCUB, comTextos, m_ultimoTextoLido);
+    return LerLista(Dados(), etapa, m_nQtdItensCUB, kCamposItemCUB, comTextos);
 }
 
 std::vector<CItemForaCUBRecord> CModeloEmpImob::LerItensForaCUBEtapa(int etapa, bool comTextos)
 {
     CarregarItensForaCUBEtapa(etapa);
-    return LerLista(Dados(), etapa, m_nQtdItensForaCUB, kCamposItemForaCUB, comTextos, m_ultimoTextoLido);
+    return LerLista(Dados(), etapa, m_nQtdItensForaCUB, kCamposItemForaCUB, comTextos);
 }
 
 std::vector<CInsumoRecord> CModeloEmpImob::LerInsumosEtapa(int etapa, bool comTextos)
 {
     CarregarInsumosEtapa(etapa);
-    return LerLista(Dados(), etapa, m_nQtdInsumos, kCamposInsumo, comTextos, m_ultimoTextoLido);
+    return LerLista(Dados(), etapa, m_nQtdInsumos, kCamposInsumo, comTextos);
 }
 
 TotaisInsumosEtapa CModeloEmpImob::TotalInsumosEtapa(int etapa)

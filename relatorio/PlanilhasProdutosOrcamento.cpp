@@ -12,6 +12,8 @@
 #include <cmath>
 #include <iterator>
 #include <numeric>
+#include <string>
+#include <unordered_map>
 
 namespace {
 
@@ -56,7 +58,23 @@ void CopiarBlocos(IPlanilha& f, const char* bloco, int primeiraCopia, int etapas
 
 std::string TextoEtapa(int etapa) { return kEtapaRelatorio + std::to_string(etapa + 1); }
 
-std::string Utf8(const std::wstring& texto) { return LargoParaUtf8(texto); }
+// The items' texts in UTF-8 for the engine. A text the items share (one buffer) is converted once, and the engine
+// keeps one copy of it however many cells repeat it.
+class TextosUtf8 {
+public:
+    const std::string& operator()(const TextoPartilhado& texto)
+    {
+        const std::wstring* buffer = texto.Armazenamento();
+        if (!buffer) return m_vazio;
+        const auto [posicao, novo] = m_convertidos.try_emplace(buffer);
+        if (novo) posicao->second = LargoParaUtf8(*buffer);
+        return posicao->second;
+    }
+
+private:
+    const std::string m_vazio;
+    std::unordered_map<const std::wstring*, std::string> m_convertidos;
+};
 
 // The price of the stage's choice, or nothing for a choice outside 0-3.
 bool PrecoEscolhido(const CProdutoRecord& p, int escolha, double& preco)
@@ -138,6 +156,7 @@ void PreencherProdutos(IPlanilha& f, const DadosProdutos& dados)
     std::vector<std::vector<int>> itens;
     for (const auto& produtos : dados.produtos) itens.push_back({static_cast<int>(produtos.size())});
     const std::vector<LeiauteEtapa> leiaute = LeiauteBlocosEtapa(itens);
+    TextosUtf8 utf8;
     for (int s = 0; s < etapas; ++s) {
         const int o = leiaute[s].deslocamento;
         InserirCopias(f, o + kLinhaItensProdutos + 1, leiaute[s].insercoes[0]);
@@ -150,9 +169,9 @@ void PreencherProdutos(IPlanilha& f, const DadosProdutos& dados)
             const CProdutoRecord& p = produtos[i - 1];
             const int r = o + kLinhaItensProdutos + i - 1;
             EscreverInteiro(f, {r, C}, i);
-            EscreverTexto(f, {r, D}, Utf8(p.tipo));
-            EscreverTexto(f, {r, E}, Utf8(p.subTipo));
-            EscreverTexto(f, {r, F}, Utf8(p.tipologia));
+            EscreverTexto(f, {r, D}, utf8(p.tipo));
+            EscreverTexto(f, {r, E}, utf8(p.subTipo));
+            EscreverTexto(f, {r, F}, utf8(p.tipologia));
             EscreverInteiro(f, {r, G}, p.quantidade);
             EscreverReal(f, {r, H}, p.area);
             EscreverReal(f, {r, I}, p.valorMinimo);
@@ -192,6 +211,7 @@ void PreencherOrcamentoObras(IPlanilha& f, const DadosOrcamento& dados)
         itens.push_back({static_cast<int>(dados.itensCUB[s].size()), fora});
     }
     const std::vector<LeiauteEtapa> leiaute = LeiauteBlocosEtapa(itens);
+    TextosUtf8 utf8;
     double areaConstruida = 0.0, areaCoeficiente = 0.0;
     for (int s = 0; s < etapas; ++s) {
         const LeiauteEtapa& e = leiaute[s];
@@ -207,7 +227,7 @@ void PreencherOrcamentoObras(IPlanilha& f, const DadosOrcamento& dados)
             const double areaEquivalente = it.fatorAreaEquivalente * it.areaConstruida;
             const double custo = areaEquivalente * cub(s);
             EscreverInteiro(f, {r, C}, i);
-            EscreverTexto(f, {r, D}, Utf8(it.descricao));
+            EscreverTexto(f, {r, D}, utf8(it.descricao));
             EscreverReal(f, {r, E}, it.areaConstruida);
             EscreverReal(f, {r, F}, cub(s));
             EscreverTexto(f, {r, G}, it.noCoeficiente == 1 ? kSim : kNao);
@@ -227,7 +247,7 @@ void PreencherOrcamentoObras(IPlanilha& f, const DadosOrcamento& dados)
             const int r = o + e.InseridasAntes(1) + kLinhaItensForaCUB + p - 1;
             const double custo = it.percentualCUB * subtotal + it.areaConstruida * it.unitario + it.valorAbsoluto;
             EscreverInteiro(f, {r, C}, p);
-            EscreverTexto(f, {r, D}, Utf8(it.descricao));
+            EscreverTexto(f, {r, D}, utf8(it.descricao));
             EscreverReal(f, {r, E}, it.areaConstruida);
             EscreverReal(f, {r, F}, it.unitario);
             EscreverTexto(f, {r, G}, it.noCoeficiente == 1 ? kSim : kNao);

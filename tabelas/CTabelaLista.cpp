@@ -36,7 +36,7 @@ namespace {
 
 // Which record field each shown column edits, per record kind, in column order.
 template <class R>
-using Campo = std::variant<std::wstring R::*, int R::*, double R::*>;
+using Campo = std::variant<TextoPartilhado R::*, int R::*, double R::*>;
 
 const std::vector<Campo<CProdutoRecord>> kCamposProduto = {
     &CProdutoRecord::tipo,
@@ -131,7 +131,7 @@ void SoltarTextosMostrados(R& registro, const LayoutTabela& layout)
 {
     const auto& campos = Campos<R>();
     for (std::size_t c = 0; c < layout.colunas.size() && c < campos.size(); ++c)
-        if (auto* t = std::get_if<0>(&campos[c])) std::wstring().swap(registro.*(*t));
+        if (auto* t = std::get_if<0>(&campos[c])) registro.*(*t) = TextoPartilhado();
 }
 
 template <class R>
@@ -344,7 +344,7 @@ CTabelaLista::Gravacao CTabelaLista::Gravar(CModeloEmpImob& modelo)
         std::vector<std::wstring> itens;
         for (const RegistroLinha& r : registros) {
             valores.push_back(std::get<ItemLista>(r).valor);
-            itens.push_back(std::get<ItemLista>(r).texto);
+            itens.push_back(std::get<ItemLista>(r).texto.Texto());
         }
         ok = (modelo.*gravar)(false, valores, itens) == 1;
     };

@@ -36,7 +36,7 @@ struct CelulaTabela {
 };
 
 struct ItemLista {
-    std::wstring texto;
+    TextoPartilhado texto;
     double valor = 0.0;
     bool operator==(const ItemLista&) const = default;
 };

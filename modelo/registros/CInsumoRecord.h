@@ -1,13 +1,13 @@
 #pragma once
 
 // One input of a stage: "MVL_DATA" row 1000 × stage + item, columns 60-63. A new record has empty texts and every
-// number 0. Records are values: a copy owns its own texts.
+// number 0. Records are values; a copy shares its texts, which nobody changes in place.
 
-#include <string>
+#include "modelo/registros/TextoPartilhado.h"
 
 struct CInsumoRecord {
-    std::wstring descricao;     // col 60 "Descrição"
-    std::wstring unidade;       // col 61 "Unidade"
+    TextoPartilhado descricao;  // col 60 "Descrição"
+    TextoPartilhado unidade;    // col 61 "Unidade"
     int quantidade = 0;         // col 62 "Quantidade"
     double custoUnitario = 0.0; // col 63 "Custo Unitário": money per unit
 

@@ -1,12 +1,12 @@
 #pragma once
 
 // One budget item priced by the stage's CUB: "MVL_DATA" row 1000 × stage + item, columns 29-34. A new record has
-// an empty text and every number 0. Records are values: a copy owns its own text.
+// an empty text and every number 0. Records are values; a copy shares its text, which nobody changes in place.
 
-#include <string>
+#include "modelo/registros/TextoPartilhado.h"
 
 struct CItemCUBRecord {
-    std::wstring descricao;            // col 29 "Descrição"
+    TextoPartilhado descricao;         // col 29 "Descrição"
     double areaConstruida = 0.0;       // col 30 "Área Construída": m²
     int noCoeficiente = 0;             // col 31 "Área no Coef. Aproveitamento": 1 "Sim", other "Não"
     double fatorAreaEquivalente = 0.0; // col 32 "Fator Área Equivalente"

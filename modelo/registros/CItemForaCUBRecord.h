@@ -1,12 +1,12 @@
 #pragma once
 
 // One budget item outside the CUB: "MVL_DATA" row 1000 × stage + item, columns 35-42. A new record has an empty
-// text and every number 0. Records are values: a copy owns its own text.
+// text and every number 0. Records are values; a copy shares its text, which nobody changes in place.
 
-#include <string>
+#include "modelo/registros/TextoPartilhado.h"
 
 struct CItemForaCUBRecord {
-    std::wstring descricao;           // col 35 "Descrição"
+    TextoPartilhado descricao;        // col 35 "Descrição"
     double areaConstruida = 0.0;      // col 36 "Área Construída": m²
     double unitario = 0.0;            // col 37 "Unitário": money per m²
     int noCoeficiente = 0;            // col 38 "Área no Coef. Aproveitamento": 1 "Sim", other "Não"

@@ -1,14 +1,14 @@
 #pragma once
 
 // One product (unit type) of a stage: "MVL_DATA" row 1000 × stage + item, columns 17-28. A new record has empty
-// texts and every number 0. Records are values: a copy owns its own texts.
+// texts and every number 0. Records are values; a copy shares its texts, which nobody changes in place.
 
-#include <string>
+#include "modelo/registros/TextoPartilhado.h"
 
 struct CProdutoRecord {
-    std::wstring tipo;                   // col 17 "Tipo"
-    std::wstring subTipo;                // col 18 "Sub tipo"
-    std::wstring tipologia;              // col 19 "Tipologia"
+    TextoPartilhado tipo;                // col 17 "Tipo"
+    TextoPartilhado subTipo;             // col 18 "Sub tipo"
+    TextoPartilhado tipologia;           // col 19 "Tipologia"
     int quantidade = 0;                  // col 20 "Quantidade": number of units
     double area = 0.0;                   // col 21 "Área": m² of one unit
     double valorMinimo = 0.0;            // col 22 "Vr. Mínimo": money per m²

@@ -89,8 +89,22 @@ const ::Celula* CPlanilha::Localizar(int linha, int coluna) const
     return m_celulas.Procurar(static_cast<std::uint32_t>(linha), static_cast<std::uint32_t>(coluna));
 }
 
+namespace {
+
+// Texts from this length on are kept once however many cells hold them; shorter ones cost less than the lookup.
+constexpr std::size_t kTextoLongo = 256;
+
+} // namespace
+
 void CPlanilha::LiberarTexto(std::uint32_t indice)
 {
+    if (m_textos[indice].size() >= kTextoLongo) {
+        const auto repetido = m_textosLongos.find(m_textos[indice]);
+        if (repetido != m_textosLongos.end() && repetido->second.indice == indice) {
+            if (--repetido->second.celulas > 0) return;
+            m_textosLongos.erase(repetido);
+        }
+    }
     m_textos[indice].clear();
     m_textos[indice].shrink_to_fit();
     m_textosLivres.push_back(indice);
@@ -98,14 +112,25 @@ void CPlanilha::LiberarTexto(std::uint32_t indice)
 
 std::uint32_t CPlanilha::NovoTexto(std::string_view texto)
 {
+    const bool longo = texto.size() >= kTextoLongo;
+    if (longo) {
+        const auto repetido = m_textosLongos.find(texto);
+        if (repetido != m_textosLongos.end()) {
+            ++repetido->second.celulas;
+            return repetido->second.indice;
+        }
+    }
+    std::uint32_t indice;
     if (!m_textosLivres.empty()) {
-        const std::uint32_t indice = m_textosLivres.back();
+        indice = m_textosLivres.back();
         m_textosLivres.pop_back();
         m_textos[indice].assign(texto);
-        return indice;
+    } else {
+        m_textos.emplace_back(texto);
+        indice = static_cast<std::uint32_t>(m_textos.size() - 1);
     }
-    m_textos.emplace_back(texto);
-    return static_cast<std::uint32_t>(m_textos.size() - 1);
+    if (longo) m_textosLongos.emplace(m_textos[indice], TextoRepetido{indice, 1});
+    return indice;
 }
 
 ::Celula& CPlanilha::Preparar(int linha, int coluna)

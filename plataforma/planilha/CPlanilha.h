@@ -94,6 +94,13 @@ private:
     TabelaCelulas m_celulas;
     std::vector<std::string> m_textos; // texts written in this session
     std::vector<std::uint32_t> m_textosLivres;
+    // A long text written into many cells (the text every item of a list repeats) is held once: its index and the
+    // number of cells holding it, by its content (views into m_textos, whose long buffers stay put).
+    struct TextoRepetido {
+        std::uint32_t indice;
+        std::uint32_t celulas;
+    };
+    std::unordered_map<std::string_view, TextoRepetido> m_textosLongos;
     TextosCompartilhados m_compartilhados;
     std::unordered_map<std::uint64_t, std::string> m_formulas; // by cell key, as the file stores them
     ExtrasPlanilha m_extras;

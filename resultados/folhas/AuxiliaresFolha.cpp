@@ -8,6 +8,15 @@
 
 namespace folha {
 
+QString TextosItens::operator()(const TextoPartilhado& texto)
+{
+    const std::wstring* buffer = texto.Armazenamento();
+    if (!buffer) return {};
+    const auto [posicao, novo] = m_convertidos.try_emplace(buffer);
+    if (novo) posicao->second = QString::fromStdWString(*buffer);
+    return posicao->second;
+}
+
 namespace {
 
 // The headers of the stage-shares sheet are single lines.

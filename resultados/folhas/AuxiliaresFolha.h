@@ -10,6 +10,7 @@
 #include <Eigen/Dense>
 
 #include <string_view>
+#include <unordered_map>
 
 namespace folha {
 
@@ -19,6 +20,17 @@ inline QString Utf8(std::string_view texto)
 {
     return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
 }
+
+// The texts of list items as a sheet shows them. A text items share (one buffer in the snapshot) becomes one QString
+// that every cell holding it shares, so a long text every product repeats costs the sheet one copy, not one a row.
+// The records must outlive the converter: it remembers their buffers.
+class TextosItens {
+public:
+    QString operator()(const TextoPartilhado& texto);
+
+private:
+    std::unordered_map<const std::wstring*, QString> m_convertidos;
+};
 
 inline constexpr int kMaxEtapas = 10;
 

@@ -67,6 +67,7 @@ int EscreverBlocoOrcamento(FolhaResultado& folha, int r, int s, const EtapaInsta
     EscreverNumero(folha, {10, r, 10, r + 1}, cub, kCabecalho2, kReaisPorMetro);
     EscreverCabecalhosItens(folha, r + 2, "Fator Área Equivalente", "Área Equivalente");
 
+    folha::TextosItens textos;
     SomasItens cubs;
     int linha = r + 4;
     for (std::size_t i = 0; i < etapa.ItensCUB.size(); ++i, ++linha) {
@@ -76,7 +77,7 @@ int EscreverBlocoOrcamento(FolhaResultado& folha, int r, int s, const EtapaInsta
         const double semBdi = a * f * cub;
         const double comBdi = semBdi * (1.0 + item.bdi);
         Escrever(folha, linha, 1, static_cast<int>(i) + 1, kCabecalhoBranco);
-        Escrever(folha, linha, 2, QString::fromStdWString(item.descricao), kRotulo);
+        Escrever(folha, linha, 2, textos(item.descricao), kRotulo);
         const std::pair<int, double> valores[] = {{3, a}, {4, cub}, {6, f}, {7, a * f}, {8, semBdi}, {10, comBdi}};
         for (const auto& [coluna, valor] : valores) EscreverNumero(folha, linha, coluna, valor, kValorQuebra);
         Escrever(folha, linha, 5, SimNao(item.noCoeficiente), kSimNao);
@@ -101,7 +102,7 @@ int EscreverBlocoOrcamento(FolhaResultado& folha, int r, int s, const EtapaInsta
         const double semBdi = item.percentualCUB * cubs.semBdi + item.unitario * a + item.valorAbsoluto;
         const double comBdi = semBdi * (1.0 + item.bdi);
         Escrever(folha, linha, 1, static_cast<int>(j) + 1, kCabecalhoBranco);
-        Escrever(folha, linha, 2, QString::fromStdWString(item.descricao), kRotulo);
+        Escrever(folha, linha, 2, textos(item.descricao), kRotulo);
         const std::pair<int, double> valores[] = {
             {3, a}, {4, item.unitario}, {7, item.valorAbsoluto}, {8, semBdi}, {10, comBdi}};
         for (const auto& [coluna, valor] : valores) EscreverNumero(folha, linha, coluna, valor, kValorQuebra);

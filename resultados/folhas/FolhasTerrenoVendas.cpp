@@ -135,14 +135,15 @@ void MontarPlanilhaVgv(FolhaResultado& folha, const IFonteResultados& fonte)
         const auto* lista = produtos(s);
         const int escolha = lista ? dados[static_cast<std::size_t>(s)].PrecoVendas : -1;
         const int qtd = lista ? static_cast<int>(lista->size()) : 0;
+        folha::TextosItens textos;
         for (int j = 0; j < qtd; ++j) {
             const CProdutoRecord& p = (*lista)[static_cast<std::size_t>(j)];
             const int linha = cabecalho + 2 + j;
             auto unica = [linha](int coluna) { return IntervaloFolha{coluna, linha, coluna, linha}; };
             Celula(folha, unica(1), j + 1, AlinharCentro, false, true);
-            Celula(folha, unica(2), QString::fromStdWString(p.tipo), AlinharEsquerda, false, true);
-            Celula(folha, unica(3), QString::fromStdWString(p.subTipo), AlinharEsquerda, false, true);
-            Celula(folha, unica(4), QString::fromStdWString(p.tipologia), AlinharEsquerda, false, true);
+            Celula(folha, unica(2), textos(p.tipo), AlinharEsquerda, false, true);
+            Celula(folha, unica(3), textos(p.subTipo), AlinharEsquerda, false, true);
+            Celula(folha, unica(4), textos(p.tipologia), AlinharEsquerda, false, true);
             Celula(folha, unica(5), p.quantidade, AlinharCentro, false, true);
             Celula(folha, unica(6), p.area, AlinharCentro, false, true);
             const double valores[] = {p.valorMinimo, p.valorMedio, p.valorMaximo, p.valorArbitrado};

@@ -157,6 +157,40 @@ TEST(InstantaneoModelo, ContemOQueOsLeitoresDaoParaCadaEtapaEEmprestimo)
     EXPECT_EQ(comTextos.Etapas[0].Insumos[0].unidade, L"t");
 }
 
+// A long text items repeat, in any order and in any of their text columns, is held once by the snapshot: each item
+// points at the same characters instead of a copy of its own.
+TEST(InstantaneoModelo, TextoQueOsItensRepetemFicaUmaVez)
+{
+    ModeloNovo m(1);
+    CModeloEmpImob& mod = *m.modelo;
+    const std::wstring contrato(32767, L'§');
+    const std::wstring outro = L"Cláusula " + std::wstring(5000, L'x');
+    constexpr int kItens = 6;
+    mod.GravarQtdProdutos(0, kItens);
+    for (int i = 1; i <= kItens; ++i) {
+        CProdutoRecord p;
+        p.tipo = i % 2 ? contrato : outro; // alternating: the last text read is never the one wanted
+        p.subTipo = contrato;
+        p.tipologia = L"T" + std::to_wstring(i);
+        mod.GravarProduto(i, 0, p, 2, 0);
+    }
+    InstantaneoModelo inst;
+    ASSERT_EQ(mod.LerInstantaneo(inst, true), 1);
+    const std::vector<CProdutoRecord>& produtos = inst.Etapas[0].Produtos;
+    ASSERT_EQ(produtos.size(), std::size_t{kItens});
+    const auto caracteres = [](const auto& texto) { return static_cast<const std::wstring&>(texto).data(); };
+    for (std::size_t i = 0; i < produtos.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(static_cast<const std::wstring&>(produtos[i].tipo), i % 2 ? outro : contrato);
+        EXPECT_EQ(static_cast<const std::wstring&>(produtos[i].subTipo), contrato);
+        EXPECT_EQ(caracteres(produtos[i].tipo), caracteres(produtos[i % 2].tipo));
+        EXPECT_EQ(caracteres(produtos[i].subTipo), caracteres(produtos[0].subTipo));
+    }
+    // A copy of the snapshot, as a Monte Carlo worker takes, shares them too.
+    const InstantaneoModelo copia = inst;
+    EXPECT_EQ(caracteres(copia.Etapas[0].Produtos[4].subTipo), caracteres(produtos[0].subTipo));
+}
+
 TEST(InstantaneoModelo, SemEtapasValidasNaoLe)
 {
     ModeloNovo m(2);
