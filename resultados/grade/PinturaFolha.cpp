@@ -8,41 +8,77 @@
 #include <QPalette>
 
 #include <algorithm>
-#include <climits>
+#include <map>
+#include <tuple>
 
 QColor CorDe(CorRgb rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
+
+namespace {
+
+// A line cannot show more characters than this at `largura` pixels (a glyph is at least about a pixel wide): the
+// rest of a long line or text is never measured, only cut off with the ellipsis.
+qsizetype CaracteresVisiveis(int largura) { return 4 * qsizetype(largura) + 64; }
+
+// `linha` cut to `largura` with an ending ellipsis; `cortada` says text follows it that must be marked as left out
+// even when the line itself fits.
+QString Elidir(const QString& linha, const QFontMetrics& metricas, int largura, bool cortada)
+{
+    QString curta = metricas.elidedText(linha, Qt::ElideRight, largura);
+    if (cortada && curta == linha) curta = metricas.elidedText(linha + QChar(0x2026), Qt::ElideRight, largura);
+    return curta;
+}
+
+} // namespace
 
 QStringList LinhasTexto(const QString& texto, const QFontMetrics& metricas, int largura, int maxLinhas, bool quebra)
 {
     largura = std::max(1, largura);
     maxLinhas = std::max(1, maxLinhas);
+    const qsizetype limite = CaracteresVisiveis(largura);
     if (!quebra) {
-        QString linha = texto;
+        QString linha = texto.left(limite);
         linha.replace(QLatin1Char('\n'), QLatin1Char(' '));
-        return {metricas.elidedText(linha, Qt::ElideRight, largura)};
+        return {Elidir(linha, metricas, largura, texto.size() > limite)};
     }
+    // Words are taken one at a time and the work stops at the last line that can show: a text as long as a cell
+    // holds costs what its visible lines cost, not a layout of all of it.
     QStringList linhas;
-    for (const QString& paragrafo : texto.split(QLatin1Char('\n'))) {
-        QString atual;
-        for (const QString& palavra : paragrafo.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            const QString junta = atual.isEmpty() ? palavra : atual + QLatin1Char(' ') + palavra;
-            if (atual.isEmpty() || metricas.horizontalAdvance(junta) <= largura) {
-                atual = junta;
-            } else {
-                linhas << atual;
-                atual = palavra;
-            }
+    QString atual;
+    const qsizetype n = texto.size();
+    qsizetype i = 0;
+    qsizetype sobra = -1; // where the text left over begins, if any
+    while (sobra < 0) {
+        if (i == n || texto[i] == QLatin1Char('\n')) {
+            // End of a paragraph: its last line is complete.
+            linhas << atual;
+            atual.clear();
+            if (i == n) break;
+            ++i;
+            if (int(linhas.size()) == maxLinhas) sobra = i;
+            continue;
         }
-        linhas << atual;
+        if (texto[i] == QLatin1Char(' ')) {
+            ++i;
+            continue;
+        }
+        qsizetype fim = i;
+        while (fim < n && texto[fim] != QLatin1Char(' ') && texto[fim] != QLatin1Char('\n')) ++fim;
+        const QString palavra = texto.mid(i, std::min(fim - i, limite));
+        const QString junta = atual.isEmpty() ? palavra : atual + QLatin1Char(' ') + palavra;
+        if (atual.isEmpty() || metricas.horizontalAdvance(junta) <= largura) {
+            atual = junta;
+        } else {
+            linhas << atual;
+            atual = palavra;
+            // The word that would open the next line is the first of what is left over.
+            if (int(linhas.size()) == maxLinhas) sobra = i;
+        }
+        i = fim;
     }
-    if (linhas.size() > maxLinhas) {
+    if (sobra >= 0) {
         // What does not fit goes on the last line that does, to be cut there with its ellipsis.
-        QString resto = linhas.mid(maxLinhas - 1).join(QLatin1Char(' '));
-        linhas = linhas.mid(0, maxLinhas - 1);
-        const QString marca(QChar(0x2026));
-        QString cortada = metricas.elidedText(resto, Qt::ElideRight, largura);
-        if (cortada == resto) cortada = metricas.elidedText(resto + marca, Qt::ElideRight, largura);
-        linhas << cortada;
+        const QString resto = linhas.back() + QLatin1Char(' ') + texto.mid(sobra, limite).simplified();
+        linhas.back() = Elidir(resto.left(limite), metricas, largura, true);
         return linhas;
     }
     for (QString& linha : linhas) linha = metricas.elidedText(linha, Qt::ElideRight, largura);
@@ -61,18 +97,53 @@ int FolgaVertical(int margem) { return 2 * (margem * 2 / 3) + 2; }
 
 } // namespace
 
+namespace {
+
+// The lines a wrapped text needs at a width, up to the row limit. Cells that repeat one text hold one shared
+// buffer (a sheet of products of one kind): it is measured once per width and weight, not once per row.
+class LinhasMedidas {
+public:
+    LinhasMedidas(const QFont& fonte) : m_normal(fonte), m_forte(Negrito(fonte)) {}
+
+    const QFontMetrics& Metricas(bool negrito) const { return negrito ? m_forte : m_normal; }
+
+    int Linhas(const QString& texto, int largura, bool negrito)
+    {
+        const auto chave = std::make_tuple(texto.constData(), texto.size(), largura, negrito);
+        const auto [posicao, novo] = m_medidas.try_emplace(chave, 0);
+        if (novo) posicao->second = int(LinhasTexto(texto, Metricas(negrito), largura, kMaxLinhasAltura, true).size());
+        return posicao->second;
+    }
+
+private:
+    static QFont Negrito(QFont fonte)
+    {
+        fonte.setBold(true);
+        return fonte;
+    }
+
+    QFontMetrics m_normal, m_forte;
+    std::map<std::tuple<const QChar*, qsizetype, int, bool>, int> m_medidas;
+};
+
+} // namespace
+
 std::vector<int> AlturasLinhas(const FolhaResultado& folha, const std::vector<int>& larguras, const QFont& fonte,
                                int alturaBase, int margem)
 {
     std::vector<int> alturas(static_cast<std::size_t>(folha.QtdLinhas()), std::max(1, alturaBase));
-    QFont negrito = fonte;
-    negrito.setBold(true);
-    const QFontMetrics normal(fonte), forte(negrito);
+    LinhasMedidas medidas(fonte);
     const auto largura = [&larguras, &folha](int esquerda, int direita) {
         int soma = 0;
         for (int c = esquerda; c <= direita; ++c)
             soma += c < int(larguras.size()) ? larguras[std::size_t(c)] : folha.LarguraColuna(c);
         return soma;
+    };
+    const auto precisa = [&](const CelulaFolha& celula, const QString& texto, const IntervaloFolha& faixa) {
+        const bool negrito = folha.EstiloDeIndice(celula.estilo).negrito;
+        const int linhas =
+            medidas.Linhas(texto, largura(faixa.colunaEsquerda, faixa.colunaDireita) - 2 * margem, negrito);
+        return linhas * medidas.Metricas(negrito).lineSpacing() + FolgaVertical(margem);
     };
     // Cells of one row first, then merged ranges over what those rows came to.
     std::vector<IntervaloFolha> mescladas;
@@ -91,24 +162,15 @@ std::vector<int> AlturasLinhas(const FolhaResultado& folha, const std::vector<in
                 mescladas.push_back(faixa);
                 continue;
             }
-            const QFontMetrics& m = folha.EstiloDeIndice(celula->estilo).negrito ? forte : normal;
-            const int linhas =
-                LinhasTexto(*texto, m, largura(faixa.colunaEsquerda, faixa.colunaDireita) - 2 * margem, INT_MAX, true)
-                    .size();
-            const int precisa = linhas * m.lineSpacing() + FolgaVertical(margem);
             int& altura = alturas[std::size_t(l)];
-            altura = std::max(altura, precisa);
+            altura = std::max(altura, precisa(*celula, *texto, faixa));
         }
     for (const IntervaloFolha& f : mescladas) {
         const CelulaFolha* celula = folha.Celula(f.linhaTopo, f.colunaEsquerda);
-        const QFontMetrics& m = folha.EstiloDeIndice(celula->estilo).negrito ? forte : normal;
-        const int linhas = LinhasTexto(std::get<QString>(celula->valor), m,
-                                       largura(f.colunaEsquerda, f.colunaDireita) - 2 * margem, INT_MAX, true)
-                               .size();
-        const int precisa = linhas * m.lineSpacing() + FolgaVertical(margem);
+        const int necessaria = precisa(*celula, std::get<QString>(celula->valor), f);
         int tem = 0;
         for (int l = f.linhaTopo; l <= f.linhaBase; ++l) tem += alturas[std::size_t(l)];
-        if (precisa > tem) alturas[std::size_t(f.linhaBase)] += precisa - tem;
+        if (necessaria > tem) alturas[std::size_t(f.linhaBase)] += necessaria - tem;
     }
     return alturas;
 }

@@ -29,8 +29,12 @@ QColor CorDe(CorRgb rgb);
 // end in an ellipsis: what is shown is always the beginning of the text, never its end without its start.
 QStringList LinhasTexto(const QString& texto, const QFontMetrics& metricas, int largura, int maxLinhas, bool quebra);
 
-// Heights (pixels) of the sheet's rows at the given column widths so that each wrapped text shows whole: every row
-// at least `alturaBase`, and the last row of a wrapped text's cell (or merged range) taller when its rows are short.
+// The most lines of a wrapped text a row grows to; a longer text shows its beginning and ends in an ellipsis.
+inline constexpr int kMaxLinhasAltura = 20;
+
+// Heights (pixels) of the sheet's rows at the given column widths so that each wrapped text shows whole, up to
+// kMaxLinhasAltura lines: every row at least `alturaBase`, and the last row of a wrapped text's cell (or merged
+// range) taller when its rows are short.
 std::vector<int> AlturasLinhas(const FolhaResultado& folha, const std::vector<int>& larguras, const QFont& fonte,
                                int alturaBase, int margem);
 

@@ -1,0 +1,120 @@
+// A text as long as a cell holds, repeated by every product: the sheet keeps one copy of it, a row grows to a
+// bounded number of lines, and the lines a cell shows end in an ellipsis where the text goes on.
+
+#include "AuxiliaresTesteFolha.h"
+#include "FonteFixa.h"
+#include "exemplos/ExemploResidencial.h"
+#include "resultados/ConstrutoresFolha.h"
+#include "resultados/ConvencoesFolha.h"
+#include "resultados/folhas/FolhasTerrenoVendas.h"
+#include "resultados/grade/PinturaFolha.h"
+
+#include <QFontMetrics>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::wstring Contrato(std::size_t caracteres)
+{
+    std::wstring texto;
+    while (texto.size() < caracteres) texto += L"Cláusula: o comprador declara conhecer a convenção do condomínio. ";
+    texto.resize(caracteres);
+    return texto;
+}
+
+// Stage 1 of the sales-value sheet with `n` products that are copies of one product of kind `tipo`.
+FonteFixa FonteProdutos(const std::wstring& tipo, int n)
+{
+    FonteFixa fonte;
+    fonte.etapas = 1;
+    fonte.entradas.Etapas.resize(1);
+    CProdutoRecord produto = exemplo::Produto(L"2 dormitórios", 1, 50, 1, 2, 3, 0);
+    produto.tipo = tipo;
+    fonte.entradas.Etapas[0].Produtos.assign(static_cast<std::size_t>(n), produto);
+    return fonte;
+}
+
+} // namespace
+
+TEST(TextosLongosFolha, ProdutosQueRepetemUmTextoDividemUmaCopia)
+{
+    const std::wstring contrato = Contrato(32767);
+    const FonteFixa fonte = FonteProdutos(contrato, 50);
+    FolhaResultado f;
+    MontarFolha(3, f, fonte);
+    const int primeira = kLinhaPrimeiraEtapaVgv + 8;
+    ASSERT_EQ(Texto(f, primeira, 2), QString::fromStdWString(contrato));
+    for (int j = 1; j < 50; ++j) {
+        SCOPED_TRACE(j);
+        ASSERT_EQ(Texto(f, primeira + j, 2).size(), qsizetype(contrato.size()));
+        EXPECT_EQ(Texto(f, primeira + j, 2).constData(), Texto(f, primeira, 2).constData());
+    }
+}
+
+TEST(TextosLongosFolha, AlturaDaLinhaTemLimite)
+{
+    const FonteFixa fonte = FonteProdutos(Contrato(32767), 3);
+    FolhaResultado f;
+    MontarFolha(3, f, fonte);
+    QFont fonteGrade;
+    fonteGrade.setPointSizeF(9);
+    const QFontMetrics metricas(fonteGrade);
+    const int margem = 3;
+    const std::vector<int> alturas = AlturasLinhas(f, {}, fonteGrade, 20, margem);
+    const int primeira = kLinhaPrimeiraEtapaVgv + 8;
+    const int limite = kMaxLinhasAltura * metricas.lineSpacing() + 2 * margem + 2;
+    for (int j = 0; j < 3; ++j) {
+        SCOPED_TRACE(j);
+        EXPECT_GT(alturas[std::size_t(primeira + j)], 5 * metricas.lineSpacing()); // it did grow for the text
+        EXPECT_LE(alturas[std::size_t(primeira + j)], limite);
+    }
+    // Short texts keep the few lines they need.
+    const FonteFixa curta = FonteProdutos(L"Residencial", 1);
+    FolhaResultado g;
+    MontarFolha(3, g, curta);
+    EXPECT_LE(AlturasLinhas(g, {}, fonteGrade, 20, margem)[std::size_t(primeira)],
+              3 * metricas.lineSpacing() + 2 * margem + 2);
+}
+
+TEST(TextosLongosFolha, LinhasMostradasTerminamEmReticenciasQuandoOTextoContinua)
+{
+    QFont fonte;
+    fonte.setPointSizeF(9);
+    const QFontMetrics metricas(fonte);
+    const QString reticencias(QChar(0x2026));
+    const QString contrato = QString::fromStdWString(Contrato(32767));
+    struct Caso {
+        const char* nome;
+        QString texto;
+        int maxLinhas;
+        bool quebra;
+        QStringList esperadas; // empty: only the shape is checked
+        bool cortado;
+    };
+    const Caso casos[] = {
+        {"cabe numa linha", QStringLiteral("Residencial"), 3, true, {QStringLiteral("Residencial")}, false},
+        {"parágrafos", QStringLiteral("a b\nc"), 3, true, {QStringLiteral("a b"), QStringLiteral("c")}, false},
+        {"parágrafos além do limite", QStringLiteral("a\nb\nc"), 2, true,
+         {QStringLiteral("a"), QStringLiteral("b c")}, true},
+        {"texto enorme quebrado", contrato, 4, true, {}, true},
+        {"texto enorme numa linha", contrato, 4, false, {}, true},
+        {"palavra enorme", QString(20000, QLatin1Char('x')), 2, true, {}, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QStringList linhas = LinhasTexto(c.texto, metricas, 200, c.maxLinhas, c.quebra);
+        ASSERT_FALSE(linhas.isEmpty());
+        EXPECT_LE(linhas.size(), c.quebra ? c.maxLinhas : 1);
+        for (const QString& l : linhas) EXPECT_LE(metricas.horizontalAdvance(l), 200) << l.toStdString();
+        EXPECT_EQ(linhas.back().endsWith(reticencias), c.cortado) << linhas.back().toStdString();
+        if (!c.esperadas.isEmpty() && !c.cortado) {
+            EXPECT_EQ(linhas, c.esperadas);
+        }
+        if (c.cortado && !c.esperadas.isEmpty()) {
+            EXPECT_EQ(linhas.mid(0, linhas.size() - 1), c.esperadas.mid(0, c.esperadas.size() - 1));
+            EXPECT_TRUE(linhas.back().startsWith(c.esperadas.back().left(1)));
+        }
+        // What shows is the beginning of the text.
+        EXPECT_TRUE(c.texto.startsWith(linhas.front().left(3))) << linhas.front().toStdString();
+    }
+}
