@@ -12,6 +12,8 @@
 #include <QPrinter>
 #include <QVBoxLayout>
 
+#include <new>
+
 CResultadosView::CResultadosView(quadro::Document& documento, int tipoResultado, CriadorFonte criarFonte,
                                  QWidget* parent)
     : quadro::View(documento, parent), m_nTipoResultado(tipoResultado), m_criarFonte(std::move(criarFonte)),
@@ -45,19 +47,35 @@ void CResultadosView::onInitialUpdate()
     if (m_bMontada) return;
     m_bMontada = true;
     auto folha = std::make_unique<FolhaResultado>();
+    const auto avisar = [this](const char* mensagem) {
+        if (quadro::Document* d = document())
+            d->application().services().messages->show(QString::fromUtf8(mensagem),
+                                                       quadro::IMessageService::Icon::Warning);
+    };
+    bool semMemoria = false;
     try {
         std::unique_ptr<IFonteResultados> fonte = m_criarFonte ? m_criarFonte() : nullptr;
         if (fonte && m_construtor)
             m_construtor(*folha, *fonte);
         else if (fonte)
             MontarFolha(m_nTipoResultado, *folha, *fonte);
+    } catch (const std::bad_alloc&) {
+        semMemoria = true;
     } catch (const std::exception&) {
         // What was built stays; the model was only read.
-        if (quadro::Document* d = document())
-            d->application().services().messages->show(QString::fromUtf8(kMsgFalhaMontagem),
-                                                       quadro::IMessageService::Icon::Warning);
+        avisar(kMsgFalhaMontagem);
     }
-    m_pGrade->DefinirFolha(std::move(folha));
+    if (!semMemoria) {
+        try {
+            m_pGrade->DefinirFolha(std::move(folha));
+            return;
+        } catch (const std::bad_alloc&) {
+        }
+    }
+    // Out of memory: what was built goes, to give the memory back, and the grid stays empty. The study was only read.
+    folha.reset();
+    m_pGrade->DefinirFolha(std::make_unique<FolhaResultado>());
+    avisar(kMsgSemMemoria);
 }
 
 void CResultadosView::onUpdate(quadro::View*, int)

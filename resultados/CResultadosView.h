@@ -26,6 +26,9 @@ public:
     static constexpr const char* kMsgFalhaMontagem =
         "Não foi possível montar a planilha de resultados: o modelo ou a planilha do Montivel não pôde ser lido. "
         "A planilha mostra o que foi montado até o erro.";
+    static constexpr const char* kMsgSemMemoria =
+        "Não foi possível montar a planilha de resultados: memória insuficiente. O estudo continua aberto, sem "
+        "alterações.";
 
     CResultadosView(quadro::Document& documento, int tipoResultado, CriadorFonte criarFonte, QWidget* parent = nullptr);
     ~CResultadosView() override;

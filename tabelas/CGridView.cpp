@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include <exception>
+#include <new>
 
 namespace tabelas {
 
@@ -172,6 +173,9 @@ void CGridView::CarregarTabela(int etapa)
     ResultadoCarga r;
     try {
         r = m_modeloGrade.Alterar([&] { return m_tabela.Carregar(*m_ambiente.modelo, etapa); });
+    } catch (const std::bad_alloc&) {
+        mensagens.show(Texto(textos::kSemMemoriaCarregar));
+        return;
     } catch (const std::exception&) {
         mensagens.show(Texto(kMsgFalhaModelo));
         return;
@@ -289,6 +293,9 @@ bool CGridView::OnFileSave()
     CTabelaLista::Gravacao g = CTabelaLista::Gravacao::Recusada;
     try {
         g = m_tabela.Gravar(*m_ambiente.modelo);
+    } catch (const std::bad_alloc&) {
+        mensagens.show(Texto(textos::kSemMemoriaGravar));
+        return false;
     } catch (const std::exception&) {
         mensagens.show(Texto(kMsgFalhaModelo));
         return false;

@@ -40,7 +40,12 @@ namespace {
 // A source whose present values cannot be read: the demonstration sheet fails at its second chart.
 class FonteQueFalha : public FonteFixa {
 public:
-    const Eigen::VectorXd& VPL() const override { throw std::runtime_error("sem valores presentes"); }
+    const Eigen::VectorXd& VPL() const override
+    {
+        if (semMemoria) throw std::bad_alloc();
+        throw std::runtime_error("sem valores presentes");
+    }
+    bool semMemoria = false;
 };
 
 struct Janela {
@@ -223,6 +228,30 @@ TEST(VistaResultados, ImpressaoEmPdf)
     EXPECT_GE(texto.count(QLatin1Char('\f')), 2);
     EXPECT_TRUE(j.vista->runCommand(quadro::ids::FilePrintPreview));
     EXPECT_EQ(j.impressao.previews(), 1);
+}
+
+// Out of memory while the sheet is built, in the source or in a builder: the message says so (it does not blame
+// the file), nothing half-built is kept and the grid stays usable.
+TEST(VistaResultados, SemMemoriaDizMemoriaInsuficiente)
+{
+    const std::function<std::unique_ptr<IFonteResultados>()> fontes[] = {
+        []() -> std::unique_ptr<IFonteResultados> { throw std::bad_alloc(); },
+        [] {
+            auto f = std::make_unique<FonteQueFalha>();
+            f->fluxo = FonteFixa::FluxoExemplo(3);
+            f->semMemoria = true;
+            return std::unique_ptr<IFonteResultados>(std::move(f));
+        },
+    };
+    for (const auto& fonte : fontes) {
+        Janela j(fonte);
+        ASSERT_EQ(j.mensagens.messages().size(), 1);
+        EXPECT_TRUE(j.mensagens.messages()[0].contains(QStringLiteral("memória insuficiente")))
+            << j.mensagens.messages()[0].toStdString();
+        EXPECT_FALSE(j.mensagens.messages()[0].contains(QStringLiteral("não pôde ser lido")));
+        EXPECT_EQ(j.Folha().QtdLinhas(), 0);
+        EXPECT_FALSE(j.vista->grab().isNull());
+    }
 }
 
 // A source that fails while the sheet is built: a message, what was built stays, the program goes on.
