@@ -1,0 +1,228 @@
+// Studies that are hostile but legal: ten stages of 999 products each (9,990 items), every product of one kind
+// whose name is a legal text at the cell's cap (32,767 characters), or a name that is a formula at the formula cap
+// (8,192 characters). Cases: the 16 result sheets built and shown in their grids (row heights and a first paint at
+// 1366 x 768, all 16 kept open as the program keeps its windows), the Excel report exported, and the table editor
+// opened on every stage of the formula study.
+//
+// Each case runs once as a Google Benchmark (one iteration is the whole command), then once more in a process of
+// its own for its peak memory; the table at the end gives both. The study files are written once, before any
+// case, by the parent.
+
+#include "MedidaProcesso.h"
+#include "exemplos/ExemploResidencial.h"
+#include "modelo/CModeloEmpImob.h"
+#include "relatorio/PedidoExportacao.h"
+#include "resultados/CFonteResultadosModelo.h"
+#include "resultados/ConstrutoresFolha.h"
+#include "resultados/grade/CMergeGridCtrl.h"
+#include "tabelas/CTabelaLista.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr int kEtapas = 10;
+constexpr int kProdutos = 999;
+
+std::filesystem::path Pasta()
+{
+    static const std::filesystem::path pasta = [] {
+        std::string molde = (std::filesystem::temp_directory_path() / "montivel_bench_textos_XXXXXX").string();
+        return std::filesystem::path(mkdtemp(molde.data()));
+    }();
+    return pasta;
+}
+
+std::string Arquivo(const char* nome) { return (Pasta() / nome).string(); }
+
+// A clause of a contract repeated up to `caracteres` characters, accents and all.
+std::wstring TextoJuridico(std::size_t caracteres)
+{
+    const std::wstring clausula =
+        L"Cláusula décima: o promitente comprador declara conhecer a convenção de condomínio, o memorial de "
+        L"incorporação e as especificações técnicas da unidade autônoma, obrigando-se por si e seus sucessores. ";
+    std::wstring texto;
+    while (texto.size() < caracteres) texto += clausula;
+    texto.resize(caracteres);
+    return texto;
+}
+
+// A formula at the formula cap that joins the legal text to the product's other columns: ="..." & C1 & "...".
+std::wstring FormulaLonga(std::size_t caracteres)
+{
+    const std::wstring ligacao = L"\"&C1&\"";
+    std::wstring formula = L"=\"" + TextoJuridico(caracteres / 2) + ligacao;
+    formula += TextoJuridico(caracteres - formula.size() - 1) + L"\"";
+    return formula;
+}
+
+// Ten stages of 999 products of one kind named `tipo`, with their sales, works and a feasibility header.
+void GerarEstudo(IMotorPlanilha& motor, const std::string& caminho, const std::wstring& tipo)
+{
+    exemplo::InteracaoSilenciosa interacao;
+    CModeloEmpImob m(motor, interacao, caminho, "bench");
+    p_Propriedades p = m.Propriedades();
+    p.QtdEtapas = kEtapas;
+    p.TipoEstudo = 2;
+    p.DataEstudo = 45292;
+    p.TextosAlterados = 1;
+    p.CabecalhoAlterado = 1;
+    m.DefinirPropriedades(std::move(p));
+    if (!m.NovoModelo()) std::abort();
+    for (int s = 0; s < kEtapas; ++s) {
+        p_VendasEtapaRelatorio v{};
+        v.Inicio = s, v.Prazo = 48;
+        m.GravarVendasEtapa(s, v);
+        p_Obras o{};
+        o.InicioObra = s, o.PrazoObra = 36, o.DistribuicaoObra = 1, o.InflexaoObra = 50, o.FormaObra = 2.5;
+        m.GravarObras(s, o);
+        m.GravarQtdProdutos(s, kProdutos);
+        for (int i = 1; i <= kProdutos; ++i) {
+            CProdutoRecord produto;
+            produto.tipo = tipo;
+            produto.subTipo = L"Apartamento";
+            produto.tipologia = L"Tipo " + std::to_wstring(i % 7);
+            produto.quantidade = 4, produto.area = 70 + i % 30, produto.valorMedio = 6500;
+            m.GravarProduto(i, s, produto, 2, 0);
+        }
+    }
+    if (!m.FecharPlanilha()) std::abort();
+}
+
+struct Estudo {
+    std::unique_ptr<IMotorPlanilha> motor{Start()};
+    exemplo::InteracaoSilenciosa interacao;
+    // A copy of the study: closing a model writes its file back.
+    std::string caminho;
+    std::unique_ptr<CModeloEmpImob> modelo;
+
+    explicit Estudo(const std::string& origem) : caminho(origem + ".aberto.mvlx")
+    {
+        std::filesystem::copy_file(origem, caminho, std::filesystem::copy_options::overwrite_existing);
+        modelo = std::make_unique<CModeloEmpImob>(*motor, interacao, caminho, "bench");
+        if (!modelo->AbrirModelo() || !modelo->LerPropriedades()) std::abort();
+    }
+    ~Estudo()
+    {
+        modelo.reset();
+        std::filesystem::remove(caminho);
+    }
+};
+
+// The 16 result sheets, each from its own source as the results window builds it, shown in a grid of 1366 x 768
+// (row heights, first paint); all of them stay open.
+void MostrarFolhas(const std::string& arquivo)
+{
+    Estudo estudo(arquivo);
+    std::vector<std::unique_ptr<CMergeGridCtrl>> grades;
+    for (int tipo = 1; tipo <= 16; ++tipo) {
+        auto folha = std::make_unique<FolhaResultado>();
+        {
+            CFonteResultadosModelo fonte(*estudo.modelo);
+            MontarFolha(tipo, *folha, fonte);
+        }
+        auto grade = std::make_unique<CMergeGridCtrl>();
+        grade->resize(1366, 768);
+        grade->DefinirFolha(std::move(folha));
+        benchmark::DoNotOptimize(grade->grab());
+        grades.push_back(std::move(grade));
+    }
+}
+
+void Exportar(const std::string& arquivo)
+{
+    Estudo estudo(arquivo);
+    const std::string saida = arquivo + ".relatorio.xlsx";
+    PedidoExportacao pedido(*estudo.motor, MONTIVEL_FORM_DIR);
+    if (pedido.Exportar(*estudo.modelo, 2, saida, 2) != 0) std::abort();
+    std::filesystem::remove(saida);
+}
+
+// The products table of every stage, as the table editor opens it.
+void AbrirTabelas(const std::string& arquivo)
+{
+    Estudo estudo(arquivo);
+    std::vector<std::unique_ptr<tabelas::CTabelaLista>> tabelas;
+    for (int s = 0; s < kEtapas; ++s) {
+        tabelas.push_back(std::make_unique<tabelas::CTabelaLista>(tabelas::Produtos, 2));
+        tabelas.back()->Carregar(*estudo.modelo, s);
+    }
+}
+
+struct Caso {
+    const char* nome;
+    const char* arquivo;
+    void (*executar)(const std::string&);
+};
+
+const std::vector<Caso>& Casos()
+{
+    static const std::vector<Caso> casos = {
+        {"folhas_texto_32767", "texto.mvlx", &MostrarFolhas},
+        {"exportar_texto_32767", "texto.mvlx", &Exportar},
+        {"tabelas_formula_8192", "formula.mvlx", &AbrirTabelas},
+    };
+    return casos;
+}
+
+void GerarEstudos()
+{
+    std::unique_ptr<IMotorPlanilha> motor(Start());
+    GerarEstudo(*motor, Arquivo("texto.mvlx"), TextoJuridico(32767));
+    GerarEstudo(*motor, Arquivo("formula.mvlx"), FormulaLonga(8192));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // One case, once, for its peak memory: the parent reads it when this process ends.
+    if (argc == 4 && std::string_view(argv[1]) == "--caso") {
+        for (const Caso& c : Casos()) {
+            if (c.nome != std::string_view(argv[2])) continue;
+            const auto inicio = std::chrono::steady_clock::now();
+            c.executar(argv[3]);
+            const std::chrono::duration<double> tempo = std::chrono::steady_clock::now() - inicio;
+            std::printf("%.3f %ld\n", tempo.count(), bench::PicoProprio());
+        }
+        return 0;
+    }
+
+    GerarEstudos();
+    for (const Caso& c : Casos())
+        benchmark::RegisterBenchmark((std::string("BM_") + c.nome).c_str(),
+                                     [&c](benchmark::State& estado) {
+                                         for (auto _ : estado) c.executar(Arquivo(c.arquivo));
+                                     })
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Iterations(1);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    std::printf("\nCada caso num processo próprio (tempo e pico de memória residente)\n");
+    std::printf("%-24s %10s %12s\n", "caso", "tempo (s)", "pico (MB)");
+    for (const Caso& c : Casos()) {
+        const bench::Medida m = bench::Executar({bench::ProprioExecutavel(), "--caso", c.nome, Arquivo(c.arquivo)});
+        if (m.ok)
+            std::printf("%-24s %10.3f %12.1f\n", c.nome, m.segundos, m.megabytes);
+        else
+            std::printf("%-24s %10s\n", c.nome, "falhou");
+    }
+    std::filesystem::remove_all(Pasta());
+    return 0;
+}
