@@ -22,7 +22,8 @@ std::string TextoLongo(char marca)
 
 std::string_view Guardado(const CPlanilha& planilha, int linha, int coluna)
 {
-    const Celula* celula = planilha.Celulas().Procurar(static_cast<std::uint32_t>(linha), static_cast<std::uint32_t>(coluna));
+    const Celula* celula =
+        planilha.Celulas().Procurar(static_cast<std::uint32_t>(linha), static_cast<std::uint32_t>(coluna));
     return celula ? planilha.TextoDe(*celula) : std::string_view();
 }
 
@@ -54,7 +55,11 @@ TEST(TextosRepetidos, CadaCelulaContinuaComSeuTexto)
         {"limpa", [](CPlanilha& p) { p.Limpar(1, 1); }, 3, false},
         {"outro texto longo", [&](CPlanilha& p) { p.GravarTexto(1, 1, outro); }, 3, false},
         {"linhas inseridas com cópia", [](CPlanilha& p) { p.InserirLinhas(1, 2); }, 5, true},
-        {"bloco copiado por cima", [](CPlanilha& p) { p.CopiarBloco({3, 1, 3, 1}, 1, 1); }, 3, true},
+        {"bloco copiado por cima",
+         [](CPlanilha& p) {
+             p.CopiarBloco({3, 1, 3, 1}, 1, 1);
+         },
+         3, true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
