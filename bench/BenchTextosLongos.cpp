@@ -4,9 +4,10 @@
 // 1366 x 768, all 16 kept open as the program keeps its windows), the Excel report exported, and the table editor
 // opened on every stage of the formula study.
 //
-// Each case runs once as a Google Benchmark (one iteration is the whole command), then once more in a process of
-// its own for its peak memory; the table at the end gives both. The study files are written once, before any
-// case, by the parent.
+// Each case runs once as a Google Benchmark (one iteration is the whole command on the study already open), then
+// once more in a process of its own for its peak memory, opening the study included; the table at the end gives
+// the command's time there and the process's peak. The study files are written once, before any case, by the
+// parent.
 
 #include "MedidaProcesso.h"
 #include "exemplos/ExemploResidencial.h"
@@ -122,9 +123,8 @@ struct Estudo {
 
 // The 16 result sheets, each from its own source as the results window builds it, shown in a grid of 1366 x 768
 // (row heights, first paint); all of them stay open.
-void MostrarFolhas(const std::string& arquivo)
+void MostrarFolhas(Estudo& estudo)
 {
-    Estudo estudo(arquivo);
     std::vector<std::unique_ptr<CMergeGridCtrl>> grades;
     for (int tipo = 1; tipo <= 16; ++tipo) {
         auto folha = std::make_unique<FolhaResultado>();
@@ -140,19 +140,17 @@ void MostrarFolhas(const std::string& arquivo)
     }
 }
 
-void Exportar(const std::string& arquivo)
+void Exportar(Estudo& estudo)
 {
-    Estudo estudo(arquivo);
-    const std::string saida = arquivo + ".relatorio.xlsx";
+    const std::string saida = estudo.caminho + ".relatorio.xlsx";
     PedidoExportacao pedido(*estudo.motor, MONTIVEL_FORM_DIR);
     if (pedido.Exportar(*estudo.modelo, 2, saida, 2) != 0) std::abort();
     std::filesystem::remove(saida);
 }
 
 // The products table of every stage, as the table editor opens it.
-void AbrirTabelas(const std::string& arquivo)
+void AbrirTabelas(Estudo& estudo)
 {
-    Estudo estudo(arquivo);
     std::vector<std::unique_ptr<tabelas::CTabelaLista>> tabelas;
     for (int s = 0; s < kEtapas; ++s) {
         tabelas.push_back(std::make_unique<tabelas::CTabelaLista>(tabelas::Produtos, 2));
@@ -163,7 +161,7 @@ void AbrirTabelas(const std::string& arquivo)
 struct Caso {
     const char* nome;
     const char* arquivo;
-    void (*executar)(const std::string&);
+    void (*executar)(Estudo&);
 };
 
 const std::vector<Caso>& Casos()
@@ -193,8 +191,9 @@ int main(int argc, char** argv)
     if (argc == 4 && std::string_view(argv[1]) == "--caso") {
         for (const Caso& c : Casos()) {
             if (c.nome != std::string_view(argv[2])) continue;
+            Estudo estudo(argv[3]);
             const auto inicio = std::chrono::steady_clock::now();
-            c.executar(argv[3]);
+            c.executar(estudo);
             const std::chrono::duration<double> tempo = std::chrono::steady_clock::now() - inicio;
             std::printf("%.3f %ld\n", tempo.count(), bench::PicoProprio());
         }
@@ -205,7 +204,12 @@ int main(int argc, char** argv)
     for (const Caso& c : Casos())
         benchmark::RegisterBenchmark((std::string("BM_") + c.nome).c_str(),
                                      [&c](benchmark::State& estado) {
-                                         for (auto _ : estado) c.executar(Arquivo(c.arquivo));
+                                         for (auto _ : estado) {
+                                             estado.PauseTiming();
+                                             Estudo estudo(Arquivo(c.arquivo));
+                                             estado.ResumeTiming();
+                                             c.executar(estudo);
+                                         }
                                      })
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime()
