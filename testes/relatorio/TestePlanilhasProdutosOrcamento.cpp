@@ -106,7 +106,7 @@ TEST(PlanilhaProdutos, EveryStageBlockAndProductRowLandsWhereTheTablesAboveLeave
                 const int r = b + 8 + i;
                 const CProdutoRecord pr = Produto(static_cast<int>(s), i);
                 EXPECT_EQ(p.Numero(Ref("C", r)), i);
-                EXPECT_EQ(p.Texto(Ref("D", r)), LargoParaUtf8(pr.tipo));
+                EXPECT_EQ(p.Texto(Ref("D", r)), LargoParaUtf8(pr.tipo.Texto()));
                 EXPECT_EQ(p.Texto(Ref("E", r)), "Padrão");
                 EXPECT_EQ(p.Vazia(Ref("F", r)), pr.tipologia.empty());
                 EXPECT_EQ(p.Numero(Ref("G", r)), pr.quantidade);
@@ -208,7 +208,7 @@ TEST(PlanilhaOrcamento, CubAndOutsideRowsOfEveryStageLandAfterTheRowsInsertedAbo
                 const CItemCUBRecord it = ItemCUB(i, i % 2);
                 const double custo = it.fatorAreaEquivalente * it.areaConstruida * d.cub[s];
                 EXPECT_EQ(p.Numero(Ref("C", r)), i);
-                EXPECT_EQ(p.Texto(Ref("D", r)), LargoParaUtf8(it.descricao));
+                EXPECT_EQ(p.Texto(Ref("D", r)), LargoParaUtf8(it.descricao.Texto()));
                 EXPECT_EQ(p.Numero(Ref("F", r)), d.cub[s]);
                 EXPECT_EQ(p.Texto(Ref("G", r)), i % 2 ? "Sim" : "Não");
                 EXPECT_DOUBLE_EQ(p.Numero(Ref("I", r)), it.fatorAreaEquivalente * it.areaConstruida);
@@ -225,7 +225,7 @@ TEST(PlanilhaOrcamento, CubAndOutsideRowsOfEveryStageLandAfterTheRowsInsertedAbo
                 const CItemForaCUBRecord it = ItemFora(q, 1);
                 const double custo = it.percentualCUB * subtotal + it.areaConstruida * it.unitario + it.valorAbsoluto;
                 EXPECT_EQ(p.Numero(Ref("C", r)), q);
-                EXPECT_EQ(p.Texto(Ref("D", r)), LargoParaUtf8(it.descricao));
+                EXPECT_EQ(p.Texto(Ref("D", r)), LargoParaUtf8(it.descricao.Texto()));
                 EXPECT_DOUBLE_EQ(p.Numero(Ref("J", r)), custo);
                 EXPECT_DOUBLE_EQ(p.Numero(Ref("L", r)), 1.2 * custo);
                 areaCoeficiente += it.areaConstruida;
