@@ -134,16 +134,20 @@ MatrixXd CFontesInstantaneo::SerieDespesas(const MatrixXd* permutas, int liquido
     return m_Construtor.CalcularDespesas(permutas, liquido, &m_TotaisDespesas, cenario, &impostos, &prontas);
 }
 
+p_Viabilidade CFontesInstantaneo::ComPermutasEtapas(const p_Viabilidade& viab, MatrixXd& permutas) const
+{
+    permutas.resize(0, 0);
+    if (viab.PermutaPresente != 0) permutas = m_Construtor.CalcularPermutas(viab, -1);
+    p_Viabilidade v = viab;
+    AplicarPermutaEtapas(v, permutas.size() ? &permutas : nullptr, m_Construtor.QtdEtapas());
+    return v;
+}
+
 SeriesFluxoCaixa CFontesInstantaneo::SeriesDoFluxo(double valorTerreno, const p_Viabilidade* viab)
 {
-    // As a feasibility run makes them: the swap matrix of the record as given, the stage shares applied to a copy.
     std::optional<p_Viabilidade> proposto;
     MatrixXd permutas;
-    if (viab != nullptr) {
-        proposto = *viab;
-        if (viab->PermutaPresente != 0) permutas = m_Construtor.CalcularPermutas(*viab, -1);
-        AplicarPermutaEtapas(*proposto, permutas.size() ? &permutas : nullptr, m_Construtor.QtdEtapas());
-    }
+    if (viab != nullptr) proposto = ComPermutasEtapas(*viab, permutas);
     const MatrixXd* doFluxo = proposto && proposto->PermutaPresente != 0 && permutas.size() ? &permutas : nullptr;
     const int liquidoPermutas = viab != nullptr ? 1 : 0;
 

@@ -54,6 +54,9 @@ public:
     Eigen::MatrixXd SerieDespesas(const Eigen::MatrixXd* permutas, int liquidoPermutas, int cenario,
                                   const p_Impostos& impostos) override;
 
+    // `viab` as a feasibility run prepares it: the stages' land-swap shares and the money part of the land worked out
+    // from the record's swap matrix, which goes to `permutas` (empty when the record swaps nothing).
+    p_Viabilidade ComPermutasEtapas(const p_Viabilidade& viab, Eigen::MatrixXd& permutas) const;
     // The land, receipts, works schedule and expense series the cash flow of `viab` adds up (none for an involutive
     // study, whose land is worth `valorTerreno`), built as its run builds them: net of the swap matrix `viab` makes,
     // the land at the stages' land-swap shares, the expenses after the land series that sets the run's land-fee

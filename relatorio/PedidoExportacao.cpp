@@ -162,8 +162,7 @@ DadosPreparados PedidoExportacao::PrepararDados(int tipoEstudo)
             m_execucao->ObterParametrosViabilidade(&v);
             v.Indice = 1.0;
         }
-        if (v.PermutaPresente != 0) d.permutas = Series().CalcularPermutas(v, -1);
-        AplicarPermutaEtapas(v, d.permutas.size() ? &d.permutas : nullptr, etapas);
+        v = m_fontes->ComPermutasEtapas(v, d.permutas);
     }
 
     for (int s = 0; s < etapas; ++s) {

@@ -35,12 +35,15 @@ Eigen::MatrixXd CFonteResultadosModelo::Serie(SerieResultado serie) const
     const bool deduzirCorretagem = m.CorretagemInclusa == 0;
     const bool involutivo = m.TipoEstudo == 1;
     // Feasibility studies take the land and the swaps from the stored result, or from the inputs at a sales / cost
-    // ratio of 1 before any calculation (a ratio of 0 would price every cost-based swap at nothing).
+    // ratio of 1 before any calculation (a ratio of 0 would price every cost-based swap at nothing); the money part of
+    // the land as the run works it out, which the inputs alone do not give.
     p_Viabilidade viabilidade = m_Viabilidade.Parametros;
     if (!m_Viabilidade.Presente) {
         viabilidade = m_pFontes->ParametrosViabilidade(m.ValorInvolutivoTerreno);
         viabilidade.Indice = 1.0;
     }
+    Eigen::MatrixXd permutas;
+    viabilidade = m_pFontes->ComPermutasEtapas(viabilidade, permutas);
     const p_Viabilidade* viab = involutivo ? nullptr : &viabilidade;
     // An involutive study before its first calculation has no land value yet.
     const double valorTerreno = involutivo && m_Involutivo.Presente ? m_Involutivo.ValorTerreno : 0.0;
@@ -58,7 +61,8 @@ Eigen::MatrixXd CFonteResultadosModelo::Serie(SerieResultado serie) const
     case SerieResultado::CustoObrasEtapas: return c.CalcularCustoObrasEtapas(nullptr, false, -1);
     case SerieResultado::PagamentosTerreno: return c.CalcularPagamentosTerreno(valorTerreno, viab, -1, nullptr);
     case SerieResultado::FinanciamentoTerreno: return m_pFontes->TabelaFinanciamentoTerreno(viab);
-    case SerieResultado::Permutas: return c.CalcularPermutas(viabilidade, -1);
+    case SerieResultado::Permutas:
+        return permutas.size() ? permutas : Eigen::MatrixXd(c.CalcularPermutas(viabilidade, -1));
     case SerieResultado::Despesas: return seriesDoFluxo().despesas;
     case SerieResultado::FinanciamentoProducao: return m_pFontes->TabelasFinanciamentoProducao();
     case SerieResultado::Emprestimos: return m_pFontes->TabelasEmprestimos();

@@ -132,3 +132,35 @@ TEST_F(FonteModelo, ReceiptsScheduleAndExpensesSheetsAreTheCashFlowsColumns)
         }
     }
 }
+
+// Before the first "Calcular" the land sheet pays the money part of the land the calculation will pay, month by
+// month: all of it when the land is bought in money, what the stages do not swap otherwise (a swap priced at cost
+// is worth the same at any sales / cost ratio).
+TEST_F(FonteModelo, LandSheetBeforeAnyCalculationPaysWhatTheCashFlowPays)
+{
+    const struct {
+        const char* nome;
+        std::function<void(CModeloEmpImob&)> permuta;
+    } casos[] = {{"land in money", [](CModeloEmpImob&) {}},
+                 {"land swap priced at cost", [](CModeloEmpImob& modelo) { ComPermutaDeAreaACusto(modelo); }}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        auto m = Exemplo(c.permuta);
+        ASSERT_EQ(m->Viabilidade().Presente, 0);
+        const FolhaResultado terreno = Montar(1, CFonteResultadosModelo(*m));
+        CalcularViabilidade(*m);
+        const Eigen::MatrixXd fluxo = m->FluxoCaixa();
+        const double escala = fluxo.col(FcPagamentoTerreno).sum();
+        ASSERT_GT(escala, 1e6);
+        double total = 0.0;
+        int k = 0;
+        for (; k + 7 < terreno.QtdLinhas() && std::holds_alternative<int>(terreno.Valor(7 + k, 2)); ++k) {
+            const double v = ValorMensal(terreno, 7 + k, 3);
+            ASSERT_LT(k, fluxo.rows());
+            EXPECT_NEAR(v, fluxo(k, FcPagamentoTerreno), 1e-9 * escala) << "month " << k;
+            total += v;
+        }
+        ASSERT_GT(k, 0);
+        EXPECT_NEAR(total, escala, 1e-9 * escala);
+    }
+}
