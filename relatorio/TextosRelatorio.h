@@ -67,8 +67,9 @@ inline constexpr const char* kRegimeTributos[] = {
 inline constexpr const char* kFormaIssqn[] = {"No orçamento das Obras", "Fora do orçamento das Obras"};
 inline constexpr const char* kFormaIssqnOutra = " ";
 
-// Discount-rate methods as the discount-rate worksheet names them (0-7); any other code reads as the arbitrated
-// rate, the method the calculation falls back to.
+// Discount-rate methods as the discount-rate worksheet names them (0-7). Any other code is still named "Arbitrada",
+// as the worksheet always has, but its rate is not the arbitrated one: `TaxaUtilizada` gives 0 for a method it
+// does not know, and that 0 is what the worksheet's rate cell shows.
 inline constexpr const char* kMetodoTaxaRelatorio[] = {
     "Justificada", "Arbitrada", "TMA", "CAPM", "CAPM/WACC", "TDAR", "CAPM/TDAR", "TDI",
 };
