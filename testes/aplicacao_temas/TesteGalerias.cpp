@@ -4,9 +4,12 @@
 #include "plataforma/kit/fita/RibbonGaleriaDesfazer.h"
 #include "plataforma/kit/fita/RibbonGaleriaItens.h"
 #include "plataforma/kit/fita/RibbonGaleriaPainel.h"
+#include "plataforma/kit/fita/RibbonStyle.h"
+#include "testes/comum/JanelasAbertas.h"
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
@@ -193,6 +196,30 @@ TEST(Galerias, FontesPreenchidasNaPrimeiraAbertura)
     EXPECT_FALSE(menu.isVisible());
 }
 
+// A panel put into a list with its command shows only inside that list: the command's state never opens it as a
+// window of its own, and the font faces are still not read when the list is built.
+TEST(Galerias, PainelComComandoSoApareceDentroDaLista)
+{
+    RibbonGaleriaItens fontes(kit::kGaleriaFontes, {0, 26});
+    int preenchimentos = 0;
+    fontes.setDeferredFill([&preenchimentos](RibbonGaleriaItens& c) {
+        ++preenchimentos;
+        kit::AddFontFaceItems(c, {QStringLiteral("Arial")});
+    });
+    RibbonGaleriaItens desfazer(kit::kGaleriaDesfazer, {0, 21});
+    QAction comando;
+    QMenu lista;
+    QMenu listaDesfazer;
+    JanelasAbertas janelas;
+    kit::RibbonGaleriaPainel::addToMenu(&lista, fontes, &comando, 220, 300);
+    kit::RibbonGaleriaDesfazer::addToMenu(&listaDesfazer, desfazer, &comando, QStringLiteral("Desfazer"));
+    comando.setEnabled(false);
+    comando.setEnabled(true);
+    QApplication::processEvents();
+    EXPECT_TRUE(janelas.classes.isEmpty()) << janelas.classes.join(QStringLiteral(", ")).toStdString();
+    EXPECT_EQ(preenchimentos, 0);
+}
+
 TEST(Galerias, DesenhoDasAmostras)
 {
     kit::RibbonGalerias g;
@@ -226,6 +253,36 @@ TEST(Galerias, DesenhoDasAmostras)
     QTest::mouseClick(&painel, Qt::LeftButton, {}, painel.itemRect(62).center());
     EXPECT_EQ(escolhido, 62);
     EXPECT_EQ(g.cores.itens()[escolhido].legenda, QStringLiteral("Dark Red"));
+}
+
+// A header row lies on the tab row's band and takes the tab row's text colour, so it reads on a coloured band.
+TEST(Galerias, CabecalhoNaCorDoTextoDasAbas)
+{
+    const kit::RibbonPalette antes = kit::RibbonStyle::palette();
+    kit::RibbonPalette laranja = antes;
+    laranja.tabRow = QColor(183, 71, 42);
+    laranja.tabText = QColor(255, 255, 255);
+    laranja.text = QColor(38, 43, 51);
+    kit::RibbonStyle::setPalette(laranja);
+    RibbonGaleriaItens c(kit::kGaleriaCores, {17, 17});
+    c.add(RibbonGaleriaItem::rotulo(QStringLiteral("Theme Colors")));
+    kit::RibbonGaleriaPainel painel(c);
+    painel.setLargura(170);
+    painel.show();
+    QApplication::processEvents();
+    const QImage img = painel.grab().toImage();
+    kit::RibbonStyle::setPalette(antes);
+    const qreal dpr = img.devicePixelRatio();
+    const QRect r = painel.itemRect(0);
+    int claros = 0, escuros = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QColor px(img.pixel(qRound(x * dpr), qRound(y * dpr)));
+            claros += px == QColor(255, 255, 255);
+            escuros += px.lightness() < 80;
+        }
+    EXPECT_GT(claros, 20) << "the caption in the tabs' text colour";
+    EXPECT_EQ(escuros, 0) << "no dark text on the band";
 }
 
 TEST(Galerias, RotuloDoDesfazer)

@@ -19,10 +19,10 @@ RibbonGaleriaDesfazer* RibbonGaleriaDesfazer::addToMenu(QMenu* menu, RibbonGaler
                                                         const QString& rotuloInicial, QLabel** rotulo)
 {
     auto* galeria = new RibbonGaleriaDesfazer(colecao);
-    galeria->setCommandAction(comando);
     auto* acaoGaleria = new QWidgetAction(menu);
     acaoGaleria->setDefaultWidget(galeria);
     menu->addAction(acaoGaleria);
+    galeria->setCommandAction(comando); // inside the list first, or its state would show it as a window
     auto* texto = new QLabel(rotuloInicial);
     texto->setFixedWidth(120);
     texto->setFocusPolicy(Qt::NoFocus);

@@ -33,9 +33,10 @@ RibbonGaleriaPainel* RibbonGaleriaPainel::addToMenu(QMenu* menu, RibbonGaleriaIt
 {
     auto* painel = new RibbonGaleriaPainel(colecao);
     painel->setLargura(largura);
-    painel->setCommandAction(comando);
     auto* acao = new QWidgetAction(menu);
-    if (alturaMaxima > 0) {
+    // A filled collection that fits is shown whole, with no scroll bar; one still to be filled (the installed font
+    // faces) is taken to be long.
+    if (alturaMaxima > 0 && (!colecao.isFilled() || painel->sizeHint().height() > alturaMaxima)) {
         auto* rolagem = new QScrollArea;
         rolagem->setFrameShape(QFrame::NoFrame);
         rolagem->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -46,6 +47,9 @@ RibbonGaleriaPainel* RibbonGaleriaPainel::addToMenu(QMenu* menu, RibbonGaleriaIt
         acao->setDefaultWidget(painel);
     }
     menu->addAction(acao);
+    // Only now, inside the list: the command's state shows the panel, which without a parent would open as a
+    // window of its own (and, for a deferred collection, fill it at start-up).
+    painel->setCommandAction(comando);
     connect(painel, &RibbonGaleriaPainel::itemChosen, menu, [menu] { menu->close(); });
     return painel;
 }
@@ -204,7 +208,9 @@ void RibbonGaleriaPainel::paintEvent(QPaintEvent*)
             QFont f = font();
             f.setBold(true);
             p.setFont(f);
-            p.setPen(RibbonStyle::text());
+            // On the tab row's band, in the tab row's own text colour: the body's text is unreadable on a coloured
+            // or dark band.
+            p.setPen(RibbonStyle::palette().tabText);
             p.drawText(r.adjusted(6, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft, i.legenda);
             p.setFont(font());
             break;

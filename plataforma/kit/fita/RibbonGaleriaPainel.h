@@ -46,7 +46,7 @@ public:
     QSize sizeHint() const override;
 
     // Puts a panel over `colecao` into a drop-down list, `largura` wide; a list taller than `alturaMaxima` (when
-    // given) scrolls. A deferred collection is filled the first time the list opens.
+    // given) scrolls, as does a deferred collection, which is filled the first time the list opens.
     static RibbonGaleriaPainel* addToMenu(QMenu* menu, RibbonGaleriaItens& colecao, QAction* comando, int largura,
                                           int alturaMaxima = 0);
 
