@@ -84,6 +84,7 @@ CMainFrame::CMainFrame(quadro::Application& app, QWidget* parent) : quadro::Main
     RegistrarComandos();
 
     m_backstage = std::make_unique<BackstageMontivel>(app, *m_registro);
+    CriarGalerias();
     if (!CriarRibbon()) return;
 
     m_atalhos = new kit::RibbonShortcutManager(this, *m_registro);
@@ -115,6 +116,13 @@ CMainFrame::~CMainFrame()
     delete m_dlgTema.release();
 }
 
+void CMainFrame::CriarGalerias()
+{
+    // Made even though no command of the font group has a handler (its controls stay disabled) and nothing adds to
+    // the undo list: the controls show the items as the ribbon lays them out.
+    m_galerias.criar();
+}
+
 bool CMainFrame::CriarRibbon()
 {
     if (!m_registro) return false;
@@ -122,6 +130,7 @@ bool CMainFrame::CriarRibbon()
     if (!m_pRibbonBar) {
         m_pRibbonBar = new kit::RibbonBar(*m_registro, this);
         m_pRibbonBar->setObjectName(QStringLiteral("fitaPrincipal"));
+        m_pRibbonBar->setGalleryItems(&m_galerias);
         setMenuWidget(m_pRibbonBar);
         connect(m_pRibbonBar, &kit::RibbonBar::applicationButtonClicked, this, [this] {
             if (m_menuClassico) MostrarMenuClassico();

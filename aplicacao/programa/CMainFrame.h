@@ -10,6 +10,7 @@
 #include "aplicacao/fita/ITemaJanela.h"
 #include "aplicacao/fita/Temas.h"
 #include "plataforma/kit/fita/RibbonDef.h"
+#include "plataforma/kit/fita/RibbonGaleriaItens.h"
 #include "plataforma/quadro/MainFrame.h"
 
 #include <QColor>
@@ -36,6 +37,10 @@ public:
     // False when the ribbon could not be built (the program then ends its start-up).
     bool Criada() const override { return m_bCriada; }
 
+    // The item collections of the font group's and the quick access bar's galleries, made once, before the
+    // ribbon, and kept for the frame's life: a rebuilt ribbon shows the same ones.
+    void CriarGalerias();
+    kit::RibbonGalerias& Galerias() { return m_galerias; }
     // Builds (again) the ribbon, the tab row's controls and the quick access bar; false when it cannot.
     bool CriarRibbon();
     // A new backstage view over the same pages, behind the application button.
@@ -91,6 +96,7 @@ private:
     void BackstageAberto();
     void BackstageFechado();
 
+    kit::RibbonGalerias m_galerias;
     std::unique_ptr<kit::RibbonDef> m_specPadrao;
     // The user's arrangement of the ribbon for this run (empty until the customise page first opens).
     CPersonalizacaoFita m_personalizacao;

@@ -177,8 +177,9 @@ TEST_F(Janela, ComandosDeCadaAbaNaOrdem)
     }
     // Every numbered control of every tab has its text, except those that have none of their own: the swap stage
     // combo (no screen tip), the font combos and the galleries, which show items, not a caption.
-    const std::set<CommandId> semTexto = {ID_COMBO_ETAPA_PERMUTA, ID_FONTE_NOME, ID_FONTE_TAMANHO, 779,
-                                          ID_GALERIA_CORES};
+    const std::set<CommandId> semTexto = {ID_COMBO_ETAPA_PERMUTA,  ID_FONTE_NOME, ID_FONTE_TAMANHO,
+                                          ID_GALERIA_FONTE_NOME,   779,           ID_GALERIA_CORES,
+                                          ID_GALERIA_FONTE_TAMANHO};
     for (const auto& aba : FitaMontivel::Fita().tabs)
         for (CommandId id : ControlesDaAba(aba)) {
             SCOPED_TRACE(id);

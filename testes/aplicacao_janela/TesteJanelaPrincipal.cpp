@@ -24,6 +24,10 @@
 #include "plataforma/kit/fita/RibbonActionRegistry.h"
 #include "plataforma/kit/fita/RibbonBar.h"
 #include "plataforma/kit/fita/RibbonButton.h"
+#include "plataforma/kit/fita/RibbonComboBox.h"
+#include "plataforma/kit/fita/RibbonGaleriaDesfazer.h"
+#include "plataforma/kit/fita/RibbonGaleriaItens.h"
+#include "plataforma/kit/fita/RibbonGaleriaPainel.h"
 #include "plataforma/kit/fita/RibbonShortcutManager.h"
 #include "plataforma/kit/fita/RibbonStyle.h"
 #include "plataforma/quadro/ChildFrame.h"
@@ -425,6 +429,73 @@ TEST_F(JanelaPrincipal, ReinicioDaFita)
     EXPECT_EQ(frame->Tema(), (ConfiguracaoTema{6, 2, 6, 3}));
 }
 
+// The font group's drop-downs, the two colour pop-ups and the quick access bar's undo list show the frame's own
+// collections, disabled as their commands are, and a ribbon rebuilt by a reset shows the same ones. The font faces
+// are read when their list first opens.
+TEST_F(JanelaPrincipal, ControlesDaFitaMostramAsGaleriasDaJanela)
+{
+    kit::RibbonGalerias& g = frame->Galerias();
+    auto verificar = [&] {
+        struct Combo {
+            CommandId id;
+            kit::RibbonGaleriaItens* colecao;
+            int largura;
+        };
+        for (const Combo& c : {Combo{ID_FONTE_NOME, &g.fontes, 290}, Combo{ID_FONTE_TAMANHO, &g.tamanhos, 42}}) {
+            SCOPED_TRACE(c.id);
+            auto* combo = qobject_cast<kit::RibbonComboBox*>(fita->comboBox(c.id));
+            ASSERT_NE(combo, nullptr);
+            EXPECT_EQ(combo->dropDownGallery(), c.colecao);
+            ASSERT_NE(combo->galleryPanel(), nullptr);
+            EXPECT_EQ(combo->galleryPanel()->sizeHint().width(), c.largura);
+            EXPECT_FALSE(combo->isEnabled());
+        }
+        struct Menu {
+            CommandId popup;
+            CommandId galeria;
+            kit::RibbonGaleriaItens* colecao;
+        };
+        for (const Menu& m : {Menu{ID_COR_REALCE, 779, &g.realce}, Menu{ID_COR_FONTE, ID_GALERIA_CORES, &g.cores}}) {
+            SCOPED_TRACE(m.galeria);
+            auto* botao = qobject_cast<QToolButton*>(fita->control(m.popup));
+            ASSERT_TRUE(botao && botao->menu());
+            auto* painel = qobject_cast<kit::RibbonGaleriaPainel*>(fita->control(m.galeria));
+            ASSERT_NE(painel, nullptr);
+            EXPECT_EQ(&painel->colecao(), m.colecao);
+            EXPECT_TRUE(botao->menu()->isAncestorOf(painel));
+            EXPECT_FALSE(botao->isEnabled());
+        }
+        auto* desfazer = qobject_cast<QToolButton*>(fita->quickAccessBar()->button(ids::EditUndo));
+        ASSERT_TRUE(desfazer && desfazer->menu());
+        auto* lista = desfazer->menu()->findChild<kit::RibbonGaleriaDesfazer*>();
+        ASSERT_NE(lista, nullptr);
+        EXPECT_EQ(&lista->colecao(), &g.desfazer);
+        EXPECT_EQ(lista->sizeHint().width(), 120);
+        auto* rotulo = desfazer->menu()->findChild<QLabel*>();
+        ASSERT_NE(rotulo, nullptr);
+        EXPECT_EQ(rotulo->text(), QStringLiteral("Desfazer")) << "the empty list leaves its label as it was";
+    };
+    verificar();
+    EXPECT_EQ(g.tamanhos.count(), 16);
+    EXPECT_EQ(g.cores.count(), 72);
+    EXPECT_EQ(g.realce.count(), 15);
+    EXPECT_EQ(g.desfazer.count(), 0);
+
+    EXPECT_FALSE(g.fontes.isFilled());
+    auto* fontes = qobject_cast<kit::RibbonComboBox*>(fita->comboBox(ID_FONTE_NOME));
+    ASSERT_NE(fontes, nullptr);
+    fontes->showPopup();
+    QApplication::processEvents();
+    EXPECT_TRUE(g.fontes.isFilled());
+    ASSERT_GE(g.fontes.count(), 2);
+    EXPECT_EQ(g.fontes.itens()[0].legenda, QStringLiteral("Recently Used Fonts"));
+    fontes->hidePopup();
+
+    frame->OnRibbonReset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    verificar();
+}
+
 // The backstage behind the application button: its column in order with "Exibir Notas" disabled; pinning a recent
 // file turns its menu's first item into "&Unpin"; the window cannot be made smaller than 500 x 400 while it shows.
 TEST_F(JanelaPrincipal, BackstageDaJanela)
@@ -674,4 +745,36 @@ TEST_F(JanelaPrincipal, CapturaImagens)
     fita->setCurrentTab(5);
     app->updatePass().runNow();
     salvar(QStringLiteral("janela_tema_escuro.png"));
+}
+
+// The Home tab at 1366 x 768 and the drop-downs of its font group and of the quick access bar's undo, opened by
+// hand (their commands have no handler, so a click would not open them), as PNGs for a look.
+TEST_F(JanelaPrincipal, CapturaGaleriasDaFita)
+{
+    const QString saida = QStringLiteral(JANELA_SAIDA);
+    frame->resize(1366, 768);
+    fita->setCurrentTab(0);
+    app->updatePass().runNow();
+    QApplication::processEvents();
+    EXPECT_TRUE(frame->grab().save(saida + QStringLiteral("/janela_galerias_1366.png")));
+    auto salvarMenu = [&](QMenu* menu, const QString& nome) {
+        ASSERT_NE(menu, nullptr) << nome.toStdString();
+        menu->popup(QPoint(0, 0));
+        QApplication::processEvents();
+        EXPECT_TRUE(menu->grab().save(saida + QLatin1Char('/') + nome)) << nome.toStdString();
+        menu->hide();
+    };
+    for (CommandId id : {ID_FONTE_NOME, ID_FONTE_TAMANHO}) {
+        auto* combo = qobject_cast<kit::RibbonComboBox*>(fita->comboBox(id));
+        ASSERT_NE(combo, nullptr);
+        salvarMenu(combo->galleryMenu(), QStringLiteral("janela_galeria_%1.png").arg(id));
+    }
+    for (CommandId id : {ID_COR_REALCE, ID_COR_FONTE}) {
+        auto* botao = qobject_cast<QToolButton*>(fita->control(id));
+        ASSERT_NE(botao, nullptr);
+        salvarMenu(botao->menu(), QStringLiteral("janela_galeria_%1.png").arg(id));
+    }
+    auto* desfazer = qobject_cast<QToolButton*>(fita->quickAccessBar()->button(ids::EditUndo));
+    ASSERT_NE(desfazer, nullptr);
+    salvarMenu(desfazer->menu(), QStringLiteral("janela_galeria_%1.png").arg(ids::EditUndo));
 }

@@ -12,6 +12,9 @@
 #include "plataforma/kit/fita/RibbonActionRegistry.h"
 #include "plataforma/kit/fita/RibbonBar.h"
 #include "plataforma/kit/fita/RibbonButton.h"
+#include "plataforma/kit/fita/RibbonGaleriaDesfazer.h"
+#include "plataforma/kit/fita/RibbonGaleriaItens.h"
+#include "plataforma/kit/fita/RibbonGaleriaPainel.h"
 #include "plataforma/kit/fita/RibbonGallery.h"
 #include "plataforma/kit/fita/RibbonGroup.h"
 #include "plataforma/kit/fita/RibbonKeyTips.h"
@@ -21,6 +24,7 @@
 #include "plataforma/kit/fita/RibbonTooltip.h"
 #include "plataforma/quadro/CommandRouter.h"
 #include "plataforma/quadro/UpdatePass.h"
+#include "testes/comum/JanelasAbertas.h"
 #include "testes/comum/RecordingMessageService.h"
 
 #include <gtest/gtest.h>
@@ -270,6 +274,50 @@ TEST_F(Fita, GaleriaEscolheERoteia)
     EXPECT_EQ(alvo.executados, std::vector<CommandId>{12028});
     galeria.choose(5); // out of range: nothing
     EXPECT_EQ(alvo.executados.size(), 1u);
+}
+
+// The galleries of a list show the ribbon's collection of their number (a label of the same number after one
+// follows its hot entry, as an undo list's does); a number with no collection gets an empty slot. None of them
+// opens as a window of its own while the list is built or when its command changes state.
+TEST_F(Fita, GaleriasDasListas)
+{
+    using C = kit::RibbonControlDef;
+    kit::RibbonGalerias galerias;
+    galerias.criar();
+    galerias.desfazer.add(kit::RibbonGaleriaItem::texto(QStringLiteral("Digitar")));
+    fita->setGalleryItems(&galerias);
+    constexpr CommandId semColecao = 12099;
+    QMenu realce;
+    QMenu desfazer;
+    QMenu vazia;
+    {
+        JanelasAbertas janelas;
+        fita->fillMenu(&realce, {C::gallery(kit::kGaleriaRealce, 150, 92)}, QStringLiteral("realce"));
+        fita->fillMenu(&desfazer, {C::gallery(kit::kGaleriaDesfazer, 120, 0), C::label(kit::kGaleriaDesfazer)},
+                       QStringLiteral("desfazer"));
+        fita->fillMenu(&vazia, {C::gallery(semColecao, 120, 80)}, QStringLiteral("vazia"));
+        alvo.tratados = {kit::kGaleriaRealce, kit::kGaleriaDesfazer, semColecao};
+        pass->runNow();
+        QApplication::processEvents();
+        EXPECT_TRUE(janelas.classes.isEmpty()) << janelas.classes.join(QStringLiteral(", ")).toStdString();
+    }
+    auto* painel = qobject_cast<kit::RibbonGaleriaPainel*>(fita->control(kit::kGaleriaRealce));
+    ASSERT_NE(painel, nullptr);
+    EXPECT_EQ(&painel->colecao(), &galerias.realce);
+    EXPECT_EQ(painel->parentWidget(), &realce) << "three rows of 30 fit in 92: no scroll bar";
+    EXPECT_EQ(painel->sizeHint(), QSize(150, 90));
+
+    auto* lista = qobject_cast<kit::RibbonGaleriaDesfazer*>(fita->control(kit::kGaleriaDesfazer));
+    ASSERT_NE(lista, nullptr);
+    EXPECT_EQ(&lista->colecao(), &galerias.desfazer);
+    auto* rotulo = desfazer.findChild<QLabel*>(QStringLiteral("desfazer_item_57643_rotulo"));
+    ASSERT_NE(rotulo, nullptr);
+    EXPECT_EQ(rotulo->text(), QStringLiteral("Desfazer"));
+    lista->setSelectedItem(0);
+    EXPECT_EQ(rotulo->text(), QStringLiteral("Undo 1 Actions"));
+
+    EXPECT_NE(qobject_cast<kit::RibbonGallery*>(fita->control(semColecao)), nullptr);
+    fita->setGalleryItems(nullptr);
 }
 
 // A pop-up marked always enabled opens with no handler on the route, while its items, unhandled, stay disabled.

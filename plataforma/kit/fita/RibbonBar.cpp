@@ -5,6 +5,9 @@
 #include "plataforma/kit/fita/RibbonActionRegistry.h"
 #include "plataforma/kit/fita/RibbonButton.h"
 #include "plataforma/kit/fita/RibbonComboBox.h"
+#include "plataforma/kit/fita/RibbonGaleriaDesfazer.h"
+#include "plataforma/kit/fita/RibbonGaleriaItens.h"
+#include "plataforma/kit/fita/RibbonGaleriaPainel.h"
 #include "plataforma/kit/fita/RibbonGallery.h"
 #include "plataforma/kit/fita/RibbonGroup.h"
 #include "plataforma/kit/fita/RibbonKeyTips.h"
@@ -498,9 +501,17 @@ QWidget* RibbonBar::buildControl(const RibbonControlDef& c, QWidget* parent, con
     }
     case RibbonControlKind::ComboBox: {
         auto* cb = new RibbonComboBox(parent);
+        cb->setObjectName(name);
         if (c.id != 0) cb->setCommandAction(m_registry.action(c.id, c.alwaysEnabled));
         cb->setEditable(c.editable);
         if (c.width > 0) cb->setFixedWidth(c.width);
+        for (const RibbonControlDef& g : c.items) {
+            RibbonGaleriaItens* colecao =
+                g.kind == RibbonControlKind::Gallery && m_galerias ? m_galerias->porId(g.id) : nullptr;
+            if (!colecao) continue;
+            cb->setDropDownGallery(*colecao, g.width > 0 ? g.width : c.width, g.height);
+            m_controls.emplace_back(g.id, cb->galleryPanel());
+        }
         attachTooltip(cb, c.id, legenda);
         ativar = [cb] {
             if (cb->isEnabled()) {
@@ -573,8 +584,31 @@ void RibbonBar::fillMenu(QMenu* menu, const std::vector<RibbonControlDef>& items
     RibbonStyle::followFont(menu);
     QActionGroup* radios = nullptr;
     int posicao = 0;
-    for (const RibbonControlDef& c : items) {
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        const RibbonControlDef& c = items[k];
         const QString nome = nomeControle(namePrefix + QStringLiteral("_item"), c.id, posicao++);
+        if (c.kind == RibbonControlKind::Gallery && m_galerias && m_galerias->porId(c.id)) {
+            RibbonGaleriaItens& colecao = *m_galerias->porId(c.id);
+            QAction* comando = m_registry.action(c.id, c.alwaysEnabled);
+            RibbonGaleriaPainel* painel = nullptr;
+            const bool comRotulo =
+                k + 1 < items.size() && items[k + 1].kind == RibbonControlKind::Label && items[k + 1].id == c.id;
+            if (comRotulo) {
+                const RibbonControlDef& r = items[++k];
+                QLabel* rotulo = nullptr;
+                painel = RibbonGaleriaDesfazer::addToMenu(
+                    menu, colecao, comando,
+                    StringTable::withoutAccessKey(r.text.isEmpty() ? m_registry.caption(r.id) : r.text), &rotulo);
+                rotulo->setObjectName(nome + QStringLiteral("_rotulo"));
+                ++posicao;
+                RibbonStyle::followFont(rotulo);
+            } else {
+                painel = RibbonGaleriaPainel::addToMenu(menu, colecao, comando, c.width > 0 ? c.width : 180, c.height);
+            }
+            painel->setObjectName(nome);
+            m_controls.emplace_back(c.id, painel);
+            continue;
+        }
         switch (c.kind) {
         case RibbonControlKind::Separator: menu->addSeparator(); break;
         case RibbonControlKind::Submenu:
@@ -601,10 +635,11 @@ void RibbonBar::fillMenu(QMenu* menu, const std::vector<RibbonControlDef>& items
             auto* g = new RibbonGallery;
             g->setObjectName(nome);
             g->setFixedSize(c.width > 0 ? c.width : 120, c.height > 0 ? c.height : 80);
-            if (c.id != 0) g->setCommandAction(m_registry.action(c.id, c.alwaysEnabled));
             connect(g, &RibbonGallery::itemChosen, menu, [menu] { menu->close(); });
             wa->setDefaultWidget(g);
             menu->addAction(wa);
+            // Inside the list first: the command's state shows the gallery, which would otherwise open as a window.
+            if (c.id != 0) g->setCommandAction(m_registry.action(c.id, c.alwaysEnabled));
             m_controls.emplace_back(c.id, g);
             break;
         }

@@ -35,6 +35,7 @@ namespace kit {
 class BackstageView;
 class BarraAcessoRapido;
 class RibbonActionRegistry;
+class RibbonGalerias;
 class RibbonGallery;
 class RibbonGroup;
 class RibbonKeyTips;
@@ -47,6 +48,11 @@ class RibbonBar : public QWidget {
 public:
     explicit RibbonBar(RibbonActionRegistry& registry, QWidget* parent = nullptr);
     ~RibbonBar() override;
+
+    // The item collections the galleries show, by number (kept by the caller, who outlives the ribbon): a gallery,
+    // or a combo box's drop-down gallery, numbered like one of them shows it. Set before build.
+    void setGalleryItems(RibbonGalerias* galerias) { m_galerias = galerias; }
+    RibbonGalerias* galleryItems() const { return m_galerias; }
 
     // Builds (or rebuilds, dropping every change made since) the ribbon from `spec`.
     void build(const RibbonDef& spec);
@@ -102,7 +108,8 @@ public:
     std::vector<KeyTipTarget> topKeyTips() const;
     std::vector<KeyTipTarget> tabKeyTips(int index) const;
 
-    // Fills `menu` with the list `items` (buttons, radio items, separators, submenus, labels, galleries).
+    // Fills `menu` with the list `items` (buttons, radio items, separators, submenus, labels, galleries). A gallery
+    // followed by a label of its own number is an undo list: the label says how many entries the hot one undoes.
     void fillMenu(QMenu* menu, const std::vector<RibbonControlDef>& items, const QString& namePrefix);
 
 signals:
@@ -155,6 +162,7 @@ private:
     RibbonTooltipManager* m_tooltips;
     RibbonKeyTips* m_keyTips;
     RibbonShortcutManager* m_shortcuts = nullptr;
+    RibbonGalerias* m_galerias = nullptr;
     QPointer<BackstageView> m_backstage;
     std::vector<TabEntry> m_tabs;
     // Guarded: a list's gallery goes with its menu when the quick access bar is reset.

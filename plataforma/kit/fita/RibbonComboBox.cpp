@@ -1,9 +1,11 @@
 #include "plataforma/kit/fita/RibbonComboBox.h"
 
 #include "plataforma/kit/fita/RibbonActionRegistry.h"
+#include "plataforma/kit/fita/RibbonGaleriaPainel.h"
 #include "plataforma/kit/fita/RibbonStyle.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
@@ -70,6 +72,37 @@ void RibbonComboBox::setCommandAction(QAction* action)
 {
     m_action = action;
     if (action) RibbonActionRegistry::followState(this, action);
+    if (m_painel) m_painel->setCommandAction(action);
+}
+
+void RibbonComboBox::setDropDownGallery(RibbonGaleriaItens& colecao, int largura, int alturaMaxima)
+{
+    delete m_menuGaleria;
+    m_colecao = &colecao;
+    m_menuGaleria = new QMenu(this);
+    m_menuGaleria->setObjectName(objectName() + QStringLiteral("_galeria"));
+    m_menuGaleria->setStyleSheet(RibbonStyle::menuStyleSheet());
+    m_painel = RibbonGaleriaPainel::addToMenu(m_menuGaleria, colecao, m_action, largura, alturaMaxima);
+    // The caption goes into the combo before the command runs: its handler reads the choice from the combo.
+    connect(m_painel, &RibbonGaleriaPainel::itemChosen, this, [this](int indice) {
+        if (m_colecao && indice >= 0 && indice < m_colecao->count())
+            setCurrentText(m_colecao->itens()[static_cast<std::size_t>(indice)].legenda);
+    });
+}
+
+void RibbonComboBox::showPopup()
+{
+    if (!m_menuGaleria) {
+        QComboBox::showPopup();
+        return;
+    }
+    m_menuGaleria->popup(mapToGlobal(QPoint(0, height())));
+}
+
+void RibbonComboBox::hidePopup()
+{
+    if (m_menuGaleria) m_menuGaleria->hide();
+    QComboBox::hidePopup();
 }
 
 } // namespace kit

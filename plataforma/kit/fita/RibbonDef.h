@@ -18,9 +18,9 @@ enum class RibbonControlKind {
     Button,      // runs its command
     SplitButton, // runs its command; its arrow opens `items`
     PopupButton, // opens `items`
-    ComboBox,    // a drop-down list; choosing an entry runs its command
+    ComboBox,    // a drop-down list; choosing an entry runs its command (a gallery in `items` is its drop-down)
     Label,       // text only
-    Gallery,     // a slot whose items the program supplies later
+    Gallery,     // a slot whose items the program supplies: the ribbon's collection of the same number, or later
     Separator,   // in lists only
     Submenu,     // in lists only: a captioned list of `items`
     RadioItem,   // in lists only: an item that shows the radio mark its update handler gives
@@ -45,7 +45,7 @@ struct RibbonControlDef {
     bool rightAligned = false;  // tab-row controls: pushed to the right end
     int width = 0;              // combo boxes and galleries, pixels at 96 dpi; 0: natural
     int height = 0;             // galleries, pixels at 96 dpi
-    std::vector<RibbonControlDef> items; // lists of split buttons, pop-ups and submenus
+    std::vector<RibbonControlDef> items; // lists of split buttons, pop-ups and submenus; a combo's gallery
 
     static RibbonControlDef button(CommandId id, RibbonControlSize size = RibbonControlSize::Large)
     {
@@ -154,6 +154,13 @@ struct RibbonControlDef {
     {
         RibbonControlDef s = *this;
         s.rightAligned = true;
+        return s;
+    }
+    // A combo box whose drop-down is a gallery (`width` x `height` pixels at 96 dpi, taller lists scroll).
+    RibbonControlDef withGalleryDropDown(CommandId galleryId, int width, int height) const
+    {
+        RibbonControlDef s = *this;
+        s.items = {gallery(galleryId, width, height)};
         return s;
     }
 };

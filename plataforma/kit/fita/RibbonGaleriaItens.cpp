@@ -230,4 +230,11 @@ void RibbonGalerias::criar()
     AddHighlightColorItems(realce);
 }
 
+RibbonGaleriaItens* RibbonGalerias::porId(int id)
+{
+    for (RibbonGaleriaItens* c : {&fontes, &tamanhos, &cores, &realce, &desfazer})
+        if (c->id() == id) return c;
+    return nullptr;
+}
+
 } // namespace kit

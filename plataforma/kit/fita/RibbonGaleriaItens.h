@@ -99,6 +99,8 @@ struct RibbonGalerias {
 
     // Fills every collection; the font faces wait for their first drop-down.
     void criar();
+    // The collection numbered `id`; null for a number none of them has.
+    RibbonGaleriaItens* porId(int id);
 };
 
 } // namespace kit
