@@ -320,6 +320,24 @@ TEST_F(Fita, GaleriasDasListas)
     fita->setGalleryItems(nullptr);
 }
 
+// A list built under one look and opened under another takes the colours in force: the look is applied after the
+// ribbon is built, and may change at any time.
+TEST_F(Fita, ListasSeguemAsCoresEmVigor)
+{
+    const kit::RibbonPalette antes = kit::RibbonStyle::palette();
+    QMenu lista;
+    fita->fillMenu(&lista, {kit::RibbonControlDef::button(57603)}, QStringLiteral("lista"));
+    kit::RibbonPalette escura = antes;
+    escura.panel = QColor(0x25, 0x25, 0x26);
+    escura.text = QColor(0xf1, 0xf1, 0xf1);
+    kit::RibbonStyle::setPalette(escura);
+    const QString folha = lista.styleSheet();
+    kit::RibbonStyle::setPalette(antes);
+    EXPECT_TRUE(folha.contains(QStringLiteral("#252526"))) << folha.toStdString();
+    EXPECT_TRUE(folha.contains(QStringLiteral("#f1f1f1"))) << folha.toStdString();
+    EXPECT_EQ(lista.styleSheet(), kit::RibbonStyle::menuStyleSheet()) << "and back";
+}
+
 // A pop-up marked always enabled opens with no handler on the route, while its items, unhandled, stay disabled.
 TEST_F(Fita, PopupSempreHabilitadoComItensDesabilitados)
 {

@@ -580,7 +580,7 @@ void RibbonBar::attachTooltip(QWidget* w, CommandId id, const QString& fallbackC
 
 void RibbonBar::fillMenu(QMenu* menu, const std::vector<RibbonControlDef>& items, const QString& namePrefix)
 {
-    menu->setStyleSheet(RibbonStyle::menuStyleSheet());
+    RibbonStyle::followMenuStyle(menu);
     RibbonStyle::followFont(menu);
     QActionGroup* radios = nullptr;
     int posicao = 0;

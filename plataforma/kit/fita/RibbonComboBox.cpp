@@ -81,7 +81,7 @@ void RibbonComboBox::setDropDownGallery(RibbonGaleriaItens& colecao, int largura
     m_colecao = &colecao;
     m_menuGaleria = new QMenu(this);
     m_menuGaleria->setObjectName(objectName() + QStringLiteral("_galeria"));
-    m_menuGaleria->setStyleSheet(RibbonStyle::menuStyleSheet());
+    RibbonStyle::followMenuStyle(m_menuGaleria);
     m_painel = RibbonGaleriaPainel::addToMenu(m_menuGaleria, colecao, m_action, largura, alturaMaxima);
     // The caption goes into the combo before the command runs: its handler reads the choice from the combo.
     connect(m_painel, &RibbonGaleriaPainel::itemChosen, this, [this](int indice) {

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QHash>
+#include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -27,7 +28,11 @@ RibbonPalette& PaletaAtual()
 
 const RibbonPalette& RibbonStyle::palette() { return PaletaAtual(); }
 
-void RibbonStyle::setPalette(const RibbonPalette& palette) { PaletaAtual() = palette; }
+void RibbonStyle::setPalette(const RibbonPalette& palette)
+{
+    PaletaAtual() = palette;
+    emit notifier()->paletteChanged();
+}
 
 namespace {
 QPixmap& ImagemAbas()
@@ -152,6 +157,16 @@ void RibbonStyle::followFont(QWidget* widget, const std::function<QFont()>& whic
     else
         seguidor = new SeguidorFonte(widget, which);
     seguidor->aplicar();
+}
+
+void RibbonStyle::followMenuStyle(QMenu* menu)
+{
+    menu->setStyleSheet(menuStyleSheet());
+    // One follower per list: a list filled again is not restyled twice per change.
+    if (menu->property("montivelSegueEstilo").toBool()) return;
+    menu->setProperty("montivelSegueEstilo", true);
+    QObject::connect(notifier(), &RibbonStyleNotifier::paletteChanged, menu,
+                     [menu] { menu->setStyleSheet(menuStyleSheet()); });
 }
 
 void RibbonStyle::paintButtonFrame(QPainter& p, const QRect& r, bool hovered, bool pressed, bool checked)

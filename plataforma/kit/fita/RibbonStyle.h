@@ -18,13 +18,16 @@ class QPainter;
 class QRect;
 class QWidget;
 
+class QMenu;
+
 namespace kit {
 
-// Tells the ribbon pieces that the ribbon's font has changed.
+// Tells the ribbon pieces that the ribbon's font or colours have changed.
 class RibbonStyleNotifier : public QObject {
     Q_OBJECT
 signals:
     void fontChanged();
+    void paletteChanged();
 };
 
 // The colours every ribbon piece paints with. The program may swap the whole set (its visual themes); pieces read
@@ -104,6 +107,9 @@ struct RibbonStyle {
     static RibbonStyleNotifier* notifier();
     // Sets `widget`'s font from `which` now and again whenever the ribbon's font changes.
     static void followFont(QWidget* widget, const std::function<QFont()>& which = &RibbonStyle::font);
+    // Gives a ribbon list the menu style sheet of the colours in force, and again whenever they change: a list
+    // built under one look is opened under another (the look applied after the ribbon is built, or changed later).
+    static void followMenuStyle(QMenu* menu);
 
     // Draws the hover / pressed / checked background of a flat control.
     static void paintButtonFrame(QPainter& p, const QRect& r, bool hovered, bool pressed, bool checked);
