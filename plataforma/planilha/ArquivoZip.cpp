@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <condition_variable>
+#include <cstdio>
 #include <cstring>
 #include <deque>
 #include <exception>
@@ -44,6 +45,16 @@ std::string TextoErroZip(int codigoZip, int codigoSistema)
     case ZIP_ER_WRONGPASSWD: return "arquivo zip protegido por senha";
     case ZIP_ER_MEMORY: return TextoErroSistema(ENOMEM);
     case ZIP_ER_NOENT: return "membro não encontrado";
+    case ZIP_ER_EXISTS: return "o membro já existe";
+    case ZIP_ER_ZIPCLOSED: return "o arquivo zip já foi fechado";
+    case ZIP_ER_CHANGED:
+    case ZIP_ER_DELETED: return "o membro foi alterado ou removido durante a leitura";
+    case ZIP_ER_INVAL: return "pedido inválido à biblioteca zip";
+    case ZIP_ER_RDONLY: return "o arquivo zip está aberto só para leitura";
+    case ZIP_ER_OPNOTSUPP: return "operação não suportada pelo arquivo";
+    case ZIP_ER_INUSE: return "o arquivo zip ainda está em uso";
+    case ZIP_ER_CANCELLED: return "operação cancelada";
+    case ZIP_ER_INTERNAL: return "falha inesperada na leitura do arquivo zip";
     case ZIP_ER_OPEN:
     case ZIP_ER_READ:
     case ZIP_ER_WRITE:
@@ -55,7 +66,8 @@ std::string TextoErroZip(int codigoZip, int codigoSistema)
     case ZIP_ER_REMOVE: return codigoSistema != 0 ? TextoErroSistema(codigoSistema) : "erro de leitura ou gravação";
     default: break;
     }
-    return "erro interno do zip " + std::to_string(codigoZip);
+    // Internal faults and codes of a newer library: the words first, the number only to tell them apart.
+    return "falha inesperada na leitura do arquivo zip (código " + std::to_string(codigoZip) + ")";
 }
 
 std::string TextoErroZip(const zip_error_t* erro)
@@ -65,27 +77,52 @@ std::string TextoErroZip(const zip_error_t* erro)
     return TextoErroZip(zip_error_code_zip(erro), sistema);
 }
 
-ArquivoZip ArquivoZip::DeArquivo(const std::string& caminho)
+ArquivoZip ArquivoZip::DeArquivo(const std::string& caminho) { return DeArquivo(caminho, {}); }
+
+ArquivoZip ArquivoZip::DeArquivo(const std::string& caminho, const std::function<void()>& depoisDeVerificar)
 {
-    // Check readability first so that a missing file and a foreign one give different statuses.
-    const int descritor = ::open(caminho.c_str(), O_RDONLY | O_CLOEXEC);
+    // The path is looked up once: what is checked and what is read is this one open file, whatever is renamed
+    // over the path meanwhile. Without O_NONBLOCK the open itself would wait for a writer if the path named a FIFO.
+    const int descritor = ::open(caminho.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descritor < 0) {
         const int erro = errno;
         throw ErroPlanilha(StatusPlanilha::ArquivoInacessivel, Interface,
                            "não foi possível abrir \"" + caminho + "\": " + TextoErroSistema(erro));
     }
     struct stat info;
-    const bool regular = ::fstat(descritor, &info) == 0 && S_ISREG(info.st_mode);
-    ::close(descritor);
-    if (!regular)
+    if (::fstat(descritor, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(descritor);
         throw ErroPlanilha(StatusPlanilha::ArquivoInacessivel, Interface, "\"" + caminho + "\" não é um arquivo comum");
+    }
+    ::fcntl(descritor, F_SETFL, ::fcntl(descritor, F_GETFL) & ~O_NONBLOCK);
+    if (depoisDeVerificar) depoisDeVerificar();
 
-    int erro = 0;
-    zip_t* zip = zip_open(caminho.c_str(), ZIP_RDONLY, &erro);
+    FILE* fluxo = ::fdopen(descritor, "rb");
+    if (!fluxo) {
+        const int erro = errno;
+        ::close(descritor);
+        throw ErroPlanilha(StatusPlanilha::ArquivoInacessivel, Interface,
+                           "não foi possível abrir \"" + caminho + "\": " + TextoErroSistema(erro));
+    }
+    zip_error_t erro;
+    zip_error_init(&erro);
+    // The source owns the stream from here: freeing it closes the file.
+    zip_source_t* fonte = zip_source_filep_create(fluxo, 0, -1, &erro);
+    if (!fonte) {
+        ::fclose(fluxo);
+        std::string texto = TextoErroZip(&erro);
+        zip_error_fini(&erro);
+        throw ErroPlanilha(StatusPlanilha::ArquivoInacessivel, Interface,
+                           "não foi possível abrir \"" + caminho + "\": " + texto);
+    }
+    zip_t* zip = zip_open_from_source(fonte, ZIP_RDONLY, &erro);
     if (!zip) {
-        const std::string texto = TextoErroZip(erro, 0);
+        zip_source_free(fonte);
+        std::string texto = TextoErroZip(&erro);
+        zip_error_fini(&erro);
         Invalido("\"" + caminho + "\" não é uma pasta de trabalho .xlsx (" + texto + ")");
     }
+    zip_error_fini(&erro);
     return ArquivoZip(zip);
 }
 

@@ -28,7 +28,11 @@ public:
     static constexpr std::size_t LimiteTotalPadrao = std::size_t{256} << 20;
 
     // Raises ArquivoInacessivel when the file cannot be opened, FormatoInvalido when it is not a zip.
+    // The path is looked up once; a FIFO, device or folder is refused at once, without waiting on it.
     static ArquivoZip DeArquivo(const std::string& caminho);
+    // The same, with depoisDeVerificar run once the file is open and checked and before a byte of it is read:
+    // where a test swaps the file under the path.
+    static ArquivoZip DeArquivo(const std::string& caminho, const std::function<void()>& depoisDeVerificar);
     // The bytes must outlive the object.
     static ArquivoZip DeMemoria(const void* dados, std::size_t tamanho);
 
