@@ -106,7 +106,7 @@ std::string CPastaTrabalho::GerarSaida() const
 void CPastaTrabalho::Fechar()
 {
     Verificar();
-    GravarArquivoSeguro(*m_sistema, m_saida, GerarSaida());
+    m_aviso = GravarArquivoSeguro(*m_sistema, m_saida, GerarSaida());
     m_fechada = true;
     for (const auto& planilha : m_planilhas) planilha->Invalidar();
 }
@@ -116,7 +116,7 @@ void CPastaTrabalho::GravarComo(const std::string& caminho)
     Verificar();
     if (caminho.empty() || caminho.find('\0') != std::string::npos)
         throw ErroPlanilha(StatusPlanilha::ArgumentoInvalido, Interface, "caminho de arquivo inválido");
-    GravarArquivoSeguro(*m_sistema, caminho, GerarSaida());
+    m_aviso = GravarArquivoSeguro(*m_sistema, caminho, GerarSaida());
     m_saida = caminho;
     m_contexto->alterada = false;
 }

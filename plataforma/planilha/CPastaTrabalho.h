@@ -38,6 +38,7 @@ public:
     void Fechar() override;
     void GravarComo(const std::string& caminho) override;
     bool Alterada() const override { return m_contexto->alterada; }
+    std::string AvisoGravacao() const override { return m_aviso; }
 
     int Configuracao() const { return m_configuracao; }
 
@@ -54,4 +55,5 @@ private:
     std::vector<std::shared_ptr<CPlanilha>> m_planilhas;
     int m_configuracao = 0;
     bool m_fechada = false;
+    std::string m_aviso;
 };

@@ -5,6 +5,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -42,6 +43,12 @@ std::string PastaDe(const std::string& caminho)
     return caminho.substr(0, barra);
 }
 
+[[noreturn]] void Recusar(const std::string& caminho, const std::string& motivo)
+{
+    throw ErroPlanilha(StatusPlanilha::AcessoNegado, Interface,
+                       "não foi possível gravar \"" + caminho + "\": " + motivo);
+}
+
 // A save through a symbolic link writes the file the link names: renaming over the link itself would turn it into
 // a plain file and leave the linked file as it was. Only the last component matters, since the temporary file
 // goes beside the file that is replaced.
@@ -51,6 +58,12 @@ std::string ResolverLinks(const std::string& caminho)
     for (int i = 0; i < kMaxLinks; ++i) {
         struct stat info;
         if (::lstat(atual.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return atual;
+        struct stat pasta;
+        if (::stat(PastaDe(atual).c_str(), &pasta) != 0) Falhar(caminho, "leitura do link", errno);
+        if (!PodeSeguirLink(pasta, info, ::geteuid()))
+            Recusar(caminho, "o link \"" + atual +
+                                 "\" numa pasta compartilhada é de outro usuário, e gravar por ele poderia substituir "
+                                 "um arquivo em outro lugar");
         std::vector<char> destino(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 255) + 1);
         const ssize_t n = ::readlink(atual.c_str(), destino.data(), destino.size());
         if (n < 0) Falhar(caminho, "leitura do link", errno);
@@ -61,6 +74,30 @@ std::string ResolverLinks(const std::string& caminho)
         atual = std::move(alvo);
     }
     Falhar(caminho, "leitura do link", ELOOP);
+}
+
+std::string NomeGrupo(gid_t grupo)
+{
+    std::vector<char> memoria(4096);
+    struct group registro;
+    struct group* achado = nullptr;
+    if (::getgrgid_r(grupo, &registro, memoria.data(), memoria.size(), &achado) == 0 && achado && achado->gr_name)
+        return achado->gr_name;
+    return std::to_string(grupo);
+}
+
+// An existing file's owner and group pass to its new generation, as an editor keeps them: the owner only for
+// root, the group wherever the user belongs to it. Returns what could not be kept, for the user to be told.
+std::string ManterDono(int arquivo, const std::string& caminho, const struct stat& antigo)
+{
+    struct stat novo;
+    if (::fstat(arquivo, &novo) != 0 || (novo.st_uid == antigo.st_uid && novo.st_gid == antigo.st_gid)) return {};
+    if (::fchown(arquivo, antigo.st_uid, antigo.st_gid) == 0 ||
+        ::fchown(arquivo, static_cast<uid_t>(-1), antigo.st_gid) == 0 || novo.st_gid == antigo.st_gid)
+        return {};
+    return "O grupo \"" + NomeGrupo(antigo.st_gid) + "\" de \"" + caminho +
+           "\" não pôde ser mantido, porque o usuário não pertence a ele: o arquivo passou ao grupo \"" +
+           NomeGrupo(novo.st_gid) + "\", sem as permissões de grupo.";
 }
 
 std::string NomeTemporario(const std::string& pasta)
@@ -141,7 +178,13 @@ void RemoverTemporariosAbandonados(const std::string& pasta)
 
 } // namespace
 
-void GravarArquivoSeguro(SistemaArquivos& sistema, const std::string& caminho, std::string_view dados)
+bool PodeSeguirLink(const struct stat& pasta, const struct stat& link, uid_t usuario)
+{
+    const bool compartilhada = (pasta.st_mode & S_ISVTX) && (pasta.st_mode & S_IWOTH);
+    return !compartilhada || link.st_uid == usuario || link.st_uid == pasta.st_uid;
+}
+
+std::string GravarArquivoSeguro(SistemaArquivos& sistema, const std::string& caminho, std::string_view dados)
 {
     const std::string alvo = ResolverLinks(caminho);
     const std::string pasta = PastaDe(alvo);
@@ -155,9 +198,10 @@ void GravarArquivoSeguro(SistemaArquivos& sistema, const std::string& caminho, s
     TurnoPasta turno(sistema, pasta);
     if (turno.Travada()) RemoverTemporariosAbandonados(pasta);
 
-    // Created with the target's own permission bits: a file made with wider ones and narrowed afterwards could be
-    // opened by another user in between, and that user would then read the whole new file as it is written.
-    const mode_t modo = existe ? (antigo.st_mode & 0777) : 0666;
+    // Created with no more than the target's own permission bits, and no group ones until the group is the
+    // target's: a file made with wider ones and narrowed afterwards could be opened by another user in between,
+    // and that user would then read the whole new file as it is written.
+    const mode_t modo = existe ? (antigo.st_mode & 0707) : 0666;
     std::string temporario;
     int arquivo = -1;
     for (int tentativa = 0; tentativa < 100 && arquivo < 0; ++tentativa) {
@@ -178,8 +222,14 @@ void GravarArquivoSeguro(SistemaArquivos& sistema, const std::string& caminho, s
         Falhar(caminho, etapa, erro);
     };
 
-    // Bits the umask took away at the creation, and the special ones, before any byte is written.
-    if (existe) ::fchmod(arquivo, antigo.st_mode & 07777);
+    // Bits the umask took away at the creation, and the special ones, before any byte is written (and after the
+    // change of owner, which clears the set-id bits). A group that could not be kept gets none of the old group's
+    // rights: they were granted to that group, not to whichever one the file falls to.
+    std::string aviso;
+    if (existe) {
+        aviso = ManterDono(arquivo, caminho, antigo);
+        ::fchmod(arquivo, antigo.st_mode & (aviso.empty() ? 07777 : 07707 & ~S_ISGID));
+    }
 
     const char* p = dados.data();
     std::size_t restante = dados.size();
@@ -206,4 +256,5 @@ void GravarArquivoSeguro(SistemaArquivos& sistema, const std::string& caminho, s
         ::fsync(descritorPasta);
         ::close(descritorPasta);
     }
+    return aviso;
 }

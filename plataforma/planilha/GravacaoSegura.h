@@ -2,6 +2,8 @@
 
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
+#include <sys/types.h>
 
 class SistemaArquivos;
 
@@ -9,6 +11,14 @@ class SistemaArquivos;
 // target. Any failure removes the temporary file, leaves the old target as it was and raises ErroPlanilha
 // (AcessoNegado where the user may not write, EscritaFalhou otherwise). An existing target's permission bits are
 // kept; a write-protected target is refused; a symbolic link stays a link and the file it names is replaced.
+// An existing target's owner and group are kept where the user may set them (the owner only by root); the text
+// returned says what could not be kept, empty when everything was. A link in a shared folder (sticky and writable
+// by all) is followed only when it is the user's or the folder owner's, as the kernel follows links there: anyone
+// may plant one, and a save through it would replace a file of the user's elsewhere.
 // Temporary files left in the folder by a save that was killed are removed on the way; those of saves still running
-// (in this or another process) are not. The temporary file has the target's permission bits from its creation.
-void GravarArquivoSeguro(SistemaArquivos& sistema, const std::string& caminho, std::string_view dados);
+// (in this or another process) are not. The temporary file never has more than the target's permission bits, and
+// its group's only once its group is the target's.
+std::string GravarArquivoSeguro(SistemaArquivos& sistema, const std::string& caminho, std::string_view dados);
+
+// Whether a save by `usuario` may follow the link `link` found in the folder `pasta`.
+bool PodeSeguirLink(const struct stat& pasta, const struct stat& link, uid_t usuario);

@@ -134,6 +134,9 @@ public:
     // with another value, a width, a merge, a chart, rows. Writing a cell's own value again changes nothing. A
     // workbook that cannot tell answers true, so a caller never drops a change.
     virtual bool Alterada() const { return true; }
+    // What the last Fechar or GravarComo could not keep of the file it replaced (its group, in a folder shared by
+    // a group), in words for the user; empty when everything was kept. Still answers after Fechar.
+    virtual std::string AvisoGravacao() const { return {}; }
 };
 
 class IMotorPlanilha {

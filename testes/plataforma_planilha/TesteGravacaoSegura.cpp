@@ -5,6 +5,7 @@
 #include "UsuarioComum.h"
 
 #include "plataforma/planilha/CMotorPlanilha.h"
+#include "plataforma/planilha/GravacaoSegura.h"
 #include "plataforma/planilha/SistemaArquivos.h"
 
 #include <gtest/gtest.h>
@@ -555,6 +556,130 @@ TEST_F(GravacaoSeguraTeste, QuatroProcessosGravandoNaMesmaPasta)
     }
     EXPECT_EQ(semFalha, kProcessos);
     EXPECT_EQ(pasta.Conteudo().size(), static_cast<std::size_t>(kProcessos));
+}
+
+// The kernel's rule for links in a shared folder: in a sticky folder writable by all, only a link of the user's or
+// of the folder's owner is followed; anywhere else every link is.
+TEST(LinkEmPastaCompartilhada, RegraDoDonoDoLink)
+{
+    constexpr uid_t kUsuario = 1000, kDonoPasta = 0, kOutro = 2000;
+    struct Caso {
+        const char* nome;
+        mode_t modoPasta;
+        uid_t donoLink;
+        bool segue;
+    };
+    const Caso casos[] = {
+        {"pasta comum, link de outro", S_IFDIR | 0755, kOutro, true},
+        {"pasta só com sticky", S_IFDIR | 01755, kOutro, true},
+        {"pasta gravável por todos sem sticky", S_IFDIR | 0777, kOutro, true},
+        {"pasta compartilhada, link do usuário", S_IFDIR | 01777, kUsuario, true},
+        {"pasta compartilhada, link do dono da pasta", S_IFDIR | 01777, kDonoPasta, true},
+        {"pasta compartilhada, link de outro", S_IFDIR | 01777, kOutro, false},
+        {"pasta compartilhada só de escrita para outros", S_IFDIR | 01703, kOutro, false},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        struct stat pasta {};
+        pasta.st_mode = caso.modoPasta;
+        pasta.st_uid = kDonoPasta;
+        struct stat link {};
+        link.st_mode = S_IFLNK | 0777;
+        link.st_uid = caso.donoLink;
+        EXPECT_EQ(PodeSeguirLink(pasta, link, kUsuario), caso.segue);
+    }
+}
+
+// A link planted by another user in a shared folder, naming a file of the user's elsewhere: neither a save nor a
+// Save As through it replaces that file, and the refusal says why. Needs root to give the link another owner.
+TEST_F(GravacaoSeguraTeste, LinkDeOutroUsuarioNaPastaCompartilhadaNaoESeguido)
+{
+    if (!usuario_comum::SouRoot()) GTEST_SKIP() << "só root pode dar o link a outro usuário";
+    const std::string antigo = GravarGeracaoAntiga();
+    const std::string compartilhada = pasta.Arquivo("compartilhada");
+    std::filesystem::create_directory(compartilhada);
+    ASSERT_EQ(::chmod(compartilhada.c_str(), 01777), 0);
+    const std::string plantado = compartilhada + "/relatorio.xlsx";
+    std::filesystem::create_symlink(alvo, plantado);
+    ASSERT_EQ(::lchown(plantado.c_str(), usuario_comum::kId, usuario_comum::kId), 0);
+
+    auto aberta = motor.AbrirPasta(alvo, alvo);
+    aberta->PlanilhaPorIndice(1)->GravarTexto(1, 1, "geração nova");
+    std::string motivo;
+    try {
+        aberta->GravarComo(plantado);
+        ADD_FAILURE() << "gravou pelo link plantado";
+    } catch (const ErroPlanilha& erro) {
+        EXPECT_EQ(erro.Status(), StatusPlanilha::AcessoNegado);
+        motivo = erro.Detalhe();
+    }
+    EXPECT_NE(motivo.find("é de outro usuário"), std::string::npos) << motivo;
+    EXPECT_EQ(LerArquivo(alvo), antigo);
+    EXPECT_TRUE(std::filesystem::is_symlink(plantado));
+
+    // The same link, once it is the user's own, is followed as anywhere else.
+    ASSERT_EQ(::lchown(plantado.c_str(), ::geteuid(), ::getegid()), 0);
+    aberta->GravarComo(plantado);
+    EXPECT_TRUE(std::filesystem::is_symlink(plantado));
+    EXPECT_EQ(motor.AbrirPasta(alvo, alvo)->PlanilhaPorIndice(1)->LerTexto(1, 1), "geração nova");
+}
+
+// A study in a folder shared by a group keeps its group when a member saves it; a user outside the group cannot
+// keep it, is told so, and the group's rights do not pass to the user's own group. Needs root to set up the users.
+TEST_F(GravacaoSeguraTeste, GrupoDoArquivoEMantidoOuAvisado)
+{
+    if (!usuario_comum::SouRoot()) GTEST_SKIP() << "só root pode montar arquivos de outro usuário e grupo";
+    constexpr gid_t kGrupo = 1; // daemon: on every Debian system, and not the ordinary user's own group
+    GravarGeracaoAntiga();
+    usuario_comum::EntregarPasta(pasta.Caminho());
+    struct Caso {
+        const char* nome;
+        std::vector<gid_t> grupos;
+        mode_t modo;
+        gid_t grupoDepois;
+        mode_t modoDepois;
+        bool avisa;
+    };
+    const Caso casos[] = {
+        {"membro do grupo", {kGrupo}, 0660, kGrupo, 0660, false},
+        {"fora do grupo", {}, 0666, usuario_comum::kId, 0606, true},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        ASSERT_EQ(::chown(alvo.c_str(), 0, kGrupo), 0);
+        ASSERT_EQ(::chmod(alvo.c_str(), caso.modo), 0);
+        const std::string aviso = usuario_comum::Executar(
+            [&] {
+                auto aberta = motor.AbrirPasta(alvo, alvo);
+                aberta->PlanilhaPorIndice(1)->GravarTexto(1, 1, caso.nome);
+                aberta->Fechar();
+                return "Ok:" + aberta->AvisoGravacao();
+            },
+            caso.grupos);
+        ASSERT_EQ(aviso.rfind("Ok:", 0), 0u) << aviso;
+        struct stat info {};
+        ASSERT_EQ(::stat(alvo.c_str(), &info), 0);
+        EXPECT_EQ(info.st_gid, caso.grupoDepois);
+        EXPECT_EQ(info.st_mode & 07777, caso.modoDepois);
+        EXPECT_EQ(motor.AbrirPasta(alvo, alvo)->PlanilhaPorIndice(1)->LerTexto(1, 1), caso.nome);
+        if (caso.avisa) {
+            EXPECT_NE(aviso.find("\"daemon\""), std::string::npos) << aviso;
+            EXPECT_NE(aviso.find("não pôde ser mantido"), std::string::npos) << aviso;
+        } else {
+            EXPECT_EQ(aviso, "Ok:");
+        }
+    }
+    // Root's save keeps the owner and the group of a user's file.
+    ASSERT_EQ(::chown(alvo.c_str(), usuario_comum::kId, kGrupo), 0);
+    ASSERT_EQ(::chmod(alvo.c_str(), 0640), 0);
+    auto aberta = motor.AbrirPasta(alvo, alvo);
+    aberta->Fechar();
+    EXPECT_EQ(aberta->AvisoGravacao(), "");
+    struct stat info {};
+    ASSERT_EQ(::stat(alvo.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, usuario_comum::kId);
+    EXPECT_EQ(info.st_gid, kGrupo);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
 }
 
 } // namespace

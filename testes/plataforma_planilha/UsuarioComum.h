@@ -15,6 +15,7 @@
 #include <functional>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace usuario_comum {
 
@@ -35,8 +36,9 @@ inline void EntregarPasta(const std::filesystem::path& pasta)
 
 // Runs `acao` in the child and returns the text it returned, or a text that starts with "<" when the child could
 // not become the ordinary user, threw or died. Only the child's answer crosses back: whatever the action changes in
-// memory stays in the child, so the action reports what the test needs to check.
-inline std::string Executar(const std::function<std::string()>& acao)
+// memory stays in the child, so the action reports what the test needs to check. `grupos`: the ordinary user's
+// supplementary groups in the child (only when the test runs as root).
+inline std::string Executar(const std::function<std::string()>& acao, const std::vector<gid_t>& grupos = {})
 {
     int canal[2];
     if (::pipe(canal) != 0) return "<sem canal para o processo filho>";
@@ -50,7 +52,7 @@ inline std::string Executar(const std::function<std::string()>& acao)
     if (filho == 0) {
         ::close(canal[0]);
         std::string resposta;
-        if (SouRoot() && (::setgroups(0, nullptr) != 0 || ::setgid(kId) != 0 || ::setuid(kId) != 0)) {
+        if (SouRoot() && (::setgroups(grupos.size(), grupos.data()) != 0 || ::setgid(kId) != 0 || ::setuid(kId) != 0)) {
             resposta = "<não foi possível trocar de usuário>";
         } else {
             try {
