@@ -2,6 +2,7 @@
 
 #include "plataforma/planilha/ErroPlanilha.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -34,7 +35,14 @@ std::string ComMotivo(std::string_view mensagem, std::string_view motivo)
     std::string texto(mensagem);
     if (motivo.empty()) return texto;
     std::string linha(motivo);
-    if (linha.front() >= 'a' && linha.front() <= 'z') linha.front() = static_cast<char>(linha.front() - 'a' + 'A');
+    // A reason that begins with a word starts the line capitalised; one that begins with a name (a package
+    // member such as "xl/worksheets/sheet2.xml", a file, a quoted text) shows the name as it is spelt.
+    const std::string_view primeira = std::string_view(linha).substr(0, linha.find_first_of(" :,;"));
+    const bool palavra = std::all_of(primeira.begin(), primeira.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0x80;
+    });
+    if (palavra && linha.front() >= 'a' && linha.front() <= 'z')
+        linha.front() = static_cast<char>(linha.front() - 'a' + 'A');
     if (linha.back() != '.') linha += '.';
     return texto + "\n" + linha;
 }
@@ -274,6 +282,15 @@ void CModeloEmpImob::ZerarEstadoCalculo()
     m_Resultados.ValorNaoGravado = 0;
 }
 
+void CModeloEmpImob::AvisarGravacao(const IPastaTrabalho& pasta)
+{
+    // Every commit rewrites the file: one notice is enough for the study.
+    const std::string aviso = pasta.AvisoGravacao();
+    if (aviso.empty() || m_bAvisoGravacaoMostrado) return;
+    m_bAvisoGravacaoMostrado = true;
+    m_Interacao.MostrarMensagem(aviso);
+}
+
 int CModeloEmpImob::FecharPlanilha()
 {
     try {
@@ -284,6 +301,7 @@ int CModeloEmpImob::FecharPlanilha()
         m_Interacao.MostrarMensagem(ComMotivo(kMsgFalhaModelo, erro.Detalhe()));
         return 0;
     }
+    AvisarGravacao(*m_pPasta);
     m_pPasta.reset();
     m_pDados.reset();
     m_pMC.reset();
@@ -293,25 +311,39 @@ int CModeloEmpImob::FecharPlanilha()
 
 int CModeloEmpImob::GravarArquivo()
 {
-    if (!FecharPlanilha()) return 0;
+    // Written without closing: until the file has been read back, the workbook in memory is the study.
     try {
-        RegistrarExtensao();
-        m_pPasta = m_Motor.AbrirPasta(m_sCaminho, m_sCaminho);
-        m_pDados = m_pPasta->PlanilhaPorNome(kNomeDados);
-        m_pMC = m_pPasta->PlanilhaPorNome(kNomeMC);
-        m_pResultados = m_pPasta->PlanilhaPorNome(kNomeResultados);
-        if (!m_pDados || !m_pMC || !m_pResultados) PonteiroInvalido(kNomeDados);
-        return 1;
+        if (!m_pPasta) throw ErroPlanilha(StatusPlanilha::PonteiroInvalido, "IPastaTrabalho", "modelo não aberto");
+        m_pPasta->GravarComo(m_sCaminho);
     } catch (const ErroPlanilha& erro) {
         m_Interacao.MostrarMensagem(ComMotivo(kMsgFalhaModelo, erro.Detalhe()));
         return 0;
     }
+    AvisarGravacao(*m_pPasta);
+    try {
+        RegistrarExtensao();
+        std::shared_ptr<IPastaTrabalho> pasta = m_Motor.AbrirPasta(m_sCaminho, m_sCaminho);
+        std::shared_ptr<IPlanilha> dados = pasta->PlanilhaPorNome(kNomeDados);
+        std::shared_ptr<IPlanilha> mc = pasta->PlanilhaPorNome(kNomeMC);
+        std::shared_ptr<IPlanilha> resultados = pasta->PlanilhaPorNome(kNomeResultados);
+        if (!dados || !mc || !resultados) PonteiroInvalido(kNomeDados);
+        std::shared_ptr<IPlanilha> info = m_pInfo ? pasta->PlanilhaPorNome(kNomeInfo) : nullptr;
+        m_pPasta = std::move(pasta);
+        m_pDados = std::move(dados);
+        m_pMC = std::move(mc);
+        m_pResultados = std::move(resultados);
+        if (info) m_pInfo = std::move(info);
+    } catch (const ErroPlanilha& erro) {
+        m_Interacao.MostrarMensagem(ComMotivo(kMsgFalhaModelo, kMotivoReleituraFalhou + erro.Detalhe()));
+    }
+    return 1;
 }
 
 void CModeloEmpImob::GravarComo(const std::string& caminho)
 {
     if (!m_pPasta) throw ErroPlanilha(StatusPlanilha::PonteiroInvalido, "IPastaTrabalho", "modelo não aberto");
     m_pPasta->GravarComo(caminho);
+    AvisarGravacao(*m_pPasta);
     DefinirCaminho(caminho);
     LerCabecalho(); // the header names the model's path
 }

@@ -35,6 +35,9 @@ public:
 
 inline constexpr const char* kMsgFalhaPlanilha = "Não foi possível acessar a planilha do Montivel.";
 inline constexpr const char* kMsgFalhaModelo = "Não foi possível acessar o Modelo do Montivel.";
+inline constexpr const char* kMotivoReleituraFalhou =
+    "o modelo foi gravado, mas o arquivo não pôde ser lido de volta, e o estudo continua aberto com os dados "
+    "gravados; motivo: ";
 // A failure message as the user reads it: the message, then the reason on a line of its own.
 std::string ComMotivo(std::string_view mensagem, std::string_view motivo);
 
@@ -75,6 +78,9 @@ public:
     void AssumirTextosSaida();
     void GravarEstadoCalculo();
     int FecharPlanilha();
+    // Commit: writes the workbook to the file and reads the file back. A failed write leaves everything as it was
+    // and returns 0. Once written, the save stands (1): a file that cannot be read back is reported, and the study
+    // keeps working on the workbook it holds, which is what was written.
     int GravarArquivo();
     // Save As: the workbook as it is in memory goes to the new path, which becomes the model's; the file at the old
     // path is not written. An engine failure propagates and leaves the model as it was.
@@ -301,6 +307,8 @@ protected:
     IPlanilha& PlanilhaMC() const;
     void RegistrarExtensao();
     void ValidarCabecalhoArquivo() const;
+    // Tells the user, once per model, what the save just made could not keep of the file it replaced.
+    void AvisarGravacao(const IPastaTrabalho& pasta);
 
     IMotorPlanilha& m_Motor;
     IInteracaoUsuario& m_Interacao;
@@ -314,6 +322,7 @@ protected:
     std::string m_sNomeArquivo;
     std::string m_sVersaoProduto;
     std::function<DiaMesAno()> m_Hoje;
+    bool m_bAvisoGravacaoMostrado = false;
 
 private:
     std::array<TextoLargo, kQtdTextosModelo> m_Textos;

@@ -203,13 +203,14 @@ bool CMontivelDoc::Commit()
 {
     if (!m_pModelo) return false;
     if (!m_pModelo->PlanilhaAberta()) {
-        // Only after a failed reopen: its data was written before, nothing is in memory to write now.
+        // The workbook was closed: nothing is in memory to write.
         application().services().messages->show(Texto(kMsgFalhaSalvar), IMessageService::Icon::Error);
         return false;
     }
-    if (!m_pModelo->FecharPlanilha()) return false;
-    // Written. A failed reopen has been reported by the model; the file on disk is complete either way.
-    m_pModelo->AbrirModelo();
+    // Written and read back; a file that could not be read back has been reported by the model, which keeps
+    // the study open on what it wrote.
+    if (!m_pModelo->GravarArquivo()) return false;
+    m_pModelo->LerCabecalho();
     return true;
 }
 

@@ -41,6 +41,59 @@ inline IMotorPlanilha& Motor()
     return *motor;
 }
 
+// A real workbook whose saves report that they could not keep something of the file they replaced.
+class PastaComAviso : public IPastaTrabalho {
+public:
+    PastaComAviso(std::shared_ptr<IPastaTrabalho> real, std::string aviso)
+        : m_real(std::move(real)), m_aviso(std::move(aviso))
+    {
+    }
+    void DefinirConfiguracao(int valor) override { m_real->DefinirConfiguracao(valor); }
+    void DefinirModo(int modo) override { m_real->DefinirModo(modo); }
+    void DefinirOpcao(int opcao) override { m_real->DefinirOpcao(opcao); }
+    void Concluir() override { m_real->Concluir(); }
+    std::shared_ptr<IPlanilha> AdicionarPlanilha(std::string_view nome) override
+    {
+        return m_real->AdicionarPlanilha(nome);
+    }
+    int QtdPlanilhas() const override { return m_real->QtdPlanilhas(); }
+    std::shared_ptr<IPlanilha> PlanilhaPorNome(std::string_view nome) override { return m_real->PlanilhaPorNome(nome); }
+    std::shared_ptr<IPlanilha> PlanilhaPorIndice(int indice) override { return m_real->PlanilhaPorIndice(indice); }
+    void Fechar() override { m_real->Fechar(); }
+    void GravarComo(const std::string& caminho) override { m_real->GravarComo(caminho); }
+    bool Alterada() const override { return m_real->Alterada(); }
+    std::string AvisoGravacao() const override { return m_aviso; }
+
+private:
+    std::shared_ptr<IPastaTrabalho> m_real;
+    std::string m_aviso;
+};
+
+// The real engine, with something run before each file is opened (another program replacing the file between a
+// commit's write and its reading back) and, where `aviso` is given, workbooks whose saves report it.
+class MotorComTroca : public IMotorPlanilha {
+public:
+    IOpcoesMotor& Opcoes() override { return Motor().Opcoes(); }
+    std::shared_ptr<IPastaTrabalho> NovaPasta(const std::string& caminho) override
+    {
+        return ComAviso(Motor().NovaPasta(caminho));
+    }
+    std::shared_ptr<IPastaTrabalho> AbrirPasta(const std::string& entrada, const std::string& saida) override
+    {
+        if (antesDeAbrir) antesDeAbrir(entrada);
+        return ComAviso(Motor().AbrirPasta(entrada, saida));
+    }
+    std::function<void(const std::string&)> antesDeAbrir;
+    std::string aviso;
+
+private:
+    std::shared_ptr<IPastaTrabalho> ComAviso(std::shared_ptr<IPastaTrabalho> pasta) const
+    {
+        if (aviso.empty()) return pasta;
+        return std::make_shared<PastaComAviso>(std::move(pasta), aviso);
+    }
+};
+
 class PastaTemporaria {
 public:
     PastaTemporaria()

@@ -488,4 +488,94 @@ TEST(ModeloArquivo, NovoModeloDatadoPeloDiaLocal)
     EXPECT_TRUE(data == serial(antes) || data == serial(depois)) << data;
 }
 
+// The reason starts its line capitalised when it starts with a word; a name it starts with (a package member, a
+// quoted path) is shown as it is spelt.
+TEST(ModeloArquivo, MotivoComecaComMaiusculaSoEmPalavra)
+{
+    const struct {
+        const char* motivo;
+        const char* linha;
+    } casos[] = {
+        {"xl/worksheets/sheet2.xml: linha inválida \"x\"", "xl/worksheets/sheet2.xml: linha inválida \"x\"."},
+        {"\"/tmp/a.mvlx\" não é um arquivo comum", "\"/tmp/a.mvlx\" não é um arquivo comum."},
+        {"o membro xl/workbook.xml é grande demais", "O membro xl/workbook.xml é grande demais."},
+        {"não foi possível abrir \"/tmp/a\": acesso negado.", "Não foi possível abrir \"/tmp/a\": acesso negado."},
+        {"planilha \"Info\": nome repetido", "Planilha \"Info\": nome repetido."},
+    };
+    for (const auto& c : casos) EXPECT_EQ(ComMotivo("Mensagem.", c.motivo), std::string("Mensagem.\n") + c.linha);
+    EXPECT_EQ(ComMotivo("Mensagem.", ""), "Mensagem.");
+}
+
+// A commit whose file cannot be read back has still saved: it says what happened and the study goes on with what
+// it wrote, so the next save writes the whole study again.
+TEST(ModeloArquivo, CommitQueNaoReleOArquivoMantemOEstudo)
+{
+    PastaTemporaria pasta;
+    InteracaoGravada ui;
+    MotorComTroca motor;
+    const std::string caminho = pasta.Arquivo("commit.mvlx");
+    CModeloEmpImob m(motor, ui, caminho, kVersaoProduto);
+    {
+        p_Propriedades propriedades = m.Propriedades();
+        propriedades.QtdEtapas = 1;
+        propriedades.CabecalhoAlterado = 1;
+        m.DefinirPropriedades(std::move(propriedades));
+    }
+    ASSERT_EQ(m.NovoModelo(), 1);
+    ASSERT_EQ(m.FecharPlanilha(), 1);
+    ASSERT_EQ(m.AbrirModelo(), 1);
+    {
+        p_TaxaDesconto taxa = m.TaxaDesconto();
+        taxa.Metodo = 1;
+        taxa.TaxaArbitrada = 0.125;
+        m.DefinirTaxaDesconto(std::move(taxa));
+    }
+    ASSERT_EQ(m.GravarTaxaDesconto(), 1);
+
+    std::string gravado;
+    motor.antesDeAbrir = [&](const std::string& arquivo) {
+        gravado = ConteudoArquivo(arquivo);
+        std::ofstream(arquivo, std::ios::binary | std::ios::trunc) << "isto não é uma pasta de trabalho";
+    };
+    EXPECT_EQ(m.GravarArquivo(), 1);
+    motor.antesDeAbrir = nullptr;
+    EXPECT_FALSE(gravado.empty());
+    ASSERT_EQ(ui.mensagens.size(), 1u);
+    const std::string motivo = Motivo(ui.mensagens[0], kMsgFalhaModelo);
+    EXPECT_NE(motivo.find("foi gravado, mas o arquivo não pôde ser lido de volta"), std::string::npos) << motivo;
+    EXPECT_NE(motivo.find("não é uma pasta de trabalho"), std::string::npos) << motivo;
+
+    ASSERT_TRUE(m.PlanilhaAberta());
+    EXPECT_DOUBLE_EQ(m.TaxaDescontoAnual(1), 0.125);
+    ASSERT_EQ(m.FecharPlanilha(), 1);
+    CModeloEmpImob relido(Motor(), ui, caminho, kVersaoProduto);
+    ASSERT_EQ(relido.AbrirModelo(), 1);
+    EXPECT_DOUBLE_EQ(relido.TaxaDescontoAnual(1), 0.125);
+    EXPECT_EQ(ui.mensagens.size(), 1u);
+}
+
+// What a save could not keep of the replaced file (its group) is told once per study, not at every commit.
+TEST(ModeloArquivo, AvisoDaGravacaoSaiUmaVezSo)
+{
+    PastaTemporaria pasta;
+    InteracaoGravada ui;
+    MotorComTroca motor;
+    motor.aviso = "O grupo não pôde ser mantido.";
+    const std::string caminho = pasta.Arquivo("grupo.mvlx");
+    CModeloEmpImob m(motor, ui, caminho, kVersaoProduto);
+    {
+        p_Propriedades propriedades = m.Propriedades();
+        propriedades.QtdEtapas = 1;
+        propriedades.CabecalhoAlterado = 1;
+        m.DefinirPropriedades(std::move(propriedades));
+    }
+    ASSERT_EQ(m.NovoModelo(), 1);
+    ASSERT_EQ(m.FecharPlanilha(), 1);
+    ASSERT_EQ(m.AbrirModelo(), 1);
+    ASSERT_EQ(m.GravarArquivo(), 1);
+    m.GravarComo(pasta.Arquivo("copia.mvlx"));
+    ASSERT_EQ(m.FecharPlanilha(), 1);
+    EXPECT_EQ(ui.mensagens, std::vector<std::string>{motor.aviso});
+}
+
 } // namespace
