@@ -101,8 +101,7 @@ TEST(AberturaArquivo, ErrosDoZipEmPalavras)
         const std::string texto = TextoErroZip(codigo, 0);
         EXPECT_FALSE(texto.empty());
         EXPECT_EQ(texto.find("interno"), std::string::npos) << texto;
-        EXPECT_TRUE(std::none_of(texto.begin(), texto.end(), [](char c) { return std::isdigit(c) != 0; }))
-            << texto;
+        EXPECT_TRUE(std::none_of(texto.begin(), texto.end(), [](char c) { return std::isdigit(c) != 0; })) << texto;
     }
     EXPECT_EQ(TextoErroZip(ZIP_ER_OPNOTSUPP, 0), "operação não suportada pelo arquivo");
     // A code of a newer library still says what happened; the number only tells such codes apart.
