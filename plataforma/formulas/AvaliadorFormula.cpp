@@ -33,7 +33,14 @@ ValorFormula Binario(OperadorFormula op, const ValorFormula& a, const ValorFormu
     if (b.EhErro()) return b;
     switch (op) {
     case OperadorFormula::Concatenacao: {
-        std::string t = TextoDoValor(a) + TextoDoValor(b);
+        // Texts are joined where they are: long texts are copied once, into the result.
+        const std::string textoA = a.EhTexto() ? std::string() : TextoDoValor(a);
+        const std::string textoB = b.EhTexto() ? std::string() : TextoDoValor(b);
+        const std::string& parteA = a.EhTexto() ? a.texto : textoA;
+        const std::string& parteB = b.EhTexto() ? b.texto : textoB;
+        std::string t;
+        t.reserve(parteA.size() + parteB.size());
+        t.append(parteA).append(parteB);
         if (t.size() > MaxCaracteresTexto && ContarCaracteres(t) > MaxCaracteresTexto)
             return ValorFormula::Erro(ErroFormula::Valor);
         return ValorFormula::Texto(std::move(t));

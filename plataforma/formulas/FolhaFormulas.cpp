@@ -17,8 +17,10 @@ struct FolhaFormulas::Celula {
     int linha = 0;
     int coluna = 0;
     ValorFormula valor;
-    std::string formula; // with its "=", empty for a constant
-    std::unique_ptr<FormulaCompilada> compilada;
+    // With its "=", null for a constant. Cells that hold the same formula share its text and its program: a
+    // column filled with one long formula would otherwise keep them once per row.
+    std::shared_ptr<const std::string> formula;
+    std::shared_ptr<const FormulaCompilada> compilada;
     std::vector<std::uint32_t> dependentes; // formulas that name this cell itself (not through a range)
     std::vector<std::uint32_t> precedentes; // the cells this formula names itself
     // Scratch of one calculation: the generation that saw the cell and its index there.
@@ -134,16 +136,26 @@ bool FolhaFormulas::DefinirEntrada(int linha, int coluna, std::string_view texto
         return true;
     }
     if (texto.front() == '=' && texto.size() > 1) {
-        auto compilada = CompilarFormula(texto.substr(1), motivo);
+        std::shared_ptr<const std::string> formula;
+        std::shared_ptr<const FormulaCompilada> compilada;
+        if (!FormulaRecente(coluna, texto, formula, compilada)) {
+            auto programa = CompilarFormula(texto.substr(1), motivo);
+            formula = std::make_shared<const std::string>(texto);
+            if (programa) {
+                compilada = std::make_shared<const FormulaCompilada>(std::move(*programa));
+                LembrarFormula(coluna, formula, compilada);
+            }
+        }
+        const bool compilou = compilada != nullptr;
         const std::uint32_t id = ObterId(linha, coluna);
         Desligar(id);
         Celula& c = m_celulas[id];
-        c.formula = std::string(texto);
+        c.formula = std::move(formula);
         c.valor = ValorFormula::Erro(ErroFormula::Nome);
-        if (compilada) c.compilada = std::make_unique<FormulaCompilada>(std::move(*compilada));
+        c.compilada = std::move(compilada);
         Ligar(id);
         Alterada(id);
-        return compilada.has_value();
+        return compilou;
     }
     if (texto.front() == '\'') {
         DefinirValor(linha, coluna, ValorFormula::Texto(std::string(texto.substr(1))));
@@ -182,6 +194,7 @@ void FolhaFormulas::LimparTudo()
     m_intervalosLargos.clear();
     m_intervalosDesatualizados = false;
     m_alteradas.clear();
+    m_recentes.clear();
 }
 
 void FolhaFormulas::Desligar(std::uint32_t id)
@@ -197,7 +210,27 @@ void FolhaFormulas::Desligar(std::uint32_t id)
     c.precedentes.clear();
     if (c.compilada && !c.compilada->intervalos.empty()) m_intervalosDesatualizados = true;
     c.compilada.reset();
-    c.formula.clear();
+    c.formula.reset();
+}
+
+bool FolhaFormulas::FormulaRecente(int coluna, std::string_view texto, std::shared_ptr<const std::string>& formula,
+                                   std::shared_ptr<const FormulaCompilada>& compilada) const
+{
+    if (static_cast<std::size_t>(coluna) > m_recentes.size()) return false;
+    const FormulaRecenteColuna& r = m_recentes[coluna - 1];
+    auto f = r.formula.lock();
+    auto p = r.compilada.lock();
+    if (!f || !p || *f != texto) return false;
+    formula = std::move(f);
+    compilada = std::move(p);
+    return true;
+}
+
+void FolhaFormulas::LembrarFormula(int coluna, const std::shared_ptr<const std::string>& formula,
+                                   const std::shared_ptr<const FormulaCompilada>& compilada)
+{
+    if (static_cast<std::size_t>(coluna) > m_recentes.size()) m_recentes.resize(coluna);
+    m_recentes[coluna - 1] = {formula, compilada};
 }
 
 void FolhaFormulas::Ligar(std::uint32_t id)
@@ -408,20 +441,20 @@ std::string FolhaFormulas::TextoExibicao(int linha, int coluna) const { return T
 bool FolhaFormulas::EhFormula(int linha, int coluna) const
 {
     const Celula* c = Procurar(linha, coluna);
-    return c && !c->formula.empty();
+    return c && c->formula;
 }
 
 std::string FolhaFormulas::TextoFormula(int linha, int coluna) const
 {
     const Celula* c = Procurar(linha, coluna);
-    return c ? c->formula : std::string();
+    return c && c->formula ? *c->formula : std::string();
 }
 
 std::string FolhaFormulas::Entrada(int linha, int coluna) const
 {
     const Celula* c = Procurar(linha, coluna);
     if (!c) return {};
-    if (!c->formula.empty()) return c->formula;
+    if (c->formula) return *c->formula;
     // A text that would read back as something else keeps the apostrophe that marks it as text.
     if (c->valor.EhTexto()) {
         const std::string& t = c->valor.texto;
@@ -443,10 +476,10 @@ void FolhaFormulas::Remontar(const std::function<int(int)>& novaLinha,
     };
     std::vector<Guardada> guardadas;
     for (const Celula& c : m_celulas) {
-        if (c.formula.empty() && c.valor.EhVazio()) continue;
+        if (!c.formula && c.valor.EhVazio()) continue;
         const int linha = novaLinha(c.linha);
         if (linha < 1 || linha > MaxLinhasFormulas) continue;
-        guardadas.push_back({linha, c.coluna, c.formula.empty() ? std::string() : ajustar(c.formula), c.valor});
+        guardadas.push_back({linha, c.coluna, c.formula ? ajustar(*c.formula) : std::string(), c.valor});
     }
     IniciarLote();
     LimparTudo();
@@ -505,7 +538,7 @@ int FolhaFormulas::UltimaLinha() const
 {
     int ultima = 0;
     for (const Celula& c : m_celulas)
-        if (!c.formula.empty() || !c.valor.EhVazio()) ultima = std::max(ultima, c.linha);
+        if (c.formula || !c.valor.EhVazio()) ultima = std::max(ultima, c.linha);
     return ultima;
 }
 
@@ -513,6 +546,6 @@ int FolhaFormulas::UltimaColuna() const
 {
     int ultima = 0;
     for (const Celula& c : m_celulas)
-        if (!c.formula.empty() || !c.valor.EhVazio()) ultima = std::max(ultima, c.coluna);
+        if (c.formula || !c.valor.EhVazio()) ultima = std::max(ultima, c.coluna);
     return ultima;
 }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -79,6 +80,11 @@ private:
     const Celula* Procurar(int linha, int coluna) const;
     std::uint32_t ObterId(int linha, int coluna);
     void DefinirConteudo(std::uint32_t id, std::string formula, ValorFormula valor);
+    // The formula last compiled in the column, when a cell still holds it and its text is `texto`.
+    bool FormulaRecente(int coluna, std::string_view texto, std::shared_ptr<const std::string>& formula,
+                        std::shared_ptr<const FormulaCompilada>& compilada) const;
+    void LembrarFormula(int coluna, const std::shared_ptr<const std::string>& formula,
+                        const std::shared_ptr<const FormulaCompilada>& compilada);
     void Ligar(std::uint32_t id);
     void Desligar(std::uint32_t id);
     void Alterada(std::uint32_t id);
@@ -95,6 +101,13 @@ private:
     std::vector<std::vector<EntradaIntervalo>> m_intervalosPorColuna;
     std::vector<EntradaIntervalo> m_intervalosLargos;
     bool m_intervalosDesatualizados = false;
+
+    // Per column, the last formula compiled there: rows that repeat it share it instead of compiling it again.
+    struct FormulaRecenteColuna {
+        std::weak_ptr<const std::string> formula;
+        std::weak_ptr<const FormulaCompilada> compilada;
+    };
+    std::vector<FormulaRecenteColuna> m_recentes;
 
     std::vector<std::uint32_t> m_alteradas;
     int m_lote = 0;

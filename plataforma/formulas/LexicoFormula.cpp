@@ -61,19 +61,20 @@ std::optional<std::vector<TokenFormula>> TokenizarFormula(std::string_view texto
             t.tipo = TipoToken::Numero;
             i = j;
         } else if (c == '"') {
+            // Copied a run at a time: a literal of thousands of characters is one allocation, not one per
+            // character.
             std::size_t j = i + 1;
             for (;;) {
-                if (j >= texto.size()) return {};
-                if (texto[j] == '"') {
-                    if (j + 1 < texto.size() && texto[j + 1] == '"') {
-                        t.texto += '"';
-                        j += 2;
-                        continue;
-                    }
+                const std::size_t aspas = texto.find('"', j);
+                if (aspas == texto.npos) return {};
+                t.texto.append(texto, j, aspas - j);
+                j = aspas + 1;
+                if (j < texto.size() && texto[j] == '"') {
+                    t.texto += '"';
                     ++j;
-                    break;
+                    continue;
                 }
-                t.texto += texto[j++];
+                break;
             }
             t.tipo = TipoToken::Texto;
             i = j;

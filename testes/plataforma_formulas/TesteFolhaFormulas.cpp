@@ -91,6 +91,9 @@ TEST(FolhaFormulas, FormulaInvalidaMostraNome)
         {"=1+2*3-4/2", true, "5"},
         {"=50%*2", true, "1"},
         {"=\"a\"\"b\"&1.5", true, "a\"b1.5"},
+        {"=\"\"\"\"", true, "\""},
+        {"=\"\"\"a\"\"\"&\"\"", true, "\"a\""},
+        {"=\"a\"\"", false, "#NAME?"}, // the last quote is doubled: the text never ends
         {"=1<2", true, "TRUE"},
         {"=\"abc\"=\"ABC\"", true, "TRUE"},
         {"=\"a\"<1", true, "FALSE"},
@@ -238,6 +241,51 @@ TEST(FolhaFormulas, CiclosPorIntervaloEDependentesDeCiclo)
     EXPECT_EQ(f.TextoExibicao(5, 1), "FALSE");
     f.DefinirEntrada(7, 1, "=A7");
     EXPECT_EQ(f.TextoExibicao(7, 1), "#REF!");
+}
+
+TEST(FolhaFormulas, FormulaRepetidaNaColunaValeEmCadaCelula)
+{
+    // A column that repeats one long formula, as a table whose items are named by the same formula: each cell
+    // still calculates, changes and moves on its own.
+    const std::string x(4000, 'x'), y(4000, 'y');
+    const std::string longa = "=\"" + x + "\"&A1&\"" + y + "\"";
+    FolhaFormulas f;
+    f.IniciarLote();
+    f.DefinirEntrada(1, 1, "7");
+    for (int l = 1; l <= 6; ++l) EXPECT_TRUE(f.DefinirEntrada(l, 2, l % 3 == 0 ? "=A1*2" : longa));
+    f.ConcluirLote();
+    for (int l = 1; l <= 6; ++l) {
+        SCOPED_TRACE(l);
+        EXPECT_EQ(f.TextoExibicao(l, 2), l % 3 == 0 ? "14" : x + "7" + y);
+        EXPECT_EQ(f.TextoFormula(l, 2), l % 3 == 0 ? "=A1*2" : longa);
+    }
+
+    f.DefinirEntrada(2, 2, "=A1+1");
+    f.Limpar(1, 2);
+    f.DefinirEntrada(1, 1, "8");
+    EXPECT_EQ(f.TextoFormula(1, 2), "");
+    EXPECT_EQ(f.TextoExibicao(2, 2), "9");
+    EXPECT_EQ(f.TextoExibicao(4, 2), x + "8" + y);
+    EXPECT_TRUE(f.DefinirEntrada(1, 2, longa));
+    EXPECT_EQ(f.TextoExibicao(1, 2), x + "8" + y);
+
+    f.InserirLinhas(1, 1);
+    const std::string movida = "=\"" + x + "\"&A2&\"" + y + "\"";
+    for (int l : {2, 5, 6}) {
+        SCOPED_TRACE(l);
+        EXPECT_EQ(f.TextoFormula(l, 2), movida);
+        EXPECT_EQ(f.TextoExibicao(l, 2), x + "8" + y);
+    }
+    f.DefinirEntrada(2, 1, "9");
+    EXPECT_EQ(f.TextoExibicao(6, 2), x + "9" + y);
+
+    // A formula refused for its length is refused, with the reason, each time it is repeated.
+    const std::string demais = "=1" + std::string(8191, ' ') + "+";
+    for (int l = 1; l <= 2; ++l) {
+        std::string motivo;
+        EXPECT_FALSE(f.DefinirEntrada(l, 3, demais, &motivo));
+        EXPECT_NE(motivo.find("8.192 caracteres"), std::string::npos) << motivo;
+    }
 }
 
 TEST(FolhaFormulas, LoteCalculaUmaVezNoFim)
