@@ -52,7 +52,7 @@ std::wstring TextoJuridico(std::size_t caracteres)
 {
     const std::wstring clausula =
         L"Cláusula décima: o promitente comprador declara conhecer a convenção de condomínio, o memorial de "
-        L"incorporação e as especificações técnicas da unidade autônoma, obrigando-se por si e seus sucessores. ";
+        L"incorporação e o memorial descritivo da unidade autônoma, obrigando-se por si e seus sucessores. ";
     std::wstring texto;
     while (texto.size() < caracteres) texto += clausula;
     texto.resize(caracteres);

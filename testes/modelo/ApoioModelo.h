@@ -212,9 +212,9 @@ inline constexpr const char* kVersaoProduto = "2.0.0-teste";
 
 // A model with a new file and the given study kind and stage count, ready for a store.
 inline std::unique_ptr<CModeloEmpImob> NovoModelo(InteracaoGravada& ui, const std::string& caminho, int tipoEstudo,
-                                                  int etapas)
+                                                  int etapas, IMotorPlanilha& motor = Motor())
 {
-    auto m = std::make_unique<CModeloEmpImob>(Motor(), ui, caminho, kVersaoProduto);
+    auto m = std::make_unique<CModeloEmpImob>(motor, ui, caminho, kVersaoProduto);
     {
         p_Propriedades propriedades = m->Propriedades();
         propriedades.TipoEstudo = tipoEstudo;

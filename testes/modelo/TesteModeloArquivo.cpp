@@ -514,14 +514,8 @@ TEST(ModeloArquivo, CommitQueNaoReleOArquivoMantemOEstudo)
     InteracaoGravada ui;
     MotorComTroca motor;
     const std::string caminho = pasta.Arquivo("commit.mvlx");
-    CModeloEmpImob m(motor, ui, caminho, kVersaoProduto);
-    {
-        p_Propriedades propriedades = m.Propriedades();
-        propriedades.QtdEtapas = 1;
-        propriedades.CabecalhoAlterado = 1;
-        m.DefinirPropriedades(std::move(propriedades));
-    }
-    ASSERT_EQ(m.NovoModelo(), 1);
+    const auto novo = NovoModelo(ui, caminho, 0, 1, motor);
+    CModeloEmpImob& m = *novo;
     ASSERT_EQ(m.FecharPlanilha(), 1);
     ASSERT_EQ(m.AbrirModelo(), 1);
     {
@@ -562,14 +556,8 @@ TEST(ModeloArquivo, AvisoDaGravacaoSaiUmaVezSo)
     MotorComTroca motor;
     motor.aviso = "O grupo não pôde ser mantido.";
     const std::string caminho = pasta.Arquivo("grupo.mvlx");
-    CModeloEmpImob m(motor, ui, caminho, kVersaoProduto);
-    {
-        p_Propriedades propriedades = m.Propriedades();
-        propriedades.QtdEtapas = 1;
-        propriedades.CabecalhoAlterado = 1;
-        m.DefinirPropriedades(std::move(propriedades));
-    }
-    ASSERT_EQ(m.NovoModelo(), 1);
+    const auto novo = NovoModelo(ui, caminho, 0, 1, motor);
+    CModeloEmpImob& m = *novo;
     ASSERT_EQ(m.FecharPlanilha(), 1);
     ASSERT_EQ(m.AbrirModelo(), 1);
     ASSERT_EQ(m.GravarArquivo(), 1);
