@@ -6,6 +6,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 std::optional<std::string> ValidarParametrosInvolutivo(const ParametrosInvolutivo& parametros)
@@ -159,13 +160,11 @@ PartidaCenarios ResolverBase(const ParametrosInvolutivo& parametros, const Objet
     return partida;
 }
 
-} // namespace
-
-SolucaoMonteCarloInvolutivo ResolverCenariosInvolutivo(int cenarios, int iteracoes, double tolerancia,
-                                                       const ObjetivoCenario& objetivo, const BombaEventos& bomba,
-                                                       const ProgressoCenarios& progresso)
+// The scenarios' solver settings, from a start at 0; none when they cannot drive the iteration, the run then
+// marked refused with the reason.
+std::optional<ParametrosInvolutivo> ParametrosCenarios(int iteracoes, double tolerancia,
+                                                       SolucaoMonteCarloInvolutivo& solucao)
 {
-    SolucaoMonteCarloInvolutivo solucao;
     ParametrosInvolutivo parametros;
     parametros.valorInicial = 0.0;
     parametros.iteracoes = iteracoes;
@@ -173,8 +172,21 @@ SolucaoMonteCarloInvolutivo ResolverCenariosInvolutivo(int cenarios, int iteraco
     if (auto erro = ValidarParametrosInvolutivo(parametros)) {
         solucao.estado = EstadoSolver::Recusado;
         solucao.mensagem = std::move(*erro);
-        return solucao;
+        return std::nullopt;
     }
+    return parametros;
+}
+
+} // namespace
+
+SolucaoMonteCarloInvolutivo ResolverCenariosInvolutivo(int cenarios, int iteracoes, double tolerancia,
+                                                       const ObjetivoCenario& objetivo, const BombaEventos& bomba,
+                                                       const ProgressoCenarios& progresso)
+{
+    SolucaoMonteCarloInvolutivo solucao;
+    std::optional<ParametrosInvolutivo> validos = ParametrosCenarios(iteracoes, tolerancia, solucao);
+    if (!validos) return solucao;
+    ParametrosInvolutivo& parametros = *validos;
     solucao.valores.reserve(static_cast<std::size_t>(std::max(0, cenarios)));
     if (cenarios <= 0) {
         solucao.estado = EstadoSolver::Convergiu;
@@ -311,15 +323,9 @@ SolucaoMonteCarloInvolutivo ResolverCenariosInvolutivo(int cenarios, int iteraco
         return ResolverCenariosInvolutivo(cenarios, iteracoes, tolerancia, unico, bomba, progresso);
     }
     SolucaoMonteCarloInvolutivo solucao;
-    ParametrosInvolutivo parametros;
-    parametros.valorInicial = 0.0;
-    parametros.iteracoes = iteracoes;
-    parametros.tolerancia = tolerancia;
-    if (auto erro = ValidarParametrosInvolutivo(parametros)) {
-        solucao.estado = EstadoSolver::Recusado;
-        solucao.mensagem = std::move(*erro);
-        return solucao;
-    }
+    std::optional<ParametrosInvolutivo> validos = ParametrosCenarios(iteracoes, tolerancia, solucao);
+    if (!validos) return solucao;
+    ParametrosInvolutivo& parametros = *validos;
     const int total = std::max(0, cenarios);
     // Every batch ends with the workers waiting for the slowest and for the calling thread to hand out the next: on
     // batches of a millisecond that wait was a fifth of the time. Unless the caller fixes the size, a batch that
