@@ -108,6 +108,36 @@ QGroupBox* CCamposPagina::NovoGrupoPares(const QString& titulo, const QString& c
     return grupo;
 }
 
+kit::NumericEdit* CCamposPagina::NovoEditDemais(QWidget* pai)
+{
+    auto* demais = new kit::NumericEdit(pai);
+    demais->setObjectName(QStringLiteral("editParcelaDemais"));
+    demais->setIntegerDigits(3);
+    demais->setDecimals(4);
+    demais->setPercent(true);
+    demais->setReadOnly(true);
+    return demais;
+}
+
+QGroupBox* CCamposPagina::NovoGrupoParcelas(const QString& titulo, std::span<const char* const> nomes,
+                                            kit::NumericEdit* demais, QWidget* pai) const
+{
+    auto* grupo = new QGroupBox(titulo, pai);
+    grupo->setObjectName(QStringLiteral("grupoParcelas"));
+    auto* grade = new QGridLayout(grupo);
+    int coluna = 0;
+    for (const char* nome : nomes) {
+        grade->addWidget(NovoRotulo(nome, grupo), 0, coluna);
+        grade->addWidget(Campo(nome), 1, coluna++);
+    }
+    auto* rotuloDemais = new QLabel(QStringLiteral("Demais"), grupo);
+    rotuloDemais->setObjectName(QStringLiteral("rotulo_editParcelaDemais"));
+    rotuloDemais->setBuddy(demais);
+    grade->addWidget(rotuloDemais, 0, coluna);
+    grade->addWidget(demais, 1, coluna);
+    return grupo;
+}
+
 namespace {
 
 double& RealDe(const DescritorCampo& d, p_Propriedades& p, int elemento)

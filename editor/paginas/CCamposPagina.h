@@ -148,6 +148,11 @@ public:
     // the first field's caption.
     QGroupBox* NovoGrupoPares(const QString& titulo, const QString& colunaA, const QString& colunaB,
                               std::span<const std::array<const char*, 2>> pares, QWidget* pai) const;
+    // The read-only "Demais" share of a credit's instalments: what is left of 100 % after the named fields.
+    static kit::NumericEdit* NovoEditDemais(QWidget* pai);
+    // The group of a credit's instalments: a heading over each of the named share fields, then "Demais".
+    QGroupBox* NovoGrupoParcelas(const QString& titulo, std::span<const char* const> nomes, kit::NumericEdit* demais,
+                                 QWidget* pai) const;
     std::span<const DescritorCampo> Descritores() const { return m_descritores; }
     // What is left of 100 % after the shares of the named percent fields, in percent points, each share taken as
     // shown (4 decimals) so that the remainder the page shows and the one it stores agree to the last digit.

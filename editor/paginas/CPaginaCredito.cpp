@@ -22,12 +22,7 @@ CPaginaCredito::CPaginaCredito(p_Propriedades& registro, quadro::IMessageService
     m_seletor = new QComboBox(this);
     m_seletor->setObjectName(QStringLiteral("comboSeletor"));
     for (const Combo& c : m_config.combos) m_combos.push_back(new CCampoCombo(Texto(c.nome), c.itens, this));
-    m_demais = new kit::NumericEdit(this);
-    m_demais->setObjectName(QStringLiteral("editParcelaDemais"));
-    m_demais->setIntegerDigits(3);
-    m_demais->setDecimals(4);
-    m_demais->setPercent(true);
-    m_demais->setReadOnly(true);
+    m_demais = CCamposPagina::NovoEditDemais(this);
 
     auto* layout = new QVBoxLayout(this);
     auto* g = new QGridLayout;
@@ -59,18 +54,8 @@ CPaginaCredito::CPaginaCredito(p_Propriedades& registro, quadro::IMessageService
     layout->addLayout(g);
 
     auto* meio = new QHBoxLayout;
-    auto* parcelas = new QGroupBox(Texto("% de Pagamento nas Parcelas"), this);
-    parcelas->setObjectName(QStringLiteral("grupoParcelas"));
-    auto* p = new QGridLayout(parcelas);
-    for (int i = 0; i < 3; ++i) {
-        p->addWidget(m_campos->NovoRotulo(m_config.parcelas[i], parcelas), 0, i);
-        p->addWidget(m_campos->Campo(m_config.parcelas[i]), 1, i);
-    }
-    auto* rotuloDemais = new QLabel(Texto("Demais"), parcelas);
-    rotuloDemais->setObjectName(QStringLiteral("rotulo_editParcelaDemais"));
-    rotuloDemais->setBuddy(m_demais);
-    p->addWidget(rotuloDemais, 0, 3);
-    p->addWidget(m_demais, 1, 3);
+    auto* parcelas =
+        m_campos->NovoGrupoParcelas(Texto("% de Pagamento nas Parcelas"), m_config.parcelas, m_demais, this);
     meio->addWidget(parcelas);
     auto* juros = new QGroupBox(Texto("Taxa de juros (% a.a.)"), this);
     juros->setObjectName(QStringLiteral("grupoTaxaJuros"));

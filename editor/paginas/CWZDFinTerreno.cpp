@@ -62,12 +62,7 @@ CWZDFinTerreno::CWZDFinTerreno(p_Propriedades& registro, quadro::IMessageService
                                 {Texto("Americano"), Texto("Price - Pag. Juros na Carência"),
                                  Texto("Price - sem Pag. Juros na Carência"), Texto("Montante")},
                                 this);
-    m_demais = new kit::NumericEdit(this);
-    m_demais->setObjectName(QStringLiteral("editParcelaDemais"));
-    m_demais->setIntegerDigits(3);
-    m_demais->setDecimals(4);
-    m_demais->setPercent(true);
-    m_demais->setReadOnly(true);
+    m_demais = CCamposPagina::NovoEditDemais(this);
 
     auto* layout = new QVBoxLayout(this);
     auto* g = new QGridLayout;
@@ -89,18 +84,7 @@ CWZDFinTerreno::CWZDFinTerreno(p_Propriedades& registro, quadro::IMessageService
     layout->addLayout(g);
 
     auto* meio = new QHBoxLayout;
-    auto* parcelas = new QGroupBox(Texto("% de Pagamento nas parcelas"), this);
-    parcelas->setObjectName(QStringLiteral("grupoParcelas"));
-    auto* p = new QGridLayout(parcelas);
-    for (int i = 0; i < 3; ++i) {
-        p->addWidget(m_campos->NovoRotulo(kParcelas[i], parcelas), 0, i);
-        p->addWidget(m_campos->Campo(kParcelas[i]), 1, i);
-    }
-    auto* rotuloDemais = new QLabel(Texto("Demais"), parcelas);
-    rotuloDemais->setObjectName(QStringLiteral("rotulo_editParcelaDemais"));
-    rotuloDemais->setBuddy(m_demais);
-    p->addWidget(rotuloDemais, 0, 3);
-    p->addWidget(m_demais, 1, 3);
+    auto* parcelas = m_campos->NovoGrupoParcelas(Texto("% de Pagamento nas parcelas"), kParcelas, m_demais, this);
     meio->addWidget(parcelas);
     auto* juros = new QGroupBox(Texto("Taxa de juros"), this);
     juros->setObjectName(QStringLiteral("grupoTaxaJuros"));
