@@ -1,8 +1,29 @@
 #pragma once
 
-// How large a typed figure of each kind may be, wherever it is typed: the data pages' fields and the list tables'
-// columns take the same digits for the same kind of figure, so a value one place refuses is never taken by another.
-// None of these figures is negative.
+// What a figure of each kind may be, wherever it is typed, pasted or read from a file. A kind's domain is decided
+// here once: the data pages, the dialogs, the list tables' columns and the check before every calculation all ask
+// the same object, so a value one place refuses is never taken by another, and a file written elsewhere is held to
+// what the screens allow.
+//
+// A domain has the digits the field shows (kept as they always were) and, from what the figure means, a sign and
+// bounds in the units the record stores (a share as a fraction, shown × 100).
+//
+//   kind                    stored range                      why
+//   ----------------------  --------------------------------  ---------------------------------------------------
+//   count of units          0 .. 99.999, whole                a development sells whole units
+//   area (m²)               0 .. 9.999.999.999,99             no area is negative
+//   money (R$)              0 .. 9.999.999.999,99             prices, costs and tax bases are paid, not owed
+//   CUB value (R$/m²)       above 0 .. 9.999.999.999,99       every budget item is priced in it: 0 prices nothing
+//   share of a whole        0 .. 1 (0 .. 100 %)               commissions, tax rates, swapped shares: at most all
+//   coefficient             0 .. 999,9999                     plot ratios and area factors are not negative
+//   rate (a.a. or a.m.)     above -1 .. 9,999999              a real rate can fall below zero (deflation, a loss),
+//                           (above -100 % .. 999,9999 %)      but never take away more than all: at -100 % the
+//                                                             monthly equivalent has no meaning
+//   month from study start  0 .. 1.200                        a study starts at month 0 and lasts at most 100 years
+//   term in months          1 .. 1.200                        a term of no month pays nothing
+//
+// Results (a land value, a present value, a rate of return) are not typed and have no domain: a negative land value
+// from sound inputs is an answer, not an error.
 
 #include <cmath>
 
@@ -23,3 +44,48 @@ inline constexpr LimiteCampo kLimiteValor{10, 2};
 inline constexpr LimiteCampo kLimitePercentual{3, 4};
 // A plain coefficient (plot ratios, the equivalent-area factor).
 inline constexpr LimiteCampo kLimiteCoeficiente{3, 4};
+// A rate as shown (× 100), with its sign.
+inline constexpr LimiteCampo kLimiteTaxa{3, 4};
+// A month or a number of months.
+inline constexpr LimiteCampo kLimiteMes{4, 0};
+
+struct DominioCampo {
+    LimiteCampo digitos;         // as the field shows the value
+    double minimo;               // stored units
+    double maximo;               // stored units
+    bool minimoExcluido = false; // the least value itself is refused (a CUB of 0, a rate of -100 %)
+    double escala = 1.0;         // shown = stored × escala (100 for a share kept as a fraction)
+    bool inteiro = false;        // whole numbers only
+
+    // NaN and the infinities are never in a domain.
+    bool Contem(double armazenado) const
+    {
+        if (!std::isfinite(armazenado)) return false;
+        if (minimoExcluido ? !(armazenado > minimo) : !(armazenado >= minimo)) return false;
+        if (armazenado > maximo) return false;
+        return !inteiro || armazenado == std::floor(armazenado);
+    }
+    double MinimoExibido() const { return minimo * escala; }
+    double MaximoExibido() const { return maximo * escala; }
+};
+
+inline constexpr double kMaximoValor = 9999999999.99;
+inline constexpr int kMesMaximoEstudo = 1200;
+
+inline constexpr DominioCampo kDominioQuantidade{kLimiteQuantidade, 0.0, 99999.0, false, 1.0, true};
+inline constexpr DominioCampo kDominioArea{kLimiteArea, 0.0, kMaximoValor};
+inline constexpr DominioCampo kDominioValor{kLimiteValor, 0.0, kMaximoValor};
+inline constexpr DominioCampo kDominioCUB{kLimiteValor, 0.0, kMaximoValor, true};
+inline constexpr DominioCampo kDominioParticipacao{kLimitePercentual, 0.0, 1.0, false, 100.0};
+inline constexpr DominioCampo kDominioCoeficiente{kLimiteCoeficiente, 0.0, 999.9999};
+inline constexpr DominioCampo kDominioTaxa{kLimiteTaxa, -1.0, 9.999999, true, 100.0};
+inline constexpr DominioCampo kDominioMes{kLimiteMes, 0.0, kMesMaximoEstudo, false, 1.0, true};
+inline constexpr DominioCampo kDominioPrazo{kLimiteMes, 1.0, kMesMaximoEstudo, false, 1.0, true};
+
+// ---- Kinds of the data pages ----
+
+// ---- Kinds of the dialogs (CUB per stage, rates, taxes, loans, Monte Carlo) ----
+
+// ---- Kinds of the list tables' columns and lists ----
+
+// ---- Stored codes and lengths ----
