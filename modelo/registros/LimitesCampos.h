@@ -19,7 +19,10 @@
 //   rate (a.a. or a.m.)     above -1 .. 9,999999              a real rate can fall below zero (deflation, a loss),
 //                           (above -100 % .. 999,9999 %)      but never take away more than all: at -100 % the
 //                                                             monthly equivalent has no meaning
-//   month from study start  0 .. 1.200                        a study starts at month 0 and lasts at most 100 years
+//   month from study start  0 .. 1.200                        a study starts at month 0 and lasts at most 100 years;
+//                                                             also a count of months that may be none (a grace, a
+//                                                             number of instalments not used)
+//   date (serial day)       0 .. 2.958.465, whole             up to 31/12/9999; 0 where no date was given
 //   term in months          1 .. 1.200                        a term of no month pays nothing
 //
 // Results (a land value, a present value, a rate of return) are not typed and have no domain: a negative land value
@@ -83,6 +86,10 @@ inline constexpr DominioCampo kDominioMes{kLimiteMes, 0.0, kMesMaximoEstudo, fal
 inline constexpr DominioCampo kDominioPrazo{kLimiteMes, 1.0, kMesMaximoEstudo, false, 1.0, true};
 
 // ---- Kinds of the data pages ----
+
+// A date kept as a serial day (day 1 is 01/01/1900).
+inline constexpr int kUltimoDiaSerial = 2958465; // 31/12/9999
+inline constexpr DominioCampo kDominioData{{7, 0}, 0.0, kUltimoDiaSerial, false, 1.0, true};
 
 // ---- Kinds of the dialogs (CUB per stage, rates, taxes, loans, Monte Carlo) ----
 
