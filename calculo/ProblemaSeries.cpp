@@ -194,9 +194,15 @@ std::string MensagemProblemaSeries(const DiagnosticoSeries& d)
     case ProblemaSeries::ObraSimilarInvalida:
         return "O cronograma da obra similar usado pela etapa " + etapa + " não tem valores a distribuir.";
     case ProblemaSeries::CronogramaExistenteDivergente:
+        // With this distribution the works page greys the term out: the user can change the list or the
+        // distribution, not the term the message compares with.
         return "O cronograma de obra equivalente tem " + std::to_string(d.Valor) +
                " meses com valores a distribuir, mas o prazo de obras da etapa " + etapa + " é de " +
-               std::to_string(d.Esperado) + " meses.";
+               std::to_string(d.Esperado) +
+               " meses. Com a distribuição \"Cronograma Existente\" o prazo de obras não é editável: ajuste a "
+               "lista \"Cronograma Existente\" para " +
+               std::to_string(d.Esperado) + " meses ou escolha outra distribuição no Cronograma de Obras da etapa " +
+               etapa + ".";
     case ProblemaSeries::ExtraAntesDaVenda:
         return std::string("O mês da condição de pagamento \"") +
                (d.Condicao >= 0 && d.Condicao < CondicaoRecebimento::Quantidade ? kNomesCondicoes[d.Condicao] : "") +

@@ -2,7 +2,7 @@
 
 #include "modelo/registros/InstantaneoModelo.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -31,7 +31,11 @@ const char* TextoRegra(RegraValidacao regra)
         return "O prazo de obras não pode ser 0 ou superior a 100 anos (1.200 meses) para a etapa %i.";
     case RegraObraSimilarVazia: return "O cronograma da obra similar não está definido para a etapa %i.";
     case RegraCronogramaExistenteVazio: return "O cronograma de obra equivalente não está definido para a etapa %i.";
-    case RegraProdutoInvalido: return ""; // composed by ProblemaProduto, with the row and the value
+    case RegraProdutoInvalido: return ""; // composed by ValidarProdutosEtapa, with the row and the value
+    case RegraSemUnidades:
+        return "Não existem unidades a vender nos produtos definidos para a etapa %i: todas as quantidades são 0.";
+    case RegraFiguraForaDoDominio: return ""; // MensagemFigurasRecusadas
+    case RegraPermutaExcedente: return "";    // composed by ProblemaPermuta, with the stage and the values
     case RegraRegimeTributacao:
         return "O regime de tributação do modelo não é válido. \nAcesse a Aba Taxas, Impostos e Despesas e a opção "
                "Taxas e Impostos.";
@@ -57,6 +61,7 @@ const char* TextoRegra(RegraValidacao regra)
         return "Variável %s. O cronograma de obra similar ou equivalente não permite ser atribuido a uma variável "
                "aleatória.";
     case RegraMcOrigemDesconhecida: return "Origem da variável desconhecida para %s.";
+    case RegraMcForaDoDominio: return ""; // composed by ProblemaLimitesMC, with the limit and the range
     }
     return "";
 }
@@ -108,63 +113,23 @@ RegraValidacao RegraEtapa(const EtapaValidacao& e, const DadosValidacao& d)
     return RegraValida;
 }
 
-// A figure of a message, the Brazilian way and without the C locale (which the UI may have switched): "-5",
-// "1.234,5", "não é um número", "infinito".
-std::string TextoNumero(double v)
+// More units given in exchange than the product has; an empty text when the product keeps some to sell.
+std::string ProblemaPermutadas(const CProdutoRecord& p)
 {
-    if (std::isnan(v)) return "não é um número";
-    if (std::isinf(v)) return v > 0 ? "infinito" : "-infinito";
-    char buf[400];
-    const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::fixed, 2);
-    std::string digitos(buf, r.ptr);
-    std::string decimais = digitos.substr(digitos.size() - 2);
-    digitos.resize(digitos.size() - 3);
-    while (!decimais.empty() && decimais.back() == '0') decimais.pop_back();
-    std::string out;
-    for (std::size_t i = 0; i < digitos.size(); ++i) {
-        if (i > 0 && (digitos.size() - i) % 3 == 0) out += '.';
-        out += digitos[i];
-    }
-    if (!decimais.empty()) out += "," + decimais;
-    return (v < 0 ? "-" : "") + out;
-}
-
-// The first figure of the product that no study can hold; an empty text when every figure is sound.
-std::string ProblemaProduto(const CProdutoRecord& p)
-{
-    struct Figura {
-        const char* nome;
-        double valor;
-    };
-    const Figura figuras[] = {
-        {"Quantidade", double(p.quantidade)},
-        {"Área", p.area},
-        {"Vr. Mínimo", p.valorMinimo},
-        {"Vr. Médio", p.valorMedio},
-        {"Vr. Máximo", p.valorMaximo},
-        {"Vr. Arbitrado", p.valorArbitrado},
-        {"Und permutadas Terreno", double(p.unidadesPermutadasTerreno)},
-        {"Und permutadas Itens Orçamento", double(p.unidadesPermutadasOrcamento)},
-        {"Und permutadas Itens Insumos", double(p.unidadesPermutadasInsumos)},
-    };
-    for (const Figura& f : figuras) {
-        if (!std::isfinite(f.valor))
-            return std::string("\"") + f.nome + "\" não é um valor válido (" + TextoNumero(f.valor) + ")";
-        if (f.valor < 0) return std::string("\"") + f.nome + "\" não pode ser negativo (" + TextoNumero(f.valor) + ")";
-    }
     const long long permutadas = static_cast<long long>(p.unidadesPermutadasTerreno) + p.unidadesPermutadasOrcamento +
                                  p.unidadesPermutadasInsumos;
-    if (permutadas > p.quantidade)
-        return "as unidades permutadas (" + TextoNumero(double(permutadas)) + ") passam da quantidade (" +
-               TextoNumero(double(p.quantidade)) + ")";
-    return {};
+    if (permutadas <= p.quantidade) return {};
+    return "as unidades permutadas (" + TextoNumeroValidacao(double(permutadas)) + ") passam da quantidade (" +
+           TextoNumeroValidacao(double(p.quantidade)) + ")";
 }
 
 // The stage's first product with a figure no study can hold (stage from 1).
 ResultadoValidacao ValidarProdutosEtapa(const EtapaValidacao& e, int etapa)
 {
     for (std::size_t i = 0; i < e.produtos.size(); ++i) {
-        const std::string problema = ProblemaProduto(e.produtos[i]);
+        const std::vector<FiguraRecusada> figuras = FigurasRecusadasProduto(e.produtos[i], etapa, i);
+        if (!figuras.empty()) return {RegraProdutoInvalido, MensagemFigurasRecusadas(figuras)};
+        const std::string problema = ProblemaPermutadas(e.produtos[i]);
         if (problema.empty()) continue;
         return {RegraProdutoInvalido, "Produto da linha " + std::to_string(i + 1) + " da etapa " +
                                           std::to_string(etapa) + ": " + problema +
@@ -173,7 +138,113 @@ ResultadoValidacao ValidarProdutosEtapa(const EtapaValidacao& e, int etapa)
     return {};
 }
 
+// Products listed, and not one unit among them: nothing to sell, yet a land value and taxes would come out.
+bool SemUnidades(const EtapaValidacao& e)
+{
+    return !e.produtos.empty() &&
+           std::all_of(e.produtos.begin(), e.produtos.end(), [](const CProdutoRecord& p) { return p.quantidade == 0; });
+}
+
+std::string TextoMoeda(double v) { return "R$ " + TextoNumeroValidacao(v); }
+
+// A swap that gives away more than there is (stage from 1); an empty text when none does.
+std::string ProblemaPermuta(const DadosValidacao& d)
+{
+    // Shares of the saleable area: the stages' land shares divide the swapped land among them.
+    const auto porArea = [](int tipo) { return tipo == TipoPermuta::AreaPrecoVenda || tipo == TipoPermuta::AreaCusto; };
+    if (d.permutaAreaComercializavel == 1) {
+        double soma = 0.0;
+        for (const EtapaValidacao& e : d.etapas)
+            if (porArea(e.tipoPermutaTerreno)) soma += e.percPermutaEtapa;
+        // compared as the page shows the shares (four decimals of a percentage)
+        if (std::round(soma * 1e6) > 1e6)
+            return "As etapas permutam juntas " + TextoNumeroValidacao(100.0 * soma, 4) +
+                   " % da área comercializável dada pelo terreno, mais que 100 %. \nReveja o \"% permuta terreno "
+                   "nesta etapa\" nas Opções de Permuta.";
+    }
+    // Budget items or inputs swapped by a share of the area: the stage gives the part of its units that the swapped
+    // amount is of its sales value, and more than all of them it does not have.
+    for (std::size_t s = 0; s < d.etapas.size(); ++s) {
+        const EtapaValidacao& e = d.etapas[s];
+        const std::string etapa = std::to_string(s + 1);
+        struct Forma {
+            bool usada;
+            int tipo;
+            double valor;
+            const char* nome;
+        } const formas[] = {
+            {d.permutaItensOrcamento == 1, e.tipoPermutaOrcamento, e.valorPermutadoOrcamento, "dos itens do orçamento"},
+            {d.permutaItensInsumos == 1, e.tipoPermutaInsumos, e.valorPermutadoInsumos, "dos insumos"},
+        };
+        for (const Forma& f : formas)
+            if (f.usada && porArea(f.tipo) && f.valor > e.vgv)
+                return "A permuta " + std::string(f.nome) + " da etapa " + etapa + " vale " + TextoMoeda(f.valor) +
+                       ", mais que o VGV da etapa (" + TextoMoeda(e.vgv) +
+                       "): daria mais área do que a etapa tem. \nReveja o \"% do Orcamento Permutado\" ou a forma "
+                       "de permuta da etapa.";
+    }
+    return {};
+}
+
+// The figure a variable's samples replace: its caption and its kind.
+struct FiguraVariavelMC {
+    const char* nome;
+    const DominioCampo* dominio;
+};
+FiguraVariavelMC FiguraDaVariavelMC(const MCVariavel& v)
+{
+    switch (v.Origem) {
+    case OrigemMC::PrecoVenda: return {"preço de venda", &kDominioValor};
+    case OrigemMC::InicioVendas: return {"mês de início de vendas", &kDominioMes};
+    case OrigemMC::PrazoVendas: return {"prazo de vendas", &kDominioPrazo};
+    case OrigemMC::CUB: return {"Valor do CUB", &kDominioCUB};
+    case OrigemMC::ItemForaCUB:
+        return v.EscolhaValor != 0 ? FiguraVariavelMC{"Valores absolutos", &kDominioValor}
+                                   : FiguraVariavelMC{"% do CUB", &kDominioParticipacao};
+    case OrigemMC::InicioObras: return {"mês de início de obras", &kDominioMes};
+    case OrigemMC::PrazoObras: return {"prazo de obras", &kDominioPrazo};
+    }
+    return {"", nullptr};
+}
+
+// A limit of the distribution (or its most likely value) that would draw a figure its field refuses; an empty text
+// when none does. Samples of a month are rounded, so a limit between whole months is in range.
+std::string ProblemaLimitesMC(const MCVariavel& v)
+{
+    const FiguraVariavelMC figura = FiguraDaVariavelMC(v);
+    if (!figura.dominio) return {};
+    DominioCampo faixa = *figura.dominio;
+    faixa.inteiro = false;
+    struct Limite {
+        const char* nome;
+        double valor;
+        bool usado;
+    } const limites[] = {
+        {"o limite inferior", v.LimiteInferior, true},
+        {"o limite superior", v.LimiteSuperior, true},
+        {"o valor mais provável", v.Media, v.Distribuicao == DistribuicaoMC::Triangular},
+    };
+    for (const Limite& l : limites)
+        if (l.usado && !faixa.Contem(l.valor))
+            return std::string(l.nome) + " (" + TextoValorExibido(l.valor, faixa) + ") está fora do intervalo de \"" +
+                   figura.nome + "\", que aceita " + TextoIntervalo(*figura.dominio) +
+                   ". \nReveja a definição desta variável.";
+    return {};
+}
+
 } // namespace
+
+ResultadoValidacao ValidarFiguras(const DadosValidacao& d)
+{
+    for (std::size_t s = 0; s < d.etapas.size(); ++s) {
+        const int etapa = static_cast<int>(s) + 1;
+        if (ResultadoValidacao r = ValidarProdutosEtapa(d.etapas[s], etapa); !r.Valido()) return r;
+        if (SemUnidades(d.etapas[s])) return Falha(RegraSemUnidades, etapa);
+    }
+    if (!d.figuras.empty()) return {RegraFiguraForaDoDominio, MensagemFigurasRecusadas(d.figuras)};
+    if (std::string problema = ProblemaPermuta(d); !problema.empty()) return {RegraPermutaExcedente, problema};
+    return {};
+}
 
 ResultadoValidacao ValidarProdutos(const std::vector<EtapaValidacao>& etapas)
 {
@@ -192,9 +263,12 @@ ResultadoValidacao ValidarDados(const DadosValidacao& d)
         // A product's figures come from a file, which another program may have written: a negative or non-finite
         // one would give a result that only looks like one.
         if (ResultadoValidacao r = ValidarProdutosEtapa(d.etapas[s], etapa); !r.Valido()) return r;
+        if (SemUnidades(d.etapas[s])) return Falha(RegraSemUnidades, etapa);
         const RegraValidacao regra = RegraEtapa(d.etapas[s], d);
         if (regra != RegraValida) return Falha(regra, etapa);
     }
+    // Before the series: a figure out of its domain would otherwise be blamed on whatever it upsets downstream.
+    if (ResultadoValidacao r = ValidarFiguras(d); !r.Valido()) return r;
     // A works cost or a tax that would vanish must not let the study pass as profitable.
     if (d.regimeTributacao < 0 || d.regimeTributacao > 3) return Falha(RegraRegimeTributacao);
     if (!d.series.Ok()) return {RegraSeries, MensagemProblemaSeries(d.series)};
@@ -204,9 +278,17 @@ ResultadoValidacao ValidarDados(const DadosValidacao& d)
 ResultadoValidacao ValidarVariaveisMC(const std::vector<MCVariavel>& variaveis,
                                       const std::vector<EtapaValidacao>& etapas)
 {
+    DadosValidacao d;
+    d.etapas = etapas;
+    return ValidarVariaveisMC(variaveis, d);
+}
+
+ResultadoValidacao ValidarVariaveisMC(const std::vector<MCVariavel>& variaveis, const DadosValidacao& d)
+{
+    const std::vector<EtapaValidacao>& etapas = d.etapas;
     const int qtdEtapas = static_cast<int>(etapas.size());
-    // Every scenario runs on the stored products: none may hold a figure no study can.
-    if (ResultadoValidacao r = ValidarProdutos(etapas); !r.Valido()) return r;
+    // Every scenario starts from the stored figures: none may hold what no study can.
+    if (ResultadoValidacao r = ValidarFiguras(d); !r.Valido()) return r;
     for (const MCVariavel& variavel : variaveis) {
         const std::string nome = variavel.Nome.Utf8();
         const int t = variavel.Etapa;
@@ -251,6 +333,8 @@ ResultadoValidacao ValidarVariaveisMC(const std::vector<MCVariavel>& variaveis,
             break;
         default: return Falha(RegraMcOrigemDesconhecida, t, nome);
         }
+        if (std::string problema = ProblemaLimitesMC(variavel); !problema.empty())
+            return {RegraMcForaDoDominio, "Variável " + nome + ": " + problema};
     }
     return {};
 }
@@ -263,6 +347,10 @@ DadosValidacao ColetarDadosValidacao(const InstantaneoModelo& m)
     d.qtdItensCronogramaExistente = static_cast<int>(m.CronogramaExistente.size());
     d.regimeTributacao = m.Impostos.Regime;
     d.series = VerificarSeries(m);
+    d.permutaAreaComercializavel = m.Permuta.PermutaAreaComercializavel;
+    d.permutaItensOrcamento = m.Permuta.PermutaItensOrcamento;
+    d.permutaItensInsumos = m.Permuta.PermutaItensInsumos;
+    d.figuras = FigurasRecusadasInstantaneo(m);
     d.etapas.reserve(m.Etapas.size());
     for (const EtapaInstantaneo& e : m.Etapas) {
         EtapaValidacao v;
@@ -279,6 +367,13 @@ DadosValidacao ColetarDadosValidacao(const InstantaneoModelo& m)
         v.inicioObras = e.Cronograma.Inicio;
         v.prazoObras = e.Cronograma.Prazo;
         v.tipoCronograma = e.Cronograma.TipoCronograma;
+        v.tipoPermutaTerreno = e.Permuta.TipoPermutaTerreno;
+        v.tipoPermutaOrcamento = e.Permuta.TipoPermutaOrcamento;
+        v.tipoPermutaInsumos = e.Permuta.TipoPermutaInsumos;
+        v.percPermutaEtapa = e.Permuta.PercPermutaEtapa;
+        for (const CProdutoRecord& p : e.Produtos) v.vgv += p.quantidade * p.area * PrecoProduto(p, e.PrecoVendas);
+        v.valorPermutadoOrcamento = e.TotaisOrcamento.ValorPermutadoCUB + e.TotaisOrcamento.ValorPermutadoForaCUB;
+        v.valorPermutadoInsumos = e.TotaisInsumos.CustoTotal;
         d.etapas.push_back(v);
     }
     return d;

@@ -5,6 +5,7 @@
 // The checks work on plain records (ColetarDadosValidacao fills them from a model's snapshot), so that every rule
 // can be tested without a model file.
 
+#include "calculo/DominiosValidacao.h"
 #include "calculo/ProblemaSeries.h"
 #include "modelo/registros/BlocosObras.h" // TipoCronograma
 #include "modelo/registros/CProdutoRecord.h"
@@ -31,6 +32,14 @@ enum RegraValidacao : int {
     // a stored product whose figures no study can hold: a negative or non-finite count, area or price, or more
     // units given in exchange than the product has (the message names the stage, the row and the value)
     RegraProdutoInvalido,
+    // a stage whose products hold no unit to sell: its sales, taxes and land value would come from nothing
+    RegraSemUnidades,
+    // a stored figure outside its kind's domain (a negative area, a share above 100 %, a CUB of 0): the message
+    // names where it is, the field, the value and what the field takes
+    RegraFiguraForaDoDominio,
+    // a swap that gives away more of a stage than it has: the land shares of the stages add up to more than the
+    // land, or the swapped budget or inputs are worth more than the stage's units
+    RegraPermutaExcedente,
     // a stored tax regime outside the four the tax dialog offers would run the study with no tax at all
     RegraRegimeTributacao,
     // inputs under which a series would silently lose money (dates, schedules, payment conditions): ProblemaSeries
@@ -48,6 +57,8 @@ enum RegraValidacao : int {
     RegraMcPrazoObras,
     RegraMcCronogramaFixo,
     RegraMcOrigemDesconhecida,
+    // a variable whose limits (or most likely value) fall outside the domain of the figure its samples replace
+    RegraMcForaDoDominio,
 };
 
 struct ResultadoValidacao {
@@ -71,6 +82,15 @@ struct EtapaValidacao {
     int inicioObras = 0;
     int prazoObras = 0;
     int tipoCronograma = TipoCronograma::Linear;
+    // the swap: the stage's kinds (TipoPermuta) and land share, its sales value at the stage's price choice and
+    // what its budget items and its inputs give in exchange
+    int tipoPermutaTerreno = 0;
+    int tipoPermutaOrcamento = 0;
+    int tipoPermutaInsumos = 0;
+    double percPermutaEtapa = 0.0;
+    double vgv = 0.0;
+    double valorPermutadoOrcamento = 0.0;
+    double valorPermutadoInsumos = 0.0;
 };
 
 struct DadosValidacao {
@@ -80,14 +100,26 @@ struct DadosValidacao {
     int qtdItensCronogramaExistente = 0;
     int regimeTributacao = 0; // 0 lowest tax, 1 RET (SPE), 2 Lucro Presumido, 3 Lucro Real
     std::vector<EtapaValidacao> etapas;
+    // the swap options: which forms of swap the study uses
+    int permutaAreaComercializavel = 0;
+    int permutaItensOrcamento = 0;
+    int permutaItensInsumos = 0;
+    // every stored figure, but the products' (checked stage by stage), outside its kind's domain
+    std::vector<FiguraRecusada> figuras;
     // the first input under which a series would silently lose money (VerificarSeries)
     DiagnosticoSeries series;
 };
 
-// Stage by stage: the stage's rules, its products right after the check that it has some.
+// Stage by stage: the stage's rules, its products (and that they hold a unit to sell) right after the check that it
+// has some; then every stored figure against its domain, the swaps, the tax regime and the series.
 ResultadoValidacao ValidarDados(const DadosValidacao& dados);
+// What no run may take, whatever the study: the products of the stages, in stage and row order, their units, every
+// stored figure against its domain and the swaps.
+ResultadoValidacao ValidarFiguras(const DadosValidacao& dados);
 // The first product of the stages, in stage and row order, with a figure no study can hold.
 ResultadoValidacao ValidarProdutos(const std::vector<EtapaValidacao>& etapas);
+// The Monte Carlo variables, after the stored figures every scenario starts from (ValidarFiguras).
+ResultadoValidacao ValidarVariaveisMC(const std::vector<MCVariavel>& variaveis, const DadosValidacao& dados);
 ResultadoValidacao ValidarVariaveisMC(const std::vector<MCVariavel>& variaveis,
                                       const std::vector<EtapaValidacao>& etapas);
 

@@ -61,9 +61,7 @@ ResultadoValidacao CExecucaoModelo::ValidarDados() const
 
 ResultadoValidacao CExecucaoModelo::ValidarVariaveisMC(const std::vector<MCVariavel>& variaveis) const
 {
-    const std::vector<EtapaValidacao> etapas =
-        Valido() ? ColetarDadosValidacao(m_Fontes->Modelo()).etapas : std::vector<EtapaValidacao>{};
-    return ::ValidarVariaveisMC(variaveis, etapas);
+    return ::ValidarVariaveisMC(variaveis, Valido() ? ColetarDadosValidacao(m_Fontes->Modelo()) : DadosValidacao{});
 }
 
 std::optional<double> CExecucaoModelo::FluxoCaixa(double valorTerreno, int cenario, double taxaAnual)

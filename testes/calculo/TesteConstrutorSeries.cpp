@@ -724,7 +724,9 @@ TEST(ConstrutorSeries, ProblemasQueFariamDinheiroSumir)
     m.CronogramaExistente = {1, 2, 3};
     EXPECT_EQ(MensagemProblemaSeries(VerificarSeries(m)),
               "O cronograma de obra equivalente tem 3 meses com valores a distribuir, mas o prazo de obras da etapa 2 "
-              "é de 4 meses.");
+              "é de 4 meses. Com a distribuição \"Cronograma Existente\" o prazo de obras não é editável: ajuste a "
+              "lista \"Cronograma Existente\" para 4 meses ou escolha outra distribuição no Cronograma de Obras da "
+              "etapa 2.");
     m = DuasEtapas();
     m.Etapas[0].Recebimentos.ParcelasFinanciamento = 0;
     EXPECT_EQ(MensagemProblemaSeries(VerificarSeries(m)),

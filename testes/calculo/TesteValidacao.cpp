@@ -233,7 +233,9 @@ InstantaneoModelo InstantaneoValido()
     m.Etapas.resize(2);
     for (EtapaInstantaneo& e : m.Etapas) {
         e.Produtos.resize(2);
+        for (CProdutoRecord& p : e.Produtos) p.quantidade = 1;
         e.ItensForaCUB.resize(1);
+        e.ValorCUB = 2000.0;
         e.Vendas = {};
         e.Vendas.Inicio = 4;
         e.Vendas.Prazo = 12;
@@ -298,7 +300,8 @@ TEST(Validacao, EntradasQueZerariamObrasOuTributos)
          },
          RegraSeries,
          "O cronograma de obra equivalente tem 3 meses com valores a distribuir, mas o prazo de obras da etapa 2 é "
-         "de 4 meses."},
+         "de 4 meses. Com a distribuição \"Cronograma Existente\" o prazo de obras não é editável: ajuste a lista "
+         "\"Cronograma Existente\" para 4 meses ou escolha outra distribuição no Cronograma de Obras da etapa 2."},
         {"cronograma existente do prazo certo",
          [](InstantaneoModelo& m) { m.Etapas[1].Cronograma.TipoCronograma = TipoCronograma::CronogramaExistente; },
          RegraValida, ""},
@@ -325,20 +328,20 @@ TEST(Validacao, ProdutoGravadoComNumeroImpossivelNomeiaEtapaLinhaEValor)
         const char* mensagem;
     } casos[] = {
         {"quantidade negativa", [](CProdutoRecord& p) { p.quantidade = -5; },
-         "Produto da linha 2 da etapa 2: \"Quantidade\" não pode ser negativo (-5). \nCorrija o produto em \"Editar "
-         "Produtos\"."},
+         "Produtos da etapa 2, linha 2: -5 está fora do intervalo da coluna \"Quantidade\", que aceita números "
+         "inteiros de 0 a 99.999. \nCorrija o valor antes de calcular."},
         {"área negativa", [](CProdutoRecord& p) { p.area = -1234.5; },
-         "Produto da linha 2 da etapa 2: \"Área\" não pode ser negativo (-1.234,5). \nCorrija o produto em \"Editar "
-         "Produtos\"."},
+         "Produtos da etapa 2, linha 2: -1.234,5 está fora do intervalo da coluna \"Área\", que aceita valores de 0 "
+         "a 9.999.999.999,99. \nCorrija o valor antes de calcular."},
         {"preço médio NaN", [nan](CProdutoRecord& p) { p.valorMedio = nan; },
-         "Produto da linha 2 da etapa 2: \"Vr. Médio\" não é um valor válido (não é um número). \nCorrija o produto "
-         "em \"Editar Produtos\"."},
+         "Produtos da etapa 2, linha 2: o valor da coluna \"Vr. Médio\" não é válido (não é um número); a coluna "
+         "aceita valores de 0 a 9.999.999.999,99. \nCorrija o valor antes de calcular."},
         {"preço arbitrado infinito", [inf](CProdutoRecord& p) { p.valorArbitrado = -inf; },
-         "Produto da linha 2 da etapa 2: \"Vr. Arbitrado\" não é um valor válido (-infinito). \nCorrija o produto "
-         "em \"Editar Produtos\"."},
+         "Produtos da etapa 2, linha 2: o valor da coluna \"Vr. Arbitrado\" não é válido (-infinito); a coluna "
+         "aceita valores de 0 a 9.999.999.999,99. \nCorrija o valor antes de calcular."},
         {"unidades permutadas negativas", [](CProdutoRecord& p) { p.unidadesPermutadasInsumos = -1; },
-         "Produto da linha 2 da etapa 2: \"Und permutadas Itens Insumos\" não pode ser negativo (-1). \nCorrija o "
-         "produto em \"Editar Produtos\"."},
+         "Produtos da etapa 2, linha 2: -1 está fora do intervalo da coluna \"Und permutadas Itens Insumos\", que "
+         "aceita números inteiros de 0 a 99.999. \nCorrija o valor antes de calcular."},
         {"mais permutadas que unidades",
          [](CProdutoRecord& p) {
              p.unidadesPermutadasTerreno = 6;
@@ -371,6 +374,8 @@ TEST(Validacao, ProdutoGravadoComNumeroImpossivelNomeiaEtapaLinhaEValor)
     cub.Etapa = 1;
     cub.Distribuicao = DistribuicaoMC::Normal;
     cub.Origem = OrigemMC::CUB;
+    cub.LimiteInferior = 1000; // a CUB variable draws above 0
+    cub.LimiteSuperior = 3000;
     for (const CasoProduto& c : casos) {
         SCOPED_TRACE(c.nome);
         const DadosValidacao d = ColetarDadosValidacao(instantaneo(c));
@@ -388,4 +393,198 @@ TEST(Validacao, ProdutoGravadoComNumeroImpossivelNomeiaEtapaLinhaEValor)
     d.etapas[0].prazoVendas = 12;
     d.etapas[1].prazoVendas = 0;
     EXPECT_EQ(ValidarDados(d).regra, RegraProdutoInvalido);
+}
+
+TEST(Validacao, FiguraGravadaForaDoDominioNomeiaLugarCampoValorEIntervalo)
+{
+    // A file written by another program (or an older version) may hold what no screen lets a user type. Each kind
+    // once: "Calcular" and the Monte Carlo runs both refuse it, by where it is, the field, the value and the range.
+    struct CasoFigura {
+        const char* nome;
+        std::function<void(InstantaneoModelo&)> alterar;
+        RegraValidacao regra;
+        const char* mensagem;
+    } casos[] = {
+        {"CUB negativo (valor do CUB)", [](InstantaneoModelo& m) { m.Etapas[0].ValorCUB = -2650; },
+         RegraFiguraForaDoDominio,
+         "CUB por etapa, etapa 1: -2.650 está fora do intervalo do campo \"Valor do CUB\", que aceita valores "
+         "maiores que 0 e até 9.999.999.999,99. \nCorrija o valor antes de calcular."},
+        {"CUB 0", [](InstantaneoModelo& m) { m.Etapas[1].ValorCUB = 0; }, RegraFiguraForaDoDominio,
+         "CUB por etapa, etapa 2: 0 está fora do intervalo do campo \"Valor do CUB\", que aceita valores maiores que "
+         "0 e até 9.999.999.999,99. \nCorrija o valor antes de calcular."},
+        {"área de item do CUB (área)",
+         [](InstantaneoModelo& m) {
+             m.Etapas[1].ItensCUB.resize(2);
+             m.Etapas[1].ItensCUB[1].areaConstruida = -5000;
+         },
+         RegraFiguraForaDoDominio,
+         "Itens no CUB da etapa 2, linha 2: -5.000 está fora do intervalo da coluna \"Área Construída\", que aceita "
+         "valores de 0 a 9.999.999.999,99. \nCorrija o valor antes de calcular."},
+        {"fator de área equivalente (coeficiente)",
+         [](InstantaneoModelo& m) {
+             m.Etapas[0].ItensCUB.resize(1);
+             m.Etapas[0].ItensCUB[0].fatorAreaEquivalente = 1000;
+         },
+         RegraFiguraForaDoDominio,
+         "Itens no CUB da etapa 1, linha 1: 1.000 está fora do intervalo da coluna \"Fator Área Equivalente\", que "
+         "aceita valores de 0 a 999,9999. \nCorrija o valor antes de calcular."},
+        {"% do orçamento permutado (participação)",
+         [](InstantaneoModelo& m) { m.Etapas[0].ItensForaCUB[0].percentualPermutado = 1.5; },
+         RegraFiguraForaDoDominio,
+         "Itens fora do CUB da etapa 1, linha 1: 150 % está fora do intervalo da coluna \"% do Orcamento "
+         "Permutado\", que aceita valores de 0 a 100 %. \nCorrija o valor antes de calcular."},
+        {"quantidade de insumo (quantidade)",
+         [](InstantaneoModelo& m) {
+             m.Etapas[1].Insumos.resize(1);
+             m.Etapas[1].Insumos[0].quantidade = -1000;
+         },
+         RegraFiguraForaDoDominio,
+         "Insumos da etapa 2, linha 1: -1.000 está fora do intervalo da coluna \"Quantidade\", que aceita números "
+         "inteiros de 0 a 99.999. \nCorrija o valor antes de calcular."},
+        {"custo de insumo infinito (valor)",
+         [](InstantaneoModelo& m) {
+             m.Etapas[1].Insumos.resize(1);
+             m.Etapas[1].Insumos[0].custoUnitario = 1e20;
+         },
+         RegraFiguraForaDoDominio,
+         "Insumos da etapa 2, linha 1: 100.000.000.000.000.000.000 está fora do intervalo da coluna \"Custo "
+         "Unitário\", que aceita valores de 0 a 9.999.999.999,99. \nCorrija o valor antes de calcular."},
+        {"obra similar com mês negativo", [](InstantaneoModelo& m) { m.ObraSimilar = {-50, 150}; },
+         RegraFiguraForaDoDominio,
+         "Obra Similar, linha 1: -50 está fora do intervalo da coluna \"Valor\", que aceita valores de 0 a "
+         "9.999.999.999,99. \nCorrija o valor antes de calcular."},
+        {"cronograma existente com mês negativo", [](InstantaneoModelo& m) { m.CronogramaExistente = {200, -100, 0}; },
+         RegraFiguraForaDoDominio,
+         "Cronograma Existente, linha 2: -100 está fora do intervalo da coluna \"Valor\", que aceita valores de 0 a "
+         "9.999.999.999,99. \nCorrija o valor antes de calcular."},
+        {"alíquota negativa (tributos)", [](InstantaneoModelo& m) { m.Impostos.RetCofins = -0.05; },
+         RegraFiguraForaDoDominio,
+         "Taxas e Impostos: -5 % está fora do intervalo do campo \"COFINS (SPE)\", que aceita valores de 0 a 100 %. "
+         "\nCorrija o valor antes de calcular."},
+        {"taxa de -100 % (taxa)", [](InstantaneoModelo& m) { m.TaxaDesconto.TaxaArbitrada = -1.0; },
+         RegraFiguraForaDoDominio,
+         "Taxa de Desconto: -100 % está fora do intervalo do campo \"Taxa Anual (Arbitrada)\", que aceita valores "
+         "acima de -100 % e até 999,9999 %. \nCorrija o valor antes de calcular."},
+        {"vários: o primeiro e a contagem",
+         [](InstantaneoModelo& m) {
+             m.Impostos.Pis = 1.5;
+             m.Impostos.Cofins = -0.05;
+             m.Etapas[1].ValorCUB = -1;
+         },
+         RegraFiguraForaDoDominio,
+         "CUB por etapa, etapa 2: -1 está fora do intervalo do campo \"Valor do CUB\", que aceita valores maiores "
+         "que 0 e até 9.999.999.999,99. Há mais 2 valores fora do intervalo. \nCorrija o valor antes de calcular."},
+        {"etapa sem unidades",
+         [](InstantaneoModelo& m) {
+             for (CProdutoRecord& p : m.Etapas[1].Produtos) p.quantidade = 0;
+         },
+         RegraSemUnidades,
+         "Não existem unidades a vender nos produtos definidos para a etapa 2: todas as quantidades são 0."},
+        {"uma unidade basta", [](InstantaneoModelo& m) { m.Etapas[1].Produtos[0].quantidade = 0; }, RegraValida, ""},
+        {"etapas permutam mais que a área dada pelo terreno",
+         [](InstantaneoModelo& m) {
+             m.Permuta.PermutaAreaComercializavel = 1;
+             for (EtapaInstantaneo& e : m.Etapas) {
+                 e.Permuta.TipoPermutaTerreno = TipoPermuta::AreaPrecoVenda;
+                 e.Permuta.PercPermutaEtapa = 0.6;
+             }
+         },
+         RegraPermutaExcedente,
+         "As etapas permutam juntas 120 % da área comercializável dada pelo terreno, mais que 100 %. \nReveja o \"% "
+         "permuta terreno nesta etapa\" nas Opções de Permuta."},
+        {"permuta por unidades não divide a área",
+         [](InstantaneoModelo& m) {
+             m.Permuta.PermutaAreaComercializavel = 1;
+             for (EtapaInstantaneo& e : m.Etapas) {
+                 e.Permuta.TipoPermutaTerreno = TipoPermuta::UnidadesCusto;
+                 e.Permuta.PercPermutaEtapa = 0.6;
+             }
+         },
+         RegraValida, ""},
+        {"orçamento permutado vale mais que a etapa",
+         [](InstantaneoModelo& m) {
+             m.Permuta.PermutaItensOrcamento = 1;
+             EtapaInstantaneo& e = m.Etapas[0];
+             e.Permuta.TipoPermutaOrcamento = TipoPermuta::AreaCusto;
+             for (CProdutoRecord& p : e.Produtos) {
+                 p.area = 50;
+                 p.valorMinimo = 1000; // the stage's price choice: VGV 2 × 50 × 1.000 = 100.000
+             }
+             e.TotaisOrcamento.ValorPermutadoCUB = 80000;
+             e.TotaisOrcamento.ValorPermutadoForaCUB = 30000;
+         },
+         RegraPermutaExcedente,
+         "A permuta dos itens do orçamento da etapa 1 vale R$ 110.000, mais que o VGV da etapa (R$ 100.000): daria "
+         "mais área do que a etapa tem. \nReveja o \"% do Orcamento Permutado\" ou a forma de permuta da etapa."},
+    };
+    MCVariavel cub;
+    cub.Nome = TextoLargo::DeUtf8("X1");
+    cub.Etapa = 1;
+    cub.Distribuicao = DistribuicaoMC::Normal;
+    cub.Origem = OrigemMC::CUB;
+    cub.LimiteInferior = 1;
+    cub.LimiteSuperior = 2;
+    for (const CasoFigura& c : casos) {
+        SCOPED_TRACE(c.nome);
+        InstantaneoModelo m = InstantaneoValido();
+        c.alterar(m);
+        const DadosValidacao d = ColetarDadosValidacao(m);
+        const ResultadoValidacao r = ValidarDados(d);
+        EXPECT_EQ(r.regra, c.regra);
+        EXPECT_EQ(r.mensagem, c.mensagem);
+        const ResultadoValidacao mc = ValidarVariaveisMC({cub}, d);
+        EXPECT_EQ(mc.regra, c.regra);
+        EXPECT_EQ(mc.mensagem, c.mensagem);
+    }
+}
+
+TEST(Validacao, LimitesDaVariavelMonteCarloNoDominioDaFigura)
+{
+    // The samples replace a stored figure: a distribution that can draw what the field refuses is refused before
+    // the runs, whatever the stored study holds.
+    auto var = [](int origem, int distribuicao, double inf, double media, double sup) {
+        MCVariavel v;
+        v.Nome = TextoLargo::DeUtf8("X1");
+        v.Etapa = 1;
+        v.Distribuicao = distribuicao;
+        v.Origem = origem;
+        v.LimiteInferior = inf;
+        v.Media = media;
+        v.LimiteSuperior = sup;
+        return v;
+    };
+    MCVariavel foraAbsoluto = var(OrigemMC::ItemForaCUB, DistribuicaoMC::Uniforme, -10, 0, 10);
+    foraAbsoluto.EscolhaValor = 1;
+    const struct {
+        const char* nome;
+        MCVariavel v;
+        const char* mensagem;
+    } casos[] = {
+        {"CUB com limite 0", var(OrigemMC::CUB, DistribuicaoMC::Normal, 0, 2000, 3000),
+         "Variável X1: o limite inferior (0) está fora do intervalo de \"Valor do CUB\", que aceita valores maiores "
+         "que 0 e até 9.999.999.999,99. \nReveja a definição desta variável."},
+        {"preço negativo", var(OrigemMC::PrecoVenda, DistribuicaoMC::Uniforme, -100, 0, 5000),
+         "Variável X1: o limite inferior (-100) está fora do intervalo de \"preço de venda\", que aceita valores de 0 "
+         "a 9.999.999.999,99. \nReveja a definição desta variável."},
+        {"% do CUB acima de 100 %", var(OrigemMC::ItemForaCUB, DistribuicaoMC::Uniforme, 0.1, 0, 1.2),
+         "Variável X1: o limite superior (120 %) está fora do intervalo de \"% do CUB\", que aceita valores de 0 a "
+         "100 %. \nReveja a definição desta variável."},
+        {"valor absoluto negativo", foraAbsoluto,
+         "Variável X1: o limite inferior (-10) está fora do intervalo de \"Valores absolutos\", que aceita valores "
+         "de 0 a 9.999.999.999,99. \nReveja a definição desta variável."},
+        {"moda triangular fora", var(OrigemMC::CUB, DistribuicaoMC::Triangular, 1000, -5, 3000),
+         "Variável X1: o valor mais provável (-5) está fora do intervalo de \"Valor do CUB\", que aceita valores "
+         "maiores que 0 e até 9.999.999.999,99. \nReveja a definição desta variável."},
+        {"média normal não é limite", var(OrigemMC::CUB, DistribuicaoMC::Normal, 1000, -5, 3000), ""},
+        {"meses entre inteiros passam", var(OrigemMC::InicioObras, DistribuicaoMC::Uniforme, 1.5, 0, 10.5), ""},
+    };
+    std::vector<EtapaValidacao> etapas(1);
+    etapas[0].qtdProdutos = 1;
+    etapas[0].qtdItensForaCub = 1;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const ResultadoValidacao r = ValidarVariaveisMC({c.v}, etapas);
+        EXPECT_EQ(r.regra, *c.mensagem ? RegraMcForaDoDominio : RegraValida);
+        EXPECT_EQ(r.mensagem, c.mensagem);
+    }
 }

@@ -1,0 +1,41 @@
+#pragma once
+// Every stored figure of a study held to the domain of its kind (modelo/registros/LimitesCampos.h) before a
+// calculation: a file may have been written by another program or an older version, and what no screen lets a user
+// type must not reach a calculation that would report it as a success. The figures are named as the user finds them
+// (stage, list, row, field) with the value and the range the field takes.
+
+#include "modelo/registros/LimitesCampos.h"
+
+#include "modelo/registros/CProdutoRecord.h"
+
+#include <string>
+#include <vector>
+
+struct InstantaneoModelo;
+
+struct FiguraRecusada {
+    std::string lugar;    // where the user finds it: "Itens no CUB da etapa 2, linha 3", "Taxas e Impostos"
+    std::string campo;    // the field's caption or the column's title, as shown
+    bool coluna = false;  // a list's column (the message says "da coluna") rather than a field
+    double valor = 0.0;   // as stored
+    DominioCampo dominio; // the kind's domain
+};
+
+// Every figure of the snapshot outside its kind's domain (CUB per stage, the stage lists but the products, the two
+// schedule lists, taxes, discount-rate inputs), in stage and row order; stages beyond the snapshot's count are not
+// looked at.
+std::vector<FiguraRecusada> FigurasRecusadasInstantaneo(const InstantaneoModelo& modelo);
+// A product's figures outside their columns' domains (etapa from 1, linha from 0).
+std::vector<FiguraRecusada> FigurasRecusadasProduto(const CProdutoRecord& produto, int etapa, std::size_t linha);
+
+// The message naming the first figure and, when there are more, how many more (UTF-8, Portuguese).
+std::string MensagemFigurasRecusadas(const std::vector<FiguraRecusada>& figuras);
+
+// A figure of a message, the Brazilian way and without the C locale (which the UI may have switched): "-5",
+// "1.234,5", "não é um número", "infinito"; trailing zeros of the decimals dropped.
+std::string TextoNumeroValidacao(double v, int decimais = 2);
+// A stored value as the field shows it ("250 %" for a share of 2,5).
+std::string TextoValorExibido(double armazenado, const DominioCampo& dominio);
+// What the field takes, as a message says it: "de 0 a 100 %", "maiores que 0 e até 9.999.999.999,99",
+// "acima de -100 % e até 999,9999 %", "inteiros de 0 a 99.999".
+std::string TextoIntervalo(const DominioCampo& dominio);
