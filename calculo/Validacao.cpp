@@ -215,14 +215,19 @@ std::string ProblemaLimitesMC(const MCVariavel& v)
     if (!figura.dominio) return {};
     DominioCampo faixa = *figura.dominio;
     faixa.inteiro = false;
+    // A normal or log-normal distribution is cut at its limits only when they make a range; without one it has
+    // none, and its mean is what must be a figure the field takes.
+    const bool curva = v.Distribuicao == DistribuicaoMC::Normal || v.Distribuicao == DistribuicaoMC::LogNormal;
+    const bool cortada = !curva || v.LimiteInferior < v.LimiteSuperior;
     struct Limite {
         const char* nome;
         double valor;
         bool usado;
     } const limites[] = {
-        {"o limite inferior", v.LimiteInferior, true},
-        {"o limite superior", v.LimiteSuperior, true},
+        {"o limite inferior", v.LimiteInferior, cortada},
+        {"o limite superior", v.LimiteSuperior, cortada},
         {"o valor mais provável", v.Media, v.Distribuicao == DistribuicaoMC::Triangular},
+        {"a média", v.Media, curva && !cortada},
     };
     for (const Limite& l : limites)
         if (l.usado && !faixa.Contem(l.valor))

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <functional>
+#include <iterator>
 
 namespace {
 
@@ -57,6 +59,63 @@ LeituraPlanilha Planilha(const PastaTemporaria& pasta, const Eigen::MatrixXd& fl
     l.vp = valores;
     return l;
 }
+
+// The bytes of a file, to tell that a command left it as it was.
+std::string Conteudo(const std::string& arquivo)
+{
+    std::ifstream entrada(arquivo, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(entrada), {});
+}
+
+// A study stored with figures no screen takes (written by another program or an older version), each kind once.
+struct FiguraGravada {
+    const char* nome;
+    std::function<void(CModeloEmpImob&)> gravar;
+    const char* mensagem; // how the refusal starts
+};
+
+const FiguraGravada kFigurasGravadas[] = {
+    {"CUB negativo",
+     [](CModeloEmpImob& m) {
+         ASSERT_EQ(m.LerCUBEtapas(), 1);
+         CUBETAPA cub = m.CUBEtapa();
+         cub.Valores[0] = -2650;
+         m.DefinirCUBEtapa(std::move(cub));
+         ASSERT_EQ(m.GravarCUBEtapas(), 1);
+     },
+     "CUB por etapa, etapa 1: -2.650 está fora do intervalo do campo \"Valor do CUB\", que aceita valores maiores "
+     "que 0 e até 9.999.999.999,99."},
+    {"área de item do CUB negativa",
+     [](CModeloEmpImob& m) {
+         ASSERT_GT(m.CarregarItensCUBEtapa(0), 0);
+         CItemCUBRecord item = m.LerItemCUB(1, 0);
+         item.areaConstruida = -5000;
+         ASSERT_EQ(m.GravarItemCUB(1, 0, item), 1);
+     },
+     "Itens no CUB da etapa 1, linha 1: -5.000 está fora do intervalo da coluna \"Área Construída\""},
+    {"COFINS (SPE) negativo",
+     [](CModeloEmpImob& m) {
+         ASSERT_EQ(m.LerImpostos(), 1);
+         p_Impostos impostos = m.Impostos();
+         impostos.RetCofins = -0.05;
+         m.DefinirImpostos(std::move(impostos));
+         ASSERT_EQ(m.GravarImpostos(0), 1);
+     },
+     "Taxas e Impostos: -5 % está fora do intervalo do campo \"COFINS (SPE)\", que aceita valores de 0 a 100 %."},
+    {"obra similar com mês negativo",
+     [](CModeloEmpImob& m) { ASSERT_EQ(m.GravarObraSimilar(false, {-50, 150}, {L"Mês 1", L"Mês 2"}), 1); },
+     "Obra Similar, linha 1: -50 está fora do intervalo da coluna \"Valor\""},
+    {"etapa sem unidades",
+     [](CModeloEmpImob& m) {
+         ASSERT_GT(m.CarregarProdutosEtapa(1), 0);
+         for (int i = 1; i <= m.QtdProdutos(); ++i) {
+             CProdutoRecord produto = m.LerProduto(i, 1);
+             produto.quantidade = 0;
+             ASSERT_EQ(m.GravarProduto(i, 1, produto, 2, 0), 1);
+         }
+     },
+     "Não existem unidades a vender nos produtos definidos para a etapa 2"},
+};
 
 class ComandosCalculoTeste : public DocumentoExemplo {
 protected:
@@ -207,6 +266,25 @@ TEST_F(ComandosCalculoTeste, RiskAdjustedRateNeedsAnInvolutiveStudyWithScenarioR
     comandos->CalcularTDAR(1);
     EXPECT_EQ(dialogos, 0);
     EXPECT_EQ(mensagens.messages(), QStringList{QString::fromUtf8(kMsgFalhaLerResultadosMC)});
+}
+
+// Such a study opens as it is; both kinds of calculation refuse it by where the figure is, its field, its value and
+// the range, before any dialog, and the refusal leaves the file as it was.
+TEST_F(ComandosCalculoTeste, StoredFiguresOutsideTheirDomainsAreRefusedAndTheFileStays)
+{
+    for (const FiguraGravada& c : kFigurasGravadas)
+        for (int tipo : {1, 2}) {
+            SCOPED_TRACE(std::string(c.nome) + (tipo == 1 ? ", involutivo" : ", viabilidade"));
+            TearDown();
+            SetUp();
+            AbrirComo(tipo, c.gravar);
+            const std::string antes = Conteudo(caminho);
+            comandos->Calcular();
+            EXPECT_EQ(dialogos, 0);
+            ASSERT_EQ(mensagens.messages().size(), 1);
+            EXPECT_TRUE(mensagens.messages()[0].startsWith(QString::fromUtf8(c.mensagem))) << mensagens.messages()[0].toStdString();
+            EXPECT_EQ(Conteudo(caminho), antes);
+        }
 }
 
 } // namespace

@@ -345,3 +345,41 @@ TEST_F(MonteCarloTeste, CorrelationNeedsTwoVariablesAndAsksBeforeStoring)
 }
 
 } // namespace
+
+namespace {
+
+// Every scenario starts from the stored study: a figure stored outside its domain (here by another program, after
+// the samples) is refused before the runs, by where it is, and so is a variable that would draw one.
+TEST_F(MonteCarloTeste, StoredFigureOrVariableOutsideItsDomainIsRefusedBeforeTheRuns)
+{
+    Gerar(2, 10);
+    CModeloEmpImob& m = *doc->Modelo();
+    ASSERT_GT(m.CarregarItensForaCUBEtapa(0), 0);
+    const CItemForaCUBRecord guardado = m.LerItemForaCUB(1, 0);
+    CItemForaCUBRecord item = guardado;
+    item.percentualPermutado = 1.5;
+    ASSERT_EQ(m.GravarItemForaCUB(1, 0, item), 1);
+    mensagens.clear();
+    mc->CalcularCenarios();
+    EXPECT_EQ(dialogos, 0);
+    ASSERT_EQ(mensagens.messages().size(), 1);
+    EXPECT_TRUE(mensagens.messages()[0].startsWith(
+        QString::fromUtf8("Itens fora do CUB da etapa 1, linha 1: 150 % está fora do intervalo da coluna \"% do "
+                          "Orcamento Permutado\", que aceita valores de 0 a 100 %.")));
+    EXPECT_EQ(Releitura()->Involutivo().ResultadoMC, 0);
+
+    // A CUB variable cut at limits that take a CUB of 0 or less.
+    ASSERT_EQ(doc->Modelo()->GravarItemForaCUB(1, 0, guardado), 1);
+    MCVariavel cubZero = Variavel(OrigemMC::CUB, 1, cub, 0.5 * cub, L"CUB");
+    ASSERT_LT(cubZero.LimiteInferior, 0.0);
+    Definir({cubZero, Variavel(OrigemMC::InicioVendas, 2, inicioVendas, 1.0, L"Início")});
+    Gerar(2, 10);
+    mensagens.clear();
+    mc->CalcularCenarios();
+    EXPECT_EQ(dialogos, 0);
+    ASSERT_EQ(mensagens.messages().size(), 1);
+    EXPECT_TRUE(mensagens.messages()[0].startsWith(QString::fromUtf8("Variável CUB: o limite inferior (")))
+        << mensagens.messages()[0].toStdString();
+}
+
+} // namespace
