@@ -9,14 +9,16 @@
 namespace {
 
 // One figure of a record: its caption, where the record keeps it and its kind.
-template <typename R> struct CampoDominio {
+template <typename R>
+struct CampoDominio {
     const char* nome;
-    double R::* membro;
+    double R::*membro;
     const DominioCampo& dominio;
 };
-template <typename R> struct CampoInteiroDominio {
+template <typename R>
+struct CampoInteiroDominio {
     const char* nome;
-    int R::* membro;
+    int R::*membro;
     const DominioCampo& dominio;
 };
 
@@ -172,8 +174,7 @@ std::vector<FiguraRecusada> FigurasRecusadasInstantaneo(const InstantaneoModelo&
     for (std::size_t s = 0; s < etapas; ++s) {
         const EtapaInstantaneo& e = m.Etapas[s];
         const int etapa = static_cast<int>(s) + 1;
-        coleta.Figura("CUB por etapa, etapa " + std::to_string(etapa), "Valor do CUB", false, e.ValorCUB,
-                      kDominioCUB);
+        coleta.Figura("CUB por etapa, etapa " + std::to_string(etapa), "Valor do CUB", false, e.ValorCUB, kDominioCUB);
         for (std::size_t i = 0; i < e.ItensCUB.size(); ++i)
             coleta.Registro(LugarLista("Itens no CUB", etapa, i), true, e.ItensCUB[i], kItensCUB);
         for (std::size_t i = 0; i < e.ItensForaCUB.size(); ++i)
@@ -247,8 +248,8 @@ std::string TextoIntervalo(const DominioCampo& d)
 {
     const std::string minimo = Limite(d.minimo, d);
     const std::string maximo = Limite(d.maximo, d);
-    if (d.minimoExcluido) return std::string(d.minimo < 0 ? "valores acima de " : "valores maiores que ") + minimo +
-                                 " e até " + maximo;
+    if (d.minimoExcluido)
+        return std::string(d.minimo < 0 ? "valores acima de " : "valores maiores que ") + minimo + " e até " + maximo;
     // "de 0 a 100 %": the unit once, after the range
     return std::string(d.inteiro ? "números inteiros de " : "valores de ") +
            TextoNumeroValidacao(d.minimo * d.escala, d.digitos.decimais) + " a " + maximo;
@@ -264,8 +265,8 @@ std::string MensagemFigurasRecusadas(const std::vector<FiguraRecusada>& figuras)
         texto += TextoValorExibido(f.valor, f.dominio) + " está fora do intervalo " + alvo + ", que aceita " +
                  TextoIntervalo(f.dominio) + ".";
     else
-        texto += "o valor " + alvo + " não é válido (" + TextoNumeroValidacao(f.valor) + "); " + (f.coluna ? "a coluna" : "o campo") + " aceita " +
-                 TextoIntervalo(f.dominio) + ".";
+        texto += "o valor " + alvo + " não é válido (" + TextoNumeroValidacao(f.valor) + "); " +
+                 (f.coluna ? "a coluna" : "o campo") + " aceita " + TextoIntervalo(f.dominio) + ".";
     if (figuras.size() > 1) {
         const std::size_t outras = figuras.size() - 1;
         texto += outras == 1 ? " Há mais 1 valor fora do intervalo."

@@ -103,7 +103,9 @@ const FiguraGravada kFigurasGravadas[] = {
      },
      "Taxas e Impostos: -5 % está fora do intervalo do campo \"COFINS (SPE)\", que aceita valores de 0 a 100 %."},
     {"obra similar com mês negativo",
-     [](CModeloEmpImob& m) { ASSERT_EQ(m.GravarObraSimilar(false, {-50, 150}, {L"Mês 1", L"Mês 2"}), 1); },
+     [](CModeloEmpImob& m) {
+         ASSERT_EQ(m.GravarObraSimilar(false, {-50, 150}, {L"Mês 1", L"Mês 2"}), 1);
+     },
      "Obra Similar, linha 1: -50 está fora do intervalo da coluna \"Valor\""},
     {"etapa sem unidades",
      [](CModeloEmpImob& m) {
@@ -282,7 +284,8 @@ TEST_F(ComandosCalculoTeste, StoredFiguresOutsideTheirDomainsAreRefusedAndTheFil
             comandos->Calcular();
             EXPECT_EQ(dialogos, 0);
             ASSERT_EQ(mensagens.messages().size(), 1);
-            EXPECT_TRUE(mensagens.messages()[0].startsWith(QString::fromUtf8(c.mensagem))) << mensagens.messages()[0].toStdString();
+            EXPECT_TRUE(mensagens.messages()[0].startsWith(QString::fromUtf8(c.mensagem)))
+                << mensagens.messages()[0].toStdString();
             EXPECT_EQ(Conteudo(caminho), antes);
         }
 }

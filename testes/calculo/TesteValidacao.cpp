@@ -429,8 +429,7 @@ TEST(Validacao, FiguraGravadaForaDoDominioNomeiaLugarCampoValorEIntervalo)
          "Itens no CUB da etapa 1, linha 1: 1.000 está fora do intervalo da coluna \"Fator Área Equivalente\", que "
          "aceita valores de 0 a 999,9999. \nCorrija o valor antes de calcular."},
         {"% do orçamento permutado (participação)",
-         [](InstantaneoModelo& m) { m.Etapas[0].ItensForaCUB[0].percentualPermutado = 1.5; },
-         RegraFiguraForaDoDominio,
+         [](InstantaneoModelo& m) { m.Etapas[0].ItensForaCUB[0].percentualPermutado = 1.5; }, RegraFiguraForaDoDominio,
          "Itens fora do CUB da etapa 1, linha 1: 150 % está fora do intervalo da coluna \"% do Orcamento "
          "Permutado\", que aceita valores de 0 a 100 %. \nCorrija o valor antes de calcular."},
         {"quantidade de insumo (quantidade)",
@@ -449,11 +448,17 @@ TEST(Validacao, FiguraGravadaForaDoDominioNomeiaLugarCampoValorEIntervalo)
          RegraFiguraForaDoDominio,
          "Insumos da etapa 2, linha 1: 100.000.000.000.000.000.000 está fora do intervalo da coluna \"Custo "
          "Unitário\", que aceita valores de 0 a 9.999.999.999,99. \nCorrija o valor antes de calcular."},
-        {"obra similar com mês negativo", [](InstantaneoModelo& m) { m.ObraSimilar = {-50, 150}; },
+        {"obra similar com mês negativo",
+         [](InstantaneoModelo& m) {
+             m.ObraSimilar = {-50, 150};
+         },
          RegraFiguraForaDoDominio,
          "Obra Similar, linha 1: -50 está fora do intervalo da coluna \"Valor\", que aceita valores de 0 a "
          "9.999.999.999,99. \nCorrija o valor antes de calcular."},
-        {"cronograma existente com mês negativo", [](InstantaneoModelo& m) { m.CronogramaExistente = {200, -100, 0}; },
+        {"cronograma existente com mês negativo",
+         [](InstantaneoModelo& m) {
+             m.CronogramaExistente = {200, -100, 0};
+         },
          RegraFiguraForaDoDominio,
          "Cronograma Existente, linha 2: -100 está fora do intervalo da coluna \"Valor\", que aceita valores de 0 a "
          "9.999.999.999,99. \nCorrija o valor antes de calcular."},
