@@ -357,7 +357,10 @@ double CPlanilha::LerLarguraColuna(int coluna) const
 void CPlanilha::GravarLarguraColuna(int coluna, double largura)
 {
     VerificarCelula(1, coluna);
-    if (!(largura >= 0.0 && largura <= 255.0)) Invalido("largura de coluna inválida: " + std::to_string(largura));
+    if (!(largura >= 0.0 && largura <= 255.0)) {
+        char buffer[TextoXlsx::TamanhoNumero];
+        Invalido("largura de coluna inválida: " + std::string(TextoXlsx::FormatarNumero(buffer, largura)));
+    }
     const auto c = static_cast<std::uint32_t>(coluna);
     auto& colunas = m_extras.colunas;
     auto it = std::find_if(colunas.begin(), colunas.end(), [&](const ColunaLargura& x) { return x.max >= c; });

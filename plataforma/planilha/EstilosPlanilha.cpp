@@ -2,6 +2,7 @@
 
 #include "plataforma/planilha/NomesPartes.h"
 #include "plataforma/planilha/PacoteModelo.h"
+#include "plataforma/planilha/TextoXlsx.h"
 
 #include <pugixml.hpp>
 
@@ -125,7 +126,9 @@ EstilosPlanilha EstilosPlanilha::Ler(const PacoteModelo* pacote)
     Filhos(Filho(raiz, "fonts"), "font", [&](const pugi::xml_node& f) {
         FonteCelula fonte;
         if (const char* nome = Filho(f, "name").attribute("val").value(); *nome) fonte.nome = nome;
-        if (const double sz = Filho(f, "sz").attribute("val").as_double(); sz >= 1 && sz <= 409) fonte.tamanho = sz;
+        // Not pugixml's as_double: it reads through strtod, which under a Brazilian C locale stops at "10.5"'s point.
+        if (double sz = 0; TextoXlsx::LerNumero(Filho(f, "sz").attribute("val").value(), sz) && sz >= 1 && sz <= 409)
+            fonte.tamanho = sz;
         auto ligado = [&](const char* nome) {
             const pugi::xml_node n = Filho(f, nome);
             return n && (!n.attribute("val") || n.attribute("val").as_bool());

@@ -1,8 +1,11 @@
 #include "plataforma/planilha/FormatoNumeroPtBr.h"
 
+#include "plataforma/formato/CFormatoNumero.h"
+
+#include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -40,15 +43,16 @@ std::vector<std::string> Secoes(std::string_view formato)
     return secoes;
 }
 
+// The digits come from to_chars, never from printf: the program runs under the user's C locale (Qt sets it from
+// the environment), and a Brazilian one would already write a decimal comma here.
 std::string Geral(double valor)
 {
     char buffer[64];
-    if (std::fabs(valor) < 1e11 && valor == std::trunc(valor)) {
-        std::snprintf(buffer, sizeof buffer, "%.0f", valor);
-    } else {
-        std::snprintf(buffer, sizeof buffer, "%.10g", valor);
-    }
-    std::string texto = buffer;
+    const auto [fim, erro] = std::fabs(valor) < 1e11 && valor == std::trunc(valor)
+                                 ? std::to_chars(buffer, buffer + sizeof buffer, valor, std::chars_format::fixed, 0)
+                                 : std::to_chars(buffer, buffer + sizeof buffer, valor, std::chars_format::general, 10);
+    if (erro != std::errc()) return "#NUM!";
+    std::string texto(buffer, fim);
     for (char& c : texto)
         if (c == '.') c = ',';
     return texto == "-0" ? "0" : texto;
@@ -101,9 +105,8 @@ bool EhData(const std::string& secao)
 
 std::string Dois(int n)
 {
-    char b[16];
-    std::snprintf(b, sizeof b, "%02d", n);
-    return b;
+    const std::string digitos = std::to_string(n);
+    return digitos.size() < 2 ? "0" + digitos : digitos;
 }
 
 std::string FormatarData(double valor, const std::string& secao)
@@ -180,15 +183,24 @@ std::string FormatarData(double valor, const std::string& secao)
     return saida;
 }
 
-std::string Agrupar(const std::string& inteiro)
+// The separators a Brazilian reader expects, whatever the user's own locale: the report is written in pt-BR.
+const DadosLocaleNumero& SeparadoresPtBr(bool milhar)
 {
-    std::string saida;
-    const std::size_t n = inteiro.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        saida += inteiro[i];
-        if ((n - i - 1) % 3 == 0 && i + 1 < n) saida += '.';
-    }
-    return saida;
+    static const DadosLocaleNumero comMilhar = [] {
+        DadosLocaleNumero d;
+        d.separadorDecimal = QStringLiteral(",");
+        d.separadorMilhar = QStringLiteral(".");
+        d.sinalNegativo = QStringLiteral("-");
+        d.zeroInicial = true;
+        d.ordemNegativo = DadosLocaleNumero::SinalAntes;
+        return d;
+    }();
+    static const DadosLocaleNumero semMilhar = [] {
+        DadosLocaleNumero d = comMilhar;
+        d.separadorMilhar.clear();
+        return d;
+    }();
+    return milhar ? comMilhar : semMilhar;
 }
 
 std::string FormatarNumerico(double valor, const std::string& secao, bool sinal)
@@ -241,17 +253,23 @@ std::string FormatarNumerico(double valor, const std::string& secao, bool sinal)
         if (!literal.empty()) (vistoDigito ? sufixo : prefixo) += literal;
     }
     if (!temDigito) return prefixo + sufixo;
-    double v = std::fabs(valor) * (percentual ? 100.0 : 1.0);
-    char buffer[400];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimaisMaximos, v);
-    std::string numero = buffer;
-    std::string inteiro = numero.substr(0, numero.find('.'));
-    std::string decimais = numero.find('.') == std::string::npos ? std::string() : numero.substr(numero.find('.') + 1);
+    const double v = std::fabs(valor) * (percentual ? 100.0 : 1.0);
+    // The number rule of the whole program rounds and groups the digits; the format code only adds its optional
+    // decimals ("#") and its least count of whole digits ("000").
+    CFormatoNumero numero(decimaisMaximos, CFormatoNumero::SemUnidade, SeparadoresPtBr(milhar));
+    numero.Formatar(v);
+    if (numero.Texto() == QStringLiteral("Erro")) return Geral(valor); // too long to show in full
+    const std::string formatado = numero.Texto().toStdString();
+    const std::size_t virgula = formatado.find(',');
+    std::string inteiro = formatado.substr(0, virgula);
+    std::string decimais = virgula == std::string::npos ? std::string() : formatado.substr(virgula + 1);
     while (static_cast<int>(decimais.size()) > decimaisMinimos && !decimais.empty() && decimais.back() == '0')
         decimais.pop_back();
     if (inteiro == "0" && inteirosMinimos == 0) inteiro.clear();
-    while (static_cast<int>(inteiro.size()) < inteirosMinimos) inteiro.insert(0, "0");
-    if (milhar) inteiro = Agrupar(inteiro);
+    // Leading zeros the code asks for are grouped like the rest ("#,0000": "0.005").
+    for (auto digitos = std::count_if(inteiro.begin(), inteiro.end(), [](char c) { return c != '.'; });
+         digitos < inteirosMinimos; ++digitos)
+        inteiro.insert(0, milhar && digitos > 0 && digitos % 3 == 0 ? "0." : "0");
     std::string texto = inteiro + (decimais.empty() ? std::string() : "," + decimais);
     const bool zero = texto.find_first_not_of("0,.") == std::string::npos;
     return (sinal && valor < 0 && !zero ? "-" : "") + prefixo + texto + sufixo;

@@ -9,37 +9,65 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdlib>
+#include <string>
+
 namespace {
+
+const struct CasoFormato {
+    double valor;
+    const char* formato;
+    const char* esperado;
+} kCasosFormato[] = {
+    {1234567.891, "#,##0.00", "1.234.567,89"},
+    {-1234.5, "#,##0.00", "-1.234,50"},
+    {0.125, "0.00%", "12,50%"},
+    {1500.0, "\"R$ \"#,##0.00", "R$ 1.500,00"},
+    {1500.0, "[$R$-416] #,##0.00", "R$ 1.500,00"},
+    {-20.0, "#,##0.00;(#,##0.00);\\-", "(20,00)"},
+    {0.0, "#,##0.00;(#,##0.00);\\-", "-"},
+    {7.0, "0", "7"},
+    {0.5, "", "0,5"},
+    {42.0, "General", "42"},
+    {45688.0, "dd/mm/yyyy", "31/01/2025"},
+    {45688.0, "[$-416]mmm\\-yy;@", "jan-25"},
+    {45688.75, "dd/mm/yyyy hh:mm", "31/01/2025 18:00"},
+    {60.0, "dd/mm/yyyy", "29/02/1900"},
+    {61.0, "d mmmm yyyy", "1 março 1900"},
+    {1234.0, "###,###.00", "1.234,00"},
+    {0.0, "_(* #,##0_);_(* \\(#,##0\\);_(* \"-\"??_);_(@_)", " - "},
+    {5.0, "#,0000", "0.005"},
+    {1234.5, "0.0#", "1234,5"},
+    {0.5, "#.00", ",50"},
+    {18894400.0, "#,##0.00", "18.894.400,00"},
+    {0.1234567, "General", "0,1234567"},
+    {123456789012.0, "General", "1,23456789e+11"},
+};
 
 TEST(FormatoNumeroPtBrTeste, FormatosDoRelatorio)
 {
-    const struct {
-        double valor;
-        const char* formato;
-        const char* esperado;
-    } casos[] = {
-        {1234567.891, "#,##0.00", "1.234.567,89"},
-        {-1234.5, "#,##0.00", "-1.234,50"},
-        {0.125, "0.00%", "12,50%"},
-        {1500.0, "\"R$ \"#,##0.00", "R$ 1.500,00"},
-        {1500.0, "[$R$-416] #,##0.00", "R$ 1.500,00"},
-        {-20.0, "#,##0.00;(#,##0.00);\\-", "(20,00)"},
-        {0.0, "#,##0.00;(#,##0.00);\\-", "-"},
-        {7.0, "0", "7"},
-        {0.5, "", "0,5"},
-        {42.0, "General", "42"},
-        {45688.0, "dd/mm/yyyy", "31/01/2025"},
-        {45688.0, "[$-416]mmm\\-yy;@", "jan-25"},
-        {45688.75, "dd/mm/yyyy hh:mm", "31/01/2025 18:00"},
-        {60.0, "dd/mm/yyyy", "29/02/1900"},
-        {61.0, "d mmmm yyyy", "1 março 1900"},
-        {1234.0, "###,###.00", "1.234,00"},
-        {0.0, "_(* #,##0_);_(* \\(#,##0\\);_(* \"-\"??_);_(@_)", " - "},
-    };
-    for (const auto& caso : casos) {
+    for (const auto& caso : kCasosFormato) {
         SCOPED_TRACE(caso.formato);
         EXPECT_EQ(FormatarNumeroPtBr(caso.valor, caso.formato), caso.esperado);
     }
+}
+
+// The program runs under the user's C locale (Qt sets it from the environment); a Brazilian one writes printf's
+// digits with a decimal comma, which the thousands groups then ran over ("18.894.400.,00").
+TEST(FormatoNumeroPtBrTeste, OsMesmosSobOLocaleBrasileiro)
+{
+    const std::string anterior = std::setlocale(LC_NUMERIC, nullptr);
+    if (!std::setlocale(LC_NUMERIC, "pt_BR.UTF-8")) {
+        // CI sets its machine up with the locale (scripts/dependencias.sh): there, its absence is a fault.
+        if (const char* ci = std::getenv("CI"); ci && std::string(ci) == "true") FAIL() << "locale pt_BR.UTF-8 ausente";
+        GTEST_SKIP() << "locale pt_BR.UTF-8 ausente nesta máquina";
+    }
+    for (const auto& caso : kCasosFormato) {
+        SCOPED_TRACE(caso.formato);
+        EXPECT_EQ(FormatarNumeroPtBr(caso.valor, caso.formato), caso.esperado);
+    }
+    std::setlocale(LC_NUMERIC, anterior.c_str());
 }
 
 class PdfTeste : public ::testing::Test {
