@@ -14,6 +14,7 @@ PACOTES=(
   clang clang-format libclang-rt-14-dev
   breeze-icon-theme fonts-dejavu-core qt6-translations-l10n
   xauth xvfb
+  locales
 )
 
 faltando=()
@@ -25,4 +26,13 @@ if [ ${#faltando[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq
   apt-get install -y -qq --no-install-recommends "${faltando[@]}"
+fi
+
+# The program's users run it under pt_BR.UTF-8, and the tests check that every output reads the same there as under
+# C.UTF-8: the locale has to exist.
+existentes=$(locale -a 2>/dev/null || true)
+if ! grep -qix 'pt_BR\.utf-\?8' <<<"$existentes"; then
+  sed -i -E 's/^# *(pt_BR\.UTF-8 UTF-8)/\1/' /etc/locale.gen
+  grep -qx 'pt_BR.UTF-8 UTF-8' /etc/locale.gen || echo 'pt_BR.UTF-8 UTF-8' >> /etc/locale.gen
+  locale-gen
 fi
