@@ -70,6 +70,8 @@ void CDlgCUBEtapa::MostrarEtapa(int etapa)
     m_comboEtapa->setCurrentIndex(etapa);
     m_valor->setValue(m_cub.Valores[static_cast<std::size_t>(etapa)]);
     m_descricao->setText(m_descricoes[static_cast<std::size_t>(etapa)]);
+    // setText leaves the cursor at the end, which scrolls a long description to its last words.
+    m_descricao->setCursorPosition(0);
 }
 
 void CDlgCUBEtapa::reject()

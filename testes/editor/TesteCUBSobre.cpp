@@ -139,3 +139,23 @@ TEST(Sobre, MostraAVersaoRecebida)
 }
 
 } // namespace
+
+// A description longer than its field opens at its beginning, for the first stage and for one chosen later.
+TEST(CUBEtapa, DescricaoLongaAbreNoComeco)
+{
+    const std::wstring longa =
+        L"CUB médio R8-N, projeto padrão residencial, Sinduscon-RS, Rio Grande do Sul, maio de 2025";
+    CUBETAPA cub = Cub();
+    cub.Descricoes = Arranjo<TextoLargo>(std::vector<TextoLargo>{TextoLargo(longa), TextoLargo(), TextoLargo(longa)});
+    Executar(cub, [&](QDialog& d) {
+        d.show();
+        auto* campo = Achar<QLineEdit>(&d, "editDescricao");
+        ASSERT_GT(campo->fontMetrics().horizontalAdvance(campo->text()), campo->width()); // it does not fit
+        EXPECT_EQ(campo->cursorPosition(), 0);
+        Fotografar(&d, QStringLiteral("cub_etapa_descricao_longa"));
+        Escolher(Achar<QComboBox>(&d, "comboEtapa"), 2);
+        EXPECT_EQ(campo->text(), QString::fromStdWString(longa));
+        EXPECT_EQ(campo->cursorPosition(), 0);
+        Clicar(&d, "botaoFechar");
+    });
+}
