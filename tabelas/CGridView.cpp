@@ -14,13 +14,16 @@
 #include "plataforma/quadro/TextoUtf8.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMimeData>
 #include <QPrinter>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
 #include <new>
 
@@ -51,7 +54,19 @@ CGridView::CGridView(quadro::Document& documento, AmbienteTabela ambiente)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_grade);
     const LayoutTabela& l = m_tabela.Layout();
-    for (int c = 0; c < m_tabela.Colunas(); ++c) m_grade->table()->setColumnWidth(c, l.colunas[c].largura);
+    // A column is at least as wide as each line of its title: the header centres a longer line and cuts it on both
+    // sides. Measured bold, as the header draws the current column's title.
+    QHeaderView* cabecalho = m_grade->table()->horizontalHeader();
+    QFont negrito = cabecalho->font();
+    negrito.setBold(true);
+    const QFontMetrics titulos(negrito);
+    const int margens = 2 * cabecalho->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, cabecalho) + 4;
+    for (int c = 0; c < m_tabela.Colunas(); ++c) {
+        int largura = l.colunas[c].largura;
+        for (const QString& linha : m_modeloGrade.TituloQuebrado(c).split(QLatin1Char('\n')))
+            largura = std::max(largura, titulos.horizontalAdvance(linha) + margens);
+        m_grade->table()->setColumnWidth(c, largura);
+    }
     // Two header rows (the letter, then the title), three lines where a title is broken in two.
     int linhas = 2;
     for (int c = 0; c < m_tabela.Colunas(); ++c)

@@ -22,6 +22,7 @@
 #include <QAbstractItemModelTester>
 #include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -29,6 +30,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStyle>
 #include <QTableView>
 #include <QTest>
 
@@ -514,6 +516,34 @@ TEST_F(GradeTeste, QuadroAbreMaximizado)
         d.show();
         QApplication::processEvents();
         d.grab().save(QString::fromUtf8(pasta) + QStringLiteral("/inserir_funcao.png"));
+    }
+}
+
+// Every line of every column's title fits its column as the header draws it (centred, bold on the current column):
+// "Área no Coef. Aproveitamento" of the items outside the CUB used to be cut on both sides.
+TEST_F(GradeTeste, TitulosDasColunasCabemInteiros)
+{
+    for (int tipo = 0; tipo < tabelas::kQtdTiposTabela; ++tipo) {
+        SCOPED_TRACE(tipo);
+        CGridView& v = Abrir(tipo);
+        QHeaderView* cabecalho = v.Grade().table()->horizontalHeader();
+        QFont negrito = cabecalho->font();
+        negrito.setBold(true);
+        const QFontMetrics metricas(negrito);
+        const int margem = cabecalho->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, cabecalho);
+        for (int c = 0; c < v.ModeloGrade().columnCount(); ++c) {
+            const QString titulo = v.ModeloGrade().headerData(c, Qt::Horizontal).toString();
+            for (const QString& linha : titulo.split(QLatin1Char('\n')))
+                EXPECT_LE(metricas.horizontalAdvance(linha) + 2 * margem, cabecalho->sectionSize(c))
+                    << c << ": " << linha.toStdString();
+        }
+        // A picture for a look by hand, when asked for.
+        if (const QByteArray pasta = qgetenv("MONTIVEL_IMAGENS_TABELAS"); !pasta.isEmpty()) {
+            v.resize(1366, 768);
+            v.show();
+            QApplication::processEvents();
+            v.grab().save(QString::fromUtf8(pasta) + QStringLiteral("/titulos_%1.png").arg(tipo));
+        }
     }
 }
 
