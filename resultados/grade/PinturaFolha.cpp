@@ -23,6 +23,7 @@ qsizetype CaracteresVisiveis(int largura) { return 4 * qsizetype(largura) + 64; 
 // even when the line itself fits.
 QString Elidir(const QString& linha, const QFontMetrics& metricas, int largura, bool cortada)
 {
+    if (!cortada && metricas.horizontalAdvance(linha) <= largura) return linha; // fits as the breaks measure it
     QString curta = metricas.elidedText(linha, Qt::ElideRight, largura);
     if (cortada && curta == linha) curta = metricas.elidedText(linha + QChar(0x2026), Qt::ElideRight, largura);
     return curta;
@@ -81,7 +82,9 @@ QStringList LinhasTexto(const QString& texto, const QFontMetrics& metricas, int 
         linhas.back() = Elidir(resto.left(limite), metricas, largura, true);
         return linhas;
     }
-    for (QString& linha : linhas) linha = metricas.elidedText(linha, Qt::ElideRight, largura);
+    // A line is cut only where it is wider than the breaks above measured it: elidedText weighs fractions of a pixel
+    // that horizontalAdvance rounds away, and cut lines just found to fit ("do orçamen…").
+    for (QString& linha : linhas) linha = Elidir(linha, metricas, largura, false);
     return linhas;
 }
 

@@ -87,3 +87,20 @@ TEST(ProgramaLarguras, NumerosELegendasAbremInteirosNasFolhasENoResumo)
         EXPECT_FALSE(impresso.contains(QChar(0x2026))) << impresso.toStdString();
     }
 }
+
+// The expenses sheet at 1366 x 768 scrolled to its last caption ("ISSQN fora do orçamento das obras", column N),
+// for a look by hand: MONTIVEL_CAPTURAS=<folder>.
+TEST(ProgramaLarguras, CapturaDespesasNaUltimaColuna)
+{
+    if (qEnvironmentVariableIsEmpty("MONTIVEL_CAPTURAS")) GTEST_SKIP() << "MONTIVEL_CAPTURAS não definida";
+    ProgramaCalculado p;
+    ASSERT_TRUE(p.Abrir());
+    p.doc->AbrirResultados(8);
+    auto* vista = qobject_cast<CResultadosView*>(p.doc->FrameResultados()->activeView());
+    ASSERT_NE(vista, nullptr);
+    p.doc->FrameResultados()->resize(1366, 768);
+    p.doc->FrameResultados()->show();
+    CMergeGridCtrl& grade = vista->Grade();
+    grade.scrollTo(grade.model()->index(5, grade.model()->columnCount() - 1));
+    Capturar(*p.doc->FrameResultados(), QStringLiteral("despesas_coluna_N.png"));
+}

@@ -122,3 +122,40 @@ TEST(TextosLongosFolha, LinhasMostradasTerminamEmReticenciasQuandoOTextoContinua
         EXPECT_TRUE(c.texto.startsWith(linhas.front().left(3))) << linhas.front().toStdString();
     }
 }
+
+// A line the breaks found to fit is drawn whole, even where its exact advance is a fraction of a pixel over the
+// rounded one it was measured by: the expenses sheet's "ISSQN fora do orçamento das obras" opened as
+// "do orçamen…". Each caption's first two words are laid out at exactly their rounded width.
+TEST(TextosLongosFolha, LinhaQueCabeNaQuebraNaoGanhaReticencias)
+{
+    QFont fonte;
+    fonte.setPointSizeF(9);
+    fonte.setBold(true);
+    const QFontMetrics metricas(fonte);
+    const QFontMetricsF exatas(fonte);
+    const char* const legendas[] = {"ISSQN fora do orçamento das obras",
+                                    "do orçamento das obras",
+                                    "Projetos fora Orçamento das Obras",
+                                    "Administrativas / Gerenciais",
+                                    "IPTU Unid. Não Vendidas",
+                                    "Condominio Unid. Não Vendidas",
+                                    "Legalização após conclusão obras",
+                                    "Inadimplência não recuperável",
+                                    "Data Referência",
+                                    "Iniciais e Estande",
+                                    "Comerciais: PPM",
+                                    "Saldo Devedor (sem juros)",
+                                    "Receita Efetiva de Vendas"};
+    int fracionadas = 0;
+    for (const char* legenda : legendas) {
+        const QString texto = QString::fromUtf8(legenda);
+        const QString duas = texto.section(QLatin1Char(' '), 0, 1);
+        SCOPED_TRACE(duas.toStdString());
+        const int largura = metricas.horizontalAdvance(duas);
+        if (exatas.horizontalAdvance(duas) > largura) ++fracionadas;
+        EXPECT_EQ(LinhasTexto(texto, metricas, largura, 10, true).value(0).toStdString(), duas.toStdString());
+        EXPECT_EQ(LinhasTexto(duas, metricas, largura, 1, false), QStringList{duas});
+    }
+    // The case of the fault is among them: at least one line is wider than its rounded advance.
+    EXPECT_GT(fracionadas, 0);
+}
