@@ -11,7 +11,26 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QPushButton>
+
+::testing::AssertionResult RodarNoProcesso(const QString& teste, const QMap<QString, QString>& variaveis)
+{
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.remove(QStringLiteral("LC_ALL"));
+    ambiente.remove(QStringLiteral("LC_NUMERIC"));
+    ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (auto v = variaveis.begin(); v != variaveis.end(); ++v) ambiente.insert(v.key(), v.value());
+    QProcess filho;
+    filho.setProcessEnvironment(ambiente);
+    filho.setProcessChannelMode(QProcess::MergedChannels);
+    filho.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + teste});
+    if (!filho.waitForFinished(600000)) return ::testing::AssertionFailure() << "o processo não terminou";
+    const QString saida = QString::fromUtf8(filho.readAll());
+    if (filho.exitCode() != 0 || !saida.contains(QStringLiteral("[  PASSED  ] 1 test")))
+        return ::testing::AssertionFailure() << saida.toStdString();
+    return ::testing::AssertionSuccess();
+}
 
 int ClicarCalcular(QDialog& dialogo)
 {

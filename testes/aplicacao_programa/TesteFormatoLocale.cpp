@@ -20,9 +20,7 @@
 #include "tabelas/CMontivelView.h"
 #include "testes/comum/RecordingMessageService.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QProcess>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -51,21 +49,9 @@ TEST(ProgramaFormato, UmaFormaDeNumeroEmCadaLocale)
     } casos[] = {{"C.UTF-8", ",."}, {"POSIX", ",."}, {"en_US.UTF-8", ".,"}, {"pt_BR.UTF-8", ",."}};
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.lang);
-        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-        ambiente.remove(QStringLiteral("LC_ALL"));
-        ambiente.remove(QStringLiteral("LC_NUMERIC"));
-        ambiente.insert(QStringLiteral("LANG"), QString::fromLatin1(caso.lang));
-        ambiente.insert(QStringLiteral("MONTIVEL_SEPARADORES"), QString::fromLatin1(caso.separadores));
-        ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        QProcess filho;
-        filho.setProcessEnvironment(ambiente);
-        filho.setProcessChannelMode(QProcess::MergedChannels);
-        filho.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--gtest_filter=ProgramaFormato.NoProcessoDoLocale")});
-        ASSERT_TRUE(filho.waitForFinished(300000));
-        const QString saida = QString::fromUtf8(filho.readAll());
-        EXPECT_EQ(filho.exitCode(), 0) << saida.toStdString();
-        EXPECT_TRUE(saida.contains(QStringLiteral("[  PASSED  ] 1 test"))) << saida.toStdString();
+        EXPECT_TRUE(RodarNoProcesso(QStringLiteral("ProgramaFormato.NoProcessoDoLocale"),
+                                    {{QStringLiteral("LANG"), QString::fromLatin1(caso.lang)},
+                                     {QStringLiteral("MONTIVEL_SEPARADORES"), QString::fromLatin1(caso.separadores)}}));
     }
 }
 

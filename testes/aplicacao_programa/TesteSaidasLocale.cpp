@@ -10,7 +10,6 @@
 #include "plataforma/quadro/ChildFrame.h"
 #include "resultados/CResultadosView.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -90,21 +89,10 @@ TEST(SaidasLocale, PtBrEscreveOMesmoQueC)
     const QStringList locales = {QStringLiteral("C.UTF-8"), QStringLiteral("pt_BR.UTF-8")};
     for (const QString& locale : locales) {
         SCOPED_TRACE(locale.toStdString());
-        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-        ambiente.remove(QStringLiteral("LC_NUMERIC"));
-        ambiente.insert(QStringLiteral("LANG"), locale);
-        ambiente.insert(QStringLiteral("LC_ALL"), locale);
-        ambiente.insert(QStringLiteral("MONTIVEL_SAIDAS"), pasta.filePath(locale));
-        ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        QProcess filho;
-        filho.setProcessEnvironment(ambiente);
-        filho.setProcessChannelMode(QProcess::MergedChannels);
-        filho.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--gtest_filter=SaidasLocale.GravarNoProcessoDoLocale")});
-        ASSERT_TRUE(filho.waitForFinished(600000));
-        const QString saida = QString::fromUtf8(filho.readAll());
-        ASSERT_EQ(filho.exitCode(), 0) << saida.toStdString();
-        ASSERT_TRUE(saida.contains(QStringLiteral("[  PASSED  ] 1 test"))) << saida.toStdString();
+        ASSERT_TRUE(RodarNoProcesso(QStringLiteral("SaidasLocale.GravarNoProcessoDoLocale"),
+                                    {{QStringLiteral("LANG"), locale},
+                                     {QStringLiteral("LC_ALL"), locale},
+                                     {QStringLiteral("MONTIVEL_SAIDAS"), pasta.filePath(locale)}}));
     }
     // The child really ran under the locale: a Brazilian C locale writes a decimal comma.
     EXPECT_EQ(Ler(pasta.filePath(QStringLiteral("C.UTF-8/ponto"))), QByteArray("."));
