@@ -96,8 +96,15 @@ CORVIMED_EXPORT int CUBEtapa(int etapas, CUBETAPA* cub, std::unique_ptr<Arranjo<
 {
     if (!RegistroEditavel(etapas, cub)) return 0;
     return Exportacao([&] {
+        quadro::QtMessageService mensagens;
+        mensagens.setParentWindow(JanelaAtiva());
         return CUBEtapaCom(
-            etapas, *cub, descricoes, [](QDialog& d) { return d.exec(); }, JanelaAtiva());
+            etapas, *cub, descricoes,
+            [&](QDialog& d) {
+                mensagens.setParentWindow(&d);
+                return d.exec();
+            },
+            mensagens, JanelaAtiva());
     });
 }
 CORVIMED_EXPORT int DefinirVarMC(funcMC* funcoes, MCOpcoesIn* variaveis, const TextoLargo*)

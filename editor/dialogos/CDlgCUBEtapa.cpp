@@ -1,7 +1,9 @@
 #include "editor/dialogos/CDlgCUBEtapa.h"
 
+#include "editor/RecusaDominio.h"
 #include "editor/TextosEditor.h"
 #include "editor/dialogos/TextosCUBSobre.h"
+#include "modelo/registros/LimitesCampos.h"
 #include "plataforma/kit/NumericEdit.h"
 #include "plataforma/quadro/TextoUtf8.h"
 
@@ -14,7 +16,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-CDlgCUBEtapa::CDlgCUBEtapa(int etapas, CUBETAPA& cub, QWidget* parent) : QDialog(parent), m_etapas(etapas), m_cub(cub)
+CDlgCUBEtapa::CDlgCUBEtapa(int etapas, CUBETAPA& cub, quadro::IMessageService& mensagens, QWidget* parent)
+    : QDialog(parent), m_etapas(etapas), m_cub(cub), m_mensagens(mensagens)
 {
     setObjectName(QStringLiteral("CDlgCUBEtapa"));
     setWindowTitle(Texto(kTituloCUBEtapa));
@@ -46,7 +49,7 @@ CDlgCUBEtapa::CDlgCUBEtapa(int etapas, CUBETAPA& cub, QWidget* parent) : QDialog
     aplicar->setObjectName(QStringLiteral("botaoAplicar"));
     QPushButton* fechar = botoes->addButton(Texto(kBotaoFecharCUB), QDialogButtonBox::RejectRole);
     fechar->setObjectName(QStringLiteral("botaoFechar"));
-    connect(botoes, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(botoes, &QDialogButtonBox::accepted, this, &CDlgCUBEtapa::accept);
     connect(botoes, &QDialogButtonBox::rejected, this, &CDlgCUBEtapa::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(selecao);
@@ -56,9 +59,15 @@ CDlgCUBEtapa::CDlgCUBEtapa(int etapas, CUBETAPA& cub, QWidget* parent) : QDialog
 
     MostrarEtapa(0);
 
-    connect(m_comboEtapa, &QComboBox::activated, this, &CDlgCUBEtapa::MostrarEtapa);
-    connect(m_valor, &kit::NumericEdit::valueEdited, this,
-            [this](double valor) { m_cub.Valores[static_cast<std::size_t>(m_etapa)] = valor; });
+    connect(m_comboEtapa, &QComboBox::activated, this, [this](int etapa) {
+        VerificarValor();
+        MostrarEtapa(etapa);
+    });
+    // Written at once, as typed; a value on its way to a sound one ("0" of "0,5") waits in the field.
+    connect(m_valor, &kit::NumericEdit::valueEdited, this, [this](double valor) {
+        if (kDominioCUB.Contem(valor)) m_cub.Valores[static_cast<std::size_t>(m_etapa)] = valor;
+    });
+    connect(m_valor, &kit::NumericEdit::editingFinished, this, &CDlgCUBEtapa::VerificarValor);
     connect(m_descricao, &QLineEdit::textEdited, this,
             [this](const QString& texto) { m_descricoes[static_cast<std::size_t>(m_etapa)] = texto; });
 }
@@ -68,10 +77,35 @@ void CDlgCUBEtapa::MostrarEtapa(int etapa)
     if (etapa < 0 || etapa >= m_etapas) return;
     m_etapa = etapa;
     m_comboEtapa->setCurrentIndex(etapa);
-    m_valor->setValue(m_cub.Valores[static_cast<std::size_t>(etapa)]);
+    m_antesDaEdicao = m_cub.Valores[static_cast<std::size_t>(etapa)];
+    m_valor->setValue(m_antesDaEdicao);
     m_descricao->setText(m_descricoes[static_cast<std::size_t>(etapa)]);
     // setText leaves the cursor at the end, which scrolls a long description to its last words.
     m_descricao->setCursorPosition(0);
+}
+
+bool CDlgCUBEtapa::VerificarValor()
+{
+    double& guardado = m_cub.Valores[static_cast<std::size_t>(m_etapa)];
+    const double mostrado = m_valor->value();
+    // A stored value the domain refuses (an older file) stays until the user types another.
+    if (mostrado == m_antesDaEdicao) return true;
+    QString rotulo = Texto(kRotuloValorCUB);
+    rotulo.chop(1); // the label's colon
+    if (AceitarNoDominio(mostrado, rotulo, kDominioCUB, m_mensagens)) {
+        guardado = m_antesDaEdicao = mostrado;
+        return true;
+    }
+    // What the typing wrote on its way ("9.999.999.999,99" of "9.999.999.999,9901") goes too.
+    guardado = m_antesDaEdicao;
+    m_valor->setValue(guardado);
+    m_valor->setFocus();
+    return false;
+}
+
+void CDlgCUBEtapa::accept()
+{
+    if (VerificarValor()) QDialog::accept();
 }
 
 void CDlgCUBEtapa::reject()

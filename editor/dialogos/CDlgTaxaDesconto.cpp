@@ -3,6 +3,7 @@
 #include "editor/dialogos/BotoesAplicarFechar.h"
 
 #include "calculo/dialogos/CRotuloCor.h"
+#include "editor/RecusaDominio.h"
 #include "editor/TextosEditor.h"
 #include "editor/dialogos/CGradeRegistro.h"
 #include "modelo/registros/TaxasEquivalentes.h"
@@ -21,7 +22,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <cmath>
 
 namespace {
 
@@ -57,44 +57,50 @@ constexpr const char* kDescQtdDesvios = "Informe a quantidade de Desvio Padrão 
 constexpr const char* kDescTaxaTdar = "Informe a taxa calculada pelo método TDAR";
 
 const Item kItens[] = {
-    {0, 0, "Taxa Anual", "Informe a Taxa de Desconto Anual Justificada", P, 4, &T::TaxaJustificada},
-    {1, 1, "Taxa Anual", "Informe a Taxa de Desconto Anual Arbitrada", P, 4, &T::TaxaArbitrada},
-    {8, 2, "Taxa Remuneração", "Informe a Taxa de Remuneração Anual", P, 4, &T::TmaRemuneracao},
-    {9, 2, "Taxa Risco", "Informe a Taxa de Risco Anual", P, 4, &T::TmaRisco},
-    {10, 3, "Taxa Livre de Risco (Rf)", "Informe a Taxa Livre de Risco", P, 4, &T::CapmLivreRisco},
-    {11, 3, "Retorno de Mercado (Rm)", "Informe a Taxa de Retorno de Mercado", P, 4, &T::CapmRetornoMercado},
+    {0, 0, "Taxa Anual", "Informe a Taxa de Desconto Anual Justificada", P, 4, &T::TaxaJustificada, nullptr,
+     &kDominioTaxa},
+    {1, 1, "Taxa Anual", "Informe a Taxa de Desconto Anual Arbitrada", P, 4, &T::TaxaArbitrada, nullptr, &kDominioTaxa},
+    {8, 2, "Taxa Remuneração", "Informe a Taxa de Remuneração Anual", P, 4, &T::TmaRemuneracao, nullptr, &kDominioTaxa},
+    {9, 2, "Taxa Risco", "Informe a Taxa de Risco Anual", P, 4, &T::TmaRisco, nullptr, &kDominioTaxa},
+    {10, 3, "Taxa Livre de Risco (Rf)", "Informe a Taxa Livre de Risco", P, 4, &T::CapmLivreRisco, nullptr,
+     &kDominioTaxa},
+    {11, 3, "Retorno de Mercado (Rm)", "Informe a Taxa de Retorno de Mercado", P, 4, &T::CapmRetornoMercado, nullptr,
+     &kDominioTaxa},
     {12, 3, "Prêmio de Risco de Mercado (Rm-Rf)",
      "Informe o Prêmio de Risco de Mercado, se a opção for Informado. No caso de calculado, deixe este campo em "
      "branco.",
-     P, 4, &T::CapmPremioInformado},
+     P, 4, &T::CapmPremioInformado, nullptr, &kDominioTaxa},
     {14, 3, "Indique o Prêmio de Mercado", "Indique o prêmio de risco de mercado (Rm - Rf)", FormaItem::Opcao, 0,
-     nullptr, &T::CapmModoPremio, 0, 1},
-    {15, 3, "Beta do Mercado", "Informe o Beta do Mercado", C, 2, &T::CapmBeta},
-    {16, 3, "Risco País", "Informe o Risco País", P, 2, &T::CapmRiscoPais},
+     nullptr, &T::CapmModoPremio},
+    {15, 3, "Beta do Mercado", "Informe o Beta do Mercado", C, 2, &T::CapmBeta, nullptr, &kDominioBeta},
+    {16, 3, "Risco País", "Informe o Risco País", P, 2, &T::CapmRiscoPais, nullptr, &kDominioTaxa},
     {17, 3, "Inflação - se os indices forem nominais", "Informe a Inflação se os indices forem nominais", P, 2,
-     &T::CapmInflacao},
+     &T::CapmInflacao, nullptr, &kDominioTaxa},
     {18, 4, "Custo de Capital de Terceiros", "Informe o Custo de Capital de Terceiros - Ki - real", P, 4,
-     &T::WaccCustoTerceiros},
-    {19, 4, "Custo de Capital Próprio", "Informe o Custo de Capital Próprio - Ke - real", P, 4, &T::WaccCustoProprio},
+     &T::WaccCustoTerceiros, nullptr, &kDominioTaxa},
+    {19, 4, "Custo de Capital Próprio", "Informe o Custo de Capital Próprio - Ke - real", P, 4, &T::WaccCustoProprio,
+     nullptr, &kDominioTaxa},
     {20, 4, "Participação de Capital de Terceiros", "Informe a Participação de Capital de Terceiros - Wi", P, 4,
-     &T::WaccPartTerceiros},
+     &T::WaccPartTerceiros, nullptr, &kDominioParticipacao},
     {21, 4, "Participação de Capital Próprio", "Informe a Participação de Capital Próprio - We", P, 4,
-     &T::WaccPartProprio},
-    {22, 4, "Alíquota IR", "Informe a Alíquota do Imposto de Renda sobre o Lucro - IR", P, 4, &T::WaccAliquotaIR},
-    {23, 5, "Taxa Livre de Risco", "Informe a Taxa Livre de Risco", P, 4, &T::TdarLivreRisco},
-    {24, 5, "Riscos Exógenos", "Informe Riscos Exógenos", P, 4, &T::TdarRiscosExogenos},
-    {25, 5, "Valor Econômico", kDescValorEconomico, C, 2, &T::TdarValorEconomico},
-    {26, 5, "Desvio Padrâo", kDescDesvio, C, 2, &T::TdarDesvioPadrao},
-    {27, 5, "Quantidade de Desvio Padrâo", kDescQtdDesvios, C, 4, &T::TdarQtdDesvios},
-    {28, 5, "Taxa calculada pelo TDAR", kDescTaxaTdar, P, 4, &T::TdarTaxa},
-    {31, 6, "Valor Econômico", kDescValorEconomico, C, 2, &T::CapmTdarValorEconomico},
-    {32, 6, "Desvio Padrâo", kDescDesvio, C, 2, &T::CapmTdarDesvioPadrao},
-    {33, 6, "Quantidade de Desvio Padrâo", kDescQtdDesvios, C, 4, &T::CapmTdarQtdDesvios},
-    {34, 6, "Taxa calculada pelo TDAR", kDescTaxaTdar, P, 4, &T::CapmTdarTaxa},
-    {35, 7, "Taxa Livre de Risco", "Informe a Taxa Livre de Risco", P, 4, &T::TdiLivreRisco},
-    {36, 7, "Riscos Exógenos", "Informe Riscos Exógenos", P, 4, &T::TdiRiscosExogenos},
+     &T::WaccPartProprio, nullptr, &kDominioParticipacao},
+    {22, 4, "Alíquota IR", "Informe a Alíquota do Imposto de Renda sobre o Lucro - IR", P, 4, &T::WaccAliquotaIR,
+     nullptr, &kDominioParticipacao},
+    {23, 5, "Taxa Livre de Risco", "Informe a Taxa Livre de Risco", P, 4, &T::TdarLivreRisco, nullptr, &kDominioTaxa},
+    {24, 5, "Riscos Exógenos", "Informe Riscos Exógenos", P, 4, &T::TdarRiscosExogenos, nullptr, &kDominioTaxa},
+    {25, 5, "Valor Econômico", kDescValorEconomico, C, 2, &T::TdarValorEconomico, nullptr, &kDominioValorEconomico},
+    {26, 5, "Desvio Padrâo", kDescDesvio, C, 2, &T::TdarDesvioPadrao, nullptr, &kDominioValor},
+    {27, 5, "Quantidade de Desvio Padrâo", kDescQtdDesvios, C, 4, &T::TdarQtdDesvios, nullptr, &kDominioCoeficiente},
+    {28, 5, "Taxa calculada pelo TDAR", kDescTaxaTdar, P, 4, &T::TdarTaxa, nullptr, &kDominioTaxa},
+    {31, 6, "Valor Econômico", kDescValorEconomico, C, 2, &T::CapmTdarValorEconomico, nullptr, &kDominioValorEconomico},
+    {32, 6, "Desvio Padrâo", kDescDesvio, C, 2, &T::CapmTdarDesvioPadrao, nullptr, &kDominioValor},
+    {33, 6, "Quantidade de Desvio Padrâo", kDescQtdDesvios, C, 4, &T::CapmTdarQtdDesvios, nullptr,
+     &kDominioCoeficiente},
+    {34, 6, "Taxa calculada pelo TDAR", kDescTaxaTdar, P, 4, &T::CapmTdarTaxa, nullptr, &kDominioTaxa},
+    {35, 7, "Taxa Livre de Risco", "Informe a Taxa Livre de Risco", P, 4, &T::TdiLivreRisco, nullptr, &kDominioTaxa},
+    {36, 7, "Riscos Exógenos", "Informe Riscos Exógenos", P, 4, &T::TdiRiscosExogenos, nullptr, &kDominioTaxa},
     {37, 7, "Taxa Calculada", "Informe a Taxa Calculada que é igual a Taxa Livre de Risco + Risco do Fluxo de Caixa", P,
-     4, &T::TdiTaxaCalculada},
+     4, &T::TdiTaxaCalculada, nullptr, &kDominioTaxa},
 };
 
 // The rate with four decimals, in the number format of every other number of the program.
@@ -263,18 +269,18 @@ void CDlgTaxaDesconto::AoMarcarTodas(bool marcado)
 
 void CDlgTaxaDesconto::accept()
 {
-    const double reinvestimento = m_reinvestimento->value();
-    const double financiamento = m_financiamento->value();
-    for (const auto& [valor, rotulo] :
-         {std::pair{reinvestimento, "Reinvestimento"}, {financiamento, "Financiamento"}}) {
-        if (!std::isfinite(valor) || valor <= -1.0) {
-            m_mensagens.show(Texto(kMsgTaxaAbaixoDeMenos100).arg(Texto(rotulo)),
-                             quadro::IMessageService::Icon::Warning);
+    const std::pair<kit::NumericEdit*, double T::*> campos[] = {{m_reinvestimento, &T::MtirReinvestimento},
+                                                                {m_financiamento, &T::MtirFinanciamento}};
+    // Both are checked before either is stored: a refusal leaves the record as it was.
+    for (const auto& [campo, membro] : campos) {
+        const QString rotulo = campo == m_reinvestimento ? Texto("Reinvestimento") : Texto("Financiamento");
+        if (!AceitarNoDominio(campo->value(), rotulo, kDominioTaxa, m_mensagens)) {
+            campo->setValue(m_registro.*membro);
+            campo->setFocus();
             return;
         }
     }
-    m_registro.MtirReinvestimento = reinvestimento;
-    m_registro.MtirFinanciamento = financiamento;
+    for (const auto& [campo, membro] : campos) m_registro.*membro = campo->value();
     kit::ResizableDialog::accept();
 }
 

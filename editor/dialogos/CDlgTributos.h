@@ -24,8 +24,6 @@ class CDlgTributos : public kit::ResizableDialog {
 public:
     static constexpr int kQtdGrupos = 5;
     static constexpr int kQtdRegimes = 4;
-    // Whole-number items (a month, a count of instalments) accept 0 to this.
-    static constexpr int kMaxMeses = 9999;
 
     CDlgTributos(p_Impostos& registro, quadro::IMessageService& mensagens, QWidget* pai = nullptr);
     ~CDlgTributos() override;

@@ -1,7 +1,6 @@
 #include "editor/dialogos/CGradeRegistro.h"
 
-#include "editor/TextosEditor.h"
-#include "editor/paginas/CCampoInteiro.h"
+#include "editor/RecusaDominio.h"
 #include "plataforma/kit/PropertyGrid.h"
 #include "plataforma/quadro/IMessageService.h"
 
@@ -38,20 +37,10 @@ void CGradeRegistro::AoMudar(int numero)
     if (it == m_campos.end()) return;
     const Campo& c = *it;
     switch (c.forma) {
-    case FormaItem::Percentual: {
-        const double v = m_grade->number(numero);
-        if (!std::isfinite(v) || v <= -1.0) {
-            m_mensagens.show(QString::fromUtf8(kMsgTaxaAbaixoDeMenos100).arg(c.rotulo),
-                             quadro::IMessageService::Icon::Warning);
-            m_grade->setNumber(numero, *c.real);
-            return;
-        }
-        *c.real = v;
-        break;
-    }
+    case FormaItem::Percentual:
     case FormaItem::ComoEsta: {
         const double v = m_grade->number(numero);
-        if (!std::isfinite(v)) {
+        if (!std::isfinite(v) || (c.dominio && !AceitarNoDominio(v, c.rotulo, *c.dominio, m_mensagens))) {
             m_grade->setNumber(numero, *c.real);
             return;
         }
@@ -59,13 +48,12 @@ void CGradeRegistro::AoMudar(int numero)
         break;
     }
     case FormaItem::Inteiro: {
-        const auto v =
-            CCampoInteiro::Verificar(double(m_grade->integer(numero)), c.rotulo, c.minimo, c.maximo, m_mensagens);
-        if (!v) {
+        const double v = double(m_grade->integer(numero));
+        if (!c.dominio || !AceitarNoDominio(v, c.rotulo, *c.dominio, m_mensagens)) {
             m_grade->setInteger(numero, *c.inteiro);
             return;
         }
-        *c.inteiro = *v;
+        *c.inteiro = static_cast<int>(v);
         break;
     }
     case FormaItem::Opcao: {

@@ -1,10 +1,13 @@
 #pragma once
 
 // A property grid bound to the fields of a record the caller owns: each item is described once (number, label,
-// description, how it is shown, where it is stored) and every change the user makes goes straight into its field.
-// A value the field cannot hold is refused with a message and the item shows the stored value again: a rate at or
-// below -100 % (no equivalent period rate exists), a whole number outside its range (checked before it becomes an
-// int). Options whose stored code lies outside the list show no selection and keep the code until the user picks.
+// description, how it is shown, where it is stored, the domain of its figure) and every change the user makes goes
+// straight into its field. A value outside the field's domain is refused with a message naming the field, the value
+// and the range, and the item shows the stored value again (a whole number is checked before it becomes an int).
+// A stored value outside the domain (an older file) is shown as it is and kept until the user types another.
+// Options whose stored code lies outside the list show no selection and keep the code until the user picks.
+
+#include "modelo/registros/LimitesCampos.h"
 
 #include <QObject>
 #include <QString>
@@ -37,8 +40,7 @@ struct ItemRegistro {
     int decimais = 0;
     double R::*real = nullptr;
     int R::*inteiro = nullptr;
-    int minimo = 0; // whole numbers and options: the accepted range
-    int maximo = 0;
+    const DominioCampo* dominio = nullptr; // numbers and whole numbers: what the figure may be
 };
 
 class CGradeRegistro : public QObject {
@@ -51,7 +53,7 @@ public:
     template <typename R>
     void Adicionar(const ItemRegistro<R>& item, R& registro, int grupo, const QStringList& opcoes = {})
     {
-        Campo c{item.numero, QString::fromUtf8(item.rotulo), item.forma, nullptr, nullptr, item.minimo, item.maximo};
+        Campo c{item.numero, QString::fromUtf8(item.rotulo), item.forma, nullptr, nullptr, item.dominio};
         if (item.real) c.real = &(registro.*item.real);
         if (item.inteiro) c.inteiro = &(registro.*item.inteiro);
         Criar(c, grupo, QString::fromUtf8(item.descricao), item.decimais, opcoes);
@@ -70,8 +72,7 @@ private:
         FormaItem forma;
         double* real;
         int* inteiro;
-        int minimo;
-        int maximo;
+        const DominioCampo* dominio;
     };
     void Criar(const Campo& c, int grupo, const QString& descricao, int decimais, const QStringList& opcoes);
     void AoMudar(int numero);

@@ -4,9 +4,9 @@
 #include "editor/dialogos/CDlgSobre.h"
 
 int CUBEtapaCom(int etapas, CUBETAPA& cub, std::unique_ptr<Arranjo<TextoLargo>>* descricoesSaida,
-                const ExecutarDialogoCUB& executar, QWidget* dono)
+                const ExecutarDialogoCUB& executar, quadro::IMessageService& mensagens, QWidget* dono)
 {
-    CDlgCUBEtapa dialogo(etapas, cub, dono);
+    CDlgCUBEtapa dialogo(etapas, cub, mensagens, dono);
     if (executar(dialogo) != QDialog::Accepted) return 0;
     if (dialogo.Alterado() && descricoesSaida) *descricoesSaida = dialogo.DescricoesAlteradas();
     return 1;

@@ -1,5 +1,6 @@
 #include "editor/montecarlo/CMCOpcoes.h"
 
+#include "editor/RecusaDominio.h"
 #include "editor/TextosEditor.h"
 #include "editor/montecarlo/CMCVarModelo.h"
 #include "editor/montecarlo/TextosMonteCarlo.h"
@@ -245,17 +246,80 @@ std::array<std::pair<kit::NumericEdit*, CVariaveisMC::Parametro>, 4> CMCOpcoes::
     return {{{m_media, P::Media}, {m_desvio, P::Desvio}, {m_inferior, P::Inferior}, {m_superior, P::Superior}}};
 }
 
-void CMCOpcoes::ArmazenarCampos()
+bool CMCOpcoes::ArmazenarCampos()
 {
     for (auto [campo, p] : Campos())
-        if (campo->isEnabled()) OnParametro(p, campo->value());
+        if (campo->isEnabled() && !OnParametro(p, campo->value())) return false;
+    return true;
 }
 
-void CMCOpcoes::OnParametro(CVariaveisMC::Parametro p, double valor)
+bool CMCOpcoes::OnParametro(CVariaveisMC::Parametro p, double valor)
 {
     const int i = VariavelAtual();
-    if (m_exibindo || !m_variaveis.Valida(i)) return;
+    if (m_exibindo || !m_variaveis.Valida(i)) return true;
+    MCVariavel v = m_variaveis[i];
+    using P = CVariaveisMC::Parametro;
+    double& guardado = p == P::Media      ? v.Media
+                       : p == P::Desvio   ? v.DesvioPadrao
+                       : p == P::Inferior ? v.LimiteInferior
+                                          : v.LimiteSuperior;
+    // What the variable holds already (an older file's value among them) is no edit: it is refused only at
+    // "&Fechar", once, not at every leaving of the field.
+    if (guardado == valor) return true;
+    const double anterior = guardado;
+    if (p == P::Inferior) v.LimiteInferior = valor;
+    if (p == P::Superior) v.LimiteSuperior = valor;
+    if (p != P::Desvio) {
+        const LimiteMC limite = p == P::Media      ? LimiteMC::Media
+                                : p == P::Inferior ? LimiteMC::Inferior
+                                                   : LimiteMC::Superior;
+        if (!LimiteMCNoDominio(v.Distribuicao, v.Origem, v.EscolhaValor, limite, valor, v.LimiteInferior,
+                               v.LimiteSuperior)) {
+            m_mensagens.show(MensagemLimite(v, {limite, valor, DominioDaVariavelMC(v.Origem, v.EscolhaValor)}),
+                             quadro::IMessageService::Icon::Warning);
+            Campo(p)->setValue(anterior);
+            Campo(p)->setFocus();
+            return false;
+        }
+    }
     m_variaveis.DefinirParametro(i, p, valor);
+    return true;
+}
+
+kit::NumericEdit* CMCOpcoes::Campo(CVariaveisMC::Parametro p) const
+{
+    for (auto [campo, parametro] : Campos())
+        if (parametro == p) return campo;
+    return m_media;
+}
+
+QString CMCOpcoes::MensagemLimite(const MCVariavel& v, const LimiteMCForaDoDominio& fora) const
+{
+    const char* rotulo = fora.limite == LimiteMC::Media      ? kRotuloMedia
+                         : fora.limite == LimiteMC::Inferior ? kRotuloInferior
+                                                             : kRotuloSuperior;
+    const int origem = v.Origem;
+    const QString figura =
+        origem >= 0 && origem < static_cast<int>(std::size(kOrigens)) ? Texto(kOrigens[origem]) : QString();
+    // The fields take the figure as it is stored (a share as a fraction), and a limit may fall between months.
+    DominioCampo faixa = *fora.dominio;
+    faixa.escala = 1.0;
+    faixa.inteiro = false;
+    return Texto(kMsgLimiteMCForaDoDominio)
+        .arg(ParaQt(v.Nome), figura, MensagemForaDoDominio(fora.valor, Texto(rotulo).trimmed(), faixa));
+}
+
+bool CMCOpcoes::LimitesNoDominio()
+{
+    for (int i = 0; i < m_variaveis.Quantidade(); ++i) {
+        const auto fora = LimiteForaDoDominioMC(m_variaveis[i]);
+        if (!fora) continue;
+        m_mensagens.show(MensagemLimite(m_variaveis[i], *fora), quadro::IMessageService::Icon::Warning);
+        for (int linha = 0; linha < m_lista->count(); ++linha)
+            if (m_lista->item(linha)->data(kPapelVariavel).toInt() == i) m_lista->setCurrentRow(linha);
+        return false;
+    }
+    return true;
 }
 
 void CMCOpcoes::OnNova()
@@ -322,7 +386,8 @@ void CMCOpcoes::OnAssociar()
 
 void CMCOpcoes::accept()
 {
-    ArmazenarCampos();
+    // A variable whose limits its figure cannot take would make every scenario a study no one could type.
+    if (!ArmazenarCampos() || !LimitesNoDominio()) return;
     const int semNome = m_variaveis.PrimeiraSemNome();
     if (semNome < 0) {
         QDialog::accept();
@@ -362,7 +427,7 @@ bool CMCOpcoes::AtualizarHistograma()
 
 void CMCOpcoes::OnAtualizarGrafico()
 {
-    ArmazenarCampos();
+    if (!ArmazenarCampos()) return;
     LimparGrafico();
     if (!AtualizarHistograma()) return;
     // Each class named by its centre, in the variable's own unit.

@@ -2,12 +2,15 @@
 
 // "Monte Carlo - Opções": the Monte Carlo variables of the model, each with its distribution and parameters, a
 // preview histogram of a sample drawn with the library's own generators, and the binding of a variable to a model
-// quantity (CMCVarModelo). "&Fechar" confirms; the window's close box does not.
+// quantity (CMCVarModelo). "&Fechar" confirms; the window's close box does not. A limit (or the mean, or the most
+// likely value) outside the domain of the figure the variable is bound to is refused where it is typed, and
+// "&Fechar" refuses a variable left so (one bound after its limits were typed).
 
 #include "calculo/dialogos/CRotuloCor.h"
 #include "editor/ExportacoesCorvimed.h"
 #include "editor/geradores/GeradoresMC.h"
 #include "editor/montecarlo/CVariaveisMC.h"
+#include "modelo/registros/DominioVariavelMC.h"
 #include "plataforma/kit/Histograma.h"
 
 #include <QDialog>
@@ -57,7 +60,12 @@ public slots:
 
 private:
     void OnDistribuicao(int indice);
-    void OnParametro(CVariaveisMC::Parametro p, double valor);
+    // False when the value was refused (the field shows the variable's own again).
+    bool OnParametro(CVariaveisMC::Parametro p, double valor);
+    kit::NumericEdit* Campo(CVariaveisMC::Parametro p) const;
+    QString MensagemLimite(const MCVariavel& v, const LimiteMCForaDoDominio& fora) const;
+    // The first kept variable with a limit outside its figure's domain is said and selected.
+    bool LimitesNoDominio();
     void OnNova();
     void OnExcluir();
     void OnMover(int passo);
@@ -66,7 +74,7 @@ private:
     void HabilitarCampos(int distribuicao);
     std::array<std::pair<kit::NumericEdit*, CVariaveisMC::Parametro>, 4> Campos() const;
     // The parameter fields as shown go into the variable (a button clicked without leaving a field).
-    void ArmazenarCampos();
+    bool ArmazenarCampos();
     void LimparGrafico();
     QListWidgetItem* NovaEntrada(int variavel);
 

@@ -26,6 +26,8 @@ inline constexpr const char* kDicaDescerVariavel = "Mover para baixo";
 inline constexpr const char* kDicaAssociarVariavel = "Associar a variável a um dado do modelo";
 inline constexpr const char* kMsgManterUmaVariavel = "É necessário manter ao menos uma variável.";
 inline constexpr const char* kPerguntaExcluirVariavel = "Deseja excluir a variável selecionada?";
+// %1 the variable, %2 the figure it is bound to, %3 the field's refusal.
+inline constexpr const char* kMsgLimiteMCForaDoDominio = "Variável \"%1\", associada a \"%2\": %3";
 inline constexpr const char* kMsgNomeVariavel =
     "O nome da variável de Monte Carlo precisa ser definido. Insira um nome para a variável %1";
 

@@ -92,6 +92,28 @@ inline constexpr int kUltimoDiaSerial = 2958465; // 31/12/9999
 inline constexpr DominioCampo kDominioData{{7, 0}, 0.0, kUltimoDiaSerial, false, 1.0, true};
 
 // ---- Kinds of the dialogs (CUB per stage, rates, taxes, loans, Monte Carlo) ----
+//
+//   kind                    stored range                      why
+//   ----------------------  --------------------------------  ---------------------------------------------------
+//   month of the year       0 .. 12, whole                    a yearly fee's first payment month; the fee counts
+//                                                             months of the year, so 0 and 12 are both December
+//   instalments in a year   0 .. 12, whole                    a yearly fee is paid in at most twelve parts (0 is
+//                                                             taken as one)
+//   market beta             -999,9999 .. 999,9999             an asset can move against the market: a negative
+//                                                             beta is rare but real
+//   economic value (R$)     -9.999.999.999,99 ..              the present value at the risk-free rate is a result
+//                           9.999.999.999,99                  the user copies in: a loss is negative
+//
+// The other figures of the dialogs take the common kinds: CUB values kDominioCUB; tax rates, the shares of capital
+// and the income-tax rate kDominioParticipacao; discount, CAPM, MTIR rates and the correction index kDominioTaxa;
+// money kDominioValor (a standard deviation of money too: never negative); a count of standard deviations
+// kDominioCoeficiente. A Monte Carlo variable's limits take the kind of the figure its samples replace
+// (DominioDaVariavelMC, modelo/registros/DominioVariavelMC.h).
+
+inline constexpr DominioCampo kDominioMesDoAno{kLimiteMes, 0.0, 12.0, false, 1.0, true};
+inline constexpr DominioCampo kDominioParcelasAno{kLimiteMes, 0.0, 12.0, false, 1.0, true};
+inline constexpr DominioCampo kDominioBeta{kLimiteCoeficiente, -999.9999, 999.9999};
+inline constexpr DominioCampo kDominioValorEconomico{kLimiteValor, -kMaximoValor, kMaximoValor};
 
 // ---- Kinds of the list tables' columns and lists ----
 

@@ -5,6 +5,7 @@
 
 #include "editor/dialogos/ExportacoesCUBSobre.h"
 #include "plataforma/kit/NumericEdit.h"
+#include "testes/comum/RecordingMessageService.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -41,10 +42,15 @@ struct Chamada {
 Chamada Executar(CUBETAPA& cub, const std::function<void(QDialog&)>& jogar)
 {
     Chamada c;
-    c.resultado = CUBEtapaCom(3, cub, &c.saida, [&](QDialog& d) {
-        jogar(d);
-        return d.result();
-    });
+    quadro::RecordingMessageService mensagens;
+    c.resultado = CUBEtapaCom(
+        3, cub, &c.saida,
+        [&](QDialog& d) {
+            jogar(d);
+            return d.result();
+        },
+        mensagens);
+    EXPECT_TRUE(mensagens.entries().empty());
     return c;
 }
 

@@ -271,7 +271,7 @@ TEST(DialogoTributos, CadaItemDigitadoChegaAoSeuCampo)
         {17, "Em % do Valor Venal declarado", &TI::ModoIptu, 1},
         {18, "1.800,5", &TI::ValorIptu, 1800.5},
         {20, "3", &TI::PercIptu, 0.03},
-        {22, "22", &TI::InicioIptu, 22},
+        {22, "2", &TI::InicioIptu, 2},
         {23, "12,7", &TI::ParcelasIptu, 12},
         {24, "24,5", &TI::PercIptuNaoVendidas, 0.245},
         {25, "Em % do Valor de Mercado", &TI::ModoItbi, 2},
@@ -280,8 +280,8 @@ TEST(DialogoTributos, CadaItemDigitadoChegaAoSeuCampo)
         {29, "Em % do Valor de Mercado", &TI::ModoForo, 2},
         {30, "3.000,5", &TI::ValorForo, 3000.5},
         {31, "3,125", &TI::PercForo, 0.03125},
-        {33, "33", &TI::InicioForo, 33},
-        {34, "34,9", &TI::ParcelasForo, 34},
+        {33, "3", &TI::InicioForo, 3},
+        {34, "4,9", &TI::ParcelasForo, 4},
         {35, "Em % do Valor Venal declarado", &TI::ModoLaudemio, 1},
         {36, "3.600,5", &TI::ValorLaudemio, 3600.5},
         {37, "3,75", &TI::PercLaudemio, 0.0375},
@@ -332,8 +332,8 @@ TEST(DialogoTributos, InteirosForaDoIntervaloETaxasAbaixoDeMenos100SaoRecusados)
         bool mensagem;
     };
     const Caso casos[] = {
-        {23, "10000", true}, {23, "-1", true},   {23, "99999999999", true}, {22, "4294967297", true},
-        {33, "abc", false},  {20, "-100", true}, {44, "-101", true},        {18, "nan", false},
+        {23, "13", true},   {23, "-1", true},   {23, "99999999999", true}, {22, "4294967297", true},
+        {33, "abc", false}, {20, "-100", true}, {44, "-101", true},        {18, "nan", false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.texto);
@@ -349,9 +349,10 @@ TEST(DialogoTributos, InteirosForaDoIntervaloETaxasAbaixoDeMenos100SaoRecusados)
     TI r;
     quadro::RecordingMessageService mensagens;
     CDlgTributos dlg(r, mensagens);
-    ASSERT_TRUE(dlg.Grade()->editFromText(23, QStringLiteral("9999")));
-    EXPECT_EQ(r.ParcelasIptu, 9999);
-    EXPECT_EQ(dlg.Grade()->displayText(23), QStringLiteral("9.999"));
+    // A yearly fee is paid in at most twelve instalments.
+    ASSERT_TRUE(dlg.Grade()->editFromText(23, QStringLiteral("12")));
+    EXPECT_EQ(r.ParcelasIptu, 12);
+    EXPECT_EQ(dlg.Grade()->displayText(23), QStringLiteral("12"));
 }
 
 TEST(DialogoTributos, CaixasOcultamGruposEFecharDevolveORegistro)

@@ -1,0 +1,24 @@
+#pragma once
+
+// What a field of the editor says when a typed figure falls outside its kind's domain (modelo/registros/
+// LimitesCampos.h): the value typed, the field's caption and the range it takes, in the user's number format and in
+// the words the list tables use for their cells, so a refusal reads alike wherever the figure is typed.
+
+#include <QString>
+
+struct DominioCampo;
+namespace quadro {
+class IMessageService;
+}
+
+// The range as the field shows it: "valores de 0 a 100 %", "valores acima de 0 e até 9.999.999.999,99",
+// "números inteiros de 0 a 12". Shares read × 100 with their sign.
+QString TextoFaixaDominio(const DominioCampo& dominio);
+
+// The whole refusal of `armazenado` (in stored units) for the field `campo`.
+QString MensagemForaDoDominio(double armazenado, const QString& campo, const DominioCampo& dominio);
+
+// Whether `armazenado` lies in the domain; when not, the refusal is shown and false comes back (the caller keeps the
+// value the field had).
+bool AceitarNoDominio(double armazenado, const QString& campo, const DominioCampo& dominio,
+                      quadro::IMessageService& mensagens);

@@ -1,0 +1,50 @@
+#include "modelo/registros/DominioVariavelMC.h"
+
+const DominioCampo* DominioDaVariavelMC(int origem, int escolhaValor)
+{
+    switch (origem) {
+    case OrigemMC::PrecoVenda: return &kDominioValor;
+    case OrigemMC::InicioVendas:
+    case OrigemMC::InicioObras: return &kDominioMes;
+    case OrigemMC::PrazoVendas:
+    case OrigemMC::PrazoObras: return &kDominioPrazo;
+    case OrigemMC::CUB: return &kDominioCUB;
+    // The sample replaces the item's share of the CUB cost (choice 0) or its money value.
+    case OrigemMC::ItemForaCUB: return escolhaValor == 0 ? &kDominioParticipacao : &kDominioValor;
+    default: return nullptr;
+    }
+}
+
+bool LimiteMCNoDominio(int distribuicao, int origem, int escolhaValor, LimiteMC limite, double valor,
+                       double inferior, double superior)
+{
+    const DominioCampo* dominio = DominioDaVariavelMC(origem, escolhaValor);
+    if (!dominio) return true;
+    bool usado = false;
+    switch (distribuicao) {
+    case DistribuicaoMC::Normal:
+    case DistribuicaoMC::LogNormal:
+        // The limits truncate the sample only when they make an interval.
+        usado = limite == LimiteMC::Media || inferior < superior;
+        break;
+    case DistribuicaoMC::Triangular: usado = true; break;
+    case DistribuicaoMC::Uniforme: usado = limite != LimiteMC::Media; break;
+    default: break;
+    }
+    if (!usado) return true;
+    DominioCampo faixa = *dominio;
+    faixa.inteiro = false;
+    return faixa.Contem(valor);
+}
+
+std::optional<LimiteMCForaDoDominio> LimiteForaDoDominioMC(const MCVariavel& v)
+{
+    if (v.Removida != 0) return std::nullopt;
+    const std::pair<LimiteMC, double> limites[] = {
+        {LimiteMC::Media, v.Media}, {LimiteMC::Inferior, v.LimiteInferior}, {LimiteMC::Superior, v.LimiteSuperior}};
+    for (const auto& [limite, valor] : limites)
+        if (!LimiteMCNoDominio(v.Distribuicao, v.Origem, v.EscolhaValor, limite, valor, v.LimiteInferior,
+                               v.LimiteSuperior))
+            return LimiteMCForaDoDominio{limite, valor, DominioDaVariavelMC(v.Origem, v.EscolhaValor)};
+    return std::nullopt;
+}
