@@ -257,30 +257,27 @@ bool CMCOpcoes::OnParametro(CVariaveisMC::Parametro p, double valor)
 {
     const int i = VariavelAtual();
     if (m_exibindo || !m_variaveis.Valida(i)) return true;
-    MCVariavel v = m_variaveis[i];
+    const MCVariavel& v = m_variaveis[i];
     using P = CVariaveisMC::Parametro;
-    double& guardado = p == P::Media      ? v.Media
-                       : p == P::Desvio   ? v.DesvioPadrao
-                       : p == P::Inferior ? v.LimiteInferior
-                                          : v.LimiteSuperior;
+    const double anterior = p == P::Media      ? v.Media
+                            : p == P::Desvio   ? v.DesvioPadrao
+                            : p == P::Inferior ? v.LimiteInferior
+                                               : v.LimiteSuperior;
     // What the variable holds already (an older file's value among them) is no edit: it is refused only at
     // "&Fechar", once, not at every leaving of the field.
-    if (guardado == valor) return true;
-    const double anterior = guardado;
-    if (p == P::Inferior) v.LimiteInferior = valor;
-    if (p == P::Superior) v.LimiteSuperior = valor;
-    if (p != P::Desvio) {
-        const LimiteMC limite = p == P::Media      ? LimiteMC::Media
-                                : p == P::Inferior ? LimiteMC::Inferior
-                                                   : LimiteMC::Superior;
-        if (!LimiteMCNoDominio(v.Distribuicao, v.Origem, v.EscolhaValor, limite, valor, v.LimiteInferior,
-                               v.LimiteSuperior)) {
-            m_mensagens.show(MensagemLimite(v, {limite, valor, DominioDaVariavelMC(v.Origem, v.EscolhaValor)}),
-                             quadro::IMessageService::Icon::Warning);
-            Campo(p)->setValue(anterior);
-            Campo(p)->setFocus();
-            return false;
-        }
+    if (anterior == valor || p == P::Desvio) {
+        m_variaveis.DefinirParametro(i, p, valor);
+        return true;
+    }
+    const LimiteMC limite = p == P::Media      ? LimiteMC::Media
+                            : p == P::Inferior ? LimiteMC::Inferior
+                                               : LimiteMC::Superior;
+    if (!LimiteMCNoDominio(v.Distribuicao, v.Origem, v.EscolhaValor, limite, valor)) {
+        m_mensagens.show(MensagemLimite(v, {limite, valor, DominioDaVariavelMC(v.Origem, v.EscolhaValor)}),
+                         quadro::IMessageService::Icon::Warning);
+        Campo(p)->setValue(anterior);
+        Campo(p)->setFocus();
+        return false;
     }
     m_variaveis.DefinirParametro(i, p, valor);
     return true;

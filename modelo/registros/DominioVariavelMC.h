@@ -27,13 +27,12 @@ struct LimiteMCForaDoDominio {
     const DominioCampo* dominio;
 };
 
-// Whether `valor` may stand as parameter `limite` of a variable with this distribution and origin: always, for a
-// parameter the distribution does not draw between (a normal variable's limits when they truncate nothing, the
-// mean of a uniform one) or a variable that replaces no figure. Limits may fall between whole months: a sample is
-// rounded to a month when it is applied.
-bool LimiteMCNoDominio(int distribuicao, int origem, int escolhaValor, LimiteMC limite, double valor,
-                       double inferior, double superior);
+// Whether `valor` may stand as parameter `limite` of a variable with this distribution and origin: always for a
+// variable that replaces no figure, or a parameter the distribution does not draw by (the mean of a normal,
+// lognormal or uniform one). A limit may fall between whole months: a sample is rounded to a month when applied.
+bool LimiteMCNoDominio(int distribuicao, int origem, int escolhaValor, LimiteMC limite, double valor);
 
-// The first of the mean, lower and upper limit that lies outside its figure's domain, or nothing. A removed or
+// The first of the most likely value, the lower and the upper limit that lies outside its figure's domain, or
+// nothing. A removed or
 // disabled variable draws nothing and has none.
 std::optional<LimiteMCForaDoDominio> LimiteForaDoDominioMC(const MCVariavel& variavel);

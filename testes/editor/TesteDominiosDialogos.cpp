@@ -16,8 +16,8 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QTest>
 #include <QPushButton>
+#include <QTest>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -36,9 +36,9 @@ struct Efeito {
 struct CampoDialogo {
     const char* nome;
     DominioCampo dominio;
-    int decimais;        // as the field shows the value
-    const char* rotulo;  // the field as the message names it
-    const char* faixa;   // the range as the message says it
+    int decimais;       // as the field shows the value
+    const char* rotulo; // the field as the message names it
+    const char* faixa;  // the range as the message says it
     std::function<Efeito(const QString&)> digitar;
 };
 
@@ -152,8 +152,8 @@ std::vector<CampoDialogo> Campos()
          ItemDaGrade<TI, CDlgTributos>(0, &TI::Cofins, impostos)},
         {"dinheiro (IPTU anual)", kDominioValor, 2, "IPTU - Valor anual ($)", "valores de 0 a 9.999.999.999,99",
          ItemDaGrade<TI, CDlgTributos>(18, &TI::ValorIptu, impostos)},
-        {"índice de correção", kDominioTaxa, 2, "Indice de correção (a.a)",
-         "valores acima de -100 % e até 999,9999 %", ItemDaGrade<TI, CDlgTributos>(11, &TI::IndiceCorrecao, impostos)},
+        {"índice de correção", kDominioTaxa, 2, "Indice de correção (a.a)", "valores acima de -100 % e até 999,9999 %",
+         ItemDaGrade<TI, CDlgTributos>(11, &TI::IndiceCorrecao, impostos)},
         {"mês do ano (IPTU)", kDominioMesDoAno, 0, "Mes inicio do pagamento do IPTU", "números inteiros de 0 a 12",
          InteiroDaGrade<TI, CDlgTributos>(22, &TI::InicioIptu, impostos)},
         {"parcelas no ano (Foro)", kDominioParcelasAno, 0, "Numero de parcelas do Foro", "números inteiros de 0 a 12",
@@ -161,8 +161,8 @@ std::vector<CampoDialogo> Campos()
         {"taxa de desconto", kDominioTaxa, 4, "Taxa Anual", "valores acima de -100 % e até 999,9999 %",
          ItemDaGrade<TD, CDlgTaxaDesconto>(1, &TD::TaxaArbitrada, taxas)},
         {"taxa do MTIR", kDominioTaxa, 4, "Reinvestimento", "valores acima de -100 % e até 999,9999 %", DigitarMtir},
-        {"participação (Wi)", kDominioParticipacao, 4, "Participação de Capital de Terceiros",
-         "valores de 0 % a 100 %", ItemDaGrade<TD, CDlgTaxaDesconto>(20, &TD::WaccPartTerceiros, taxas)},
+        {"participação (Wi)", kDominioParticipacao, 4, "Participação de Capital de Terceiros", "valores de 0 % a 100 %",
+         ItemDaGrade<TD, CDlgTaxaDesconto>(20, &TD::WaccPartTerceiros, taxas)},
         {"beta", kDominioBeta, 2, "Beta do Mercado", "valores de -999,9999 a 999,9999",
          ItemDaGrade<TD, CDlgTaxaDesconto>(15, &TD::CapmBeta, taxas)},
         {"valor econômico", kDominioValorEconomico, 2, "Valor Econômico",
@@ -174,14 +174,14 @@ std::vector<CampoDialogo> Campos()
          ItemDaGrade<TD, CDlgTaxaDesconto>(27, &TD::TdarQtdDesvios, taxas)},
         {"Monte Carlo: preço", ComoGuardado(kDominioValor), 4, "Limite Inferior", "valores de 0 a 9.999.999.999,99",
          LimiteMC(OrigemMC::PrecoVenda, 1)},
-        {"Monte Carlo: CUB", ComoGuardado(kDominioCUB), 4, "Limite Inferior", "valores acima de 0 e até 9.999.999.999,99",
-         LimiteMC(OrigemMC::CUB, 0)},
+        {"Monte Carlo: CUB", ComoGuardado(kDominioCUB), 4, "Limite Inferior",
+         "valores acima de 0 e até 9.999.999.999,99", LimiteMC(OrigemMC::CUB, 0)},
         {"Monte Carlo: início das obras", ComoGuardado(kDominioMes), 4, "Limite Inferior", "valores de 0 a 1.200",
          LimiteMC(OrigemMC::InicioObras, 0)},
         {"Monte Carlo: prazo de vendas", ComoGuardado(kDominioPrazo), 4, "Limite Inferior", "valores de 1 a 1.200",
          LimiteMC(OrigemMC::PrazoVendas, 0)},
-        {"Monte Carlo: % do CUB de um item", ComoGuardado(kDominioParticipacao), 4, "Limite Inferior", "valores de 0 a 1",
-         LimiteMC(OrigemMC::ItemForaCUB, 0)},
+        {"Monte Carlo: % do CUB de um item", ComoGuardado(kDominioParticipacao), 4, "Limite Inferior",
+         "valores de 0 a 1", LimiteMC(OrigemMC::ItemForaCUB, 0)},
     };
 }
 
@@ -198,8 +198,8 @@ TEST(DominiosDialogos, CadaTipoAbaixoNoEAcimaDeCadaExtremo)
         };
         const double minimo = d.MinimoExibido(), maximo = d.MaximoExibido();
         const Ponto pontos[] = {
-            {minimo - passo, false}, {minimo, !d.minimoExcluido}, {minimo + passo, true},
-            {maximo - passo, true},  {maximo, true},              {maximo + passo, false},
+            {minimo - passo, false}, {minimo, !d.minimoExcluido}, {minimo + passo, true}, {maximo - passo, true},
+            {maximo, true},          {maximo + passo, false},
         };
         for (const Ponto& p : pontos) {
             const QString digitado = Numero(p.exibido, decimais, false);
@@ -213,11 +213,11 @@ TEST(DominiosDialogos, CadaTipoAbaixoNoEAcimaDeCadaExtremo)
             EXPECT_FALSE(e.alterado);
             EXPECT_EQ(e.mensagens.size(), 1);
             if (e.mensagens.size() != 1) continue;
-            const QString esperado = QStringLiteral("%1%2 está fora do intervalo do campo \"%3\", que aceita %4. O "
-                                                    "campo manteve o valor.")
-                                         .arg(Numero(p.exibido, decimais, true),
-                                              d.escala == 100.0 ? QStringLiteral(" %") : QString(),
-                                              QString::fromUtf8(campo.rotulo), QString::fromUtf8(campo.faixa));
+            const QString esperado =
+                QStringLiteral("%1%2 está fora do intervalo do campo \"%3\", que aceita %4. O "
+                               "campo manteve o valor.")
+                    .arg(Numero(p.exibido, decimais, true), d.escala == 100.0 ? QStringLiteral(" %") : QString(),
+                         QString::fromUtf8(campo.rotulo), QString::fromUtf8(campo.faixa));
             EXPECT_TRUE(e.mensagens[0].endsWith(esperado))
                 << e.mensagens[0].toStdString() << "\n  esperado: " << esperado.toStdString();
         }
@@ -240,12 +240,12 @@ TEST(DominiosDialogos, MonteCarloNaoFechaComLimiteForaDoDominio)
     cub.Nome = TextoLargo(L"CUB");
     cub.Origem = OrigemMC::CUB;
     cub.LimiteInferior = 0; // a CUB of 0 prices nothing
-    // A normal variable whose limits make no interval truncates nothing: they are not looked at.
+    // A normal variable's mean is its centre, not a value drawn: its limits bound the draw.
     MCVariavel normal = boa;
     normal.Nome = TextoLargo(L"Normal");
     normal.Distribuicao = DistribuicaoMC::Normal;
     normal.Origem = OrigemMC::CUB;
-    normal.LimiteInferior = normal.LimiteSuperior = 0;
+    normal.Media = -5;
     normal.DesvioPadrao = 100;
 
     CVariaveisMC variaveis({boa, normal, cub});
@@ -256,10 +256,11 @@ TEST(DominiosDialogos, MonteCarloNaoFechaComLimiteForaDoDominio)
     Fotografar(&dlg, QStringLiteral("mc_limite_recusado"));
     EXPECT_NE(dlg.result(), QDialog::Accepted);
     ASSERT_EQ(mensagens.messages().size(), 1);
-    EXPECT_EQ(mensagens.messages()[0],
-              QStringLiteral("Variável \"CUB\", associada a \"CUB - Etapa\": 0 está fora do intervalo do campo \"Limite "
-                             "Inferior\", que aceita valores acima de 0 e até 9.999.999.999,99. O campo manteve o "
-                             "valor."));
+    EXPECT_EQ(
+        mensagens.messages()[0],
+        QStringLiteral("Variável \"CUB\", associada a \"CUB - Etapa\": 0 está fora do intervalo do campo \"Limite "
+                       "Inferior\", que aceita valores acima de 0 e até 9.999.999.999,99. O campo manteve o "
+                       "valor."));
     EXPECT_EQ(dlg.VariavelAtual(), 2);
     EXPECT_EQ(variaveis[2], cub);
 
@@ -286,7 +287,8 @@ TEST(DominiosDialogos, CUBRecusadoNaoChegaAoRegistroNemFechaODialogo)
         1, cub, nullptr,
         [&](QDialog& d) {
             auto* campo = Achar<kit::NumericEdit>(&d, "editCUB");
-            QObject::connect(campo, &kit::NumericEdit::valueEdited, &d, [&](double) { vistos.push_back(cub.Valores[0]); });
+            QObject::connect(campo, &kit::NumericEdit::valueEdited, &d,
+                             [&](double) { vistos.push_back(cub.Valores[0]); });
             auto* linha = campo->findChild<QLineEdit*>();
             linha->selectAll();
             QTest::keyClicks(linha, QStringLiteral("-2650"));
