@@ -54,20 +54,9 @@ QString Numero(double exibido, int decimais, bool agrupar)
     return t;
 }
 
-template <typename R, typename Dialogo>
-std::function<Efeito(const QString&)> ItemDaGrade(int numero, double R::*campo, R inicial)
-{
-    return [=](const QString& texto) {
-        R r = inicial;
-        quadro::RecordingMessageService mensagens;
-        Dialogo dlg(r, mensagens);
-        dlg.Grade()->editFromText(numero, texto);
-        return Efeito{!(r == inicial), r.*campo, mensagens.messages()};
-    };
-}
-
-template <typename R, typename Dialogo>
-std::function<Efeito(const QString&)> InteiroDaGrade(int numero, int R::*campo, R inicial)
+// An item of a dialog's property grid; M is the field's type (a double, or an int for whole numbers).
+template <typename R, typename Dialogo, typename M>
+std::function<Efeito(const QString&)> ItemDaGrade(int numero, M R::*campo, R inicial)
 {
     return [=](const QString& texto) {
         R r = inicial;
@@ -155,9 +144,9 @@ std::vector<CampoDialogo> Campos()
         {"índice de correção", kDominioTaxa, 2, "Indice de correção (a.a)", "valores acima de -100 % e até 999,9999 %",
          ItemDaGrade<TI, CDlgTributos>(11, &TI::IndiceCorrecao, impostos)},
         {"mês do ano (IPTU)", kDominioMesDoAno, 0, "Mes inicio do pagamento do IPTU", "números inteiros de 0 a 12",
-         InteiroDaGrade<TI, CDlgTributos>(22, &TI::InicioIptu, impostos)},
+         ItemDaGrade<TI, CDlgTributos>(22, &TI::InicioIptu, impostos)},
         {"parcelas no ano (Foro)", kDominioParcelasAno, 0, "Numero de parcelas do Foro", "números inteiros de 0 a 12",
-         InteiroDaGrade<TI, CDlgTributos>(34, &TI::ParcelasForo, impostos)},
+         ItemDaGrade<TI, CDlgTributos>(34, &TI::ParcelasForo, impostos)},
         {"taxa de desconto", kDominioTaxa, 4, "Taxa Anual", "valores acima de -100 % e até 999,9999 %",
          ItemDaGrade<TD, CDlgTaxaDesconto>(1, &TD::TaxaArbitrada, taxas)},
         {"taxa do MTIR", kDominioTaxa, 4, "Reinvestimento", "valores acima de -100 % e até 999,9999 %", DigitarMtir},
