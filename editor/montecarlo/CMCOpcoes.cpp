@@ -272,7 +272,9 @@ bool CMCOpcoes::OnParametro(CVariaveisMC::Parametro p, double valor)
     const LimiteMC limite = p == P::Media      ? LimiteMC::Media
                             : p == P::Inferior ? LimiteMC::Inferior
                                                : LimiteMC::Superior;
-    if (!LimiteMCNoDominio(v.Distribuicao, v.Origem, v.EscolhaValor, limite, valor)) {
+    const double inferior = p == P::Inferior ? valor : v.LimiteInferior;
+    const double superior = p == P::Superior ? valor : v.LimiteSuperior;
+    if (!LimiteMCNoDominio(v.Distribuicao, v.Origem, v.EscolhaValor, limite, valor, inferior, superior)) {
         m_mensagens.show(MensagemLimite(v, {limite, valor, DominioDaVariavelMC(v.Origem, v.EscolhaValor)}),
                          quadro::IMessageService::Icon::Warning);
         Campo(p)->setValue(anterior);

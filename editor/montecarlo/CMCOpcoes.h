@@ -2,8 +2,8 @@
 
 // "Monte Carlo - Opções": the Monte Carlo variables of the model, each with its distribution and parameters, a
 // preview histogram of a sample drawn with the library's own generators, and the binding of a variable to a model
-// quantity (CMCVarModelo). "&Fechar" confirms; the window's close box does not. A limit (or a triangular variable's
-// most likely value) outside the domain of the figure the variable is bound to is refused where it is typed, and
+// quantity (CMCVarModelo). "&Fechar" confirms; the window's close box does not. A limit (or the mean, or the most
+// likely value) outside the domain of the figure the variable is bound to is refused where it is typed, and
 // "&Fechar" refuses a variable left so (one bound after its limits were typed, or read so from a file).
 
 #include "calculo/dialogos/CRotuloCor.h"

@@ -15,18 +15,20 @@ const DominioCampo* DominioDaVariavelMC(int origem, int escolhaValor)
     }
 }
 
-bool LimiteMCNoDominio(int distribuicao, int origem, int escolhaValor, LimiteMC limite, double valor)
+bool LimiteMCNoDominio(int distribuicao, int origem, int escolhaValor, LimiteMC limite, double valor, double inferior,
+                       double superior)
 {
     const DominioCampo* dominio = DominioDaVariavelMC(origem, escolhaValor);
     if (!dominio) return true;
-    // The limits bound every distribution's draw, or say where it may fall; the mean of a normal one is only its
-    // centre, while a triangular one's most likely value is drawn itself.
     bool usado = false;
     switch (distribuicao) {
     case DistribuicaoMC::Normal:
     case DistribuicaoMC::LogNormal:
-    case DistribuicaoMC::Uniforme: usado = limite != LimiteMC::Media; break;
+        // Limits that make no interval (0 and 0) truncate nothing: the draw is then placed by its mean alone.
+        usado = limite == LimiteMC::Media || inferior < superior;
+        break;
     case DistribuicaoMC::Triangular: usado = true; break;
+    case DistribuicaoMC::Uniforme: usado = limite != LimiteMC::Media; break;
     default: break;
     }
     if (!usado) return true;
@@ -41,7 +43,8 @@ std::optional<LimiteMCForaDoDominio> LimiteForaDoDominioMC(const MCVariavel& v)
     const std::pair<LimiteMC, double> limites[] = {
         {LimiteMC::Media, v.Media}, {LimiteMC::Inferior, v.LimiteInferior}, {LimiteMC::Superior, v.LimiteSuperior}};
     for (const auto& [limite, valor] : limites)
-        if (!LimiteMCNoDominio(v.Distribuicao, v.Origem, v.EscolhaValor, limite, valor))
+        if (!LimiteMCNoDominio(v.Distribuicao, v.Origem, v.EscolhaValor, limite, valor, v.LimiteInferior,
+                               v.LimiteSuperior))
             return LimiteMCForaDoDominio{limite, valor, DominioDaVariavelMC(v.Origem, v.EscolhaValor)};
     return std::nullopt;
 }

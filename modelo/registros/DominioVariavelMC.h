@@ -27,12 +27,15 @@ struct LimiteMCForaDoDominio {
     const DominioCampo* dominio;
 };
 
-// Whether `valor` may stand as parameter `limite` of a variable with this distribution and origin: always for a
-// variable that replaces no figure, or a parameter the distribution does not draw by (the mean of a normal,
-// lognormal or uniform one). A limit may fall between whole months: a sample is rounded to a month when applied.
-bool LimiteMCNoDominio(int distribuicao, int origem, int escolhaValor, LimiteMC limite, double valor);
+// Whether `valor` may stand as parameter `limite` of a variable with this distribution and origin (and these limits):
+// always for a variable that replaces no figure, or a parameter that places no draw: a uniform variable's mean, or
+// the limits of a normal or lognormal one that make no interval (0 and 0) and so truncate nothing. A normal
+// variable's mean must lie in the domain: untruncated, its draw centres there. A limit may fall between whole months:
+// a sample is rounded to a month when applied.
+bool LimiteMCNoDominio(int distribuicao, int origem, int escolhaValor, LimiteMC limite, double valor, double inferior,
+                       double superior);
 
-// The first of the most likely value, the lower and the upper limit that lies outside its figure's domain, or
-// nothing. A removed or
+// The first of the mean (or most likely value), the lower and the upper limit that lies outside its figure's
+// domain, or nothing. A removed or
 // disabled variable draws nothing and has none.
 std::optional<LimiteMCForaDoDominio> LimiteForaDoDominioMC(const MCVariavel& variavel);

@@ -229,12 +229,13 @@ TEST(DominiosDialogos, MonteCarloNaoFechaComLimiteForaDoDominio)
     cub.Nome = TextoLargo(L"CUB");
     cub.Origem = OrigemMC::CUB;
     cub.LimiteInferior = 0; // a CUB of 0 prices nothing
-    // A normal variable's mean is its centre, not a value drawn: its limits bound the draw.
+    // A normal variable whose limits make no interval truncates nothing: they are not looked at.
     MCVariavel normal = boa;
     normal.Nome = TextoLargo(L"Normal");
     normal.Distribuicao = DistribuicaoMC::Normal;
     normal.Origem = OrigemMC::CUB;
-    normal.Media = -5;
+    normal.LimiteInferior = normal.LimiteSuperior = 0;
+    normal.Media = 2500;
     normal.DesvioPadrao = 100;
 
     CVariaveisMC variaveis({boa, normal, cub});

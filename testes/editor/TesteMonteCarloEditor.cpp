@@ -204,9 +204,6 @@ TEST(EditorMonteCarlo, SoEdicoesReaisContamComoAlteracao)
                  return v.result();
              });
              Clicar(&d, "botaoAssociarVariavel");
-             // A CUB is above 0: the limits of a variable bound to it are too.
-             Digitar(Achar<kit::NumericEdit>(&d, "editInferior"), "1000");
-             Digitar(Achar<kit::NumericEdit>(&d, "editSuperior"), "2000");
          },
          1},
     };
