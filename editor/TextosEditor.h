@@ -32,6 +32,10 @@ inline constexpr const char* kFormatoEtapa = "Etapa  %1";
 inline constexpr const char* kFormatoEmprestimo = "Empréstimo  %1";
 
 // What the fields refuse.
+inline constexpr const char* kMsgForaDaFaixa =
+    "%1 está fora do intervalo do campo \"%2\", que aceita valores %3. O campo manteve o valor.";
+inline constexpr const char* kFaixaFechada = "de %1 a %2";
+inline constexpr const char* kFaixaMinimoExcluido = "acima de %1 e até %2";
 inline constexpr const char* kMsgInteiroForaDoIntervalo = "\"%1\": informe um número inteiro de %2 a %3.";
 inline constexpr const char* kMsgInteiroNegativo =
     "\"%1\": um prazo, um mês ou uma quantidade não pode ser negativo. O valor anterior foi mantido.";

@@ -2,6 +2,7 @@
 
 #include "editor/paginas/CCampoTaxa.h"
 #include "plataforma/kit/NumericEdit.h"
+#include "plataforma/quadro/IMessageService.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -10,14 +11,41 @@
 #include <cstring>
 #include <optional>
 
+namespace {
+
+// The record field a descriptor edits, found by where it lies in a record with one stage and one loan: the cell map
+// knows every field, so the page needs no list of its own to know what each field may hold.
+const DominioCampo& DominioDe(const DescritorCampo& d)
+{
+    static const p_Propriedades sonda = [] {
+        p_Propriedades p{};
+        p.QtdEtapas = 1;
+        p.NumeroEmprestimos = 1;
+        p.DimensionarTabelas();
+        return p;
+    }();
+    auto& p = const_cast<p_Propriedades&>(sonda);
+    const void* endereco = d.realElemento      ? static_cast<const void*>(&d.realElemento(p, 0))
+                           : d.inteiroElemento ? static_cast<const void*>(&d.inteiroElemento(p, 0))
+                           : d.real            ? static_cast<const void*>(&(p.*d.real))
+                                               : static_cast<const void*>(&(p.*d.inteiro));
+    return DominioNoRegistro(sonda, endereco);
+}
+
+double Mostrado(const kit::NumericEdit* edit) { return edit->value() * (edit->isPercent() ? 100.0 : 1.0); }
+
+bool Iguais(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+
+} // namespace
+
 CCamposPagina::CCamposPagina(std::span<const DescritorCampo> descritores, QWidget* pai,
                              quadro::IMessageService* mensagens)
-    : QObject(pai), m_descritores(descritores)
+    : QObject(pai), m_descritores(descritores), m_mensagens(mensagens)
 {
     setObjectName(QStringLiteral("camposPagina"));
     m_campos.reserve(descritores.size());
     for (const DescritorCampo& d : descritores) {
-        Entrada c{&d};
+        Entrada c{&d, FaixaCampo::De(DominioDe(d), d.inteiros, d.decimais)};
         const QString nome = QString::fromUtf8(d.nome);
         const QString rotulo = QString::fromUtf8(d.rotulo).trimmed();
         switch (d.formato) {
@@ -31,7 +59,8 @@ CCamposPagina::CCamposPagina(std::span<const DescritorCampo> descritores, QWidge
             connect(c.edit, &kit::NumericEdit::valueEdited, this, &CCamposPagina::editado);
             break;
         case FormatoCampo::Inteiro:
-            c.inteiro = new CCampoInteiro(nome, rotulo, d.minimo, d.maximo, pai, d.inteiros, mensagens);
+            c.inteiro = new CCampoInteiro(nome, rotulo, static_cast<int>(c.faixa.minimo),
+                                          static_cast<int>(c.faixa.maximo), pai, d.inteiros);
             c.edit = c.inteiro->Edit();
             connect(c.inteiro, &CCampoInteiro::editado, this, &CCamposPagina::editado);
             break;
@@ -44,6 +73,35 @@ CCamposPagina::CCamposPagina(std::span<const DescritorCampo> descritores, QWidge
         }
         m_campos.push_back(c);
     }
+    // Connected once the entries stand still: each handler keeps the index of its field.
+    if (m_mensagens)
+        for (std::size_t i = 0; i < m_campos.size(); ++i)
+            connect(m_campos[i].edit, &QAbstractSpinBox::editingFinished, this,
+                    [this, i] { AoSairDoCampo(m_campos[i]); });
+}
+
+std::optional<QString> CCamposPagina::Recusa(const Entrada& c) const
+{
+    const double mostrado = Mostrado(c.edit);
+    if (c.faixa.Contem(mostrado)) return std::nullopt;
+    return c.faixa.Recusa(mostrado, QString::fromUtf8(c.descritor->rotulo).trimmed());
+}
+
+void CCamposPagina::AoSairDoCampo(Entrada& c)
+{
+    // Leaving a field unchanged says nothing, even when it holds what an old file stored.
+    if (Iguais(c.edit->value(), c.aceito)) return;
+    const auto recusa = Recusa(c);
+    if (!recusa) {
+        c.aceito = c.edit->value();
+        return;
+    }
+    // The figure comes back first, so whatever the page worked out of the refused one (a remaining share or term)
+    // is worked out again before the user reads why.
+    c.edit->setValue(c.aceito);
+    emit c.edit->valueEdited(c.aceito);
+    m_mensagens->show(*recusa, quadro::IMessageService::Icon::Warning);
+    c.edit->setFocus();
 }
 
 const CCamposPagina::Entrada* CCamposPagina::Achar(const char* nome) const
@@ -54,6 +112,13 @@ const CCamposPagina::Entrada* CCamposPagina::Achar(const char* nome) const
 }
 
 QWidget* CCamposPagina::Campo(const char* nome) const { return Edit(nome); }
+
+const FaixaCampo& CCamposPagina::Faixa(const char* nome) const
+{
+    static const FaixaCampo nenhuma;
+    const auto* c = Achar(nome);
+    return c ? c->faixa : nenhuma;
+}
 
 kit::NumericEdit* CCamposPagina::Edit(const char* nome) const
 {
@@ -156,7 +221,7 @@ void CCamposPagina::Carregar(const p_Propriedades& registro, int elemento)
 {
     // The accessors hand out references for writing too; here they are only read.
     auto& p = const_cast<p_Propriedades&>(registro);
-    for (const Entrada& c : m_campos) {
+    for (Entrada& c : m_campos) {
         const DescritorCampo& d = *c.descritor;
         if (c.inteiro)
             c.inteiro->Carregar(InteiroDe(d, p, elemento));
@@ -164,6 +229,7 @@ void CCamposPagina::Carregar(const p_Propriedades& registro, int elemento)
             c.taxa->Carregar(RealDe(d, p, elemento));
         else
             c.edit->setValue(RealDe(d, p, elemento));
+        c.carregado = c.aceito = c.edit->value();
     }
 }
 
@@ -174,6 +240,18 @@ bool CCamposPagina::Gravar(p_Propriedades& p, quadro::IMessageService& mensagens
     std::vector<std::optional<int>> inteiros(m_campos.size());
     for (std::size_t i = 0; i < m_campos.size(); ++i) {
         const Entrada& c = m_campos[i];
+        const bool editado = c.inteiro ? c.inteiro->Editado()
+                             : c.taxa  ? c.taxa->Editado()
+                                       : !Iguais(c.edit->value(), c.carregado);
+        if (editado) {
+            if (const auto recusa = Recusa(c)) {
+                c.edit->setValue(c.aceito);
+                emit c.edit->valueEdited(c.aceito);
+                mensagens.show(*recusa, quadro::IMessageService::Icon::Warning);
+                c.edit->setFocus();
+                return false;
+            }
+        }
         if (c.inteiro) {
             inteiros[i] = c.inteiro->Ler(mensagens);
             if (!inteiros[i]) return false;

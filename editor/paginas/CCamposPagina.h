@@ -13,15 +13,21 @@
 //     m_campos = new CCamposPagina(kCampos, this);
 //     grade->addWidget(m_campos->Campo("editArea"), 0, 1);
 //
-// Writing is all or nothing: every field is checked first (whole-number ranges, rates), and a refusal writes none.
+// Each field takes what its record field's domain allows (CamposPropriedades): a figure outside it is refused as soon
+// as the user leaves the field, with the figure, the caption and the range, and the figure shown before comes back.
+// Writing is all or nothing: every edited field is checked first, and a refusal writes none. A figure loaded from the
+// record and left alone is written back as it was, whatever it is: an old file keeps what it holds until the user
+// changes it (the check before a calculation names it).
 
 #include "editor/paginas/CCampoInteiro.h"
+#include "editor/paginas/FaixaCampo.h"
 #include "modelo/registros/p_Propriedades.h"
 
 #include <QObject>
 #include <array>
 #include <cstddef>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -68,71 +74,68 @@ struct DescritorCampo {
     int decimais;
     double p_Propriedades::*real;
     int p_Propriedades::*inteiro;
-    int minimo;
-    int maximo;
     AcessoReal realElemento = nullptr;
     AcessoInteiro inteiroElemento = nullptr;
 };
 
+// What a field may hold is not given here: it is the domain the development data's cell map gives the record field
+// (CamposPropriedades), cut to the digits the field shows.
 constexpr DescritorCampo CampoValor(const char* nome, const char* rotulo, int inteiros, int decimais,
                                     double p_Propriedades::*campo)
 {
-    return {nome, rotulo, FormatoCampo::Valor, inteiros, decimais, campo, nullptr, 0, 0};
+    return {nome, rotulo, FormatoCampo::Valor, inteiros, decimais, campo, nullptr};
 }
 constexpr DescritorCampo CampoPercentual(const char* nome, const char* rotulo, int inteiros, int decimais,
                                          double p_Propriedades::*campo)
 {
-    return {nome, rotulo, FormatoCampo::Percentual, inteiros, decimais, campo, nullptr, 0, 0};
+    return {nome, rotulo, FormatoCampo::Percentual, inteiros, decimais, campo, nullptr};
 }
-// `inteiros`: the digits the field takes (the range still decides what is stored).
-constexpr DescritorCampo CampoInteiro(const char* nome, const char* rotulo, int p_Propriedades::*campo, int minimo,
-                                      int maximo, int inteiros = 5)
+// A whole number: a month, a term, a count of instalments. `inteiros`: the digits the field takes.
+constexpr DescritorCampo CampoInteiro(const char* nome, const char* rotulo, int p_Propriedades::*campo,
+                                      int inteiros = 5)
 {
-    return {nome, rotulo, FormatoCampo::Inteiro, inteiros, 0, nullptr, campo, minimo, maximo};
+    return {nome, rotulo, FormatoCampo::Inteiro, inteiros, 0, nullptr, campo};
 }
-// A month index from the study start.
 constexpr DescritorCampo CampoMes(const char* nome, const char* rotulo, int p_Propriedades::*campo, int inteiros = 5)
 {
-    return CampoInteiro(nome, rotulo, campo, 0, CCampoInteiro::kMesMaximo, inteiros);
+    return CampoInteiro(nome, rotulo, campo, inteiros);
 }
-// A number of instalments (months).
 constexpr DescritorCampo CampoParcelas(const char* nome, const char* rotulo, int p_Propriedades::*campo)
 {
-    return CampoInteiro(nome, rotulo, campo, 1, CCampoInteiro::kMesMaximo);
+    return CampoInteiro(nome, rotulo, campo);
 }
 constexpr DescritorCampo CampoTaxaMensalAnual(const char* nome, const char* rotulo, double p_Propriedades::*campo)
 {
-    return {nome, rotulo, FormatoCampo::TaxaMensalAnual, 3, 4, campo, nullptr, 0, 0};
+    return {nome, rotulo, FormatoCampo::TaxaMensalAnual, 3, 4, campo, nullptr};
 }
 
 // The same kinds for an element of a per-stage (per-loan) field.
 constexpr DescritorCampo CampoValor(const char* nome, const char* rotulo, int inteiros, int decimais, AcessoReal campo)
 {
-    return {nome, rotulo, FormatoCampo::Valor, inteiros, decimais, nullptr, nullptr, 0, 0, campo, nullptr};
+    return {nome, rotulo, FormatoCampo::Valor, inteiros, decimais, nullptr, nullptr, campo, nullptr};
 }
 constexpr DescritorCampo CampoPercentual(const char* nome, const char* rotulo, int inteiros, int decimais,
                                          AcessoReal campo)
 {
-    return {nome, rotulo, FormatoCampo::Percentual, inteiros, decimais, nullptr, nullptr, 0, 0, campo, nullptr};
+    return {nome, rotulo, FormatoCampo::Percentual, inteiros, decimais, nullptr, nullptr, campo, nullptr};
 }
-constexpr DescritorCampo CampoInteiro(const char* nome, const char* rotulo, AcessoInteiro campo, int minimo, int maximo,
-                                      int inteiros = 5)
+constexpr DescritorCampo CampoInteiro(const char* nome, const char* rotulo, AcessoInteiro campo, int inteiros = 5)
 {
-    return {nome, rotulo, FormatoCampo::Inteiro, inteiros, 0, nullptr, nullptr, minimo, maximo, nullptr, campo};
+    return {nome, rotulo, FormatoCampo::Inteiro, inteiros, 0, nullptr, nullptr, nullptr, campo};
 }
 constexpr DescritorCampo CampoMes(const char* nome, const char* rotulo, AcessoInteiro campo, int inteiros = 5)
 {
-    return CampoInteiro(nome, rotulo, campo, 0, CCampoInteiro::kMesMaximo, inteiros);
+    return CampoInteiro(nome, rotulo, campo, inteiros);
 }
 constexpr DescritorCampo CampoTaxaMensalAnual(const char* nome, const char* rotulo, AcessoReal campo)
 {
-    return {nome, rotulo, FormatoCampo::TaxaMensalAnual, 3, 4, nullptr, nullptr, 0, 0, campo, nullptr};
+    return {nome, rotulo, FormatoCampo::TaxaMensalAnual, 3, 4, nullptr, nullptr, campo, nullptr};
 }
 
 class CCamposPagina : public QObject {
     Q_OBJECT
 public:
-    // `mensagens`: where the whole-number fields say they refuse a negative number (none: they do not check).
+    // `mensagens`: where a field refuses what the user typed as soon as they leave it (none: only the save checks).
     CCamposPagina(std::span<const DescritorCampo> descritores, QWidget* pai,
                   quadro::IMessageService* mensagens = nullptr);
 
@@ -154,6 +157,8 @@ public:
     QGroupBox* NovoGrupoParcelas(const QString& titulo, std::span<const char* const> nomes, kit::NumericEdit* demais,
                                  QWidget* pai) const;
     std::span<const DescritorCampo> Descritores() const { return m_descritores; }
+    // What the named field takes, as it shows it.
+    const FaixaCampo& Faixa(const char* nome) const;
     // What is left of 100 % after the shares of the named percent fields, in percent points, each share taken as
     // shown (4 decimals) so that the remainder the page shows and the one it stores agree to the last digit.
     double PercentualRestante(std::span<const char* const> nomes) const;
@@ -174,12 +179,19 @@ signals:
 private:
     struct Entrada {
         const DescritorCampo* descritor;
+        FaixaCampo faixa;
         kit::NumericEdit* edit = nullptr;
         CCampoInteiro* inteiro = nullptr;
         CCampoTaxa* taxa = nullptr;
+        double carregado = 0; // what the last load showed
+        double aceito = 0;    // the last figure shown that was not refused
     };
     const Entrada* Achar(const char* nome) const;
+    // The refusal of what the field shows, or nothing when it takes it.
+    std::optional<QString> Recusa(const Entrada& c) const;
+    void AoSairDoCampo(Entrada& c);
 
     std::span<const DescritorCampo> m_descritores;
     std::vector<Entrada> m_campos;
+    quadro::IMessageService* m_mensagens;
 };

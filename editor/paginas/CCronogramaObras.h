@@ -23,8 +23,8 @@ class IMessageService;
 class CCronogramaObras : public kit::ResizableDialog {
     Q_OBJECT
 public:
-    // What the duration and start accept (the works page's duration field takes the same limit), and the narrower
-    // ranges their up-down buttons step through.
+    // What the duration and start accept (the works page's button opens the dialog only for a duration it takes),
+    // and the narrower ranges their up-down buttons step through.
     static constexpr int kPrazoMaximo = 1000;
     static constexpr int kInicioMaximo = 240;
     static constexpr int kPrazoMaximoGiro = 500;

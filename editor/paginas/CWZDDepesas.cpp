@@ -1,9 +1,11 @@
 #include "editor/paginas/CWZDDepesas.h"
 
+#include "editor/TextosEditor.h"
 #include "editor/TextosOpcoes.h"
 #include "editor/paginas/CCampoCombo.h"
 #include "editor/paginas/CCamposPagina.h"
 #include "plataforma/kit/NumericEdit.h"
+#include "plataforma/quadro/IMessageService.h"
 #include "plataforma/quadro/TextoUtf8.h"
 
 #include <QCheckBox>
@@ -478,6 +480,12 @@ void CWZDDepesas::CarregarDados()
 
 bool CWZDDepesas::GravarDados()
 {
+    if (m_demaisProjetosRecalculado && DemaisProjetosMostrado() < 0) {
+        // The rest would be a negative share of the projects' payments, as on the credit pages.
+        Mensagens().show(Texto(kMsgParcelasAcimaDe100), quadro::IMessageService::Icon::Warning);
+        m_campos->Edit(kParcelasProjetos[0])->setFocus();
+        return false;
+    }
     p_Propriedades& p = Registro();
     if (!m_campos->Gravar(p, Mensagens())) return false;
     p.DespesasAlteradas = 1;

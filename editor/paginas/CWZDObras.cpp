@@ -24,19 +24,17 @@ namespace {
 using P = p_Propriedades;
 
 constexpr DescritorCampo kCampos[] = {
-    CampoInteiro("editMesesPreObras", "Pré-Obras", &P::MesesPreObras, 0, 999),
-    CampoInteiro("editInicioProjetos", "Início de Projetos", &P::InicioProjetos, 0, 999),
-    CampoInteiro("editPrazoProjetos", "Prazo de Projetos", &P::PrazoProjetos, 0, 999),
-    CampoInteiro("editDemaisPrazos", "Demais Prazos", &P::DemaisPrazos, 0, 999),
-    CampoInteiro("editCarenciaCorrecao", "Carência p/ Correção do Custo das Obras (meses)", &P::CarenciaCorrecao, 0,
-                 999),
+    CampoInteiro("editMesesPreObras", "Pré-Obras", &P::MesesPreObras, 3),
+    CampoInteiro("editInicioProjetos", "Início de Projetos", &P::InicioProjetos, 3),
+    CampoInteiro("editPrazoProjetos", "Prazo de Projetos", &P::PrazoProjetos, 3),
+    CampoInteiro("editDemaisPrazos", "Demais Prazos", &P::DemaisPrazos, 3),
+    CampoInteiro("editCarenciaCorrecao", "Carência p/ Correção do Custo das Obras (meses)", &P::CarenciaCorrecao, 3),
 };
 
 constexpr DescritorCampo kCamposEtapa[] = {
-    CampoInteiro("editInicioEtapa", "Mês Inicio da etapa", &PorElemento<&P::IniciosObra>, 0, 999),
-    // The curve dialog hands back durations up to its own limit: the page takes the same.
-    CampoInteiro("editPrazoEtapa", "Prazo da etapa (meses)", &PorElemento<&P::PrazosObra>, 0,
-                 CCronogramaObras::kPrazoMaximo),
+    CampoInteiro("editInicioEtapa", "Mês Inicio da etapa", &PorElemento<&P::IniciosObra>, 3),
+    // A duration past what the curve dialog takes is stopped by its button, which says so, before the dialog opens.
+    CampoInteiro("editPrazoEtapa", "Prazo da etapa (meses)", &PorElemento<&P::PrazosObra>, 4),
 };
 
 constexpr int kCurvaS = 1;
@@ -64,9 +62,6 @@ CWZDObras::CWZDObras(p_Propriedades& registro, quadro::IMessageService& mensagen
 {
     m_campos = new CCamposPagina(kCampos, this, &Mensagens());
     m_camposEtapa = new CCamposPagina(kCamposEtapa, this, &Mensagens());
-    for (CCamposPagina* c : {m_campos, m_camposEtapa})
-        for (const DescritorCampo& d : c->Descritores())
-            c->Edit(d.nome)->setIntegerDigits(static_cast<int>(QString::number(d.maximo).size()));
     m_etapa = new QComboBox(this);
     m_etapa->setObjectName(QStringLiteral("comboEtapa"));
     m_distribuicao = new CCampoCombo(

@@ -3,6 +3,7 @@
 #include "editor/TextosEditor.h"
 #include "editor/TextosOpcoes.h"
 #include "editor/paginas/CCampoCombo.h"
+#include "editor/paginas/CCamposPagina.h"
 #include "plataforma/kit/LocaleNumber.h"
 #include "plataforma/kit/NumericEdit.h"
 #include "plataforma/quadro/IMessageService.h"
@@ -40,6 +41,15 @@ QLabel* NovoRotulo(const char* texto, const char* nome, QWidget* amigo, QWidget*
     return r;
 }
 
+// The torna is money paid on the land and the stage's share a share of it: what each takes is their fields' domains.
+constexpr DescritorCampo kCampos[] = {
+    CampoValor("editTorna", "Torna (pagamento em $ na aquisição do terreno) :", 9, 2, &p_Propriedades::Torna),
+};
+constexpr DescritorCampo kCamposEtapa[] = {
+    CampoPercentual("editPercPermutaEtapa", "% permuta terreno nesta etapa", 7, 4,
+                    &PorElemento<&p_Propriedades::PercPermutaEtapa>),
+};
+
 } // namespace
 
 double CWZDPermuta::PercentualPermuta(double torna, double valorTerreno)
@@ -62,12 +72,12 @@ CWZDPermuta::CWZDPermuta(p_Propriedades& registro, quadro::IMessageService& mens
                         Tipos("% do Item do Orçamento - Preço de Venda", "% do Item do Orçamento - Custo"), this);
     m_tipoInsumos = new CCampoCombo(QStringLiteral("comboTipoPermutaInsumos"),
                                     Tipos("Itens do insumo - Preço de Venda", "Itens do insumo - Custo"), this);
-    m_torna = NovoNumero("editTorna", 9, 2, false, this);
-    // The torna is money paid on the land: it takes no sign.
-    m_torna->setRange(0, 999999999.99);
+    m_campos = new CCamposPagina(kCampos, this, &Mensagens());
+    m_camposEtapa = new CCamposPagina(kCamposEtapa, this, &Mensagens());
+    m_torna = m_campos->Edit("editTorna");
     m_percentualTerreno = NovoNumero("editPercPermutaTerreno", 7, 4, true, this);
     m_percentualTerreno->setReadOnly(true);
-    m_percentualEtapa = NovoNumero("editPercPermutaEtapa", 7, 4, true, this);
+    m_percentualEtapa = m_camposEtapa->Edit("editPercPermutaEtapa");
 
     auto* layout = new QVBoxLayout(this);
 
@@ -158,7 +168,7 @@ void CWZDPermuta::CarregarDados()
 {
     const p_Propriedades& p = Registro();
     LigarSeletor(m_etapa, ElementosCobertos(PaginaPropriedades::Permuta, p.QtdEtapas), Texto(kFormatoEtapa));
-    m_torna->setValue(p.Torna);
+    m_campos->Carregar(p);
     m_percentualTerreno->setValue(PercentualPermuta(p.Torna, p.ValorTerrenoReferencia));
     m_areaComercializavel->Carregar(p.PermutaAreaComercializavel);
     m_itensOrcamento->Carregar(p.PermutaItensOrcamento);
@@ -179,27 +189,28 @@ void CWZDPermuta::MostrarElemento(int etapa)
     m_tipoTerreno->Carregar(p.TiposPermutaTerreno.at(s));
     m_tipoOrcamento->Carregar(p.TiposPermutaOrcamento.at(s));
     m_tipoInsumos->Carregar(p.TiposPermutaInsumos.at(s));
-    m_percentualEtapa->setValue(p.PercPermutaEtapa.at(s));
+    m_camposEtapa->Carregar(p, etapa);
 }
 
-bool CWZDPermuta::GravarElemento(int etapa)
+bool CWZDPermuta::GravarEtapa(p_Propriedades& p, int etapa)
 {
-    if (!HaElementos()) return true;
-    p_Propriedades& p = Registro();
+    if (!m_camposEtapa->Gravar(p, Mensagens(), etapa)) return false;
     const auto s = static_cast<std::size_t>(etapa);
     p.TiposPermutaTerreno.at(s) = m_tipoTerreno->Valor();
     p.TiposPermutaInsumos.at(s) = m_tipoInsumos->Valor();
     p.TiposPermutaOrcamento.at(s) = m_tipoOrcamento->Valor();
-    p.PercPermutaEtapa.at(s) = m_percentualEtapa->value();
     return true;
 }
+
+bool CWZDPermuta::GravarElemento(int etapa) { return !HaElementos() || GravarEtapa(Registro(), etapa); }
 
 bool CWZDPermuta::GravarDados()
 {
     if (!m_alterada) return true;
-    p_Propriedades& p = Registro();
-    const double torna = m_torna->value();
-    if (p.ValorTerrenoReferencia > 0 && torna > p.ValorTerrenoReferencia) {
+    // Written into a copy and kept only when nothing was refused: a refused stage share leaves the torna unwritten.
+    p_Propriedades p = Registro();
+    if (!m_campos->Gravar(p, Mensagens())) return false;
+    if (p.ValorTerrenoReferencia > 0 && p.Torna > p.ValorTerrenoReferencia) {
         // The share paid by swap would go negative.
         const kit::LocaleNumber numero;
         Mensagens().show(Texto(kMsgTornaAcimaDoTerreno).arg(numero.format(p.ValorTerrenoReferencia, 2)),
@@ -208,10 +219,11 @@ bool CWZDPermuta::GravarDados()
         return false;
     }
     p.PermutaAlterada = 1;
-    p.Torna = torna;
     p.PercPermutaTerreno = m_percentualTerreno->value();
     p.PermutaAreaComercializavel = m_areaComercializavel->Valor();
     p.PermutaItensOrcamento = m_itensOrcamento->Valor();
     p.PermutaItensInsumos = m_itensInsumos->Valor();
-    return GravarElemento(ElementoMostrado());
+    if (HaElementos() && !GravarEtapa(p, ElementoMostrado())) return false;
+    Registro() = std::move(p);
+    return true;
 }

@@ -8,6 +8,7 @@
 #include "editor/paginas/CPaginaEditor.h"
 
 class CCampoCombo;
+class CCamposPagina;
 class QComboBox;
 namespace kit {
 class NumericEdit;
@@ -33,6 +34,8 @@ protected:
 private:
     void MarcarAlterada();
     void TornaEditada();
+    // The stage's fields into `p`; false (after the message) when one is refused.
+    bool GravarEtapa(p_Propriedades& p, int etapa);
 
     CCampoCombo* m_areaComercializavel;
     CCampoCombo* m_itensOrcamento;
@@ -41,6 +44,8 @@ private:
     CCampoCombo* m_tipoTerreno;
     CCampoCombo* m_tipoOrcamento;
     CCampoCombo* m_tipoInsumos;
+    CCamposPagina* m_campos;
+    CCamposPagina* m_camposEtapa;
     kit::NumericEdit* m_torna;
     kit::NumericEdit* m_percentualTerreno;
     kit::NumericEdit* m_percentualEtapa;

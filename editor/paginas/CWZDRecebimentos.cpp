@@ -4,6 +4,7 @@
 #include "editor/TextosOpcoes.h"
 #include "editor/paginas/CCampoInteiro.h"
 #include "editor/paginas/CCampoTaxa.h"
+#include "editor/paginas/FaixaCampo.h"
 #include "plataforma/kit/NumericGrid.h"
 #include "plataforma/kit/PropertyGrid.h"
 #include "plataforma/quadro/IMessageService.h"
@@ -96,15 +97,24 @@ const QStringList& Amortizacoes()
     return l;
 }
 
-QString RotuloTaxa(int prop)
+QString RotuloNumero(int prop)
 {
     switch (prop) {
     case PTaxaValorizacao: return Texto("Taxa de Valorização (%a.a)");
     case PCorrecaoAte: return Texto("Correção Monetária até as Chaves");
     case PCorrecaoApos: return Texto("Correção Monetária após as Chaves");
     case PJurosAte: return Texto("Juros real até as chaves");
+    case PPercSecuritizado: return Texto("% de Securitização");
+    case PTaxaSecuritizacao: return Texto("Taxa de Desconto");
     default: return Texto("Juros real após as chaves");
     }
+}
+
+// What a property takes: its record field's domain, as the grid shows it (rates and shares × 100); the grid puts
+// no limit of digits of its own.
+FaixaCampo FaixaDe(const p_Propriedades& p, const void* campo, int decimais)
+{
+    return FaixaCampo::De(DominioNoRegistro(p, campo), 10, decimais);
 }
 
 int NoIntervalo(int valor, int n) { return valor >= 0 && valor < n ? valor : 0; }
@@ -374,21 +384,24 @@ void CWZDRecebimentos::AoMudarPropriedade(int id)
     kit::PropertyGrid* g = m_propriedades;
     if (const PropriedadeInteira* c = Inteira(id)) {
         int& campo = (p.*(c->campo)).at(s);
-        const auto v = CCampoInteiro::Verificar(double(g->integer(id)), Texto(c->rotulo), 0, CCampoInteiro::kMesMaximo,
-                                                Mensagens());
-        if (!v) {
+        const FaixaCampo faixa = FaixaDe(p, &campo, 0);
+        const auto v = static_cast<double>(g->integer(id));
+        if (!faixa.Contem(v)) {
+            Mensagens().show(faixa.Recusa(v, Texto(c->rotulo)), quadro::IMessageService::Icon::Warning);
             g->setInteger(id, campo);
             return;
         }
-        campo = *v;
+        campo = static_cast<int>(v);
         p.RecebimentosAlterados = 1;
         return;
     }
-    // A rate at or below -100 % has no equivalent in the other period: refused, the stored rate shown again.
-    const auto taxaValida = [&](int prop, double armazenado) {
-        const double v = g->number(prop);
-        if (std::isfinite(v) && v > -1.0) return true;
-        Mensagens().show(Texto(kMsgTaxaAbaixoDeMenos100).arg(RotuloTaxa(prop)), quadro::IMessageService::Icon::Warning);
+    // A figure outside its field's domain (a rate at or below -100 % has no equivalent in the other period) is
+    // refused, and the stored one shown again.
+    const auto aceito = [&](int prop, const double& armazenado) {
+        const FaixaCampo faixa = FaixaDe(p, &armazenado, 4);
+        const double mostrado = g->number(prop) * (faixa.percentual ? 100.0 : 1.0);
+        if (faixa.Contem(mostrado)) return true;
+        Mensagens().show(faixa.Recusa(mostrado, RotuloNumero(prop)), quadro::IMessageService::Icon::Warning);
         g->setNumber(prop, armazenado);
         return false;
     };
@@ -407,14 +420,14 @@ void CWZDRecebimentos::AoMudarPropriedade(int id)
     switch (id) {
     case PUsarValorizacao: p.UsarValorizacao.at(s) = g->comboIndex(id); break;
     case PTaxaValorizacao:
-        if (!taxaValida(id, p.TaxaValorizacaoAnual.at(s))) return;
+        if (!aceito(id, p.TaxaValorizacaoAnual.at(s))) return;
         p.TaxaValorizacaoAnual.at(s) = g->number(id);
         p.TaxaValorizacaoMensal.at(s) = Mensal(g->number(id));
         break;
     case PCorrecaoAte:
     case PIndiceAte: {
         const bool anual = p.IndiceAnualAteChaves.at(s) != 0;
-        if (!taxaValida(PCorrecaoAte, anual ? p.CorrecaoAnualAteChaves.at(s) : p.CorrecaoMensalAteChaves.at(s))) return;
+        if (!aceito(PCorrecaoAte, anual ? p.CorrecaoAnualAteChaves.at(s) : p.CorrecaoMensalAteChaves.at(s))) return;
         if (id == PIndiceAte) p.IndiceAnualAteChaves.at(s) = g->comboIndex(id);
         correcao(PCorrecaoAte, PIndiceAte, p.CorrecaoMensalAteChaves, p.CorrecaoAnualAteChaves);
         break;
@@ -422,8 +435,7 @@ void CWZDRecebimentos::AoMudarPropriedade(int id)
     case PCorrecaoApos:
     case PIndiceApos: {
         const bool anual = p.IndiceAnualAposChaves.at(s) != 0;
-        if (!taxaValida(PCorrecaoApos, anual ? p.CorrecaoAnualAposChaves.at(s) : p.CorrecaoMensalAposChaves.at(s)))
-            return;
+        if (!aceito(PCorrecaoApos, anual ? p.CorrecaoAnualAposChaves.at(s) : p.CorrecaoMensalAposChaves.at(s))) return;
         if (id == PIndiceApos) p.IndiceAnualAposChaves.at(s) = g->comboIndex(id);
         correcao(PCorrecaoApos, PIndiceApos, p.CorrecaoMensalAposChaves, p.CorrecaoAnualAposChaves);
         break;
@@ -431,20 +443,26 @@ void CWZDRecebimentos::AoMudarPropriedade(int id)
     case PFonteAte: p.FonteIndiceAteChaves.at(s) = g->comboIndex(id); break;
     case PFonteApos: p.FonteIndiceAposChaves.at(s) = g->comboIndex(id); break;
     case PJurosAte:
-        if (!taxaValida(id, p.JurosAnualAteChaves.at(s))) return;
+        if (!aceito(id, p.JurosAnualAteChaves.at(s))) return;
         p.JurosAnualAteChaves.at(s) = g->number(id);
         p.JurosMensalAteChaves.at(s) = Mensal(g->number(id));
         m_taxasEditadas = true;
         break;
     case PJurosApos:
-        if (!taxaValida(id, p.JurosAnualAposChaves.at(s))) return;
+        if (!aceito(id, p.JurosAnualAposChaves.at(s))) return;
         p.JurosAnualAposChaves.at(s) = g->number(id);
         p.JurosMensalAposChaves.at(s) = Mensal(g->number(id));
         m_taxasEditadas = true;
         break;
     case PSecuritizacao: p.Securitizacao.at(s) = g->comboIndex(id) == 0 ? 1 : 0; break;
-    case PPercSecuritizado: p.PercentualSecuritizado.at(s) = g->number(id); break;
-    case PTaxaSecuritizacao: p.TaxaDescontoSecuritizacao.at(s) = g->number(id); break;
+    case PPercSecuritizado:
+        if (!aceito(id, p.PercentualSecuritizado.at(s))) return;
+        p.PercentualSecuritizado.at(s) = g->number(id);
+        break;
+    case PTaxaSecuritizacao:
+        if (!aceito(id, p.TaxaDescontoSecuritizacao.at(s))) return;
+        p.TaxaDescontoSecuritizacao.at(s) = g->number(id);
+        break;
     case PAmortMensais: p.AmortizacaoMensais.at(s) = g->comboIndex(id); break;
     case PAmortFinanciamento: p.AmortizacaoFinanciamento.at(s) = g->comboIndex(id); break;
     default: return;

@@ -19,13 +19,13 @@ namespace {
 using P = p_Propriedades;
 
 constexpr DescritorCampo kCampos[] = {
-    CampoInteiro("editInicioVendas", "Mês Início das vendas:", &PorElemento<&P::InicioVendas>, 0, 999),
-    CampoInteiro("editPrazoVendas", "Prazo de vendas (meses):", &PorElemento<&P::PrazoVendas>, 0, 999),
-    CampoInteiro("editPrazoPeriodo1", "1. Período de Vendas", &PorElemento<&P::PrazoPeriodo1>, 0, 999),
+    CampoInteiro("editInicioVendas", "Mês Início das vendas:", &PorElemento<&P::InicioVendas>, 3),
+    CampoInteiro("editPrazoVendas", "Prazo de vendas (meses):", &PorElemento<&P::PrazoVendas>, 3),
+    CampoInteiro("editPrazoPeriodo1", "1. Período de Vendas", &PorElemento<&P::PrazoPeriodo1>, 3),
     CampoPercentual("editPercPeriodo1", "1. Período de Vendas", 5, 4, &PorElemento<&P::PercentualPeriodo1>),
-    CampoInteiro("editPrazoPeriodo2", "2. Período de Vendas", &PorElemento<&P::PrazoPeriodo2>, 0, 999),
+    CampoInteiro("editPrazoPeriodo2", "2. Período de Vendas", &PorElemento<&P::PrazoPeriodo2>, 3),
     CampoPercentual("editPercPeriodo2", "2. Período de Vendas", 5, 4, &PorElemento<&P::PercentualPeriodo2>),
-    CampoInteiro("editPrazoPeriodo3", "3. Período de Vendas", &PorElemento<&P::PrazoPeriodo3>, 0, 999),
+    CampoInteiro("editPrazoPeriodo3", "3. Período de Vendas", &PorElemento<&P::PrazoPeriodo3>, 3),
     CampoPercentual("editPercPeriodo3", "3. Período de Vendas", 5, 4, &PorElemento<&P::PercentualPeriodo3>),
 };
 
@@ -49,9 +49,6 @@ CWZDVendasIncorp::CWZDVendasIncorp(p_Propriedades& registro, quadro::IMessageSer
     : CPaginaEditor(registro, mensagens, pai)
 {
     m_campos = new CCamposPagina(kCampos, this, &Mensagens());
-    for (const char* nome :
-         {"editInicioVendas", "editPrazoVendas", "editPrazoPeriodo1", "editPrazoPeriodo2", "editPrazoPeriodo3"})
-        m_campos->Edit(nome)->setIntegerDigits(3);
     m_etapa = new QComboBox(this);
     m_etapa->setObjectName(QStringLiteral("comboEtapa"));
     m_distribuicao =

@@ -7,7 +7,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTest>
+#include <gtest/gtest.h>
 
 p_Propriedades RegistroCom(int etapas, int emprestimos, int tipoEstudo)
 {
@@ -111,6 +113,30 @@ void Digitar(kit::NumericEdit* campo, const QString& texto)
     QTest::keyClicks(linha, texto);
     QMetaObject::invokeMethod(campo, "editingFinished");
 }
+
+JanelaPaginas::JanelaPaginas(const p_Propriedades& r, int seletor) : registro(r)
+{
+    registro.PaginaInicial = seletor;
+    janela = std::make_unique<CFrmEmpreendimentos>(registro, mensagens);
+    janela->show();
+    for (int i = janela->Abas()->count() - 1; i >= 0; --i) janela->Abas()->setCurrentIndex(i);
+}
+
+kit::NumericEdit* JanelaPaginas::Numero(const char* nome) const
+{
+    auto* w = Achar<kit::NumericEdit>(janela.get(), nome);
+    EXPECT_NE(w, nullptr) << nome;
+    return w;
+}
+
+QComboBox* JanelaPaginas::Combo(const char* nome) const
+{
+    auto* w = Achar<QComboBox>(janela.get(), nome);
+    EXPECT_NE(w, nullptr) << nome;
+    return w;
+}
+
+QString JanelaPaginas::Texto(const char* nome) const { return Numero(nome)->findChild<QLineEdit*>()->text(); }
 
 void Escolher(QComboBox* combo, int indice)
 {

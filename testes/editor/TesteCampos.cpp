@@ -119,11 +119,19 @@ TEST(CampoInteiro, ForaDoIntervaloERecusadoComMensagemENadaEGravado)
         const char* mensagem; // null: accepted
     };
     const Caso casos[] = {
-        {"editInicio", "1201", "\"Início pagamento em $ (mês)\": informe um número inteiro de 0 a 1200."},
-        {"editInicio", "-1", "\"Início pagamento em $ (mês)\": informe um número inteiro de 0 a 1200."},
+        {"editInicio", "1201",
+         "1.201 está fora do intervalo do campo \"Início pagamento em $ (mês)\", que aceita valores de 0 a 1.200. O "
+         "campo manteve o valor."},
+        {"editInicio", "-1",
+         "-1 está fora do intervalo do campo \"Início pagamento em $ (mês)\", que aceita valores de 0 a 1.200. O campo "
+         "manteve o valor."},
         {"editInicio", "0", nullptr},
-        {"editPrazo", "0", "\"Prazo de Pagamento (meses)\": informe um número inteiro de 1 a 1200."},
-        {"editPrazo", "99999", "\"Prazo de Pagamento (meses)\": informe um número inteiro de 1 a 1200."},
+        {"editPrazo", "0",
+         "0 está fora do intervalo do campo \"Prazo de Pagamento (meses)\", que aceita valores de 1 a 1.200. O campo "
+         "manteve o valor."},
+        {"editPrazo", "99999",
+         "99.999 está fora do intervalo do campo \"Prazo de Pagamento (meses)\", que aceita valores de 1 a 1.200. O "
+         "campo manteve o valor."},
         {"editPrazo", "1200", nullptr},
     };
     for (const Caso& c : casos) {

@@ -164,8 +164,8 @@ TEST(PaginaObras, PrazoOuInicioForaDosLimitesNaoAbremODialogoETiposSemDialogo)
     Janela j(Preenchido());
     int vezes = 0;
     j.Pagina()->DefinirExecucaoDialogo([&](CCronogramaObras&) { return ++vezes, false; });
-    // The button refuses a duration beyond the one limit the field and the dialog share (1000): 1001-1200 opened
-    // a dialog that had no chart to show.
+    // The button refuses a duration beyond what the dialog takes (1000): 1001-1200, which the field takes as any
+    // works term, opened a dialog that had no chart to show.
     const char* prazoForaDaFaixa = "Prazo de obras da etapa não pode ser 0 ou superior a 100 anos.\n"
                                    "\"Prazo da etapa (meses)\": informe um número inteiro de 1 a 1000.";
     const struct {
@@ -182,7 +182,6 @@ TEST(PaginaObras, PrazoOuInicioForaDosLimitesNaoAbremODialogoETiposSemDialogo)
         {"12", "241", "Mês de início de obras da etapa não pode ser 0 ou superior a 20 anos (240 meses)."},
         {"12", "0", "Mês de início de obras da etapa não pode ser 0 ou superior a 20 anos (240 meses)."},
     };
-    j.Numero("editPrazoEtapa")->setIntegerDigits(4);
     for (const auto& c : casos) {
         SCOPED_TRACE(c.prazo);
         j.mensagens.clear();
@@ -190,8 +189,11 @@ TEST(PaginaObras, PrazoOuInicioForaDosLimitesNaoAbremODialogoETiposSemDialogo)
         Digitar(j.Numero("editInicioEtapa"), QString::fromLatin1(c.inicio));
         j.Pagina()->EditarCronograma();
         QStringList esperadas{QString::fromUtf8(c.mensagem)};
-        if (QString::fromLatin1(c.prazo).startsWith(QLatin1Char('-')))
-            esperadas.prepend(QString::fromUtf8(kMsgInteiroNegativo).arg(QStringLiteral("Prazo da etapa (meses)")));
+        // Past the field's own range the figure is refused where it is typed first, and the one shown before stays.
+        if (const QString p = QString::fromLatin1(c.prazo); p == QLatin1String("-5") || p == QLatin1String("1201"))
+            esperadas.prepend(QStringLiteral("%1 está fora do intervalo do campo \"Prazo da etapa (meses)\", que "
+                                             "aceita valores de 0 a 1.200. O campo manteve o valor.")
+                                  .arg(p == QLatin1String("-5") ? p : QStringLiteral("1.201")));
         EXPECT_EQ(j.mensagens.messages(), esperadas);
     }
     EXPECT_EQ(vezes, 0);
@@ -246,7 +248,7 @@ TEST(PaginaObras, SemMudancaNadaGravaEUmaEdicaoGravaOBlocoComADataExata)
     }
 }
 
-TEST(PaginaObras, PrazoDeMilMesesDoDialogoEDaPaginaNumLimiteSo)
+TEST(PaginaObras, PrazoDeMilMesesDoDialogoEDeUmTermoDeObrasNaPagina)
 {
     Janela j(Preenchido());
     // "Aplicar" with the dialog's largest duration: the page shows it and saves it.
@@ -261,24 +263,31 @@ TEST(PaginaObras, PrazoDeMilMesesDoDialogoEDaPaginaNumLimiteSo)
     EXPECT_EQ(j.registro.PrazosObra[0], 1000);
     EXPECT_TRUE(j.mensagens.entries().empty());
 
-    // Typed on the page: 1000 is taken, one month more is refused with the dialog's limit, nothing written.
+    // Typed on the page: a works term up to 1200 is taken (a stage of similar works or an existing schedule needs no
+    // curve); past it the figure is refused where it is typed, and the duration shown before is what is saved.
     const struct {
         const char* prazo;
-        bool aceito;
-    } casos[] = {{"1000", true}, {"1001", false}, {"9999", false}};
+        int gravado; // 0: the stage's duration as it was
+        const char* mensagem;
+    } casos[] = {
+        {"1000", 1000, nullptr},
+        {"1200", 1200, nullptr},
+        {"1201", 0,
+         "1.201 está fora do intervalo do campo \"Prazo da etapa (meses)\", que aceita valores de 0 a 1.200. O campo "
+         "manteve o valor."},
+        {"9999", 0,
+         "9.999 está fora do intervalo do campo \"Prazo da etapa (meses)\", que aceita valores de 0 a 1.200. O campo "
+         "manteve o valor."},
+    };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.prazo);
         Janela k(Preenchido());
+        const int antes = k.registro.PrazosObra[0];
         Digitar(k.Numero("editPrazoEtapa"), QString::fromLatin1(c.prazo));
-        const p_Propriedades antes = k.registro;
-        EXPECT_EQ(k.janela->SalvarEFechar(), c.aceito);
-        if (c.aceito) {
-            EXPECT_EQ(k.registro.PrazosObra[0], 1000);
-            continue;
-        }
-        EXPECT_EQ(k.registro, antes);
-        EXPECT_EQ(k.mensagens.messages(),
-                  QStringList{QStringLiteral("\"Prazo da etapa (meses)\": informe um número inteiro de 0 a 1000.")});
+        EXPECT_EQ(k.mensagens.messages(), c.mensagem ? QStringList{QString::fromUtf8(c.mensagem)} : QStringList());
+        k.mensagens.clear();
+        ASSERT_TRUE(k.janela->SalvarEFechar()) << k.mensagens.lastText().toStdString();
+        EXPECT_EQ(k.registro.PrazosObra[0], c.gravado ? c.gravado : antes);
     }
 }
 

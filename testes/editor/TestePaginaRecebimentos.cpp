@@ -278,8 +278,14 @@ TEST(PaginaRecebimentos, MesesForaDoIntervaloNaGradeDePropriedadesNaoChegamAoArq
     const struct {
         const char* texto;
         bool numero; // a number out of range gets the range message; a text that is no number changes nothing
+        const char* mostrado;
     } recusados[] = {
-        {"3000000000", true}, {"4294967296", true}, {"-5", true}, {"1201", true}, {"abc", false}, {"12a", false},
+        {"3000000000", true, "3.000.000.000"},
+        {"4294967296", true, "4.294.967.296"},
+        {"-5", true, "-5"},
+        {"1201", true, "1.201"},
+        {"abc", false, ""},
+        {"12a", false, ""},
     };
     apoio::PastaTemporaria pasta;
     apoio::InteracaoGravada ui;
@@ -305,7 +311,9 @@ TEST(PaginaRecebimentos, MesesForaDoIntervaloNaGradeDePropriedadesNaoChegamAoArq
                 EXPECT_EQ(j.registro, antes);
                 EXPECT_EQ(g->integer(c.id), c.esperado);
                 const QStringList mensagem{
-                    QStringLiteral("\"%1\": informe um número inteiro de 0 a 1200.").arg(QString::fromUtf8(c.rotulo))};
+                    QStringLiteral("%1 está fora do intervalo do campo \"%2\", que aceita valores "
+                                   "de 0 a 1.200. O campo manteve o valor.")
+                        .arg(QString::fromUtf8(r.mostrado), QString::fromUtf8(c.rotulo))};
                 EXPECT_EQ(j.mensagens.messages(), r.numero ? mensagem : QStringList());
             }
         }

@@ -16,29 +16,7 @@
 
 namespace {
 
-struct Janela {
-    Janela(const p_Propriedades& r, int seletor) : registro(r)
-    {
-        registro.PaginaInicial = seletor;
-        janela = std::make_unique<CFrmEmpreendimentos>(registro, mensagens);
-        janela->show();
-        for (int i = janela->Abas()->count() - 1; i >= 0; --i) janela->Abas()->setCurrentIndex(i);
-    }
-    template <typename T>
-    T* Campo(const char* nome) const
-    {
-        T* w = Achar<T>(janela.get(), nome);
-        EXPECT_NE(w, nullptr) << nome;
-        return w;
-    }
-    kit::NumericEdit* Numero(const char* nome) const { return Campo<kit::NumericEdit>(nome); }
-    QComboBox* Combo(const char* nome) const { return Campo<QComboBox>(nome); }
-    QString Texto(const char* nome) const { return Numero(nome)->findChild<QLineEdit*>()->text(); }
-
-    p_Propriedades registro;
-    quadro::RecordingMessageService mensagens;
-    std::unique_ptr<CFrmEmpreendimentos> janela;
-};
+using Janela = JanelaPaginas;
 
 p_Propriedades Preenchido(int tipoEstudo, int etapas = 3)
 {
@@ -206,8 +184,15 @@ TEST(PaginaPermuta, TornaDaOPercentualDePermutaELimitaSeAoValorDoTerreno)
     EXPECT_EQ(j.mensagens.messages(),
               QStringList{QStringLiteral("A torna não pode ser maior que o valor do terreno (R$ 1.000.000,00).")});
     EXPECT_EQ(j.registro, antes);
-    // A sign cannot be typed.
+    // A sign is refused where it is typed, naming what the torna takes, and the torna shown before comes back.
+    Digitar(j.Numero("editTorna"), QStringLiteral("250.000"));
+    j.mensagens.clear();
     Digitar(j.Numero("editTorna"), QStringLiteral("-250000"));
+    EXPECT_EQ(
+        j.mensagens.messages(),
+        QStringList{QStringLiteral("-250.000 está fora do intervalo do campo \"Torna (pagamento em $ na aquisição "
+                                   "do terreno) :\", que aceita valores de 0 a 999.999.999,99. O campo manteve "
+                                   "o valor.")});
     EXPECT_EQ(j.Numero("editTorna")->value(), 250000);
     ASSERT_TRUE(j.janela->SalvarEFechar());
     EXPECT_EQ(j.registro.Torna, 250000);

@@ -17,31 +17,7 @@
 
 namespace {
 
-struct Janela {
-    Janela(const p_Propriedades& r, int seletor) : registro(r)
-    {
-        registro.PaginaInicial = seletor;
-        janela = std::make_unique<CFrmEmpreendimentos>(registro, mensagens);
-        janela->show();
-    }
-    kit::NumericEdit* Numero(const char* nome) const
-    {
-        auto* w = Achar<kit::NumericEdit>(janela.get(), nome);
-        EXPECT_NE(w, nullptr) << nome;
-        return w;
-    }
-    QComboBox* Combo(const char* nome) const
-    {
-        auto* w = Achar<QComboBox>(janela.get(), nome);
-        EXPECT_NE(w, nullptr) << nome;
-        return w;
-    }
-    QString Texto(const char* nome) const { return Numero(nome)->findChild<QLineEdit*>()->text(); }
-
-    p_Propriedades registro;
-    quadro::RecordingMessageService mensagens;
-    std::unique_ptr<CFrmEmpreendimentos> janela;
-};
+using Janela = JanelaPaginas;
 
 struct Pagina {
     int seletor;
@@ -152,12 +128,14 @@ TEST(PaginasCredito, ParcelasAcimaDe100TaxaAbaixoDeMenos100ECodigosForaDasListas
         EXPECT_EQ(j.registro, antes);
         Digitar(j.Numero("editParcela2"), QStringLiteral("10"));
 
-        // A nominal rate of -100 % a year has no monthly rate.
+        // A nominal rate of -100 % a year has no monthly rate: refused where it is typed, the rate shown before stays.
         j.mensagens.clear();
+        const QString taxaAntes = j.Texto("editJurosCarencia");
         Digitar(j.Numero("editJurosCarencia"), QStringLiteral("-100"));
-        EXPECT_FALSE(j.janela->SalvarEFechar());
         EXPECT_EQ(j.mensagens.messages().size(), 1);
-        EXPECT_TRUE(j.mensagens.lastText().contains(QStringLiteral("-100%"))) << j.mensagens.lastText().toStdString();
+        EXPECT_TRUE(j.mensagens.lastText().contains(QStringLiteral("acima de -100 %")))
+            << j.mensagens.lastText().toStdString();
+        EXPECT_EQ(j.Texto("editJurosCarencia"), taxaAntes);
         EXPECT_EQ(j.registro, antes);
         Digitar(j.Numero("editJurosCarencia"), QStringLiteral("-99,5"));
 
