@@ -3,6 +3,8 @@
 // range, and the field shows what it held before; nothing of it reaches the record.
 #include "AjudaEditor.h"
 
+#include "editor/TextosEditor.h"
+
 #include "editor/janela/CFrmEmpreendimentos.h"
 #include "editor/paginas/CCamposPagina.h"
 #include "editor/paginas/TabelaPaginas.h"
@@ -241,6 +243,24 @@ TEST(DominiosPaginas, PropriedadesDosRecebimentosRecusamForaDoDominio)
     g->editFromText(12, QStringLiteral("100"));
     EXPECT_TRUE(j.mensagens.entries().empty());
     EXPECT_EQ(j.registro.PercentualSecuritizado[0], 1.0);
+}
+
+// The projects' instalments on the expenses page: 1º, 2º and 3º over 100 % would store a negative rest, which the
+// page refuses as the credit pages do.
+TEST(DominiosPaginas, ParcelasDosProjetosAcimaDe100NaoGravamRestoNegativo)
+{
+    Janela j(Registro(), 8);
+    Digitar(j.Numero("editParcelaProjetos1"), QStringLiteral("60"));
+    Digitar(j.Numero("editParcelaProjetos2"), QStringLiteral("50"));
+    EXPECT_TRUE(j.mensagens.entries().empty());
+    const p_Propriedades antes = j.registro;
+    EXPECT_FALSE(j.janela->SalvarEFechar());
+    EXPECT_EQ(j.mensagens.messages(), QStringList{QString::fromUtf8(kMsgParcelasAcimaDe100)});
+    EXPECT_EQ(j.registro, antes);
+    j.mensagens.clear();
+    Digitar(j.Numero("editParcelaProjetos2"), QStringLiteral("40"));
+    ASSERT_TRUE(j.janela->SalvarEFechar()) << j.mensagens.lastText().toStdString();
+    EXPECT_EQ(j.registro.PercParcelaProjetos[3], 0.0);
 }
 
 } // namespace
