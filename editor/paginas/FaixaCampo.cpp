@@ -59,7 +59,8 @@ QString FaixaCampo::Numero(double mostrado) const
 
 QString FaixaCampo::Intervalo() const
 {
-    return QString::fromUtf8(minimoExcluido ? kFaixaMinimoExcluido : kFaixaFechada).arg(Numero(minimo), Numero(maximo));
+    const char* faixa = minimoExcluido ? kFaixaCampoAcimaDe : inteiro ? kFaixaCampoInteiros : kFaixaCampoValores;
+    return QString::fromUtf8(faixa).arg(Numero(minimo), Numero(maximo));
 }
 
 QString FaixaCampo::Recusa(double mostrado, const QString& rotulo) const

@@ -23,7 +23,7 @@ struct FaixaCampo {
     // `mostrado` in shown units. A number the field shows with its decimals counts as its bound when it rounds to
     // it (999,9999 % stored as 9,999999 may come back a hair above).
     bool Contem(double mostrado) const;
-    // "de 0 a 100 %", "acima de -100 % e até 999,9999 %".
+    // "valores de 0 a 100 %", "números inteiros de 1 a 1.200", "valores acima de -100 % e até 999,9999 %".
     QString Intervalo() const;
     // A shown number without the decimals its value does not need ("12,5", "100", "-0,25").
     QString Numero(double mostrado) const;

@@ -120,17 +120,21 @@ TEST(CampoInteiro, ForaDoIntervaloERecusadoComMensagemENadaEGravado)
     };
     const Caso casos[] = {
         {"editInicio", "1201",
-         "1.201 está fora do intervalo do campo \"Início pagamento em $ (mês)\", que aceita valores de 0 a 1.200. O "
+         "1.201 está fora do intervalo do campo \"Início pagamento em $ (mês)\", que aceita números inteiros de 0 a "
+         "1.200. O "
          "campo manteve o valor."},
         {"editInicio", "-1",
-         "-1 está fora do intervalo do campo \"Início pagamento em $ (mês)\", que aceita valores de 0 a 1.200. O campo "
+         "-1 está fora do intervalo do campo \"Início pagamento em $ (mês)\", que aceita números inteiros de 0 a "
+         "1.200. O campo "
          "manteve o valor."},
         {"editInicio", "0", nullptr},
         {"editPrazo", "0",
-         "0 está fora do intervalo do campo \"Prazo de Pagamento (meses)\", que aceita valores de 1 a 1.200. O campo "
+         "0 está fora do intervalo do campo \"Prazo de Pagamento (meses)\", que aceita números inteiros de 1 a 1.200. "
+         "O campo "
          "manteve o valor."},
         {"editPrazo", "99999",
-         "99.999 está fora do intervalo do campo \"Prazo de Pagamento (meses)\", que aceita valores de 1 a 1.200. O "
+         "99.999 está fora do intervalo do campo \"Prazo de Pagamento (meses)\", que aceita números inteiros de 1 a "
+         "1.200. O "
          "campo manteve o valor."},
         {"editPrazo", "1200", nullptr},
     };

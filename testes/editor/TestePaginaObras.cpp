@@ -192,7 +192,7 @@ TEST(PaginaObras, PrazoOuInicioForaDosLimitesNaoAbremODialogoETiposSemDialogo)
         // Past the field's own range the figure is refused where it is typed first, and the one shown before stays.
         if (const QString p = QString::fromLatin1(c.prazo); p == QLatin1String("-5") || p == QLatin1String("1201"))
             esperadas.prepend(QStringLiteral("%1 está fora do intervalo do campo \"Prazo da etapa (meses)\", que "
-                                             "aceita valores de 0 a 1.200. O campo manteve o valor.")
+                                             "aceita números inteiros de 0 a 1.200. O campo manteve o valor.")
                                   .arg(p == QLatin1String("-5") ? p : QStringLiteral("1.201")));
         EXPECT_EQ(j.mensagens.messages(), esperadas);
     }
@@ -273,10 +273,12 @@ TEST(PaginaObras, PrazoDeMilMesesDoDialogoEDeUmTermoDeObrasNaPagina)
         {"1000", 1000, nullptr},
         {"1200", 1200, nullptr},
         {"1201", 0,
-         "1.201 está fora do intervalo do campo \"Prazo da etapa (meses)\", que aceita valores de 0 a 1.200. O campo "
+         "1.201 está fora do intervalo do campo \"Prazo da etapa (meses)\", que aceita números inteiros de 0 a 1.200. "
+         "O campo "
          "manteve o valor."},
         {"9999", 0,
-         "9.999 está fora do intervalo do campo \"Prazo da etapa (meses)\", que aceita valores de 0 a 1.200. O campo "
+         "9.999 está fora do intervalo do campo \"Prazo da etapa (meses)\", que aceita números inteiros de 0 a 1.200. "
+         "O campo "
          "manteve o valor."},
     };
     for (const auto& c : casos) {

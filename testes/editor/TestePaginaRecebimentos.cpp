@@ -311,8 +311,8 @@ TEST(PaginaRecebimentos, MesesForaDoIntervaloNaGradeDePropriedadesNaoChegamAoArq
                 EXPECT_EQ(j.registro, antes);
                 EXPECT_EQ(g->integer(c.id), c.esperado);
                 const QStringList mensagem{
-                    QStringLiteral("%1 está fora do intervalo do campo \"%2\", que aceita valores "
-                                   "de 0 a 1.200. O campo manteve o valor.")
+                    QStringLiteral("%1 está fora do intervalo do campo \"%2\", que aceita números "
+                                   "inteiros de 0 a 1.200. O campo manteve o valor.")
                         .arg(QString::fromUtf8(r.mostrado), QString::fromUtf8(c.rotulo))};
                 EXPECT_EQ(j.mensagens.messages(), r.numero ? mensagem : QStringList());
             }

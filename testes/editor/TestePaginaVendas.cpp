@@ -139,7 +139,7 @@ TEST(PaginaVendas, PrazoOuMesNegativoRecusadoOndeEDigitado)
     Digitar(j.Numero("editPrazoVendas"), QStringLiteral("-5"));
     Digitar(j.Numero("editInicioVendas"), QStringLiteral("-1"));
     const QString negativo = QStringLiteral(
-        "%1 está fora do intervalo do campo \"%2\", que aceita valores de 0 a 999. O campo manteve o valor.");
+        "%1 está fora do intervalo do campo \"%2\", que aceita números inteiros de 0 a 999. O campo manteve o valor.");
     EXPECT_EQ(j.mensagens.messages(),
               (QStringList{negativo.arg(QStringLiteral("-5"), QStringLiteral("Prazo de vendas (meses):")),
                            negativo.arg(QStringLiteral("-1"), QString::fromUtf8("Mês Início das vendas:"))}));
