@@ -6,6 +6,7 @@
 #include "calculo/SeriesObras.h"
 #include "calculo/SeriesVendas.h"
 #include "modelo/registros/AmostrasMC.h"
+#include "modelo/registros/Saturacao.h"
 
 #include <algorithm>
 #include <cmath>
@@ -189,7 +190,7 @@ const Eigen::MatrixXd& CConstrutorSeries::VgvAntesPermutas(int cenario) const
                     produtos(v.Item, ColunaProduto::PrecoMinimo + v.EscolhaValor) = valor;
             }
         }
-        vgv.col(s) = CalcTotaisPonderados(e.PrecoVendas + 1, produtos);
+        vgv.col(s) = CalcTotaisPonderados(CodigoContadoDeUm(e.PrecoVendas), produtos);
     }
     m_VgvValido = true;
     m_CenarioVgv = cenario;
@@ -258,7 +259,7 @@ void CConstrutorSeries::CalcularVelocidadeVendas(bool deduzirCorretagem, const E
     // Every element is written below, so a matrix kept from the last call is reused as it is.
     if (serie.rows() != linhas || serie.cols() != kCols * m_nEtapas) serie.resize(linhas, kCols * m_nEtapas);
     for (int s = 0; s < m_nEtapas; ++s) {
-        const int tipo = m_modelo.Etapas[static_cast<size_t>(s)].DistribuicaoVendas + 1;
+        const int tipo = CodigoContadoDeUm(m_modelo.Etapas[static_cast<size_t>(s)].DistribuicaoVendas);
         CalcDistribuicaoPorFases(tipo, vgv(LinhaVgv::Vgv, s), vendas[static_cast<size_t>(s)],
                                  serie.middleCols(kCols * s, kCols));
     }
@@ -714,7 +715,7 @@ Eigen::MatrixXd CConstrutorSeries::CalcularDespesas(const Eigen::MatrixXd* permu
     colocar(ColunaDespesa::Inadimplencia,
             CalcPercentualNoIntervalo(pd.TaxaInadimplencia, pd.InicioVendas, SomaValores(recebimentos, S)), false);
 
-    p_ISSQN iss{x.FormaIssqn + 1, x.AliquotaIssqn, x.PercMaoObra};
+    p_ISSQN iss{CodigoContadoDeUm(x.FormaIssqn), x.AliquotaIssqn, x.PercMaoObra};
     Eigen::MatrixXd obrasConstruidas;
     if (p0.cronograma == nullptr)
         obrasConstruidas = CalcularCronogramaObras(permutas, liquidoPermutas, totais, cenario);

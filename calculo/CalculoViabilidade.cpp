@@ -4,6 +4,7 @@
 #include "calculo/CExecucaoFluxoCaixa.h"
 #include "calculo/FluxoCaixa.h"
 #include "calculo/SeriesVendas.h"
+#include "modelo/registros/Saturacao.h"
 
 #include <algorithm>
 #include <limits>
@@ -95,7 +96,7 @@ void CopiarTarifas(const Registro& percentuais, const Registro& valores, Paramet
 template <class Registro>
 void CopiarCondicoes(const Registro& r, ParametrosCredito& p)
 {
-    p.sistema = r.SistemaAmortizacao + 1;
+    p.sistema = CodigoContadoDeUm(r.SistemaAmortizacao);
     p.parcelas = {r.PercentualParcela[0], r.PercentualParcela[1], r.PercentualParcela[2]};
     p.taxaCarencia = r.JurosCarencia;
     p.taxaAmortizacao = r.JurosAmortizacao;
@@ -170,7 +171,7 @@ ParametrosCredito ParametrosFinanciamentoTerreno(const p_FinanciamentoTerreno& f
     p.inicioAmortizacao = f.InicioAmortizacao;
     p.qtdAmortizacoes = f.PrazoAmortizacao;
     p.fimAmortizacao = MesFinal(f.InicioAmortizacao, f.PrazoAmortizacao);
-    p.sistema = f.SistemaAmortizacao + 1;
+    p.sistema = CodigoContadoDeUm(f.SistemaAmortizacao);
     p.parcelas = {f.PercParcela1, f.PercParcela2, f.PercParcela3};
     p.taxaCarencia = f.JurosCarencia;
     p.taxaAmortizacao = f.JurosAmortizacao;
@@ -218,7 +219,7 @@ ParametrosFinanciamentoProducao ParametrosFinanciamentoEtapa(const ObraEtapaFina
     const int formalizacao = MesFinal(inicioObras, fp.MesFormalizacao);
     f.inicio = formalizacao > 0 ? formalizacao : 0;
     f.fimObras = fimObras;
-    f.modoLiberacao = fp.LiberacaoRecursos + 1;
+    f.modoLiberacao = CodigoContadoDeUm(fp.LiberacaoRecursos);
     p.inicioLiberacao = f.inicio;
     p.inicioAmortizacao = MesFinal(fimObras, fp.Carencia + 1LL);
     p.qtdAmortizacoes = fp.PrazoAmortizacao;

@@ -3,6 +3,7 @@
 #include "calculo/SeriesDespesas.h"
 #include "calculo/SeriesTerreno.h"
 #include "calculo/Tributos.h"
+#include "modelo/registros/Saturacao.h"
 
 #include <algorithm>
 #include <cmath>
@@ -76,7 +77,7 @@ double MontarFluxoCaixa(const SeriesFluxoCaixa& series, const ParametrosFluxoCai
     CopiarColuna(fluxo, FcCorretagem, series.despesas, ColunaDespesa::Corretagem);
 
     const p_Impostos& imp = p.impostos;
-    const int seletor = imp.Regime + 1;
+    const int seletor = CodigoContadoDeUm(imp.Regime);
     const double vgvLiquido = p.vgvTotal - p.vgvPermutado;
     CalcPisCofins(seletor, imp.ReceitaLucroRealObrigatorio, imp.Cofins, imp.CofinsParRet, imp.Pis, imp.PisParRet,
                   fluxo.col(FcReceitaEfetiva), p.vgvTotal, vgvLiquido, fluxo.col(FcPisCofins));

@@ -1,5 +1,6 @@
 #include "calculo/Validacao.h"
 
+#include "calculo/ValidacaoCodigos.h"
 #include "modelo/registros/InstantaneoModelo.h"
 
 #include <algorithm>
@@ -61,7 +62,8 @@ const char* TextoRegra(RegraValidacao regra)
         return "Variável %s. O cronograma de obra similar ou equivalente não permite ser atribuido a uma variável "
                "aleatória.";
     case RegraMcOrigemDesconhecida: return "Origem da variável desconhecida para %s.";
-    case RegraMcForaDoDominio: return ""; // composed by ProblemaLimitesMC, with the limit and the range
+    case RegraMcForaDoDominio: return "";     // composed by ProblemaLimitesMC, with the limit and the range
+    case RegraCodigoForaDoDominio: return ""; // composed by ValidarCodigos, with the field and the value
     }
     return "";
 }
@@ -99,7 +101,9 @@ RegraValidacao RegraEtapa(const EtapaValidacao& e, const DadosValidacao& d)
     if (e.inicioVendas <= 0 || e.inicioVendas > 1000) return RegraInicioVendas;
     if (e.inicioVendas + e.prazoVendas > 1000) return RegraFimVendas;
     if (e.distribuicaoVendas == DistribuicaoVendasPeriodos) {
-        const int somaPeriodos = e.periodosVendas[0] + e.periodosVendas[1] + e.periodosVendas[2] + e.periodosVendas[3];
+        // in 64 bits: the lengths come from the file, and four of them may add up past the int range
+        const long long somaPeriodos = static_cast<long long>(e.periodosVendas[0]) + e.periodosVendas[1] +
+                                       e.periodosVendas[2] + e.periodosVendas[3];
         if (somaPeriodos != e.prazoVendas) return RegraPeriodosVendas;
         const double somaPercentuais =
             e.percentuaisVendas[0] + e.percentuaisVendas[1] + e.percentuaisVendas[2] + e.percentuaisVendas[3];
@@ -241,6 +245,8 @@ std::string ProblemaLimitesMC(const MCVariavel& v)
 
 ResultadoValidacao ValidarFiguras(const DadosValidacao& d)
 {
+    // what every later rule and the calculation take as a choice or a count must be one
+    if (!d.codigos.Valido()) return d.codigos;
     for (std::size_t s = 0; s < d.etapas.size(); ++s) {
         const int etapa = static_cast<int>(s) + 1;
         if (ResultadoValidacao r = ValidarProdutosEtapa(d.etapas[s], etapa); !r.Valido()) return r;
@@ -262,6 +268,8 @@ ResultadoValidacao ValidarDados(const DadosValidacao& d)
 {
     // a kind outside 1..3 would run as none of the three studies
     if (d.tipoEstudo < 1 || d.tipoEstudo > 3) return Falha(RegraTipoEstudo);
+    // a list's count out of range reads as an empty list: said before the stage's rules blame the empty list
+    if (!d.codigos.Valido()) return d.codigos;
     for (std::size_t s = 0; s < d.etapas.size(); ++s) {
         const int etapa = static_cast<int>(s) + 1;
         if (d.etapas[s].qtdProdutos <= 0) return Falha(RegraSemProdutos, etapa);
@@ -315,7 +323,8 @@ ResultadoValidacao ValidarVariaveisMC(const std::vector<MCVariavel>& variaveis, 
                 if (variavel.LimiteInferior <= 0.0 || variavel.LimiteSuperior >= 1000.0)
                     return Falha(RegraMcPrazoVendas, t, nome);
                 if (etapa && etapa->distribuicaoVendas == DistribuicaoVendasPeriodos &&
-                    etapa->periodosVendas[0] + etapa->periodosVendas[1] + etapa->periodosVendas[2] <=
+                    static_cast<double>(etapa->periodosVendas[0]) + etapa->periodosVendas[1] +
+                            etapa->periodosVendas[2] <=
                         variavel.LimiteInferior)
                     return Falha(RegraMcPeriodosVendas, t, nome);
             }
@@ -356,6 +365,7 @@ DadosValidacao ColetarDadosValidacao(const InstantaneoModelo& m)
     d.permutaItensOrcamento = m.Permuta.PermutaItensOrcamento;
     d.permutaItensInsumos = m.Permuta.PermutaItensInsumos;
     d.figuras = FigurasRecusadasInstantaneo(m);
+    d.codigos = ValidarCodigos(m);
     d.etapas.reserve(m.Etapas.size());
     for (const EtapaInstantaneo& e : m.Etapas) {
         EtapaValidacao v;

@@ -59,6 +59,8 @@ enum RegraValidacao : int {
     RegraMcOrigemDesconhecida,
     // a variable whose limits (or most likely value) fall outside the domain of the figure its samples replace
     RegraMcForaDoDominio,
+    // a stored code outside its list or a stored count outside its range (ValidarCodigos names the field and value)
+    RegraCodigoForaDoDominio,
 };
 
 struct ResultadoValidacao {
@@ -106,6 +108,8 @@ struct DadosValidacao {
     int permutaItensInsumos = 0;
     // every stored figure, but the products' (checked stage by stage), outside its kind's domain
     std::vector<FiguraRecusada> figuras;
+    // the first stored code or count outside its kind (ValidarCodigos)
+    ResultadoValidacao codigos;
     // the first input under which a series would silently lose money (VerificarSeries)
     DiagnosticoSeries series;
 };

@@ -195,8 +195,9 @@ public:
     int GravarFinanciamentoProducao(const p_FinanciamentoProducao& financiamento, int etapa);
     int LerEmprestimos(p_Emprestimo* saida, int emprestimo);
     int GravarEmprestimo(const p_Emprestimo& emprestimo, int indice);
-    int QtdEmprestimos();               // (1,12) limited to 0..10, also kept in m_Propriedades.NumeroEmprestimos
-    void GravarQtdEmprestimos(int qtd); // outside 1..10 stores 1
+    int QtdEmprestimos();                 // (1,12) limited to 0..10, also kept in m_Propriedades.NumeroEmprestimos
+    void GravarQtdEmprestimos(int qtd);   // outside 1..10 stores 1
+    int QtdEmprestimosArmazenada() const; // (1,12) as the file holds it, for the checks before a calculation
 
     // Per-stage lists: item i (1..999) of stage s (0..9) in row 1000 s + i. Carregar... caches a stage's count
     // (0 when the stage is invalid; a stored count outside 0..999 is cached as 0 and answered with 0). Readers
@@ -206,6 +207,10 @@ public:
     int CarregarItensCUBEtapa(int etapa);
     int CarregarItensForaCUBEtapa(int etapa);
     int CarregarInsumosEtapa(int etapa);
+    // A stage's four counts (products, CUB items, items outside the CUB, inputs) as the file holds them, before the
+    // loaders answer a count out of range with an empty list: the checks before a calculation name such a count
+    // rather than calculate the stage without its items. Zeros for a stage outside 0..9.
+    std::array<int, 4> QtdListasArmazenadas(int etapa) const;
     // The count writers cache `qtd` as the stage's count (the item writers' bound) and store it.
     int GravarQtdProdutos(int etapa, int qtd);
     int GravarQtdItensCUB(int etapa, int qtd);

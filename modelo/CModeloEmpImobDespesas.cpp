@@ -250,6 +250,11 @@ int CModeloEmpImob::QtdEmprestimos()
     return qtd;
 }
 
+int CModeloEmpImob::QtdEmprestimosArmazenada() const
+{
+    return Dados().LerInteiro(kLinhaQtdEmprestimos, kColunaEmprestimos);
+}
+
 void CModeloEmpImob::GravarQtdEmprestimos(int qtd)
 {
     if (qtd < 1 || qtd > kMaxEmprestimos) qtd = 1;

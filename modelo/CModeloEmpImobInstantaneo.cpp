@@ -35,6 +35,7 @@ int CModeloEmpImob::LerInstantaneo(InstantaneoModelo& saida, bool comTextos)
         etapa.TotaisProdutos = CalcularTotaisProdutos(etapa.Produtos, etapa.PrecoVendas);
         etapa.TotaisOrcamento = CalcularTotaisOrcamento(etapa.ItensCUB, etapa.ItensForaCUB, etapa.ValorCUB);
         etapa.TotaisInsumos = CalcularTotaisInsumos(etapa.Insumos);
+        etapa.QtdListasArmazenadas = QtdListasArmazenadas(s);
     }
 
     LerPermuta(&novo.Permuta);
@@ -51,6 +52,7 @@ int CModeloEmpImob::LerInstantaneo(InstantaneoModelo& saida, bool comTextos)
     novo.CorretagemInclusa = CorretagemInclusa();
     novo.TaxaCorretagemIncorporador = TaxaCorretagemIncorporador();
     novo.QtdEmprestimos = QtdEmprestimos();
+    novo.QtdEmprestimosArmazenada = QtdEmprestimosArmazenada();
     novo.Emprestimos.resize(static_cast<std::size_t>(novo.QtdEmprestimos));
     for (int a = 0; a < novo.QtdEmprestimos; ++a) LerEmprestimos(&novo.Emprestimos[static_cast<std::size_t>(a)], a);
     std::vector<std::wstring> semItens;

@@ -225,6 +225,16 @@ int CModeloEmpImob::CarregarProdutosEtapa(int etapa)
     return ok;
 }
 
+std::array<int, 4> CModeloEmpImob::QtdListasArmazenadas(int etapa) const
+{
+    std::array<int, 4> qtds{};
+    if (!EtapaValida(etapa)) return qtds;
+    const IPlanilha& dados = Dados();
+    const int linhas[] = {kLinhaQtdProdutos, kLinhaQtdItensCUB, kLinhaQtdItensForaCUB, kLinhaQtdInsumos};
+    for (std::size_t k = 0; k < qtds.size(); ++k) qtds[k] = dados.LerInteiro(linhas[k] + etapa, kColunaQtdListas);
+    return qtds;
+}
+
 int CModeloEmpImob::CarregarItensCUBEtapa(int etapa)
 {
     return CarregarQtd(Dados(), etapa, kLinhaQtdItensCUB, m_nQtdEtapasListas, m_nQtdItensCUB);

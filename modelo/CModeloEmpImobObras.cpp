@@ -57,7 +57,7 @@ int CModeloEmpImob::LerCronogramaEtapa(int etapa, p_CronogramaEtapa* saida, int 
 
 void CModeloEmpImob::CronogramaDeObras(const p_Obras& obras, p_CronogramaEtapa& cronograma)
 {
-    cronograma.TipoCronograma = obras.DistribuicaoObra + 1;
+    cronograma.TipoCronograma = CodigoContadoDeUm(obras.DistribuicaoObra);
     cronograma.Inflexao = obras.InflexaoObra;
     cronograma.Forma = obras.FormaObra;
     cronograma.Inicio = obras.InicioObra;

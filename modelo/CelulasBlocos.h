@@ -4,11 +4,12 @@
 // the bool fields that the generic cell tables (CampoCelula.h) do not carry.
 
 #include "modelo/CampoCelula.h"
+#include "modelo/registros/LimitesCampos.h"
 #include "modelo/registros/p_Propriedades.h"
 
 // A list holds at most 999 items per stage: item i of stage s lies in row 1000 s + i, so item 1000 would be item 0
 // of the next stage's rows.
-inline constexpr int kMaxItensEtapa = 999;
+inline constexpr int kMaxItensEtapa = static_cast<int>(kDominioQtdItensLista.maximo);
 // Item/value lists ("Obra Similar", "Cronograma Existente"): one value per month of a schedule. A count above this
 // is not a schedule but a damaged file, and is refused before it sizes anything.
 inline constexpr int kMaxItensListaValores = 100000;

@@ -88,7 +88,8 @@ void CAssociacaoMC::AplicarEm(MCVariavel& v) const
         v.Descricao = Largo(descricao);
     };
     const auto porEtapa = [&](int (*funcao)(int), const char* rotulo, const char* descricao) {
-        definir(funcao ? funcao(k - 1) : 0, Texto(rotulo), Texto(descricao).arg(k));
+        // a stage from the file may be the smallest int: no stage below 1 is read
+        definir(funcao && k >= 1 ? funcao(k - 1) : 0, Texto(rotulo), Texto(descricao).arg(k));
     };
     switch (v.Origem) {
     case OrigemMC::PrecoVenda: {
@@ -110,7 +111,7 @@ void CAssociacaoMC::AplicarEm(MCVariavel& v) const
         porEtapa(m_funcoes.MCDuracaoVendasEtapa, kRotuloPrazoVendas, kDescricaoPrazoVendas);
         break;
     case OrigemMC::CUB:
-        definir(m_funcoes.MCValorCUBEtapa ? m_funcoes.MCValorCUBEtapa(k - 1) : 0.0, Texto(kRotuloCUB),
+        definir(m_funcoes.MCValorCUBEtapa && k >= 1 ? m_funcoes.MCValorCUBEtapa(k - 1) : 0.0, Texto(kRotuloCUB),
                 Texto(kDescricaoCUB).arg(k));
         break;
     case OrigemMC::ItemForaCUB: {

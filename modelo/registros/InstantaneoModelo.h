@@ -9,6 +9,7 @@
 #include "modelo/registros/p_Impostos.h"
 #include "modelo/registros/p_TaxaDesconto.h"
 
+#include <array>
 #include <vector>
 
 struct EtapaInstantaneo {
@@ -27,6 +28,9 @@ struct EtapaInstantaneo {
     TotaisProdutosEtapa TotaisProdutos;   // at PrecoVendas
     TotaisOrcamentoEtapa TotaisOrcamento; // at ValorCUB
     TotaisInsumosEtapa TotaisInsumos;
+    // The four lists' counts as the file holds them (products, CUB items, items outside the CUB, inputs): a count
+    // out of range reads as an empty list above, and the checks before a calculation name it.
+    std::array<int, 4> QtdListasArmazenadas{};
 };
 
 struct InstantaneoModelo {
@@ -53,6 +57,7 @@ struct InstantaneoModelo {
     int CorretagemInclusa = 0;
     double TaxaCorretagemIncorporador = 0.0; // fraction of the VGV
     int QtdEmprestimos = 0;                  // 0..10
+    int QtdEmprestimosArmazenada = 0;        // as the file holds it, for the checks before a calculation
     std::vector<p_Emprestimo> Emprestimos;   // one per loan
     std::vector<double> ObraSimilar;         // values of the "Obra Similar" list
     std::vector<double> CronogramaExistente; // values of the "Cronograma Existente" list

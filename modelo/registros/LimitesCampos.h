@@ -28,6 +28,8 @@
 // Results (a land value, a present value, a rate of return) are not typed and have no domain: a negative land value
 // from sound inputs is an answer, not an error.
 
+#include "modelo/registros/p_Propriedades.h" // kMaxEtapas, kMaxEmprestimos
+
 #include <cmath>
 
 struct LimiteCampo {
@@ -118,3 +120,66 @@ inline constexpr DominioCampo kDominioValorEconomico{kLimiteValor, -kMaximoValor
 // ---- Kinds of the list tables' columns and lists ----
 
 // ---- Stored codes and lengths ----
+//
+// A code is the index of a choice in its list, as the file keeps it; a page shows it as a list, and a code past the
+// list's end is no choice at all (a schedule kind of 7 would run as none of the four). Lengths and counts of
+// instalments in months take kDominioMes: 0 says "none" where a figure may be left unused, and 1.200 months is
+// the longest study.
+//
+//   kind                          stored range   why
+//   ----------------------------  -------------  -----------------------------------------------------------------
+//   study kind                    1 .. 3         involutive, feasibility, land value for a swap
+//   stage count                   1 .. 10        the data sheet holds ten stage bands
+//   loan count                    0 .. 10        the data sheet holds ten loan bands
+//   rows of a stage's list        0 .. 999       a stage's band of the data sheet holds 999 rows
+//   typology                      0 .. 5         the six typologies of the header
+//   works schedule kind           0 .. 3         "Linear", "Curva S", "Obra Similar", "Cronograma Existente"
+//   sales distribution            0 .. 1         "Linear", "2 a 4 períodos"
+//   price choice                  0 .. 3         "Mínimo", "Médio", "Máximo", "Arbitrado" (sales and land)
+//   credit amortisation system    0 .. 3         "Americano", the two Price kinds, "Montante"
+//   receivables amortisation      0 .. 2         "Price", "SAC", "Gradiente"
+//   release of the financing      0 .. 1         "Na execução das obras", "No início das obras"
+//   ISS-QN form                   0 .. 1         inside or outside the works budget
+//   tax regime                    0 .. 3         lowest tax, RET, Lucro Presumido, Lucro Real
+//   land-fee mode                 0 .. 2         money, share of the declared value, share of the market value
+//   swap kind                     0 .. 4         none, two by area, two by units
+//   land payment                  0 .. 2         money, swap, part of each
+//   land coefficient choice       0 .. 2         basic, maximum, with onerous grant
+//   land market-value reference   0 .. 2         unit value, share of the VGV, involutive value
+//   receipts mode                 0 .. 1         "Conforme Cronograma", "Parcelado"
+//   price index                   0 .. 6         "Não Informado" and the six indices
+//   budget correction index       0 .. 5         "INCC" .. "Outro"
+//   yes/no                        0 .. 1         "Não", "Sim"
+
+// A whole number from `primeiro` to `ultimo`, shown with as many digits as the last one needs.
+constexpr DominioCampo DominioCodigo(int ultimo, int primeiro = 0)
+{
+    int digitos = 1;
+    for (int resto = ultimo / 10; resto > 0; resto /= 10) ++digitos;
+    return {{digitos, 0}, double(primeiro), double(ultimo), false, 1.0, true};
+}
+
+inline constexpr DominioCampo kDominioTipoEstudo = DominioCodigo(3, 1);
+inline constexpr DominioCampo kDominioQtdEtapas = DominioCodigo(kMaxEtapas, 1);
+inline constexpr DominioCampo kDominioQtdEmprestimos = DominioCodigo(kMaxEmprestimos);
+// Rows of a stage's list (products, CUB items, items outside the CUB, inputs): item i of stage s lies in row
+// 1000 s + i, so a stage's band holds 999 of them.
+inline constexpr DominioCampo kDominioQtdItensLista = DominioCodigo(999);
+inline constexpr DominioCampo kDominioTipologia = DominioCodigo(5);
+inline constexpr DominioCampo kDominioTipoCronograma = DominioCodigo(3);
+inline constexpr DominioCampo kDominioDistribuicaoVendas = DominioCodigo(1);
+inline constexpr DominioCampo kDominioEscolhaPreco = DominioCodigo(3);
+inline constexpr DominioCampo kDominioSistemaCredito = DominioCodigo(3);
+inline constexpr DominioCampo kDominioSistemaRecebimento = DominioCodigo(2);
+inline constexpr DominioCampo kDominioLiberacaoRecursos = DominioCodigo(1);
+inline constexpr DominioCampo kDominioFormaIssqn = DominioCodigo(1);
+inline constexpr DominioCampo kDominioRegimeTributacao = DominioCodigo(3);
+inline constexpr DominioCampo kDominioModoTaxaTerreno = DominioCodigo(2);
+inline constexpr DominioCampo kDominioTipoPermuta = DominioCodigo(4);
+inline constexpr DominioCampo kDominioPagamentoTerreno = DominioCodigo(2);
+inline constexpr DominioCampo kDominioCoeficienteAdotado = DominioCodigo(2);
+inline constexpr DominioCampo kDominioReferenciaValorMercado = DominioCodigo(2);
+inline constexpr DominioCampo kDominioModoRecebimento = DominioCodigo(1);
+inline constexpr DominioCampo kDominioIndicePreco = DominioCodigo(6);
+inline constexpr DominioCampo kDominioIndiceCorrecao = DominioCodigo(5);
+inline constexpr DominioCampo kDominioSimNao = DominioCodigo(1);

@@ -11,3 +11,7 @@ inline int SaturarInteiro(long long valor)
     if (valor < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
     return static_cast<int>(valor);
 }
+
+// A stored code as the kernels count it, from 1. A damaged code stays past every list, where the kernels refuse it,
+// instead of wrapping round into one.
+inline int CodigoContadoDeUm(int armazenado) { return SaturarInteiro(static_cast<long long>(armazenado) + 1); }

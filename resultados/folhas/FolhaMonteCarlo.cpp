@@ -33,8 +33,9 @@ QString Largo(const std::wstring& texto) { return QString::fromStdWString(texto)
 const EtapaInstantaneo* EtapaDaVariavel(const IFonteResultados& fonte, const MCVariavel& v)
 {
     const auto& etapas = fonte.Entradas().Etapas;
-    const int s = v.Etapa - 1;
-    if (s < 0 || s >= fonte.QtdEtapas() || s >= static_cast<int>(etapas.size())) return nullptr;
+    // in 64 bits: the stage comes from the file, where it may be the smallest int
+    const long long s = v.Etapa - 1LL;
+    if (s < 0 || s >= fonte.QtdEtapas() || s >= static_cast<long long>(etapas.size())) return nullptr;
     return &etapas[static_cast<std::size_t>(s)];
 }
 

@@ -1,0 +1,207 @@
+// Whole numbers of "MVL_DATA" as a damaged or foreign file may hold them. A code outside its list or a term outside
+// its range is refused before the calculation, naming the field and the value. And no integer cell, pushed past the
+// 32-bit range either way (the engine reads it back as the largest or the smallest int), makes the snapshot, the
+// checks or the calculation overflow or size a series from it: the calculation is also run past the checks, because
+// the results window, the reports and the editor's land value build their series from the snapshot without asking
+// the checks first. Under the sanitized build an overflow anywhere on the way ends the test.
+#include "calculo/execucao/CExecucaoModelo.h"
+#include "exemplos/ExemploResidencial.h"
+#include "modelo/registros/CamposPropriedades.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+IMotorPlanilha& Motor()
+{
+    static std::unique_ptr<IMotorPlanilha> motor(Start());
+    return *motor;
+}
+
+class ModeloComCelulas : public CModeloEmpImob {
+public:
+    using CModeloEmpImob::CModeloEmpImob;
+    using CModeloEmpImob::Dados;
+};
+
+struct CelulaInteira {
+    int linha;
+    int coluna;
+    std::string nome;
+};
+
+// Every integer cell the model reads: the development data's (stage 0 and loan 0 of the banded pages), the stage
+// lists' and the schedule lists' counts, the loan count, the discount rate's and the taxes'.
+std::vector<CelulaInteira> CelulasInteiras()
+{
+    std::vector<CelulaInteira> celulas;
+    for (const CampoPropriedades& c : CamposPropriedades())
+        if (std::holds_alternative<CampoPropriedades::AcessoInteiro>(c.acesso) ||
+            std::holds_alternative<CampoPropriedades::AcessoTabelaInteiros>(c.acesso))
+            celulas.push_back({c.linha, c.coluna, c.nome});
+    celulas.push_back({1, 12, "NumeroEmprestimos"});
+    for (int linha : {1, 21, 41, 61}) celulas.push_back({linha, 16, "quantidade da lista"});
+    for (int linha : {1, 2}) celulas.push_back({linha, 44, "quantidade da lista de valores"});
+    celulas.push_back({1, 2, "Metodo"});
+    celulas.push_back({10, 2, "CapmModoPremio"});
+    const std::pair<int, const char*> impostos[] = {
+        {1, "Regime"},        {17, "ModoIptu"},     {19, "IptuReservado"}, {22, "InicioIptu"},
+        {23, "ParcelasIptu"}, {25, "ModoItbi"},     {29, "ModoForo"},      {33, "InicioForo"},
+        {34, "ParcelasForo"}, {35, "ModoLaudemio"}, {39, "FormaIssqn"},
+    };
+    for (const auto& [linha, nome] : impostos) celulas.push_back({linha, 13, nome});
+    return celulas;
+}
+
+class InteirosArmazenados : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string modelo = (std::filesystem::temp_directory_path() / "montivel_inteiros_XXXXXX").string();
+        m_pasta = mkdtemp(modelo.data());
+        const std::string caminho = (m_pasta / "Exemplo.mvlx").string();
+        ASSERT_TRUE(exemplo::GerarExemploResidencial(Motor(), caminho));
+        m_modelo = std::make_unique<ModeloComCelulas>(Motor(), m_interacao, caminho, "2.0.0");
+        ASSERT_EQ(m_modelo->AbrirModelo(), 1);
+    }
+    void TearDown() override
+    {
+        if (m_modelo && m_modelo->PlanilhaAberta()) m_modelo->FecharPlanilha();
+        m_modelo.reset();
+        std::filesystem::remove_all(m_pasta);
+    }
+
+    // The checks, then the involutive cash flow and the feasibility run on whatever the snapshot holds.
+    void CalcularTudo()
+    {
+        m_modelo->LerCabecalho();
+        CExecucaoModelo execucao(*m_modelo);
+        (void)execucao.ValidarDados();
+        if (!execucao.Valido()) return;
+        execucao.CalcularFluxoCaixa(5.0e6, nullptr, nullptr, 0, -1, 1);
+        p_Viabilidade viab;
+        execucao.ObterParametrosViabilidade(&viab);
+        execucao.CalcularViabilidade(&viab, -1, 1);
+    }
+
+    std::filesystem::path m_pasta;
+    exemplo::InteracaoSilenciosa m_interacao;
+    std::unique_ptr<ModeloComCelulas> m_modelo;
+};
+
+} // namespace
+
+TEST_F(InteirosArmazenados, NenhumInteiroDoArquivoTransbordaNoCalculo)
+{
+    IPlanilha& dados = m_modelo->Dados();
+    for (const CelulaInteira& c : CelulasInteiras()) {
+        const double original = dados.LerReal(c.linha, c.coluna);
+        for (double valor : {3.5e9, -3.5e9}) {
+            SCOPED_TRACE(c.nome + " (" + std::to_string(c.linha) + ", " + std::to_string(c.coluna) +
+                         ") = " + std::to_string(valor));
+            dados.GravarReal(c.linha, c.coluna, valor);
+            EXPECT_NO_THROW(CalcularTudo());
+        }
+        dados.GravarReal(c.linha, c.coluna, original);
+    }
+}
+
+// One stored code or count per place where the calculation counts from it: the message before the calculation,
+// and the calculation past the checks without an overflow.
+TEST_F(InteirosArmazenados, CodigoOuPrazoForaDoDominioERecusadoComCampoEValor)
+{
+    struct Celula {
+        int linha, coluna;
+        double valor;
+    };
+    struct Caso {
+        const char* onde; // where the calculation took the value
+        std::vector<Celula> celulas;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"tipo de cronograma ao ler o cronograma",
+         {{14, 7, 7}},
+         "Obras da etapa 1: 7 está fora do intervalo do campo \"Distribuição das obras\", que aceita números inteiros "
+         "de 0 a 3."},
+        {"tipo de cronograma no limite do int",
+         {{14, 7, 3.5e9}},
+         "Obras da etapa 1: 2.147.483.647 ou mais está fora do intervalo do campo \"Distribuição das obras\""},
+        {"soma dos períodos de vendas",
+         {{4, 8, 3.5e9}, {6, 8, 3.5e9}},
+         "Para a distribuição das vendas de 2 a 4 períodos, a soma dos períodos deve ser igual ao prazo de vendas, "
+         "para a etapa 1."},
+        {"sistema de amortização do empréstimo",
+         {{24, 12, 1e18}},
+         "Empréstimo 1: 2.147.483.647 ou mais está fora do intervalo do campo \"Sistema de amortização\", que aceita "
+         "números inteiros de 0 a 3."},
+        {"sistema de amortização do financiamento do terreno",
+         {{1, 5, 1}, {2, 5, 1.0e6}, {4, 5, 2}, {5, 5, 10}, {6, 5, 12}, {7, 5, 3.5e9}},
+         "Financiamento do terreno: 2.147.483.647 ou mais está fora do intervalo do campo \"Sistema de "
+         "amortização\""},
+        {"liberação do financiamento à produção",
+         {{4, 10, 3.5e9}},
+         "Financiamento à produção da etapa 1: 2.147.483.647 ou mais está fora do intervalo do campo \"Liberação dos "
+         "recursos\", que aceita números inteiros de 0 a 1."},
+        {"escolha do preço de venda",
+         {{12, 8, -1}},
+         "Vendas da etapa 1: -1 está fora do intervalo do campo \"Preço de venda das unidades\", que aceita números "
+         "inteiros de 0 a 3."},
+        {"distribuição das vendas",
+         {{3, 8, 3.5e9}},
+         "Vendas da etapa 1: 2.147.483.647 ou mais está fora do intervalo do campo \"Distribuição das Vendas\""},
+        {"forma do ISSQN",
+         {{39, 13, 3.5e9}},
+         "Taxas e Impostos: 2.147.483.647 ou mais está fora do intervalo do campo \"ISSQN\", que aceita números "
+         "inteiros de 0 a 1."},
+        {"modo do ITBI",
+         {{25, 13, 3}},
+         "Taxas e Impostos: 3 está fora do intervalo do campo \"ITBI/ITIV Anual - Referencia\""},
+        {"tipo de permuta",
+         {{11, 6, 5}},
+         "Permuta da etapa 1: 5 está fora do intervalo do campo \"Permuta dos itens do orçamento\", que aceita "
+         "números inteiros de 0 a 4."},
+        {"quantidade de itens no CUB",
+         {{21, 16, 1500}},
+         "Itens no CUB da etapa 1: 1.500 está fora do intervalo do campo \"Quantidade de linhas\", que aceita "
+         "números inteiros de 0 a 999."},
+        {"quantidade de empréstimos",
+         {{1, 12, 11}},
+         "Empréstimos: 11 está fora do intervalo do campo \"Quantidade de empréstimos\", que aceita números "
+         "inteiros de 0 a 10."},
+        {"regime de tributação no limite do int", {{1, 13, 3.5e9}}, "O regime de tributação do modelo não é válido."},
+    };
+    IPlanilha& dados = m_modelo->Dados();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.onde);
+        std::vector<double> originais;
+        for (const Celula& k : c.celulas) {
+            originais.push_back(dados.LerReal(k.linha, k.coluna));
+            dados.GravarReal(k.linha, k.coluna, k.valor);
+        }
+        {
+            m_modelo->LerCabecalho();
+            const CExecucaoModelo execucao(*m_modelo);
+            ASSERT_TRUE(execucao.Valido());
+            const ResultadoValidacao r = execucao.ValidarDados();
+            EXPECT_FALSE(r.Valido());
+            EXPECT_NE(r.mensagem.find(c.mensagem), std::string::npos) << r.mensagem;
+            // the Monte Carlo runs start from the same stored study: a code refused by "Calcular" is refused there
+            if (std::string(c.mensagem).find(" está fora do intervalo ") != std::string::npos) {
+                const ResultadoValidacao mc = execucao.ValidarVariaveisMC({});
+                EXPECT_NE(mc.mensagem.find(c.mensagem), std::string::npos) << mc.mensagem;
+            }
+        }
+        EXPECT_NO_THROW(CalcularTudo());
+        for (std::size_t i = c.celulas.size(); i-- > 0;)
+            dados.GravarReal(c.celulas[i].linha, c.celulas[i].coluna, originais[i]);
+    }
+    // and with every cell back, the study is valid again
+    m_modelo->LerCabecalho();
+    const CExecucaoModelo execucao(*m_modelo);
+    EXPECT_TRUE(execucao.ValidarDados().Valido()) << execucao.ValidarDados().mensagem;
+}
