@@ -131,12 +131,12 @@ ResultadoValidacao ValidarCodigos(const InstantaneoModelo& m)
     // The tax dialog's whole numbers: none of them is in the development data's cell map.
     const p_Impostos& i = m.Impostos;
     return Verificar("Taxas e Impostos", {{"IPTU Anual - Referencia", i.ModoIptu, kDominioModoTaxaTerreno},
-                                          {"Mes inicio do pagamento do IPTU", i.InicioIptu, kDominioMes},
-                                          {"Numero de parcelas do IPTU", i.ParcelasIptu, kDominioMes},
+                                          {"Mes inicio do pagamento do IPTU", i.InicioIptu, kDominioMesDoAno},
+                                          {"Numero de parcelas do IPTU", i.ParcelasIptu, kDominioParcelasAno},
                                           {"ITBI/ITIV Anual - Referencia", i.ModoItbi, kDominioModoTaxaTerreno},
                                           {"Foro Anual - Referencia", i.ModoForo, kDominioModoTaxaTerreno},
-                                          {"Mes inicio do pagamento do Foro", i.InicioForo, kDominioMes},
-                                          {"Numero de parcelas do Foro", i.ParcelasForo, kDominioMes},
+                                          {"Mes inicio do pagamento do Foro", i.InicioForo, kDominioMesDoAno},
+                                          {"Numero de parcelas do Foro", i.ParcelasForo, kDominioParcelasAno},
                                           {"Laudemio Anual - Referencia", i.ModoLaudemio, kDominioModoTaxaTerreno},
                                           {"ISSQN", i.FormaIssqn, kDominioFormaIssqn}});
 }

@@ -158,6 +158,10 @@ TEST_F(InteirosArmazenados, CodigoOuPrazoForaDoDominioERecusadoComCampoEValor)
          {{39, 13, 3.5e9}},
          "Taxas e Impostos: 2.147.483.647 ou mais está fora do intervalo do campo \"ISSQN\", que aceita números "
          "inteiros de 0 a 1."},
+        {"mês do IPTU",
+         {{22, 13, 13}},
+         "Taxas e Impostos: 13 está fora do intervalo do campo \"Mes inicio do pagamento do IPTU\", que aceita "
+         "números inteiros de 0 a 12."},
         {"modo do ITBI",
          {{25, 13, 3}},
          "Taxas e Impostos: 3 está fora do intervalo do campo \"ITBI/ITIV Anual - Referencia\""},
