@@ -230,7 +230,12 @@ public:
         : m_Objetivos(objetivos), m_Parametros(parametros), m_Inclinacao(inclinacao), m_Resultados(resultados)
     {
         m_Threads.reserve(objetivos.size());
-        for (std::size_t w = 0; w < objetivos.size(); ++w) m_Threads.emplace_back([this, w] { Trabalhar(w); });
+        try {
+            for (std::size_t w = 0; w < objetivos.size(); ++w) m_Threads.emplace_back([this, w] { Trabalhar(w); });
+        } catch (...) {
+            // No more threads to be had (memory is short): the ones started share the scenarios, and with none
+            // the calling thread solves them itself.
+        }
     }
     ~EquipeCenarios()
     {
@@ -246,6 +251,7 @@ public:
     // Gives the first signal other than Continuar that the pump gave.
     SinalBomba Executar(int inicio, int fim, const BombaEventos& bomba)
     {
+        if (m_Threads.empty()) return ExecutarAqui(inicio, fim, bomba);
         {
             std::lock_guard<std::mutex> trava(m_Mutex);
             m_Proximo.store(inicio);
@@ -268,6 +274,28 @@ public:
     }
 
 private:
+    void Resolver(std::size_t w, int i)
+    {
+        const ObjetivoCenario& objetivo = m_Objetivos[w];
+        m_Resultados[static_cast<std::size_t>(i)] =
+            ResolverInvolutivoSecante(m_Parametros, m_Inclinacao, [&](double x) { return objetivo(x, i); });
+    }
+
+    // The same batch on the calling thread, with the pump called as often as while the workers run.
+    SinalBomba ExecutarAqui(int inicio, int fim, const BombaEventos& bomba)
+    {
+        SinalBomba sinal = SinalBomba::Continuar;
+        auto ultimo = std::chrono::steady_clock::now();
+        for (int i = inicio; i < fim; ++i) {
+            Resolver(0, i);
+            if (!bomba || std::chrono::steady_clock::now() - ultimo < std::chrono::milliseconds(15)) continue;
+            const SinalBomba s = Bombear(bomba);
+            if (sinal == SinalBomba::Continuar) sinal = s;
+            ultimo = std::chrono::steady_clock::now();
+        }
+        return sinal;
+    }
+
     void Trabalhar(std::size_t w)
     {
         long long geracaoVista = 0;
@@ -278,10 +306,7 @@ private:
                 if (m_Parar) return;
                 geracaoVista = m_Geracao;
             }
-            const ObjetivoCenario& objetivo = m_Objetivos[w];
-            for (int i = m_Proximo.fetch_add(1); i < m_Fim; i = m_Proximo.fetch_add(1))
-                m_Resultados[static_cast<std::size_t>(i)] =
-                    ResolverInvolutivoSecante(m_Parametros, m_Inclinacao, [&](double x) { return objetivo(x, i); });
+            for (int i = m_Proximo.fetch_add(1); i < m_Fim; i = m_Proximo.fetch_add(1)) Resolver(w, i);
             {
                 std::lock_guard<std::mutex> trava(m_Mutex);
                 --m_Ativos;

@@ -243,11 +243,12 @@ bool ArquivoZip::LerEmBlocos(std::string_view nome, const Receptor& receber, boo
         return n;
     };
 
-    if (!emParalelo || m_previsto < BlocoParalelo) {
+    auto aqui = [&] {
         char bloco[65536];
         while (const std::size_t n = inflar(bloco, sizeof bloco)) receber(bloco, n);
         return true;
-    }
+    };
+    if (!emParalelo || m_previsto < BlocoParalelo) return aqui();
 
     // A large member is inflated on a thread of its own while the receiver takes the blocks already done.
     struct Fila {
@@ -259,7 +260,7 @@ bool ArquivoZip::LerEmBlocos(std::string_view nome, const Receptor& receber, boo
         std::exception_ptr erro;
     } fila;
     struct Cancelado {};
-    std::thread inflador([&] {
+    auto inflarTudo = [&] {
         try {
             for (;;) {
                 std::string bloco;
@@ -293,7 +294,14 @@ bool ArquivoZip::LerEmBlocos(std::string_view nome, const Receptor& receber, boo
         std::lock_guard<std::mutex> trava(fila.mutex);
         fila.fim = true;
         fila.mudou.notify_all();
-    });
+    };
+    std::thread inflador;
+    try {
+        inflador = std::thread(inflarTudo);
+    } catch (...) {
+        // No thread to be had (memory is short): nothing was inflated yet, so this thread does it all.
+        return aqui();
+    }
     auto parar = [&] {
         {
             std::lock_guard<std::mutex> trava(fila.mutex);

@@ -10,6 +10,7 @@
 #include <deque>
 #include <exception>
 #include <mutex>
+#include <new>
 #include <thread>
 #include <unistd.h>
 
@@ -138,7 +139,8 @@ struct EscritorZip::Tarefa {
             }
             crc = libdeflate_crc32(0, entrada.data(), entrada.size());
             saida.clear();
-            falhou = !compressor.Deflacionar(entrada, saida, final);
+            // A compressor fails only for want of memory: said as such, the caller can tell the user so.
+            if (!compressor.Deflacionar(entrada, saida, final)) throw std::bad_alloc();
         } catch (...) {
             erro = std::current_exception();
             falhou = true;

@@ -58,29 +58,44 @@ void FilaLinhas::VerificarErro()
 
 void FilaLinhas::Entregar()
 {
+    if (!m_trabalhador.joinable() && !m_semTrabalhador) {
+        try {
+            m_trabalhador = std::thread([this] { Trabalhar(); });
+        } catch (...) {
+            // No thread to be had (memory is short): every batch is applied on the reading thread instead.
+            m_semTrabalhador = true;
+        }
+    }
+    if (m_semTrabalhador) {
+        AplicarAqui();
+        return;
+    }
     std::unique_lock<std::mutex> trava(m_mutex);
     VerificarErro();
     m_mudou.wait(trava, [&] { return m_fila.size() < LotesNaFila || m_erro; });
     VerificarErro();
     m_fila.push_back(std::move(m_atual));
-    if (!m_trabalhador.joinable()) m_trabalhador = std::thread([this] { Trabalhar(); });
     trava.unlock();
     m_mudou.notify_all();
+}
+
+void FilaLinhas::AplicarAqui()
+{
+    if (!m_atual || m_atual->linhas.empty()) return;
+    std::unique_ptr<Lote> lote = std::move(m_atual);
+    m_aplicar(*lote);
+    m_atual = std::move(lote);
+    m_atual->linhas.clear();
+    m_atual->atributos.clear();
+    m_atual->celulas.clear();
+    m_atual->texto.clear();
 }
 
 void FilaLinhas::Esvaziar()
 {
     if (!m_trabalhador.joinable()) {
         // No thread yet: the rows so far are applied here, at once.
-        if (m_atual && !m_atual->linhas.empty()) {
-            std::unique_ptr<Lote> lote = std::move(m_atual);
-            m_aplicar(*lote);
-            m_atual = std::move(lote);
-            m_atual->linhas.clear();
-            m_atual->atributos.clear();
-            m_atual->celulas.clear();
-            m_atual->texto.clear();
-        }
+        AplicarAqui();
         return;
     }
     if (m_atual && !m_atual->linhas.empty()) Entregar();

@@ -46,6 +46,8 @@ private:
     static constexpr std::size_t LotesNaFila = 2;
 
     void Entregar();
+    // The batch being filled, applied on the calling thread and emptied for the next rows.
+    void AplicarAqui();
     void Trabalhar();
     void VerificarErro();
 
@@ -57,6 +59,7 @@ private:
     std::deque<std::unique_ptr<Lote>> m_fila;    // full, waiting for the worker
     std::vector<std::unique_ptr<Lote>> m_livres; // applied, for reuse
     bool m_ocupado = false, m_parar = false;
+    bool m_semTrabalhador = false; // the thread could not be started
     std::exception_ptr m_erro;
     std::thread m_trabalhador;
 };
