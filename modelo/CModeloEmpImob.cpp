@@ -342,9 +342,14 @@ int CModeloEmpImob::GravarArquivo()
 void CModeloEmpImob::GravarComo(const std::string& caminho)
 {
     if (!m_pPasta) throw ErroPlanilha(StatusPlanilha::PonteiroInvalido, "IPastaTrabalho", "modelo não aberto");
+    // The new names are made first: once the file is written nothing may fail before the model follows it, or
+    // the model would name one file while its workbook writes another.
+    std::string novoCaminho = caminho;
+    std::string novoNome = NomeArquivoDoCaminho(caminho);
     m_pPasta->GravarComo(caminho);
+    m_sCaminho.swap(novoCaminho);
+    m_sNomeArquivo.swap(novoNome);
     AvisarGravacao(*m_pPasta);
-    DefinirCaminho(caminho);
     LerCabecalho(); // the header names the model's path
 }
 

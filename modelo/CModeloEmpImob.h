@@ -83,7 +83,8 @@ public:
     // keeps working on the workbook it holds, which is what was written.
     int GravarArquivo();
     // Save As: the workbook as it is in memory goes to the new path, which becomes the model's; the file at the old
-    // path is not written. An engine failure propagates and leaves the model as it was.
+    // path is not written. An engine failure propagates and leaves the model as it was. Out of memory, the model
+    // names the new path exactly when the file there was written.
     void GravarComo(const std::string& caminho);
 
     const std::string& Caminho() const { return m_sCaminho; }

@@ -8,6 +8,7 @@
 #include "modelo/CModeloEmpImob.h"
 #include "plataforma/quadro/Application.h"
 #include "plataforma/quadro/CommandRouter.h"
+#include "plataforma/quadro/Guarded.h"
 #include "plataforma/quadro/IClipboard.h"
 #include "plataforma/quadro/IMessageService.h"
 #include "plataforma/quadro/IPrintService.h"
@@ -308,10 +309,14 @@ bool CGridView::OnFileSave()
     CTabelaLista::Gravacao g = CTabelaLista::Gravacao::Recusada;
     try {
         g = m_tabela.Gravar(*m_ambiente.modelo);
-    } catch (const std::bad_alloc&) {
-        mensagens.show(Texto(textos::kSemMemoriaGravar));
-        return false;
-    } catch (const std::exception&) {
+    } catch (const std::exception& erro) {
+        if (quadro::isResourceExhaustion(erro)) {
+            // The edits stay in the table; the study's file holds them only if it was written before memory ran out.
+            const CModeloEmpImob& modelo = *m_ambiente.modelo;
+            mensagens.show(quadro::outOfMemoryText(QString::fromStdString(modelo.Caminho()), !modelo.Alterado()),
+                           quadro::IMessageService::Icon::Error);
+            return false;
+        }
         mensagens.show(Texto(kMsgFalhaModelo));
         return false;
     }

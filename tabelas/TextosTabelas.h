@@ -43,7 +43,6 @@ inline constexpr const char* kFormulaRecusada =
     "A fórmula da linha %1, coluna \"%2\", não foi calculada: %3. A célula guarda o texto digitado.";
 inline constexpr const char* kSemMemoriaCarregar =
     "Não foi possível carregar a tabela: memória insuficiente. O estudo continua aberto, sem alterações.";
-inline constexpr const char* kSemMemoriaGravar = "Não foi possível salvar a tabela: memória insuficiente.";
 
 // The context menu.
 inline constexpr const char* kCopiar = "Copiar";

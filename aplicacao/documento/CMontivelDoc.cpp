@@ -202,6 +202,7 @@ bool CMontivelDoc::onOpenDocument(const QString& path)
 bool CMontivelDoc::Commit()
 {
     if (!m_pModelo) return false;
+    m_bSemMemoria = false;
     if (!m_pModelo->PlanilhaAberta()) {
         // The workbook was closed: nothing is in memory to write.
         application().services().messages->show(Texto(kMsgFalhaSalvar), IMessageService::Icon::Error);
@@ -209,9 +210,23 @@ bool CMontivelDoc::Commit()
     }
     // Written and read back; a file that could not be read back has been reported by the model, which keeps
     // the study open on what it wrote.
-    if (!m_pModelo->GravarArquivo()) return false;
-    m_pModelo->LerCabecalho();
+    try {
+        if (!m_pModelo->GravarArquivo()) return false;
+        m_pModelo->LerCabecalho();
+    } catch (const std::exception& erro) {
+        if (!quadro::isResourceExhaustion(erro)) throw;
+        return AvisarSemMemoria(m_pModelo->Caminho());
+    }
     return true;
+}
+
+bool CMontivelDoc::AvisarSemMemoria(const std::string& arquivo)
+{
+    m_bSemMemoria = true;
+    const bool gravado = m_pModelo && !m_pModelo->Alterado();
+    application().services().messages->show(quadro::outOfMemoryText(QString::fromStdString(arquivo), gravado),
+                                            IMessageService::Icon::Error);
+    return gravado;
 }
 
 bool CMontivelDoc::onSaveDocument(const QString&) { return Salvar(); }
@@ -267,12 +282,21 @@ bool CMontivelDoc::SalvarComo(const QString& destinoEscolhido, bool perguntarSob
     // What is in memory goes straight to the new file, and the model follows only once it is there. The current
     // file is not written: it may be out of reach (a protected folder, a file that became a folder), which is
     // when Save As is the way out, and it is the user's to keep as it was.
+    const std::string arquivo = destino.toStdString();
+    m_bSemMemoria = false;
     try {
-        m_pModelo->GravarComo(destino.toStdString());
+        m_pModelo->GravarComo(arquivo);
     } catch (const ErroPlanilha& erro) {
         const char* mensagem = erro.Status() == StatusPlanilha::AcessoNegado ? kMsgFalhaSalvarAcesso : kMsgFalhaSalvar;
         mensagens.show(QString::fromStdString(ComMotivo(mensagem, erro.Detalhe())), IMessageService::Icon::Error);
         return false;
+    } catch (const std::exception& erro) {
+        if (!quadro::isResourceExhaustion(erro)) throw;
+        // The model moves to the new file only once it is written there.
+        m_bSemMemoria = true;
+        const bool gravado = m_pModelo->Caminho() == arquivo;
+        mensagens.show(quadro::outOfMemoryText(destino, gravado), IMessageService::Icon::Error);
+        if (!gravado) return false;
     }
     setPathName(destino, true);
     setModified(false);
@@ -322,9 +346,15 @@ IMessageService::Answer CMontivelDoc::PerguntarSobreTabela(quadro::ChildFrame& f
 bool CMontivelDoc::saveModified()
 {
     m_bDescartarAoFechar = false;
-    if (!quadro::Document::saveModified() || !SalvarTabelaAntesDeFechar()) return false;
+    m_bSemMemoria = false;
+    // A save that ran out of memory keeps the study open, written or not: the user has been told, and closing on
+    // would need memory too.
+    if (!quadro::Document::saveModified() || m_bSemMemoria || !SalvarTabelaAntesDeFechar()) return false;
     // A study nobody changed is not written: its file may well be out of reach (a protected file or folder).
-    if (!m_pModelo || !m_pModelo->PlanilhaAberta() || !m_pModelo->Alterado() || Commit()) return true;
+    if (!m_pModelo || !m_pModelo->PlanilhaAberta() || !m_pModelo->Alterado()) return true;
+    const bool gravado = Commit();
+    if (m_bSemMemoria) return false;
+    if (gravado) return true;
     IMessageService& mensagens = *application().services().messages;
     const QString caminho = QDir::toNativeSeparators(pathName());
     switch (mensagens.ask(Texto(kPerguntaFalhaFechar).arg(caminho), IMessageService::Buttons::YesNoCancel,

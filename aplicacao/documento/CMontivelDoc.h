@@ -74,8 +74,11 @@ public:
     // the study open.
     bool saveModified() override;
 
-    // Save: commits the model; true only when the file was written.
+    // Save: commits the model; true only when the file holds the study.
     bool Salvar();
+    // Writes the model file and reopens it; true when the file holds the study. A failure has been shown: the
+    // model's message, or the memory that ran out and whether the file was written before it did.
+    bool Commit();
     // Save As: true when the model now lives at the chosen file.
     bool OnFileSaveAs();
     // Save As to a given file (no dialog); `perguntarSobrescrever` asks before replacing an existing file.
@@ -113,8 +116,9 @@ public:
 private:
     std::unique_ptr<CModeloEmpImob> CriarModelo(const QString& caminho) const;
     void RegistrarComandos();
-    // Writes the model file and reopens it; false (the model's message shown) when nothing was written.
-    bool Commit();
+    // Memory ran out while the model file was being written or read back: says so and whether the file holds the
+    // study, which it does once the workbook no longer differs from it. Gives that.
+    bool AvisarSemMemoria(const std::string& arquivo);
     bool FecharFrame(QPointer<quadro::ChildFrame>& frame);
     // The table editor's unsaved edits before the study closes: "Sim" saves them, "Não" drops them, "Cancelar"
     // (false) keeps everything open.
@@ -140,4 +144,6 @@ private:
     std::unique_ptr<ComandosDocumento> m_pComandos;
     // Set when the user chose to close without the changes the file could not take: the close writes nothing.
     bool m_bDescartarAoFechar = false;
+    // Set when the last save ran out of memory: a close or quit that wanted it stops there, with the study open.
+    bool m_bSemMemoria = false;
 };

@@ -127,7 +127,7 @@ void ComandosEditor::AbrirAssistente(int pagina, int aba)
     if (!ok) RestaurarPropriedades(*modelo);
     // A confirmed edit goes to the file at once, not only when the document closes (a failure says so itself).
     else
-        modelo->GravarArquivo();
+        m_doc.Commit();
     Gravado(ok);
 }
 

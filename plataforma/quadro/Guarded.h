@@ -19,4 +19,15 @@ bool guarded(IMessageService& messages, const std::function<void()>& work);
 // in Portuguese of their own kind ("memória insuficiente") or none (an empty text).
 QString reasonOf(const std::exception& error);
 
+// The machine ran out of something the work needed: memory, or a thread (whose stack is memory too). Such a failure
+// says nothing of the work itself; the same work may well succeed once memory is freed.
+bool isResourceExhaustion(const std::exception& error);
+
+// The one headline for an operation that ran out of memory.
+QString outOfMemoryText();
+
+// The headline, then what became of the document's file: `fileHoldsWork` when the file on disk holds what is open
+// (written before memory ran out, or nothing to write), otherwise the changes are only in memory.
+QString outOfMemoryText(const QString& file, bool fileHoldsWork);
+
 } // namespace quadro

@@ -2,6 +2,8 @@
 
 #include "plataforma/quadro/Application.h"
 #include "plataforma/quadro/ChildFrame.h"
+#include "plataforma/quadro/Document.h"
+#include "plataforma/quadro/Guarded.h"
 #include "plataforma/quadro/UpdatePass.h"
 
 #include <QCloseEvent>
@@ -45,11 +47,18 @@ ChildFrame* MainFrame::activeChildFrame() const { return qobject_cast<ChildFrame
 
 void MainFrame::closeEvent(QCloseEvent* event)
 {
-    if (!m_app.saveAllModified()) {
+    // Quitting saves every changed document: a save that fails (out of memory, say) has said so, and the program
+    // stays, with every document still open, rather than end with the work unsaved.
+    bool fechar = false;
+    guarded(*m_app.services().messages, [&] {
+        if (!m_app.saveAllModified()) return;
+        m_app.closeAllDocuments();
+        fechar = m_app.documents().empty();
+    });
+    if (!fechar) {
         event->ignore();
         return;
     }
-    m_app.closeAllDocuments();
     event->accept();
 }
 
