@@ -1,8 +1,10 @@
 // Studies that are hostile but legal: ten stages of 999 products each (9,990 items), every product of one kind
 // whose name is a legal text at the cell's cap (32,767 characters), or a name that is a formula at the formula cap
-// (8,192 characters). Cases: the 16 result sheets built and shown in their grids (row heights and a first paint at
-// 1366 x 768, all 16 kept open as the program keeps its windows), the Excel report exported, and the table editor
-// opened on every stage of the formula study.
+// (8,192 characters), or 999 kinds of 32,000 characters each, told apart near the start (ordinary texts) or only
+// where a reader sampling the start, the middle and the end would not look (texts built to look alike). Cases: the
+// 16 result sheets built and shown in their grids (row heights and a first paint at 1366 x 768, all 16 kept open as
+// the program keeps its windows), the Excel report exported, and the table editor opened on every stage of the
+// formula study. The look-alike texts should cost what the ordinary ones do: the table ends with their ratio.
 //
 // Each case runs once as a Google Benchmark (one iteration is the whole command on the study already open), then
 // once more in a process of its own for its peak memory, opening the study included; the table at the end gives
@@ -68,8 +70,21 @@ std::wstring FormulaLonga(std::size_t caracteres)
     return formula;
 }
 
-// Ten stages of 999 products of one kind named `tipo`, with their sales, works and a feasibility header.
-void GerarEstudo(IMotorPlanilha& motor, const std::string& caminho, const std::wstring& tipo)
+// 999 kinds of 32,000 characters, numbered in three digits at `posicao`: at the start they are ordinary texts;
+// further in (neither the first nor the last 32 bytes, nor those around the middle) they agree wherever a sample
+// of those pieces would look.
+std::function<std::wstring(int)> TiposNumerados(std::size_t posicao)
+{
+    return [base = TextoJuridico(32000), posicao](int produto) {
+        std::wstring tipo = base;
+        const std::wstring numero = std::to_wstring(1000 + produto).substr(1);
+        tipo.replace(posicao, numero.size(), numero);
+        return tipo;
+    };
+}
+
+// Ten stages of 999 products, product i of kind tipo(i), with their sales, works and a feasibility header.
+void GerarEstudo(IMotorPlanilha& motor, const std::string& caminho, const std::function<std::wstring(int)>& tipo)
 {
     exemplo::InteracaoSilenciosa interacao;
     CModeloEmpImob m(motor, interacao, caminho, "bench");
@@ -91,7 +106,7 @@ void GerarEstudo(IMotorPlanilha& motor, const std::string& caminho, const std::w
         m.GravarQtdProdutos(s, kProdutos);
         for (int i = 1; i <= kProdutos; ++i) {
             CProdutoRecord produto;
-            produto.tipo = tipo;
+            produto.tipo = tipo(i);
             produto.subTipo = L"Apartamento";
             produto.tipologia = L"Tipo " + std::to_wstring(i % 7);
             produto.quantidade = 4, produto.area = 70 + i % 30, produto.valorMedio = 6500;
@@ -170,6 +185,8 @@ const std::vector<Caso>& Casos()
         {"folhas_texto_32767", "texto.mvlx", &MostrarFolhas},
         {"exportar_texto_32767", "texto.mvlx", &Exportar},
         {"tabelas_formula_8192", "formula.mvlx", &AbrirTabelas},
+        {"folhas_999_tipos_comuns", "tipos_comuns.mvlx", &MostrarFolhas},
+        {"folhas_999_tipos_parecidos", "tipos_parecidos.mvlx", &MostrarFolhas},
     };
     return casos;
 }
@@ -177,8 +194,10 @@ const std::vector<Caso>& Casos()
 void GerarEstudos()
 {
     std::unique_ptr<IMotorPlanilha> motor(Start());
-    GerarEstudo(*motor, Arquivo("texto.mvlx"), TextoJuridico(32767));
-    GerarEstudo(*motor, Arquivo("formula.mvlx"), FormulaLonga(8192));
+    GerarEstudo(*motor, Arquivo("texto.mvlx"), [texto = TextoJuridico(32767)](int) { return texto; });
+    GerarEstudo(*motor, Arquivo("formula.mvlx"), [formula = FormulaLonga(8192)](int) { return formula; });
+    GerarEstudo(*motor, Arquivo("tipos_comuns.mvlx"), TiposNumerados(0));
+    GerarEstudo(*motor, Arquivo("tipos_parecidos.mvlx"), TiposNumerados(1000));
 }
 
 } // namespace
@@ -219,14 +238,21 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
 
     std::printf("\nCada caso num processo próprio (tempo e pico de memória residente)\n");
-    std::printf("%-24s %10s %12s\n", "caso", "tempo (s)", "pico (MB)");
+    std::printf("%-28s %10s %12s\n", "caso", "tempo (s)", "pico (MB)");
+    std::map<std::string_view, double> tempos;
     for (const Caso& c : Casos()) {
         const bench::Medida m = bench::Executar({bench::ProprioExecutavel(), "--caso", c.nome, Arquivo(c.arquivo)});
-        if (m.ok)
-            std::printf("%-24s %10.3f %12.1f\n", c.nome, m.segundos, m.megabytes);
-        else
-            std::printf("%-24s %10s\n", c.nome, "falhou");
+        if (m.ok) {
+            std::printf("%-28s %10.3f %12.1f\n", c.nome, m.segundos, m.megabytes);
+            tempos[c.nome] = m.segundos;
+        } else {
+            std::printf("%-28s %10s\n", c.nome, "falhou");
+        }
     }
+    const auto comuns = tempos.find("folhas_999_tipos_comuns");
+    const auto parecidos = tempos.find("folhas_999_tipos_parecidos");
+    if (comuns != tempos.end() && parecidos != tempos.end() && comuns->second > 0)
+        std::printf("\ntipos parecidos / tipos comuns: %.2f (meta: até 1,5)\n", parecidos->second / comuns->second);
     std::filesystem::remove_all(Pasta());
     return 0;
 }

@@ -85,22 +85,10 @@ TextoPartilhado Converter(std::string utf8, Memo& ultimo)
 // one decoded copy instead of holding a copy of its own (a long text every product of a stage shares would
 // otherwise be held once per item).
 struct TextosDaLista {
-    // Long texts are told apart by their length and a few pieces (start, middle, end), not hashed whole: a text at
-    // the cell's cap read for every item would cost more to hash than to compare with the one it matches.
-    struct Amostra {
-        std::size_t operator()(const std::string& texto) const
-        {
-            constexpr std::size_t kPedaco = 32;
-            const std::string_view t(texto);
-            if (t.size() <= 3 * kPedaco) return std::hash<std::string_view>{}(t);
-            const std::size_t meio = t.size() / 2 - kPedaco / 2;
-            std::size_t h = std::hash<std::string_view>{}(t.substr(0, kPedaco));
-            h = h * 31 + std::hash<std::string_view>{}(t.substr(meio, kPedaco));
-            h = h * 31 + std::hash<std::string_view>{}(t.substr(t.size() - kPedaco));
-            return h * 31 + t.size();
-        }
-    };
-    std::unordered_map<std::string, TextoPartilhado, Amostra> vistos;
+    // Hashed whole: a hash of a few pieces would let texts that agree in those pieces (a file built that way, or
+    // long texts that differ only in the middle of a clause) fall into one bucket, where each new one is compared
+    // with every other, and the reading would cost what the texts hold instead of their length.
+    std::unordered_map<std::string, TextoPartilhado> vistos;
 };
 
 TextoPartilhado Converter(std::string utf8, TextosDaLista& textos)
