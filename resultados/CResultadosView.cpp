@@ -74,7 +74,12 @@ void CResultadosView::onInitialUpdate()
     }
     // Out of memory: what was built goes, to give the memory back, and the grid stays empty. The study was only read.
     folha.reset();
-    m_pGrade->DefinirFolha(std::make_unique<FolhaResultado>());
+    try {
+        m_pGrade->DefinirFolha(nullptr); // what the grid took before it failed goes too
+        m_pGrade->DefinirFolha(std::make_unique<FolhaResultado>());
+    } catch (const std::bad_alloc&) {
+        // Short even of an empty sheet: the grid shows none.
+    }
     avisar(kMsgSemMemoria);
 }
 

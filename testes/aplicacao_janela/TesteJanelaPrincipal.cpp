@@ -28,6 +28,7 @@
 #include "plataforma/kit/fita/RibbonGaleriaDesfazer.h"
 #include "plataforma/kit/fita/RibbonGaleriaItens.h"
 #include "plataforma/kit/fita/RibbonGaleriaPainel.h"
+#include "plataforma/kit/fita/RibbonGroup.h"
 #include "plataforma/kit/fita/RibbonShortcutManager.h"
 #include "plataforma/kit/fita/RibbonStyle.h"
 #include "plataforma/quadro/ChildFrame.h"
@@ -35,6 +36,9 @@
 #include "tabelas/CMontivelView.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
 
 #include <QAbstractButton>
 #include <QAction>
@@ -747,9 +751,11 @@ TEST_F(JanelaPrincipal, CapturaImagens)
     salvar(QStringLiteral("janela_tema_escuro.png"));
 }
 
-// The Home tab at 1366 x 768 and the drop-downs of its font group and of the quick access bar's undo, opened by
-// hand (their commands have no handler, so a click would not open them), as PNGs for a look.
-TEST_F(JanelaPrincipal, CapturaGaleriasDaFita)
+// The Home tab at 1366 x 768 and the drop-downs of its font group, its colours and the quick access bar's undo,
+// opened by hand (their commands have no handler, so a click would not open them): every group of the tab shows in
+// full within the window, and each drop-down shows its whole list, every item drawn inside it. The pictures are
+// kept for a look (scripts/capturas.sh).
+TEST_F(JanelaPrincipal, GaleriasDaFitaEm1366MostramTudoInteiro)
 {
     const QString saida = QStringLiteral(JANELA_SAIDA);
     frame->resize(1366, 768);
@@ -757,24 +763,68 @@ TEST_F(JanelaPrincipal, CapturaGaleriasDaFita)
     app->updatePass().runNow();
     QApplication::processEvents();
     EXPECT_TRUE(frame->grab().save(saida + QStringLiteral("/janela_galerias_1366.png")));
-    auto salvarMenu = [&](QMenu* menu, const QString& nome) {
-        ASSERT_NE(menu, nullptr) << nome.toStdString();
+    ASSERT_FALSE(fita->groups(0).empty());
+    for (kit::RibbonGroup* grupo : fita->groups(0)) {
+        SCOPED_TRACE(grupo->objectName().toStdString());
+        EXPECT_TRUE(grupo->isVisible());
+        EXPECT_FALSE(grupo->isCollapsed());
+        const QRect naJanela(grupo->mapTo(frame, QPoint(0, 0)), grupo->size());
+        EXPECT_TRUE(frame->rect().contains(naJanela));
+    }
+
+    // Drawn, not blank: the picture of a shown list holds more than its background and frame.
+    auto cores = [](const QImage& imagem) {
+        std::set<QRgb> vistas;
+        for (int y = 0; y < imagem.height(); y += 2)
+            for (int x = 0; x < imagem.width(); x += 2) vistas.insert(imagem.pixel(x, y));
+        return vistas.size();
+    };
+    auto abrir = [&](QMenu* menu, QWidget* lista, const QString& nome) {
+        SCOPED_TRACE(nome.toStdString());
+        ASSERT_NE(menu, nullptr);
+        ASSERT_NE(lista, nullptr);
         menu->popup(QPoint(0, 0));
         QApplication::processEvents();
-        EXPECT_TRUE(menu->grab().save(saida + QLatin1Char('/') + nome)) << nome.toStdString();
+        EXPECT_TRUE(menu->isVisible());
+        EXPECT_TRUE(lista->isVisible());
+        EXPECT_TRUE(menu->rect().contains(QRect(lista->mapTo(menu, QPoint(0, 0)), lista->size())));
+        EXPECT_GE(lista->width(), lista->sizeHint().width());
+        const QImage imagem = menu->grab().toImage();
+        EXPECT_GT(cores(imagem), 3u);
+        EXPECT_TRUE(imagem.save(saida + QLatin1Char('/') + nome)) << nome.toStdString();
+        if (auto* painel = qobject_cast<kit::RibbonGaleriaPainel*>(lista)) {
+            const int itens = painel->colecao().count();
+            EXPECT_GT(itens, 0);
+            for (int i = 0; i < itens; ++i) {
+                const QRect r = painel->itemRect(i);
+                EXPECT_FALSE(r.isEmpty()) << "item " << i;
+                EXPECT_TRUE(painel->rect().contains(r)) << "item " << i;
+            }
+        }
         menu->hide();
     };
     for (CommandId id : {ID_FONTE_NOME, ID_FONTE_TAMANHO}) {
         auto* combo = qobject_cast<kit::RibbonComboBox*>(fita->comboBox(id));
         ASSERT_NE(combo, nullptr);
-        salvarMenu(combo->galleryMenu(), QStringLiteral("janela_galeria_%1.png").arg(id));
+        // The font faces are read when their list first opens.
+        if (id == ID_FONTE_NOME) {
+            combo->showPopup();
+            QApplication::processEvents();
+            combo->hidePopup();
+        }
+        abrir(combo->galleryMenu(), combo->galleryPanel(), QStringLiteral("janela_galeria_%1.png").arg(id));
     }
-    for (CommandId id : {ID_COR_REALCE, ID_COR_FONTE}) {
-        auto* botao = qobject_cast<QToolButton*>(fita->control(id));
+    for (auto [popup, galeria] :
+         {std::pair<CommandId, CommandId>{ID_COR_REALCE, 779}, {ID_COR_FONTE, ID_GALERIA_CORES}}) {
+        auto* botao = qobject_cast<QToolButton*>(fita->control(popup));
         ASSERT_NE(botao, nullptr);
-        salvarMenu(botao->menu(), QStringLiteral("janela_galeria_%1.png").arg(id));
+        abrir(botao->menu(), fita->control(galeria), QStringLiteral("janela_galeria_%1.png").arg(popup));
     }
+    // The undo list is empty: its label shows alone.
     auto* desfazer = qobject_cast<QToolButton*>(fita->quickAccessBar()->button(ids::EditUndo));
-    ASSERT_NE(desfazer, nullptr);
-    salvarMenu(desfazer->menu(), QStringLiteral("janela_galeria_%1.png").arg(ids::EditUndo));
+    ASSERT_TRUE(desfazer && desfazer->menu());
+    auto* rotulo = desfazer->menu()->findChild<QLabel*>();
+    abrir(desfazer->menu(), rotulo, QStringLiteral("janela_galeria_%1.png").arg(ids::EditUndo));
+    ASSERT_NE(rotulo, nullptr);
+    EXPECT_EQ(rotulo->text(), QStringLiteral("Desfazer"));
 }

@@ -1,5 +1,6 @@
 // The results window's view over fixture sources: the grid model, spans, zoom, chart pictures, copy with PNG
 // files, printing to PDF (read back with pdftotext) and a source that fails halfway.
+#include "AlocacaoRecusada.h"
 #include "FonteFixa.h"
 #include "plataforma/formato/CFormatoNumero.h"
 #include "plataforma/kit/ChartWidget.h"
@@ -252,6 +253,22 @@ TEST(VistaResultados, SemMemoriaDizMemoriaInsuficiente)
         EXPECT_EQ(j.Folha().QtdLinhas(), 0);
         EXPECT_FALSE(j.vista->grab().isNull());
     }
+}
+
+// Memory still short when the empty sheet that replaces the failed one is made: the view shows no sheet, says why,
+// and nothing escapes into the event loop.
+TEST(VistaResultados, SemMemoriaNemParaAFolhaVaziaAindaDizPorque)
+{
+    std::unique_ptr<Janela> j;
+    EXPECT_NO_THROW(j = std::make_unique<Janela>([]() -> std::unique_ptr<IFonteResultados> {
+                        RecusarAlocacao(sizeof(FolhaResultado));
+                        throw std::bad_alloc();
+                    }));
+    RecusarAlocacao(0);
+    ASSERT_TRUE(j);
+    EXPECT_EQ(j->mensagens.messages(), QStringList{QString::fromUtf8(CResultadosView::kMsgSemMemoria)});
+    EXPECT_EQ(j->vista->Grade().Folha(), nullptr);
+    EXPECT_FALSE(j->vista->grab().isNull());
 }
 
 // A source that fails while the sheet is built: a message, what was built stays, the program goes on.
