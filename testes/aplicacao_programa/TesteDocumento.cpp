@@ -1,6 +1,7 @@
 // The document's life: new, open, save, Save As, close, and its extra windows, over the real engine and the
 // example model, with the message and file-dialog services recorded.
 #include "DuplasPrograma.h"
+#include "ProgramaComJanela.h"
 #include "testes/comum/AmbientePrograma.h"
 #include "testes/plataforma_planilha/UsuarioComum.h"
 
@@ -28,33 +29,8 @@ namespace {
 
 using Answer = quadro::IMessageService::Answer;
 
-class Documento : public ::testing::Test {
+class Documento : public ProgramaComJanela {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(motor);
-        ASSERT_TRUE(tmp.isValid());
-        ctx.motor = motor.get();
-        ctx.editor = &editor;
-        ctx.interacao = &interacao;
-        ctx.tabelas = &tabelas;
-        ctx.resultados = &resultados;
-        ctx.versaoProduto = "2.0.0";
-        ctx.hoje = [] { return DiaMesAno{15, 1, 2024}; };
-        CMontivelApp::RegistrarModelos(app, ctx);
-        janela = new CMainFrame(app);
-        app.setMainFrame(janela);
-        janela->show();
-    }
-
-    void TearDown() override
-    {
-        delete janela;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    QString Caminho(const QString& nome) const { return QDir::cleanPath(tmp.filePath(nome)); }
-
     CMontivelDoc* Abrir(const QString& caminho) { return static_cast<CMontivelDoc*>(app.openDocumentFile(caminho)); }
 
     // A copy of the example opened as a document.
@@ -77,17 +53,6 @@ protected:
     }
 
     int Documentos() const { return int(app.documents().size()); }
-
-    ServicosGravados s;
-    std::unique_ptr<IMotorPlanilha> motor{Start()};
-    CInteracaoMensagens interacao{s.mensagens};
-    EditorDuplo editor{s.arquivos, s.mensagens};
-    TabelasDuplas tabelas;
-    ResultadosDuplos resultados;
-    ContextoDocumento ctx;
-    quadro::Application app{s.servicos()};
-    CMainFrame* janela = nullptr;
-    QTemporaryDir tmp;
 };
 
 TEST_F(Documento, NovoCriaOArquivoEscolhidoComQuatroPlanilhasEOAssumeComoCaminho)
