@@ -56,6 +56,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -787,8 +788,12 @@ TEST_F(JanelaPrincipal, GaleriasDaFitaEm1366MostramTudoInteiro)
         QApplication::processEvents();
         EXPECT_TRUE(menu->isVisible());
         EXPECT_TRUE(lista->isVisible());
-        EXPECT_TRUE(menu->rect().contains(QRect(lista->mapTo(menu, QPoint(0, 0)), lista->size())));
         EXPECT_GE(lista->width(), lista->sizeHint().width());
+        // A long list scrolls (there may be any number of fonts): then its scroll area is what must fit.
+        QWidget* janelaLista = lista;
+        for (QWidget* w = lista->parentWidget(); w && w != menu; w = w->parentWidget())
+            if (qobject_cast<QScrollArea*>(w)) janelaLista = w;
+        EXPECT_TRUE(menu->rect().contains(QRect(janelaLista->mapTo(menu, QPoint(0, 0)), janelaLista->size())));
         const QImage imagem = menu->grab().toImage();
         EXPECT_GT(cores(imagem), 3u);
         EXPECT_TRUE(imagem.save(saida + QLatin1Char('/') + nome)) << nome.toStdString();
