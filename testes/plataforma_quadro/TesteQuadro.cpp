@@ -3,6 +3,7 @@
 #include "plataforma/quadro/ChildFrame.h"
 #include "plataforma/quadro/Document.h"
 #include "plataforma/quadro/DocumentTemplate.h"
+#include "plataforma/quadro/Guarded.h"
 #include "plataforma/quadro/MainFrame.h"
 #include "plataforma/quadro/View.h"
 #include "testes/comum/FixedClock.h"
@@ -20,6 +21,7 @@
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <system_error>
@@ -267,6 +269,35 @@ TEST(Erros, TextosDaBibliotecaPadraoNaoChegamAoUsuario)
         for (const char* ingles : {"std::", "basic_string", "No such file", "vector", "range"})
             EXPECT_FALSE(m.contains(QLatin1String(ingles)));
     }
+}
+
+// A thread that cannot start is memory running out too (no room for its stack): the user reads the one
+// out-of-memory text for it, not the general failure.
+TEST(Erros, FaltaDeMemoriaOuDeThreadDizMemoriaInsuficiente)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void()> falha;
+        QString mensagem;
+    };
+    const QString geral = QStringLiteral("Não foi possível concluir a operação.");
+    const Caso casos[] = {
+        {"bad_alloc", [] { throw std::bad_alloc(); }, outOfMemoryText()},
+        {"thread sem pilha",
+         [] { throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again)); },
+         outOfMemoryText()},
+        {"ENOMEM", [] { throw std::system_error(std::make_error_code(std::errc::not_enough_memory)); },
+         outOfMemoryText()},
+        {"outro erro do sistema", [] { throw std::system_error(std::make_error_code(std::errc::permission_denied)); },
+         geral},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        RecordingMessageService mensagens;
+        EXPECT_FALSE(guarded(mensagens, c.falha));
+        EXPECT_EQ(mensagens.messages(), QStringList{c.mensagem});
+    }
+    EXPECT_TRUE(outOfMemoryText().startsWith(QStringLiteral("Memória insuficiente")));
 }
 
 TEST(Documentos, NovoAbrirEFechar)
