@@ -321,8 +321,10 @@ int CModeloEmpImob::GravarArquivo()
     }
     AvisarGravacao(*m_pPasta);
     try {
-        RegistrarExtensao();
-        std::shared_ptr<IPastaTrabalho> pasta = m_Motor.AbrirPasta(m_sCaminho, m_sCaminho);
+        // Through the file this save wrote, not the path: another program saving the same path meanwhile would
+        // otherwise hand its data to this study, without a word.
+        std::shared_ptr<IPastaTrabalho> pasta = m_pPasta->ReabrirGravada();
+        if (!pasta) return 1; // an engine that cannot read back: the workbook in memory is what was written
         std::shared_ptr<IPlanilha> dados = pasta->PlanilhaPorNome(kNomeDados);
         std::shared_ptr<IPlanilha> mc = pasta->PlanilhaPorNome(kNomeMC);
         std::shared_ptr<IPlanilha> resultados = pasta->PlanilhaPorNome(kNomeResultados);

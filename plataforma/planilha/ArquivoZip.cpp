@@ -96,7 +96,24 @@ ArquivoZip ArquivoZip::DeArquivo(const std::string& caminho, const std::function
     }
     ::fcntl(descritor, F_SETFL, ::fcntl(descritor, F_GETFL) & ~O_NONBLOCK);
     if (depoisDeVerificar) depoisDeVerificar();
+    return DeDescritorProprio(descritor, caminho);
+}
 
+ArquivoZip ArquivoZip::DeDescritor(int descritor, const std::string& caminho)
+{
+    // A duplicate shares the offset with the caller's descriptor, which is wherever a write left it.
+    const int proprio = ::fcntl(descritor, F_DUPFD_CLOEXEC, 0);
+    if (proprio < 0 || ::lseek(proprio, 0, SEEK_SET) != 0) {
+        if (proprio >= 0) ::close(proprio);
+        const int erro = errno;
+        throw ErroPlanilha(StatusPlanilha::ArquivoInacessivel, Interface,
+                           "não foi possível abrir \"" + caminho + "\": " + TextoErroSistema(erro));
+    }
+    return DeDescritorProprio(proprio, caminho);
+}
+
+ArquivoZip ArquivoZip::DeDescritorProprio(int descritor, const std::string& caminho)
+{
     FILE* fluxo = ::fdopen(descritor, "rb");
     if (!fluxo) {
         const int erro = errno;

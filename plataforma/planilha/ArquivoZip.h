@@ -33,6 +33,9 @@ public:
     // The same, with depoisDeVerificar run once the file is open and checked and before a byte of it is read:
     // where a test swaps the file under the path.
     static ArquivoZip DeArquivo(const std::string& caminho, const std::function<void()>& depoisDeVerificar);
+    // The file open on the descriptor, read from its start; the descriptor stays the caller's. `caminho` only names
+    // the file in messages.
+    static ArquivoZip DeDescritor(int descritor, const std::string& caminho);
     // The bytes must outlive the object.
     static ArquivoZip DeMemoria(const void* dados, std::size_t tamanho);
 
@@ -68,6 +71,8 @@ private:
     static constexpr std::size_t BlocoParalelo = std::size_t{256} << 10;
 
     explicit ArquivoZip(zip_t* zip) : m_zip(zip) {}
+    // Takes the descriptor over: it is closed with the archive, or at once when the archive cannot be opened.
+    static ArquivoZip DeDescritorProprio(int descritor, const std::string& caminho);
     std::optional<std::uint64_t> Localizar(std::string_view nome);
 
     zip_t* m_zip;

@@ -1,5 +1,6 @@
 #include "plataforma/planilha/CPastaTrabalho.h"
 
+#include "plataforma/planilha/ArquivoZip.h"
 #include "plataforma/planilha/COpcoesMotor.h"
 #include "plataforma/planilha/CPlanilha.h"
 #include "plataforma/planilha/ConversorXls.h"
@@ -8,6 +9,10 @@
 #include "plataforma/planilha/LeitorXlsx.h"
 #include "plataforma/planilha/NomePlanilha.h"
 #include "plataforma/planilha/RenderizadorPdf.h"
+
+#include <unistd.h>
+
+#include <utility>
 
 namespace {
 const char* const Interface = "IPastaTrabalho";
@@ -32,6 +37,13 @@ CPastaTrabalho::CPastaTrabalho(std::string saida, std::shared_ptr<SistemaArquivo
     }
     m_pacote = std::move(conteudo.pacote);
     m_contexto->alterada = false;
+}
+
+CPastaTrabalho::~CPastaTrabalho() { SoltarGravado(); }
+
+void CPastaTrabalho::SoltarGravado()
+{
+    if (m_gravado >= 0) ::close(std::exchange(m_gravado, -1));
 }
 
 void CPastaTrabalho::Verificar() const
@@ -107,6 +119,7 @@ void CPastaTrabalho::Fechar()
 {
     Verificar();
     m_aviso = GravarArquivoSeguro(*m_sistema, m_saida, GerarSaida());
+    SoltarGravado();
     m_fechada = true;
     for (const auto& planilha : m_planilhas) planilha->Invalidar();
 }
@@ -116,7 +129,24 @@ void CPastaTrabalho::GravarComo(const std::string& caminho)
     Verificar();
     if (caminho.empty() || caminho.find('\0') != std::string::npos)
         throw ErroPlanilha(StatusPlanilha::ArgumentoInvalido, Interface, "caminho de arquivo inválido");
-    m_aviso = GravarArquivoSeguro(*m_sistema, caminho, GerarSaida());
+    // Only a workbook the engine can read is kept open to be read back.
+    const bool legivel = m_formato != COpcoesMotor::FormatoPdf && m_formato != COpcoesMotor::FormatoXls;
+    int gravado = -1;
+    m_aviso = GravarArquivoSeguro(*m_sistema, caminho, GerarSaida(), legivel ? &gravado : nullptr);
+    SoltarGravado();
+    m_gravado = gravado;
     m_saida = caminho;
     m_contexto->alterada = false;
+}
+
+std::shared_ptr<IPastaTrabalho> CPastaTrabalho::ReabrirGravada()
+{
+    Verificar();
+    if (m_gravado < 0) return nullptr;
+    struct Soltar {
+        CPastaTrabalho& pasta;
+        ~Soltar() { pasta.SoltarGravado(); }
+    } soltar{*this};
+    ArquivoZip arquivo = ArquivoZip::DeDescritor(m_gravado, m_saida);
+    return std::make_shared<CPastaTrabalho>(m_saida, m_sistema, m_formato, LerXlsx(arquivo));
 }

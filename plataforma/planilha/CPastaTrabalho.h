@@ -24,6 +24,9 @@ public:
     // formato: how Fechar writes the output (COpcoesMotor's codes).
     CPastaTrabalho(std::string saida, std::shared_ptr<SistemaArquivos> sistema, int formato);
     CPastaTrabalho(std::string saida, std::shared_ptr<SistemaArquivos> sistema, int formato, ConteudoPasta conteudo);
+    ~CPastaTrabalho() override;
+    CPastaTrabalho(const CPastaTrabalho&) = delete;
+    CPastaTrabalho& operator=(const CPastaTrabalho&) = delete;
 
     void DefinirConfiguracao(int valor) override;
     void DefinirModo(int modo) override;
@@ -37,6 +40,7 @@ public:
     // left as it was.
     void Fechar() override;
     void GravarComo(const std::string& caminho) override;
+    std::shared_ptr<IPastaTrabalho> ReabrirGravada() override;
     bool Alterada() const override { return m_contexto->alterada; }
     std::string AvisoGravacao() const override { return m_aviso; }
 
@@ -46,6 +50,7 @@ private:
     void Verificar() const;
     // The whole workbook in its output format.
     std::string GerarSaida() const;
+    void SoltarGravado();
 
     std::string m_saida;
     std::shared_ptr<SistemaArquivos> m_sistema;
@@ -56,4 +61,5 @@ private:
     int m_configuracao = 0;
     bool m_fechada = false;
     std::string m_aviso;
+    int m_gravado = -1; // the file the last GravarComo wrote, open for ReabrirGravada
 };

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -49,31 +50,70 @@ std::string PastaDe(const std::string& caminho)
                        "não foi possível gravar \"" + caminho + "\": " + motivo);
 }
 
-// A save through a symbolic link writes the file the link names: renaming over the link itself would turn it into
-// a plain file and leave the linked file as it was. Only the last component matters, since the temporary file
-// goes beside the file that is replaced.
+// Where a path leads, with every link along it resolved: a save through a symbolic link writes the file the link
+// names, since renaming over the link itself would turn it into a plain file and leave the linked file as it was.
+// Each link is checked where it is found, folders as well as the file: anyone may plant a link in a shared folder,
+// and one standing for a folder redirects the save as surely as one standing for the file. The path returned is
+// absolute and holds no link, so "..", once the links before it are resolved, simply goes up.
 std::string ResolverLinks(const std::string& caminho)
 {
-    std::string atual = caminho;
-    for (int i = 0; i < kMaxLinks; ++i) {
+    if (caminho.empty()) Falhar(caminho, "leitura do caminho", ENOENT);
+    std::string feito;
+    if (caminho.front() != '/') {
+        std::vector<char> atual(4096);
+        while (!::getcwd(atual.data(), atual.size())) {
+            if (errno != ERANGE) Falhar(caminho, "leitura da pasta atual", errno);
+            atual.resize(atual.size() * 2);
+        }
+        feito = atual.data();
+    }
+    std::vector<std::string> pendentes; // the components still to walk, the next one last
+    auto empilhar = [&pendentes](std::string_view texto) {
+        std::vector<std::string> partes;
+        for (std::size_t inicio = 0; inicio <= texto.size();) {
+            const std::size_t fim = std::min(texto.find('/', inicio), texto.size());
+            if (fim > inicio) partes.emplace_back(texto.substr(inicio, fim - inicio));
+            inicio = fim + 1;
+        }
+        pendentes.insert(pendentes.end(), partes.rbegin(), partes.rend());
+    };
+    empilhar(caminho);
+    int links = 0;
+    while (!pendentes.empty()) {
+        const std::string componente = std::move(pendentes.back());
+        pendentes.pop_back();
+        if (componente == ".") continue;
+        if (componente == "..") {
+            feito.resize(feito.empty() ? 0 : feito.rfind('/'));
+            continue;
+        }
+        const std::string proximo = feito + "/" + componente;
         struct stat info;
-        if (::lstat(atual.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return atual;
+        if (::lstat(proximo.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+            // What is missing or not a folder fails, with its reason, where the save creates its file.
+            feito = proximo;
+            continue;
+        }
+        if (++links > kMaxLinks) Falhar(caminho, "leitura do link", ELOOP);
         struct stat pasta;
-        if (::stat(PastaDe(atual).c_str(), &pasta) != 0) Falhar(caminho, "leitura do link", errno);
+        if (::stat(feito.empty() ? "/" : feito.c_str(), &pasta) != 0) Falhar(caminho, "leitura do link", errno);
         if (!PodeSeguirLink(pasta, info, ::geteuid()))
-            Recusar(caminho, "o link \"" + atual +
+            Recusar(caminho, "o link \"" + proximo +
                                  "\" numa pasta compartilhada é de outro usuário, e gravar por ele poderia substituir "
                                  "um arquivo em outro lugar");
         std::vector<char> destino(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 255) + 1);
-        const ssize_t n = ::readlink(atual.c_str(), destino.data(), destino.size());
+        const ssize_t n = ::readlink(proximo.c_str(), destino.data(), destino.size());
         if (n < 0) Falhar(caminho, "leitura do link", errno);
-        if (static_cast<std::size_t>(n) >= destino.size()) continue; // the link changed under us; read it again
-        std::string alvo(destino.data(), static_cast<std::size_t>(n));
+        if (static_cast<std::size_t>(n) >= destino.size()) { // the link changed under us; read it again
+            pendentes.push_back(componente);
+            continue;
+        }
+        const std::string_view alvo(destino.data(), static_cast<std::size_t>(n));
         if (alvo.empty()) Falhar(caminho, "leitura do link", ENOENT);
-        if (alvo.front() != '/' && atual.find('/') != std::string::npos) alvo = PastaDe(atual) + "/" + alvo;
-        atual = std::move(alvo);
+        if (alvo.front() == '/') feito.clear();
+        empilhar(alvo);
     }
-    Falhar(caminho, "leitura do link", ELOOP);
+    return feito.empty() ? "/" : feito;
 }
 
 std::string NomeGrupo(gid_t grupo)
@@ -184,15 +224,20 @@ bool PodeSeguirLink(const struct stat& pasta, const struct stat& link, uid_t usu
     return !compartilhada || link.st_uid == usuario || link.st_uid == pasta.st_uid;
 }
 
-std::string GravarArquivoSeguro(SistemaArquivos& sistema, const std::string& caminho, std::string_view dados)
+std::string GravarArquivoSeguro(SistemaArquivos& sistema, const std::string& caminho, std::string_view dados,
+                                int* releitura)
 {
     const std::string alvo = ResolverLinks(caminho);
     const std::string pasta = PastaDe(alvo);
 
-    // The rename would replace a write-protected file as readily as any other: the protection is the user's.
+    // What is replaced is the entry itself, never what a link put there since the path was resolved names: owner,
+    // group and mode are that entry's, and a link that has appeared in its place is refused.
     struct stat antigo;
-    const bool existe = ::stat(alvo.c_str(), &antigo) == 0 && S_ISREG(antigo.st_mode);
-    if (existe && ::faccessat(AT_FDCWD, alvo.c_str(), W_OK, AT_EACCESS) != 0)
+    const bool achado = ::lstat(alvo.c_str(), &antigo) == 0;
+    if (achado && S_ISLNK(antigo.st_mode)) Recusar(caminho, "\"" + alvo + "\" passou a ser um link durante a gravação");
+    const bool existe = achado && S_ISREG(antigo.st_mode);
+    // The rename would replace a write-protected file as readily as any other: the protection is the user's.
+    if (existe && ::faccessat(AT_FDCWD, alvo.c_str(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0)
         Falhar(caminho, "arquivo protegido contra gravação", errno);
 
     TurnoPasta turno(sistema, pasta);
@@ -211,9 +256,16 @@ std::string GravarArquivoSeguro(SistemaArquivos& sistema, const std::string& cam
     }
     if (arquivo < 0) Falhar(caminho, "criação do arquivo temporário", EEXIST);
 
-    // The lock lives on in a duplicate until the rename, past the close that reports late write errors.
+    // The lock lives on in a duplicate until the rename, past the close that reports late write errors; the
+    // duplicate is also what the caller reads the file back through.
     int trava = -1;
-    if (sistema.Travar(arquivo, LOCK_EX | LOCK_NB) == 0) trava = ::fcntl(arquivo, F_DUPFD_CLOEXEC, 0);
+    if (sistema.Travar(arquivo, LOCK_EX | LOCK_NB) == 0 || releitura) trava = ::fcntl(arquivo, F_DUPFD_CLOEXEC, 0);
+    if (releitura && trava < 0) {
+        const int erro = errno;
+        sistema.Fechar(arquivo);
+        ::unlink(temporario.c_str());
+        Falhar(caminho, "duplicação do arquivo temporário", erro);
+    }
     turno.Liberar();
     auto desistir = [&](const char* etapa, int erro) {
         if (arquivo >= 0) sistema.Fechar(arquivo);
@@ -227,7 +279,7 @@ std::string GravarArquivoSeguro(SistemaArquivos& sistema, const std::string& cam
     // rights: they were granted to that group, not to whichever one the file falls to.
     std::string aviso;
     if (existe) {
-        aviso = ManterDono(arquivo, caminho, antigo);
+        aviso = ManterDono(arquivo, alvo, antigo);
         ::fchmod(arquivo, antigo.st_mode & (aviso.empty() ? 07777 : 07707 & ~S_ISGID));
     }
 
@@ -248,7 +300,12 @@ std::string GravarArquivoSeguro(SistemaArquivos& sistema, const std::string& cam
     arquivo = -1;
     if (fechado != 0) desistir("fechamento", errno);
     if (sistema.Renomear(temporario.c_str(), alvo.c_str()) != 0) desistir("renomeação", errno);
-    if (trava >= 0) ::close(trava);
+    if (releitura) {
+        ::flock(trava, LOCK_UN);
+        *releitura = trava;
+    } else if (trava >= 0) {
+        ::close(trava);
+    }
 
     // Make the rename itself durable; a failure here no longer endangers either file.
     const int descritorPasta = ::open(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -13,12 +13,16 @@ class SistemaArquivos;
 // kept; a write-protected target is refused; a symbolic link stays a link and the file it names is replaced.
 // An existing target's owner and group are kept where the user may set them (the owner only by root); the text
 // returned says what could not be kept, empty when everything was. A link in a shared folder (sticky and writable
-// by all) is followed only when it is the user's or the folder owner's, as the kernel follows links there: anyone
-// may plant one, and a save through it would replace a file of the user's elsewhere.
+// by all), whether it stands for the file or for a folder on the way, is followed only when it is the user's or
+// the folder owner's, as the kernel follows links there where it is told to: anyone may plant one, and a save
+// through it would replace a file of the user's elsewhere.
+// `releitura`, when given, receives a descriptor open for reading on the file written, kept open across the
+// rename: what this save wrote, whatever another program renames over the path afterwards. The caller closes it.
 // Temporary files left in the folder by a save that was killed are removed on the way; those of saves still running
 // (in this or another process) are not. The temporary file never has more than the target's permission bits, and
 // its group's only once its group is the target's.
-std::string GravarArquivoSeguro(SistemaArquivos& sistema, const std::string& caminho, std::string_view dados);
+std::string GravarArquivoSeguro(SistemaArquivos& sistema, const std::string& caminho, std::string_view dados,
+                                int* releitura = nullptr);
 
 // Whether a save by `usuario` may follow the link `link` found in the folder `pasta`.
 bool PodeSeguirLink(const struct stat& pasta, const struct stat& link, uid_t usuario);

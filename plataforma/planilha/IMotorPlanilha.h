@@ -130,6 +130,11 @@ public:
     // workbook stays open and a later Fechar writes the new path. A failure leaves the workbook bound where it was
     // and every file as it was. The old output path is not written.
     virtual void GravarComo(const std::string& caminho) = 0;
+    // The workbook as the last GravarComo wrote it, read from the very file written (held open since), never from
+    // the path: another program may have put its own file there meanwhile. Bound to the same output path. Once
+    // only, the file is let go after it; null when there is nothing to read back (no GravarComo since, or a
+    // format the engine does not read).
+    virtual std::shared_ptr<IPastaTrabalho> ReabrirGravada() { return nullptr; }
     // Whether anything the file would hold changed since the workbook was read or last written: a cell written
     // with another value, a width, a merge, a chart, rows. Writing a cell's own value again changes nothing. A
     // workbook that cannot tell answers true, so a caller never drops a change.

@@ -8,7 +8,7 @@
 
 int SistemaArquivos::Criar(const char* caminho, mode_t modo)
 {
-    return ::open(caminho, O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, modo);
+    return ::open(caminho, O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, modo);
 }
 
 ssize_t SistemaArquivos::Escrever(int arquivo, const void* dados, std::size_t tamanho)

@@ -9,7 +9,8 @@ class SistemaArquivos {
 public:
     virtual ~SistemaArquivos() = default;
 
-    // open(O_CREAT|O_EXCL|O_WRONLY) with the file's permission bits from the start; -1 + errno
+    // open(O_CREAT|O_EXCL|O_RDWR) with the file's permission bits from the start (readable, whatever the bits, so
+    // that a save can read back what it wrote); -1 + errno
     virtual int Criar(const char* caminho, mode_t modo);
     virtual ssize_t Escrever(int arquivo, const void* dados, std::size_t tamanho); // write(2)
     virtual int Sincronizar(int arquivo);                                          // fsync(2)

@@ -75,19 +75,17 @@ TEST_F(ComandosDocumentoTeste, EveryEditorCommandReachesTheLibrary)
     EXPECT_EQ(exportacao.chamadas[0].modo, 2);
 }
 
-// A save whose file another program replaces before it is read back has still saved: the user is told, the study
-// stays open on what was written, and the next save writes it whole again.
+// A save whose own file cannot be read back has still saved: the user is told, the study stays open on what was
+// written, and the next save writes it whole again.
 TEST_F(ComandosDocumentoTeste, SalvarQueNaoReleOArquivoMantemOEstudoAberto)
 {
     MotorComTroca motor;
     contexto.motor = &motor;
     Abrir();
     const double taxa = doc->Modelo()->TaxaDescontoAnual(1);
-    motor.antesDeAbrir = [](const std::string& arquivo) {
-        std::ofstream(arquivo, std::ios::binary | std::ios::trunc) << "isto não é uma pasta de trabalho";
-    };
+    motor.falhaReleitura = "isto não é uma pasta de trabalho";
     EXPECT_TRUE(doc->Salvar());
-    motor.antesDeAbrir = nullptr;
+    motor.falhaReleitura.clear();
     ASSERT_EQ(mensagens.messages().size(), 1);
     EXPECT_TRUE(mensagens.messages()[0].contains("não pôde ser lido de volta"))
         << mensagens.messages()[0].toStdString();

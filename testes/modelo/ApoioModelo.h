@@ -4,6 +4,7 @@
 // independent reading of a written file through openpyxl.
 
 #include "modelo/CModeloEmpImob.h"
+#include "plataforma/planilha/ErroPlanilha.h"
 #include "plataforma/planilha/IMotorPlanilha.h"
 
 #include <gtest/gtest.h>
@@ -41,11 +42,21 @@ inline IMotorPlanilha& Motor()
     return *motor;
 }
 
-// A real workbook whose saves report that they could not keep something of the file they replaced.
-class PastaComAviso : public IPastaTrabalho {
+// What a test arranges around the saves of the workbooks of MotorComTroca.
+struct ArranjoGravacao {
+    // Reported by every save as what it could not keep of the file it replaced; none when empty.
+    std::string aviso;
+    // Run right after a save has written the path: another program putting its own file there.
+    std::function<void(const std::string&)> depoisDeGravar;
+    // When not empty, reading back what a save wrote fails with this reason.
+    std::string falhaReleitura;
+};
+
+// A real workbook with the arrangement around its saves.
+class PastaArranjada : public IPastaTrabalho {
 public:
-    PastaComAviso(std::shared_ptr<IPastaTrabalho> real, std::string aviso)
-        : m_real(std::move(real)), m_aviso(std::move(aviso))
+    PastaArranjada(std::shared_ptr<IPastaTrabalho> real, const ArranjoGravacao& arranjo)
+        : m_real(std::move(real)), m_arranjo(arranjo)
     {
     }
     void DefinirConfiguracao(int valor) override { m_real->DefinirConfiguracao(valor); }
@@ -60,37 +71,40 @@ public:
     std::shared_ptr<IPlanilha> PlanilhaPorNome(std::string_view nome) override { return m_real->PlanilhaPorNome(nome); }
     std::shared_ptr<IPlanilha> PlanilhaPorIndice(int indice) override { return m_real->PlanilhaPorIndice(indice); }
     void Fechar() override { m_real->Fechar(); }
-    void GravarComo(const std::string& caminho) override { m_real->GravarComo(caminho); }
+    void GravarComo(const std::string& caminho) override
+    {
+        m_real->GravarComo(caminho);
+        if (m_arranjo.depoisDeGravar) m_arranjo.depoisDeGravar(caminho);
+    }
+    std::shared_ptr<IPastaTrabalho> ReabrirGravada() override
+    {
+        if (!m_arranjo.falhaReleitura.empty())
+            throw ErroPlanilha(StatusPlanilha::FormatoInvalido, "IPastaTrabalho", m_arranjo.falhaReleitura);
+        std::shared_ptr<IPastaTrabalho> relida = m_real->ReabrirGravada();
+        return relida ? std::make_shared<PastaArranjada>(std::move(relida), m_arranjo) : nullptr;
+    }
     bool Alterada() const override { return m_real->Alterada(); }
-    std::string AvisoGravacao() const override { return m_aviso; }
+    std::string AvisoGravacao() const override
+    {
+        return m_arranjo.aviso.empty() ? m_real->AvisoGravacao() : m_arranjo.aviso;
+    }
 
 private:
     std::shared_ptr<IPastaTrabalho> m_real;
-    std::string m_aviso;
+    const ArranjoGravacao& m_arranjo;
 };
 
-// The real engine, with something run before each file is opened (another program replacing the file between a
-// commit's write and its reading back) and, where `aviso` is given, workbooks whose saves report it.
-class MotorComTroca : public IMotorPlanilha {
+// The real engine, whose workbooks have the arrangement around their saves.
+class MotorComTroca : public IMotorPlanilha, public ArranjoGravacao {
 public:
     IOpcoesMotor& Opcoes() override { return Motor().Opcoes(); }
     std::shared_ptr<IPastaTrabalho> NovaPasta(const std::string& caminho) override
     {
-        return ComAviso(Motor().NovaPasta(caminho));
+        return std::make_shared<PastaArranjada>(Motor().NovaPasta(caminho), *this);
     }
     std::shared_ptr<IPastaTrabalho> AbrirPasta(const std::string& entrada, const std::string& saida) override
     {
-        if (antesDeAbrir) antesDeAbrir(entrada);
-        return ComAviso(Motor().AbrirPasta(entrada, saida));
-    }
-    std::function<void(const std::string&)> antesDeAbrir;
-    std::string aviso;
-
-private:
-    std::shared_ptr<IPastaTrabalho> ComAviso(std::shared_ptr<IPastaTrabalho> pasta) const
-    {
-        if (aviso.empty()) return pasta;
-        return std::make_shared<PastaComAviso>(std::move(pasta), aviso);
+        return std::make_shared<PastaArranjada>(Motor().AbrirPasta(entrada, saida), *this);
     }
 };
 

@@ -5,7 +5,10 @@
 #include "FusoTemporario.h"
 
 #include <chrono>
+#include <cstdio>
 #include <functional>
+#include <sys/stat.h>
+#include <sys/wait.h>
 
 namespace {
 
@@ -506,8 +509,8 @@ TEST(ModeloArquivo, MotivoComecaComMaiusculaSoEmPalavra)
     EXPECT_EQ(ComMotivo("Mensagem.", ""), "Mensagem.");
 }
 
-// A commit whose file cannot be read back has still saved: it says what happened and the study goes on with what
-// it wrote, so the next save writes the whole study again.
+// A commit whose own file cannot be read back has still saved: it says what happened and the study goes on with
+// what it wrote, so the next save writes the whole study again.
 TEST(ModeloArquivo, CommitQueNaoReleOArquivoMantemOEstudo)
 {
     PastaTemporaria pasta;
@@ -526,14 +529,9 @@ TEST(ModeloArquivo, CommitQueNaoReleOArquivoMantemOEstudo)
     }
     ASSERT_EQ(m.GravarTaxaDesconto(), 1);
 
-    std::string gravado;
-    motor.antesDeAbrir = [&](const std::string& arquivo) {
-        gravado = ConteudoArquivo(arquivo);
-        std::ofstream(arquivo, std::ios::binary | std::ios::trunc) << "isto não é uma pasta de trabalho";
-    };
+    motor.falhaReleitura = "\"" + caminho + "\" não é uma pasta de trabalho .xlsx";
     EXPECT_EQ(m.GravarArquivo(), 1);
-    motor.antesDeAbrir = nullptr;
-    EXPECT_FALSE(gravado.empty());
+    motor.falhaReleitura.clear();
     ASSERT_EQ(ui.mensagens.size(), 1u);
     const std::string motivo = Motivo(ui.mensagens[0], kMsgFalhaModelo);
     EXPECT_NE(motivo.find("foi gravado, mas o arquivo não pôde ser lido de volta"), std::string::npos) << motivo;
@@ -546,6 +544,108 @@ TEST(ModeloArquivo, CommitQueNaoReleOArquivoMantemOEstudo)
     ASSERT_EQ(relido.AbrirModelo(), 1);
     EXPECT_DOUBLE_EQ(relido.TaxaDescontoAnual(1), 0.125);
     EXPECT_EQ(ui.mensagens.size(), 1u);
+}
+
+void DefinirTaxa(CModeloEmpImob& m, double taxaArbitrada)
+{
+    p_TaxaDesconto taxa = m.TaxaDesconto();
+    taxa.Metodo = 1;
+    taxa.TaxaArbitrada = taxaArbitrada;
+    m.DefinirTaxaDesconto(std::move(taxa));
+    ASSERT_EQ(m.GravarTaxaDesconto(), 1);
+}
+
+// Another program may put its own file on the path between a commit's write and its reading back: the study goes
+// on with what it wrote itself, and a save that succeeded says nothing of a failure.
+TEST(ModeloArquivo, CommitFicaComOQueGravouMesmoComOutroArquivoNoCaminho)
+{
+    PastaTemporaria pasta;
+    InteracaoGravada ui;
+    const std::string outro = pasta.Arquivo("outro.mvlx");
+    {
+        const auto outroModelo = NovoModelo(ui, outro, 0, 1);
+        DefinirTaxa(*outroModelo, 0.3);
+        ASSERT_EQ(outroModelo->FecharPlanilha(), 1);
+    }
+    const std::string lado = pasta.Arquivo("lado");
+    struct Caso {
+        const char* nome;
+        std::function<void()> criar; // makes `lado`, which is then renamed over the study's path
+    };
+    const Caso casos[] = {
+        {"FIFO", [&] { ASSERT_EQ(::mkfifo(lado.c_str(), 0600), 0); }},
+        {"estudo de outro programa", [&] { std::filesystem::copy_file(outro, lado); }},
+        {"arquivo que não é pasta de trabalho",
+         [&] { std::ofstream(lado, std::ios::binary) << "isto não é uma pasta de trabalho"; }},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        MotorComTroca motor;
+        const std::string caminho = pasta.Arquivo("commit.mvlx");
+        std::filesystem::remove(caminho);
+        const auto novo = NovoModelo(ui, caminho, 0, 1, motor);
+        CModeloEmpImob& m = *novo;
+        DefinirTaxa(m, 0.125);
+        ui.mensagens.clear();
+        motor.depoisDeGravar = [&](const std::string& gravado) {
+            caso.criar();
+            ASSERT_EQ(std::rename(lado.c_str(), gravado.c_str()), 0);
+        };
+        EXPECT_EQ(m.GravarArquivo(), 1);
+        motor.depoisDeGravar = nullptr;
+        EXPECT_TRUE(ui.mensagens.empty()) << ui.mensagens.front();
+        ASSERT_TRUE(m.PlanilhaAberta());
+        EXPECT_DOUBLE_EQ(m.TaxaDescontoAnual(1), 0.125);
+        ASSERT_EQ(m.FecharPlanilha(), 1);
+    }
+}
+
+// Several programs committing one file in turn: after each of its saves, each study holds its own marker (its
+// discount rate), never what another program wrote there meanwhile.
+TEST(ModeloArquivo, CommitsConcorrentesGuardamCadaUmOSeuMarcador)
+{
+    PastaTemporaria pasta;
+    const std::string caminho = pasta.Arquivo("disputado.mvlx");
+    {
+        InteracaoGravada ui;
+        ASSERT_EQ(NovoModelo(ui, caminho, 0, 1)->FecharPlanilha(), 1);
+    }
+    constexpr int kProcessos = 4;
+    constexpr int kGravacoes = 40;
+    std::vector<pid_t> filhos;
+    std::fflush(nullptr);
+    for (int p = 0; p < kProcessos; ++p) {
+        const pid_t filho = ::fork();
+        ASSERT_GE(filho, 0);
+        if (filho == 0) {
+            // 0: every save kept its own marker; 1: a save or the open failed; 2: another's marker; 3: a message.
+            int resultado = 0;
+            InteracaoGravada ui;
+            CModeloEmpImob m(Motor(), ui, caminho, kVersaoProduto);
+            const double marcador = 0.101 + 0.01 * p;
+            if (m.AbrirModelo() != 1) ::_exit(1);
+            DefinirTaxa(m, marcador);
+            for (int i = 0; i < kGravacoes && resultado == 0; ++i) {
+                if (m.GravarArquivo() != 1)
+                    resultado = 1;
+                else if (m.TaxaDescontoAnual(1) != marcador)
+                    resultado = 2;
+                else if (!ui.mensagens.empty())
+                    resultado = 3;
+            }
+            ::_exit(resultado);
+        }
+        filhos.push_back(filho);
+    }
+    for (const pid_t filho : filhos) {
+        int estado = 0;
+        ASSERT_EQ(::waitpid(filho, &estado, 0), filho);
+        ASSERT_TRUE(WIFEXITED(estado));
+        EXPECT_EQ(WEXITSTATUS(estado), 0) << "processo " << filho;
+    }
+    InteracaoGravada ui;
+    const auto relido = Reabrir(ui, caminho);
+    EXPECT_TRUE(ui.mensagens.empty());
 }
 
 // What a save could not keep of the replaced file (its group) is told once per study, not at every commit.

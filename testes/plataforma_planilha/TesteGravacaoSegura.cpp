@@ -624,6 +624,93 @@ TEST_F(GravacaoSeguraTeste, LinkDeOutroUsuarioNaPastaCompartilhadaNaoESeguido)
     EXPECT_EQ(motor.AbrirPasta(alvo, alvo)->PlanilhaPorIndice(1)->LerTexto(1, 1), "geração nova");
 }
 
+// The same rule for a link that stands for a folder on the way: another user's link "d" in a shared folder, naming
+// a folder of the victim's, must not carry a report or a Save As into it. The victim is the ordinary user, so that
+// the link's owner, the shared folder's owner and the victim are three users. Needs root to set them up.
+TEST_F(GravacaoSeguraTeste, LinkDeOutroUsuarioParaUmaPastaNaoESeguido)
+{
+    if (!usuario_comum::SouRoot()) GTEST_SKIP() << "só root pode montar arquivos de três usuários";
+    constexpr uid_t kOutro = 1; // daemon
+    const std::string vitima = pasta.Arquivo("vitima");
+    std::filesystem::create_directory(vitima);
+    const std::string relatorio = vitima + "/relatorio.xlsx";
+    GravarArquivo(relatorio, "relatório da vítima");
+    usuario_comum::EntregarPasta(pasta.Caminho());
+    const std::string compartilhada = pasta.Arquivo("compartilhada");
+    std::filesystem::create_directory(compartilhada);
+    ASSERT_EQ(::chmod(compartilhada.c_str(), 01777), 0);
+    const std::string plantado = compartilhada + "/d";
+    std::filesystem::create_symlink(vitima, plantado);
+    ASSERT_EQ(::lchown(plantado.c_str(), kOutro, kOutro), 0);
+    const std::string meu = compartilhada + "/meu"; // the victim's own link to the planted one
+    std::filesystem::create_symlink("d/sub/..", meu);
+    ASSERT_EQ(::lchown(meu.c_str(), usuario_comum::kId, usuario_comum::kId), 0);
+
+    struct Caso {
+        const char* nome;
+        std::string caminho;
+        bool gravarComo; // Save As; otherwise a new workbook closed there, as the report export does
+    };
+    const Caso casos[] = {
+        {"exportação pelo link", plantado + "/relatorio.xlsx", false},
+        {"Salvar Como pelo link", plantado + "/relatorio.xlsx", true},
+        {"link seguido de ..", plantado + "/../d/./relatorio.xlsx", true},
+        {"link do usuário para o link plantado", meu + "/relatorio.xlsx", false},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const std::string resposta = usuario_comum::Executar([&]() -> std::string {
+            try {
+                auto nova = motor.NovaPasta(caso.gravarComo ? pasta.Arquivo("vitima/estudo.xlsx") : caso.caminho);
+                nova->AdicionarPlanilha("Dados")->GravarTexto(1, 1, "de outro");
+                if (caso.gravarComo)
+                    nova->GravarComo(caso.caminho);
+                else
+                    nova->Fechar();
+                return "gravou";
+            } catch (const ErroPlanilha& erro) {
+                return std::string(NomeStatusPlanilha(erro.Status())) + ": " + erro.Detalhe();
+            }
+        });
+        EXPECT_NE(resposta.find("é de outro usuário"), std::string::npos) << resposta;
+        EXPECT_NE(resposta.find(plantado), std::string::npos) << resposta;
+        EXPECT_EQ(LerArquivo(relatorio), "relatório da vítima");
+        EXPECT_TRUE(std::filesystem::is_symlink(plantado));
+    }
+
+    // The victim's own link to the folder is followed as anywhere else.
+    ASSERT_EQ(::lchown(plantado.c_str(), usuario_comum::kId, usuario_comum::kId), 0);
+    const std::string resposta = usuario_comum::Executar([&]() -> std::string {
+        auto nova = motor.NovaPasta(plantado + "/relatorio.xlsx");
+        nova->AdicionarPlanilha("Dados")->GravarTexto(1, 1, "do próprio usuário");
+        nova->Fechar();
+        return "gravou";
+    });
+    EXPECT_EQ(resposta, "gravou");
+    EXPECT_EQ(motor.AbrirPasta(relatorio, relatorio)->PlanilhaPorIndice(1)->LerTexto(1, 1), "do próprio usuário");
+}
+
+// A save through a link that loses the group of the file it replaces names that file, not the link.
+TEST_F(GravacaoSeguraTeste, AvisoDoGrupoNomeiaOArquivoPeloLink)
+{
+    if (!usuario_comum::SouRoot()) GTEST_SKIP() << "só root pode montar arquivos de outro usuário e grupo";
+    GravarGeracaoAntiga();
+    const std::string atalho = pasta.Arquivo("atalho.xlsx");
+    std::filesystem::create_symlink(alvo, atalho);
+    usuario_comum::EntregarPasta(pasta.Caminho());
+    ASSERT_EQ(::chown(alvo.c_str(), 0, 1), 0);
+    ASSERT_EQ(::chmod(alvo.c_str(), 0666), 0);
+    const std::string aviso = usuario_comum::Executar([&] {
+        auto aberta = motor.AbrirPasta(atalho, atalho);
+        aberta->Fechar();
+        return aberta->AvisoGravacao();
+    });
+    EXPECT_NE(aviso.find("não pôde ser mantido"), std::string::npos) << aviso;
+    EXPECT_NE(aviso.find("\"" + alvo + "\""), std::string::npos) << aviso;
+    EXPECT_EQ(aviso.find(atalho), std::string::npos) << aviso;
+    EXPECT_TRUE(std::filesystem::is_symlink(atalho));
+}
+
 // A study in a folder shared by a group keeps its group when a member saves it; a user outside the group cannot
 // keep it, is told so, and the group's rights do not pass to the user's own group. Needs root to set up the users.
 TEST_F(GravacaoSeguraTeste, GrupoDoArquivoEMantidoOuAvisado)
