@@ -87,6 +87,8 @@ void PedidoExportacao::Concluir(IPastaTrabalho& pasta)
 {
     pasta.Concluir();
     pasta.Fechar();
+    // A report replaced in a folder shared by a group may have lost the group: said as a study's save says it.
+    if (const std::string aviso = pasta.AvisoGravacao(); !aviso.empty() && avisar) avisar(aviso);
     if (abrirArquivo) abrirArquivo(caminhoSaida);
 }
 

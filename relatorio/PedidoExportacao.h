@@ -39,6 +39,9 @@ public:
 
     // Called with the path of the finished file, once it is completely written.
     std::function<void(const std::string&)> abrirArquivo;
+    // Called, before abrirArquivo, with what the written file could not keep of the one it replaced (its group),
+    // in words for the user; not called when everything was kept.
+    std::function<void(const std::string&)> avisar;
 
     // Writes the report of `modo` for the model (study kind as the document holds it). 0 when the file was
     // written; 1 for a mode outside 0-3, which writes nothing.

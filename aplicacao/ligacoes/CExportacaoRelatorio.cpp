@@ -24,5 +24,9 @@ int CExportacaoRelatorio::Exportar(CMontivelDoc& documento, const QString& saida
             servicos.messages->show(QString::fromUtf8(kMsgRelatorioNaoAberto).arg(QDir::toNativeSeparators(arquivo)),
                                     quadro::IMessageService::Icon::Information);
     };
+    pedido.avisar = [servicos](const std::string& aviso) {
+        servicos.messages->show(QString::fromUtf8(aviso.data(), qsizetype(aviso.size())),
+                                quadro::IMessageService::Icon::Warning);
+    };
     return pedido.Exportar(*modelo, documento.TipoEstudo(), saida.toStdString(), modo);
 }

@@ -8,10 +8,47 @@
 #include "plataforma/quadro/View.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 namespace quadro {
+
+QString whyNotReadable(const QString& path)
+{
+    const QByteArray nome = QFile::encodeName(path);
+    struct stat info;
+    if (::stat(nome.constData(), &info) != 0) {
+        switch (errno) {
+        case ENOENT: return QStringLiteral("O arquivo não existe.");
+        case EACCES: return QStringLiteral("Acesso negado: o usuário não pode entrar na pasta do arquivo.");
+        case ENOTDIR: return QStringLiteral("O caminho passa por algo que não é uma pasta.");
+        case ELOOP: return QStringLiteral("O caminho tem links demais (ou um link que aponta para si mesmo).");
+        case ENAMETOOLONG: return QStringLiteral("O nome do arquivo é longo demais.");
+        default: return QStringLiteral("O arquivo não pôde ser consultado (erro %1).").arg(errno);
+        }
+    }
+    if (S_ISDIR(info.st_mode)) return QStringLiteral("Não é um arquivo comum: é uma pasta.");
+    if (S_ISFIFO(info.st_mode)) return QStringLiteral("Não é um arquivo comum: é um FIFO (pipe nomeado).");
+    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode))
+        return QStringLiteral("Não é um arquivo comum: é um dispositivo.");
+    if (!S_ISREG(info.st_mode)) return QStringLiteral("Não é um arquivo comum.");
+    // Opened, not just looked at: permission bits are not the whole story (ACLs, a read-only mount for root...).
+    const int arquivo = ::open(nome.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (arquivo < 0) {
+        if (errno == EACCES || errno == EPERM)
+            return QStringLiteral("Acesso negado: o usuário não tem permissão de leitura do arquivo.");
+        return QStringLiteral("O arquivo não pôde ser aberto (erro %1).").arg(errno);
+    }
+    ::close(arquivo);
+    return {};
+}
 
 Document::Document(Application& app, QObject* parent) : QObject(parent), m_app(app)
 {
@@ -74,10 +111,9 @@ bool Document::onNewDocument()
 
 bool Document::onOpenDocument(const QString& path)
 {
-    const QFileInfo info(path);
-    if (!info.exists() || !info.isFile() || !info.isReadable()) {
+    if (const QString motivo = whyNotReadable(path); !motivo.isEmpty()) {
         m_app.services().messages->show(
-            QStringLiteral("Não foi possível abrir o arquivo:\n%1").arg(QDir::toNativeSeparators(path)));
+            QStringLiteral("Não foi possível abrir o arquivo:\n%1\n%2").arg(QDir::toNativeSeparators(path), motivo));
         return false;
     }
     setModified(false);

@@ -13,6 +13,10 @@ class ChildFrame;
 class DocumentTemplate;
 class View;
 
+// Why the file at `path` cannot be opened for reading, as a sentence for the user ("O arquivo não existe."); empty
+// when it can. Looks without waiting: a FIFO is named as such, never opened.
+QString whyNotReadable(const QString& path);
+
 // One open document. It is created by its template (open or new) and lives until onCloseDocument, which closes its
 // frames and deletes it. Its views register themselves. On the command route it comes after the active view and
 // before its template; it handles save (FileSave), save as (FileSaveAs) and close (FileClose) unless a subclass
@@ -42,7 +46,7 @@ public:
 
     // Framework steps a program's document overrides; each returns false on failure.
     virtual bool onNewDocument();
-    // Default: the file must exist and be readable, else a message and false.
+    // Default: the file must exist and be readable, else a message that says why and false.
     virtual bool onOpenDocument(const QString& path);
     // Default: clears the modified flag and succeeds (the document writes nothing of its own).
     virtual bool onSaveDocument(const QString& path);

@@ -5,6 +5,7 @@
 #include "AuxiliarTeste.h"
 
 #include "plataforma/planilha/CMotorPlanilha.h"
+#include "plataforma/planilha/TextoXlsx.h"
 
 #include <gtest/gtest.h>
 
@@ -363,6 +364,44 @@ TEST_F(LeitorXlsxTeste, BombaDeDescompressaoEhBarrada)
     EXPECT_EQ(StatusDe([&] { Abrir(Pacote(membros)); }), StatusPlanilha::FormatoInvalido);
     motor.DefinirLimitesLeitura(1 << 20, 4 << 20);
     EXPECT_EQ(Abrir(Pacote(membros))->QtdPlanilhas(), 5);
+}
+
+// A refusal that quotes a name from inside the file (a sheet, a part) quotes it as valid UTF-8: what shows the
+// message takes UTF-8, and a byte that is not becomes U+FFFD.
+TEST_F(LeitorXlsxTeste, RecusaCitaNomesDoArquivoEmUtf8Valido)
+{
+    struct Caso {
+        const char* nome;
+        const char* membro;
+        std::string de;
+        std::string para;
+        std::string citado; // what the message quotes, once made valid
+    };
+    const Caso casos[] = {
+        {"planilha sem parte", "xl/workbook.xml", "name=\"Folha\" sheetId=\"1\" r:id=\"rId1\"",
+         "name=\"Fo\xFFlha\" sheetId=\"1\" r:id=\"rId7\"", "Fo\xEF\xBF\xBDlha"},
+        {"parte que falta", "xl/_rels/workbook.xml.rels", "worksheets/sheet1.xml",
+         "worksheets/sh\xE9"
+         "et1.xml",
+         "sh\xEF\xBF\xBD"
+         "et1.xml"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        auto membros = PacoteBase();
+        std::string& membro = membros[caso.membro];
+        const std::size_t onde = membro.find(caso.de);
+        ASSERT_NE(onde, std::string::npos);
+        membro.replace(onde, caso.de.size(), caso.para);
+        try {
+            Abrir(Pacote(membros));
+            ADD_FAILURE() << "abriu";
+        } catch (const ErroPlanilha& erro) {
+            EXPECT_NE(erro.Detalhe().find(caso.citado), std::string::npos) << erro.Detalhe();
+            EXPECT_EQ(TextoXlsx::Utf8Valido(erro.Detalhe()), erro.Detalhe());
+            EXPECT_EQ(std::string(erro.what()), erro.Detalhe());
+        }
+    }
 }
 
 TEST_F(LeitorXlsxTeste, ArquivosQueNaoSaoPastas)

@@ -13,6 +13,7 @@
 #include "testes/comum/RecordingMessageService.h"
 #include "testes/comum/RecordingPrintService.h"
 #include "testes/comum/RecordingShellService.h"
+#include "testes/plataforma_planilha/UsuarioComum.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,6 +25,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <system_error>
 #include <vector>
 
@@ -337,6 +339,47 @@ TEST(Documentos, NovoAbrirEFechar)
     EXPECT_EQ(p.app.documents().size(), 1u);
     EXPECT_EQ(p.messages.questions().size(), 2);
     EXPECT_TRUE(p.messages.questions()[0].contains(QStringLiteral("estudo.mvlx")));
+}
+
+// A file that cannot be opened is named with the reason: a FIFO, a folder or a device is not a file to read, an
+// unreadable file is a matter of permission. Nothing is opened that could wait (the FIFO has no writer).
+TEST(Documentos, AbrirDizPorQueOArquivoNaoAbre)
+{
+    Programa p;
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("fifo.mvlx"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString pasta = dir.filePath(QStringLiteral("pasta.mvlx"));
+    ASSERT_TRUE(QDir().mkdir(pasta));
+    const QString fechado = dir.filePath(QStringLiteral("fechado.mvlx"));
+    ASSERT_TRUE(criarArquivo(fechado));
+    ASSERT_TRUE(QFile::setPermissions(fechado, QFileDevice::Permissions()));
+    usuario_comum::EntregarPasta(QFile::encodeName(dir.path()).toStdString());
+    const struct {
+        const char* nome;
+        QString caminho;
+        QString motivo;
+    } casos[] = {
+        {"inexistente", dir.filePath(QStringLiteral("nada.mvlx")), QStringLiteral("O arquivo não existe.")},
+        {"FIFO", fifo, QStringLiteral("Não é um arquivo comum: é um FIFO (pipe nomeado).")},
+        {"pasta", pasta, QStringLiteral("Não é um arquivo comum: é uma pasta.")},
+        {"dispositivo", QStringLiteral("/dev/null"), QStringLiteral("Não é um arquivo comum: é um dispositivo.")},
+        {"sem permissão", fechado, QStringLiteral("Acesso negado: o usuário não tem permissão de leitura do arquivo.")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        // Root reads any file: the permission is checked as the ordinary user.
+        EXPECT_EQ(
+            QString::fromStdString(usuario_comum::Executar([&] { return whyNotReadable(c.caminho).toStdString(); })),
+            c.motivo);
+        if (c.caminho == fechado && usuario_comum::SouRoot()) continue;
+        p.messages.clear();
+        EXPECT_EQ(p.app.openDocumentFile(c.caminho), nullptr);
+        ASSERT_EQ(p.messages.messages().size(), 1);
+        EXPECT_EQ(p.messages.messages()[0],
+                  QStringLiteral("Não foi possível abrir o arquivo:\n%1\n%2").arg(c.caminho, c.motivo));
+    }
+    EXPECT_TRUE(p.app.documents().empty());
 }
 
 TEST(Documentos, NovoRecusadoNaoDeixaJanela)

@@ -195,6 +195,27 @@ TEST_F(ExportarRelatorioTeste, AFailureMidwayLeavesTheOldReportTheModelAndTheDoc
     EXPECT_EQ(QDir(Q(pasta.Arquivo(""))).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), 2);
 }
 
+// A report written over one that a group shared, by a user outside the group, loses the group: the export says
+// so, as a study's save does, and still hands the report over.
+TEST_F(ExportarRelatorioTeste, AReportThatLosesItsGroupSaysSo)
+{
+    MotorComTroca motor;
+    motor.aviso = "O grupo \"daemon\" de \"relatório.pdf\" não pôde ser mantido.";
+    ContextoDocumento comAviso = contexto;
+    comAviso.motor = &motor;
+    CMontivelDoc outro(*app, comAviso);
+    ASSERT_EQ(doc->Modelo()->FecharPlanilha(), 1);
+    doc.reset();
+    ASSERT_TRUE(outro.onOpenDocument(Q(caminho)));
+    const QString alvo = Q(pasta.Arquivo("relatório.pdf"));
+    arquivos.scriptAnswers({alvo});
+    ASSERT_TRUE(outro.runCommand(ID_EXPORTAR_PDF));
+    ASSERT_EQ(mensagens.messages().size(), 1) << mensagens.lastText().toStdString();
+    EXPECT_EQ(mensagens.messages()[0], QString::fromStdString(motor.aviso));
+    EXPECT_EQ(shell.opened(), QList<QUrl>{UrlDe(alvo)});
+    EXPECT_EQ(outro.Modelo()->FecharPlanilha(), 1);
+}
+
 TEST_F(ExportarRelatorioTeste, TheModelsFileThroughALinkOrDotDotIsRefusedAndKept)
 {
     // A model kept under a name the Excel report could take, so that no extension added makes another file of it.
