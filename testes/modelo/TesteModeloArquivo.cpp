@@ -3,12 +3,12 @@
 
 #include "ApoioModelo.h"
 #include "FusoTemporario.h"
+#include "testes/comum/ProcessosFilhos.h"
 
 #include <chrono>
 #include <cstdio>
 #include <functional>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
 namespace {
 
@@ -612,37 +612,22 @@ TEST(ModeloArquivo, CommitsConcorrentesGuardamCadaUmOSeuMarcador)
     }
     constexpr int kProcessos = 4;
     constexpr int kGravacoes = 40;
-    std::vector<pid_t> filhos;
-    std::fflush(nullptr);
-    for (int p = 0; p < kProcessos; ++p) {
-        const pid_t filho = ::fork();
-        ASSERT_GE(filho, 0);
-        if (filho == 0) {
-            // 0: every save kept its own marker; 1: a save or the open failed; 2: another's marker; 3: a message.
-            int resultado = 0;
-            InteracaoGravada ui;
-            CModeloEmpImob m(Motor(), ui, caminho, kVersaoProduto);
-            const double marcador = 0.101 + 0.01 * p;
-            if (m.AbrirModelo() != 1) ::_exit(1);
-            DefinirTaxa(m, marcador);
-            for (int i = 0; i < kGravacoes && resultado == 0; ++i) {
-                if (m.GravarArquivo() != 1)
-                    resultado = 1;
-                else if (m.TaxaDescontoAnual(1) != marcador)
-                    resultado = 2;
-                else if (!ui.mensagens.empty())
-                    resultado = 3;
-            }
-            ::_exit(resultado);
+    // Each child: 0 when every save kept its own marker; 1 a save or the open failed; 2 another's marker; 3 a
+    // message shown.
+    const std::vector<int> resultados = processos_filhos::Executar(kProcessos, [&](int p) {
+        InteracaoGravada ui;
+        CModeloEmpImob m(Motor(), ui, caminho, kVersaoProduto);
+        const double marcador = 0.101 + 0.01 * p;
+        if (m.AbrirModelo() != 1) return 1;
+        DefinirTaxa(m, marcador);
+        for (int i = 0; i < kGravacoes; ++i) {
+            if (m.GravarArquivo() != 1) return 1;
+            if (m.TaxaDescontoAnual(1) != marcador) return 2;
+            if (!ui.mensagens.empty()) return 3;
         }
-        filhos.push_back(filho);
-    }
-    for (const pid_t filho : filhos) {
-        int estado = 0;
-        ASSERT_EQ(::waitpid(filho, &estado, 0), filho);
-        ASSERT_TRUE(WIFEXITED(estado));
-        EXPECT_EQ(WEXITSTATUS(estado), 0) << "processo " << filho;
-    }
+        return 0;
+    });
+    EXPECT_EQ(resultados, std::vector<int>(kProcessos, 0));
     InteracaoGravada ui;
     const auto relido = Reabrir(ui, caminho);
     EXPECT_TRUE(ui.mensagens.empty());

@@ -3,6 +3,7 @@
 
 #include "AuxiliarTeste.h"
 #include "UsuarioComum.h"
+#include "testes/comum/ProcessosFilhos.h"
 
 #include "plataforma/planilha/CMotorPlanilha.h"
 #include "plataforma/planilha/GravacaoSegura.h"
@@ -526,35 +527,22 @@ TEST_F(GravacaoSeguraTeste, QuatroProcessosGravandoNaMesmaPasta)
 {
     constexpr int kProcessos = 4;
     constexpr int kGravacoes = 40;
-    std::vector<pid_t> filhos;
-    std::fflush(nullptr);
-    for (int p = 0; p < kProcessos; ++p) {
-        const pid_t filho = ::fork();
-        ASSERT_GE(filho, 0);
-        if (filho == 0) {
-            int falhas = 0;
-            CMotorPlanilha proprio;
-            const std::string arquivo = pasta.Arquivo("modelo" + std::to_string(p) + ".xlsx");
-            for (int g = 0; g < kGravacoes; ++g) {
-                try {
-                    auto nova = proprio.NovaPasta(arquivo);
-                    nova->AdicionarPlanilha("Dados")->GravarInteiro(1, 1, g);
-                    nova->Fechar();
-                } catch (...) {
-                    ++falhas;
-                }
+    const std::vector<int> resultados = processos_filhos::Executar(kProcessos, [&](int p) {
+        int falhas = 0;
+        CMotorPlanilha proprio;
+        const std::string arquivo = pasta.Arquivo("modelo" + std::to_string(p) + ".xlsx");
+        for (int g = 0; g < kGravacoes; ++g) {
+            try {
+                auto nova = proprio.NovaPasta(arquivo);
+                nova->AdicionarPlanilha("Dados")->GravarInteiro(1, 1, g);
+                nova->Fechar();
+            } catch (...) {
+                ++falhas;
             }
-            ::_exit(falhas > 0 ? 1 : 0);
         }
-        filhos.push_back(filho);
-    }
-    int semFalha = 0;
-    for (const pid_t filho : filhos) {
-        int estado = 0;
-        ::waitpid(filho, &estado, 0);
-        if (WIFEXITED(estado) && WEXITSTATUS(estado) == 0) ++semFalha;
-    }
-    EXPECT_EQ(semFalha, kProcessos);
+        return falhas > 0 ? 1 : 0;
+    });
+    EXPECT_EQ(resultados, std::vector<int>(kProcessos, 0));
     EXPECT_EQ(pasta.Conteudo().size(), static_cast<std::size_t>(kProcessos));
 }
 
