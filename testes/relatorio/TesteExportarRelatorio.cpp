@@ -106,7 +106,20 @@ protected:
 
     QUrl UrlDe(const QString& caminho) const { return QUrl::fromLocalFile(QFileInfo(caminho).absoluteFilePath()); }
 
+    // The example closed and opened again in a document whose reports go through `motor`.
+    std::unique_ptr<CMontivelDoc> ReabrirCom(IMotorPlanilha& motor)
+    {
+        contextoOutro = contexto;
+        contextoOutro.motor = &motor;
+        auto outro = std::make_unique<CMontivelDoc>(*app, contextoOutro);
+        EXPECT_EQ(doc->Modelo()->FecharPlanilha(), 1);
+        doc.reset();
+        EXPECT_TRUE(outro->onOpenDocument(Q(caminho)));
+        return outro;
+    }
+
     CExportacaoRelatorio exportacaoReal;
+    ContextoDocumento contextoOutro;
 };
 
 TEST_F(ExportarRelatorioTeste, PdfSummaryOfTheCalculatedExampleIsOnePageWithItsValues)
@@ -168,13 +181,9 @@ TEST_F(ExportarRelatorioTeste, ExcelReportIsWrittenFromTheTemplateAndHandedToThe
 TEST_F(ExportarRelatorioTeste, AFailureMidwayLeavesTheOldReportTheModelAndTheDocument)
 {
     MotorFalhaNoMeio motor(Motor());
-    ContextoDocumento falho = contexto;
-    falho.motor = &motor;
     // Only the report goes through the failing engine; the document keeps its own.
-    CMontivelDoc outro(*app, falho);
-    ASSERT_EQ(doc->Modelo()->FecharPlanilha(), 1);
-    doc.reset();
-    ASSERT_TRUE(outro.onOpenDocument(Q(caminho)));
+    const auto documento = ReabrirCom(motor);
+    CMontivelDoc& outro = *documento;
     const QString alvo = Q(pasta.Arquivo("antigo.pdf"));
     {
         QFile f(alvo);
@@ -201,12 +210,8 @@ TEST_F(ExportarRelatorioTeste, AReportThatLosesItsGroupSaysSo)
 {
     MotorComTroca motor;
     motor.aviso = "O grupo \"daemon\" de \"relatório.pdf\" não pôde ser mantido.";
-    ContextoDocumento comAviso = contexto;
-    comAviso.motor = &motor;
-    CMontivelDoc outro(*app, comAviso);
-    ASSERT_EQ(doc->Modelo()->FecharPlanilha(), 1);
-    doc.reset();
-    ASSERT_TRUE(outro.onOpenDocument(Q(caminho)));
+    const auto documento = ReabrirCom(motor);
+    CMontivelDoc& outro = *documento;
     const QString alvo = Q(pasta.Arquivo("relatório.pdf"));
     arquivos.scriptAnswers({alvo});
     ASSERT_TRUE(outro.runCommand(ID_EXPORTAR_PDF));
