@@ -1,6 +1,6 @@
 #include "plataforma/planilha/ErroPlanilha.h"
 
-#include "plataforma/planilha/TextoXlsx.h"
+#include "plataforma/texto/TextoLargo.h"
 
 #include <cerrno>
 #include <cstring>
@@ -72,7 +72,7 @@ std::string MontarMensagem(StatusPlanilha status, const std::string& detalhe)
 // A reason may quote a name taken from inside a file (a sheet, a part) or a path, in whatever bytes they hold; the
 // message boxes and the model's messages take UTF-8, so the reason is made valid here, once for every failure.
 ErroPlanilha::ErroPlanilha(StatusPlanilha status, std::string interface, const std::string& detalhe)
-    : std::runtime_error(MontarMensagem(status, TextoXlsx::Utf8Valido(detalhe))), m_status(status),
-      m_interface(std::move(interface)), m_detalhe(TextoXlsx::Utf8Valido(detalhe))
+    : std::runtime_error(MontarMensagem(status, Utf8Valido(detalhe))), m_status(status),
+      m_interface(std::move(interface)), m_detalhe(Utf8Valido(detalhe))
 {
 }

@@ -106,25 +106,6 @@ std::size_t SequenciaUtf8(std::string_view texto, std::size_t i, char32_t& ponto
     return tamanho;
 }
 
-std::string Utf8Valido(std::string_view texto)
-{
-    std::string saida;
-    saida.reserve(texto.size());
-    for (std::size_t i = 0; i < texto.size();) {
-        char32_t ponto = 0;
-        if (static_cast<unsigned char>(texto[i]) < 0x80) {
-            saida.push_back(texto[i++]);
-        } else if (const std::size_t tamanho = SequenciaUtf8(texto, i, ponto); tamanho > 0) {
-            saida.append(texto.substr(i, tamanho));
-            i += tamanho;
-        } else {
-            AcrescentarUtf8(saida, 0xFFFD);
-            ++i;
-        }
-    }
-    return saida;
-}
-
 void AcrescentarConteudo(std::string& saida, std::string_view texto)
 {
     std::size_t inicio = 0; // start of the run of bytes copied as they are

@@ -14,10 +14,6 @@ namespace TextoXlsx {
 // (overlong forms, encoded surrogates and values past U+10FFFF included).
 std::size_t SequenciaUtf8(std::string_view texto, std::size_t i, char32_t& ponto);
 
-// The text with every byte that is not part of valid UTF-8 replaced by U+FFFD: for messages that quote a name
-// read from a file, since what shows them takes UTF-8.
-std::string Utf8Valido(std::string_view texto);
-
 // Appends text as element content. Forbidden characters (C0 controls but tab and line feed, carriage return,
 // U+FFFE/U+FFFF) become _xHHHH_; a byte that is not valid UTF-8 becomes _xDCHH_ (a lone low surrogate, as
 // Python's surrogateescape does), so any byte string survives; a literal "_x" followed by four hex digits gets

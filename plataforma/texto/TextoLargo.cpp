@@ -92,3 +92,5 @@ std::string LargoParaUtf8(std::wstring_view w)
     }
     return r;
 }
+
+std::string Utf8Valido(std::string_view utf8) { return LargoParaUtf8(Utf8ParaLargo(utf8)); }

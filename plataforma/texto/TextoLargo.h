@@ -35,3 +35,6 @@ private:
 // U+FFFD rather than being dropped silently or crashing.
 std::wstring Utf8ParaLargo(std::string_view utf8);
 std::string LargoParaUtf8(std::wstring_view largo);
+// The text with every byte that is not part of valid UTF-8 replaced by U+FFFD, as the conversions above read it:
+// for messages that quote names read from a file, since what shows them takes UTF-8.
+std::string Utf8Valido(std::string_view utf8);

@@ -5,7 +5,7 @@
 #include "AuxiliarTeste.h"
 
 #include "plataforma/planilha/CMotorPlanilha.h"
-#include "plataforma/planilha/TextoXlsx.h"
+#include "plataforma/texto/TextoLargo.h"
 
 #include <gtest/gtest.h>
 
@@ -398,7 +398,7 @@ TEST_F(LeitorXlsxTeste, RecusaCitaNomesDoArquivoEmUtf8Valido)
             ADD_FAILURE() << "abriu";
         } catch (const ErroPlanilha& erro) {
             EXPECT_NE(erro.Detalhe().find(caso.citado), std::string::npos) << erro.Detalhe();
-            EXPECT_EQ(TextoXlsx::Utf8Valido(erro.Detalhe()), erro.Detalhe());
+            EXPECT_EQ(Utf8Valido(erro.Detalhe()), erro.Detalhe());
             EXPECT_EQ(std::string(erro.what()), erro.Detalhe());
         }
     }

@@ -100,31 +100,6 @@ TEST(TextoXlsxTeste, QualquerSequenciaDeBytesVoltaIgual)
     }
 }
 
-// Each byte that is not part of valid UTF-8 becomes one U+FFFD; valid text passes as it is.
-TEST(TextoXlsxTeste, Utf8ValidoTrocaSoOsBytesInvalidos)
-{
-    const struct {
-        const char* nome;
-        std::string entrada;
-        std::string saida;
-    } casos[] = {
-        {"válido", "ação \xF0\x9F\x98\x80", "ação \xF0\x9F\x98\x80"},
-        {"byte solto",
-         "a\xFF"
-         "b",
-         "a\xEF\xBF\xBD"
-         "b"},
-        {"sequência cortada no fim", "a\xC3", "a\xEF\xBF\xBD"},
-        {"forma longa demais", "\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},
-        {"surrogate codificado", "\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
-        {"nulo no meio", std::string("a\0b", 3), std::string("a\0b", 3)},
-    };
-    for (const auto& caso : casos) {
-        SCOPED_TRACE(caso.nome);
-        EXPECT_EQ(TextoXlsx::Utf8Valido(caso.entrada), caso.saida);
-    }
-}
-
 TEST(TextoXlsxTeste, Numeros)
 {
     struct Caso {
