@@ -24,8 +24,9 @@ bool LimiteMCNoDominio(int distribuicao, int origem, int escolhaValor, LimiteMC 
     switch (distribuicao) {
     case DistribuicaoMC::Normal:
     case DistribuicaoMC::LogNormal:
-        // Limits that make no interval (0 and 0) truncate nothing: the draw is then placed by its mean alone.
-        usado = limite == LimiteMC::Media || inferior < superior;
+        // Limits that make no interval (0 and 0) truncate nothing: the draw is then placed by its mean alone; cut
+        // at its limits, it falls between them wherever its mean lies.
+        usado = (limite == LimiteMC::Media) != (inferior < superior);
         break;
     case DistribuicaoMC::Triangular: usado = true; break;
     case DistribuicaoMC::Uniforme: usado = limite != LimiteMC::Media; break;

@@ -28,10 +28,10 @@ struct LimiteMCForaDoDominio {
 };
 
 // Whether `valor` may stand as parameter `limite` of a variable with this distribution and origin (and these limits):
-// always for a variable that replaces no figure, or a parameter that places no draw: a uniform variable's mean, or
-// the limits of a normal or lognormal one that make no interval (0 and 0) and so truncate nothing. A normal
-// variable's mean must lie in the domain: untruncated, its draw centres there. A limit may fall between whole months:
-// a sample is rounded to a month when applied.
+// always for a variable that replaces no figure, or a parameter that places no draw: a uniform variable's mean, the
+// limits of a normal or lognormal one that make no interval (0 and 0) and so truncate nothing, or its mean when they
+// do (the draw then falls between them). A limit may fall between whole months: a sample is rounded to a month when
+// applied.
 bool LimiteMCNoDominio(int distribuicao, int origem, int escolhaValor, LimiteMC limite, double valor, double inferior,
                        double superior);
 

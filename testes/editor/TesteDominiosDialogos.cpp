@@ -238,7 +238,14 @@ TEST(DominiosDialogos, MonteCarloNaoFechaComLimiteForaDoDominio)
     normal.Media = 2500;
     normal.DesvioPadrao = 100;
 
-    CVariaveisMC variaveis({boa, normal, cub});
+    // Cut at its limits, a normal draw falls between them wherever its mean lies.
+    MCVariavel cortada = normal;
+    cortada.Nome = TextoLargo(L"Cortada");
+    cortada.Media = -5;
+    cortada.LimiteInferior = 2000;
+    cortada.LimiteSuperior = 3000;
+
+    CVariaveisMC variaveis({boa, normal, cortada, cub});
     const funcMC funcoes;
     quadro::RecordingMessageService mensagens;
     CMCOpcoes dlg(variaveis, funcoes, mensagens, 1u);
@@ -251,8 +258,8 @@ TEST(DominiosDialogos, MonteCarloNaoFechaComLimiteForaDoDominio)
         QStringLiteral("Variável \"CUB\", associada a \"CUB - Etapa\": 0 está fora do intervalo do campo \"Limite "
                        "Inferior\", que aceita valores acima de 0 e até 9.999.999.999,99. O campo manteve o "
                        "valor."));
-    EXPECT_EQ(dlg.VariavelAtual(), 2);
-    EXPECT_EQ(variaveis[2], cub);
+    EXPECT_EQ(dlg.VariavelAtual(), 3);
+    EXPECT_EQ(variaveis[3], cub);
 
     // Leaving the field on the value the variable holds says nothing more; a sound one lets the editor close.
     Digitar(Achar<kit::NumericEdit>(&dlg, "editInferior"), QStringLiteral("0"));
@@ -261,7 +268,7 @@ TEST(DominiosDialogos, MonteCarloNaoFechaComLimiteForaDoDominio)
     dlg.accept();
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_EQ(mensagens.messages().size(), 1);
-    EXPECT_EQ(variaveis[2].LimiteInferior, 1200);
+    EXPECT_EQ(variaveis[3].LimiteInferior, 1200);
 }
 
 // A CUB typed on its way to a sound one never reaches the record, and a refused one is never left in it: "Aplicar"
