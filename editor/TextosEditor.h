@@ -32,12 +32,6 @@ inline constexpr const char* kFormatoEtapa = "Etapa  %1";
 inline constexpr const char* kFormatoEmprestimo = "Empréstimo  %1";
 
 // What the fields refuse.
-// A figure outside what its field takes (%1 the figure, %2 the field, %3 the range), in the words of the list tables.
-inline constexpr const char* kMsgForaDaFaixa =
-    "%1 está fora do intervalo do campo \"%2\", que aceita %3. O campo manteve o valor.";
-inline constexpr const char* kFaixaCampoValores = "valores de %1 a %2";
-inline constexpr const char* kFaixaCampoInteiros = "números inteiros de %1 a %2";
-inline constexpr const char* kFaixaCampoAcimaDe = "valores acima de %1 e até %2";
 inline constexpr const char* kMsgInteiroForaDoIntervalo = "\"%1\": informe um número inteiro de %2 a %3.";
 inline constexpr const char* kMsgInteiroNegativo =
     "\"%1\": um prazo, um mês ou uma quantidade não pode ser negativo. O valor anterior foi mantido.";

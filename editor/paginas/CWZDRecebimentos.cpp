@@ -399,7 +399,7 @@ void CWZDRecebimentos::AoMudarPropriedade(int id)
     // refused, and the stored one shown again.
     const auto aceito = [&](int prop, const double& armazenado) {
         const FaixaCampo faixa = FaixaDe(p, &armazenado, 4);
-        const double mostrado = g->number(prop) * (faixa.percentual ? 100.0 : 1.0);
+        const double mostrado = g->number(prop) * faixa.dominio.escala;
         if (faixa.Contem(mostrado)) return true;
         Mensagens().show(faixa.Recusa(mostrado, RotuloNumero(prop)), quadro::IMessageService::Icon::Warning);
         g->setNumber(prop, armazenado);

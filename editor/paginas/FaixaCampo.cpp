@@ -1,8 +1,7 @@
 #include "editor/paginas/FaixaCampo.h"
 
-#include "editor/TextosEditor.h"
+#include "editor/RecusaDominio.h"
 #include "modelo/registros/CamposPropriedades.h"
-#include "plataforma/formato/CFormatoNumero.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,62 +9,35 @@
 FaixaCampo FaixaCampo::De(const DominioCampo& dominio, int inteiros, int decimais)
 {
     FaixaCampo f;
+    f.dominio = dominio;
     f.decimais = dominio.inteiro ? 0 : decimais;
-    f.inteiro = dominio.inteiro;
-    f.percentual = dominio.escala != 1.0;
-    f.minimoExcluido = dominio.minimoExcluido;
+    f.dominio.digitos = {inteiros, f.decimais};
     // The largest number the digits hold, and its negative: the field cannot show beyond them.
     const double digitos = std::pow(10.0, inteiros) - std::pow(10.0, -f.decimais);
-    f.minimo = std::max(dominio.MinimoExibido(), -digitos);
-    f.maximo = std::min(dominio.MaximoExibido(), digitos);
-    if (f.inteiro && f.minimoExcluido) {
-        f.minimo = std::floor(f.minimo) + 1;
-        f.minimoExcluido = false;
+    f.dominio.minimo = std::max(dominio.minimo, -digitos / dominio.escala);
+    f.dominio.maximo = std::min(dominio.maximo, digitos / dominio.escala);
+    if (f.dominio.inteiro && f.dominio.minimoExcluido) {
+        f.dominio.minimo = std::floor(f.dominio.minimo) + 1;
+        f.dominio.minimoExcluido = false;
     }
+    f.minimo = f.dominio.MinimoExibido();
+    f.maximo = f.dominio.MaximoExibido();
+    f.minimoExcluido = f.dominio.minimoExcluido;
     return f;
 }
 
 bool FaixaCampo::Contem(double mostrado) const
 {
     if (!std::isfinite(mostrado)) return false;
-    if (inteiro && mostrado != std::round(mostrado)) return false;
+    if (dominio.inteiro && mostrado != std::round(mostrado)) return false;
     const double folga = 0.5 * std::pow(10.0, -(decimais + 2));
     if (minimoExcluido ? !(mostrado > minimo + folga) : !(mostrado >= minimo - folga)) return false;
     return mostrado <= maximo + folga;
 }
 
-QString FaixaCampo::Numero(double mostrado) const
-{
-    CFormatoNumero formato(decimais, CFormatoNumero::SemUnidade);
-    formato.Formatar(mostrado);
-    QString texto = formato.Texto();
-    const QString& separador = DadosLocaleNumero::DoUsuario().separadorDecimal;
-    if (decimais > 0 && std::isfinite(mostrado)) {
-        // Trailing zeros go, then the separator if nothing follows it; a sign written after the number stays.
-        const int posicao = texto.lastIndexOf(separador);
-        if (posicao >= 0) {
-            int fim = posicao + static_cast<int>(separador.size());
-            while (fim < texto.size() && texto[fim].isDigit()) ++fim;
-            int corte = fim;
-            while (corte > posicao + static_cast<int>(separador.size()) && texto[corte - 1] == QLatin1Char('0'))
-                --corte;
-            if (corte == posicao + static_cast<int>(separador.size())) corte = posicao;
-            texto.remove(corte, fim - corte);
-        }
-    }
-    if (percentual && std::isfinite(mostrado)) texto += QStringLiteral(" %");
-    return texto;
-}
-
-QString FaixaCampo::Intervalo() const
-{
-    const char* faixa = minimoExcluido ? kFaixaCampoAcimaDe : inteiro ? kFaixaCampoInteiros : kFaixaCampoValores;
-    return QString::fromUtf8(faixa).arg(Numero(minimo), Numero(maximo));
-}
-
 QString FaixaCampo::Recusa(double mostrado, const QString& rotulo) const
 {
-    return QString::fromUtf8(kMsgForaDaFaixa).arg(Numero(mostrado), rotulo, Intervalo());
+    return MensagemForaDoDominio(mostrado / dominio.escala, rotulo, dominio);
 }
 
 const DominioCampo& DominioNoRegistro(const p_Propriedades& registro, const void* endereco)

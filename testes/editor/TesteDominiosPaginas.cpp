@@ -9,6 +9,7 @@
 #include "editor/paginas/CCamposPagina.h"
 #include "editor/paginas/TabelaPaginas.h"
 #include "modelo/registros/CamposPropriedades.h"
+#include "plataforma/kit/LocaleNumber.h"
 #include "plataforma/kit/NumericEdit.h"
 #include "plataforma/kit/PropertyGrid.h"
 #include "testes/comum/RecordingMessageService.h"
@@ -176,6 +177,7 @@ TEST(DominiosPaginas, TodoCampoDeTodaPaginaRecusaAlemDosExtremos)
                 SCOPED_TRACE(std::string(pagina.titulo) + " / " + d.nome);
                 ++campos;
                 const FaixaCampo& f = grupo->Faixa(d.nome);
+                const kit::LocaleNumber numeros;
                 const double passo = std::pow(10.0, -f.decimais);
                 const double digitos = std::pow(10.0, d.inteiros) - passo;
                 const QString rotulo = QStringLiteral("\"%1\"").arg(QString::fromUtf8(d.rotulo).trimmed());
@@ -184,7 +186,7 @@ TEST(DominiosPaginas, TodoCampoDeTodaPaginaRecusaAlemDosExtremos)
                     SCOPED_TRACE(v);
                     j.mensagens.clear();
                     const QString antes = Texto(edit);
-                    Digitar(edit, f.Numero(v).remove(QStringLiteral(" %")));
+                    Digitar(edit, numeros.format(v, f.decimais));
                     ASSERT_EQ(j.mensagens.messages().size(), 1);
                     EXPECT_TRUE(j.mensagens.lastText().contains(rotulo)) << j.mensagens.lastText().toStdString();
                     EXPECT_EQ(Texto(edit), antes);
@@ -192,7 +194,7 @@ TEST(DominiosPaginas, TodoCampoDeTodaPaginaRecusaAlemDosExtremos)
                 for (double v : {f.minimo + (f.minimoExcluido ? passo : 0.0), f.maximo}) {
                     SCOPED_TRACE(v);
                     j.mensagens.clear();
-                    Digitar(edit, f.Numero(v).remove(QStringLiteral(" %")));
+                    Digitar(edit, numeros.format(v, f.decimais));
                     EXPECT_TRUE(j.mensagens.entries().empty()) << j.mensagens.lastText().toStdString();
                 }
             }
