@@ -1,5 +1,6 @@
 #include "calculo/DominiosValidacao.h"
 
+#include "modelo/registros/CamposPropriedades.h"
 #include "modelo/registros/InstantaneoModelo.h"
 
 #include <algorithm>
@@ -192,6 +193,18 @@ std::vector<FiguraRecusada> FigurasRecusadasInstantaneo(const InstantaneoModelo&
                       kDominioValorCronograma);
     coleta.Registro("Taxas e Impostos", false, m.Impostos, kImpostos);
     coleta.Registro("Taxa de Desconto", false, m.TaxaDesconto, kTaxasDesconto);
+    return figuras;
+}
+
+std::vector<FiguraRecusada> FigurasRecusadasPropriedades(const p_Propriedades& propriedades)
+{
+    std::vector<FiguraRecusada> figuras;
+    for (const FiguraForaDoDominio& f : FigurasForaDoDominio(propriedades)) {
+        std::string lugar = TituloPagina(f.campo->pagina);
+        if (f.elemento >= 0)
+            lugar += (PorEmprestimo(f.campo->pagina) ? ", empréstimo " : ", etapa ") + std::to_string(f.elemento + 1);
+        figuras.push_back({lugar, f.campo->rotulo, false, f.valor, *f.campo->dominio});
+    }
     return figuras;
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 struct InstantaneoModelo;
+struct p_Propriedades;
 
 struct FiguraRecusada {
     std::string lugar;    // where the user finds it: "Itens no CUB da etapa 2, linha 3", "Taxas e Impostos"
@@ -27,6 +28,10 @@ struct FiguraRecusada {
 std::vector<FiguraRecusada> FigurasRecusadasInstantaneo(const InstantaneoModelo& modelo);
 // A product's figures outside their columns' domains (etapa from 1, linha from 0).
 std::vector<FiguraRecusada> FigurasRecusadasProduto(const CProdutoRecord& produto, int etapa, std::size_t linha);
+
+// The development data's figures outside their fields' domains, named by the page and the field as the data pages
+// show them (and the stage or loan of a per-stage or per-loan field).
+std::vector<FiguraRecusada> FigurasRecusadasPropriedades(const p_Propriedades& propriedades);
 
 // The message naming the first figure and, when there are more, how many more (UTF-8, Portuguese).
 std::string MensagemFigurasRecusadas(const std::vector<FiguraRecusada>& figuras);

@@ -353,7 +353,7 @@ ResultadoValidacao ValidarVariaveisMC(const std::vector<MCVariavel>& variaveis, 
     return {};
 }
 
-DadosValidacao ColetarDadosValidacao(const InstantaneoModelo& m)
+DadosValidacao ColetarDadosValidacao(const InstantaneoModelo& m, const p_Propriedades* propriedades)
 {
     DadosValidacao d;
     d.tipoEstudo = m.TipoEstudo;
@@ -364,7 +364,9 @@ DadosValidacao ColetarDadosValidacao(const InstantaneoModelo& m)
     d.permutaAreaComercializavel = m.Permuta.PermutaAreaComercializavel;
     d.permutaItensOrcamento = m.Permuta.PermutaItensOrcamento;
     d.permutaItensInsumos = m.Permuta.PermutaItensInsumos;
-    d.figuras = FigurasRecusadasInstantaneo(m);
+    if (propriedades) d.figuras = FigurasRecusadasPropriedades(*propriedades);
+    const std::vector<FiguraRecusada> instantaneo = FigurasRecusadasInstantaneo(m);
+    d.figuras.insert(d.figuras.end(), instantaneo.begin(), instantaneo.end());
     d.codigos = ValidarCodigos(m);
     d.etapas.reserve(m.Etapas.size());
     for (const EtapaInstantaneo& e : m.Etapas) {

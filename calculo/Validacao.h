@@ -106,7 +106,8 @@ struct DadosValidacao {
     int permutaAreaComercializavel = 0;
     int permutaItensOrcamento = 0;
     int permutaItensInsumos = 0;
-    // every stored figure, but the products' (checked stage by stage), outside its kind's domain
+    // every stored figure, but the products' (checked stage by stage), outside its kind's domain: the development
+    // data's first, then the snapshot's
     std::vector<FiguraRecusada> figuras;
     // the first stored code or count outside its kind (ValidarCodigos)
     ResultadoValidacao codigos;
@@ -128,5 +129,6 @@ ResultadoValidacao ValidarVariaveisMC(const std::vector<MCVariavel>& variaveis,
                                       const std::vector<EtapaValidacao>& etapas);
 
 struct InstantaneoModelo;
-// The data of the checks, from a model's snapshot (stored values, no Monte Carlo).
-DadosValidacao ColetarDadosValidacao(const InstantaneoModelo& modelo);
+// The data of the checks, from a model's snapshot (stored values, no Monte Carlo) and, when given, the development
+// data as stored (its figures are looked at before the snapshot's).
+DadosValidacao ColetarDadosValidacao(const InstantaneoModelo& modelo, const p_Propriedades* propriedades = nullptr);

@@ -172,8 +172,7 @@ void ComandosMonteCarlo::CalcularCenarios()
 
             CExecucaoModelo verificacao(*modelo);
             if (!verificacao.Valido()) return Texto(kMsgFalhaLerDadosCalculo);
-            const ResultadoValidacao validacao =
-                ValidarVariaveisMC(estado.Variaveis(), ColetarDadosValidacao(*verificacao.Instantaneo()));
+            const ResultadoValidacao validacao = verificacao.ValidarVariaveisMC(estado.Variaveis());
             if (!validacao.Valido()) return QString::fromStdString(validacao.mensagem);
 
             CExecucaoSolversModelo execucao(*modelo, &estado.Variaveis(), &estado.Amostras());

@@ -50,9 +50,17 @@ void CExecucaoModelo::ObterParametrosViabilidade(p_Viabilidade* saida) const
     *saida = ParametrosViabilidadeAtuais(*m_Fontes, m_Modelo);
 }
 
+DadosValidacao CExecucaoModelo::DadosValidacaoModelo() const
+{
+    // The development data as the file holds it now, not as it was cached: a file written elsewhere is held to the
+    // pages' domains as much as the lists are.
+    m_Modelo.LerPropriedades();
+    return ColetarDadosValidacao(m_Fontes->Modelo(), &m_Modelo.Propriedades());
+}
+
 ResultadoValidacao CExecucaoModelo::ValidarDados() const
 {
-    if (Valido()) return ::ValidarDados(ColetarDadosValidacao(m_Fontes->Modelo()));
+    if (Valido()) return ::ValidarDados(DadosValidacaoModelo());
     // Without stages there is nothing but the study kind to check.
     DadosValidacao d;
     d.tipoEstudo = m_Modelo.Propriedades().TipoEstudo;
@@ -61,7 +69,7 @@ ResultadoValidacao CExecucaoModelo::ValidarDados() const
 
 ResultadoValidacao CExecucaoModelo::ValidarVariaveisMC(const std::vector<MCVariavel>& variaveis) const
 {
-    return ::ValidarVariaveisMC(variaveis, Valido() ? ColetarDadosValidacao(m_Fontes->Modelo()) : DadosValidacao{});
+    return ::ValidarVariaveisMC(variaveis, Valido() ? DadosValidacaoModelo() : DadosValidacao{});
 }
 
 std::optional<double> CExecucaoModelo::FluxoCaixa(double valorTerreno, int cenario, double taxaAnual)

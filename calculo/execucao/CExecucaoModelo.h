@@ -59,6 +59,8 @@ public:
 
 private:
     double TaxaAnual(int recarregarTaxa) const;
+    // The checks' data: the snapshot and the development data as stored.
+    DadosValidacao DadosValidacaoModelo() const;
 
     CModeloEmpImob& m_Modelo;
     std::unique_ptr<CFontesInstantaneo> m_Fontes;

@@ -107,6 +107,27 @@ const FiguraGravada kFigurasGravadas[] = {
          ASSERT_EQ(m.GravarObraSimilar(false, {-50, 150}, {L"Mês 1", L"Mês 2"}), 1);
      },
      "Obra Similar, linha 1: -50 está fora do intervalo da coluna \"Valor\""},
+    {"área do terreno negativa",
+     [](CModeloEmpImob& m) {
+         p_Propriedades p = m.Propriedades();
+         p.AreaTerreno = -500;
+         p.ValorVenal = -1000000;
+         p.TerrenoAlterado = 1;
+         m.DefinirPropriedades(std::move(p));
+         ASSERT_EQ(m.GravarPropriedades(), 1);
+     },
+     "Dados do Empreendimento: -500 está fora do intervalo do campo \"Área do terreno (m²)\", que aceita valores de "
+     "0 a 9.999.999.999,99. Há mais 1 valor fora do intervalo."},
+    {"comissão de vendas de 250 %",
+     [](CModeloEmpImob& m) {
+         p_Propriedades p = m.Propriedades();
+         p.PercComissaoVendas = 2.5;
+         p.DespesasAlteradas = 1;
+         m.DefinirPropriedades(std::move(p));
+         ASSERT_EQ(m.GravarPropriedades(), 1);
+     },
+     "Despesas: 250 % está fora do intervalo do campo \"Comissão de Vendas (% do VGV)\", que aceita valores de 0 a "
+     "100 %."},
     {"etapa sem unidades",
      [](CModeloEmpImob& m) {
          ASSERT_GT(m.CarregarProdutosEtapa(1), 0);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "modelo/registros/InstantaneoModelo.h"
+#include "modelo/registros/p_Propriedades.h"
 
 #include <functional>
 #include <limits>
@@ -596,4 +597,35 @@ TEST(Validacao, LimitesDaVariavelMonteCarloNoDominioDaFigura)
         EXPECT_EQ(r.regra, *c.mensagem ? RegraMcForaDoDominio : RegraValida);
         EXPECT_EQ(r.mensagem, c.mensagem);
     }
+}
+
+TEST(Validacao, DadosDoEmpreendimentoForaDoDominioVemAntesDasListas)
+{
+    // The development data are held to the domains its pages take (the cell map decides them), named by page, stage
+    // and field; they come first, and a count of what else is out follows.
+    InstantaneoModelo m = InstantaneoValido();
+    m.Etapas[0].ValorCUB = -2650;
+    p_Propriedades p;
+    p.QtdEtapas = 2;
+    p.DimensionarTabelas();
+    p.PrazoPagamentoTerreno = 1;
+    p.AreaTerreno = -500;
+    p.PercComissaoVendas = 2.5;
+    p.PercPermutaEtapa = {0.5, 1.2};
+    const DadosValidacao d = ColetarDadosValidacao(m, &p);
+    const std::string mensagem = "Dados do Empreendimento: -500 está fora do intervalo do campo \"Área do terreno "
+                                 "(m²)\", que aceita valores de 0 a 9.999.999.999,99. Há mais 3 valores fora do "
+                                 "intervalo. \nCorrija o valor antes de calcular.";
+    EXPECT_EQ(ValidarDados(d).regra, RegraFiguraForaDoDominio);
+    EXPECT_EQ(ValidarDados(d).mensagem, mensagem);
+    EXPECT_EQ(ValidarVariaveisMC({}, d).mensagem, mensagem);
+
+    p.AreaTerreno = 500;
+    m.Etapas[0].ValorCUB = 2000;
+    p.PercComissaoVendas = 0.05;
+    EXPECT_EQ(ValidarDados(ColetarDadosValidacao(m, &p)).mensagem,
+              "Informações sobre a(s) Permuta(s), etapa 2: 120 % está fora do intervalo do campo \"% permuta terreno "
+              "nesta etapa\", que aceita valores de 0 a 100 %. \nCorrija o valor antes de calcular.");
+    p.PercPermutaEtapa[1] = 0.5;
+    EXPECT_TRUE(ValidarDados(ColetarDadosValidacao(m, &p)).Valido());
 }
