@@ -1,6 +1,7 @@
 #include "calculo/Validacao.h"
 
 #include "calculo/ValidacaoCodigos.h"
+#include "modelo/registros/DominioVariavelMC.h"
 #include "modelo/registros/InstantaneoModelo.h"
 
 #include <algorithm>
@@ -190,55 +191,34 @@ std::string ProblemaPermuta(const DadosValidacao& d)
     return {};
 }
 
-// The figure a variable's samples replace: its caption and its kind.
-struct FiguraVariavelMC {
-    const char* nome;
-    const DominioCampo* dominio;
-};
-FiguraVariavelMC FiguraDaVariavelMC(const MCVariavel& v)
+// The figure a variable's samples replace, as the message names it.
+const char* NomeFiguraVariavelMC(const MCVariavel& v)
 {
     switch (v.Origem) {
-    case OrigemMC::PrecoVenda: return {"preço de venda", &kDominioValor};
-    case OrigemMC::InicioVendas: return {"mês de início de vendas", &kDominioMes};
-    case OrigemMC::PrazoVendas: return {"prazo de vendas", &kDominioPrazo};
-    case OrigemMC::CUB: return {"Valor do CUB", &kDominioCUB};
-    case OrigemMC::ItemForaCUB:
-        return v.EscolhaValor != 0 ? FiguraVariavelMC{"Valores absolutos", &kDominioValor}
-                                   : FiguraVariavelMC{"% do CUB", &kDominioParticipacao};
-    case OrigemMC::InicioObras: return {"mês de início de obras", &kDominioMes};
-    case OrigemMC::PrazoObras: return {"prazo de obras", &kDominioPrazo};
+    case OrigemMC::PrecoVenda: return "preço de venda";
+    case OrigemMC::InicioVendas: return "mês de início de vendas";
+    case OrigemMC::PrazoVendas: return "prazo de vendas";
+    case OrigemMC::CUB: return "Valor do CUB";
+    case OrigemMC::ItemForaCUB: return v.EscolhaValor != 0 ? "Valores absolutos" : "% do CUB";
+    case OrigemMC::InicioObras: return "mês de início de obras";
+    case OrigemMC::PrazoObras: return "prazo de obras";
     }
-    return {"", nullptr};
+    return "";
 }
 
-// A limit of the distribution (or its most likely value) that would draw a figure its field refuses; an empty text
-// when none does. Samples of a month are rounded, so a limit between whole months is in range.
+// A limit of the distribution (or its mean or most likely value) that would draw a figure its field refuses, by the
+// rule the variables' editor applies where they are typed; an empty text when none does.
 std::string ProblemaLimitesMC(const MCVariavel& v)
 {
-    const FiguraVariavelMC figura = FiguraDaVariavelMC(v);
-    if (!figura.dominio) return {};
-    DominioCampo faixa = *figura.dominio;
-    faixa.inteiro = false;
-    // A normal or log-normal distribution is cut at its limits only when they make a range; without one it has
-    // none, and its mean is what must be a figure the field takes.
-    const bool curva = v.Distribuicao == DistribuicaoMC::Normal || v.Distribuicao == DistribuicaoMC::LogNormal;
-    const bool cortada = !curva || v.LimiteInferior < v.LimiteSuperior;
-    struct Limite {
-        const char* nome;
-        double valor;
-        bool usado;
-    } const limites[] = {
-        {"o limite inferior", v.LimiteInferior, cortada},
-        {"o limite superior", v.LimiteSuperior, cortada},
-        {"o valor mais provável", v.Media, v.Distribuicao == DistribuicaoMC::Triangular},
-        {"a média", v.Media, curva && !cortada},
-    };
-    for (const Limite& l : limites)
-        if (l.usado && !faixa.Contem(l.valor))
-            return std::string(l.nome) + " (" + TextoValorExibido(l.valor, faixa) + ") está fora do intervalo de \"" +
-                   figura.nome + "\", que aceita " + TextoIntervalo(*figura.dominio) +
-                   ". \nReveja a definição desta variável.";
-    return {};
+    const std::optional<LimiteMCForaDoDominio> fora = LimiteForaDoDominioMC(v);
+    if (!fora || !fora->dominio) return {};
+    const char* nome = fora->limite == LimiteMC::Inferior             ? "o limite inferior"
+                       : fora->limite == LimiteMC::Superior           ? "o limite superior"
+                       : v.Distribuicao == DistribuicaoMC::Triangular ? "o valor mais provável"
+                                                                      : "a média";
+    return std::string(nome) + " (" + TextoValorExibido(fora->valor, *fora->dominio) +
+           ") está fora do intervalo de \"" + NomeFiguraVariavelMC(v) + "\", que aceita " +
+           TextoIntervalo(*fora->dominio) + ". \nReveja a definição desta variável.";
 }
 
 } // namespace

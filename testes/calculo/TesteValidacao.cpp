@@ -154,6 +154,7 @@ TEST(Validacao, VariaveisMonteCarlo)
         v.Origem = origem;
         v.LimiteInferior = inf;
         v.LimiteSuperior = sup;
+        v.Media = (inf + sup) / 2; // a mean the figure takes
         return v;
     };
     struct CasoMC {
@@ -377,6 +378,7 @@ TEST(Validacao, ProdutoGravadoComNumeroImpossivelNomeiaEtapaLinhaEValor)
     cub.Origem = OrigemMC::CUB;
     cub.LimiteInferior = 1000; // a CUB variable draws above 0
     cub.LimiteSuperior = 3000;
+    cub.Media = 2000;
     for (const CasoProduto& c : casos) {
         SCOPED_TRACE(c.nome);
         const DadosValidacao d = ColetarDadosValidacao(instantaneo(c));
@@ -530,6 +532,7 @@ TEST(Validacao, FiguraGravadaForaDoDominioNomeiaLugarCampoValorEIntervalo)
     cub.Origem = OrigemMC::CUB;
     cub.LimiteInferior = 1;
     cub.LimiteSuperior = 2;
+    cub.Media = 1.5;
     for (const CasoFigura& c : casos) {
         SCOPED_TRACE(c.nome);
         InstantaneoModelo m = InstantaneoValido();
@@ -581,7 +584,9 @@ TEST(Validacao, LimitesDaVariavelMonteCarloNoDominioDaFigura)
         {"moda triangular fora", var(OrigemMC::CUB, DistribuicaoMC::Triangular, 1000, -5, 3000),
          "Variável X1: o valor mais provável (-5) está fora do intervalo de \"Valor do CUB\", que aceita valores "
          "maiores que 0 e até 9.999.999.999,99. \nReveja a definição desta variável."},
-        {"normal cortada: a média não é limite", var(OrigemMC::CUB, DistribuicaoMC::Normal, 1000, -5, 3000), ""},
+        {"normal cortada de média fora", var(OrigemMC::CUB, DistribuicaoMC::Normal, 1000, -5, 3000),
+         "Variável X1: a média (-5) está fora do intervalo de \"Valor do CUB\", que aceita valores maiores que 0 e "
+         "até 9.999.999.999,99. \nReveja a definição desta variável."},
         {"normal sem corte: limites sem uso", var(OrigemMC::CUB, DistribuicaoMC::Normal, 0, 2000, 0), ""},
         {"normal sem corte de média fora", var(OrigemMC::CUB, DistribuicaoMC::LogNormal, 0, -5, 0),
          "Variável X1: a média (-5) está fora do intervalo de \"Valor do CUB\", que aceita valores maiores que 0 e "
