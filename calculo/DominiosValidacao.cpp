@@ -89,8 +89,7 @@ const CampoDominio<p_Impostos> kImpostos[] = {
     {"% de Mao-de-obra no orcamento das Obras", &p_Impostos::PercMaoObra, kDominioParticipacao},
 };
 
-// The discount-rate dialog's inputs, named with their method where two methods show the same caption. The market
-// beta and the economic values can be negative and are left to the dialog.
+// The discount-rate dialog's inputs, named with their method where two methods show the same caption.
 const CampoDominio<p_TaxaDesconto> kTaxasDesconto[] = {
     {"Taxa Anual (Justificada)", &p_TaxaDesconto::TaxaJustificada, kDominioTaxa},
     {"Taxa Anual (Arbitrada)", &p_TaxaDesconto::TaxaArbitrada, kDominioTaxa},
@@ -99,6 +98,7 @@ const CampoDominio<p_TaxaDesconto> kTaxasDesconto[] = {
     {"Taxa Livre de Risco (Rf)", &p_TaxaDesconto::CapmLivreRisco, kDominioTaxa},
     {"Retorno de Mercado (Rm)", &p_TaxaDesconto::CapmRetornoMercado, kDominioTaxa},
     {"Prêmio de Risco de Mercado (Rm-Rf)", &p_TaxaDesconto::CapmPremioInformado, kDominioTaxa},
+    {"Beta do Mercado", &p_TaxaDesconto::CapmBeta, kDominioBeta},
     {"Risco País", &p_TaxaDesconto::CapmRiscoPais, kDominioTaxa},
     {"Inflação - se os indices forem nominais", &p_TaxaDesconto::CapmInflacao, kDominioTaxa},
     {"Custo de Capital de Terceiros", &p_TaxaDesconto::WaccCustoTerceiros, kDominioTaxa},
@@ -108,9 +108,11 @@ const CampoDominio<p_TaxaDesconto> kTaxasDesconto[] = {
     {"Alíquota IR", &p_TaxaDesconto::WaccAliquotaIR, kDominioParticipacao},
     {"Taxa Livre de Risco (TDAR)", &p_TaxaDesconto::TdarLivreRisco, kDominioTaxa},
     {"Riscos Exógenos (TDAR)", &p_TaxaDesconto::TdarRiscosExogenos, kDominioTaxa},
+    {"Valor Econômico (TDAR)", &p_TaxaDesconto::TdarValorEconomico, kDominioValorEconomico},
     {"Desvio Padrâo (TDAR)", &p_TaxaDesconto::TdarDesvioPadrao, kDominioValor},
     {"Quantidade de Desvio Padrâo (TDAR)", &p_TaxaDesconto::TdarQtdDesvios, kDominioCoeficiente},
     {"Taxa calculada pelo TDAR", &p_TaxaDesconto::TdarTaxa, kDominioTaxa},
+    {"Valor Econômico (CAPM / TDAR)", &p_TaxaDesconto::CapmTdarValorEconomico, kDominioValorEconomico},
     {"Desvio Padrâo (CAPM / TDAR)", &p_TaxaDesconto::CapmTdarDesvioPadrao, kDominioValor},
     {"Quantidade de Desvio Padrâo (CAPM / TDAR)", &p_TaxaDesconto::CapmTdarQtdDesvios, kDominioCoeficiente},
     {"Taxa calculada pelo TDAR (CAPM / TDAR)", &p_TaxaDesconto::CapmTdarTaxa, kDominioTaxa},

@@ -584,9 +584,7 @@ TEST(Validacao, LimitesDaVariavelMonteCarloNoDominioDaFigura)
         {"moda triangular fora", var(OrigemMC::CUB, DistribuicaoMC::Triangular, 1000, -5, 3000),
          "Variável X1: o valor mais provável (-5) está fora do intervalo de \"Valor do CUB\", que aceita valores "
          "maiores que 0 e até 9.999.999.999,99. \nReveja a definição desta variável."},
-        {"normal cortada de média fora", var(OrigemMC::CUB, DistribuicaoMC::Normal, 1000, -5, 3000),
-         "Variável X1: a média (-5) está fora do intervalo de \"Valor do CUB\", que aceita valores maiores que 0 e "
-         "até 9.999.999.999,99. \nReveja a definição desta variável."},
+        {"normal cortada: a média não é limite", var(OrigemMC::CUB, DistribuicaoMC::Normal, 1000, -5, 3000), ""},
         {"normal sem corte: limites sem uso", var(OrigemMC::CUB, DistribuicaoMC::Normal, 0, 2000, 0), ""},
         {"normal sem corte de média fora", var(OrigemMC::CUB, DistribuicaoMC::LogNormal, 0, -5, 0),
          "Variável X1: a média (-5) está fora do intervalo de \"Valor do CUB\", que aceita valores maiores que 0 e "
