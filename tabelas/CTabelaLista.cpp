@@ -480,7 +480,8 @@ bool CTabelaLista::ValorDeTexto(const ColunaTabela& coluna, const QString& texto
         if (estrito && !t.isEmpty()) return false;
         v = 0.0;
     }
-    numero = coluna.tipo == TipoCelula::Inteiro ? ParaInteiro(*v) : *v;
+    // A whole number beyond what the record holds stays as typed, for the column's domain to refuse by its value.
+    numero = coluna.tipo == TipoCelula::Inteiro ? std::nearbyint(*v) : *v;
     return true;
 }
 
@@ -514,11 +515,14 @@ QString CTabelaLista::MotivoNumero(int linha, int coluna, double numero) const
 {
     if (!CelulaValida(linha, coluna)) return {};
     const ColunaTabela& col = Coluna(coluna);
-    if (col.limite && !(numero >= 0 && numero <= col.limite->Maximo()))
+    // The cell holds the figure as shown; its domain is in the units the file stores.
+    if (col.dominio && !col.dominio->Contem(numero / col.dominio->escala)) {
+        const DominioCampo& d = *col.dominio;
         return QString::fromUtf8(textos::kForaDoIntervalo)
-            .arg(m_numeros.format(numero, Decimais(col)), QString::fromStdString(col.titulo),
-                 m_numeros.format(0, col.limite->decimais),
-                 m_numeros.format(col.limite->Maximo(), col.limite->decimais));
+            .arg(m_numeros.format(numero, std::max(Decimais(col), d.inteiro ? 0 : d.digitos.decimais)),
+                 QString::fromStdString(col.titulo), m_numeros.format(d.MinimoExibido(), d.digitos.decimais),
+                 m_numeros.format(d.MaximoExibido(), d.digitos.decimais));
+    }
     // Units given in exchange come out of the product's units: the three swaps together never pass its quantity.
     // The swaps a table does not show travel hidden in the row's record, and count too.
     const auto* produto = std::get_if<CProdutoRecord>(&Linha(linha).origem);
@@ -568,7 +572,7 @@ CTabelaLista::Mudanca CTabelaLista::GravarNumero(int linha, int coluna, double n
         !std::isfinite(numero))
         return Mudanca::Recusada;
     const ColunaTabela& col = Coluna(coluna);
-    if (col.tipo == TipoCelula::Inteiro) numero = ParaInteiro(numero);
+    if (col.tipo == TipoCelula::Inteiro) numero = std::nearbyint(numero);
     if (col.tipo == TipoCelula::SimNao) numero = numero == 1 ? 1 : 0;
     if (!MotivoNumero(linha, coluna, numero).isEmpty()) return Mudanca::Recusada;
     double& atual = m_linhas[static_cast<std::size_t>(linha)].celulas[static_cast<std::size_t>(coluna)].numero;
@@ -606,7 +610,7 @@ bool CTabelaLista::Colar(int linhaAncora, int colunaAncora, const QString& texto
 {
     if (recusadas) *recusadas = 0;
     if (motivo) motivo->clear();
-    QString primeiroMotivo;
+    QStringList motivos;
     if (!CelulaValida(linhaAncora, colunaAncora) || texto.isEmpty()) return false;
     const QStringList linhas = texto.split(QLatin1Char('\n'));
     Estado antes = EstadoAtual();
@@ -633,19 +637,27 @@ bool CTabelaLista::Colar(int linhaAncora, int colunaAncora, const QString& texto
                 if (celula.isEmpty()) continue;
             } else if (col.tipo == TipoCelula::Texto) {
                 m = GravarTexto(l, c, celula);
-                if (m == Mudanca::Recusada && primeiroMotivo.isEmpty()) primeiroMotivo = MotivoTexto(c, celula);
             } else if (double v = 0; celula.isEmpty() || ValorDeTexto(col, celula, v, true)) {
                 // An empty cell between two tabs is the empty value: 0, or "Não".
                 m = GravarNumero(l, c, v);
-                if (m == Mudanca::Recusada && primeiroMotivo.isEmpty()) primeiroMotivo = MotivoNumero(l, c, v);
             }
-            if (m == Mudanca::Recusada) ++recusa;
             if (m == Mudanca::Alterada) mudou = true;
+            if (m != Mudanca::Recusada) continue;
+            // Each refused cell is named with its own reason (the first few of them: a long paste would fill the
+            // screen), so that the user finds every one, not only the first.
+            if (++recusa > kMotivosColagem) continue;
+            const QString porque =
+                Bloqueada(l, c) ? QString::fromUtf8(textos::kColunaBloqueada).arg(QString::fromStdString(col.titulo))
+                                : MotivoRecusa(l, c, celula);
+            motivos << QString::fromUtf8(textos::kColagemCelula).arg(l + 1).arg(porque);
         }
     }
     m_folha.ConcluirLote();
     if (recusadas) *recusadas = recusa;
-    if (motivo) *motivo = primeiroMotivo;
+    if (recusa > kMotivosColagem)
+        motivos << QString::fromUtf8(recusa - kMotivosColagem == 1 ? textos::kColagemMais1 : textos::kColagemMaisN)
+                       .arg(recusa - kMotivosColagem);
+    if (motivo) *motivo = motivos.join(QLatin1Char('\n'));
     if (mudou) {
         GuardarParaDesfazer(std::move(antes));
         m_naoSalvo = true;

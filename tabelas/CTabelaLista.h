@@ -114,9 +114,11 @@ public:
     // Tab-separated lines from the anchor cell down and right; cells outside the grid are skipped, no rows are
     // added. Each cell takes what typing would take (an empty one its empty value); a text the cell refuses (a
     // word in a number column, a number out of the column's range, a text too long) or a text for a locked cell
-    // leaves the cell as it was, and is counted in `recusadas`; `motivo` gets the first refusal that has a reason
-    // of its own (the column and its range), empty when none had. True when the paste ran (anchor in the grid and
-    // some text).
+    // leaves the cell as it was, and is counted in `recusadas`; `motivo` names each refused cell, one a line (its
+    // row, then why: the column and its range, the word that is no number, the locked column), the first
+    // kMotivosColagem of them and then how many more; empty when none was refused. True when the paste ran (anchor
+    // in the grid and some text).
+    static constexpr int kMotivosColagem = 5;
     bool Colar(int linhaAncora, int colunaAncora, const QString& texto, int* recusadas = nullptr,
                QString* motivo = nullptr);
 

@@ -6,21 +6,16 @@ namespace {
 
 constexpr int kEstudoViabilidade = 2;
 
-ColunaTabela Coluna(const char* titulo, TipoCelula tipo, int largura = 120, bool percentual = false)
+ColunaTabela Coluna(const char* titulo, TipoCelula tipo, int largura = 120)
 {
-    return ColunaTabela{titulo, tipo, largura, false, percentual, std::nullopt};
+    return ColunaTabela{titulo, tipo, largura, false, false, std::nullopt};
 }
 
-// A number column of a kind of figure the data pages also take: the same limit.
-ColunaTabela Coluna(const char* titulo, TipoCelula tipo, const LimiteCampo& limite)
+// A number column of a kind of figure: the same domain wherever that figure is typed or checked. A kind kept as a
+// fraction is shown and typed × 100.
+ColunaTabela Coluna(const char* titulo, TipoCelula tipo, const DominioCampo& dominio, int largura = 120)
 {
-    return ColunaTabela{titulo, tipo, 120, false, false, limite};
-}
-
-// A share: stored as a fraction, shown and limited × 100.
-ColunaTabela Percentual(const char* titulo)
-{
-    return ColunaTabela{titulo, TipoCelula::Real, 120, false, true, kLimitePercentual};
+    return ColunaTabela{titulo, tipo, largura, false, dominio.escala != 1.0, dominio};
 }
 
 std::vector<ColunaTabela> ColunasProdutos(bool permuta, int tipoEstudo)
@@ -29,19 +24,19 @@ std::vector<ColunaTabela> ColunasProdutos(bool permuta, int tipoEstudo)
         Coluna("Tipo", TipoCelula::Texto),
         Coluna("Sub tipo", TipoCelula::Texto),
         Coluna("Tipologia", TipoCelula::Texto),
-        Coluna("Quantidade", TipoCelula::Inteiro, kLimiteQuantidade),
-        Coluna("Área", TipoCelula::Real, kLimiteArea),
-        Coluna("Vr. Mínimo", TipoCelula::Real, kLimiteValor),
-        Coluna("Vr. Médio", TipoCelula::Real, kLimiteValor),
-        Coluna("Vr. Máximo", TipoCelula::Real, kLimiteValor),
-        Coluna("Vr. Arbitrado", TipoCelula::Real, kLimiteValor),
+        Coluna("Quantidade", TipoCelula::Inteiro, kDominioQuantidade),
+        Coluna("Área", TipoCelula::Real, kDominioArea),
+        Coluna("Vr. Mínimo", TipoCelula::Real, kDominioValor),
+        Coluna("Vr. Médio", TipoCelula::Real, kDominioValor),
+        Coluna("Vr. Máximo", TipoCelula::Real, kDominioValor),
+        Coluna("Vr. Arbitrado", TipoCelula::Real, kDominioValor),
     };
     if (permuta) {
         for (int i = 3; i <= 8; ++i) c[i].bloqueada = true;
-        c.push_back(Coluna("Und permutadas Terreno", TipoCelula::Inteiro, kLimiteQuantidade));
+        c.push_back(Coluna("Und permutadas Terreno", TipoCelula::Inteiro, kDominioQuantidade));
         if (tipoEstudo == kEstudoViabilidade) {
-            c.push_back(Coluna("Und permutadas Itens Orçamento", TipoCelula::Inteiro, kLimiteQuantidade));
-            c.push_back(Coluna("Und permutadas Itens Insumos", TipoCelula::Inteiro, kLimiteQuantidade));
+            c.push_back(Coluna("Und permutadas Itens Orçamento", TipoCelula::Inteiro, kDominioQuantidade));
+            c.push_back(Coluna("Und permutadas Itens Insumos", TipoCelula::Inteiro, kDominioQuantidade));
         }
     }
     return c;
@@ -51,14 +46,14 @@ std::vector<ColunaTabela> ColunasItensCUB(bool permuta)
 {
     std::vector<ColunaTabela> c = {
         Coluna("Descrição", TipoCelula::Texto, 160),
-        Coluna("Área Construída", TipoCelula::Real, kLimiteArea),
+        Coluna("Área Construída", TipoCelula::Real, kDominioArea),
         Coluna("Área no Coef. Aproveitamento", TipoCelula::SimNao),
-        Coluna("Fator Área Equivalente", TipoCelula::Real, kLimiteCoeficiente),
-        Percentual("BDI (%)"),
+        Coluna("Fator Área Equivalente", TipoCelula::Real, kDominioCoeficiente),
+        Coluna("BDI (%)", TipoCelula::Real, kDominioAcrescimo),
     };
     if (permuta) {
         for (int i = 1; i <= 4; ++i) c[i].bloqueada = true;
-        c.push_back(Percentual("% do Orcamento Permutado"));
+        c.push_back(Coluna("% do Orcamento Permutado", TipoCelula::Real, kDominioParticipacao));
     }
     return c;
 }
@@ -67,16 +62,16 @@ std::vector<ColunaTabela> ColunasItensForaCUB(bool permuta)
 {
     std::vector<ColunaTabela> c = {
         Coluna("Descrição", TipoCelula::Texto, 180),
-        Coluna("Área Construída", TipoCelula::Real, kLimiteArea),
-        Coluna("Unitário", TipoCelula::Real, kLimiteValor),
+        Coluna("Área Construída", TipoCelula::Real, kDominioArea),
+        Coluna("Unitário", TipoCelula::Real, kDominioValor),
         Coluna("Área no Coef. Aproveitamento", TipoCelula::SimNao, 90),
-        Percentual("% do CUB"),
-        Coluna("Valores absolutos", TipoCelula::Real, kLimiteValor),
-        Percentual("BDI (%)"),
+        Coluna("% do CUB", TipoCelula::Real, kDominioAcrescimo),
+        Coluna("Valores absolutos", TipoCelula::Real, kDominioValor),
+        Coluna("BDI (%)", TipoCelula::Real, kDominioAcrescimo),
     };
     if (permuta) {
         for (int i = 1; i <= 6; ++i) c[i].bloqueada = true;
-        c.push_back(Percentual("% do Orcamento Permutado"));
+        c.push_back(Coluna("% do Orcamento Permutado", TipoCelula::Real, kDominioParticipacao));
     }
     return c;
 }
@@ -116,11 +111,12 @@ LayoutTabela LayoutDaTabela(int tipoTabela, int tipoEstudo)
         break;
     case Insumos:
         l.colunas = {Coluna("Descrição", TipoCelula::Texto), Coluna("Unidade", TipoCelula::Texto),
-                     Coluna("Quantidade", TipoCelula::Inteiro), Coluna("Custo Unitário", TipoCelula::Real)};
+                     Coluna("Quantidade", TipoCelula::Inteiro, kDominioQuantidadeInsumo),
+                     Coluna("Custo Unitário", TipoCelula::Real, kDominioValor)};
         break;
     case ObraSimilar:
     case CronogramaExistente:
-        l.colunas = {Coluna("Item", TipoCelula::Texto), Coluna("Valor", TipoCelula::Real)};
+        l.colunas = {Coluna("Item", TipoCelula::Texto), Coluna("Valor", TipoCelula::Real, kDominioPesoCronograma)};
         l.porEtapa = false;
         break;
     default: break;

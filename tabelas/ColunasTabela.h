@@ -42,8 +42,9 @@ struct ColunaTabela {
     int largura = 120;
     bool bloqueada = false;  // read-only, painted with the padlock
     bool percentual = false; // stored as a fraction, shown multiplied by 100
-    // A number column with a limit takes 0 up to the limit's largest value (shares as shown), nothing negative.
-    std::optional<LimiteCampo> limite;
+    // What the column's figure can be: the kind the data pages and the check before a calculation hold the same
+    // figure to. Every number column has one.
+    std::optional<DominioCampo> dominio;
 };
 
 struct LayoutTabela {

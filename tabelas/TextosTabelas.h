@@ -39,6 +39,11 @@ inline constexpr const char* kColagemRecusada1 =
 inline constexpr const char* kColagemRecusadaN =
     "%1 células não aceitaram o texto colado e ficaram como estavam (uma coluna de números só aceita números, uma "
     "de \"Sim\"/\"Não\" só essas palavras, e as colunas bloqueadas não mudam).";
+// One refused cell of a paste, and how many more there were beyond the ones named.
+inline constexpr const char* kColagemCelula = "Linha %1: %2";
+inline constexpr const char* kColagemMais1 = "Mais %1 célula não aceitou o texto colado.";
+inline constexpr const char* kColagemMaisN = "Mais %1 células não aceitaram o texto colado.";
+inline constexpr const char* kColunaBloqueada = "A coluna \"%1\" é bloqueada e não muda.";
 inline constexpr const char* kFormulaRecusada =
     "A fórmula da linha %1, coluna \"%2\", não foi calculada: %3. A célula guarda o texto digitado.";
 inline constexpr const char* kSemMemoriaCarregar =

@@ -5,6 +5,7 @@
 #include "editor/paginas/CCampoInteiro.h"
 #include "editor/paginas/CCampoTaxa.h"
 #include "editor/paginas/FaixaCampo.h"
+#include "modelo/registros/LimitesCampos.h"
 #include "plataforma/kit/NumericGrid.h"
 #include "plataforma/kit/PropertyGrid.h"
 #include "plataforma/quadro/IMessageService.h"
@@ -119,6 +120,12 @@ FaixaCampo FaixaDe(const p_Propriedades& p, const void* campo, int decimais)
 
 int NoIntervalo(int valor, int n) { return valor >= 0 && valor < n ? valor : 0; }
 
+// The share of the sale under a condition; the counts and months of the other number columns.
+const DominioCampo& DominioDaColuna(int coluna)
+{
+    return coluna == ColPercentual ? kDominioParticipacao : kDominioPrazoCondicao;
+}
+
 double Anual(double mensal)
 {
     return CCampoTaxa::Converter(mensal, CCampoTaxa::Periodo::Mensal, CCampoTaxa::Periodo::Anual);
@@ -187,15 +194,21 @@ CWZDRecebimentos::CWZDRecebimentos(p_Propriedades& registro, quadro::IMessageSer
 
     connect(m_grade, &kit::NumericGrid::valueEdited, this, [this](int linha, int coluna) {
         const auto l = static_cast<std::size_t>(linha), c = static_cast<std::size_t>(coluna);
-        if (coluna == ColJuros || ValorAceito(coluna, m_grade->number(linha, coluna))) {
+        const double valor = m_grade->number(linha, coluna);
+        if (coluna == ColJuros || ValorAceito(coluna, valor)) {
             m_editadas[l][c] = true;
-            m_aceitos[l][c] = m_grade->number(linha, coluna);
+            m_aceitos[l][c] = valor;
             return;
         }
         // A refused number left in the cell would look stored until the save refused it again: the cell shows
         // what it held before, as every other field of the editor does.
         m_grade->setNumber(linha, coluna, m_aceitos[l][c]);
-        Mensagens().show(MensagemRecusa(coluna), quadro::IMessageService::Icon::Warning);
+        Mensagens().show(MensagemRecusa(linha, coluna, valor), quadro::IMessageService::Icon::Warning);
+    });
+    connect(m_grade, &kit::NumericGrid::entryRefused, this, [this](int linha, int coluna, const QString& digitado) {
+        Mensagens().show(
+            Texto(kMsgNaoENumeroCondicao).arg(digitado, Texto(kTitulosColunas[coluna]), Texto(kCondicoesNomes[linha])),
+            quadro::IMessageService::Icon::Warning);
     });
     connect(m_propriedades, &kit::PropertyGrid::propertyChanged, this, &CWZDRecebimentos::AoMudarPropriedade);
     connect(m_conformeCronograma, &QRadioButton::clicked, this, [this] {
@@ -210,15 +223,19 @@ CWZDRecebimentos::CWZDRecebimentos(p_Propriedades& registro, quadro::IMessageSer
 
 bool CWZDRecebimentos::ValorAceito(int coluna, double valor)
 {
-    if (coluna == ColPercentual) return valor >= 0 && valor <= 100;
-    return valor >= 0 && valor <= kPrazoMaximoCondicao;
+    const DominioCampo& d = DominioDaColuna(coluna);
+    return d.Contem(valor / d.escala);
 }
 
-QString CWZDRecebimentos::MensagemRecusa(int coluna)
+QString CWZDRecebimentos::MensagemRecusa(int linha, int coluna, double valor) const
 {
-    if (coluna == ColPercentual) return Texto(kMsgPercentualCondicao);
-    return Texto(kMsgPrazoInconsistente) + QLatin1Char('\n') +
-           Texto(kMsgInteiroForaDoIntervalo).arg(Texto(kTitulosColunas[coluna])).arg(0).arg(kPrazoMaximoCondicao);
+    const DominioCampo& d = DominioDaColuna(coluna);
+    const kit::LocaleNumber& n = m_grade->numbers();
+    const int decimais = m_grade->columns()[std::size_t(coluna)].decimals;
+    return Texto(coluna == ColPercentual ? kMsgPercentualCondicao : kMsgPrazoInconsistente) + QLatin1Char('\n') +
+           Texto(kMsgForaDoIntervaloCondicao)
+               .arg(n.format(valor, decimais), Texto(kTitulosColunas[coluna]), Texto(kCondicoesNomes[linha]),
+                    n.format(d.MinimoExibido(), decimais), n.format(d.MaximoExibido(), decimais));
 }
 
 bool CWZDRecebimentos::CelulaAberta(int linha, int coluna)
@@ -482,14 +499,15 @@ bool CWZDRecebimentos::GravarElemento(int etapa)
     const auto s = static_cast<std::size_t>(etapa);
     for (int r = 0; r < kCondicoes; ++r) {
         if (!ValorAceito(ColPercentual, m_grade->number(r, ColPercentual))) {
-            Mensagens().show(MensagemRecusa(ColPercentual), quadro::IMessageService::Icon::Warning);
+            Mensagens().show(MensagemRecusa(r, ColPercentual, m_grade->number(r, ColPercentual)),
+                             quadro::IMessageService::Icon::Warning);
             m_grade->setCurrentCell(r, ColPercentual);
             return false;
         }
         for (int c = ColParcelas; c <= ColRecebimento; ++c) {
             if (CampoDaCelula(r, c, s) && m_editadas[std::size_t(r)][std::size_t(c)] &&
                 !ValorAceito(c, m_grade->number(r, c))) {
-                Mensagens().show(MensagemRecusa(c), quadro::IMessageService::Icon::Warning);
+                Mensagens().show(MensagemRecusa(r, c, m_grade->number(r, c)), quadro::IMessageService::Icon::Warning);
                 m_grade->setCurrentCell(r, c);
                 return false;
             }

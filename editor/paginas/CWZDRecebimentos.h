@@ -4,8 +4,8 @@
 // share of the price under each of twelve conditions with their counts, months and interest flag (a grid, written
 // when the stage is saved), and the stage's appreciation, correction, real interest, securitisation and
 // amortisation settings (a property grid, written as they change). A stage is saved only when its twelve shares
-// add up to 100 % (within the cells' resolution), each share lies within 0-100 % and each count within 0-1000;
-// otherwise the stage stays shown, with nothing lost.
+// add up to 100 % (within the cells' resolution), each share lies within 0-100 % and each count within 0-1000 (the
+// domains of those figures); otherwise the stage stays shown, with nothing lost.
 
 #include "editor/paginas/CPaginaEditor.h"
 
@@ -22,8 +22,6 @@ class CWZDRecebimentos : public CPaginaEditor {
     Q_OBJECT
 public:
     static constexpr int kCondicoes = 12;
-    // The counts and months of the conditions grid (instalments, extra months, transfers) take 0 up to this.
-    static constexpr int kPrazoMaximoCondicao = 1000;
 
     CWZDRecebimentos(p_Propriedades& registro, quadro::IMessageService& mensagens, QWidget* pai = nullptr);
 
@@ -47,9 +45,10 @@ private:
     void AoMudarPropriedade(int id);
     void AplicarModo();
     int* CampoDaCelula(int linha, int coluna, std::size_t etapa) const;
-    // Whether a share (0-100) or a count cell (0 to kPrazoMaximoCondicao) takes the number, and what a refusal says.
+    // Whether a share or a count cell takes the number (as shown), by its figure's domain, and what a refusal says:
+    // the page's own words, then the cell, the value and the range.
     static bool ValorAceito(int coluna, double valor);
-    static QString MensagemRecusa(int coluna);
+    QString MensagemRecusa(int linha, int coluna, double valor) const;
 
     QComboBox* m_etapa;
     QRadioButton* m_conformeCronograma;

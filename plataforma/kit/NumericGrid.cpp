@@ -1,13 +1,14 @@
 #include "plataforma/kit/NumericGrid.h"
 
 #include "plataforma/kit/GridHeader.h"
-#include "plataforma/kit/NumericEdit.h"
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QStyle>
 #include <QStyledItemDelegate>
 
+#include <cmath>
 #include <utility>
 
 namespace kit {
@@ -18,6 +19,8 @@ enum Role {
     RoleLocked,
     RoleHidden
 };
+// The text the number editor opened with.
+constexpr const char* kTextoInicial = "textoInicial";
 } // namespace
 
 class NumericGridDelegate : public QStyledItemDelegate {
@@ -40,28 +43,42 @@ public:
             });
             return e;
         }
-        auto* e = new NumericEdit(parent);
+        // A plain line: whatever the user types stays on screen until the cell takes it or refuses it with a word,
+        // as in the table editor; a number field would drop a sign or a letter unseen.
+        auto* e = new QLineEdit(parent);
         e->setObjectName(QStringLiteral("editorNumero"));
-        e->setNumberLocale(m_grid->numbers().locale());
-        e->setIntegerDigits(13);
-        e->setDecimals(col.decimals);
+        e->setFrame(false);
+        e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         return e;
     }
 
     void setEditorData(QWidget* editor, const QModelIndex& index) const override
     {
-        if (auto* e = qobject_cast<NumericEdit*>(editor))
-            e->setValue(m_grid->number(index.row(), index.column()));
-        else if (auto* c = qobject_cast<QComboBox*>(editor))
+        if (auto* e = qobject_cast<QLineEdit*>(editor)) {
+            const NumericGrid::Column& col = m_grid->columns()[std::size_t(index.column())];
+            const QString texto =
+                m_grid->numbers().format(m_grid->number(index.row(), index.column()), col.decimals, false);
+            e->setText(texto);
+            e->setProperty(kTextoInicial, texto);
+            // Typing over a selected cell replaces its value, as in a spreadsheet, never appends to it.
+            e->selectAll();
+        } else if (auto* c = qobject_cast<QComboBox*>(editor)) {
             c->setCurrentIndex(m_grid->choice(index.row(), index.column()));
+        }
     }
 
     void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override
     {
-        if (auto* e = qobject_cast<NumericEdit*>(editor))
-            m_grid->applyUserValue(index.row(), index.column(), e->value());
-        else if (auto* c = qobject_cast<QComboBox*>(editor))
-            m_grid->applyUserValue(index.row(), index.column(), c->currentIndex());
+        const int r = index.row(), c = index.column();
+        if (auto* e = qobject_cast<QLineEdit*>(editor)) {
+            // Left as it was shown: the cell keeps every digit it holds, not only the ones shown.
+            if (e->text() == e->property(kTextoInicial).toString())
+                m_grid->applyUserValue(r, c, m_grid->number(r, c));
+            else
+                m_grid->editFromText(r, c, e->text());
+        } else if (auto* cb = qobject_cast<QComboBox*>(editor)) {
+            m_grid->applyUserValue(r, c, cb->currentIndex());
+        }
     }
 
 private:
@@ -217,8 +234,14 @@ bool NumericGrid::editFromText(int row, int column, const QString& typed)
         return true;
     }
     const auto v = m_number.parse(typed);
-    if (!v) return false;
-    applyUserValue(row, column, *v);
+    if (!v) {
+        emit entryRefused(row, column, typed.trimmed());
+        return false;
+    }
+    // No more decimals than the column shows: what is stored is what the cell then says.
+    const double escala = std::pow(10.0, col.decimals);
+    const double arredondado = std::round(*v * escala) / escala;
+    applyUserValue(row, column, std::isfinite(arredondado) ? arredondado : *v);
     return true;
 }
 

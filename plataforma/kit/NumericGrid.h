@@ -19,7 +19,9 @@ namespace kit {
 //     g->setCellLocked(0, 2, true);
 //     connect(g, &kit::NumericGrid::valueEdited, this, [=](int row, int col) { ... g->number(row, col) ... });
 //
-// valueEdited is emitted only for the user's edits, after the value is stored; the set*() calls never emit it.
+// valueEdited is emitted only for the user's edits, after the value is stored; the set*() calls never emit it. A
+// number cell is typed as text: a key over a selected cell replaces its value, and a text that is no number is
+// refused whole (entryRefused), never cut to the characters a number takes.
 class NumericGrid : public QTableWidget {
     Q_OBJECT
 public:
@@ -75,8 +77,9 @@ public:
     bool isEditable() const { return m_editable; }
     bool isCellEditable(int row, int column) const;
 
-    // What the in-place editors do: reads `typed` as the user's input for the cell, stores it and emits
-    // valueEdited. False (nothing changed) when the cell is not editable or the text is not a value of it.
+    // What the in-place editors do: reads `typed` as the user's input for the cell (a number rounded to the
+    // column's decimals), stores it and emits valueEdited. False (nothing changed) when the cell is not editable or
+    // the text is not a value of it; a text that is no number also emits entryRefused, for the owner to say why.
     bool editFromText(int row, int column, const QString& typed);
 
     const LocaleNumber& numbers() const { return m_number; }
@@ -86,6 +89,8 @@ public:
 
 signals:
     void valueEdited(int row, int column);
+    // The user's entry for a number cell was not a number; the cell keeps its value.
+    void entryRefused(int row, int column, const QString& typed);
 
 private:
     friend class NumericGridDelegate;

@@ -271,12 +271,17 @@ TEST(VariosEstudos, ColarEscreveSoOQueCadaCelulaAceitaEPodeSerDesfeito)
     };
     const QStringList antes = linha();
 
-    // Words into "Quantidade", "Área" and "Vr. Mínimo": nothing changes, and the paste says so.
+    // Words into "Quantidade", "Área" and "Vr. Mínimo": nothing changes, and the paste says so, naming each cell.
     v->Grade().setCurrentCell(0, 3);
     p.s.clipboard.setText(QStringLiteral("lixo\t@@@\tabc"));
     ASSERT_TRUE(p.app.router().execute(quadro::ids::EditPaste));
     EXPECT_EQ(linha(), antes);
-    EXPECT_EQ(p.s.mensagens.messages(), QStringList{Utf8(tabelas::textos::kColagemRecusadaN).arg(3)});
+    EXPECT_EQ(p.s.mensagens.messages(),
+              QStringList{Utf8(tabelas::textos::kColagemRecusadaN).arg(3) +
+                          QStringLiteral("\nLinha 1: \"lixo\" não é um número: a coluna \"Quantidade\" aceita apenas "
+                                         "números.\nLinha 1: \"@@@\" não é um número: a coluna \"Área\" aceita apenas "
+                                         "números.\nLinha 1: \"abc\" não é um número: a coluna \"Vr. Mínimo\" aceita "
+                                         "apenas números.")});
     EXPECT_FALSE(v->AlteracoesNaoSalvas());
     EXPECT_FALSE(p.app.router().query(quadro::ids::EditUndo).enabled());
 
@@ -289,7 +294,10 @@ TEST(VariosEstudos, ColarEscreveSoOQueCadaCelulaAceitaEPodeSerDesfeito)
     esperado[3] = QStringLiteral("7");
     esperado[5] = QStringLiteral("8.000,00");
     EXPECT_EQ(linha(), esperado);
-    EXPECT_EQ(p.s.mensagens.messages(), QStringList{Utf8(tabelas::textos::kColagemRecusada1)});
+    EXPECT_EQ(
+        p.s.mensagens.messages(),
+        QStringList{Utf8(tabelas::textos::kColagemRecusada1) +
+                    QStringLiteral("\nLinha 1: \"abc\" não é um número: a coluna \"Área\" aceita apenas números.")});
     EXPECT_TRUE(v->AlteracoesNaoSalvas());
     ASSERT_TRUE(p.app.router().query(quadro::ids::EditUndo).enabled());
     ASSERT_TRUE(p.app.router().execute(quadro::ids::EditUndo));

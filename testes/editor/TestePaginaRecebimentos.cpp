@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -38,6 +39,22 @@ struct Janela {
     void Celula(int linha, int coluna, const QString& texto) const
     {
         EXPECT_TRUE(Grade()->editFromText(linha, coluna, texto)) << linha << " " << coluna;
+    }
+
+    // Types into the grid as a user does: the first key over the selected cell opens its editor, the rest go to
+    // the editor, Enter confirms.
+    void Digitar(int linha, int coluna, const QString& texto) const
+    {
+        kit::NumericGrid* g = Grade();
+        g->setCurrentCell(linha, coluna);
+        QTest::keyClicks(g, texto.left(1));
+        QLineEdit* editor = nullptr;
+        for (auto* e : g->findChildren<QLineEdit*>(QStringLiteral("editorNumero")))
+            if (e->isVisible()) editor = e;
+        ASSERT_NE(editor, nullptr) << linha << " " << coluna;
+        QTest::keyClicks(editor, texto.mid(1));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
     }
 
     p_Propriedades registro;
@@ -129,7 +146,10 @@ TEST(PaginaRecebimentos, PercentualOuPrazoForaDoIntervaloRecusadosSemPerderNada)
     Janela j(Preenchido());
     // A refused share does not stay on screen: the cell shows its stored share again.
     j.Celula(0, 1, QStringLiteral("-10"));
-    EXPECT_EQ(j.mensagens.messages(), QStringList{QStringLiteral("Valor deve estar entre 0 % e 100 %")});
+    EXPECT_EQ(j.mensagens.messages(),
+              QStringList{QStringLiteral("Valor deve estar entre 0 % e 100 %\n-10,0000 está fora do intervalo da "
+                                         "coluna \"%\" em \"A Vista\", que aceita valores de 0,0000 a 100,0000. A "
+                                         "célula manteve o valor.")});
     EXPECT_DOUBLE_EQ(j.Grade()->number(0, 1), 11.87);
     j.Celula(4, 1, QStringLiteral("97,93"));
     const p_Propriedades antes = j.registro;
@@ -150,20 +170,24 @@ TEST(PaginaRecebimentos, PercentualOuPrazoForaDoIntervaloRecusadosSemPerderNada)
         const char* digitado;
         double mostrado;
         const char* rotulo;
+        const char* condicao;
+        const char* valor;
     } casos[] = {
-        {4, 2, "1001", double(antes.ParcelasMensais[0]), "Parcelas"},
-        {9, 3, "3000000000", 14, "Mês Início"},
-        {9, 3, "-5", 14, "Mês Início"},
-        {9, 3, "1300", 14, "Mês Início"},
-        {7, 5, "1300", double(antes.RecebimentoRepasse[0]), "Recebimento Repasse"},
+        {4, 2, "1001", double(antes.ParcelasMensais[0]), "Parcelas", "Mensais", "1.001"},
+        {9, 3, "3000000000", 14, "Mês Início", "Extra 1", "3.000.000.000"},
+        {9, 3, "-5", 14, "Mês Início", "Extra 1", "-5"},
+        {9, 3, "1300", 14, "Mês Início", "Extra 1", "1.300"},
+        {7, 5, "1300", double(antes.RecebimentoRepasse[0]), "Recebimento Repasse", "Repasse", "1.300"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.digitado);
         j.mensagens.clear();
         j.Celula(c.linha, c.coluna, QString::fromLatin1(c.digitado));
         EXPECT_EQ(j.mensagens.messages(),
-                  QStringList{QStringLiteral("Prazo Inconsistente !\n\"%1\": informe um número inteiro de 0 a 1000.")
-                                  .arg(QString::fromUtf8(c.rotulo))});
+                  QStringList{QStringLiteral("Prazo Inconsistente !\n%1 está fora do intervalo da coluna \"%2\" em "
+                                             "\"%3\", que aceita valores de 0 a 1.000. A célula manteve o valor.")
+                                  .arg(QString::fromUtf8(c.valor), QString::fromUtf8(c.rotulo),
+                                       QString::fromUtf8(c.condicao))});
         EXPECT_EQ(j.Grade()->number(c.linha, c.coluna), c.mostrado);
     }
     j.mensagens.clear();
@@ -327,3 +351,74 @@ TEST(PaginaRecebimentos, MesesForaDoIntervaloNaGradeDePropriedadesNaoChegamAoArq
 }
 
 } // namespace
+
+// Typed over a selected cell, a value replaces the one shown (not appended to it); what a cell cannot take (a
+// sign where the figure has none, a word, a number beyond either end of its domain) is said, naming the cell, the
+// value and the range, and the cell keeps its value; the ends themselves are taken.
+TEST(PaginaRecebimentos, DigitadoSubstituiOValorEOQueACelulaNaoAceitaEDito)
+{
+    Janela j(Preenchido());
+    const auto recusa = [](const char* propria, const char* valor, const char* coluna, const char* condicao,
+                           const char* faixa) {
+        return QStringLiteral("%1\n%2 está fora do intervalo da coluna \"%3\" em \"%4\", que aceita valores de %5. "
+                              "A célula manteve o valor.")
+            .arg(QString::fromUtf8(propria), QString::fromUtf8(valor), QString::fromUtf8(coluna),
+                 QString::fromUtf8(condicao), QString::fromUtf8(faixa));
+    };
+    const char* prazo = "Prazo Inconsistente !";
+    const char* parte = "Valor deve estar entre 0 % e 100 %";
+    const struct {
+        int linha, coluna;
+        const char* digitado;
+        double fica; // what the cell holds afterwards
+        QString mensagem;
+    } casos[] = {
+        {4, 2, "24", 24, {}},
+        {4, 2, "18", 18, {}},
+        {4, 2, "24", 24, {}},
+        {4, 2, "-5", 24, recusa(prazo, "-5", "Parcelas", "Mensais", "0 a 1.000")},
+        {4, 2, "abc", 24,
+         QStringLiteral("\"abc\" não é um número: a coluna \"Parcelas\" em \"Mensais\" aceita apenas números. A "
+                        "célula manteve o valor.")},
+        {9, 3, "0", 0, {}},
+        {9, 3, "-1", 0, recusa(prazo, "-1", "Mês Início", "Extra 1", "0 a 1.000")},
+        {9, 3, "1000", 1000, {}},
+        {9, 3, "1001", 1000, recusa(prazo, "1.001", "Mês Início", "Extra 1", "0 a 1.000")},
+        {9, 3, "0", 0, {}},
+        {7, 4, "7", 7, {}},
+        {0, 1, "-0,0001", 11.87, recusa(parte, "-0,0001", "%", "A Vista", "0,0000 a 100,0000")},
+        {0, 1, "100", 100, {}},
+        {0, 1, "100,0001", 100, recusa(parte, "100,0001", "%", "A Vista", "0,0000 a 100,0000")},
+        {0, 1, "0", 0, {}},
+        {0, 1, "12,2", 12.2, {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.linha) + " " + std::to_string(c.coluna) + " " + c.digitado);
+        j.mensagens.clear();
+        j.Digitar(c.linha, c.coluna, QString::fromUtf8(c.digitado));
+        EXPECT_EQ(j.Grade()->number(c.linha, c.coluna), c.fica);
+        EXPECT_EQ(j.mensagens.messages(), c.mensagem.isEmpty() ? QStringList() : QStringList{c.mensagem});
+    }
+    // A picture of the editor open over a cell, the sign typed over its value (MONTIVEL_IMAGENS names the folder).
+    j.janela->resize(1366, 768);
+    j.Grade()->setCurrentCell(4, 2);
+    QTest::keyClicks(j.Grade(), QStringLiteral("-"));
+    for (auto* e : j.Grade()->findChildren<QLineEdit*>(QStringLiteral("editorNumero")))
+        if (e->isVisible()) {
+            QTest::keyClicks(e, QStringLiteral("5"));
+            EXPECT_EQ(e->text(), QStringLiteral("-5"));
+            Fotografar(j.janela.get(), QStringLiteral("recebimentos_sinal_digitado"));
+            QTest::keyClick(e, Qt::Key_Escape);
+        }
+    QApplication::processEvents();
+    EXPECT_EQ(j.Grade()->number(4, 2), 24);
+    // The shares now add up to 100 again (12,2 + 75,93 + 12,2 would not: the "Repasse" share is set to 11,87).
+    j.Digitar(7, 1, QStringLiteral("11,87"));
+    j.mensagens.clear();
+    ASSERT_TRUE(j.janela->SalvarEFechar()) << j.mensagens.lastText().toStdString();
+    EXPECT_EQ(j.registro.ParcelasMensais[0], 24);
+    EXPECT_EQ(j.registro.MesExtra1[0], 0);
+    EXPECT_EQ(j.registro.RepassePagamento[0], 7);
+    EXPECT_DOUBLE_EQ(j.registro.PercentualCondicao[0][0], 0.122);
+    EXPECT_DOUBLE_EQ(j.registro.PercentualCondicao[7][0], 0.1187);
+}

@@ -63,16 +63,25 @@ void digitar(QWidget* w, const QString& texto)
     QTest::keyClicks(le, texto);
 }
 
+// The number editor the grid has open (the editors of cells already left wait for their deletion, hidden).
+QLineEdit* editorAberto(const kit::NumericGrid& g)
+{
+    QLineEdit* editor = nullptr;
+    for (auto* e : g.findChildren<QLineEdit*>(QStringLiteral("editorNumero")))
+        if (e->isVisible()) editor = e;
+    return editor;
+}
+
 // Opens the cell's editor and types into it, as a user would.
 void editarCelula(kit::NumericGrid& g, int linha, int coluna, const QString& texto)
 {
     g.setCurrentCell(linha, coluna);
     g.editItem(g.item(linha, coluna));
-    kit::NumericEdit* editor = nullptr;
-    for (auto* e : g.findChildren<kit::NumericEdit*>(QStringLiteral("editorNumero")))
-        if (e->isVisible()) editor = e;
+    QLineEdit* editor = editorAberto(g);
     ASSERT_NE(editor, nullptr);
-    digitar(editor, texto);
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    QTest::keyClicks(editor, texto);
     QTest::keyClick(editor, Qt::Key_Return);
     QApplication::processEvents();
 }
@@ -522,6 +531,58 @@ TEST(GradeNumerica, EdicoesSeguidasGuardamCadaCelula)
     EXPECT_DOUBLE_EQ(g.number(0, 1), 10.0);
     EXPECT_DOUBLE_EQ(g.number(1, 1), 20.5);
     EXPECT_DOUBLE_EQ(g.number(2, 1), 30.0);
+}
+
+// Keys typed over a selected cell replace its value, as in a spreadsheet ("24" over 18 is 24, not 1824); nothing
+// typed is dropped: a sign reaches the owner as a number to judge, a word is refused whole and reported; a cell
+// confirmed as it was shown keeps every digit it held.
+TEST(GradeNumerica, DigitarSobreACelulaSubstituiSemDescartarCaracteres)
+{
+    using Col = kit::NumericGrid::Column;
+    kit::NumericGrid g;
+    g.setColumns({Col::text(QStringLiteral("Condições"), 100), Col::number(QStringLiteral("Parcelas"), 80, 0),
+                  Col::number(QStringLiteral("%"), 80, 4)});
+    g.setRows(1);
+    g.setNumber(0, 1, 18);
+    g.setNumber(0, 2, 0.123456789);
+    g.show();
+    QSignalSpy editado(&g, &kit::NumericGrid::valueEdited);
+    QSignalSpy recusado(&g, &kit::NumericGrid::entryRefused);
+    const auto digitarSobre = [&g](int coluna, const QString& texto) {
+        g.setCurrentCell(0, coluna);
+        QTest::keyClicks(&g, texto.left(1));
+        QLineEdit* editor = editorAberto(g);
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClicks(editor, texto.mid(1));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
+    };
+    const struct {
+        const char* digitado;
+        double fica;
+        bool recusado;
+    } casos[] = {{"24", 24, false}, {"-5", -5, false}, {"abc", -5, true}, {"1.234,6", 1235, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        editado.clear();
+        recusado.clear();
+        digitarSobre(1, QString::fromUtf8(c.digitado));
+        EXPECT_EQ(g.number(0, 1), c.fica);
+        EXPECT_EQ(editado.count(), c.recusado ? 0 : 1);
+        ASSERT_EQ(recusado.count(), c.recusado ? 1 : 0);
+        if (c.recusado) {
+            EXPECT_EQ(recusado.at(0).at(2).toString(), QString::fromUtf8(c.digitado));
+        }
+    }
+    // Opened and confirmed without a key: the value keeps the digits the cell does not show.
+    g.setCurrentCell(0, 2);
+    g.editItem(g.item(0, 2));
+    QLineEdit* aberto = editorAberto(g);
+    ASSERT_NE(aberto, nullptr);
+    EXPECT_EQ(aberto->text(), QStringLiteral("0,1235"));
+    QTest::keyClick(aberto, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(g.number(0, 2), 0.123456789);
 }
 
 // The works schedule's chart at its dialog's size: thirty months are named without an ellipsis, every few months

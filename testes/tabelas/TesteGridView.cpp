@@ -20,6 +20,7 @@
 #include "testes/modelo/ApoioBlocos.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QHeaderView>
@@ -36,8 +37,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -79,13 +82,15 @@ protected:
 
     // A model of `etapas` stages with `linhas` CUB items in stage 0 (descriptions "Item 1"...), and the view of
     // `tipo` over it.
-    CGridView& Abrir(int tipo, int linhas = 3, int etapas = 2, int tipoEstudo = 2)
+    CGridView& Abrir(int tipo, int linhas = 3, int etapas = 2, int tipoEstudo = 2,
+                     const std::function<void(CModeloEmpImob&)>& semear = {})
     {
         modelo = std::make_unique<apoio::ModeloNovo>(etapas, tipoEstudo);
         CModeloEmpImob& m = *modelo->modelo;
         EXPECT_EQ(m.GravarQtdItensCUB(0, linhas), 1);
         for (int i = 1; i <= linhas; ++i)
             EXPECT_EQ(m.GravarItemCUB(i, 0, {L"Item " + std::to_wstring(i), 10.0 * i, 1, 1, 0.1, i / 100.0}), 1);
+        if (semear) semear(m);
         tabelas::AmbienteTabela a;
         a.modelo = &m;
         a.tipoTabela = tipo;
@@ -218,6 +223,118 @@ TEST_F(GradeTeste, CadaAlteracaoMarcaAVistaComoNaoSalva)
     EXPECT_TRUE(v.OnFileSave());
     EXPECT_FALSE(v.AlteracoesNaoSalvas());
     EXPECT_EQ(alteracoes, 1);
+}
+
+// Every number column of every list table holds its figure to the figure's domain: typed into the grid, a value
+// just below the least or just above the greatest is refused with the column, the value and the range, and the cell
+// and the table stay as they were; each end itself is taken. The ranges are spelled out here, apart from the code.
+TEST_F(GradeTeste, CadaColunaNumericaRecusaOQueFicaForaDoDominioDaFigura)
+{
+    const char* contagem = "0 a 99.999";
+    const char* area = "0,00 a 9.999.999.999,99";
+    const char* parte = "0,0000 a 100,0000";
+    const char* acrescimo = "0,0000 a 999,9999";
+    const std::map<std::pair<int, std::string>, const char*> faixas = {
+        {{tabelas::Produtos, "Quantidade"}, contagem},
+        {{tabelas::Produtos, "Área"}, area},
+        {{tabelas::Produtos, "Vr. Mínimo"}, area},
+        {{tabelas::Produtos, "Vr. Médio"}, area},
+        {{tabelas::Produtos, "Vr. Máximo"}, area},
+        {{tabelas::Produtos, "Vr. Arbitrado"}, area},
+        {{tabelas::PermutaProdutos, "Und permutadas Terreno"}, contagem},
+        {{tabelas::PermutaProdutos, "Und permutadas Itens Orçamento"}, contagem},
+        {{tabelas::PermutaProdutos, "Und permutadas Itens Insumos"}, contagem},
+        {{tabelas::ItensCUB, "Área Construída"}, area},
+        {{tabelas::ItensCUB, "Fator Área Equivalente"}, "0,0000 a 999,9999"},
+        {{tabelas::ItensCUB, "BDI (%)"}, acrescimo},
+        {{tabelas::PermutaItensCUB, "% do Orcamento Permutado"}, parte},
+        {{tabelas::ItensForaCUB, "Área Construída"}, area},
+        {{tabelas::ItensForaCUB, "Unitário"}, area},
+        {{tabelas::ItensForaCUB, "% do CUB"}, acrescimo},
+        {{tabelas::ItensForaCUB, "Valores absolutos"}, area},
+        {{tabelas::ItensForaCUB, "BDI (%)"}, acrescimo},
+        {{tabelas::PermutaItensForaCUB, "% do Orcamento Permutado"}, parte},
+        {{tabelas::Insumos, "Quantidade"}, "0 a 999.999.999"},
+        {{tabelas::Insumos, "Custo Unitário"}, area},
+        {{tabelas::ObraSimilar, "Valor"}, area},
+        {{tabelas::CronogramaExistente, "Valor"}, area},
+    };
+    const auto semear = [](CModeloEmpImob& m) {
+        CProdutoRecord p;
+        p.tipo = L"Apto";
+        p.quantidade = 99999; // room for every swap column to reach its end alone
+        p.area = 70;
+        ASSERT_EQ(m.GravarQtdProdutos(0, 1), 1);
+        ASSERT_EQ(m.GravarProduto(1, 0, p, 2, tabelas::PermutaProdutos), 1);
+        ASSERT_EQ(m.GravarQtdItensForaCUB(0, 1), 1);
+        ASSERT_EQ(m.GravarItemForaCUB(1, 0, {L"Muro", 10, 200, 1, 0.05, 300, 0.1, 0}), 1);
+        ASSERT_EQ(m.GravarQtdInsumos(0, 1), 1);
+        ASSERT_EQ(m.GravarInsumo(1, 0, {L"Cimento", L"saco", 100, 30}), 1);
+        ASSERT_EQ(m.GravarObraSimilar(false, {10}, {L"Mês 1"}), 1);
+        ASSERT_EQ(m.GravarCronogramaExistente(false, {10}, {L"Mês 1"}), 1);
+    };
+    const kit::LocaleNumber numeros(kit::LocaleNumber::brazil());
+    int vistas = 0;
+    for (int tipo = 0; tipo < tabelas::kQtdTiposTabela; ++tipo) {
+        CGridView& v = Abrir(tipo, 1, 2, 2, semear);
+        tabelas::CTabelaLista gravada(tipo, 2);
+        gravada.Carregar(*modelo->modelo, 0);
+        v.show();
+        kit::FormulaGrid& g = v.Grade();
+        ASSERT_EQ(v.Tabela().Linhas(), 1) << tipo;
+        for (int c = 0; c < v.Tabela().Colunas(); ++c) {
+            const tabelas::ColunaTabela& col = v.Tabela().Coluna(c);
+            if (col.tipo == tabelas::TipoCelula::Texto || col.tipo == tabelas::TipoCelula::SimNao || col.bloqueada)
+                continue;
+            SCOPED_TRACE(std::to_string(tipo) + " " + col.titulo);
+            const auto faixa = faixas.find({tipo, col.titulo});
+            ASSERT_NE(faixa, faixas.end()) << "a number column without its range in this test";
+            ASSERT_TRUE(col.dominio.has_value());
+            ++vistas;
+            const DominioCampo& d = *col.dominio;
+            const int decimais = d.inteiro ? 0 : d.digitos.decimais;
+            const double passo = std::pow(10.0, -decimais);
+            const double maximo = std::round(d.MaximoExibido() / passo) * passo;
+            const struct {
+                double valor;
+                bool aceito;
+            } casos[] = {
+                {d.MinimoExibido() - passo, false}, {maximo, true}, {maximo + passo, false}, {d.MinimoExibido(), true}};
+            for (const auto& caso : casos) {
+                const QString digitado = numeros.format(caso.valor, decimais, false);
+                SCOPED_TRACE(digitado.toStdString());
+                const double antes = v.Tabela().Celula(0, c).numero;
+                const bool naoSalvo = v.AlteracoesNaoSalvas();
+                mensagens.clear();
+                g.setCurrentCell(0, c);
+                QTest::keyClicks(g.table(), digitado.left(1));
+                QLineEdit* editor = EditorAberto(g);
+                ASSERT_NE(editor, nullptr);
+                QTest::keyClicks(editor, digitado.mid(1));
+                QTest::keyClick(editor, Qt::Key_Return);
+                // The grid says a refusal once its editor has closed, on a later turn of the event loop.
+                for (int i = 0; i < 3; ++i) QApplication::processEvents();
+                if (caso.aceito) {
+                    EXPECT_EQ(mensagens.messages(), QStringList());
+                    EXPECT_DOUBLE_EQ(v.Tabela().Celula(0, c).numero, caso.valor);
+                    continue;
+                }
+                EXPECT_EQ(
+                    mensagens.messages(),
+                    QStringList{QStringLiteral("%1 está fora do intervalo da coluna \"%2\", que aceita valores de "
+                                               "%3. A célula manteve o valor.")
+                                    .arg(numeros.format(caso.valor, decimais), QString::fromStdString(col.titulo),
+                                         QString::fromUtf8(faixa->second))});
+                EXPECT_EQ(v.Tabela().Celula(0, c).numero, antes);
+                EXPECT_EQ(v.AlteracoesNaoSalvas(), naoSalvo);
+            }
+        }
+        // Nothing typed reached the study: the table was never saved.
+        tabelas::CTabelaLista lida(tipo, 2);
+        lida.Carregar(*modelo->modelo, 0);
+        EXPECT_TRUE(lida.Registros() == gravada.Registros()) << tipo;
+    }
+    EXPECT_EQ(vistas, static_cast<int>(faixas.size()));
 }
 
 TEST_F(GradeTeste, GravacaoQueFalhaMantemAsAlteracoesEAEtapa)

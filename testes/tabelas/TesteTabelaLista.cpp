@@ -340,7 +340,7 @@ TEST(TabelaLista, CopiarEColarReproduzCadaValor)
     CTabelaLista t(tabelas::ItensForaCUB, 2);
     t.Carregar(*m.modelo, 0);
     ASSERT_TRUE(t.Incluir(2));
-    // Within every column's range (shares up to 999,9999), with every digit a double holds.
+    // Within every column's range (the BDI and the share of the CUB up to 999,9999 %), with every digit a double holds.
     const double numeros[] = {0.1 + 0.2, 123.4567891, 1e-7, 42.125, 1.0 / 3.0, 98.7654321095};
     int k = 0;
     for (int l = 0; l < 3; ++l)
@@ -488,8 +488,8 @@ TEST(TabelaLista, TextoCompartilhadoUmaVezEFormulaLongaRecusada)
 TEST(TabelaLista, NumeroForaDoIntervaloDaColunaRecusadoDigitadoOuColado)
 {
     // The limits of the data pages for the same kind of figure: counts 0-99.999, areas and money up to
-    // 9.999.999.999,99, shares (as shown) up to 999,9999. Typed or pasted, a value beyond is refused with the
-    // column and its range, and the cell keeps its value.
+    // 9.999.999.999,99, mark-ups (as shown) up to 999,9999, swapped shares up to 100. Typed or pasted, a value beyond
+    // is refused with the column and its range, and the cell keeps its value.
     apoio::ModeloNovo m(1, 2);
     CModeloEmpImob& mod = *m.modelo;
     CProdutoRecord p;
@@ -528,6 +528,17 @@ TEST(TabelaLista, NumeroForaDoIntervaloDaColunaRecusadoDigitadoOuColado)
         {tabelas::ItensForaCUB, 4, "1000", "coluna \"% do CUB\""},
         {tabelas::ItensForaCUB, 5, "12345678901", "coluna \"Valores absolutos\""},
         {tabelas::PermutaItensForaCUB, 7, "100", ""},
+        {tabelas::PermutaItensCUB, 5, "150",
+         "coluna \"% do Orcamento Permutado\", que aceita valores de 0,0000 a 100,0000"},
+        {tabelas::PermutaItensForaCUB, 7, "100,0001", "que aceita valores de 0,0000 a 100,0000"},
+        {tabelas::Insumos, 2, "-1.000", "-1.000 está fora do intervalo da coluna \"Quantidade\""},
+        {tabelas::Insumos, 2, "100000000000000000000",
+         "100.000.000.000.000.000.000 está fora do intervalo da coluna \"Quantidade\", que aceita valores de 0 a "
+         "999.999.999"},
+        {tabelas::Insumos, 2, "999999999", ""},
+        {tabelas::Insumos, 3, "-500", "coluna \"Custo Unitário\""},
+        {tabelas::ObraSimilar, 1, "-50", "coluna \"Valor\", que aceita valores de 0,00 a 9.999.999.999,99"},
+        {tabelas::CronogramaExistente, 1, "-100", "coluna \"Valor\""},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::to_string(c.tipo) + " " + std::to_string(c.coluna) + " " + c.digitado);
@@ -569,7 +580,7 @@ TEST(TabelaLista, NumeroForaDoIntervaloDaColunaRecusadoDigitadoOuColado)
     QString motivo;
     ASSERT_TRUE(permuta.Colar(0, 9, "7", &recusadas, &motivo));
     EXPECT_EQ(recusadas, 1);
-    EXPECT_TRUE(motivo.startsWith("As unidades permutadas do produto (11)")) << motivo.toStdString();
+    EXPECT_TRUE(motivo.startsWith("Linha 1: As unidades permutadas do produto (11)")) << motivo.toStdString();
     EXPECT_EQ(permuta.Celula(0, 9).numero, 6);
     ASSERT_TRUE(permuta.Salvar(mod));
     CTabelaLista produtos(tabelas::Produtos, 2);
@@ -609,4 +620,48 @@ TEST(TabelaLista, TextoAlemDoQueACelulaDoArquivoGuardaRecusado)
     EXPECT_TRUE(t.Editar(0, 2, astrais));
     EXPECT_TRUE(t.Editar(0, 1, QString(32767, QLatin1Char('b'))));
     EXPECT_TRUE(t.Salvar(*m.modelo));
+}
+
+TEST(TabelaLista, ColagemNomeiaCadaCelulaRecusada)
+{
+    // A paste with several refused cells names each, with its row and its own reason (the first few, then how
+    // many more), not only the first; what the cells took stays taken.
+    apoio::ModeloNovo m(1, 2);
+    CTabelaLista t(tabelas::Produtos, 2);
+    t.Carregar(*m.modelo, 0);
+    ASSERT_TRUE(t.Incluir(1));
+    int recusadas = 0;
+    QString motivo;
+    ASSERT_TRUE(t.Colar(0, 3, "-1\t-2\tabc\t-4\t1\t-6\n7\t-8\t-9", &recusadas, &motivo));
+    EXPECT_EQ(recusadas, 7);
+    const QString fora = QStringLiteral("%1 está fora do intervalo da coluna \"%2\", que aceita valores de %3. A "
+                                        "célula manteve o valor.");
+    const QString dinheiro = QStringLiteral("0,00 a 9.999.999.999,99");
+    EXPECT_EQ(motivo,
+              QStringList({
+                              "Linha 1: " + fora.arg("-1", "Quantidade", "0 a 99.999"),
+                              "Linha 1: " + fora.arg("-2,00", "Área", dinheiro),
+                              "Linha 1: \"abc\" não é um número: a coluna \"Vr. Mínimo\" aceita apenas números.",
+                              "Linha 1: " + fora.arg("-4,00", "Vr. Médio", dinheiro),
+                              "Linha 1: " + fora.arg("-6,00", "Vr. Arbitrado", dinheiro),
+                              "Mais 2 células não aceitaram o texto colado.",
+                          })
+                  .join('\n'));
+    EXPECT_EQ(t.TextoExibido(0, 7), "1,00");
+    EXPECT_EQ(t.TextoExibido(1, 3), "7");
+    EXPECT_EQ(t.Celula(0, 3).numero, 0);
+
+    // A locked cell is named too; one more beyond the named ones is said in the singular.
+    CTabelaLista permuta(tabelas::PermutaItensCUB, 2);
+    apoio::ModeloNovo n(1, 2);
+    ASSERT_EQ(n.modelo->GravarQtdItensCUB(0, 1), 1);
+    ASSERT_EQ(n.modelo->GravarItemCUB(1, 0, {L"Torre", 100, 1, 1, 0.2, 0.1}), 1);
+    permuta.Carregar(*n.modelo, 0);
+    ASSERT_TRUE(permuta.Colar(0, 1, "5\t\t\t\t150", &recusadas, &motivo));
+    EXPECT_EQ(recusadas, 2);
+    EXPECT_EQ(motivo, "Linha 1: A coluna \"Área Construída\" é bloqueada e não muda.\nLinha 1: " +
+                          fora.arg("150,0000", "% do Orcamento Permutado", "0,0000 a 100,0000"));
+    ASSERT_TRUE(t.Colar(0, 3, "-1\t-1\t-1\t-1\t-1\t-1", &recusadas, &motivo));
+    EXPECT_EQ(recusadas, 6);
+    EXPECT_TRUE(motivo.endsWith("\nMais 1 célula não aceitou o texto colado.")) << motivo.toStdString();
 }
