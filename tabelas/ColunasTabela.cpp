@@ -49,7 +49,7 @@ std::vector<ColunaTabela> ColunasItensCUB(bool permuta)
         Coluna("Área Construída", TipoCelula::Real, kDominioArea),
         Coluna("Área no Coef. Aproveitamento", TipoCelula::SimNao),
         Coluna("Fator Área Equivalente", TipoCelula::Real, kDominioCoeficiente),
-        Coluna("BDI (%)", TipoCelula::Real, kDominioAcrescimo),
+        Coluna("BDI (%)", TipoCelula::Real, kDominioParticipacao),
     };
     if (permuta) {
         for (int i = 1; i <= 4; ++i) c[i].bloqueada = true;
@@ -65,9 +65,9 @@ std::vector<ColunaTabela> ColunasItensForaCUB(bool permuta)
         Coluna("Área Construída", TipoCelula::Real, kDominioArea),
         Coluna("Unitário", TipoCelula::Real, kDominioValor),
         Coluna("Área no Coef. Aproveitamento", TipoCelula::SimNao, 90),
-        Coluna("% do CUB", TipoCelula::Real, kDominioAcrescimo),
+        Coluna("% do CUB", TipoCelula::Real, kDominioParticipacao),
         Coluna("Valores absolutos", TipoCelula::Real, kDominioValor),
-        Coluna("BDI (%)", TipoCelula::Real, kDominioAcrescimo),
+        Coluna("BDI (%)", TipoCelula::Real, kDominioParticipacao),
     };
     if (permuta) {
         for (int i = 1; i <= 6; ++i) c[i].bloqueada = true;

@@ -26,16 +26,15 @@
 //   term in months          1 .. 1.200                        a term of no month pays nothing
 //
 //   -- list tables' columns and lists --
-//   share added on a base       0 .. 9,999999 (0 .. 999,9999 %)   BDI and an item's share of the CUB: a mark-up or a
-//                                                                 price on top of a base, never negative, and may
-//                                                                 pass 100 % (a finish dearer than the CUB itself)
-//   input quantity              0 .. 999.999.999, whole           inputs are bought by the tonne, bag or metre: far
-//                                                                 more than a count of units, never negative
-//   schedule weight             0 .. 9.999.999.999,99             the similar-works and existing-schedule lists
-//                                                                 weigh each month (the schedule takes each value's
-//                                                                 share of the sum): a month cannot take back works
-//   receivables count or month  0 .. 1.000, whole                 instalments, extra-payment and transfer months of
-//                                                                 the receivables grid, 0 when unused
+//   BDI, share of the CUB   0 .. 1 (0 .. 100 %)               the share kind: a mark-up on an item's cost, or an
+//                                                             item priced as a share of the stage's CUB cost
+//   input quantity          0 .. 999.999.999, whole           inputs are bought by the tonne, bag or metre: far
+//                                                             more than a count of units, never negative
+//   schedule weight         0 .. 9.999.999.999,99             the similar-works and existing-schedule lists weigh
+//                                                             each month (the schedule takes each value's share of
+//                                                             the sum): a month cannot take back works
+//   receivables count/month 0 .. 1.000, whole                 instalments, extra-payment and transfer months of the
+//                                                             receivables grid, 0 when unused
 //
 // Results (a land value, a present value, a rate of return) are not typed and have no domain: a negative land value
 // from sound inputs is an answer, not an error.
@@ -133,8 +132,6 @@ inline constexpr DominioCampo kDominioValorEconomico{kLimiteValor, -kMaximoValor
 
 // An input's quantity: whole, as the table takes it, with room for what a building consumes.
 inline constexpr LimiteCampo kLimiteQuantidadeInsumo{9, 0};
-// BDI and an item's share of the CUB (kept as a fraction, shown × 100).
-inline constexpr DominioCampo kDominioAcrescimo{kLimitePercentual, 0.0, 9.999999, false, 100.0};
 inline constexpr DominioCampo kDominioQuantidadeInsumo{kLimiteQuantidadeInsumo, 0.0, 999999999.0, false, 1.0, true};
 // A value of the similar-works or existing-schedule list.
 inline constexpr DominioCampo kDominioPesoCronograma{kLimiteValor, 0.0, kMaximoValor};

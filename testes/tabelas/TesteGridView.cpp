@@ -233,7 +233,6 @@ TEST_F(GradeTeste, CadaColunaNumericaRecusaOQueFicaForaDoDominioDaFigura)
     const char* contagem = "0 a 99.999";
     const char* area = "0,00 a 9.999.999.999,99";
     const char* parte = "0,0000 a 100,0000";
-    const char* acrescimo = "0,0000 a 999,9999";
     const std::map<std::pair<int, std::string>, const char*> faixas = {
         {{tabelas::Produtos, "Quantidade"}, contagem},
         {{tabelas::Produtos, "Área"}, area},
@@ -246,13 +245,13 @@ TEST_F(GradeTeste, CadaColunaNumericaRecusaOQueFicaForaDoDominioDaFigura)
         {{tabelas::PermutaProdutos, "Und permutadas Itens Insumos"}, contagem},
         {{tabelas::ItensCUB, "Área Construída"}, area},
         {{tabelas::ItensCUB, "Fator Área Equivalente"}, "0,0000 a 999,9999"},
-        {{tabelas::ItensCUB, "BDI (%)"}, acrescimo},
+        {{tabelas::ItensCUB, "BDI (%)"}, parte},
         {{tabelas::PermutaItensCUB, "% do Orcamento Permutado"}, parte},
         {{tabelas::ItensForaCUB, "Área Construída"}, area},
         {{tabelas::ItensForaCUB, "Unitário"}, area},
-        {{tabelas::ItensForaCUB, "% do CUB"}, acrescimo},
+        {{tabelas::ItensForaCUB, "% do CUB"}, parte},
         {{tabelas::ItensForaCUB, "Valores absolutos"}, area},
-        {{tabelas::ItensForaCUB, "BDI (%)"}, acrescimo},
+        {{tabelas::ItensForaCUB, "BDI (%)"}, parte},
         {{tabelas::PermutaItensForaCUB, "% do Orcamento Permutado"}, parte},
         {{tabelas::Insumos, "Quantidade"}, "0 a 999.999.999"},
         {{tabelas::Insumos, "Custo Unitário"}, area},

@@ -340,8 +340,8 @@ TEST(TabelaLista, CopiarEColarReproduzCadaValor)
     CTabelaLista t(tabelas::ItensForaCUB, 2);
     t.Carregar(*m.modelo, 0);
     ASSERT_TRUE(t.Incluir(2));
-    // Within every column's range (the BDI and the share of the CUB up to 999,9999 %), with every digit a double holds.
-    const double numeros[] = {0.1 + 0.2, 123.4567891, 1e-7, 42.125, 1.0 / 3.0, 98.7654321095};
+    // Within every column's range (the BDI and the share of the CUB up to 100 %), with every digit a double holds.
+    const double numeros[] = {0.1 + 0.2, 12.34567891, 1e-7, 42.125, 1.0 / 3.0, 98.7654321095};
     int k = 0;
     for (int l = 0; l < 3; ++l)
         for (int c : {1, 2, 4, 5, 6}) ASSERT_TRUE(t.DefinirNumero(l, c, numeros[k++ % 6] * (l + 1)));
@@ -488,7 +488,7 @@ TEST(TabelaLista, TextoCompartilhadoUmaVezEFormulaLongaRecusada)
 TEST(TabelaLista, NumeroForaDoIntervaloDaColunaRecusadoDigitadoOuColado)
 {
     // The limits of the data pages for the same kind of figure: counts 0-99.999, areas and money up to
-    // 9.999.999.999,99, mark-ups (as shown) up to 999,9999, swapped shares up to 100. Typed or pasted, a value beyond
+    // 9.999.999.999,99, coefficients up to 999,9999, shares (as shown) up to 100. Typed or pasted, a value beyond
     // is refused with the column and its range, and the cell keeps its value.
     apoio::ModeloNovo m(1, 2);
     CModeloEmpImob& mod = *m.modelo;
@@ -521,11 +521,11 @@ TEST(TabelaLista, NumeroForaDoIntervaloDaColunaRecusadoDigitadoOuColado)
         {tabelas::Produtos, 8, "0", ""},
         {tabelas::ItensCUB, 1, "10000000000", "coluna \"Área Construída\""},
         {tabelas::ItensCUB, 3, "-1", "coluna \"Fator Área Equivalente\", que aceita valores de 0,0000 a 999,9999"},
-        {tabelas::ItensCUB, 4, "1000", "coluna \"BDI (%)\", que aceita valores de 0,0000 a 999,9999"},
-        {tabelas::ItensCUB, 4, "999,9999", ""},
+        {tabelas::ItensCUB, 4, "100,0001", "coluna \"BDI (%)\", que aceita valores de 0,0000 a 100,0000"},
+        {tabelas::ItensCUB, 4, "100", ""},
         {tabelas::PermutaItensCUB, 5, "-10", "coluna \"% do Orcamento Permutado\""},
         {tabelas::ItensForaCUB, 2, "-200", "coluna \"Unitário\""},
-        {tabelas::ItensForaCUB, 4, "1000", "coluna \"% do CUB\""},
+        {tabelas::ItensForaCUB, 4, "150", "coluna \"% do CUB\", que aceita valores de 0,0000 a 100,0000"},
         {tabelas::ItensForaCUB, 5, "12345678901", "coluna \"Valores absolutos\""},
         {tabelas::PermutaItensForaCUB, 7, "100", ""},
         {tabelas::PermutaItensCUB, 5, "150",
