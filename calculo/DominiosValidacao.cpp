@@ -54,7 +54,7 @@ const CampoDominio<CItemForaCUBRecord> kItensForaCUB[] = {
     {"% do Orcamento Permutado", &CItemForaCUBRecord::percentualPermutado, kDominioParticipacao},
 };
 const CampoInteiroDominio<CInsumoRecord> kInsumosInteiros[] = {
-    {"Quantidade", &CInsumoRecord::quantidade, kDominioQuantidade},
+    {"Quantidade", &CInsumoRecord::quantidade, kDominioQuantidadeInsumo},
 };
 const CampoDominio<CInsumoRecord> kInsumos[] = {
     {"Custo Unitário", &CInsumoRecord::custoUnitario, kDominioValor},
@@ -123,9 +123,6 @@ const CampoDominio<p_TaxaDesconto> kTaxasDesconto[] = {
     {"MTIR - Financiamento", &p_TaxaDesconto::MtirFinanciamento, kDominioTaxa},
 };
 
-// A schedule list holds each month's weight: it spreads the works cost, and a negative month would give money back.
-inline constexpr const DominioCampo& kDominioValorCronograma = kDominioValor;
-
 class Coleta {
 public:
     explicit Coleta(std::vector<FiguraRecusada>& saida) : m_saida(saida) {}
@@ -189,10 +186,10 @@ std::vector<FiguraRecusada> FigurasRecusadasInstantaneo(const InstantaneoModelo&
         }
     }
     for (std::size_t i = 0; i < m.ObraSimilar.size(); ++i)
-        coleta.Figura(LugarLista("Obra Similar", 0, i), "Valor", true, m.ObraSimilar[i], kDominioValorCronograma);
+        coleta.Figura(LugarLista("Obra Similar", 0, i), "Valor", true, m.ObraSimilar[i], kDominioPesoCronograma);
     for (std::size_t i = 0; i < m.CronogramaExistente.size(); ++i)
         coleta.Figura(LugarLista("Cronograma Existente", 0, i), "Valor", true, m.CronogramaExistente[i],
-                      kDominioValorCronograma);
+                      kDominioPesoCronograma);
     coleta.Registro("Taxas e Impostos", false, m.Impostos, kImpostos);
     coleta.Registro("Taxa de Desconto", false, m.TaxaDesconto, kTaxasDesconto);
     return figuras;

@@ -442,7 +442,7 @@ TEST(Validacao, FiguraGravadaForaDoDominioNomeiaLugarCampoValorEIntervalo)
          },
          RegraFiguraForaDoDominio,
          "Insumos da etapa 2, linha 1: -1.000 está fora do intervalo da coluna \"Quantidade\", que aceita números "
-         "inteiros de 0 a 99.999. \nCorrija o valor antes de calcular."},
+         "inteiros de 0 a 999.999.999. \nCorrija o valor antes de calcular."},
         {"custo de insumo infinito (valor)",
          [](InstantaneoModelo& m) {
              m.Etapas[1].Insumos.resize(1);

@@ -4,6 +4,9 @@
 
 #include "tabelas/CTabelaLista.h"
 
+#include "calculo/DominiosValidacao.h"
+#include "modelo/registros/InstantaneoModelo.h"
+
 #include "testes/modelo/ApoioBlocos.h"
 
 #include <gtest/gtest.h>
@@ -664,4 +667,56 @@ TEST(TabelaLista, ColagemNomeiaCadaCelulaRecusada)
     ASSERT_TRUE(t.Colar(0, 3, "-1\t-1\t-1\t-1\t-1\t-1", &recusadas, &motivo));
     EXPECT_EQ(recusadas, 6);
     EXPECT_TRUE(motivo.endsWith("\nMais 1 célula não aceitou o texto colado.")) << motivo.toStdString();
+}
+
+TEST(TabelaLista, OQueCadaColunaAceitaACalculoTambemAceita)
+{
+    // The columns and the check before a calculation name the same kinds: each end a column takes, stored, is not
+    // refused before "Calcular" (a value the table took would otherwise stop the calculation with no way to see
+    // why it was taken).
+    apoio::ModeloNovo m(1, 2);
+    CModeloEmpImob& mod = *m.modelo;
+    CProdutoRecord p;
+    p.quantidade = 99999;
+    ASSERT_EQ(mod.GravarQtdProdutos(0, 1), 1);
+    ASSERT_EQ(mod.GravarProduto(1, 0, p, 2, tabelas::PermutaProdutos), 1);
+    ASSERT_EQ(mod.GravarQtdItensCUB(0, 1), 1);
+    ASSERT_EQ(mod.GravarItemCUB(1, 0, {L"Torre", 100, 1, 1, 0.2, 0}), 1);
+    ASSERT_EQ(mod.GravarQtdItensForaCUB(0, 1), 1);
+    ASSERT_EQ(mod.GravarItemForaCUB(1, 0, {L"Muro", 10, 200, 1, 0.05, 300, 0.1, 0}), 1);
+    int vistas = 0;
+    for (int tipo = 0; tipo < tabelas::kQtdTiposTabela; ++tipo) {
+        const tabelas::LayoutTabela layout = tabelas::LayoutDaTabela(tipo, 2);
+        for (int c = 0; c < static_cast<int>(layout.colunas.size()); ++c) {
+            const tabelas::ColunaTabela& col = layout.colunas[static_cast<std::size_t>(c)];
+            if (!col.dominio || col.bloqueada) continue;
+            for (double fim : {col.dominio->MinimoExibido(), col.dominio->MaximoExibido()}) {
+                SCOPED_TRACE(std::to_string(tipo) + " " + col.titulo + " " + std::to_string(fim));
+                CTabelaLista t(tipo, 2);
+                t.Carregar(mod, 0);
+                ASSERT_TRUE(t.DefinirNumero(0, c, fim));
+                const tabelas::RegistroLinha r = t.Registros().front();
+                InstantaneoModelo s;
+                s.QtdEtapas = 1;
+                s.Etapas.resize(1);
+                s.Etapas[0].ValorCUB = 1000;
+                std::vector<FiguraRecusada> recusadas;
+                if (const auto* produto = std::get_if<CProdutoRecord>(&r))
+                    recusadas = FigurasRecusadasProduto(*produto, 1, 0);
+                else if (const auto* item = std::get_if<CItemCUBRecord>(&r))
+                    s.Etapas[0].ItensCUB = {*item};
+                else if (const auto* fora = std::get_if<CItemForaCUBRecord>(&r))
+                    s.Etapas[0].ItensForaCUB = {*fora};
+                else if (const auto* insumo = std::get_if<CInsumoRecord>(&r))
+                    s.Etapas[0].Insumos = {*insumo};
+                else
+                    (tipo == tabelas::ObraSimilar ? s.ObraSimilar
+                                                  : s.CronogramaExistente) = {std::get<tabelas::ItemLista>(r).valor};
+                for (const FiguraRecusada& f : FigurasRecusadasInstantaneo(s)) recusadas.push_back(f);
+                EXPECT_TRUE(recusadas.empty()) << MensagemFigurasRecusadas(recusadas);
+                ++vistas;
+            }
+        }
+    }
+    EXPECT_EQ(vistas, 46); // every number column of the nine tables, at both ends
 }
