@@ -57,6 +57,6 @@ inline constexpr const char* kMsgPercentualCondicao = "Valor deve estar entre 0 
 inline constexpr const char* kMsgPrazoInconsistente = "Prazo Inconsistente !";
 // The receivables grid: what a cell refuses, naming the column and the condition of its row.
 inline constexpr const char* kMsgForaDoIntervaloCondicao =
-    "%1 está fora do intervalo da coluna \"%2\" em \"%3\", que aceita valores de %4 a %5. A célula manteve o valor.";
+    "%1 está fora do intervalo da coluna \"%2\" em \"%3\", que aceita %4. A célula manteve o valor.";
 inline constexpr const char* kMsgNaoENumeroCondicao =
     "\"%1\" não é um número: a coluna \"%2\" em \"%3\" aceita apenas números. A célula manteve o valor.";

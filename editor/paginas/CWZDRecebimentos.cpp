@@ -5,7 +5,6 @@
 #include "editor/paginas/CCampoInteiro.h"
 #include "editor/paginas/CCampoTaxa.h"
 #include "editor/paginas/FaixaCampo.h"
-#include "modelo/registros/LimitesCampos.h"
 #include "plataforma/kit/NumericGrid.h"
 #include "plataforma/kit/PropertyGrid.h"
 #include "plataforma/quadro/IMessageService.h"
@@ -120,12 +119,6 @@ FaixaCampo FaixaDe(const p_Propriedades& p, const void* campo, int decimais)
 
 int NoIntervalo(int valor, int n) { return valor >= 0 && valor < n ? valor : 0; }
 
-// The share of the sale under a condition; the counts and months of the other number columns.
-const DominioCampo& DominioDaColuna(int coluna)
-{
-    return coluna == ColPercentual ? kDominioParticipacao : kDominioPrazoCondicao;
-}
-
 double Anual(double mensal)
 {
     return CCampoTaxa::Converter(mensal, CCampoTaxa::Periodo::Mensal, CCampoTaxa::Periodo::Anual);
@@ -195,7 +188,7 @@ CWZDRecebimentos::CWZDRecebimentos(p_Propriedades& registro, quadro::IMessageSer
     connect(m_grade, &kit::NumericGrid::valueEdited, this, [this](int linha, int coluna) {
         const auto l = static_cast<std::size_t>(linha), c = static_cast<std::size_t>(coluna);
         const double valor = m_grade->number(linha, coluna);
-        if (coluna == ColJuros || ValorAceito(coluna, valor)) {
+        if (coluna == ColJuros || FaixaDaCelula(linha, coluna, std::size_t(ElementoMostrado())).Contem(valor)) {
             m_editadas[l][c] = true;
             m_aceitos[l][c] = valor;
             return;
@@ -203,7 +196,8 @@ CWZDRecebimentos::CWZDRecebimentos(p_Propriedades& registro, quadro::IMessageSer
         // A refused number left in the cell would look stored until the save refused it again: the cell shows
         // what it held before, as every other field of the editor does.
         m_grade->setNumber(linha, coluna, m_aceitos[l][c]);
-        Mensagens().show(MensagemRecusa(linha, coluna, valor), quadro::IMessageService::Icon::Warning);
+        Mensagens().show(MensagemRecusa(linha, coluna, valor, std::size_t(ElementoMostrado())),
+                         quadro::IMessageService::Icon::Warning);
     });
     connect(m_grade, &kit::NumericGrid::entryRefused, this, [this](int linha, int coluna, const QString& digitado) {
         Mensagens().show(
@@ -221,21 +215,24 @@ CWZDRecebimentos::CWZDRecebimentos(p_Propriedades& registro, quadro::IMessageSer
     });
 }
 
-bool CWZDRecebimentos::ValorAceito(int coluna, double valor)
+FaixaCampo CWZDRecebimentos::FaixaDaCelula(int linha, int coluna, std::size_t etapa) const
 {
-    const DominioCampo& d = DominioDaColuna(coluna);
-    return d.Contem(valor / d.escala);
+    // The cell's field in the development data's cell map gives its domain: the share of the sale under the
+    // condition, or the count or month the row edits in that column.
+    const p_Propriedades& p = Registro();
+    const int decimais = m_grade->columns()[std::size_t(coluna)].decimals;
+    if (coluna == ColPercentual) return FaixaDe(p, &p.PercentualCondicao[std::size_t(linha)].at(etapa), decimais);
+    const int* campo = CampoDaCelula(linha, coluna, etapa);
+    return FaixaCampo::De(campo ? DominioNoRegistro(p, campo) : kDominioPrazoCondicao, 10, decimais);
 }
 
-QString CWZDRecebimentos::MensagemRecusa(int linha, int coluna, double valor) const
+QString CWZDRecebimentos::MensagemRecusa(int linha, int coluna, double valor, std::size_t etapa) const
 {
-    const DominioCampo& d = DominioDaColuna(coluna);
-    const kit::LocaleNumber& n = m_grade->numbers();
-    const int decimais = m_grade->columns()[std::size_t(coluna)].decimals;
+    const FaixaCampo faixa = FaixaDaCelula(linha, coluna, etapa);
     return Texto(coluna == ColPercentual ? kMsgPercentualCondicao : kMsgPrazoInconsistente) + QLatin1Char('\n') +
            Texto(kMsgForaDoIntervaloCondicao)
-               .arg(n.format(valor, decimais), Texto(kTitulosColunas[coluna]), Texto(kCondicoesNomes[linha]),
-                    n.format(d.MinimoExibido(), decimais), n.format(d.MaximoExibido(), decimais));
+               .arg(faixa.Numero(valor), Texto(kTitulosColunas[coluna]), Texto(kCondicoesNomes[linha]),
+                    faixa.Intervalo());
 }
 
 bool CWZDRecebimentos::CelulaAberta(int linha, int coluna)
@@ -498,16 +495,17 @@ bool CWZDRecebimentos::GravarElemento(int etapa)
     }
     const auto s = static_cast<std::size_t>(etapa);
     for (int r = 0; r < kCondicoes; ++r) {
-        if (!ValorAceito(ColPercentual, m_grade->number(r, ColPercentual))) {
-            Mensagens().show(MensagemRecusa(r, ColPercentual, m_grade->number(r, ColPercentual)),
+        if (!FaixaDaCelula(r, ColPercentual, s).Contem(m_grade->number(r, ColPercentual))) {
+            Mensagens().show(MensagemRecusa(r, ColPercentual, m_grade->number(r, ColPercentual), s),
                              quadro::IMessageService::Icon::Warning);
             m_grade->setCurrentCell(r, ColPercentual);
             return false;
         }
         for (int c = ColParcelas; c <= ColRecebimento; ++c) {
             if (CampoDaCelula(r, c, s) && m_editadas[std::size_t(r)][std::size_t(c)] &&
-                !ValorAceito(c, m_grade->number(r, c))) {
-                Mensagens().show(MensagemRecusa(r, c, m_grade->number(r, c)), quadro::IMessageService::Icon::Warning);
+                !FaixaDaCelula(r, c, s).Contem(m_grade->number(r, c))) {
+                Mensagens().show(MensagemRecusa(r, c, m_grade->number(r, c), s),
+                                 quadro::IMessageService::Icon::Warning);
                 m_grade->setCurrentCell(r, c);
                 return false;
             }

@@ -8,6 +8,7 @@
 // domains of those figures); otherwise the stage stays shown, with nothing lost.
 
 #include "editor/paginas/CPaginaEditor.h"
+#include "editor/paginas/FaixaCampo.h"
 
 #include <array>
 
@@ -45,10 +46,10 @@ private:
     void AoMudarPropriedade(int id);
     void AplicarModo();
     int* CampoDaCelula(int linha, int coluna, std::size_t etapa) const;
-    // Whether a share or a count cell takes the number (as shown), by its figure's domain, and what a refusal says:
-    // the page's own words, then the cell, the value and the range.
-    static bool ValorAceito(int coluna, double valor);
-    QString MensagemRecusa(int linha, int coluna, double valor) const;
+    // What a share or a count cell of the stage takes (as shown): its field's domain. A refusal says the page's own
+    // words, then the cell, the value and the range.
+    FaixaCampo FaixaDaCelula(int linha, int coluna, std::size_t etapa) const;
+    QString MensagemRecusa(int linha, int coluna, double valor, std::size_t etapa) const;
 
     QComboBox* m_etapa;
     QRadioButton* m_conformeCronograma;

@@ -147,8 +147,8 @@ TEST(PaginaRecebimentos, PercentualOuPrazoForaDoIntervaloRecusadosSemPerderNada)
     // A refused share does not stay on screen: the cell shows its stored share again.
     j.Celula(0, 1, QStringLiteral("-10"));
     EXPECT_EQ(j.mensagens.messages(),
-              QStringList{QStringLiteral("Valor deve estar entre 0 % e 100 %\n-10,0000 está fora do intervalo da "
-                                         "coluna \"%\" em \"A Vista\", que aceita valores de 0,0000 a 100,0000. A "
+              QStringList{QStringLiteral("Valor deve estar entre 0 % e 100 %\n-10 % está fora do intervalo da "
+                                         "coluna \"%\" em \"A Vista\", que aceita valores de 0 % a 100 %. A "
                                          "célula manteve o valor.")});
     EXPECT_DOUBLE_EQ(j.Grade()->number(0, 1), 11.87);
     j.Celula(4, 1, QStringLiteral("97,93"));
@@ -183,11 +183,12 @@ TEST(PaginaRecebimentos, PercentualOuPrazoForaDoIntervaloRecusadosSemPerderNada)
         SCOPED_TRACE(c.digitado);
         j.mensagens.clear();
         j.Celula(c.linha, c.coluna, QString::fromLatin1(c.digitado));
-        EXPECT_EQ(j.mensagens.messages(),
-                  QStringList{QStringLiteral("Prazo Inconsistente !\n%1 está fora do intervalo da coluna \"%2\" em "
-                                             "\"%3\", que aceita valores de 0 a 1.000. A célula manteve o valor.")
-                                  .arg(QString::fromUtf8(c.valor), QString::fromUtf8(c.rotulo),
-                                       QString::fromUtf8(c.condicao))});
+        EXPECT_EQ(
+            j.mensagens.messages(),
+            QStringList{
+                QStringLiteral("Prazo Inconsistente !\n%1 está fora do intervalo da coluna \"%2\" em "
+                               "\"%3\", que aceita números inteiros de 0 a 1.000. A célula manteve o valor.")
+                    .arg(QString::fromUtf8(c.valor), QString::fromUtf8(c.rotulo), QString::fromUtf8(c.condicao))});
         EXPECT_EQ(j.Grade()->number(c.linha, c.coluna), c.mostrado);
     }
     j.mensagens.clear();
@@ -360,7 +361,7 @@ TEST(PaginaRecebimentos, DigitadoSubstituiOValorEOQueACelulaNaoAceitaEDito)
     Janela j(Preenchido());
     const auto recusa = [](const char* propria, const char* valor, const char* coluna, const char* condicao,
                            const char* faixa) {
-        return QStringLiteral("%1\n%2 está fora do intervalo da coluna \"%3\" em \"%4\", que aceita valores de %5. "
+        return QStringLiteral("%1\n%2 está fora do intervalo da coluna \"%3\" em \"%4\", que aceita %5. "
                               "A célula manteve o valor.")
             .arg(QString::fromUtf8(propria), QString::fromUtf8(valor), QString::fromUtf8(coluna),
                  QString::fromUtf8(condicao), QString::fromUtf8(faixa));
@@ -376,19 +377,19 @@ TEST(PaginaRecebimentos, DigitadoSubstituiOValorEOQueACelulaNaoAceitaEDito)
         {4, 2, "24", 24, {}},
         {4, 2, "18", 18, {}},
         {4, 2, "24", 24, {}},
-        {4, 2, "-5", 24, recusa(prazo, "-5", "Parcelas", "Mensais", "0 a 1.000")},
+        {4, 2, "-5", 24, recusa(prazo, "-5", "Parcelas", "Mensais", "números inteiros de 0 a 1.000")},
         {4, 2, "abc", 24,
          QStringLiteral("\"abc\" não é um número: a coluna \"Parcelas\" em \"Mensais\" aceita apenas números. A "
                         "célula manteve o valor.")},
         {9, 3, "0", 0, {}},
-        {9, 3, "-1", 0, recusa(prazo, "-1", "Mês Início", "Extra 1", "0 a 1.000")},
+        {9, 3, "-1", 0, recusa(prazo, "-1", "Mês Início", "Extra 1", "números inteiros de 0 a 1.000")},
         {9, 3, "1000", 1000, {}},
-        {9, 3, "1001", 1000, recusa(prazo, "1.001", "Mês Início", "Extra 1", "0 a 1.000")},
+        {9, 3, "1001", 1000, recusa(prazo, "1.001", "Mês Início", "Extra 1", "números inteiros de 0 a 1.000")},
         {9, 3, "0", 0, {}},
         {7, 4, "7", 7, {}},
-        {0, 1, "-0,0001", 11.87, recusa(parte, "-0,0001", "%", "A Vista", "0,0000 a 100,0000")},
+        {0, 1, "-0,0001", 11.87, recusa(parte, "-0,0001 %", "%", "A Vista", "valores de 0 % a 100 %")},
         {0, 1, "100", 100, {}},
-        {0, 1, "100,0001", 100, recusa(parte, "100,0001", "%", "A Vista", "0,0000 a 100,0000")},
+        {0, 1, "100,0001", 100, recusa(parte, "100,0001 %", "%", "A Vista", "valores de 0 % a 100 %")},
         {0, 1, "0", 0, {}},
         {0, 1, "12,2", 12.2, {}},
     };
@@ -397,7 +398,8 @@ TEST(PaginaRecebimentos, DigitadoSubstituiOValorEOQueACelulaNaoAceitaEDito)
         j.mensagens.clear();
         j.Digitar(c.linha, c.coluna, QString::fromUtf8(c.digitado));
         EXPECT_EQ(j.Grade()->number(c.linha, c.coluna), c.fica);
-        EXPECT_EQ(j.mensagens.messages(), c.mensagem.isEmpty() ? QStringList() : QStringList{c.mensagem});
+        EXPECT_EQ(j.mensagens.messages(), c.mensagem.isEmpty() ? QStringList() : QStringList{c.mensagem})
+            << j.mensagens.messages().join(QLatin1Char('|')).toStdString();
     }
     // A picture of the editor open over a cell, the sign typed over its value (MONTIVEL_IMAGENS names the folder).
     j.janela->resize(1366, 768);
