@@ -56,7 +56,5 @@ inline constexpr const char* kMsgSomaPercentuais100 = "A soma dos percentuais pr
 inline constexpr const char* kMsgPercentualCondicao = "Valor deve estar entre 0 % e 100 %";
 inline constexpr const char* kMsgPrazoInconsistente = "Prazo Inconsistente !";
 // The receivables grid: what a cell refuses, naming the column and the condition of its row.
-inline constexpr const char* kMsgForaDoIntervaloCondicao =
-    "%1 está fora do intervalo da coluna \"%2\" em \"%3\", que aceita %4. A célula manteve o valor.";
 inline constexpr const char* kMsgNaoENumeroCondicao =
     "\"%1\" não é um número: a coluna \"%2\" em \"%3\" aceita apenas números. A célula manteve o valor.";

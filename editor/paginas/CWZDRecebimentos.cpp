@@ -1,5 +1,6 @@
 #include "editor/paginas/CWZDRecebimentos.h"
 
+#include "editor/RecusaDominio.h"
 #include "editor/TextosEditor.h"
 #include "editor/TextosOpcoes.h"
 #include "editor/paginas/CCampoInteiro.h"
@@ -228,11 +229,12 @@ FaixaCampo CWZDRecebimentos::FaixaDaCelula(int linha, int coluna, std::size_t et
 
 QString CWZDRecebimentos::MensagemRecusa(int linha, int coluna, double valor, std::size_t etapa) const
 {
+    // The cell named as the cell map names its field: "Mensais (Parcelas)".
     const FaixaCampo faixa = FaixaDaCelula(linha, coluna, etapa);
+    const QString campo =
+        Texto(kCondicoesNomes[linha]) + QStringLiteral(" (") + Texto(kTitulosColunas[coluna]) + QLatin1Char(')');
     return Texto(coluna == ColPercentual ? kMsgPercentualCondicao : kMsgPrazoInconsistente) + QLatin1Char('\n') +
-           Texto(kMsgForaDoIntervaloCondicao)
-               .arg(faixa.Numero(valor), Texto(kTitulosColunas[coluna]), Texto(kCondicoesNomes[linha]),
-                    faixa.Intervalo());
+           MensagemForaDoDominio(valor / faixa.dominio.escala, campo, faixa.dominio);
 }
 
 bool CWZDRecebimentos::CelulaAberta(int linha, int coluna)

@@ -147,9 +147,9 @@ TEST(PaginaRecebimentos, PercentualOuPrazoForaDoIntervaloRecusadosSemPerderNada)
     // A refused share does not stay on screen: the cell shows its stored share again.
     j.Celula(0, 1, QStringLiteral("-10"));
     EXPECT_EQ(j.mensagens.messages(),
-              QStringList{QStringLiteral("Valor deve estar entre 0 % e 100 %\n-10 % está fora do intervalo da "
-                                         "coluna \"%\" em \"A Vista\", que aceita valores de 0 % a 100 %. A "
-                                         "célula manteve o valor.")});
+              QStringList{QStringLiteral("Valor deve estar entre 0 % e 100 %\n-10 % está fora do intervalo do "
+                                         "campo \"A Vista (%)\", que aceita valores de 0 % a 100 %. O campo manteve "
+                                         "o valor.")});
     EXPECT_DOUBLE_EQ(j.Grade()->number(0, 1), 11.87);
     j.Celula(4, 1, QStringLiteral("97,93"));
     const p_Propriedades antes = j.registro;
@@ -186,8 +186,8 @@ TEST(PaginaRecebimentos, PercentualOuPrazoForaDoIntervaloRecusadosSemPerderNada)
         EXPECT_EQ(
             j.mensagens.messages(),
             QStringList{
-                QStringLiteral("Prazo Inconsistente !\n%1 está fora do intervalo da coluna \"%2\" em "
-                               "\"%3\", que aceita números inteiros de 0 a 1.000. A célula manteve o valor.")
+                QStringLiteral("Prazo Inconsistente !\n%1 está fora do intervalo do campo \"%3 (%2)\", que aceita "
+                               "números inteiros de 0 a 1.000. O campo manteve o valor.")
                     .arg(QString::fromUtf8(c.valor), QString::fromUtf8(c.rotulo), QString::fromUtf8(c.condicao))});
         EXPECT_EQ(j.Grade()->number(c.linha, c.coluna), c.mostrado);
     }
@@ -361,8 +361,8 @@ TEST(PaginaRecebimentos, DigitadoSubstituiOValorEOQueACelulaNaoAceitaEDito)
     Janela j(Preenchido());
     const auto recusa = [](const char* propria, const char* valor, const char* coluna, const char* condicao,
                            const char* faixa) {
-        return QStringLiteral("%1\n%2 está fora do intervalo da coluna \"%3\" em \"%4\", que aceita %5. "
-                              "A célula manteve o valor.")
+        return QStringLiteral("%1\n%2 está fora do intervalo do campo \"%4 (%3)\", que aceita %5. O campo manteve "
+                              "o valor.")
             .arg(QString::fromUtf8(propria), QString::fromUtf8(valor), QString::fromUtf8(coluna),
                  QString::fromUtf8(condicao), QString::fromUtf8(faixa));
     };
