@@ -2,6 +2,7 @@
 // address space is capped a little above what it already uses, so that saving a large study can neither get the
 // memory it needs nor start a thread. The child tells what it saw; the parent checks it.
 #include "ProgramaComJanela.h"
+#include "testes/comum/LimiteMemoria.h"
 
 #include "aplicacao/documento/CInteracaoMensagens.h"
 #include "aplicacao/documento/CMontivelDoc.h"
@@ -81,17 +82,6 @@ int EmprestimosNoArquivo(const QString& arquivo)
     } catch (const std::exception&) {
         return -1;
     }
-}
-
-std::size_t EspacoEmUso()
-{
-    std::FILE* f = std::fopen("/proc/self/statm", "r");
-    unsigned long paginas = 0;
-    if (f) {
-        if (std::fscanf(f, "%lu", &paginas) != 1) paginas = 0;
-        std::fclose(f);
-    }
-    return paginas * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
 }
 
 class SemMemoria : public ProgramaComJanela {
@@ -191,14 +181,10 @@ TEST_F(SemMemoria, SairSalvarOuFecharSemMemoriaMantemOEstudoAbertoEDizOQueHouve)
             s.mensagens.clear();
             s.mensagens.setDefaultAnswer(Answer::Cancel);
 
-            rlimit limite{};
-            ::getrlimit(RLIMIT_AS, &limite);
-            const rlim_t livre = limite.rlim_cur;
-            limite.rlim_cur = EspacoEmUso() + (std::size_t{4} << 20);
-            if (::setrlimit(RLIMIT_AS, &limite) != 0) ::_exit(6);
+            rlim_t livre = 0;
+            if (!LimitarEspacoAcimaDoUso(std::size_t{4} << 20, &livre)) ::_exit(6);
             const bool feito = caso.executar(*doc);
-            limite.rlim_cur = livre;
-            ::setrlimit(RLIMIT_AS, &limite);
+            DevolverEspaco(livre);
 
             escrever(feito ? QStringLiteral("feito") : QStringLiteral("não feito"));
             escrever(QString::number(app.documents().size()));

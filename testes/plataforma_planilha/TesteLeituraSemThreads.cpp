@@ -3,6 +3,7 @@
 #include "AuxiliarTeste.h"
 
 #include "plataforma/planilha/CMotorPlanilha.h"
+#include "testes/comum/LimiteMemoria.h"
 
 #include <gtest/gtest.h>
 
@@ -13,17 +14,6 @@
 #include <unistd.h>
 
 namespace {
-
-std::size_t EspacoEmUso()
-{
-    std::FILE* f = std::fopen("/proc/self/statm", "r");
-    unsigned long paginas = 0;
-    if (f) {
-        if (std::fscanf(f, "%lu", &paginas) != 1) paginas = 0;
-        std::fclose(f);
-    }
-    return paginas * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-}
 
 TEST(LeituraSemThreads, MembroGrandeLidoInteiroSemThreadNenhuma)
 {
@@ -62,10 +52,7 @@ TEST(LeituraSemThreads, MembroGrandeLidoInteiroSemThreadNenhuma)
     ASSERT_GE(pid, 0);
     if (pid == 0) {
         // Room for the reading itself, none for a thread's stack.
-        rlimit limite{};
-        ::getrlimit(RLIMIT_AS, &limite);
-        limite.rlim_cur = EspacoEmUso() + (std::size_t{4} << 20);
-        if (::setrlimit(RLIMIT_AS, &limite) != 0) ::_exit(6);
+        if (!LimitarEspacoAcimaDoUso(std::size_t{4} << 20)) ::_exit(6);
         int status = 0;
         try {
             CMotorPlanilha motor;
