@@ -33,7 +33,8 @@ const std::array kCampos = std::to_array<CampoPropriedades>({
     {Pg::Terreno, 13, 3, C(ValorVenal), &kDominioValor, "Valor venal para efeito de tributação (R$)"},
     {Pg::Aquisicao, 1, 4, C(FormaPagamentoTerreno), nullptr, nullptr},
     {Pg::Aquisicao, 3, 4, C(InicioPagamentoTerreno), &kDominioMes, "Início pagamento em $ (mês)"},
-    {Pg::Aquisicao, 4, 4, C(PrazoPagamentoTerreno), &kDominioPrazo, "Prazo de Pagamento (meses)"},
+    // 0 is what a new study holds, and pays the land at once, as a term of 1 does.
+    {Pg::Aquisicao, 4, 4, C(PrazoPagamentoTerreno), &kDominioMes, "Prazo de Pagamento (meses)"},
     {Pg::Aquisicao, 6, 4, C(JurosParcelasTerreno), nullptr, nullptr, GravacaoCampo::InteiroComoReal},
     {Pg::Aquisicao, 2, 4, C(ReservadoAquisicao), nullptr, nullptr},
     {Pg::Aquisicao, 5, 4, C(PercentualSinalTerreno), &kDominioParticipacao, "% Pagamento no Sinal / 1. parcela"},

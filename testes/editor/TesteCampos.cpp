@@ -128,14 +128,13 @@ TEST(CampoInteiro, ForaDoIntervaloERecusadoComMensagemENadaEGravado)
          "1.200. O campo "
          "manteve o valor."},
         {"editInicio", "0", nullptr},
-        {"editPrazo", "0",
-         "0 está fora do intervalo do campo \"Prazo de Pagamento (meses)\", que aceita números inteiros de 1 a 1.200. "
-         "O campo "
-         "manteve o valor."},
+        {"editPrazo", "-1",
+         "-1 está fora do intervalo do campo \"Prazo de Pagamento (meses)\", que aceita números inteiros de 0 a 1.200. "
+         "O campo manteve o valor."},
         {"editPrazo", "99999",
-         "99.999 está fora do intervalo do campo \"Prazo de Pagamento (meses)\", que aceita números inteiros de 1 a "
-         "1.200. O "
-         "campo manteve o valor."},
+         "99.999 está fora do intervalo do campo \"Prazo de Pagamento (meses)\", que aceita números inteiros de 0 a "
+         "1.200. O campo manteve o valor."},
+        {"editPrazo", "0", nullptr},
         {"editPrazo", "1200", nullptr},
     };
     for (const Caso& c : casos) {
