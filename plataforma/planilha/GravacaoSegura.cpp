@@ -16,6 +16,7 @@
 #include <cstring>
 #include <random>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -36,36 +37,76 @@ constexpr int kMaxLinks = 40;
                        "não foi possível gravar \"" + caminho + "\" (" + etapa + "): " + TextoErroSistema(erro));
 }
 
-std::string PastaDe(const std::string& caminho)
-{
-    const auto barra = caminho.rfind('/');
-    if (barra == std::string::npos) return ".";
-    if (barra == 0) return "/";
-    return caminho.substr(0, barra);
-}
-
 [[noreturn]] void Recusar(const std::string& caminho, const std::string& motivo)
 {
     throw ErroPlanilha(StatusPlanilha::AcessoNegado, Interface,
                        "não foi possível gravar \"" + caminho + "\": " + motivo);
 }
 
-// Where a path leads, with every link along it resolved: a save through a symbolic link writes the file the link
-// names, since renaming over the link itself would turn it into a plain file and leave the linked file as it was.
-// Each link is checked where it is found, folders as well as the file: anyone may plant a link in a shared folder,
-// and one standing for a folder redirects the save as surely as one standing for the file. The path returned is
-// absolute and holds no link, so "..", once the links before it are resolved, simply goes up.
-std::string ResolverLinks(const std::string& caminho)
+// A descriptor closed when it goes out of scope.
+class Descritor {
+public:
+    Descritor() = default;
+    explicit Descritor(int valor) : m_valor(valor) {}
+    ~Descritor()
+    {
+        if (m_valor >= 0) ::close(m_valor);
+    }
+    Descritor(Descritor&& outro) noexcept : m_valor(std::exchange(outro.m_valor, -1)) {}
+    Descritor& operator=(Descritor&& outro) noexcept
+    {
+        std::swap(m_valor, outro.m_valor);
+        return *this;
+    }
+
+    int Valor() const { return m_valor; }
+
+private:
+    int m_valor = -1;
+};
+
+// Where a save writes: the folder it found, held open, and the file's name in it. Every later step names the file
+// relative to that folder, never by its path again: the kernel would walk the path afresh each time, and another
+// user who may rename entries on the way (in a shared folder) could turn a folder into a link between two steps.
+struct Destino {
+    Descritor pasta;          // O_PATH
+    std::string caminhoPasta; // absolute, without links; for messages only
+    std::string nome;
+    bool achado = false; // something is there under that name: `antigo` is what
+    struct stat antigo {};
+
+    std::string Caminho() const { return caminhoPasta + "/" + nome; }
+};
+
+Descritor AbrirCaminho(int pasta, const char* nome, int opcoes, const std::string& caminho)
+{
+    const int aberto = ::openat(pasta, nome, O_PATH | O_CLOEXEC | opcoes);
+    if (aberto < 0) Falhar(caminho, "leitura do caminho", errno);
+    return Descritor(aberto);
+}
+
+// Walks the path one component at a time, each opened from the folder before it without following a link. A link
+// on the way (folders as well as the file) is checked through the descriptor of the link itself and of the folder
+// that holds it, then read through that same descriptor, so what is followed is what was checked: a save through
+// a symbolic link writes the file the link names, since renaming over the link itself would turn it into a plain
+// file and leave the linked file as it was; and anyone may plant a link in a shared folder. ".." goes up from the
+// folder reached, as the kernel goes.
+Destino AbrirDestino(const std::string& caminho)
 {
     if (caminho.empty()) Falhar(caminho, "leitura do caminho", ENOENT);
-    std::string feito;
-    if (caminho.front() != '/') {
+    Destino destino;
+    std::string& feito = destino.caminhoPasta; // empty for the root
+    if (caminho.front() == '/') {
+        destino.pasta = AbrirCaminho(AT_FDCWD, "/", O_DIRECTORY, caminho);
+    } else {
         std::vector<char> atual(4096);
         while (!::getcwd(atual.data(), atual.size())) {
             if (errno != ERANGE) Falhar(caminho, "leitura da pasta atual", errno);
             atual.resize(atual.size() * 2);
         }
         feito = atual.data();
+        if (feito == "/") feito.clear();
+        destino.pasta = AbrirCaminho(AT_FDCWD, ".", O_DIRECTORY, caminho);
     }
     std::vector<std::string> pendentes; // the components still to walk, the next one last
     auto empilhar = [&pendentes](std::string_view texto) {
@@ -79,41 +120,62 @@ std::string ResolverLinks(const std::string& caminho)
     };
     empilhar(caminho);
     int links = 0;
-    while (!pendentes.empty()) {
+    for (;;) {
+        // A path that ends at a folder names no file to write.
+        if (pendentes.empty()) Falhar(caminho, "leitura do caminho", EISDIR);
         const std::string componente = std::move(pendentes.back());
         pendentes.pop_back();
-        if (componente == ".") continue;
-        if (componente == "..") {
-            feito.resize(feito.empty() ? 0 : feito.rfind('/'));
+        const bool ultimo = pendentes.empty();
+        if (componente == "." || componente == "..") {
+            if (componente == "..") {
+                destino.pasta = AbrirCaminho(destino.pasta.Valor(), "..", O_DIRECTORY, caminho);
+                feito.resize(feito.empty() ? 0 : feito.rfind('/'));
+            }
             continue;
         }
-        const std::string proximo = feito + "/" + componente;
+        const int aberto = ::openat(destino.pasta.Valor(), componente.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        if (aberto < 0 && ultimo && errno == ENOENT) {
+            destino.nome = componente;
+            return destino;
+        }
+        if (aberto < 0) Falhar(caminho, "leitura do caminho", errno);
+        Descritor entrada(aberto);
         struct stat info;
-        if (::lstat(proximo.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
-            // What is missing or not a folder fails, with its reason, where the save creates its file.
+        if (::fstat(entrada.Valor(), &info) != 0) Falhar(caminho, "leitura do caminho", errno);
+        const std::string proximo = feito + "/" + componente;
+        if (!S_ISLNK(info.st_mode)) {
+            if (ultimo) {
+                destino.nome = componente;
+                destino.achado = true;
+                destino.antigo = info;
+                return destino;
+            }
+            if (!S_ISDIR(info.st_mode)) Falhar(caminho, "leitura do caminho", ENOTDIR);
+            destino.pasta = std::move(entrada);
             feito = proximo;
             continue;
         }
         if (++links > kMaxLinks) Falhar(caminho, "leitura do link", ELOOP);
         struct stat pasta;
-        if (::stat(feito.empty() ? "/" : feito.c_str(), &pasta) != 0) Falhar(caminho, "leitura do link", errno);
+        if (::fstat(destino.pasta.Valor(), &pasta) != 0) Falhar(caminho, "leitura do link", errno);
         if (!PodeSeguirLink(pasta, info, ::geteuid()))
             Recusar(caminho, "o link \"" + proximo +
                                  "\" numa pasta compartilhada é de outro usuário, e gravar por ele poderia substituir "
                                  "um arquivo em outro lugar");
-        std::vector<char> destino(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 255) + 1);
-        const ssize_t n = ::readlink(proximo.c_str(), destino.data(), destino.size());
+        // A link never changes once made; only a file system that reports no size needs a second, larger read.
+        std::vector<char> alvo(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 255) + 1);
+        ssize_t n;
+        while ((n = ::readlinkat(entrada.Valor(), "", alvo.data(), alvo.size())) >= 0 &&
+               static_cast<std::size_t>(n) >= alvo.size())
+            alvo.resize(alvo.size() * 2);
         if (n < 0) Falhar(caminho, "leitura do link", errno);
-        if (static_cast<std::size_t>(n) >= destino.size()) { // the link changed under us; read it again
-            pendentes.push_back(componente);
-            continue;
+        if (n == 0) Falhar(caminho, "leitura do link", ENOENT);
+        if (alvo.front() == '/') {
+            destino.pasta = AbrirCaminho(AT_FDCWD, "/", O_DIRECTORY, caminho);
+            feito.clear();
         }
-        const std::string_view alvo(destino.data(), static_cast<std::size_t>(n));
-        if (alvo.empty()) Falhar(caminho, "leitura do link", ENOENT);
-        if (alvo.front() == '/') feito.clear();
-        empilhar(alvo);
+        empilhar(std::string_view(alvo.data(), static_cast<std::size_t>(n)));
     }
-    return feito.empty() ? "/" : feito;
 }
 
 std::string NomeGrupo(gid_t grupo)
@@ -140,7 +202,7 @@ std::string ManterDono(int arquivo, const std::string& caminho, const struct sta
            NomeGrupo(novo.st_gid) + "\", sem as permissões de grupo.";
 }
 
-std::string NomeTemporario(const std::string& pasta)
+std::string NomeTemporario()
 {
     static constexpr char kLetras[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     // Drawn afresh each time: a generator kept in memory would give a forked process the same names as its parent.
@@ -148,19 +210,19 @@ std::string NomeTemporario(const std::string& pasta)
     std::uniform_int_distribution<std::size_t> letra(0, sizeof(kLetras) - 2);
     std::string nome = kPrefixoTemporario;
     for (int i = 0; i < 10; ++i) nome += kLetras[letra(aleatorio)];
-    return pasta + "/" + nome;
+    return nome;
 }
 
 // A temporary file of ours is locked for as long as its save runs, so one that can be locked belongs to a save
 // that was killed, provided no save is between creating its file and locking it: saves into one folder create
 // their temporary files and clear the abandoned ones in turns, under a lock on the folder. A folder that cannot
 // be locked (another user holds it, or it cannot be opened) is not cleared at all: a leftover file does less harm
-// than another save's file removed under it.
+// than another save's file removed under it. The lock is taken on the folder the save already holds open, so a wait
+// for it gives nobody the time to put another folder in its place.
 class TurnoPasta {
 public:
-    TurnoPasta(SistemaArquivos& sistema, const std::string& pasta) : m_sistema(sistema)
+    TurnoPasta(SistemaArquivos& sistema, int pasta) : m_sistema(sistema), m_pasta(pasta)
     {
-        m_pasta = ::open(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (m_pasta < 0) return;
         // Another save holds the turn for a few milliseconds; a hold much longer than that is nobody's save.
         for (int tentativa = 0; tentativa < kTentativasTurno; ++tentativa) {
@@ -172,11 +234,7 @@ public:
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
     }
-    ~TurnoPasta()
-    {
-        Liberar();
-        if (m_pasta >= 0) ::close(m_pasta);
-    }
+    ~TurnoPasta() { Liberar(); }
     TurnoPasta(const TurnoPasta&) = delete;
     TurnoPasta& operator=(const TurnoPasta&) = delete;
 
@@ -195,10 +253,15 @@ private:
     bool m_travada = false;
 };
 
-void RemoverTemporariosAbandonados(const std::string& pasta)
+void RemoverTemporariosAbandonados(int pasta)
 {
-    DIR* diretorio = ::opendir(pasta.c_str());
-    if (!diretorio) return;
+    const int lista = ::openat(pasta, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (lista < 0) return;
+    DIR* diretorio = ::fdopendir(lista);
+    if (!diretorio) {
+        ::close(lista);
+        return;
+    }
     const int descritorPasta = ::dirfd(diretorio);
     while (const dirent* entrada = ::readdir(diretorio)) {
         if (std::strncmp(entrada->d_name, kPrefixoTemporario, kTamanhoPrefixo) != 0) continue;
@@ -227,21 +290,23 @@ bool PodeSeguirLink(const struct stat& pasta, const struct stat& link, uid_t usu
 std::string GravarArquivoSeguro(SistemaArquivos& sistema, const std::string& caminho, std::string_view dados,
                                 int* releitura)
 {
-    const std::string alvo = ResolverLinks(caminho);
-    const std::string pasta = PastaDe(alvo);
+    const Destino destino = AbrirDestino(caminho);
+    const int pasta = destino.pasta.Valor();
+    const std::string alvo = destino.Caminho();
+    const char* const nome = destino.nome.c_str();
 
-    // What is replaced is the entry itself, never what a link put there since the path was resolved names: owner,
-    // group and mode are that entry's, and a link that has appeared in its place is refused.
-    struct stat antigo;
-    const bool achado = ::lstat(alvo.c_str(), &antigo) == 0;
-    if (achado && S_ISLNK(antigo.st_mode)) Recusar(caminho, "\"" + alvo + "\" passou a ser um link durante a gravação");
-    const bool existe = achado && S_ISREG(antigo.st_mode);
+    // Owner, group and mode are those of the entry found, never of what a link there names.
+    const struct stat& antigo = destino.antigo;
+    const bool existe = destino.achado && S_ISREG(antigo.st_mode);
     // The rename would replace a write-protected file as readily as any other: the protection is the user's.
-    if (existe && ::faccessat(AT_FDCWD, alvo.c_str(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0)
+    if (existe && ::faccessat(pasta, nome, W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0)
         Falhar(caminho, "arquivo protegido contra gravação", errno);
 
-    TurnoPasta turno(sistema, pasta);
-    if (turno.Travada()) RemoverTemporariosAbandonados(pasta);
+    // The same folder opened for reading, for its lock, its listing and its flush; a folder the user may write but
+    // not list is saved into all the same, without them.
+    const Descritor lida(::openat(pasta, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    TurnoPasta turno(sistema, lida.Valor());
+    if (turno.Travada()) RemoverTemporariosAbandonados(lida.Valor());
 
     // Created with no more than the target's own permission bits, and no group ones until the group is the
     // target's: a file made with wider ones and narrowed afterwards could be opened by another user in between,
@@ -250,8 +315,8 @@ std::string GravarArquivoSeguro(SistemaArquivos& sistema, const std::string& cam
     std::string temporario;
     int arquivo = -1;
     for (int tentativa = 0; tentativa < 100 && arquivo < 0; ++tentativa) {
-        temporario = NomeTemporario(pasta);
-        arquivo = sistema.Criar(temporario.c_str(), modo);
+        temporario = NomeTemporario();
+        arquivo = sistema.Criar(pasta, temporario.c_str(), modo);
         if (arquivo < 0 && errno != EEXIST) Falhar(caminho, "criação do arquivo temporário", errno);
     }
     if (arquivo < 0) Falhar(caminho, "criação do arquivo temporário", EEXIST);
@@ -263,13 +328,13 @@ std::string GravarArquivoSeguro(SistemaArquivos& sistema, const std::string& cam
     if (releitura && trava < 0) {
         const int erro = errno;
         sistema.Fechar(arquivo);
-        ::unlink(temporario.c_str());
+        ::unlinkat(pasta, temporario.c_str(), 0);
         Falhar(caminho, "duplicação do arquivo temporário", erro);
     }
     turno.Liberar();
     auto desistir = [&](const char* etapa, int erro) {
         if (arquivo >= 0) sistema.Fechar(arquivo);
-        ::unlink(temporario.c_str());
+        ::unlinkat(pasta, temporario.c_str(), 0);
         if (trava >= 0) ::close(trava);
         Falhar(caminho, etapa, erro);
     };
@@ -299,7 +364,7 @@ std::string GravarArquivoSeguro(SistemaArquivos& sistema, const std::string& cam
     const int fechado = sistema.Fechar(arquivo);
     arquivo = -1;
     if (fechado != 0) desistir("fechamento", errno);
-    if (sistema.Renomear(temporario.c_str(), alvo.c_str()) != 0) desistir("renomeação", errno);
+    if (sistema.Renomear(pasta, temporario.c_str(), nome) != 0) desistir("renomeação", errno);
     if (releitura) {
         ::flock(trava, LOCK_UN);
         *releitura = trava;
@@ -308,10 +373,6 @@ std::string GravarArquivoSeguro(SistemaArquivos& sistema, const std::string& cam
     }
 
     // Make the rename itself durable; a failure here no longer endangers either file.
-    const int descritorPasta = ::open(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descritorPasta >= 0) {
-        ::fsync(descritorPasta);
-        ::close(descritorPasta);
-    }
+    if (lida.Valor() >= 0) ::fsync(lida.Valor());
     return aviso;
 }

@@ -15,7 +15,8 @@ class SistemaArquivos;
 // returned says what could not be kept, empty when everything was. A link in a shared folder (sticky and writable
 // by all), whether it stands for the file or for a folder on the way, is followed only when it is the user's or
 // the folder owner's, as the kernel follows links there where it is told to: anyone may plant one, and a save
-// through it would replace a file of the user's elsewhere.
+// through it would replace a file of the user's elsewhere. The path is walked once, and the save goes on in the
+// folder that walk opened, whatever is renamed on the way meanwhile. ".." goes up from the folder it follows.
 // `releitura`, when given, receives a descriptor open for reading on the file written, kept open across the
 // rename: what this save wrote, whatever another program renames over the path afterwards. The caller closes it.
 // Temporary files left in the folder by a save that was killed are removed on the way; those of saves still running

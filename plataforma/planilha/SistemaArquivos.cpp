@@ -6,9 +6,9 @@
 
 #include <cstdio>
 
-int SistemaArquivos::Criar(const char* caminho, mode_t modo)
+int SistemaArquivos::Criar(int pasta, const char* nome, mode_t modo)
 {
-    return ::open(caminho, O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, modo);
+    return ::openat(pasta, nome, O_CREAT | O_EXCL | O_RDWR | O_NOFOLLOW | O_CLOEXEC, modo);
 }
 
 ssize_t SistemaArquivos::Escrever(int arquivo, const void* dados, std::size_t tamanho)
@@ -20,6 +20,9 @@ int SistemaArquivos::Sincronizar(int arquivo) { return ::fsync(arquivo); }
 
 int SistemaArquivos::Fechar(int arquivo) { return ::close(arquivo); }
 
-int SistemaArquivos::Renomear(const char* origem, const char* destino) { return std::rename(origem, destino); }
+int SistemaArquivos::Renomear(int pasta, const char* origem, const char* destino)
+{
+    return ::renameat(pasta, origem, pasta, destino);
+}
 
 int SistemaArquivos::Travar(int arquivo, int operacao) { return ::flock(arquivo, operacao); }

@@ -9,12 +9,12 @@ class SistemaArquivos {
 public:
     virtual ~SistemaArquivos() = default;
 
-    // open(O_CREAT|O_EXCL|O_RDWR) with the file's permission bits from the start (readable, whatever the bits, so
-    // that a save can read back what it wrote); -1 + errno
-    virtual int Criar(const char* caminho, mode_t modo);
+    // openat(O_CREAT|O_EXCL|O_RDWR) of `nome` in the folder `pasta`, with the file's permission bits from the
+    // start (readable, whatever the bits, so that a save can read back what it wrote); -1 + errno
+    virtual int Criar(int pasta, const char* nome, mode_t modo);
     virtual ssize_t Escrever(int arquivo, const void* dados, std::size_t tamanho); // write(2)
     virtual int Sincronizar(int arquivo);                                          // fsync(2)
     virtual int Fechar(int arquivo);                                               // close(2)
-    virtual int Renomear(const char* origem, const char* destino);                 // rename(2)
+    virtual int Renomear(int pasta, const char* origem, const char* destino);      // renameat(2), in one folder
     virtual int Travar(int arquivo, int operacao);                                 // flock(2)
 };

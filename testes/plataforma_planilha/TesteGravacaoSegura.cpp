@@ -12,10 +12,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <functional>
+#include <grp.h>
+#include <new>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -38,7 +44,8 @@ public:
     // Runs when the written file is flushed: a save killed or held up there, between its temporary file and the
     // rename.
     std::function<void()> aoSincronizar;
-    // Runs right after the temporary file is created (its name and descriptor), before anything else of the save.
+    // Runs right after the temporary file is created (its name in the target's folder and its descriptor), before
+    // anything else of the save.
     std::function<void(const char*, int)> aoCriar;
     // Runs before each attempt to lock the folder for its turn.
     std::function<void()> aoTravarPasta;
@@ -48,11 +55,11 @@ public:
     std::size_t maximoPorEscrita = 0; // 0: no limit; otherwise writes come back short
     int erro = ENOSPC;
 
-    int Criar(const char* caminho, mode_t modo) override
+    int Criar(int pasta, const char* nome, mode_t modo) override
     {
         if (falha == Falha::Criar) return Falhar();
-        const int arquivo = SistemaArquivos::Criar(caminho, modo);
-        if (arquivo >= 0 && aoCriar) aoCriar(caminho, arquivo);
+        const int arquivo = SistemaArquivos::Criar(pasta, nome, modo);
+        if (arquivo >= 0 && aoCriar) aoCriar(nome, arquivo);
         return arquivo;
     }
     int Travar(int arquivo, int operacao) override
@@ -85,10 +92,10 @@ public:
         if (falha == Falha::Fechar) return Falhar();
         return r;
     }
-    int Renomear(const char* origem, const char* destino) override
+    int Renomear(int pasta, const char* origem, const char* destino) override
     {
         if (falha == Falha::Renomear) return Falhar();
-        return SistemaArquivos::Renomear(origem, destino);
+        return SistemaArquivos::Renomear(pasta, origem, destino);
     }
 
 private:
@@ -430,10 +437,10 @@ TEST_F(GravacaoSeguraTeste, TemporarioDeUmModeloPrivadoNasceFechado)
     const mode_t mascara = ::umask(022);
     mode_t modoAoCriar = 0;
     std::string outroUsuario;
-    sistema->aoCriar = [&](const char* caminho, int arquivo) {
+    sistema->aoCriar = [&](const char* nome, int arquivo) {
         struct stat info {};
         if (::fstat(arquivo, &info) == 0) modoAoCriar = info.st_mode & 07777;
-        const std::string temporario = caminho;
+        const std::string temporario = pasta.Arquivo(nome);
         outroUsuario = usuario_comum::Executar([&] {
             const int lido = ::open(temporario.c_str(), O_RDONLY | O_CLOEXEC);
             if (lido >= 0) {
@@ -676,6 +683,201 @@ TEST_F(GravacaoSeguraTeste, LinkDeOutroUsuarioParaUmaPastaNaoESeguido)
     });
     EXPECT_EQ(resposta, "gravou");
     EXPECT_EQ(motor.AbrirPasta(relatorio, relatorio)->PlanilhaPorIndice(1)->LerTexto(1, 1), "do próprio usuário");
+}
+
+// Becomes `usuario` (with its own group and no other) for the rest of this child process.
+bool TornarSe(uid_t usuario)
+{
+    const gid_t grupo = static_cast<gid_t>(usuario);
+    return ::setgroups(0, nullptr) == 0 && ::setresgid(grupo, grupo, grupo) == 0 &&
+           ::setresuid(usuario, usuario, usuario) == 0;
+}
+
+// Another user's trick in a shared folder: it keeps there a folder "p" of its own, open to all, and a link "lnk"
+// to the victim's folder, which it may not write, and swaps the two entries while the victim saves into "p". The
+// save goes where "p" led when it asked, or is refused; the victim's own file in its own folder is never replaced,
+// while the user's own links and the shared folder owner's still lead where they point. Needs root for the users.
+TEST_F(GravacaoSeguraTeste, TrocarPastaPorLinkDuranteAGravacaoNaoSubstituiArquivoDaVitima)
+{
+    if (!usuario_comum::SouRoot()) GTEST_SKIP() << "só root pode montar arquivos de três usuários";
+    constexpr uid_t kAtacante = 1; // daemon
+    const std::string vitima = pasta.Arquivo("vitima");
+    const std::string estudo = vitima + "/estudo.xlsx";
+    std::filesystem::create_directory(vitima);
+    GravarArquivo(estudo, "estudo da vítima");
+    usuario_comum::EntregarPasta(pasta.Caminho());
+    ASSERT_EQ(::lchown(pasta.Caminho().c_str(), 0, 0), 0);
+
+    const std::string compartilhada = pasta.Arquivo("comp");
+    const std::string real = compartilhada + "/p";
+    const std::string link = compartilhada + "/lnk";
+    const auto montar = [&] {
+        std::filesystem::remove_all(compartilhada);
+        std::filesystem::create_directory(compartilhada);
+        std::filesystem::create_directory(real);
+        std::filesystem::create_symlink(vitima, link);
+        return ::chmod(compartilhada.c_str(), 01777) == 0 && ::chmod(real.c_str(), 0777) == 0 &&
+               ::lchown(real.c_str(), kAtacante, kAtacante) == 0 && ::lchown(link.c_str(), kAtacante, kAtacante) == 0;
+    };
+    const auto trocar = [&] { return ::renameat2(AT_FDCWD, real.c_str(), AT_FDCWD, link.c_str(), RENAME_EXCHANGE); };
+    ASSERT_TRUE(montar());
+    if (trocar() != 0) GTEST_SKIP() << "o sistema de arquivos não troca entradas: " << std::strerror(errno);
+    ASSERT_EQ(trocar(), 0);
+    const std::string destino = real + "/estudo.xlsx";
+    // Whether the victim's folder still holds its file as it was, and nothing more; put back as it was for the
+    // next attempt.
+    const auto vitimaIntacta = [&] {
+        bool intacta = LerArquivo(estudo) == "estudo da vítima";
+        if (!intacta) GravarArquivo(estudo, "estudo da vítima");
+        for (const auto& entrada : std::filesystem::directory_iterator(vitima)) {
+            if (entrada.path().filename() == "estudo.xlsx") continue;
+            intacta = false;
+            std::filesystem::remove(entrada.path());
+        }
+        return intacta;
+    };
+    // An export closes a new workbook at the path; a Save As writes it there and keeps it open.
+    const auto gravarComoVitima = [](IMotorPlanilha& motorVitima, const std::string& caminho, bool gravarComo) {
+        try {
+            auto nova = motorVitima.NovaPasta(caminho);
+            nova->AdicionarPlanilha("Dados")->GravarTexto(1, 1, "da vítima");
+            if (gravarComo)
+                nova->GravarComo(caminho);
+            else
+                nova->Fechar();
+            return std::string("gravou");
+        } catch (const ErroPlanilha& erro) {
+            return std::string(NomeStatusPlanilha(erro.Status())) + ": " + erro.Detalhe();
+        }
+    };
+
+    // The swap made at the moments a save used to walk the path again: while it waits for its folder's turn, once
+    // its temporary file exists, as it flushes it. The attacker swaps when the save gets there, as one that holds
+    // the folder's lock can; the save then goes on into the folder it opened, whatever that folder is called now.
+    enum class Momento {
+        Turno,
+        Criacao,
+        Descarga
+    };
+    struct Caso {
+        const char* nome;
+        Momento momento;
+        bool gravarComo;
+    };
+    const Caso casos[] = {
+        {"exportação, troca na vez da pasta", Momento::Turno, false},
+        {"Salvar Como, troca na vez da pasta", Momento::Turno, true},
+        {"exportação, troca depois do temporário", Momento::Criacao, false},
+        {"Salvar Como, troca na descarga", Momento::Descarga, true},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        ASSERT_TRUE(montar());
+        int pedido[2];
+        int feito[2];
+        ASSERT_EQ(::pipe(pedido), 0);
+        ASSERT_EQ(::pipe(feito), 0);
+        std::fflush(nullptr);
+        const pid_t atacante = ::fork();
+        ASSERT_GE(atacante, 0);
+        if (atacante == 0) {
+            char c = 0;
+            if (!TornarSe(kAtacante)) ::_exit(2);
+            if (::read(pedido[0], &c, 1) != 1) ::_exit(0);
+            c = trocar() == 0 ? 't' : 'e';
+            ::_exit(::write(feito[1], &c, 1) == 1 ? 0 : 3);
+        }
+        const std::string resposta = usuario_comum::Executar([&] {
+            bool pedida = false;
+            const auto pedirTroca = [&] {
+                char c = 0;
+                if (!std::exchange(pedida, true) && ::write(pedido[1], "s", 1) == 1 && ::read(feito[0], &c, 1) != 1)
+                    std::fprintf(stderr, "o atacante não respondeu\n");
+            };
+            switch (caso.momento) {
+            case Momento::Turno: sistema->aoTravarPasta = pedirTroca; break;
+            case Momento::Criacao: sistema->aoCriar = [&](const char*, int) { pedirTroca(); }; break;
+            case Momento::Descarga: sistema->aoSincronizar = pedirTroca; break;
+            }
+            return gravarComoVitima(motor, destino, caso.gravarComo);
+        });
+        ::close(pedido[0]);
+        ::close(pedido[1]);
+        ::close(feito[0]);
+        ::close(feito[1]);
+        int estado = 0;
+        ::waitpid(atacante, &estado, 0);
+        EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << estado;
+        ASSERT_TRUE(std::filesystem::is_symlink(real)) << "a troca não aconteceu";
+
+        EXPECT_TRUE(vitimaIntacta()) << "o arquivo da vítima foi substituído";
+        EXPECT_EQ(resposta, "gravou");
+        // The attacker's folder, now under the other name, holds the victim's save.
+        const std::string gravado = link + "/estudo.xlsx";
+        EXPECT_TRUE(std::filesystem::exists(gravado));
+        if (std::filesystem::exists(gravado)) {
+            EXPECT_EQ(motor.AbrirPasta(gravado, gravado)->PlanilhaPorIndice(1)->LerTexto(1, 1), "da vítima");
+        }
+    }
+
+    // The attacker swapping as fast as it can while the victim saves again and again. The attacker stops when the
+    // victim is done, or by itself after a bounded number of swaps.
+    {
+        constexpr int kGravacoes = 200;
+        constexpr long kMaximoTrocas = 20'000'000;
+        ASSERT_TRUE(montar());
+        void* memoria =
+            ::mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+        ASSERT_NE(memoria, MAP_FAILED);
+        auto* parar = new (memoria) std::atomic<int>(0);
+        std::fflush(nullptr);
+        const pid_t atacante = ::fork();
+        ASSERT_GE(atacante, 0);
+        if (atacante == 0) {
+            if (!TornarSe(kAtacante)) ::_exit(2);
+            for (long i = 0; i < kMaximoTrocas && parar->load() == 0; ++i)
+                if (trocar() != 0) ::_exit(3);
+            ::_exit(0);
+        }
+        const std::string resposta = usuario_comum::Executar([&] {
+            CMotorPlanilha proprio;
+            int gravadas = 0;
+            int substituidos = 0;
+            for (int g = 0; g < kGravacoes; ++g) {
+                if (gravarComoVitima(proprio, destino, g % 2 == 1) == "gravou") ++gravadas;
+                if (!vitimaIntacta()) ++substituidos;
+            }
+            parar->store(1);
+            return std::to_string(substituidos) + " substituídos em " + std::to_string(kGravacoes) + " tentativas (" +
+                   std::to_string(gravadas) + " gravadas)";
+        });
+        parar->store(1);
+        int estado = 0;
+        ::waitpid(atacante, &estado, 0);
+        ::munmap(memoria, sizeof(std::atomic<int>));
+        EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << estado;
+        EXPECT_EQ(resposta.rfind("0 substituídos", 0), 0u) << resposta;
+        EXPECT_TRUE(vitimaIntacta());
+    }
+
+    // Links the rule allows in the shared folder: the victim's own, and its owner's (here root's, as a system's).
+    struct Permitido {
+        const char* nome;
+        uid_t dono;
+    };
+    const Permitido permitidos[] = {{"link do próprio usuário", usuario_comum::kId}, {"link do dono da pasta", 0}};
+    for (const Permitido& permitido : permitidos) {
+        SCOPED_TRACE(permitido.nome);
+        ASSERT_TRUE(montar());
+        const std::string proprio = compartilhada + "/meu";
+        std::filesystem::create_symlink(vitima, proprio);
+        ASSERT_EQ(::lchown(proprio.c_str(), permitido.dono, permitido.dono), 0);
+        EXPECT_EQ(usuario_comum::Executar([&] { return gravarComoVitima(motor, proprio + "/estudo.xlsx", false); }),
+                  "gravou");
+        EXPECT_TRUE(std::filesystem::is_symlink(proprio));
+        EXPECT_EQ(motor.AbrirPasta(estudo, estudo)->PlanilhaPorIndice(1)->LerTexto(1, 1), "da vítima");
+        GravarArquivo(estudo, "estudo da vítima");
+    }
 }
 
 // A save through a link that loses the group of the file it replaces names that file, not the link.
