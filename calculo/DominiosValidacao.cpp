@@ -127,9 +127,10 @@ class Coleta {
 public:
     explicit Coleta(std::vector<FiguraRecusada>& saida) : m_saida(saida) {}
 
-    void Figura(const std::string& lugar, const char* campo, bool coluna, double valor, const DominioCampo& dominio)
+    void Figura(const std::string& lugar, const char* campo, bool coluna, double valor, const DominioCampo& dominio,
+                std::string nota = {})
     {
-        if (!dominio.Contem(valor)) m_saida.push_back({lugar, campo, coluna, valor, dominio});
+        if (!dominio.Contem(valor)) m_saida.push_back({lugar, campo, coluna, valor, dominio, std::move(nota)});
     }
     template <typename R, std::size_t N>
     void Registro(const std::string& lugar, bool coluna, const R& r, const CampoDominio<R> (&campos)[N])
@@ -153,6 +154,32 @@ std::string LugarLista(const char* lista, int etapa, std::size_t linha)
     return lugar + ", linha " + std::to_string(linha + 1);
 }
 
+// The stage's CUB prices its CUB items by their area and its items outside the CUB by "% do CUB"; a stage that prices
+// nothing in it (a lots development, items by absolute value) may hold 0, as a new study does, and one with no item
+// that reads it leaves it unread. The note names the first item that needs a CUB above 0.
+void ColetarCUB(Coleta& coleta, const EtapaInstantaneo& e, int etapa)
+{
+    if (e.ItensCUB.empty() && std::none_of(e.ItensForaCUB.begin(), e.ItensForaCUB.end(),
+                                           [](const CItemForaCUBRecord& i) { return i.percentualCUB != 0.0; }))
+        return;
+    const std::string lugar = "CUB por etapa, etapa " + std::to_string(etapa);
+    const char* const campo = "Valor do CUB";
+    for (std::size_t i = 0; i < e.ItensCUB.size(); ++i)
+        if (e.ItensCUB[i].areaConstruida > 0.0)
+            return coleta.Figura(lugar, campo, false, e.ValorCUB, kDominioCUBOrcamento,
+                                 "O CUB orça a linha " + std::to_string(i + 1) + " dos Itens no CUB da etapa " +
+                                     std::to_string(etapa) + ", de Área Construída " +
+                                     TextoNumeroValidacao(e.ItensCUB[i].areaConstruida) + ".");
+    for (std::size_t i = 0; i < e.ItensForaCUB.size(); ++i)
+        if (e.ItensForaCUB[i].percentualCUB > 0.0)
+            return coleta.Figura(lugar, campo, false, e.ValorCUB, kDominioCUBOrcamento,
+                                 "O CUB orça a linha " + std::to_string(i + 1) + " dos Itens fora do CUB da etapa " +
+                                     std::to_string(etapa) + ", de \"% do CUB\" " +
+                                     TextoValorExibido(e.ItensForaCUB[i].percentualCUB, kDominioParticipacao) + ".");
+    // Items of no area still multiply it: it must be a figure the field takes.
+    coleta.Figura(lugar, campo, false, e.ValorCUB, kDominioCUB);
+}
+
 } // namespace
 
 std::vector<FiguraRecusada> FigurasRecusadasProduto(const CProdutoRecord& produto, int etapa, std::size_t linha)
@@ -174,7 +201,7 @@ std::vector<FiguraRecusada> FigurasRecusadasInstantaneo(const InstantaneoModelo&
     for (std::size_t s = 0; s < etapas; ++s) {
         const EtapaInstantaneo& e = m.Etapas[s];
         const int etapa = static_cast<int>(s) + 1;
-        coleta.Figura("CUB por etapa, etapa " + std::to_string(etapa), "Valor do CUB", false, e.ValorCUB, kDominioCUB);
+        ColetarCUB(coleta, e, etapa);
         for (std::size_t i = 0; i < e.ItensCUB.size(); ++i)
             coleta.Registro(LugarLista("Itens no CUB", etapa, i), true, e.ItensCUB[i], kItensCUB);
         for (std::size_t i = 0; i < e.ItensForaCUB.size(); ++i)
@@ -202,7 +229,7 @@ std::vector<FiguraRecusada> FigurasRecusadasPropriedades(const p_Propriedades& p
         std::string lugar = TituloPagina(f.campo->pagina);
         if (f.elemento >= 0)
             lugar += (PorEmprestimo(f.campo->pagina) ? ", empréstimo " : ", etapa ") + std::to_string(f.elemento + 1);
-        figuras.push_back({lugar, f.campo->rotulo, false, f.valor, *f.campo->dominio});
+        figuras.push_back({lugar, f.campo->rotulo, false, f.valor, *f.campo->dominio, {}});
     }
     return figuras;
 }
@@ -279,6 +306,7 @@ std::string MensagemFigurasRecusadas(const std::vector<FiguraRecusada>& figuras)
     else
         texto += "o valor " + alvo + " não é válido (" + TextoNumeroValidacao(f.valor) + "); " +
                  (f.coluna ? "a coluna" : "o campo") + " aceita " + TextoIntervalo(f.dominio) + ".";
+    if (!f.nota.empty()) texto += " " + f.nota;
     if (figuras.size() > 1) {
         const std::size_t outras = figuras.size() - 1;
         texto += outras == 1 ? " Há mais 1 valor fora do intervalo."

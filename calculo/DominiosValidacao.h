@@ -20,6 +20,7 @@ struct FiguraRecusada {
     bool coluna = false;  // a list's column (the message says "da coluna") rather than a field
     double valor = 0.0;   // as stored
     DominioCampo dominio; // the kind's domain
+    std::string nota;     // why the study needs the figure in this domain, said after the range; may be empty
 };
 
 // Every figure of the snapshot outside its kind's domain (CUB per stage, the stage lists but the products, the two

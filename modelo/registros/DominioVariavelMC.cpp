@@ -8,7 +8,7 @@ const DominioCampo* DominioDaVariavelMC(int origem, int escolhaValor)
     case OrigemMC::InicioObras: return &kDominioMes;
     case OrigemMC::PrazoVendas:
     case OrigemMC::PrazoObras: return &kDominioPrazo;
-    case OrigemMC::CUB: return &kDominioCUB;
+    case OrigemMC::CUB: return &kDominioCUBOrcamento;
     // The sample replaces the item's share of the CUB cost (choice 0) or its money value.
     case OrigemMC::ItemForaCUB: return escolhaValor == 0 ? &kDominioParticipacao : &kDominioValor;
     default: return nullptr;

@@ -13,7 +13,10 @@
 //   count of units          0 .. 99.999, whole                a development sells whole units
 //   area (m²)               0 .. 9.999.999.999,99             no area is negative
 //   money (R$)              0 .. 9.999.999.999,99             prices, costs and tax bases are paid, not owed
-//   CUB value (R$/m²)       above 0 .. 9.999.999.999,99       every budget item is priced in it: 0 prices nothing
+//   CUB value (R$/m²)       0 .. 9.999.999.999,99             a stage priced without it (lots, items by absolute
+//                                                             value) holds 0, as every new study does
+//   CUB that prices         above 0 .. 9.999.999.999,99       a stage with a CUB item of some area, or an item
+//                                                             priced by "% do CUB", would cost nothing at 0
 //   share of a whole        0 .. 1 (0 .. 100 %)               commissions, tax rates, swapped shares: at most all
 //   coefficient             0 .. 999,9999                     plot ratios and area factors are not negative
 //   rate (a.a. or a.m.)     above -1 .. 9,999999              a real rate can fall below zero (deflation, a loss),
@@ -91,7 +94,8 @@ inline constexpr int kMesMaximoEstudo = 1200;
 inline constexpr DominioCampo kDominioQuantidade{kLimiteQuantidade, 0.0, 99999.0, false, 1.0, true};
 inline constexpr DominioCampo kDominioArea{kLimiteArea, 0.0, kMaximoValor};
 inline constexpr DominioCampo kDominioValor{kLimiteValor, 0.0, kMaximoValor};
-inline constexpr DominioCampo kDominioCUB{kLimiteValor, 0.0, kMaximoValor, true};
+inline constexpr DominioCampo kDominioCUB{kLimiteValor, 0.0, kMaximoValor};
+inline constexpr DominioCampo kDominioCUBOrcamento{kLimiteValor, 0.0, kMaximoValor, true};
 inline constexpr DominioCampo kDominioParticipacao{kLimitePercentual, 0.0, 1.0, false, 100.0};
 inline constexpr DominioCampo kDominioCoeficiente{kLimiteCoeficiente, 0.0, 999.9999};
 inline constexpr DominioCampo kDominioTaxa{kLimiteTaxa, -1.0, 9.999999, true, 100.0};
@@ -117,9 +121,10 @@ inline constexpr DominioCampo kDominioData{{7, 0}, 0.0, kUltimoDiaSerial, false,
 //   economic value (R$)     -9.999.999.999,99 ..              the present value at the risk-free rate is a result
 //                           9.999.999.999,99                  the user copies in: a loss is negative
 //
-// The other figures of the dialogs take the common kinds: CUB values kDominioCUB; tax rates, the shares of capital
-// and the income-tax rate kDominioParticipacao; discount, CAPM, MTIR rates and the correction index kDominioTaxa;
-// money kDominioValor (a standard deviation of money too: never negative); a count of standard deviations
+// The other figures of the dialogs take the common kinds: CUB values kDominioCUB (kDominioCUBOrcamento where a
+// stage's budget is priced in it, and for a Monte Carlo variable, whose samples price it); tax rates, the shares of
+// capital and the income-tax rate kDominioParticipacao; discount, CAPM, MTIR rates and the correction index
+// kDominioTaxa; money kDominioValor (a standard deviation of money too: never negative); a count of standard deviations
 // kDominioCoeficiente. A Monte Carlo variable's limits take the kind of the figure its samples replace
 // (DominioDaVariavelMC, modelo/registros/DominioVariavelMC.h).
 

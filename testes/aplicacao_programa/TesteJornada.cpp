@@ -324,6 +324,63 @@ TEST(Jornada, DoNovoAoRelatorioEDeVoltaPeloPrograma)
     EXPECT_EQ(modelo.VPL(), guardados.vpl);
 }
 
+// Every new study stores a CUB of 0 and a land term of 0: a study made by the wizard, given one product and its
+// sales and works months, calculates, with the land value the same CUB above 0 gives (nothing is priced in it).
+TEST(Jornada, UmEstudoNovoCalculaComUmProdutoEOsMeses)
+{
+    QTemporaryDir tmp;
+    Programa p;
+    ASSERT_TRUE(p.app.InitInstance());
+    {
+        RoteiroJanelas r;
+        r.Arquivo(QDir::cleanPath(tmp.filePath(QStringLiteral("Lotes.mvlx"))));
+        r.Em(QStringLiteral("CWizardEmpImob"), [](QWidget* w) {
+            Clicar(w, "botaoAvancar");
+            Digitar(w, "editNomeEmpreendimento", QStringLiteral("Lotes do Vale"));
+            Clicar(w, "botaoConcluir");
+        });
+        p.app.router().execute(quadro::ids::FileNew);
+        ASSERT_EQ(p.app.documents().size(), 1u) << Mensagens(p, r).toStdString();
+    }
+    CMontivelDoc& doc = *p.Documento();
+    CModeloEmpImob& modelo = *doc.Modelo();
+    ASSERT_EQ(modelo.LerPropriedades(), 1);
+    EXPECT_EQ(modelo.Propriedades().TipoEstudo, 1);
+    EXPECT_EQ(modelo.ValorCUBEtapa(0), 0.0);
+
+    EditarDados(p, ID_DADOS_CRONOGRAMA, [](QWidget* w) {
+        Campos(Aba(w, "paginaObras"), {{"editInicioEtapa", "4"}, {"editPrazoEtapa", "24"}});
+    });
+    EditarDados(p, ID_DADOS_VENDAS, [](QWidget* w) {
+        Campos(Aba(w, "paginaVendas"), {{"editInicioVendas", "6"}, {"editPrazoVendas", "24"}});
+    });
+    PreencherTabela(p, doc, ID_TABELA_PRODUTOS,
+                    {{{{"Residencial", "Lote", "Padrão", "40", "300", "500", "600", "700", "650"}}, {}}});
+    if (HasFatalFailure()) return;
+
+    const auto calcular = [&] {
+        RoteiroJanelas r;
+        r.Em(QStringLiteral("CDlgCalcularInvolutivo"), [](QWidget* c) { Clicar(c, "botaoCalcular"); });
+        p.app.router().execute(ID_CALCULAR);
+        EXPECT_EQ(Mensagens(p, r), QStringLiteral("Cálculos Finalizados!"));
+        EXPECT_EQ(modelo.Involutivo().Presente, 1);
+        p.s.mensagens.clear();
+        return modelo.Involutivo().ValorTerreno;
+    };
+    const double terreno = calcular();
+    EXPECT_GT(terreno, 0.0);
+
+    RoteiroJanelas r;
+    r.Em(QStringLiteral("CDlgCUBEtapa"), [](QWidget* w) {
+        EXPECT_TRUE(Digitar(w, "editCUB", QStringLiteral("2500")));
+        Clicar(w, "botaoAplicar");
+    });
+    p.app.router().execute(ID_CUB_ETAPA);
+    ASSERT_EQ(modelo.ValorCUBEtapa(0), 2500.0) << Mensagens(p, r).toStdString();
+    p.s.mensagens.clear();
+    EXPECT_EQ(calcular(), terreno);
+}
+
 void MonteCarlo(const QString& arquivo, std::array<double, 4>& estatisticasMC)
 {
     Programa p({arquivo});

@@ -408,13 +408,16 @@ TEST(Validacao, FiguraGravadaForaDoDominioNomeiaLugarCampoValorEIntervalo)
         RegraValidacao regra;
         const char* mensagem;
     } casos[] = {
-        {"CUB negativo (valor do CUB)", [](InstantaneoModelo& m) { m.Etapas[0].ValorCUB = -2650; },
+        {"CUB negativo (valor do CUB)",
+         [](InstantaneoModelo& m) {
+             m.Etapas[0].ItensCUB.resize(1);
+             m.Etapas[0].ItensCUB[0].areaConstruida = 100;
+             m.Etapas[0].ValorCUB = -2650;
+         },
          RegraFiguraForaDoDominio,
          "CUB por etapa, etapa 1: -2.650 está fora do intervalo do campo \"Valor do CUB\", que aceita valores "
-         "maiores que 0 e até 9.999.999.999,99. \nCorrija o valor antes de calcular."},
-        {"CUB 0", [](InstantaneoModelo& m) { m.Etapas[1].ValorCUB = 0; }, RegraFiguraForaDoDominio,
-         "CUB por etapa, etapa 2: 0 está fora do intervalo do campo \"Valor do CUB\", que aceita valores maiores que "
-         "0 e até 9.999.999.999,99. \nCorrija o valor antes de calcular."},
+         "maiores que 0 e até 9.999.999.999,99. O CUB orça a linha 1 dos Itens no CUB da etapa 1, de Área "
+         "Construída 100. \nCorrija o valor antes de calcular."},
         {"área de item do CUB (área)",
          [](InstantaneoModelo& m) {
              m.Etapas[1].ItensCUB.resize(2);
@@ -477,11 +480,12 @@ TEST(Validacao, FiguraGravadaForaDoDominioNomeiaLugarCampoValorEIntervalo)
          [](InstantaneoModelo& m) {
              m.Impostos.Pis = 1.5;
              m.Impostos.Cofins = -0.05;
+             m.Etapas[1].ItensCUB.resize(1);
              m.Etapas[1].ValorCUB = -1;
          },
          RegraFiguraForaDoDominio,
-         "CUB por etapa, etapa 2: -1 está fora do intervalo do campo \"Valor do CUB\", que aceita valores maiores "
-         "que 0 e até 9.999.999.999,99. Há mais 2 valores fora do intervalo. \nCorrija o valor antes de calcular."},
+         "CUB por etapa, etapa 2: -1 está fora do intervalo do campo \"Valor do CUB\", que aceita valores de 0 a "
+         "9.999.999.999,99. Há mais 2 valores fora do intervalo. \nCorrija o valor antes de calcular."},
         {"etapa sem unidades",
          [](InstantaneoModelo& m) {
              for (CProdutoRecord& p : m.Etapas[1].Produtos) p.quantidade = 0;
@@ -547,6 +551,56 @@ TEST(Validacao, FiguraGravadaForaDoDominioNomeiaLugarCampoValorEIntervalo)
     }
 }
 
+TEST(Validacao, CUBZeroRecusadoSoOndeOrcaUmItem)
+{
+    // A stage priced without the CUB (a lots development, items outside it by absolute value) holds 0, as every new
+    // study does; a stage whose budget is priced in it needs it above 0, and the message names the item.
+    const char* const recusa =
+        " está fora do intervalo do campo \"Valor do CUB\", que aceita valores maiores que 0 e até 9.999.999.999,99. ";
+    struct Caso {
+        const char* nome;
+        double cub;
+        std::function<void(EtapaInstantaneo&)> itens;
+        std::string mensagem;
+    } const casos[] = {
+        {"sem itens no CUB, item fora por valor absoluto", 0,
+         [](EtapaInstantaneo& e) { e.ItensForaCUB[0].valorAbsoluto = 850000; }, ""},
+        {"itens no CUB sem área", 0, [](EtapaInstantaneo& e) { e.ItensCUB.resize(2); }, ""},
+        {"CUB negativo sem itens que o leiam", -5, [](EtapaInstantaneo&) {}, ""},
+        {"item no CUB com área", 0,
+         [](EtapaInstantaneo& e) {
+             e.ItensCUB.resize(2);
+             e.ItensCUB[1].areaConstruida = 5600;
+             e.ItensCUB[1].fatorAreaEquivalente = 1;
+         },
+         std::string("CUB por etapa, etapa 2: 0") + recusa +
+             "O CUB orça a linha 2 dos Itens no CUB da etapa 2, de Área Construída 5.600. \nCorrija o valor antes "
+             "de calcular."},
+        {"item fora do CUB por % do CUB", 0, [](EtapaInstantaneo& e) { e.ItensForaCUB[0].percentualCUB = 0.1; },
+         std::string("CUB por etapa, etapa 2: 0") + recusa +
+             "O CUB orça a linha 1 dos Itens fora do CUB da etapa 2, de \"% do CUB\" 10 %. \nCorrija o valor antes de "
+             "calcular."},
+        {"CUB negativo com itens sem área", -5, [](EtapaInstantaneo& e) { e.ItensCUB.resize(1); },
+         "CUB por etapa, etapa 2: -5 está fora do intervalo do campo \"Valor do CUB\", que aceita valores de 0 a "
+         "9.999.999.999,99. \nCorrija o valor antes de calcular."},
+        {"CUB acima de 0 com item no CUB", 2500,
+         [](EtapaInstantaneo& e) {
+             e.ItensCUB.resize(1);
+             e.ItensCUB[0].areaConstruida = 5600;
+         },
+         ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        InstantaneoModelo m = InstantaneoValido();
+        m.Etapas[1].ValorCUB = c.cub;
+        c.itens(m.Etapas[1]);
+        const ResultadoValidacao r = ValidarDados(ColetarDadosValidacao(m));
+        EXPECT_EQ(r.regra, c.mensagem.empty() ? RegraValida : RegraFiguraForaDoDominio);
+        EXPECT_EQ(r.mensagem, c.mensagem);
+    }
+}
+
 TEST(Validacao, LimitesDaVariavelMonteCarloNoDominioDaFigura)
 {
     // The samples replace a stored figure: a distribution that can draw what the field refuses is refused before
@@ -607,6 +661,8 @@ TEST(Validacao, DadosDoEmpreendimentoForaDoDominioVemAntesDasListas)
     // The development data are held to the domains its pages take (the cell map decides them), named by page, stage
     // and field; they come first, and a count of what else is out follows.
     InstantaneoModelo m = InstantaneoValido();
+    m.Etapas[0].ItensCUB.resize(1);
+    m.Etapas[0].ItensCUB[0].areaConstruida = 100;
     m.Etapas[0].ValorCUB = -2650;
     p_Propriedades p;
     p.QtdEtapas = 2;

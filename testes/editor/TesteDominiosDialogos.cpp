@@ -135,8 +135,8 @@ std::vector<CampoDialogo> Campos()
     TD taxas;
     taxas.Metodo = 1;
     return {
-        {"CUB da etapa", kDominioCUB, 4, "CUB - Custo Untário Básico ($/m²)",
-         "valores acima de 0 e até 9.999.999.999,99", DigitarCUB},
+        {"CUB da etapa", kDominioCUB, 4, "CUB - Custo Untário Básico ($/m²)", "valores de 0 a 9.999.999.999,99",
+         DigitarCUB},
         {"alíquota (COFINS)", kDominioParticipacao, 2, "COFINS", "valores de 0 % a 100 %",
          ItemDaGrade<TI, CDlgTributos>(0, &TI::Cofins, impostos)},
         {"dinheiro (IPTU anual)", kDominioValor, 2, "IPTU - Valor anual ($)", "valores de 0 a 9.999.999.999,99",
@@ -163,7 +163,7 @@ std::vector<CampoDialogo> Campos()
          ItemDaGrade<TD, CDlgTaxaDesconto>(27, &TD::TdarQtdDesvios, taxas)},
         {"Monte Carlo: preço", ComoGuardado(kDominioValor), 4, "Limite Inferior", "valores de 0 a 9.999.999.999,99",
          LimiteMC(OrigemMC::PrecoVenda, 1)},
-        {"Monte Carlo: CUB", ComoGuardado(kDominioCUB), 4, "Limite Inferior",
+        {"Monte Carlo: CUB", ComoGuardado(kDominioCUBOrcamento), 4, "Limite Inferior",
          "valores acima de 0 e até 9.999.999.999,99", LimiteMC(OrigemMC::CUB, 0)},
         {"Monte Carlo: início das obras", ComoGuardado(kDominioMes), 4, "Limite Inferior", "valores de 0 a 1.200",
          LimiteMC(OrigemMC::InicioObras, 0)},

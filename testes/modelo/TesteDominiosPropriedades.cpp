@@ -24,8 +24,6 @@ p_Propriedades Registro(int etapas, int emprestimos)
     p.QtdEtapas = etapas;
     p.NumeroEmprestimos = emprestimos;
     p.DimensionarTabelas();
-    // Terms that must count at least a month.
-    p.PrazoPagamentoTerreno = p.ParcelasLiberacaoTerreno = p.PrazoAmortizacaoTerreno = 1;
     return p;
 }
 
@@ -55,9 +53,27 @@ TEST(DominiosPropriedades, EveryFigureHasADomainAndACaptionAndEveryCodeNeither)
     EXPECT_STREQ(TituloPagina(PaginaPropriedades::Despesas), "Despesas");
 }
 
+// What a new study stores, read back from its file, for every study kind, with every stage band and, as the loan
+// count dialog makes them, every loan band.
 TEST(DominiosPropriedades, AFreshRecordHoldsNothingOutside)
 {
-    EXPECT_EQ(Nomes(FigurasForaDoDominio(Registro(kMaxEtapas, kMaxEmprestimos))), "");
+    PastaTemporaria pasta;
+    InteracaoGravada ui;
+    for (int tipo = 1; tipo <= 3; ++tipo) {
+        SCOPED_TRACE(tipo);
+        const std::string caminho = pasta.Arquivo("novo" + std::to_string(tipo) + ".mvlx");
+        {
+            auto m = NovoModelo(ui, caminho, tipo, kMaxEtapas);
+            ASSERT_EQ(m->FecharPlanilha(), 1);
+        }
+        auto m = Reabrir(ui, caminho);
+        ASSERT_EQ(m->LerPropriedades(), 1);
+        EXPECT_EQ(Nomes(FigurasForaDoDominio(m->Propriedades())), "");
+        m->GravarQtdEmprestimos(kMaxEmprestimos);
+        ASSERT_EQ(m->LerPropriedades(), 1);
+        ASSERT_EQ(m->Propriedades().NumeroEmprestimos, kMaxEmprestimos);
+        EXPECT_EQ(Nomes(FigurasForaDoDominio(m->Propriedades())), "");
+    }
 }
 
 // One field of each kind, set just outside its domain (and, where it has one, just inside the other end).
