@@ -2,6 +2,7 @@
 
 #include "modelo/registros/CamposPropriedades.h"
 #include "modelo/registros/InstantaneoModelo.h"
+#include "modelo/registros/Saturacao.h"
 
 #include <algorithm>
 #include <charconv>
@@ -280,7 +281,8 @@ std::string Limite(double armazenado, const DominioCampo& d)
 std::string TextoValorExibido(double armazenado, const DominioCampo& dominio)
 {
     if (!std::isfinite(armazenado)) return TextoNumeroValidacao(armazenado);
-    return Exibido(armazenado, dominio);
+    // A whole number comes from an int the engine may have brought back into range.
+    return Exibido(armazenado, dominio) + (dominio.inteiro ? SufixoInteiroSaturado(armazenado) : "");
 }
 
 std::string TextoIntervalo(const DominioCampo& d)

@@ -2,6 +2,7 @@
 
 #include "modelo/registros/InstantaneoModelo.h"
 #include "modelo/registros/LimitesCampos.h"
+#include "modelo/registros/Saturacao.h"
 
 #include <algorithm>
 #include <limits>
@@ -29,12 +30,7 @@ std::string TextoInteiro(long long v)
 }
 
 // A value the engine brought back to the int range was larger (or smaller) in the file.
-std::string TextoValor(long long v)
-{
-    if (v >= std::numeric_limits<int>::max()) return TextoInteiro(v) + " ou mais";
-    if (v <= std::numeric_limits<int>::min()) return TextoInteiro(v) + " ou menos";
-    return TextoInteiro(v);
-}
+std::string TextoValor(long long v) { return TextoInteiro(v) + SufixoInteiroSaturado(static_cast<double>(v)); }
 
 ResultadoValidacao Recusa(const std::string& lugar, const Inteiro& i)
 {

@@ -118,10 +118,10 @@ void CModeloEmpImob::ValidarCabecalhoArquivo() const
 {
     const IPlanilha& dados = Dados();
     const int etapas = dados.LerInteiro(12, 1);
+    // The data sheet holds ten stage bands: a count past them cannot be shown, edited or calculated. A loan count
+    // out of its range is not refused here: the study opens, the count is shown as stored and the check before a
+    // calculation names it.
     if (etapas < 1 || etapas > kMaxEtapas) throw ErroModelo("quantidade de etapas fora de 1 a 10");
-    // 0 is a model whose loans page was never stored; the document makes it 1 before an edit.
-    const int emprestimos = dados.LerInteiro(1, 12);
-    if (emprestimos < 0 || emprestimos > kMaxEmprestimos) throw ErroModelo("quantidade de empréstimos fora de 1 a 10");
 }
 
 int CModeloEmpImob::AbrirModelo()

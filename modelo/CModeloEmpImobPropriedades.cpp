@@ -15,6 +15,18 @@ bool Paginada(PaginaPropriedades pagina)
     return pagina != PaginaPropriedades::Textos && pagina != PaginaPropriedades::Cabecalho;
 }
 
+// A whole number the engine reads from a cell it cannot hold as an int (past the int range, or with a fraction)
+// comes into the record as another number; written back unchanged, that number would replace what the file holds
+// without a word. A record value that still reads the same from the cell leaves the cell as it is.
+void GravarInteiroMantido(IPlanilha& dados, int linha, int coluna, int valor, bool comoReal)
+{
+    if (dados.Tipo(linha, coluna) == TipoCelula::Numero && dados.LerInteiro(linha, coluna) == valor) return;
+    if (comoReal)
+        dados.GravarReal(linha, coluna, valor);
+    else
+        dados.GravarInteiro(linha, coluna, valor);
+}
+
 } // namespace
 
 int CModeloEmpImob::QtdEtapas() const
@@ -97,15 +109,12 @@ void CModeloEmpImob::GravarPaginaPropriedades(PaginaPropriedades pagina)
     for (const CampoPropriedades& c : CamposPropriedades()) {
         if (c.pagina != pagina) continue;
         if (auto* ai = std::get_if<CampoPropriedades::AcessoInteiro>(&c.acesso)) {
-            if (c.gravacao == GravacaoCampo::InteiroComoReal)
-                dados.GravarReal(c.linha, c.coluna, *(*ai)(p));
-            else
-                dados.GravarInteiro(c.linha, c.coluna, *(*ai)(p));
+            GravarInteiroMantido(dados, c.linha, c.coluna, *(*ai)(p), c.gravacao == GravacaoCampo::InteiroComoReal);
         } else if (auto* ar = std::get_if<CampoPropriedades::AcessoReal>(&c.acesso)) {
             dados.GravarReal(c.linha, c.coluna, *(*ar)(p));
         } else if (auto* ti = std::get_if<CampoPropriedades::AcessoTabelaInteiros>(&c.acesso)) {
             const std::vector<int>& v = *(*ti)(p);
-            for (int s = 0; s < qtd; ++s) dados.GravarInteiro(c.linha + passo * s, c.coluna, v[s]);
+            for (int s = 0; s < qtd; ++s) GravarInteiroMantido(dados, c.linha + passo * s, c.coluna, v[s], false);
         } else {
             const std::vector<double>& v = *std::get<CampoPropriedades::AcessoTabelaReais>(c.acesso)(p);
             for (int s = 0; s < qtd; ++s) {

@@ -232,12 +232,13 @@ void ComandosEditor::QtdEmprestimos()
 {
     CModeloEmpImob* modelo = m_doc.Modelo();
     if (!modelo) return;
-    const int anterior = modelo->QtdEmprestimos();
+    // The count as the file holds it, out of range or not: the dialog shows it and OK takes only one in range.
+    const int anterior = modelo->QtdEmprestimosArmazenada();
     CDlgQtdEmprestimos dialogo(anterior, m_mensagens);
     if (m_executar(dialogo) != QDialog::Accepted) return;
     modelo->GravarQtdEmprestimos(dialogo.Quantidade());
     // Only a new count changes the loans the results were computed with.
-    if (modelo->QtdEmprestimos() == anterior) return;
+    if (modelo->QtdEmprestimosArmazenada() == anterior) return;
     LimparResultados(*modelo);
     m_doc.EntradasAlteradas();
 }

@@ -17,6 +17,8 @@ public:
     static constexpr int kMinimo = 1;
     static constexpr int kMaximo = 10;
 
+    // `quantidade` as the model stores it: a count outside 1 to 10 from an old file is shown as it is (the box
+    // takes it, and OK refuses it until the user gives one in range); 0, a count never stored, shows 1.
     CDlgQtdEmprestimos(int quantidade, quadro::IMessageService& mensagens, QWidget* parent = nullptr);
 
     int Quantidade() const { return m_quantidade; }

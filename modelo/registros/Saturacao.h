@@ -15,3 +15,12 @@ inline int SaturarInteiro(long long valor)
 // A stored code as the kernels count it, from 1. A damaged code stays past every list, where the kernels refuse it,
 // instead of wrapping round into one.
 inline int CodigoContadoDeUm(int armazenado) { return SaturarInteiro(static_cast<long long>(armazenado) + 1); }
+
+// The engine reads a whole number stored past the int range as the nearest end of that range. Shown or named, such
+// a value is only a bound of what the file holds, and says so: "2.147.483.647 ou mais". Empty for any other value.
+inline const char* SufixoInteiroSaturado(double valor)
+{
+    if (valor >= std::numeric_limits<int>::max()) return " ou mais";
+    if (valor <= std::numeric_limits<int>::min()) return " ou menos";
+    return "";
+}

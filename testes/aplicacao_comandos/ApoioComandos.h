@@ -185,6 +185,15 @@ inline void GravarInteiroDados(const std::string& arquivo, int linha, int coluna
     pasta->Fechar();
 }
 
+// Writes a number straight into a cell of "MVL_DATA", as another program may have stored it (past the int range,
+// with a fraction).
+inline void GravarRealDados(const std::string& arquivo, int linha, int coluna, double valor)
+{
+    auto pasta = Motor().AbrirPasta(arquivo, arquivo);
+    pasta->PlanilhaPorNome("MVL_DATA")->GravarReal(linha, coluna, valor);
+    pasta->Fechar();
+}
+
 // Runs a solver dialog as a user would: "Calcular", then whatever the dialog decided.
 inline int ClicarCalcular(QDialog& d)
 {

@@ -311,4 +311,39 @@ TEST_F(ComandosCalculoTeste, StoredFiguresOutsideTheirDomainsAreRefusedAndTheFil
         }
 }
 
+// Counts and whole numbers stored past what the screens take open, and "Calcular" names them as the file holds them:
+// the engine reads a number past the int range as its end, which the message says is a bound, not the value.
+TEST_F(ComandosCalculoTeste, StoredCountsAndWholeNumbersAreNamedAsStored)
+{
+    struct Caso {
+        const char* nome;
+        int linha, coluna;
+        double valor;
+        const char* mensagem; // how the refusal starts
+    };
+    const Caso casos[] = {
+        {"onze empréstimos", 1, 12, 11,
+         "Empréstimos: 11 está fora do intervalo do campo \"Quantidade de empréstimos\", que aceita números inteiros "
+         "de 0 a 10."},
+        {"quantidade de produto acima do int", 1, 20, 3.5e9,
+         "Produtos da etapa 1, linha 1: 2.147.483.647 ou mais está fora do intervalo da coluna \"Quantidade\""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TearDown();
+        SetUp();
+        GravarRealDados(caminho, c.linha, c.coluna, c.valor);
+        Abrir();
+        comandos = std::make_unique<ComandosCalculo>(*doc);
+        comandos->DefinirExecucaoDialogo([this](QDialog&) { return ++dialogos, int(QDialog::Rejected); });
+        const std::string antes = Conteudo(caminho);
+        comandos->Calcular();
+        EXPECT_EQ(dialogos, 0);
+        ASSERT_EQ(mensagens.messages().size(), 1);
+        EXPECT_TRUE(mensagens.messages()[0].startsWith(QString::fromUtf8(c.mensagem)))
+            << mensagens.messages()[0].toStdString();
+        EXPECT_EQ(Conteudo(caminho), antes);
+    }
+}
+
 } // namespace

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 #include <gtest/gtest.h>
 
 TEST(CRotuloCor, ColoursOnlyKeepTheFontAndLaterCallsBuildOnTheFirst)
@@ -69,4 +70,47 @@ TEST(CDlgQtdEmprestimos, StoredCountOutsideTheRangeOpensClamped)
     EXPECT_EQ(dlg.findChild<QSpinBox*>("edicaoQuantidade")->value(), 1);
     dlg.accept();
     EXPECT_EQ(dlg.Quantidade(), 1);
+}
+
+// A count past the range stays in the box as typed (the second "1" of 11 is not dropped), and OK says why it is
+// refused; a stored count past the range is shown as the file holds it, never as another one.
+TEST(CDlgQtdEmprestimos, ElevenTypedOrStoredIsShownAndRefusedAtOk)
+{
+    struct Caso {
+        int armazenada;
+        const char* digitado; // nullptr: OK on what the dialog showed
+        const char* mostrado;
+    };
+    const Caso casos[] = {{3, "11", "11"}, {3, "100", "100"}, {11, nullptr, "11"}, {-2, nullptr, "-2"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.armazenada) + (c.digitado ? std::string(" + ") + c.digitado : std::string()));
+        quadro::RecordingMessageService mensagens;
+        CDlgQtdEmprestimos dlg(c.armazenada, mensagens);
+        dlg.show();
+        auto* edicao = dlg.findChild<QSpinBox*>("edicaoQuantidade");
+        ASSERT_TRUE(edicao);
+        auto* linha = edicao->findChild<QLineEdit*>();
+        if (c.digitado) {
+            linha->selectAll();
+            QTest::keyClicks(linha, c.digitado);
+        }
+        EXPECT_EQ(linha->text(), c.mostrado);
+        dlg.findChild<QPushButton*>("botaoOk")->click();
+        EXPECT_NE(dlg.result(), QDialog::Accepted);
+        ASSERT_EQ(mensagens.messages().size(), 1u);
+        EXPECT_EQ(mensagens.lastText(), "Informe um número inteiro entre 1 e 10.");
+        // The arrows bring a count past the range back to its nearest end.
+        edicao->stepBy(c.armazenada < 1 && !c.digitado ? 1 : -1);
+        EXPECT_EQ(edicao->value(), c.armazenada < 1 && !c.digitado ? 1 : 10);
+    }
+}
+
+// The title bar shows the whole title: the dialog is wide enough for it beside the bar's icon and buttons.
+TEST(CDlgQtdEmprestimos, WideEnoughForItsWholeTitle)
+{
+    quadro::RecordingMessageService mensagens;
+    CDlgQtdEmprestimos dlg(3, mensagens);
+    dlg.show();
+    EXPECT_EQ(dlg.windowTitle(), "Definir quantidade de empréstimos");
+    EXPECT_GE(dlg.width(), dlg.fontMetrics().horizontalAdvance(dlg.windowTitle()) + 120);
 }

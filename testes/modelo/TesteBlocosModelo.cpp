@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -487,3 +488,40 @@ TEST(BlocosModelo, SemPlanilhaDeDados)
 }
 
 } // namespace
+
+// A page stored again writes back what the user left alone as the file held it: a whole number the engine could not
+// hold as an int (past its range, or with a fraction) comes into the record as another number, and must not replace
+// the stored one. A value the user changed is written.
+TEST(BlocosModelo, PaginaGravadaDeNovoMantemOsInteirosQueOMotorNaoGuarda)
+{
+    struct Caso {
+        const char* nome;
+        int linha; // of stage 1's sales band, column 8
+        double gravado;
+        std::optional<int> editado; // what the page hands back, when the user changed it
+        double esperado;
+    };
+    const Caso casos[] = {
+        {"início acima do int", 1, 3.5e9, std::nullopt, 3.5e9},
+        {"prazo abaixo do int", 2, -3.5e9, std::nullopt, -3.5e9},
+        {"prazo do 1º período com fração", 4, 12.5, std::nullopt, 12.5},
+        {"início acima do int, alterado", 1, 3.5e9, 7, 7.0},
+        {"prazo com fração, alterado", 2, 12.5, 13, 13.0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ModeloNovo m(1);
+        m.Dados().GravarReal(c.linha, 8, c.gravado);
+        m.Reabrir();
+        ASSERT_EQ(m.modelo->LerPropriedades(), 1);
+        p_Propriedades p = m.modelo->Propriedades();
+        p.DimensionarTabelas();
+        std::vector<int>* campo = c.linha == 1 ? &p.InicioVendas : c.linha == 2 ? &p.PrazoVendas : &p.PrazoPeriodo1;
+        if (c.editado) campo->at(0) = *c.editado;
+        p.VendasAlteradas = 1;
+        m.modelo->DefinirPropriedades(std::move(p));
+        ASSERT_EQ(m.modelo->GravarPropriedades(), 1);
+        m.Reabrir();
+        EXPECT_EQ(m.Dados().LerReal(c.linha, 8), c.esperado);
+    }
+}

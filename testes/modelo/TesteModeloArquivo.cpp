@@ -5,6 +5,7 @@
 #include "FusoTemporario.h"
 #include "testes/comum/ProcessosFilhos.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -301,12 +302,6 @@ TEST(ModeloArquivo, ArquivosRecusados)
              pl["MVL_DATA"]->GravarInteiro(12, 1, 11);
          },
          "etapas fora de 1 a 10"},
-        {"onze empréstimos", kPlanilhasModelo,
-         [&](auto& pl) {
-             valido(pl);
-             pl["MVL_DATA"]->GravarInteiro(1, 12, 11);
-         },
-         "empréstimos fora de 1 a 10"},
         {"fluxo de caixa com 26 colunas", kPlanilhasModelo,
          [&](auto& pl) {
              valido(pl);
@@ -359,6 +354,35 @@ TEST(ModeloArquivo, ArquivosRecusados)
         const std::string motivo = Motivo(ui.mensagens[0], kMsgFalhaPlanilha);
         EXPECT_NE(motivo.find(c.motivo), std::string::npos) << motivo;
         EXPECT_EQ(ConteudoArquivo(caminho), antes);
+    }
+}
+
+// A loan count out of its range is a figure like any other: the study opens and keeps it as stored, for the check
+// before a calculation to name it. Only counts that cannot be shown at all (stages past the ten bands) stop an open.
+TEST(ModeloArquivo, QuantidadeDeEmprestimosForaDoIntervaloAbreComoGuardada)
+{
+    for (const int emprestimos : {11, -1, 2000000000}) {
+        SCOPED_TRACE(emprestimos);
+        PastaTemporaria pasta;
+        InteracaoGravada ui;
+        const std::string caminho = pasta.Arquivo("emprestimos.mvlx");
+        CriarPasta(caminho, kPlanilhasModelo, [&](auto& pl) {
+            pl["Info"]->GravarInteiro(2, 1, 2);
+            pl["MVL_DATA"]->GravarInteiro(12, 1, 3);
+            pl["MVL_DATA"]->GravarInteiro(1, 12, emprestimos);
+        });
+        {
+            CModeloEmpImob m(Motor(), ui, caminho, kVersaoProduto);
+            ASSERT_EQ(m.AbrirModelo(), 1);
+            EXPECT_EQ(m.QtdEmprestimosArmazenada(), emprestimos);
+            // Nothing sizes the loans from it: the bands the sheet holds, or none.
+            EXPECT_EQ(m.QtdEmprestimos(), std::clamp(emprestimos, 0, kMaxEmprestimos));
+            EXPECT_EQ(m.FecharPlanilha(), 1);
+        }
+        EXPECT_TRUE(ui.mensagens.empty());
+        CModeloEmpImob relido(Motor(), ui, caminho, kVersaoProduto);
+        ASSERT_EQ(relido.AbrirModelo(), 1);
+        EXPECT_EQ(relido.QtdEmprestimosArmazenada(), emprestimos);
     }
 }
 
