@@ -268,20 +268,11 @@ ResultadoValidacao ValidarDados(const DadosValidacao& d)
     return {};
 }
 
-ResultadoValidacao ValidarVariaveisMC(const std::vector<MCVariavel>& variaveis,
-                                      const std::vector<EtapaValidacao>& etapas)
+// The variables' own rules, against the stages' lists.
+static ResultadoValidacao RegrasVariaveisMC(const std::vector<MCVariavel>& variaveis,
+                                            const std::vector<EtapaValidacao>& etapas)
 {
-    DadosValidacao d;
-    d.etapas = etapas;
-    return ValidarVariaveisMC(variaveis, d);
-}
-
-ResultadoValidacao ValidarVariaveisMC(const std::vector<MCVariavel>& variaveis, const DadosValidacao& d)
-{
-    const std::vector<EtapaValidacao>& etapas = d.etapas;
     const int qtdEtapas = static_cast<int>(etapas.size());
-    // Every scenario starts from the stored figures: none may hold what no study can.
-    if (ResultadoValidacao r = ValidarFiguras(d); !r.Valido()) return r;
     for (const MCVariavel& variavel : variaveis) {
         const std::string nome = variavel.Nome.Utf8();
         const int t = variavel.Etapa;
@@ -331,6 +322,22 @@ ResultadoValidacao ValidarVariaveisMC(const std::vector<MCVariavel>& variaveis, 
             return {RegraMcForaDoDominio, "Variável " + nome + ": " + problema};
     }
     return {};
+}
+
+ResultadoValidacao ValidarVariaveisMC(const std::vector<MCVariavel>& variaveis,
+                                      const std::vector<EtapaValidacao>& etapas)
+{
+    if (ResultadoValidacao r = RegrasVariaveisMC(variaveis, etapas); !r.Valido()) return r;
+    DadosValidacao d;
+    d.etapas = etapas;
+    return ValidarFiguras(d);
+}
+
+ResultadoValidacao ValidarVariaveisMC(const std::vector<MCVariavel>& variaveis, const DadosValidacao& d)
+{
+    // The variables first: the figures they replace are theirs in `d`, and hold only when the variables do.
+    if (ResultadoValidacao r = RegrasVariaveisMC(variaveis, d.etapas); !r.Valido()) return r;
+    return ValidarDados(d);
 }
 
 DadosValidacao ColetarDadosValidacao(const InstantaneoModelo& m, const p_Propriedades* propriedades)

@@ -123,8 +123,11 @@ ResultadoValidacao ValidarDados(const DadosValidacao& dados);
 ResultadoValidacao ValidarFiguras(const DadosValidacao& dados);
 // The first product of the stages, in stage and row order, with a figure no study can hold.
 ResultadoValidacao ValidarProdutos(const std::vector<EtapaValidacao>& etapas);
-// The Monte Carlo variables, after the stored figures every scenario starts from (ValidarFiguras).
+// The checks before the Monte Carlo runs: the variables against the stages' lists, then every check of
+// ValidarDados on the study the scenarios start from, whose figures a variable replaces are the variable's
+// (AplicarValoresTipicosMC): a file edited elsewhere reaches the runs without passing "Calcular".
 ResultadoValidacao ValidarVariaveisMC(const std::vector<MCVariavel>& variaveis, const DadosValidacao& dados);
+// The variables against the stages alone, then what no run may take (ValidarFiguras).
 ResultadoValidacao ValidarVariaveisMC(const std::vector<MCVariavel>& variaveis,
                                       const std::vector<EtapaValidacao>& etapas);
 

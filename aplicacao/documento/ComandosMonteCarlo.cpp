@@ -170,10 +170,13 @@ void ComandosMonteCarlo::CalcularCenarios()
             if (!completas) return Texto(kMsgSemAmostrasMC);
             estado.CarregarAmostras(std::move(amostras));
 
+            // What "Calcular" checks, with the figures the variables replace taken from them: a file edited
+            // elsewhere reaches the runs without passing "Calcular".
             CExecucaoModelo verificacao(*modelo);
             if (!verificacao.Valido()) return Texto(kMsgFalhaLerDadosCalculo);
             const ResultadoValidacao validacao = verificacao.ValidarVariaveisMC(estado.Variaveis());
             if (!validacao.Valido()) return QString::fromStdString(validacao.mensagem);
+            if (modelo->LerTaxaDesconto() != 1 || modelo->LerImpostos() != 1) return Texto(kMsgFalhaLerDadosCalculo);
 
             CExecucaoSolversModelo execucao(*modelo, &estado.Variaveis(), &estado.Amostras());
             CDlgCalcularInvolutivoMC dialogo(*modelo, execucao, habilitadas, cenarios, m_mensagens, Janela());

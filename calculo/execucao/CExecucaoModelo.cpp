@@ -1,6 +1,7 @@
 #include "calculo/execucao/CExecucaoModelo.h"
 
 #include "calculo/CalculoViabilidade.h"
+#include "calculo/ValoresTipicosMC.h"
 #include "calculo/execucao/ArmazenamentoResultados.h"
 #include "calculo/execucao/ParametrosViabilidadeModelo.h"
 #include "modelo/CModeloEmpImob.h"
@@ -50,17 +51,21 @@ void CExecucaoModelo::ObterParametrosViabilidade(p_Viabilidade* saida) const
     *saida = ParametrosViabilidadeAtuais(*m_Fontes, m_Modelo);
 }
 
-DadosValidacao CExecucaoModelo::DadosValidacaoModelo() const
+DadosValidacao CExecucaoModelo::DadosValidacaoModelo(const std::vector<MCVariavel>& variaveis) const
 {
     // The development data as the file holds it now, not as it was cached: a file written elsewhere is held to the
     // pages' domains as much as the lists are.
     m_Modelo.LerPropriedades();
-    return ColetarDadosValidacao(m_Fontes->Modelo(), &m_Modelo.Propriedades());
+    if (variaveis.empty()) return ColetarDadosValidacao(m_Fontes->Modelo(), &m_Modelo.Propriedades());
+    InstantaneoModelo cenario = m_Fontes->Modelo();
+    p_Propriedades propriedades = m_Modelo.Propriedades();
+    AplicarValoresTipicosMC(variaveis, cenario, &propriedades);
+    return ColetarDadosValidacao(cenario, &propriedades);
 }
 
 ResultadoValidacao CExecucaoModelo::ValidarDados() const
 {
-    if (Valido()) return ::ValidarDados(DadosValidacaoModelo());
+    if (Valido()) return ::ValidarDados(DadosValidacaoModelo({}));
     // Without stages there is nothing but the study kind to check.
     DadosValidacao d;
     d.tipoEstudo = m_Modelo.Propriedades().TipoEstudo;
@@ -69,7 +74,8 @@ ResultadoValidacao CExecucaoModelo::ValidarDados() const
 
 ResultadoValidacao CExecucaoModelo::ValidarVariaveisMC(const std::vector<MCVariavel>& variaveis) const
 {
-    return ::ValidarVariaveisMC(variaveis, Valido() ? DadosValidacaoModelo() : DadosValidacao{});
+    if (!Valido()) return ::ValidarVariaveisMC(variaveis, std::vector<EtapaValidacao>{});
+    return ::ValidarVariaveisMC(variaveis, DadosValidacaoModelo(variaveis));
 }
 
 std::optional<double> CExecucaoModelo::FluxoCaixa(double valorTerreno, int cenario, double taxaAnual)

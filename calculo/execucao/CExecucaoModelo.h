@@ -49,7 +49,9 @@ public:
 
     // The checks before a calculation. A model without a readable snapshot (no stages) is checked on its study kind.
     ResultadoValidacao ValidarDados() const;
-    // The checks of the Monte Carlo variables against the model's stages (none without a readable snapshot).
+    // The checks before the Monte Carlo runs: the variables against the model's stages, then those of ValidarDados
+    // with each figure a variable replaces taken from the variable (the variables alone without a readable
+    // snapshot).
     ResultadoValidacao ValidarVariaveisMC(const std::vector<MCVariavel>& variaveis) const;
 
     // The solvers' runs: nothing is written into the model until GravarUltimaExecucao.
@@ -59,8 +61,9 @@ public:
 
 private:
     double TaxaAnual(int recarregarTaxa) const;
-    // The checks' data: the snapshot and the development data as stored.
-    DadosValidacao DadosValidacaoModelo() const;
+    // The checks' data: the snapshot and the development data as stored, each figure a variable replaces taken
+    // from the variable.
+    DadosValidacao DadosValidacaoModelo(const std::vector<MCVariavel>& variaveis) const;
 
     CModeloEmpImob& m_Modelo;
     std::unique_ptr<CFontesInstantaneo> m_Fontes;

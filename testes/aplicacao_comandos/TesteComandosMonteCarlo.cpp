@@ -383,3 +383,88 @@ TEST_F(MonteCarloTeste, StoredFigureOrVariableOutsideItsDomainIsRefusedBeforeThe
 }
 
 } // namespace
+
+namespace {
+
+// A file edited elsewhere reaches the scenario run without passing "Calcular": the run refuses what "Calcular"
+// refuses, with its message, and runs and stores nothing; a stored figure a variable replaces is the variable's
+// (here the stage 2 sales start, which "Início" draws), and the run goes on.
+TEST_F(MonteCarloTeste, TheScenarioRunRefusesWhatCalcularRefuses)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(CModeloEmpImob&)> gravar;
+        const char* mensagem; // empty: the scenarios run
+    };
+    const auto vendas = [](int etapa, int inicio) {
+        return [etapa, inicio](CModeloEmpImob& m) {
+            p_VendasEtapaRelatorio v{};
+            ASSERT_EQ(m.LerVendasEtapaRelatorio(etapa, &v), 1);
+            v.Inicio = inicio;
+            ASSERT_EQ(m.GravarVendasEtapa(etapa, v), 1);
+        };
+    };
+    const Caso casos[] = {
+        {"regime de tributação -1",
+         [](CModeloEmpImob& m) {
+             p_Impostos impostos = m.Impostos();
+             impostos.Regime = -1;
+             m.DefinirImpostos(impostos);
+             ASSERT_EQ(m.GravarImpostos(0), 1);
+         },
+         "O regime de tributação do modelo não é válido."},
+        {"início das obras 0",
+         [](CModeloEmpImob& m) {
+             p_Obras obras{};
+             ASSERT_EQ(m.LerObras(0, &obras), 1);
+             obras.InicioObra = 0;
+             ASSERT_EQ(m.GravarObras(0, obras), 1);
+         },
+         "Mês de início de obras não pode ser 0 ou superior a 20 anos (240 meses) para a etapa 1."},
+        {"início das vendas 0", vendas(0, 0), "Reveja o mês de início de vendas dos produtos para a etapa 1."},
+        {"\"Mensais\" com percentual e sem parcelas",
+         [](CModeloEmpImob& m) {
+             p_Recebimentos r{};
+             ASSERT_EQ(m.LerRecebimentosEtapa(0, &r), 1);
+             r.ModoRecebimento = 1;
+             r.PercentualCondicao[CondicaoRecebimento::Mensais] = 0.3;
+             r.ParcelasMensais = 0;
+             ASSERT_EQ(m.GravarRecebimentosEtapa(0, r), 1);
+         },
+         "A condição de pagamento \"Mensais\" da etapa 1 tem percentual, mas nenhuma parcela."},
+        {"início das vendas 0 que a variável substitui", vendas(1, 0), ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TearDown();
+        SetUp();
+        dialogos = 0;
+        Gerar(2, 10);
+        c.gravar(*doc->Modelo());
+        // "Calcular" refuses the stored study, whatever a variable draws.
+        ComandosCalculo calculo(*doc);
+        calculo.DefinirExecucaoDialogo([](QDialog&) -> int {
+            ADD_FAILURE() << "\"Calcular\" ran";
+            return QDialog::Rejected;
+        });
+        mensagens.clear();
+        calculo.Calcular();
+        ASSERT_EQ(mensagens.messages().size(), 1);
+        const QString recusa = mensagens.messages()[0];
+        EXPECT_TRUE(recusa.contains(QString::fromUtf8(*c.mensagem ? c.mensagem : "etapa 2"))) << recusa.toStdString();
+
+        mensagens.clear();
+        mc->CalcularCenarios();
+        if (*c.mensagem) {
+            EXPECT_EQ(dialogos, 0);
+            EXPECT_EQ(mensagens.messages(), QStringList{recusa});
+            EXPECT_EQ(Releitura()->Involutivo().ResultadoMC, 0);
+        } else {
+            EXPECT_EQ(dialogos, 1);
+            EXPECT_EQ(mensagens.messages(), QStringList{"Cálculos Finalizados!"});
+            EXPECT_EQ(Releitura()->Involutivo().ResultadoMC, 1);
+        }
+    }
+}
+
+} // namespace

@@ -418,3 +418,81 @@ TEST_F(Exemplo, SeriesMantidasEntreCenariosIguaisAsFeitasDeNovo)
         }
     }
 }
+
+// The checks before the scenario runs are those of "Calcular" on the stored study, but a figure a variable replaces
+// is the variable's: stored out of its place, it is refused by both without the variable and passes with it.
+TEST_F(Exemplo, AFiguraQueAVariavelSubstituiVemDaVariavel)
+{
+    auto variavel = [](int origem, double inferior, double superior) {
+        MCVariavel v;
+        v.Nome = TextoLargo::DeUtf8("X1");
+        v.Distribuicao = DistribuicaoMC::Uniforme;
+        v.Etapa = 1;
+        v.Origem = origem;
+        v.LimiteInferior = inferior;
+        v.LimiteSuperior = superior;
+        return v;
+    };
+    auto obras = [](void (*mudar)(p_Obras&)) {
+        return [mudar](CModeloEmpImob& m) {
+            p_Obras o{};
+            ASSERT_EQ(m.LerObras(0, &o), 1);
+            mudar(o);
+            ASSERT_EQ(m.GravarObras(0, o), 1);
+        };
+    };
+    struct Caso {
+        const char* nome;
+        std::function<void(CModeloEmpImob&)> gravar;
+        MCVariavel variavel;
+    };
+    const Caso casos[] = {
+        {"início das obras 0", obras([](p_Obras& o) { o.InicioObra = 0; }), variavel(OrigemMC::InicioObras, 2, 6)},
+        {"prazo das obras 0", obras([](p_Obras& o) { o.PrazoObra = 0; }), variavel(OrigemMC::PrazoObras, 20, 30)},
+        {"prazo de vendas 0",
+         [](CModeloEmpImob& m) {
+             p_VendasEtapaRelatorio v{};
+             ASSERT_EQ(m.LerVendasEtapaRelatorio(0, &v), 1);
+             v.Prazo = 0;
+             ASSERT_EQ(m.GravarVendasEtapa(0, v), 1);
+         },
+         variavel(OrigemMC::PrazoVendas, 12, 30)}, // below the 18 months of the first three periods
+        {"CUB negativo",
+         [](CModeloEmpImob& m) {
+             ASSERT_EQ(m.LerCUBEtapas(), 1);
+             CUBETAPA cub = m.CUBEtapa();
+             cub.Valores[0] = -1.0;
+             m.DefinirCUBEtapa(cub);
+             ASSERT_EQ(m.GravarCUBEtapas(), 1);
+         },
+         variavel(OrigemMC::CUB, 2000, 3000)},
+        {"% do CUB negativo de um item fora do CUB",
+         [](CModeloEmpImob& m) {
+             ASSERT_GT(m.CarregarItensForaCUBEtapa(0), 0);
+             CItemForaCUBRecord item = m.LerItemForaCUB(1, 0);
+             item.percentualCUB = -0.5;
+             ASSERT_EQ(m.GravarItemForaCUB(1, 0, item), 1);
+         },
+         variavel(OrigemMC::ItemForaCUB, 0.01, 0.02)},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TearDown();
+        SetUp();
+        c.gravar(*m_modelo);
+        m_modelo->LerCabecalho();
+        const CExecucaoModelo execucao(*m_modelo);
+        ASSERT_TRUE(execucao.Valido());
+        const ResultadoValidacao calcular = execucao.ValidarDados();
+        EXPECT_FALSE(calcular.Valido());
+        const ResultadoValidacao semVariavel = execucao.ValidarVariaveisMC({});
+        EXPECT_EQ(semVariavel.regra, calcular.regra);
+        EXPECT_EQ(semVariavel.mensagem, calcular.mensagem);
+        const ResultadoValidacao comVariavel = execucao.ValidarVariaveisMC({c.variavel});
+        EXPECT_TRUE(comVariavel.Valido()) << comVariavel.mensagem;
+        // a removed variable replaces nothing
+        MCVariavel removida = c.variavel;
+        removida.Removida = 1;
+        EXPECT_EQ(execucao.ValidarVariaveisMC({removida}).mensagem, calcular.mensagem);
+    }
+}
