@@ -25,7 +25,6 @@ const char* const Interface = "IMotorPlanilha";
 const char* Motivo(XML_Error erro)
 {
     switch (erro) {
-    case XML_ERROR_NO_MEMORY: return "memória insuficiente";
     case XML_ERROR_NO_ELEMENTS: return "documento vazio";
     case XML_ERROR_UNCLOSED_TOKEN:
     case XML_ERROR_PARTIAL_CHAR: return "documento interrompido";
@@ -145,6 +144,8 @@ void AnalisadorXml::Verificar(int status)
 {
     if (m_erro) std::rethrow_exception(m_erro);
     if (status == XML_STATUS_ERROR) {
+        // Memory running out is no fault of the part: it goes up as every other allocation's failure does.
+        if (XML_GetErrorCode(m_analisador) == XML_ERROR_NO_MEMORY) throw std::bad_alloc();
         // Where expat stands, counting what the fast lane took past it.
         const XML_Size linha = XML_GetCurrentLineNumber(m_analisador);
         const auto coluna = static_cast<std::int64_t>(XML_GetCurrentColumnNumber(m_analisador)) +

@@ -3,6 +3,7 @@
 #include "plataforma/planilha/ErroPlanilha.h"
 
 #include <zip.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -13,6 +14,7 @@
 #include <exception>
 #include <fcntl.h>
 #include <mutex>
+#include <new>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -70,9 +72,14 @@ std::string TextoErroZip(int codigoZip, int codigoSistema)
     return "falha inesperada na leitura do arquivo zip (código " + std::to_string(codigoZip) + ")";
 }
 
+// Memory running out, in the library or in the inflater under it, is no fault of the file: it goes up as every other
+// allocation's failure does, rather than as a damaged file.
 std::string TextoErroZip(const zip_error_t* erro)
 {
     if (!erro) return TextoErroZip(ZIP_ER_INTERNAL, 0);
+    if (zip_error_code_zip(erro) == ZIP_ER_MEMORY ||
+        (zip_error_system_type(erro) == ZIP_ET_ZLIB && zip_error_code_system(erro) == Z_MEM_ERROR))
+        throw std::bad_alloc();
     const int sistema = zip_error_system_type(erro) == ZIP_ET_SYS ? zip_error_code_system(erro) : 0;
     return TextoErroZip(zip_error_code_zip(erro), sistema);
 }

@@ -2,10 +2,16 @@
 
 #include "plataforma/planilha/EscritorXml.h"
 
-#include <pugixml.hpp>
+#include <new>
 
 namespace CopiaXml {
 namespace {
+
+pugi::xml_parse_result SemFaltaDeMemoria(pugi::xml_parse_result resultado)
+{
+    if (resultado.status == pugi::status_out_of_memory) throw std::bad_alloc();
+    return resultado;
+}
 
 void EscreverNo(EscritorXml& xml, const pugi::xml_node& no, int profundidade)
 {
@@ -34,6 +40,18 @@ void EscreverNo(EscritorXml& xml, const pugi::xml_node& no, int profundidade)
 }
 
 } // namespace
+
+pugi::xml_parse_result Analisar(pugi::xml_document& documento, const void* dados, std::size_t tamanho,
+                                unsigned int opcoes)
+{
+    return SemFaltaDeMemoria(documento.load_buffer(dados, tamanho, opcoes));
+}
+
+pugi::xml_parse_result AnalisarNoLugar(pugi::xml_document& documento, void* dados, std::size_t tamanho,
+                                       unsigned int opcoes)
+{
+    return SemFaltaDeMemoria(documento.load_buffer_inplace(dados, tamanho, opcoes));
+}
 
 void EscreverAtributos(EscritorXml& xml, const pugi::xml_node& no)
 {

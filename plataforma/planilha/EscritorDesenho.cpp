@@ -59,8 +59,8 @@ const std::string* Parte(const PacoteModelo* pacote, const std::string& nome)
 
 bool Analisar(pugi::xml_document& documento, const std::string& bytes)
 {
-    return documento.load_buffer(bytes.data(), bytes.size(),
-                                 pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_embed_pcdata);
+    return CopiaXml::Analisar(documento, bytes.data(), bytes.size(),
+                              pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_embed_pcdata);
 }
 
 // Anchor rows (from 0) of the kept drawing moved as the worksheet's rows were.

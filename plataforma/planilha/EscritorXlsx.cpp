@@ -196,8 +196,8 @@ std::string Pasta(const std::vector<std::shared_ptr<CPlanilha>>& planilhas,
     }
 
     pugi::xml_document documento;
-    if (!documento.load_buffer(pacote->xmlWorkbook.data(), pacote->xmlWorkbook.size(),
-                               pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_embed_pcdata))
+    if (!CopiaXml::Analisar(documento, pacote->xmlWorkbook.data(), pacote->xmlWorkbook.size(),
+                            pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_embed_pcdata))
         throw ErroPlanilha(StatusPlanilha::EscritaFalhou, "IPastaTrabalho", "a pasta de trabalho lida não relê");
     const pugi::xml_node raiz = documento.document_element();
     raizDeclaraR = std::string_view(raiz.attribute("xmlns:r").value()) == NsRelDoc;

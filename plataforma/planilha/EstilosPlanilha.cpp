@@ -1,5 +1,6 @@
 #include "plataforma/planilha/EstilosPlanilha.h"
 
+#include "plataforma/planilha/CopiaXml.h"
 #include "plataforma/planilha/NomesPartes.h"
 #include "plataforma/planilha/PacoteModelo.h"
 #include "plataforma/planilha/TextoXlsx.h"
@@ -115,7 +116,7 @@ EstilosPlanilha EstilosPlanilha::Ler(const PacoteModelo* pacote)
             if (NomesPartes::Minusculas(nome) == parte) bytes = &conteudo;
     }
     pugi::xml_document documento;
-    if (!bytes || !documento.load_buffer(bytes->data(), bytes->size())) return estilos;
+    if (!bytes || !CopiaXml::Analisar(documento, bytes->data(), bytes->size())) return estilos;
     const pugi::xml_node raiz = documento.document_element();
 
     std::map<std::uint32_t, std::string> formatos;

@@ -96,7 +96,6 @@ struct Xml {
 const char* Motivo(pugi::xml_parse_status status)
 {
     switch (status) {
-    case pugi::status_out_of_memory: return "memória insuficiente";
     case pugi::status_no_document_element: return "documento vazio";
     case pugi::status_end_element_mismatch: return "marcas de abertura e fechamento não correspondem";
     case pugi::status_bad_attribute: return "atributo malformado";
@@ -115,9 +114,9 @@ const char* Motivo(pugi::xml_parse_status status)
 
 void Analisar(Xml& xml, const std::string& nome)
 {
-    const pugi::xml_parse_result r = xml.documento.load_buffer_inplace(
-        xml.buffer.data(), xml.buffer.size(),
-        pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_embed_pcdata);
+    const pugi::xml_parse_result r =
+        CopiaXml::AnalisarNoLugar(xml.documento, xml.buffer.data(), xml.buffer.size(),
+                                  pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_embed_pcdata);
     if (!r)
         Invalido("XML inválido em " + nome + ": " + Motivo(r.status) + " (byte " + std::to_string(r.offset + 1) + ")");
 }

@@ -4,7 +4,9 @@
 
 #include "aplicacao/documento/ComandosDocumento.h"
 #include "aplicacao/fita/IdsComando.h"
+#include "plataforma/quadro/Guarded.h"
 #include "testes/aplicacao_comandos/ApoioComandos.h"
+#include "testes/comum/AnalisadorXmlSemMemoria.h"
 
 namespace {
 
@@ -99,6 +101,30 @@ TEST_F(ComandosDocumentoTeste, SalvarQueNaoReleOArquivoMantemOEstudoAberto)
     ASSERT_EQ(relido.AbrirModelo(), 1);
     EXPECT_EQ(relido.TaxaDescontoAnual(1), taxa);
     doc.reset(); // before the engine it holds goes
+}
+
+// The engine's XML parser running out of memory inside a save: the user reads the one text for memory running out,
+// with what became of the file, never that the model could not be reached; the file is as it was and the study stays
+// open with its change, which a save with memory back writes.
+TEST_F(ComandosDocumentoTeste, SalvarSemMemoriaNoAnalisadorDizMemoriaInsuficiente)
+{
+    Abrir();
+    const std::string antes = ConteudoArquivo(caminho);
+    const int emprestimos = doc->Modelo()->QtdEmprestimos() == 7 ? 6 : 7;
+    doc->Modelo()->GravarQtdEmprestimos(emprestimos);
+    {
+        AnalisadorXmlSemMemoria semMemoria;
+        EXPECT_FALSE(doc->Salvar());
+    }
+    EXPECT_EQ(mensagens.messages(), QStringList{quadro::outOfMemoryText(QString::fromStdString(caminho), false)});
+    EXPECT_EQ(ConteudoArquivo(caminho), antes);
+    ASSERT_TRUE(doc->Modelo()->PlanilhaAberta());
+    EXPECT_EQ(doc->Modelo()->QtdEmprestimos(), emprestimos);
+
+    mensagens.clear();
+    EXPECT_TRUE(doc->Salvar());
+    EXPECT_TRUE(mensagens.messages().isEmpty()) << mensagens.messages().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(Releitura()->QtdEmprestimos(), emprestimos);
 }
 
 } // namespace
