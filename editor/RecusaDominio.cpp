@@ -3,9 +3,11 @@
 #include "editor/TextosEditor.h"
 #include "modelo/registros/LimitesCampos.h"
 #include "plataforma/kit/LocaleNumber.h"
+#include "plataforma/kit/NumericEdit.h"
 #include "plataforma/quadro/IMessageService.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -50,4 +52,21 @@ bool AceitarNoDominio(double armazenado, const QString& campo, const DominioCamp
     if (dominio.Contem(armazenado)) return true;
     mensagens.show(MensagemForaDoDominio(armazenado, campo, dominio), quadro::IMessageService::Icon::Warning);
     return false;
+}
+
+QString MensagemColagemRecusada(const QString& colado, const QString& campo, const DominioCampo& dominio)
+{
+    const std::optional<double> numero = kit::LocaleNumber().parse(colado);
+    if (!numero) return QString::fromUtf8(kMsgColagemNaoENumero).arg(colado, campo, TextoFaixaDominio(dominio));
+    const double armazenado = *numero / dominio.escala;
+    if (!dominio.Contem(armazenado)) return MensagemForaDoDominio(armazenado, campo, dominio);
+    return QString::fromUtf8(kMsgColagemCasasDecimais).arg(colado, campo, TextoFaixaDominio(dominio));
+}
+
+void DizerColagemRecusada(kit::NumericEdit* edit, const QString& campo, const DominioCampo& dominio,
+                          quadro::IMessageService& mensagens)
+{
+    QObject::connect(edit, &kit::NumericEdit::pasteRefused, edit, [campo, dominio, &mensagens](const QString& colado) {
+        mensagens.show(MensagemColagemRecusada(colado, campo, dominio), quadro::IMessageService::Icon::Warning);
+    });
 }

@@ -7,6 +7,9 @@
 #include <QString>
 
 struct DominioCampo;
+namespace kit {
+class NumericEdit;
+}
 namespace quadro {
 class IMessageService;
 }
@@ -22,3 +25,12 @@ QString MensagemForaDoDominio(double armazenado, const QString& campo, const Dom
 // value the field had).
 bool AceitarNoDominio(double armazenado, const QString& campo, const DominioCampo& dominio,
                       quadro::IMessageService& mensagens);
+
+// What a field says of a paste (or a drop) that does not fit it at all, so that it is never dropped in silence: a
+// number outside what the field takes gets the refusal above; one inside it that has more decimals than the field
+// keeps, or a text that is no number, say so with the range. `dominio` as the field shows it (cut to its digits).
+QString MensagemColagemRecusada(const QString& colado, const QString& campo, const DominioCampo& dominio);
+
+// Has `edit` say, through `mensagens`, why a paste it could not take was refused.
+void DizerColagemRecusada(kit::NumericEdit* edit, const QString& campo, const DominioCampo& dominio,
+                          quadro::IMessageService& mensagens);

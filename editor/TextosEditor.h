@@ -55,6 +55,12 @@ inline constexpr const char* kMsgInicioObrasEtapa =
 inline constexpr const char* kMsgSomaPercentuais100 = "A soma dos percentuais precisa ser igual a 100%.";
 inline constexpr const char* kMsgPercentualCondicao = "Valor deve estar entre 0 % e 100 %";
 inline constexpr const char* kMsgPrazoInconsistente = "Prazo Inconsistente !";
+// A paste (or a drop) a field cannot take at all: no number, or one with more decimals than the field keeps (%1 what
+// was pasted, %2 the field, %3 the range it takes).
+inline constexpr const char* kMsgColagemNaoENumero =
+    "\"%1\" não é um número: o campo \"%2\" aceita %3. O campo manteve o valor.";
+inline constexpr const char* kMsgColagemCasasDecimais =
+    "%1 tem mais casas decimais do que o campo \"%2\" mostra; o campo aceita %3. O campo manteve o valor.";
 // The receivables grid: what a cell refuses, naming the column and the condition of its row.
 inline constexpr const char* kMsgNaoENumeroCondicao =
     "\"%1\" não é um número: a coluna \"%2\" em \"%3\" aceita apenas números. A célula manteve o valor.";

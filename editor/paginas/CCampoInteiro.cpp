@@ -2,6 +2,7 @@
 
 #include "editor/TextosEditor.h"
 #include "editor/paginas/CEditGiro.h"
+#include "modelo/registros/Saturacao.h"
 #include "plataforma/quadro/IMessageService.h"
 
 #include <cmath>
@@ -20,21 +21,26 @@ CCampoInteiro::CCampoInteiro(const QString& nome, const QString& rotulo, int min
         emit editado();
     });
     if (m_mensagens && m_minimo >= 0)
-        connect(m_edit, &QAbstractSpinBox::editingFinished, this, &CCampoInteiro::RecusarNegativo);
+        connect(m_edit, &QAbstractSpinBox::editingFinished, this, &CCampoInteiro::RecusarNegativoOuFracao);
 }
 
-void CCampoInteiro::RecusarNegativo()
+void CCampoInteiro::RecusarNegativoOuFracao()
 {
     const double v = m_edit->value();
-    if (!(v < 0)) {
+    const bool negativo = v < 0;
+    // A fraction is no month, term or count either: refused as soon as the user leaves, never rounded.
+    if (!negativo && v == std::round(v)) {
         m_aceito = v;
         return;
     }
-    // The number comes back first, so whatever the page worked out of the negative one (a remaining term) is worked
+    // The number comes back first, so whatever the page worked out of the refused one (a remaining term) is worked
     // out again from it before the user reads why.
     m_edit->setValue(m_aceito);
     emit m_edit->valueEdited(m_aceito);
-    m_mensagens->show(QString::fromUtf8(kMsgInteiroNegativo).arg(m_rotulo), quadro::IMessageService::Icon::Warning);
+    m_mensagens->show(negativo
+                          ? QString::fromUtf8(kMsgInteiroNegativo).arg(m_rotulo)
+                          : QString::fromUtf8(kMsgInteiroForaDoIntervalo).arg(m_rotulo).arg(m_minimo).arg(m_maximo),
+                      quadro::IMessageService::Icon::Warning);
     m_edit->setFocus();
 }
 
@@ -44,6 +50,8 @@ void CCampoInteiro::Carregar(int armazenado)
     m_editado = false;
     m_aceito = armazenado;
     m_edit->setValue(armazenado);
+    // The engine brings a number stored past the int range back to its end: shown as the bound it is.
+    m_edit->setValueNote(QString::fromUtf8(SufixoInteiroSaturado(armazenado)));
 }
 
 void CCampoInteiro::Forcar(int valor)

@@ -28,8 +28,9 @@ public:
     static std::optional<int> Verificar(double valor, const QString& rotulo, int minimo, int maximo,
                                         quadro::IMessageService& mensagens);
 
-    // With `mensagens`, a field whose range starts at 0 or more refuses a negative number as soon as the user leaves
-    // it (a month, a term or a count is never negative): the message, and the number shown before comes back.
+    // With `mensagens`, a field whose range starts at 0 or more refuses a negative number or a fraction as soon as the
+    // user leaves it (a month, a term or a count is never negative, nor a part of one): the message, and the number
+    // shown before comes back.
     CCampoInteiro(const QString& nome, const QString& rotulo, int minimo, int maximo, QWidget* pai, int inteiros = 5,
                   quadro::IMessageService* mensagens = nullptr);
 
@@ -50,7 +51,7 @@ signals:
     void editado();
 
 private slots:
-    void RecusarNegativo();
+    void RecusarNegativoOuFracao();
 
 private:
     CEditGiro* m_edit;

@@ -1,5 +1,6 @@
 #include "editor/paginas/CCamposPagina.h"
 
+#include "editor/RecusaDominio.h"
 #include "editor/paginas/CCampoTaxa.h"
 #include "plataforma/kit/NumericEdit.h"
 #include "plataforma/quadro/IMessageService.h"
@@ -75,9 +76,12 @@ CCamposPagina::CCamposPagina(std::span<const DescritorCampo> descritores, QWidge
     }
     // Connected once the entries stand still: each handler keeps the index of its field.
     if (m_mensagens)
-        for (std::size_t i = 0; i < m_campos.size(); ++i)
+        for (std::size_t i = 0; i < m_campos.size(); ++i) {
             connect(m_campos[i].edit, &QAbstractSpinBox::editingFinished, this,
                     [this, i] { AoSairDoCampo(m_campos[i]); });
+            DizerColagemRecusada(m_campos[i].edit, QString::fromUtf8(m_campos[i].descritor->rotulo).trimmed(),
+                                 m_campos[i].faixa.dominio, *m_mensagens);
+        }
 }
 
 std::optional<QString> CCamposPagina::Recusa(const Entrada& c) const

@@ -8,8 +8,10 @@
 #include "testes/comum/RecordingMessageService.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -151,6 +153,72 @@ TEST(PaginaVendas, PrazoOuMesNegativoRecusadoOndeEDigitado)
     EXPECT_EQ(j.registro.PrazoVendas[0], 24);
     EXPECT_EQ(j.registro.PrazoPeriodo4[0], 6);
     EXPECT_GE(j.registro.InicioVendas[0], 0);
+}
+
+// A whole number the engine could only read as the end of the int range is shown as the bound it is, and saving
+// the untouched page hands it back unchanged (the model then leaves the file's own number in place).
+TEST(PaginaVendas, NumeroGuardadoAlemDoIntMostradoComoLimiteEDevolvidoIgual)
+{
+    p_Propriedades original = Preenchido();
+    original.InicioVendas[0] = std::numeric_limits<int>::max();
+    original.PrazoVendas[0] = std::numeric_limits<int>::max();
+    Janela j(original);
+    Fotografar(j.janela.get(), QStringLiteral("pagina_vendas_limite"));
+    for (const char* nome : {"editInicioVendas", "editPrazoVendas"}) {
+        SCOPED_TRACE(nome);
+        EXPECT_EQ(j.Texto(nome), QStringLiteral("2.147.483.647 ou mais"));
+        // Wide enough to show it whole: the first digits are never scrolled out of sight.
+        const auto* campo = j.Numero(nome);
+        EXPECT_GE(campo->findChild<QLineEdit*>()->width(), campo->fontMetrics().horizontalAdvance(j.Texto(nome)));
+    }
+    ASSERT_TRUE(j.janela->SalvarEFechar()) << j.mensagens.lastText().toStdString();
+    EXPECT_TRUE(j.mensagens.messages().isEmpty());
+    EXPECT_EQ(j.registro.InicioVendas[0], std::numeric_limits<int>::max());
+    EXPECT_EQ(j.registro.PrazoVendas[0], std::numeric_limits<int>::max());
+}
+
+// A fraction typed into a whole-number field is refused with the field's range, as a negative is, never rounded;
+// a paste the field cannot take at all is said too, not dropped in silence. The field keeps what it showed.
+TEST(PaginaVendas, FracaoEColagemQueNaoCabeSaoRecusadasComAviso)
+{
+    struct Caso {
+        const char* campo;
+        const char* texto;
+        bool colar;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"editPrazoVendas", "12,5", false,
+         "12,5 está fora do intervalo do campo \"Prazo de vendas (meses):\", que aceita números inteiros de 0 a 999."},
+        {"editPrazoPeriodo1", "12,7", true,
+         "12,7 está fora do intervalo do campo \"1. Período de Vendas\", que aceita números inteiros de 0 a 999."},
+        {"editInicioVendas", "1500", true,
+         "1.500 está fora do intervalo do campo \"Mês Início das vendas:\", que aceita números inteiros de 0 a 999."},
+        {"editInicioVendas", "doze", true,
+         "\"doze\" não é um número: o campo \"Mês Início das vendas:\" aceita números inteiros de 0 a 999."},
+        {"editPercPeriodo1", "12,345678", true,
+         "12,345678 tem mais casas decimais do que o campo \"1. Período de Vendas\" mostra; o campo aceita valores "
+         "de 0"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.campo) + " " + c.texto);
+        Janela j(Preenchido());
+        kit::NumericEdit* campo = j.Numero(c.campo);
+        const QString antes = j.Texto(c.campo);
+        auto* linha = campo->findChild<QLineEdit*>();
+        if (c.colar) {
+            linha->selectAll();
+            linha->insert(QString::fromUtf8(c.texto));
+            QCoreApplication::processEvents();
+            QMetaObject::invokeMethod(campo, "editingFinished");
+        } else {
+            Digitar(campo, QString::fromUtf8(c.texto));
+        }
+        ASSERT_EQ(j.mensagens.messages().size(), 1);
+        EXPECT_TRUE(j.mensagens.lastText().startsWith(QString::fromUtf8(c.mensagem)))
+            << j.mensagens.lastText().toStdString();
+        EXPECT_EQ(j.Texto(c.campo), antes);
+    }
 }
 
 } // namespace

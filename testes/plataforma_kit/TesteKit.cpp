@@ -211,11 +211,13 @@ TEST(EditNumerico, LimitesDeDigitosEIntervalo)
     QSignalSpy editado(&e, &kit::NumericEdit::valueEdited);
     digitar(&e, QStringLiteral("12345")); // the fourth and fifth digits are refused
     EXPECT_DOUBLE_EQ(e.value(), 123.0);
-    digitar(&e, QStringLiteral("7,5")); // no decimals: the comma is refused
-    EXPECT_DOUBLE_EQ(e.value(), 75.0);
-    // A point that cannot group thousands reads as a decimal point, rounded to the decimals the field shows.
+    // No decimals: a fraction is kept as typed, for the field's owner to refuse, never rounded (nor its comma
+    // dropped, which would make 7,5 into 75).
+    digitar(&e, QStringLiteral("7,5"));
+    EXPECT_DOUBLE_EQ(e.value(), 7.5);
+    // A point that cannot group thousands reads as a decimal point.
     digitar(&e, QStringLiteral("12.5"));
-    EXPECT_DOUBLE_EQ(e.value(), 13.0);
+    EXPECT_DOUBLE_EQ(e.value(), 12.5);
 
     kit::NumericEdit qtd;
     qtd.setDecimals(0);
@@ -236,6 +238,138 @@ TEST(EditNumerico, LimitesDeDigitosEIntervalo)
     EXPECT_DOUBLE_EQ(qtd.value(), 6.0);
     EXPECT_EQ(passo.count(), 1);
     EXPECT_EQ(qtd.text(), QStringLiteral("6"));
+}
+
+// Focus moves only inside the active window.
+bool Ativar(QWidget& janela)
+{
+    QApplication::setActiveWindow(&janela);
+    return QTest::qWaitForWindowActive(&janela, 10000);
+}
+
+// A whole-number field never makes a typed or pasted fraction into another number: it shows and keeps it as typed
+// until its owner refuses it. Decimal fields still keep the decimals they show.
+TEST(EditNumerico, FracaoNumCampoInteiroFicaComoDigitada)
+{
+    struct Caso {
+        int decimais;
+        const char* digitado;
+        bool colar;
+        double valor;
+        const char* mostrado; // after leaving the field
+    };
+    const Caso casos[] = {
+        {0, "12,5", false, 12.5, "12,5"}, {0, "12,7", true, 12.7, "12,7"},      {0, "32,5", false, 32.5, "32,5"},
+        {0, "12.5", false, 12.5, "12,5"}, {0, "12", false, 12.0, "12"},         {2, "12,5", false, 12.5, "12,50"},
+        {2, "1,25", true, 1.25, "1,25"},  {0, "1.234", false, 1234.0, "1.234"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.digitado) + (c.colar ? " colado" : " digitado"));
+        QWidget janela;
+        auto* e = new kit::NumericEdit(&janela);
+        e->setIntegerDigits(5);
+        e->setDecimals(c.decimais);
+        auto* outro = new QLineEdit(&janela);
+        outro->move(0, 40);
+        janela.show();
+        ASSERT_TRUE(Ativar(janela));
+        e->setFocus();
+        auto* linha = e->findChild<QLineEdit*>();
+        linha->selectAll();
+        if (c.colar) {
+            linha->insert(QString::fromUtf8(c.digitado));
+        } else {
+            QTest::keyClicks(linha, QString::fromUtf8(c.digitado));
+        }
+        EXPECT_DOUBLE_EQ(e->value(), c.valor);
+        outro->setFocus();
+        EXPECT_EQ(linha->text(), QString::fromUtf8(c.mostrado));
+    }
+}
+
+// A paste or a drop the field cannot take is reported (pasteRefused) with what was pasted, and the field keeps what
+// it showed; a single key it cannot take is simply not taken, as ever.
+TEST(EditNumerico, ColagemQueNaoCabeEAvisada)
+{
+    struct Caso {
+        const char* colado;
+        bool avisada;
+    };
+    const Caso casos[] = {{"1500", true}, {"1.500", true}, {"abc", true}, {"-5", true},
+                          {"150", false}, {"9", false},    {"x", false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.colado);
+        kit::NumericEdit e;
+        e.setIntegerDigits(3);
+        e.setDecimals(0);
+        e.setRange(0, 999);
+        e.setValue(12);
+        e.show();
+        QSignalSpy recusa(&e, &kit::NumericEdit::pasteRefused);
+        auto* linha = e.findChild<QLineEdit*>();
+        linha->selectAll();
+        linha->insert(QString::fromUtf8(c.colado));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(recusa.count(), c.avisada ? 1 : 0);
+        if (c.avisada) {
+            EXPECT_EQ(recusa.front().front().toString(), QString::fromUtf8(c.colado));
+            EXPECT_EQ(linha->text(), "12");
+            EXPECT_DOUBLE_EQ(e.value(), 12.0);
+        }
+    }
+}
+
+// A read-only field shows a figure worked out for the user: Tab and clicks pass it by and it reads on the window's
+// background; made editable again, it is a field like any other.
+TEST(EditNumerico, SomenteLeituraPareceSomenteLeitura)
+{
+    QWidget janela;
+    auto* antes = new QLineEdit(&janela);
+    auto* e = new kit::NumericEdit(&janela);
+    auto* depois = new QLineEdit(&janela);
+    e->move(0, 30);
+    depois->move(0, 60);
+    e->setReadOnly(true);
+    janela.show();
+    ASSERT_TRUE(Ativar(janela));
+    antes->setFocus();
+    QTest::keyClick(antes, Qt::Key_Tab);
+    EXPECT_TRUE(depois->hasFocus());
+    QTest::mouseClick(e->findChild<QLineEdit*>(), Qt::LeftButton);
+    EXPECT_FALSE(e->hasFocus());
+    EXPECT_EQ(e->palette().color(QPalette::Base), e->palette().color(QPalette::Window));
+    e->setReadOnly(false);
+    EXPECT_NE(e->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(e->palette().color(QPalette::Base), janela.palette().color(QPalette::Base));
+}
+
+// A note after a value that is only a bound of what a file holds: shown while the value stays, not while the user
+// edits, gone once they change it; the field is wide enough for the whole text.
+TEST(EditNumerico, NotaDoValorArmazenado)
+{
+    QWidget janela;
+    auto* e = new kit::NumericEdit(&janela);
+    auto* outro = new QLineEdit(&janela);
+    outro->move(0, 40);
+    e->setIntegerDigits(3);
+    e->setDecimals(0);
+    janela.show();
+    ASSERT_TRUE(Ativar(janela));
+    outro->setFocus();
+    e->setValue(2147483647.0);
+    e->setValueNote(QStringLiteral(" ou mais"));
+    auto* linha = e->findChild<QLineEdit*>();
+    EXPECT_EQ(linha->text(), "2.147.483.647 ou mais");
+    EXPECT_GE(e->sizeHint().width(), e->fontMetrics().horizontalAdvance(linha->text()));
+    e->setFocus();
+    EXPECT_EQ(linha->text(), "2.147.483.647");
+    outro->setFocus();
+    EXPECT_EQ(linha->text(), "2.147.483.647 ou mais");
+    e->setFocus();
+    linha->selectAll();
+    QTest::keyClicks(linha, "7");
+    outro->setFocus();
+    EXPECT_EQ(linha->text(), "7");
 }
 
 TEST(GradePropriedades, MostraLeEAvisaComOId)
