@@ -43,6 +43,7 @@ const char* TextoRegra(RegraValidacao regra)
                "Taxas e Impostos.";
     case RegraSeries: return ""; // the diagnosis carries its own message
     case RegraMcEtapaInexistente: return "A variável %s foi configurada para a etapa %i, inexistente.";
+    case RegraMcSemEtapa: return "A variável %s não está configurada para nenhuma etapa. Escolha a etapa da variável.";
     case RegraMcSemDistribuicao:
         return "A variável %s não está associada a uma distribuição de probabilidades. Reveja a definição para esta "
                "variável.";
@@ -273,14 +274,20 @@ static ResultadoValidacao RegrasVariaveisMC(const std::vector<MCVariavel>& varia
                                             const std::vector<EtapaValidacao>& etapas)
 {
     const int qtdEtapas = static_cast<int>(etapas.size());
+    int linha = 0; // the variable's row in the editor's list, which shows the variables not removed
     for (const MCVariavel& variavel : variaveis) {
-        const std::string nome = variavel.Nome.Utf8();
+        if (!variavel.Removida) ++linha;
+        const std::string nome = NomeNaMensagemMC(variavel.Nome, linha);
         const int t = variavel.Etapa;
         if (!variavel.Removida && t > qtdEtapas) return Falha(RegraMcEtapaInexistente, t, nome);
         if (variavel.Distribuicao == DistribuicaoMC::Desabilitada) return Falha(RegraMcSemDistribuicao, t, nome);
         // A removed variable may name a stage that no longer exists: it has no lists to check against.
         const EtapaValidacao* etapa = (t >= 1 && t <= qtdEtapas) ? &etapas[t - 1] : nullptr;
         const int qtdProdutos = etapa ? etapa->qtdProdutos : 0;
+        // Stages count from 1: a stored 0 is no stage the user knows, and the samples would replace nothing.
+        if (!variavel.Removida && t < 1 && variavel.Origem >= OrigemMC::PrecoVenda &&
+            variavel.Origem <= OrigemMC::PrazoObras)
+            return Falha(RegraMcSemEtapa, t, nome);
         switch (variavel.Origem) {
         case OrigemMC::Nenhuma: return Falha(RegraMcSemOrigem, t, nome);
         case OrigemMC::PrecoVenda:

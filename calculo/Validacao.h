@@ -46,6 +46,8 @@ enum RegraValidacao : int {
     RegraSeries,
     // Monte Carlo variables
     RegraMcEtapaInexistente,
+    // a variable that names no stage (stage 0 or less): it would replace nothing in any scenario
+    RegraMcSemEtapa,
     RegraMcSemDistribuicao,
     RegraMcSemOrigem,
     RegraMcSemProdutos,

@@ -85,8 +85,9 @@ std::vector<geradores::VariavelMC> CMCGeraCenarios::Variaveis() const
 {
     std::vector<geradores::VariavelMC> variaveis;
     for (std::size_t i = 0; i < static_cast<std::size_t>(std::max(0, m_opcoes.Quantidade)); ++i)
-        variaveis.push_back({m_opcoes.Nome[i].Utf8(), m_opcoes.Distribuicao[i], m_opcoes.Media[i],
-                             m_opcoes.DesvioPadrao[i], m_opcoes.LimiteInferior[i], m_opcoes.LimiteSuperior[i]});
+        variaveis.push_back({NomeNaMensagemMC(m_opcoes.Nome[i], static_cast<int>(i) + 1), m_opcoes.Distribuicao[i],
+                             m_opcoes.Media[i], m_opcoes.DesvioPadrao[i], m_opcoes.LimiteInferior[i],
+                             m_opcoes.LimiteSuperior[i]});
     return variaveis;
 }
 

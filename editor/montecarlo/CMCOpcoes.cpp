@@ -110,6 +110,7 @@ CMCOpcoes::CMCOpcoes(CVariaveisMC& variaveis, const funcMC& funcoes, quadro::IMe
     m_totalDados->setDecimals(0);
     m_totalDados->DefinirFaixaGiro(kTotalDadosMinimo, kTotalDadosMaximo);
     m_totalDados->setValue(kTotalDadosMaximo);
+    m_totalDadosAceito = kTotalDadosMaximo;
 
     auto* formulario = new QFormLayout;
     formulario->addRow(Texto(kRotuloDistribuicao), m_distribuicao);
@@ -406,11 +407,20 @@ bool CMCOpcoes::AtualizarHistograma()
     const auto total =
         CCampoInteiro::Verificar(m_totalDados->value(), Texto(kRotuloTotalDados).remove(QLatin1Char(':')),
                                  kTotalDadosMinimo, kTotalDadosMaximo, m_mensagens);
-    if (!total) return false;
+    if (!total) {
+        m_totalDados->setValue(m_totalDadosAceito);
+        m_totalDados->setFocus();
+        return false;
+    }
+    m_totalDadosAceito = *total;
     const MCVariavel& v = m_variaveis[i];
     if (v.Distribuicao < DistribuicaoMC::Normal || v.Distribuicao > DistribuicaoMC::Uniforme) return false;
-    const geradores::VariavelMC parametros{v.Nome.Utf8(),  v.Distribuicao,   v.Media,
-                                           v.DesvioPadrao, v.LimiteInferior, v.LimiteSuperior};
+    const geradores::VariavelMC parametros{NomeNaMensagemMC(v.Nome, m_lista->currentRow() + 1),
+                                           v.Distribuicao,
+                                           v.Media,
+                                           v.DesvioPadrao,
+                                           v.LimiteInferior,
+                                           v.LimiteSuperior};
     geradores::MCAmostra amostra;
     geradores::ResultadoGeracao resultado;
     {

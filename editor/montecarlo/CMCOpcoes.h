@@ -99,6 +99,9 @@ private:
     kit::NumericEdit* m_inferior;
     kit::NumericEdit* m_superior;
     CEditGiro* m_totalDados;
+    // The last "Total de dados:" a preview was drawn with (the field's start value before any): a refused count
+    // brings it back.
+    int m_totalDadosAceito;
     QLabel* m_nome;
     QLabel* m_descricao;
     CRotuloCor m_corNome;

@@ -5,6 +5,8 @@
 
 #include "plataforma/texto/TextoLargo.h"
 
+#include <string>
+
 struct DistribuicaoMC {
     static constexpr int Desabilitada = 0;
     static constexpr int Normal = 1;
@@ -43,3 +45,12 @@ struct MCVariavel {
 
     bool operator==(const MCVariavel&) const = default;
 };
+
+// How a message names a variable: its name, or, when it has none (a file written elsewhere, a name erased), its row
+// in the variables' list (from 1), so that the message never reads "A variável  não…".
+inline std::string NomeNaMensagemMC(const TextoLargo& nome, int linha)
+{
+    std::string texto = nome.Utf8();
+    if (texto.find_first_not_of(" \t") != std::string::npos) return texto;
+    return "(sem nome, linha " + std::to_string(linha) + ")";
+}

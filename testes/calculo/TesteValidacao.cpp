@@ -688,3 +688,55 @@ TEST(Validacao, DadosDoEmpreendimentoForaDoDominioVemAntesDasListas)
     p.PercPermutaEtapa[1] = 0.5;
     EXPECT_TRUE(ValidarDados(ColetarDadosValidacao(m, &p)).Valido());
 }
+
+// A variable is named as the user finds it: by its stage from 1 (a stored 0 names no stage: it is said so, for every
+// origin that needs one), and by its row when it has no name.
+TEST(Validacao, VariavelSemEtapaOuSemNome)
+{
+    auto var = [](const char* nome, int origem, int etapa) {
+        MCVariavel v;
+        v.Nome = TextoLargo::DeUtf8(nome);
+        v.Etapa = etapa;
+        v.Distribuicao = DistribuicaoMC::Uniforme;
+        v.Origem = origem;
+        v.LimiteInferior = 1;
+        v.LimiteSuperior = 2;
+        return v;
+    };
+    MCVariavel semDistribuicao = var("", OrigemMC::CUB, 1);
+    semDistribuicao.Distribuicao = DistribuicaoMC::Desabilitada;
+    MCVariavel removida = var("R", OrigemMC::CUB, 1);
+    removida.Removida = 1;
+    const std::string semEtapa = " não está configurada para nenhuma etapa. Escolha a etapa da variável.";
+    const struct {
+        const char* nome;
+        std::vector<MCVariavel> variaveis;
+        std::string mensagem;
+    } casos[] = {
+        {"preço na etapa 0", {var("X1", OrigemMC::PrecoVenda, 0)}, "A variável X1" + semEtapa},
+        {"CUB na etapa 0", {var("X1", OrigemMC::CUB, 0)}, "A variável X1" + semEtapa},
+        {"item fora do CUB na etapa -1", {var("X1", OrigemMC::ItemForaCUB, -1)}, "A variável X1" + semEtapa},
+        {"início de obras na etapa 0", {var("X1", OrigemMC::InicioObras, 0)}, "A variável X1" + semEtapa},
+        {"sem origem nem etapa",
+         {var("X1", OrigemMC::Nenhuma, 0)},
+         "A variável X1 não está atribuidada a uma variável do fluxo de caixa. Atribua uma origem para esta "
+         "variável."},
+        {"sem nome, linha 2",
+         {var("A", OrigemMC::CUB, 1), semDistribuicao},
+         "A variável (sem nome, linha 2) não está associada a uma distribuição de probabilidades. Reveja a "
+         "definição para esta variável."},
+        {"só espaços, linha 2 entre as não removidas",
+         {removida, var("A", OrigemMC::CUB, 1), var(" ", OrigemMC::CUB, 0)},
+         "A variável (sem nome, linha 2)" + semEtapa},
+        {"etapa 1 passa", {var("X1", OrigemMC::CUB, 1)}, ""},
+    };
+    std::vector<EtapaValidacao> etapas(1);
+    etapas[0].qtdProdutos = 1;
+    etapas[0].qtdItensForaCub = 1;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const ResultadoValidacao r = ValidarVariaveisMC(c.variaveis, etapas);
+        EXPECT_EQ(r.mensagem, c.mensagem);
+        EXPECT_EQ(r.Valido(), c.mensagem.empty());
+    }
+}

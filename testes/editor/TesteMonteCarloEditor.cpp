@@ -460,3 +460,53 @@ TEST(EditorMonteCarlo, BotoesDoTotalDeDadosDe100A500)
 }
 
 } // namespace
+
+namespace {
+
+// "Total de dados:" is held to 100-500 when the preview is drawn: a count refused there gives the field back the
+// count the last preview took (500 before any), never leaves the typed one on show.
+TEST(EditorMonteCarlo, TotalDeDadosRecusadoVoltaAoUltimoAceito)
+{
+    Ambiente a;
+    CVariaveisMC lista({Variavel(L"Normal", 1, 1000, 50)});
+    CMCOpcoes d(lista, a.funcoes, a.mensagens, 7u);
+    d.show();
+    auto* total = Achar<kit::NumericEdit>(&d, "editTotalDados");
+    auto* grafico = Achar<kit::ChartWidget>(&d, "graficoDistribuicao");
+    const struct {
+        const char* digitado;
+        bool aceito;
+        double mostrado; // what the field holds afterwards
+    } casos[] = {{"1000", false, 500}, {"300", true, 300}, {"50", false, 300},
+                 {"1000", false, 300}, {"100", true, 100}, {"501", false, 100}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        a.mensagens.clear();
+        Digitar(total, QString::fromUtf8(c.digitado));
+        Clicar(&d, "botaoAtualizarGrafico");
+        EXPECT_EQ(a.mensagens.messages().size(), c.aceito ? 0 : 1);
+        EXPECT_EQ(grafico->pointCount(0), c.aceito ? 5 : 0);
+        EXPECT_EQ(total->value(), c.mostrado);
+        EXPECT_EQ(total->text(), QString::number(c.mostrado));
+    }
+}
+
+// A variable without a name (a file written elsewhere) is named in a refusal by its row in the list.
+TEST(EditorMonteCarlo, VariavelSemNomeENomeadaPelaLinha)
+{
+    Ambiente a;
+    CVariaveisMC lista({Variavel(L"Normal", 1, 1000, 50), Variavel(L"", 2, 0, 1), Variavel(L"  ", 2, 0, 1)});
+    CMCOpcoes d(lista, a.funcoes, a.mensagens, 7u);
+    d.show();
+    for (int linha : {1, 2}) {
+        SCOPED_TRACE(linha);
+        a.mensagens.clear();
+        Selecionar(&d, linha);
+        Clicar(&d, "botaoAtualizarGrafico");
+        ASSERT_EQ(a.mensagens.messages().size(), 1);
+        EXPECT_TRUE(a.mensagens.messages()[0].startsWith(QStringLiteral("(sem nome, linha %1). ").arg(linha + 1)))
+            << a.mensagens.messages()[0].toStdString();
+    }
+}
+
+} // namespace
