@@ -9,7 +9,6 @@ inline constexpr const char* kMsgFalhaMotor =
     "Não foi possível inicializar a biblioteca de acesso aos arquivos. Favor reinstalar o Montivel.";
 inline constexpr const char* kMsgFalhaEditor =
     "Não foi possível carregar a DLL Corvimed.dll. Favor reinstalar o Montivel.";
-inline constexpr const char* kMsgFalhaAbrirSelecionado = "Não foi possível abrir o arquivo selecionado!";
 inline constexpr const char* kMsgArquivoEntregue =
     "Montivel: o Montivel já está aberto nesta tela; o arquivo %1 foi aberto nele.";
 inline constexpr const char* kMsgArquivoNaoConfirmado =

@@ -215,8 +215,9 @@ bool CMontivelApp::InitInstance()
 
 bool CMontivelApp::AbrirArquivoInicial(const QString& caminho)
 {
+    // The open has said why it failed (the file, the workbook, the study, each with its reason; only a refused
+    // upgrade says nothing, and the user has just answered it): one box, with the reason.
     if (openDocumentFile(caminho)) return true;
-    services().messages->show(Texto(kMsgFalhaAbrirSelecionado));
     MostrarDialogoInicial();
     return false;
 }
@@ -229,11 +230,9 @@ bool CMontivelApp::AbrirArquivoRecebido(const QString& caminho)
         m_janela->activateWindow();
     }
     if (openDocumentFile(caminho)) return true;
-    // The later start hears the answer first; the failure is then told here as for the command line's file.
-    QTimer::singleShot(0, this, [this] {
-        services().messages->show(Texto(kMsgFalhaAbrirSelecionado));
-        MostrarDialogoInicial();
-    });
+    // The open has said why; the later start hears the answer before the start dialog comes, as for the command
+    // line's file.
+    QTimer::singleShot(0, this, [this] { MostrarDialogoInicial(); });
     return false;
 }
 

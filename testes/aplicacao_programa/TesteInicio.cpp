@@ -213,8 +213,8 @@ TEST(Inicio, ArquivoDaLinhaDeComandoQueNaoAbreAvisaEMostraADialogo)
         Inicio i({kBin, {QStringLiteral("-nologo"), c.arquivo}, true, {}});
         ASSERT_TRUE(i.app.InitInstance());
         EXPECT_EQ(i.dialogos, 1);
-        EXPECT_EQ(PrimeirasLinhas(i.mensagensAntesDoDialogo),
-                  PrimeirasLinhas(QStringList{c.primeira, Utf8(kMsgFalhaAbrirSelecionado)}));
+        // one box, the one that says why
+        EXPECT_EQ(PrimeirasLinhas(i.mensagensAntesDoDialogo), PrimeirasLinhas(QStringList{c.primeira}));
         EXPECT_TRUE(i.app.documents().empty());
     }
 }
@@ -268,7 +268,8 @@ TEST(Inicio, SegundaExecucaoEntregaSeuArquivoAPrimeira)
     EXPECT_EQ(EntregarDeOutraExecucao(nome, falta, &aviso), Entrega::NaoAberto);
     EXPECT_EQ(aviso, Utf8(kMsgArquivoNaoConfirmado).arg(falta) + QLatin1Char('\n'));
     ASSERT_TRUE(EsperarQue([&] { return primeira.dialogos == 2; }));
-    EXPECT_EQ(primeira.mensagensAntesDoDialogo.last(), Utf8(kMsgFalhaAbrirSelecionado));
+    EXPECT_EQ(PrimeirasLinhas(primeira.mensagensAntesDoDialogo),
+              PrimeirasLinhas(QStringList{QStringLiteral("Não foi possível abrir o arquivo:\n%1").arg(falta)}));
 
     // Nobody listening: the start goes on by itself.
     EXPECT_EQ(CInstanciaUnica(nome + QStringLiteral("-ninguem")).EncaminharParaPrimeira(arquivo, 200),
