@@ -242,11 +242,20 @@ public:
     std::vector<CItemCUBRecord> LerItensCUBEtapa(int etapa, bool comTextos = true);
     std::vector<CItemForaCUBRecord> LerItensForaCUBEtapa(int etapa, bool comTextos = true);
     std::vector<CInsumoRecord> LerInsumosEtapa(int etapa, bool comTextos = true);
+    // A whole stage list in one call: the count, then every item (products: the columns GravarProduto writes for
+    // tipoEstudo and tipoTabela). Stored whole or not at all: more than 999 items or a stage outside 0..9 is refused
+    // (0) with nothing written, and a write that fails half-way (memory running out) puts every cell written back as
+    // it was, and the cached count with it, before its failure goes on to the caller.
+    int GravarProdutosEtapa(int etapa, const std::vector<CProdutoRecord>& produtos, int tipoEstudo, int tipoTabela);
+    int GravarItensCUBEtapa(int etapa, const std::vector<CItemCUBRecord>& itens);
+    int GravarItensForaCUBEtapa(int etapa, const std::vector<CItemForaCUBRecord>& itens);
+    int GravarInsumosEtapa(int etapa, const std::vector<CInsumoRecord>& insumos);
     TotaisInsumosEtapa TotalInsumosEtapa(int etapa);
     TotaisOrcamentoEtapa TotalOrcamentoEtapa(int etapa, double cub);
     TotaisProdutosEtapa TotalProdutosEtapa(int etapa);
     // Item/value lists: "Obra Similar" (count (1,44), values col 45, items col 47) and "Cronograma Existente"
     // (count (2,44), values col 46, items col 48). A stored count outside 0..100000 is refused (0, vectors untouched).
+    // The writers store a list whole or not at all, as the stage lists' writers do.
     int QtdItensObraSimilar();
     int QtdItensCronogramaExistente();
     int LerObraSimilar(bool somenteValores, std::vector<double>& valores, std::vector<std::wstring>& itens);

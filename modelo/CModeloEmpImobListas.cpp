@@ -115,9 +115,70 @@ R LerRegistro(const IPlanilha& dados, int linha, const CampoLista<R> (&campos)[N
     return registro;
 }
 
+// Writes to a worksheet that can be taken back: before a write changes a cell, what the cell held is kept (a
+// number or an error as its double, a text as its bytes, anything else as blank: a formula is what the list readers
+// read as blank), and Desfazer puts every kept cell back, the last first. A whole list is stored through it so that
+// memory running out half-way leaves the list as it was, never its new count over a mix of new and old items
+// that a later save would write without a word.
+class EscritaReversivel {
+public:
+    explicit EscritaReversivel(IPlanilha& dados) : m_dados(dados) {}
+    // Room for the cells a store will write, taken before anything is written.
+    void Reservar(std::size_t celulas) { m_antes.reserve(celulas); }
+
+    void GravarTexto(int linha, int coluna, std::string_view texto)
+    {
+        const TipoCelula tipo = m_dados.Tipo(linha, coluna);
+        if (tipo == TipoCelula::Texto) {
+            std::string atual = m_dados.LerTexto(linha, coluna);
+            if (atual == texto) return;
+            Guardar({linha, coluna, tipo, 0.0, std::move(atual)});
+        } else if (!texto.empty() || tipo != TipoCelula::Vazia) {
+            GuardarNaoTexto(linha, coluna, tipo);
+        }
+        m_dados.GravarTexto(linha, coluna, texto);
+    }
+    void GravarReal(int linha, int coluna, double valor)
+    {
+        GuardarNaoTexto(linha, coluna, m_dados.Tipo(linha, coluna));
+        m_dados.GravarReal(linha, coluna, valor);
+    }
+    void GravarInteiro(int linha, int coluna, std::int32_t valor) { GravarReal(linha, coluna, valor); }
+
+    // The texts put back need memory again, but each one takes the place of the new text freed just before it.
+    void Desfazer()
+    {
+        for (; !m_antes.empty(); m_antes.pop_back()) {
+            const Anterior& a = m_antes.back();
+            if (a.tipo == TipoCelula::Numero || a.tipo == TipoCelula::Erro)
+                m_dados.GravarReal(a.linha, a.coluna, a.numero);
+            else
+                m_dados.GravarTexto(a.linha, a.coluna, a.texto);
+        }
+    }
+
+private:
+    struct Anterior {
+        int linha, coluna;
+        TipoCelula tipo;
+        double numero;
+        std::string texto;
+    };
+    void GuardarNaoTexto(int linha, int coluna, TipoCelula tipo)
+    {
+        const bool numero = tipo == TipoCelula::Numero || tipo == TipoCelula::Erro;
+        Guardar({linha, coluna, tipo, numero ? m_dados.LerReal(linha, coluna) : 0.0, {}});
+    }
+    // Kept before the write, so that a failure keeping it leaves the cell untouched.
+    void Guardar(Anterior anterior) { m_antes.push_back(std::move(anterior)); }
+
+    IPlanilha& m_dados;
+    std::vector<Anterior> m_antes;
+};
+
 // Writes the fields whose column is not above ultimaColuna.
-template <class R, std::size_t N>
-void GravarRegistro(IPlanilha& dados, int linha, const CampoLista<R> (&campos)[N], const R& origem,
+template <class R, std::size_t N, class Destino>
+void GravarRegistro(Destino& dados, int linha, const CampoLista<R> (&campos)[N], const R& origem,
                     int ultimaColuna = 1 << 30)
 {
     R registro = origem;
@@ -189,16 +250,45 @@ int LerListaValores(const IPlanilha& dados, int linhaQtd, int colunaValores, int
     return 1;
 }
 
-int GravarListaValores(IPlanilha& dados, int linhaQtd, int colunaValores, int colunaItens, bool somenteValores,
+int GravarListaValores(IPlanilha& planilha, int linhaQtd, int colunaValores, int colunaItens, bool somenteValores,
                        const std::vector<double>& valores, const std::vector<std::wstring>& itens)
 {
     if (!somenteValores && valores.size() != itens.size()) return 0;
     if (valores.size() > static_cast<std::size_t>(kMaxItensListaValores)) return 0;
     const int qtd = static_cast<int>(valores.size());
-    dados.GravarInteiro(linhaQtd, kColunaQtdListaValores, qtd);
-    for (int i = 1; i <= qtd; ++i) {
-        dados.GravarReal(i, colunaValores, valores[i - 1]);
-        if (!somenteValores) dados.GravarTexto(i, colunaItens, LargoParaUtf8(itens[i - 1]));
+    EscritaReversivel dados(planilha);
+    try {
+        dados.Reservar(1 + valores.size() * (somenteValores ? 1 : 2));
+        dados.GravarInteiro(linhaQtd, kColunaQtdListaValores, qtd);
+        for (int i = 1; i <= qtd; ++i) {
+            dados.GravarReal(i, colunaValores, valores[i - 1]);
+            if (!somenteValores) dados.GravarTexto(i, colunaItens, LargoParaUtf8(itens[i - 1]));
+        }
+    } catch (...) {
+        dados.Desfazer();
+        throw;
+    }
+    return 1;
+}
+
+// A stage's whole list: its count, then every item, stored whole or not at all.
+template <class R, std::size_t N>
+int GravarListaEtapa(IPlanilha& planilha, int etapa, int linhaQtd, const std::vector<R>& itens,
+                     const CampoLista<R> (&campos)[N], int& cache, int ultimaColuna = 1 << 30)
+{
+    if (!EtapaValida(etapa) || itens.size() > static_cast<std::size_t>(kMaxItensEtapa)) return 0;
+    const int qtd = static_cast<int>(itens.size());
+    const int cacheAntes = cache;
+    EscritaReversivel dados(planilha);
+    try {
+        dados.Reservar(1 + itens.size() * N);
+        dados.GravarInteiro(linhaQtd + etapa, kColunaQtdListas, qtd);
+        cache = qtd;
+        for (int i = 1; i <= qtd; ++i) GravarRegistro(dados, LinhaItem(i, etapa), campos, itens[i - 1], ultimaColuna);
+    } catch (...) {
+        dados.Desfazer();
+        cache = cacheAntes;
+        throw;
     }
     return 1;
 }
@@ -300,14 +390,22 @@ CInsumoRecord CModeloEmpImob::LerInsumo(int item, int etapa)
     return LerRegistro(dados, LinhaItem(item, etapa), kCamposInsumo, true, m_ultimoTextoLido);
 }
 
+namespace {
+
+// The swapped units belong to the swap table: column 26 from it, 27-28 only in a feasibility study.
+int UltimaColunaProduto(int tipoEstudo, int tipoTabela)
+{
+    if (tipoTabela != kTabelaPermutaProdutos) return 25;
+    return tipoEstudo == kEstudoViabilidade ? 28 : 26;
+}
+
+} // namespace
+
 int CModeloEmpImob::GravarProduto(int item, int etapa, const CProdutoRecord& produto, int tipoEstudo, int tipoTabela)
 {
     IPlanilha& dados = Dados();
     if (!EtapaValida(etapa) || !ItemNoLimite(item, m_nQtdProdutos)) return 0;
-    // The swapped units belong to the swap table: column 26 from it, 27-28 only in a feasibility study.
-    int ultimaColuna = 25;
-    if (tipoTabela == kTabelaPermutaProdutos) ultimaColuna = tipoEstudo == kEstudoViabilidade ? 28 : 26;
-    GravarRegistro(dados, LinhaItem(item, etapa), kCamposProduto, produto, ultimaColuna);
+    GravarRegistro(dados, LinhaItem(item, etapa), kCamposProduto, produto, UltimaColunaProduto(tipoEstudo, tipoTabela));
     return 1;
 }
 
@@ -357,6 +455,28 @@ std::vector<CInsumoRecord> CModeloEmpImob::LerInsumosEtapa(int etapa, bool comTe
 {
     CarregarInsumosEtapa(etapa);
     return LerLista(Dados(), etapa, m_nQtdInsumos, kCamposInsumo, comTextos);
+}
+
+int CModeloEmpImob::GravarProdutosEtapa(int etapa, const std::vector<CProdutoRecord>& produtos, int tipoEstudo,
+                                        int tipoTabela)
+{
+    return GravarListaEtapa(Dados(), etapa, kLinhaQtdProdutos, produtos, kCamposProduto, m_nQtdProdutos,
+                            UltimaColunaProduto(tipoEstudo, tipoTabela));
+}
+
+int CModeloEmpImob::GravarItensCUBEtapa(int etapa, const std::vector<CItemCUBRecord>& itens)
+{
+    return GravarListaEtapa(Dados(), etapa, kLinhaQtdItensCUB, itens, kCamposItemCUB, m_nQtdItensCUB);
+}
+
+int CModeloEmpImob::GravarItensForaCUBEtapa(int etapa, const std::vector<CItemForaCUBRecord>& itens)
+{
+    return GravarListaEtapa(Dados(), etapa, kLinhaQtdItensForaCUB, itens, kCamposItemForaCUB, m_nQtdItensForaCUB);
+}
+
+int CModeloEmpImob::GravarInsumosEtapa(int etapa, const std::vector<CInsumoRecord>& insumos)
+{
+    return GravarListaEtapa(Dados(), etapa, kLinhaQtdInsumos, insumos, kCamposInsumo, m_nQtdInsumos);
 }
 
 TotaisInsumosEtapa CModeloEmpImob::TotalInsumosEtapa(int etapa)

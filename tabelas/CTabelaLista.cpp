@@ -329,55 +329,52 @@ std::vector<RegistroLinha> CTabelaLista::Registros() const
     return r;
 }
 
+namespace {
+
+// The rows' records, of the one kind a stage list holds, as that list's writer takes them.
+template <class R>
+std::vector<R> Itens(std::vector<RegistroLinha>& registros)
+{
+    std::vector<R> itens;
+    itens.reserve(registros.size());
+    for (RegistroLinha& r : registros) itens.push_back(std::move(std::get<R>(r)));
+    return itens;
+}
+
+} // namespace
+
 CTabelaLista::Gravacao CTabelaLista::Gravar(CModeloEmpImob& modelo)
 {
-    const std::vector<RegistroLinha> registros = Registros();
-    const int n = static_cast<int>(registros.size());
+    std::vector<RegistroLinha> registros = Registros();
     const int e = m_etapa;
-    bool ok = true;
-    auto gravarEtapa = [&](int (CModeloEmpImob::*gravarQtd)(int, int), auto gravar) {
-        ok = (modelo.*gravarQtd)(e, n) == 1;
-        for (int i = 0; ok && i < n; ++i) ok = gravar(i + 1, registros[static_cast<std::size_t>(i)]) == 1;
-    };
+    // Each list is stored whole or not at all by its writer: memory running out half-way leaves the stored list as
+    // it was, and the study saved later writes that one, not a mix of old and new rows.
     auto gravarLista = [&](auto gravar) {
         std::vector<double> valores;
-        std::vector<std::wstring> itens;
+        std::vector<std::wstring> textos;
         for (const RegistroLinha& r : registros) {
             valores.push_back(std::get<ItemLista>(r).valor);
-            itens.push_back(std::get<ItemLista>(r).texto.Texto());
+            textos.push_back(std::get<ItemLista>(r).texto.Texto());
         }
-        ok = (modelo.*gravar)(false, valores, itens) == 1;
+        return (modelo.*gravar)(false, valores, textos) == 1;
     };
 
+    bool ok = false;
     switch (m_layout.tipo) {
     case Produtos:
     case PermutaProdutos:
         // Every field comes from its row, the swapped units too (kept hidden where the table does not show
         // them): the writer is asked for all of its columns.
-        gravarEtapa(&CModeloEmpImob::GravarQtdProdutos, [&](int item, const RegistroLinha& r) {
-            return modelo.GravarProduto(item, e, std::get<CProdutoRecord>(r), 2, PermutaProdutos);
-        });
+        ok = modelo.GravarProdutosEtapa(e, Itens<CProdutoRecord>(registros), 2, PermutaProdutos) == 1;
         break;
     case ItensCUB:
-    case PermutaItensCUB:
-        gravarEtapa(&CModeloEmpImob::GravarQtdItensCUB, [&](int item, const RegistroLinha& r) {
-            return modelo.GravarItemCUB(item, e, std::get<CItemCUBRecord>(r));
-        });
-        break;
+    case PermutaItensCUB: ok = modelo.GravarItensCUBEtapa(e, Itens<CItemCUBRecord>(registros)) == 1; break;
     case ItensForaCUB:
-    case PermutaItensForaCUB:
-        gravarEtapa(&CModeloEmpImob::GravarQtdItensForaCUB, [&](int item, const RegistroLinha& r) {
-            return modelo.GravarItemForaCUB(item, e, std::get<CItemForaCUBRecord>(r));
-        });
-        break;
-    case Insumos:
-        gravarEtapa(&CModeloEmpImob::GravarQtdInsumos, [&](int item, const RegistroLinha& r) {
-            return modelo.GravarInsumo(item, e, std::get<CInsumoRecord>(r));
-        });
-        break;
-    case ObraSimilar: gravarLista(&CModeloEmpImob::GravarObraSimilar); break;
-    case CronogramaExistente: gravarLista(&CModeloEmpImob::GravarCronogramaExistente); break;
-    default: ok = false; break;
+    case PermutaItensForaCUB: ok = modelo.GravarItensForaCUBEtapa(e, Itens<CItemForaCUBRecord>(registros)) == 1; break;
+    case Insumos: ok = modelo.GravarInsumosEtapa(e, Itens<CInsumoRecord>(registros)) == 1; break;
+    case ObraSimilar: ok = gravarLista(&CModeloEmpImob::GravarObraSimilar); break;
+    case CronogramaExistente: ok = gravarLista(&CModeloEmpImob::GravarCronogramaExistente); break;
+    default: break;
     }
     if (!ok) return Gravacao::Recusada;
     // The stored results no longer match the inputs: they are zeroed and stored before the one commit, so the file

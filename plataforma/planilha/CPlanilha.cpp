@@ -142,7 +142,13 @@ std::uint32_t CPlanilha::NovoTexto(std::string_view texto)
     // A value written where the worksheet had no cell takes the format of its row, or else of its column, as a
     // spreadsheet formats what is typed into a formatted row or column.
     if (m_celulas.Quantidade() != antes) celula.estilo = EstiloDaPosicao(l, c);
-    if (celula.tipo == TipoValor::Texto) LiberarTexto(celula.texto);
+    // Blank until the caller gives it its value: a text's place is free for another cell from here on, and a
+    // caller that runs out of memory before the value is set must not leave the cell pointing at it.
+    if (celula.tipo == TipoValor::Texto) {
+        LiberarTexto(celula.texto);
+        celula.tipo = TipoValor::Vazia;
+        celula.numero = 0.0;
+    }
     if (!m_formulas.empty()) m_formulas.erase(ChaveCelula(l, c));
     m_contexto->alterada = true;
     return celula;
@@ -190,8 +196,10 @@ void CPlanilha::GravarTexto(int linha, int coluna, std::string_view texto)
         celula.numero = 0.0;
         return;
     }
+    // The cell says it holds a text only once the text has its place: memory running out there leaves it blank.
+    const std::uint32_t indice = NovoTexto(texto);
     celula.tipo = TipoValor::Texto;
-    celula.texto = NovoTexto(texto);
+    celula.texto = indice;
 }
 
 void CPlanilha::GravarReal(int linha, int coluna, double valor)

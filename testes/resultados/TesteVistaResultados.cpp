@@ -1,6 +1,5 @@
 // The results window's view over fixture sources: the grid model, spans, zoom, chart pictures, copy with PNG
 // files, printing to PDF (read back with pdftotext) and a source that fails halfway.
-#include "AlocacaoRecusada.h"
 #include "FonteFixa.h"
 #include "plataforma/formato/CFormatoNumero.h"
 #include "plataforma/kit/ChartWidget.h"
@@ -11,6 +10,7 @@
 #include "resultados/grade/ImagensCopia.h"
 #include "resultados/grade/ModeloFolha.h"
 #include "resultados/grade/RenderizadorGrafico.h"
+#include "testes/comum/AlocacaoRecusada.h"
 #include "testes/comum/FixedClock.h"
 #include "testes/comum/MemoryClipboard.h"
 #include "testes/comum/MemorySettings.h"

@@ -7,6 +7,7 @@
 #include "calculo/DominiosValidacao.h"
 #include "modelo/registros/InstantaneoModelo.h"
 
+#include "testes/comum/AlocacaoRecusada.h"
 #include "testes/modelo/ApoioBlocos.h"
 
 #include <gtest/gtest.h>
@@ -405,6 +406,111 @@ TEST(TabelaLista, CommitQueFalhaMantemAsAlteracoes)
     EXPECT_EQ(t.TextoExibido(0, 0), "Areia");
     EXPECT_FALSE(m.interacao.mensagens.empty());
     std::filesystem::remove_all(m.Caminho());
+}
+
+// Every cell of a stage's list as a fresh table loads it.
+std::vector<std::vector<QString>> ListaCarregada(CModeloEmpImob& modelo, int tipo, int etapa)
+{
+    CTabelaLista t(tipo, 2);
+    t.Carregar(modelo, etapa);
+    std::vector<std::vector<QString>> linhas(static_cast<std::size_t>(t.Linhas()));
+    for (int l = 0; l < t.Linhas(); ++l)
+        for (int c = 0; c < t.Colunas(); ++c) linhas[static_cast<std::size_t>(l)].push_back(t.TextoExibido(l, c));
+    return linhas;
+}
+
+// Memory runs out half-way through a table's store, at the text of one row: the store fails, the workbook holds the
+// list as it was, and the study saved afterwards (the table closed without saving) holds that list, whole, never the
+// new count over a mix of new and old rows. Or, with memory back, the same store goes through, whole.
+TEST(TabelaLista, SemMemoriaAMeioDaGravacaoAListaFicaComoEra)
+{
+    struct Caso {
+        const char* nome;
+        int tipo;
+        int colunaNumero;           // a number column, changed in every row
+        int antes, depois;          // rows stored first, rows of the store that fails
+        int linhaLonga;             // the row whose long text's allocation is refused
+        bool naPlanilha;            // refused in the worksheet's own copy of the text, once the conversion is done
+        bool soNaMemoria = false;   // the list as it was never reached the file (its commit failed)
+        bool antesRepetido = false; // every row as it was held one long text, which the worksheet keeps once
+    };
+    const Caso casos[] = {
+        {"produtos: a lista cresce", tabelas::Produtos, 3, 4, 6, 2, false},
+        {"produtos: recusado na planilha", tabelas::Produtos, 3, 4, 6, 2, true},
+        {"produtos ainda não gravados no arquivo", tabelas::Produtos, 3, 4, 6, 2, true, true},
+        {"um texto longo de todas as linhas, ainda não gravado", tabelas::Produtos, 3, 4, 6, 0, true, true, true},
+        {"itens do CUB: a lista encolhe", tabelas::ItensCUB, 1, 5, 3, 1, true},
+        {"itens fora do CUB: a última linha", tabelas::ItensForaCUB, 1, 3, 3, 2, false},
+        {"insumos", tabelas::Insumos, 2, 3, 4, 2, true},
+        {"obra similar", tabelas::ObraSimilar, 1, 3, 5, 3, false},
+        {"cronograma existente", tabelas::CronogramaExistente, 1, 2, 4, 1, true},
+    };
+    // 3000 characters, 600 of them two bytes long in UTF-8: the conversion takes 3001 bytes and then 6001, the
+    // worksheet's copy 3601, sizes nothing else in the store asks for.
+    QString longo;
+    for (int i = 0; i < 3000; ++i) longo += i % 5 == 0 ? QStringLiteral("é") : QStringLiteral("x");
+    const QString repetido = QStringLiteral("Cláusula repetida. ").repeated(20);
+    for (const Caso& caso : casos) {
+        for (const bool comMemoriaDeVolta : {false, true}) {
+            SCOPED_TRACE(std::string(caso.nome) + (comMemoriaDeVolta ? ", gravada de novo" : ", estudo salvo"));
+            apoio::ModeloNovo m(2, 2);
+            const int etapa = 1;
+            CTabelaLista t(caso.tipo, 2);
+            t.Carregar(*m.modelo, etapa);
+            ASSERT_TRUE(t.Incluir(caso.antes - t.Linhas()));
+            for (int l = 0; l < caso.antes; ++l) {
+                ASSERT_TRUE(t.Editar(l, 0, caso.antesRepetido ? repetido : QStringLiteral("Antes %1").arg(l + 1)));
+                ASSERT_TRUE(t.Editar(l, caso.colunaNumero, QString::number(l + 1)));
+            }
+            if (caso.soNaMemoria) {
+                // A folder where the file was: the commit cannot write over it.
+                std::filesystem::remove(m.Caminho());
+                std::filesystem::create_directory(m.Caminho());
+                ASSERT_EQ(t.Gravar(*m.modelo), CTabelaLista::Gravacao::FalhaCommit);
+                std::filesystem::remove(m.Caminho());
+            } else {
+                ASSERT_TRUE(t.Salvar(*m.modelo));
+            }
+            const auto antes = ListaCarregada(*m.modelo, caso.tipo, etapa);
+            ASSERT_EQ(antes.size(), std::size_t(caso.antes));
+
+            if (caso.depois > caso.antes) {
+                ASSERT_TRUE(t.Incluir(caso.depois - caso.antes));
+            } else if (caso.depois < caso.antes) {
+                std::vector<int> excluir;
+                for (int l = caso.depois; l < caso.antes; ++l) excluir.push_back(l);
+                ASSERT_TRUE(t.Excluir(excluir));
+            }
+            for (int l = 0; l < caso.depois; ++l) {
+                ASSERT_TRUE(t.Editar(l, 0, l == caso.linhaLonga ? longo : QStringLiteral("Depois %1").arg(l + 1)));
+                ASSERT_TRUE(t.Editar(l, caso.colunaNumero, QString::number(100 + l)));
+            }
+            RecusarAlocacao(caso.naPlanilha ? 3601 : 3001);
+            EXPECT_THROW(t.Gravar(*m.modelo), std::bad_alloc);
+            const bool recusada = !RecusaPendente();
+            RecusarAlocacao(0);
+            ASSERT_TRUE(recusada) << "memory never ran out";
+            EXPECT_TRUE(t.AlteracoesNaoSalvas());
+            EXPECT_EQ(ListaCarregada(*m.modelo, caso.tipo, etapa), antes);
+
+            if (!comMemoriaDeVolta) {
+                // The study saved and opened again holds the list as it was.
+                m.Reabrir();
+                EXPECT_EQ(ListaCarregada(*m.modelo, caso.tipo, etapa), antes);
+                continue;
+            }
+            // The edits were kept: with memory back they are stored, whole.
+            ASSERT_TRUE(t.Salvar(*m.modelo));
+            m.Reabrir();
+            const auto depois = ListaCarregada(*m.modelo, caso.tipo, etapa);
+            ASSERT_EQ(depois.size(), std::size_t(caso.depois));
+            for (int l = 0; l < caso.depois; ++l) {
+                SCOPED_TRACE(l);
+                for (int c = 0; c < t.Colunas(); ++c)
+                    EXPECT_EQ(depois[std::size_t(l)][std::size_t(c)], t.TextoExibido(l, c)) << "coluna " << c;
+            }
+        }
+    }
 }
 
 } // namespace

@@ -1,0 +1,51 @@
+#include "testes/comum/AlocacaoRecusada.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+std::atomic<std::size_t> g_tamanho{0}; // the size refused, 0 for none
+std::atomic<std::size_t> g_faltam{0};  // allocations until the refused one, 0 for none
+std::atomic<std::size_t> g_feitas{0};
+
+bool Recusar(std::size_t tamanho)
+{
+    std::size_t alvo = tamanho;
+    if (tamanho != 0 && g_tamanho.load(std::memory_order_relaxed) == tamanho &&
+        g_tamanho.compare_exchange_strong(alvo, 0))
+        return true;
+    // Counted down to 1 and taken to 0 by exactly one allocation, whatever the threads.
+    for (std::size_t faltam = g_faltam.load(std::memory_order_relaxed); faltam != 0;)
+        if (g_faltam.compare_exchange_weak(faltam, faltam - 1)) return faltam == 1;
+    return false;
+}
+} // namespace
+
+void RecusarAlocacao(std::size_t tamanho) { g_tamanho.store(tamanho); }
+void RecusarAlocacaoNumero(std::size_t n) { g_faltam.store(n); }
+bool RecusaPendente() { return g_tamanho.load() != 0 || g_faltam.load() != 0; }
+std::size_t AlocacoesFeitas() { return g_feitas.load(); }
+
+// The whole family goes to malloc and free, so that every new meets its own delete (a sanitizer's runtime
+// included).
+void* operator new(std::size_t tamanho)
+{
+    g_feitas.fetch_add(1, std::memory_order_relaxed);
+    if (Recusar(tamanho)) throw std::bad_alloc();
+    if (void* p = std::malloc(tamanho ? tamanho : 1)) return p;
+    throw std::bad_alloc();
+}
+
+void* operator new(std::size_t tamanho, const std::nothrow_t&) noexcept
+{
+    try {
+        return ::operator new(tamanho);
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }

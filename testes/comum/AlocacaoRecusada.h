@@ -1,0 +1,20 @@
+#pragma once
+
+// Running out of memory at one chosen allocation, which no limit on the process could pick out: the executables
+// that link this replace the global operator new, and a test arms it to throw std::bad_alloc once, as if memory had
+// run out right there.
+
+#include <cstddef>
+
+// The next allocation of exactly `tamanho` bytes throws (0 lets every allocation through again).
+void RecusarAlocacao(std::size_t tamanho);
+
+// The `n`-th allocation from now on, of any size, throws: 1 is the very next one (0 lets every allocation through
+// again).
+void RecusarAlocacaoNumero(std::size_t n);
+
+// Whether an armed refusal is still waiting for its allocation: false once it has thrown (or when none is armed).
+bool RecusaPendente();
+
+// How many allocations have been made since the program started (how many an operation makes is the difference).
+std::size_t AlocacoesFeitas();
