@@ -1,5 +1,6 @@
 #include "resultados/grade/CMergeGridCtrl.h"
 
+#include "plataforma/quadro/Guarded.h"
 #include "plataforma/quadro/ISettings.h"
 #include "resultados/grade/LargurasFolha.h"
 #include "resultados/grade/ModeloFolha.h"
@@ -28,26 +29,36 @@ public:
 
     void paint(QPainter* pintor, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override
     {
+        // Nothing may leave a paint for Qt's event loop, which would end the program: a cell that memory is too short
+        // to paint stays as it was (a chart says why it is missing, from ImagemGrafico).
+        try {
+            Pintar(*pintor, opcao, indice);
+        } catch (const std::exception&) {
+        }
+    }
+
+private:
+    void Pintar(QPainter& pintor, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const
+    {
         const FolhaResultado* folha = m_grade.Folha();
         if (!folha) return;
         const int grafico = folha->GraficoNaCelula(indice.row(), indice.column());
         const int margem = std::max(1, int(std::lround(4 * m_grade.Zoom())));
         if (grafico >= 0 && folha->MesclaDe(indice.row(), indice.column())) {
-            PintarGrafico(*pintor, opcao.rect, m_grade.ImagemGrafico(grafico, AreaGrafico(opcao.rect, margem).size()),
-                          margem);
+            const QImage imagem = m_grade.ImagemGrafico(grafico, AreaGrafico(opcao.rect, margem).size());
+            PintarGrafico(pintor, opcao.rect, imagem, margem, m_grade.FalhaGrafico(grafico), opcao.font);
         } else {
-            PintarCelula(*pintor, opcao.rect, *folha, indice.row(), indice.column(), opcao.font,
+            PintarCelula(pintor, opcao.rect, *folha, indice.row(), indice.column(), opcao.font,
                          std::max(1, int(std::lround(3 * m_grade.Zoom()))),
                          m_grade.SegueAPaleta() ? &opcao.palette : nullptr, false);
         }
         if (opcao.state & QStyle::State_Selected) {
             QColor realce = opcao.palette.color(QPalette::Highlight);
             realce.setAlpha(70);
-            pintor->fillRect(opcao.rect, realce);
+            pintor.fillRect(opcao.rect, realce);
         }
     }
 
-private:
     CMergeGridCtrl& m_grade;
 };
 
@@ -246,14 +257,30 @@ QImage CMergeGridCtrl::ImagemGrafico(int indice, QSize tamanho)
 {
     if (!m_pFolha || indice < 0 || indice >= int(m_graficos.size())) return {};
     ImagemCache& cache = m_graficos[std::size_t(indice)];
-    if (cache.marcada || cache.tamanho != tamanho || cache.imagem.isNull()) {
+    if (cache.marcada || cache.tamanho != tamanho || (cache.imagem.isNull() && cache.falha.isEmpty())) {
         const qreal razao = viewport()->devicePixelRatioF();
-        cache.imagem = RenderizarGrafico(m_pFolha->Graficos()[std::size_t(indice)].grafico, tamanho, razao);
+        cache.imagem = QImage(); // the old picture's memory goes before the new one is asked for
+        cache.falha.clear();
         cache.tamanho = tamanho;
         cache.marcada = false;
         ++m_renderizacoes;
+        try {
+            cache.imagem = RenderizarGrafico(m_pFolha->Graficos()[std::size_t(indice)].grafico, tamanho, razao);
+        } catch (const std::exception& erro) {
+            // Building a sheet out of memory is told in a message; drawing it is a paint, where no message may
+            // be shown: the chart's cell says it instead, and the sheet and the study go on.
+            const QString motivo = quadro::reasonOf(erro);
+            cache.falha = QString::fromUtf8(kMsgGraficoNaoDesenhado) +
+                          (motivo.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + motivo + QLatin1Char('.'));
+        }
     }
     return cache.imagem;
+}
+
+QString CMergeGridCtrl::FalhaGrafico(int indice) const
+{
+    if (indice < 0 || indice >= int(m_graficos.size())) return {};
+    return m_graficos[std::size_t(indice)].falha;
 }
 
 IntervaloFolha CMergeGridCtrl::IntervaloSelecionado() const
@@ -323,7 +350,9 @@ QMimeData* CMergeGridCtrl::CriarDadosCopia(const std::function<QString(int, cons
                     for (int k = m->colunaEsquerda; k <= m->colunaDireita; ++k) largura += m_pFolha->LarguraColuna(k);
                     tamanho = QSize(largura - 8, (m->linhaBase - m->linhaTopo + 1) * kAlturaLinha - 8);
                 }
-                const QString caminho = gravarImagem(grafico, ImagemGrafico(grafico, tamanho));
+                const QImage imagem = ImagemGrafico(grafico, tamanho);
+                const QString caminho = imagem.isNull() ? QString() : gravarImagem(grafico, imagem);
+                if (imagem.isNull()) conteudo = Escapar(FalhaGrafico(grafico));
                 if (!caminho.isEmpty())
                     conteudo = QStringLiteral("<img src=\"%1\" alt=\"Grid Chart\" />")
                                    .arg(Escapar(QUrl::fromLocalFile(caminho).toString(QUrl::FullyEncoded)));

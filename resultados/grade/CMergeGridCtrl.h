@@ -40,6 +40,8 @@ public:
     // A cell's text keeps this far from its sides (sheet pixels).
     static constexpr int kMargemTexto = 3;
     static constexpr const char* kSecaoEstado = "MergeGrid";
+    // A chart's cell when the chart could not be drawn, followed by why.
+    static constexpr const char* kMsgGraficoNaoDesenhado = "Não foi possível desenhar o gráfico";
 
     explicit CMergeGridCtrl(QWidget* parent = nullptr);
     ~CMergeGridCtrl() override;
@@ -71,7 +73,11 @@ public:
     void DefinirZoom(double zoom);
 
     // The picture of chart `indice` at the size it is drawn at (device-independent pixels), rendered when needed.
+    // Null when it could not be drawn (memory ran out while it was): FalhaGrafico then says why, and it is tried
+    // again only at another size or once it is marked for redrawing. Never throws: it is called inside a paint.
     QImage ImagemGrafico(int indice, QSize tamanho);
+    // Why chart `indice` could not be drawn at its last size, as its cell shows it; empty when it was drawn.
+    QString FalhaGrafico(int indice) const;
     // Charts rendered since the grid was made (for the benchmark: scrolling must not render).
     int Renderizacoes() const { return m_renderizacoes; }
 
@@ -99,6 +105,7 @@ private:
         QImage imagem;
         QSize tamanho;
         bool marcada = true;
+        QString falha; // why the picture could not be drawn at tamanho
     };
     void AplicarTamanhos();
     void AjustarAlturas();

@@ -237,10 +237,29 @@ void PintarCelula(QPainter& pintor, const QRect& retangulo, const FolhaResultado
 
 QRect AreaGrafico(const QRect& retangulo, int margem) { return retangulo.adjusted(margem, margem, -margem, -margem); }
 
-void PintarGrafico(QPainter& pintor, const QRect& retangulo, const QImage& imagem, int margem)
+void PintarGrafico(QPainter& pintor, const QRect& retangulo, const QImage& imagem, int margem, const QString& aviso,
+                   const QFont& fonte)
 {
     pintor.fillRect(retangulo, Qt::white);
-    if (!imagem.isNull()) pintor.drawImage(AreaGrafico(retangulo, margem), imagem);
+    const QRect area = AreaGrafico(retangulo, margem);
+    if (!imagem.isNull()) {
+        pintor.drawImage(area, imagem);
+    } else if (!aviso.isEmpty()) {
+        pintor.setFont(fonte);
+        pintor.setPen(Qt::black);
+        const QFontMetrics metricas(fonte);
+        const int altura = metricas.lineSpacing();
+        const QStringList linhas =
+            LinhasTexto(aviso, metricas, area.width(), std::max(1, area.height() / altura), true);
+        int y = area.top() + (area.height() - int(linhas.size()) * altura) / 2;
+        pintor.save();
+        pintor.setClipRect(area, Qt::IntersectClip);
+        for (const QString& t : linhas) {
+            pintor.drawText(QRect(area.left(), y, area.width(), altura), Qt::AlignCenter | Qt::TextSingleLine, t);
+            y += altura;
+        }
+        pintor.restore();
+    }
     pintor.setPen(QPen(kCorLinhaGrade, 0));
     pintor.setBrush(Qt::NoBrush);
     pintor.drawRect(retangulo.adjusted(0, 0, -1, -1));

@@ -45,7 +45,9 @@ std::vector<int> AlturasLinhas(const FolhaResultado& folha, const std::vector<in
 // screen the grid's own lines are the borders (`bordas` false); on paper the cell draws them.
 void PintarCelula(QPainter& pintor, const QRect& retangulo, const FolhaResultado& folha, int linha, int coluna,
                   const QFont& fonte, int margem = 3, const QPalette* paleta = nullptr, bool bordas = true);
-// A chart cell: the picture inside a 4-pixel inset, on the cell's background, with a frame.
-void PintarGrafico(QPainter& pintor, const QRect& retangulo, const QImage& imagem, int margem = 4);
+// A chart cell: the picture inside a 4-pixel inset, on the cell's background, with a frame. Without a picture,
+// `aviso` (why the chart is missing) in its middle, in `fonte`, wrapped to the lines the cell holds.
+void PintarGrafico(QPainter& pintor, const QRect& retangulo, const QImage& imagem, int margem = 4,
+                   const QString& aviso = QString(), const QFont& fonte = QFont());
 // The inset rectangle a chart is drawn in.
 QRect AreaGrafico(const QRect& retangulo, int margem = 4);

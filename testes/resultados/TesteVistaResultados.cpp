@@ -9,6 +9,7 @@
 #include "resultados/grade/CMergeGridCtrl.h"
 #include "resultados/grade/ImagensCopia.h"
 #include "resultados/grade/ModeloFolha.h"
+#include "resultados/grade/PinturaFolha.h"
 #include "resultados/grade/RenderizadorGrafico.h"
 #include "testes/comum/AlocacaoRecusada.h"
 #include "testes/comum/FixedClock.h"
@@ -25,9 +26,11 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QMimeData>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QStyleOptionViewItem>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -497,6 +500,79 @@ TEST(HistogramaResultados, EixoComecaNaPrimeiraClasseComOsCentros)
     MontarGraficoKit(c, g, QSize(600, 300));
     ASSERT_EQ(c.categories().size(), 10);
     EXPECT_EQ(c.categories().front(), "0,5"); // no empty class before the first
+}
+
+// Memory runs out while a chart is drawn inside the grid's paint, at the first allocation of its drawing: nothing
+// leaves the paint, the chart's cell says in its middle that the chart could not be drawn and why (no chart in it), a
+// repaint does not try again, and the sheet goes on: at another size the chart is drawn. (Later allocations of the
+// drawing fail inside Qt's own layout code, which is not exception-safe: what it leaves behind is the platform's.)
+TEST(VistaResultados, GraficoSemMemoriaDizNaCelulaEAFolhaSegue)
+{
+    Janela j([] { return Fonte(3); });
+    CMergeGridCtrl& g = j.vista->Grade();
+    const IntervaloFolha& faixa = j.Folha().Graficos().front().faixa;
+    const QModelIndex celula = g.model()->index(faixa.linhaTopo, faixa.colunaEsquerda);
+    QStyleOptionViewItem opcao;
+    opcao.rect = QRect(QPoint(0, 0), g.visualRect(celula).size() - QSize(1, 1)); // a size not drawn yet
+    opcao.font = g.font();
+    const QRect area = AreaGrafico(opcao.rect);
+    // The cell painted by the grid's own delegate, out of memory at the `recusada`-th allocation from the paint on.
+    const auto pintar = [&](std::size_t recusada) {
+        QImage imagem(opcao.rect.size(), QImage::Format_RGB32);
+        imagem.fill(Qt::white);
+        QPainter pintor(&imagem);
+        RecusarAlocacaoNumero(recusada);
+        try {
+            g.itemDelegate()->paint(&pintor, opcao, celula);
+        } catch (...) {
+            ADD_FAILURE() << "an exception left the paint";
+        }
+        return imagem;
+    };
+
+    const QImage imagem = pintar(1);
+    const bool recusou = !RecusaPendente();
+    RecusarAlocacaoNumero(0);
+    ASSERT_TRUE(recusou) << "memory never ran out";
+    EXPECT_EQ(g.FalhaGrafico(0), QStringLiteral("Não foi possível desenhar o gráfico: memória insuficiente."));
+    // The text in the middle of the cell, nothing of a chart above or below it.
+    const Tinta texto = TintaEm(imagem, area.adjusted(1, 1, -1, -1));
+    ASSERT_FALSE(texto.Vazia());
+    EXPECT_GT(texto.topo, area.top() + area.height() / 3);
+    EXPECT_LT(texto.base, area.bottom() - area.height() / 3);
+    // A repaint at the same size shows the same, without trying again.
+    const int renderizacoes = g.Renderizacoes();
+    EXPECT_EQ(pintar(0), imagem);
+    EXPECT_EQ(g.Renderizacoes(), renderizacoes);
+
+    // With memory back the chart is drawn at its next size, and the rest of the sheet is painted as ever.
+    opcao.rect.setWidth(opcao.rect.width() - 1);
+    const Tinta grafico = TintaEm(pintar(0), AreaGrafico(opcao.rect).adjusted(1, 1, -1, -1));
+    EXPECT_TRUE(g.FalhaGrafico(0).isEmpty());
+    EXPECT_LT(grafico.topo, area.top() + area.height() / 4);
+    EXPECT_GT(grafico.base, area.bottom() - area.height() / 4);
+    EXPECT_FALSE(j.vista->grab().isNull());
+}
+
+// A sheet's two charts drawn, then both out of memory, at 1366 x 768, for a human look (ctest leaves Captura... out):
+// MONTIVEL_CAPTURAS=<folder>.
+TEST(VistaResultados, CapturaGraficosSemMemoria)
+{
+    if (qEnvironmentVariableIsEmpty("MONTIVEL_CAPTURAS")) GTEST_SKIP() << "MONTIVEL_CAPTURAS não definida";
+    for (const bool semMemoria : {false, true}) {
+        Janela j([] { return Fonte(3); });
+        j.vista->resize(1366, 768);
+        CMergeGridCtrl& g = j.vista->Grade();
+        // Drawn before the first paint, at the size the paint asks for, out of memory: the paint shows the failure.
+        for (int i = 0; semMemoria && i < int(j.Folha().Graficos().size()); ++i) {
+            const IntervaloFolha& faixa = j.Folha().Graficos()[std::size_t(i)].faixa;
+            const QRect celula = g.visualRect(g.model()->index(faixa.linhaTopo, faixa.colunaEsquerda));
+            RecusarAlocacaoNumero(1);
+            g.ImagemGrafico(i, AreaGrafico(celula).size());
+            RecusarAlocacaoNumero(0);
+        }
+        Capturar(*j.vista, semMemoria ? "graficos_sem_memoria.png" : "graficos_desenhados.png");
+    }
 }
 
 // The Monte Carlo sheet with its histograms, for a human look (ctest leaves Captura... out):
