@@ -21,6 +21,7 @@
 #include <QMimeData>
 #include <QPrinter>
 #include <QStyle>
+#include <QStyleOption>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -56,12 +57,20 @@ CGridView::CGridView(quadro::Document& documento, AmbienteTabela ambiente)
     layout->addWidget(m_grade);
     const LayoutTabela& l = m_tabela.Layout();
     // A column is at least as wide as each line of its title: the header centres a longer line and cuts it on both
-    // sides. Measured bold, as the header draws the current column's title.
+    // sides. Measured bold, as the header draws the current column's title, within the label the style leaves
+    // inside a section: the program's style sheet pads the sections, which the style's own header margin ignores.
     QHeaderView* cabecalho = m_grade->table()->horizontalHeader();
+    cabecalho->ensurePolished();
     QFont negrito = cabecalho->font();
     negrito.setBold(true);
     const QFontMetrics titulos(negrito);
-    const int margens = 2 * cabecalho->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, cabecalho) + 4;
+    QStyleOptionHeader secao;
+    secao.initFrom(cabecalho);
+    secao.orientation = Qt::Horizontal;
+    secao.rect = QRect(0, 0, 1000, titulos.lineSpacing() * 3);
+    // and a pixel either side for the rounding of the drawn glyphs
+    const int margens =
+        secao.rect.width() - cabecalho->style()->subElementRect(QStyle::SE_HeaderLabel, &secao, cabecalho).width() + 2;
     for (int c = 0; c < m_tabela.Colunas(); ++c) {
         int largura = l.colunas[c].largura;
         for (const QString& linha : m_modeloGrade.TituloQuebrado(c).split(QLatin1Char('\n')))

@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QStyle>
+#include <QStyleOption>
 #include <QTableView>
 #include <QTest>
 
@@ -637,28 +638,51 @@ TEST_F(GradeTeste, QuadroAbreMaximizado)
 
 // Every line of every column's title fits its column as the header draws it (centred, bold on the current column):
 // "Área no Coef. Aproveitamento" of the items outside the CUB used to be cut on both sides.
+// Every line of a title fits, bold (as the header draws the selected column's), in the label the style leaves inside
+// its section: with the style's own margins, and with the padded sections of the program's themes' style sheet.
 TEST_F(GradeTeste, TitulosDasColunasCabemInteiros)
 {
-    for (int tipo = 0; tipo < tabelas::kQtdTiposTabela; ++tipo) {
-        SCOPED_TRACE(tipo);
-        CGridView& v = Abrir(tipo);
-        QHeaderView* cabecalho = v.Grade().table()->horizontalHeader();
-        QFont negrito = cabecalho->font();
-        negrito.setBold(true);
-        const QFontMetrics metricas(negrito);
-        const int margem = cabecalho->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, cabecalho);
-        for (int c = 0; c < v.ModeloGrade().columnCount(); ++c) {
-            const QString titulo = v.ModeloGrade().headerData(c, Qt::Horizontal).toString();
-            for (const QString& linha : titulo.split(QLatin1Char('\n')))
-                EXPECT_LE(metricas.horizontalAdvance(linha) + 2 * margem, cabecalho->sectionSize(c))
-                    << c << ": " << linha.toStdString();
-        }
-        // A picture for a look by hand, when asked for.
-        if (const QByteArray pasta = qgetenv("MONTIVEL_IMAGENS_TABELAS"); !pasta.isEmpty()) {
-            v.resize(1366, 768);
-            v.show();
-            QApplication::processEvents();
-            v.grab().save(QString::fromUtf8(pasta) + QStringLiteral("/titulos_%1.png").arg(tipo));
+    struct FolhaDoApp {
+        ~FolhaDoApp() { qApp->setStyleSheet({}); }
+    } restaurar;
+    const struct {
+        const char* nome;
+        const char* folha;
+    } estilos[] = {
+        {"estilo puro", ""},
+        {"secoes com margem interna", "QHeaderView::section { border: none; border-right: 1px solid #a0a0a0;"
+                                      " border-bottom: 1px solid #a0a0a0; padding: 3px 6px; }"},
+    };
+    for (const auto& e : estilos) {
+        qApp->setStyleSheet(QString::fromUtf8(e.folha));
+        for (int tipo = 0; tipo < tabelas::kQtdTiposTabela; ++tipo) {
+            SCOPED_TRACE(std::string(e.nome) + ", tabela " + std::to_string(tipo));
+            CGridView& v = Abrir(tipo);
+            QHeaderView* cabecalho = v.Grade().table()->horizontalHeader();
+            cabecalho->ensurePolished();
+            QFont negrito = cabecalho->font();
+            negrito.setBold(true);
+            const QFontMetrics metricas(negrito);
+            for (int c = 0; c < v.ModeloGrade().columnCount(); ++c) {
+                QStyleOptionHeader secao;
+                secao.initFrom(cabecalho);
+                secao.orientation = Qt::Horizontal;
+                secao.rect = QRect(0, 0, cabecalho->sectionSize(c), cabecalho->minimumHeight());
+                const int rotulo =
+                    cabecalho->style()->subElementRect(QStyle::SE_HeaderLabel, &secao, cabecalho).width();
+                const QString titulo = v.ModeloGrade().headerData(c, Qt::Horizontal).toString();
+                for (const QString& linha : titulo.split(QLatin1Char('\n')))
+                    EXPECT_LE(metricas.horizontalAdvance(linha), rotulo) << c << ": " << linha.toStdString();
+            }
+            // A picture for a look by hand, when asked for, with the last column selected.
+            if (const QByteArray pasta = qgetenv("MONTIVEL_IMAGENS_TABELAS"); !pasta.isEmpty()) {
+                v.resize(1366, 768);
+                v.show();
+                v.Grade().table()->selectColumn(v.ModeloGrade().columnCount() - 1);
+                QApplication::processEvents();
+                v.grab().save(QString::fromUtf8(pasta) +
+                              QStringLiteral("/titulos_%1_%2.png").arg(*e.folha ? 1 : 0).arg(tipo));
+            }
         }
     }
 }
