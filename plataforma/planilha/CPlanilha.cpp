@@ -13,12 +13,21 @@
 #include <cstring>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cmath>
 #include <limits>
 
 namespace {
 const char* const Interface = "IPlanilha";
+
+// The numbers IdentidadeTexto gives, never given twice in a run (0 is no text). `quantos` consecutive ones from the
+// one returned.
+std::uint64_t NovasIdentidades(std::uint64_t quantos)
+{
+    static std::atomic<std::uint64_t> proxima{1};
+    return proxima.fetch_add(quantos, std::memory_order_relaxed);
+}
 
 // Excel's width of a column nobody sized, in characters of the default font.
 constexpr double LarguraPadraoColuna = 8.43;
@@ -61,6 +70,10 @@ CPlanilha::CPlanilha(PlanilhaLida lida, TextosCompartilhados compartilhados, std
       m_textos(std::move(lida.textos)), m_compartilhados(std::move(compartilhados)),
       m_formulas(std::move(lida.formulas)), m_extras(std::move(lida.extras))
 {
+    const std::uint64_t base = NovasIdentidades(m_textos.size());
+    m_identidades.resize(m_textos.size());
+    for (std::size_t i = 0; i < m_identidades.size(); ++i) m_identidades[i] = base + i;
+    if (m_compartilhados) m_baseCompartilhados = NovasIdentidades(m_compartilhados->size());
 }
 
 CPlanilha::~CPlanilha() = default;
@@ -120,6 +133,8 @@ std::uint32_t CPlanilha::NovoTexto(std::string_view texto)
             return repetido->second.indice;
         }
     }
+    // Room for the number first: a failure then leaves no text stored without one.
+    if (m_identidades.size() <= m_textos.size()) m_identidades.resize(m_textos.size() + 1);
     std::uint32_t indice;
     if (!m_textosLivres.empty()) {
         indice = m_textosLivres.back();
@@ -129,6 +144,7 @@ std::uint32_t CPlanilha::NovoTexto(std::string_view texto)
         m_textos.emplace_back(texto);
         indice = static_cast<std::uint32_t>(m_textos.size() - 1);
     }
+    m_identidades[indice] = NovasIdentidades(1);
     if (longo) m_textosLongos.emplace(m_textos[indice], TextoRepetido{indice, 1});
     return indice;
 }
@@ -255,6 +271,15 @@ std::string CPlanilha::LerTexto(int linha, int coluna) const
     case TipoValor::Formula: break;
     }
     return {};
+}
+
+std::uint64_t CPlanilha::IdentidadeTexto(int linha, int coluna) const
+{
+    const ::Celula* celula = Localizar(linha, coluna);
+    if (!celula) return 0;
+    if (celula->tipo == TipoValor::Texto) return m_identidades[celula->texto];
+    if (celula->tipo == TipoValor::TextoCompartilhado) return m_baseCompartilhados + celula->texto;
+    return 0;
 }
 
 TipoCelula CPlanilha::Tipo(int linha, int coluna) const

@@ -35,6 +35,7 @@ public:
     void GravarReal(int linha, int coluna, double valor) override;
     double LerReal(int linha, int coluna) const override;
     TipoCelula Tipo(int linha, int coluna) const override;
+    std::uint64_t IdentidadeTexto(int linha, int coluna) const override;
 
     std::shared_ptr<ICelula> Celula(int linha, int coluna) override;
     void GravarFormula(int linha, int coluna, std::string_view formula) override;
@@ -93,6 +94,10 @@ private:
     std::shared_ptr<ContextoPasta> m_contexto;
     TabelaCelulas m_celulas;
     std::vector<std::string> m_textos; // texts written in this session
+    // Each own text's number for IdentidadeTexto, new whenever its slot takes another text; the shared strings'
+    // numbers run from m_baseCompartilhados.
+    std::vector<std::uint64_t> m_identidades;
+    std::uint64_t m_baseCompartilhados = 0;
     std::vector<std::uint32_t> m_textosLivres;
     // A long text written into many cells (the text every item of a list repeats) is held once: its index and the
     // number of cells holding it, by its content (views into m_textos, whose long buffers stay put).

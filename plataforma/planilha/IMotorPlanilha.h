@@ -71,6 +71,12 @@ public:
 
     virtual TipoCelula Tipo(int linha, int coluna) const = 0;
 
+    // A number for the text the cell holds, for a reader that converts each text once and keeps the conversion
+    // between reads: while the program runs, no other text ever gets that number, and a cell written anew gets a
+    // new one (equal texts may still have different numbers). 0 for a cell without text, or where the workbook
+    // cannot tell; the reader then goes by the text itself.
+    virtual std::uint64_t IdentidadeTexto(int /*linha*/, int /*coluna*/) const { return 0; }
+
     // Report operations. Every write keeps the cell's format. An empty text leaves the cell blank, so formulas
     // over it see an empty cell, not a text.
     virtual std::shared_ptr<ICelula> Celula(int linha, int coluna) = 0;

@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <limits>
+#include <set>
 
 namespace {
 
@@ -587,3 +588,47 @@ TEST_F(LeitorXlsxTeste, MotivosEmPortugues)
 }
 
 } // namespace
+
+// The number a cell's text is known by, for a reader that keeps its conversions between reads: the same for cells
+// that share a string of the file, never given to another text afterwards (not when a cell is rewritten, not when
+// the slot of a released text is reused, not by another workbook), and 0 where there is no text.
+TEST_F(LeitorXlsxTeste, IdentidadeDoTextoNuncaPassaAOutroTexto)
+{
+    auto p = AbrirPlanilha("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" t=\"s\"><v>0</v></c>"
+                           "<c r=\"C1\" t=\"s\"><v>1</v></c><c r=\"D1\"><v>7</v></c>"
+                           "<c r=\"E1\" t=\"inlineStr\"><is><t>zero</t></is></c></row>");
+    std::set<std::uint64_t> dadas;
+    const auto nova = [&](int linha, int coluna) {
+        const std::uint64_t id = p->IdentidadeTexto(linha, coluna);
+        EXPECT_NE(id, 0u);
+        EXPECT_TRUE(dadas.insert(id).second) << "número repetido na linha " << linha << ", coluna " << coluna;
+        return id;
+    };
+    const std::uint64_t zero = nova(1, 1);
+    EXPECT_EQ(p->IdentidadeTexto(1, 2), zero);
+    nova(1, 3);
+    nova(1, 5);
+    EXPECT_EQ(p->IdentidadeTexto(1, 4), 0u); // a number
+    EXPECT_EQ(p->IdentidadeTexto(9, 9), 0u); // never written
+
+    // The same text again leaves the cell as it was; another text is another number.
+    p->GravarTexto(1, 2, "zero");
+    EXPECT_EQ(p->IdentidadeTexto(1, 2), zero);
+    p->GravarTexto(1, 1, "dois");
+    nova(1, 1);
+    // A released text's slot taken by the next text written.
+    p->GravarTexto(2, 1, "quatro");
+    nova(2, 1);
+    p->GravarReal(2, 1, 4.0);
+    EXPECT_EQ(p->IdentidadeTexto(2, 1), 0u);
+    p->GravarTexto(2, 2, "cinco");
+    EXPECT_EQ(p->LerTexto(2, 2), "cinco");
+    nova(2, 2);
+    // Another workbook read from the same bytes.
+    auto membros = PacoteBase();
+    membros["xl/worksheets/sheet1.xml"] = Planilha("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>");
+    auto outra = Abrir(Pacote(membros));
+    const std::uint64_t daOutra = outra->PlanilhaPorIndice(1)->IdentidadeTexto(1, 1);
+    EXPECT_NE(daOutra, 0u);
+    EXPECT_EQ(dadas.count(daOutra), 0u);
+}
