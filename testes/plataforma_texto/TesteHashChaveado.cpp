@@ -1,0 +1,65 @@
+// The keyed hash of the maps that hold a file's texts: SipHash-2-4 as published, and texts that the standard
+// library's string hash sends to one value spread out under it.
+
+#include "plataforma/texto/HashChaveado.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The reference implementation's key: bytes 00 01 .. 0f, read as two little-endian words.
+constexpr std::uint64_t kK0 = 0x0706050403020100ULL;
+constexpr std::uint64_t kK1 = 0x0f0e0d0c0b0a0908ULL;
+
+std::string Sequencia(std::size_t n)
+{
+    std::string bytes;
+    for (std::size_t i = 0; i < n; ++i) bytes += static_cast<char>(i);
+    return bytes;
+}
+
+} // namespace
+
+TEST(HashChaveado, ValoresPublicados)
+{
+    // From the SipHash paper (its appendix example, 15 bytes) and the reference test vectors (the empty message).
+    const struct {
+        std::size_t bytes;
+        std::uint64_t esperado;
+    } casos[] = {{0, 0x726fdb47dd0e0e31ULL}, {15, 0xa129ca6149be45e5ULL}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.bytes);
+        const std::string mensagem = Sequencia(c.bytes);
+        EXPECT_EQ(HashChaveado::Calcular(mensagem.data(), mensagem.size(), kK0, kK1), c.esperado);
+    }
+}
+
+// Two 8-byte blocks a and b whose images under the standard hash's block step differ in the top bit only: "aa"
+// and "bb" leave that hash in the same state from any state, so ten places holding one pair or the other give 1,024
+// different texts of one length with one standard hash value.
+TEST(HashChaveado, TextosFeitosParaColidirNoHashPadraoSeEspalham)
+{
+    const std::string a = "\xc3\xa7iH\xc3\x91\xc3\x9d"; // "çiHÑÝ"
+    const std::string b = "\xc3\xa7&b^wk,";             // "ç&b^wk,"
+    std::vector<std::string> textos;
+    for (int n = 0; n < 64; ++n) {
+        std::string texto = "Cláusula primeira:"; // a common beginning of 24 bytes, a whole number of blocks
+        texto.resize(24, ' ');
+        for (int lugar = 0; lugar < 6; ++lugar) texto += ((n >> lugar) & 1) != 0 ? b + b : a + a;
+        textos.push_back(texto + " do contrato.");
+    }
+    std::set<std::size_t> padrao, chaveado, chaveadoLargo;
+    for (const std::string& texto : textos) {
+        padrao.insert(std::hash<std::string>{}(texto));
+        chaveado.insert(HashChaveado{}(texto));
+        chaveadoLargo.insert(HashChaveado{}(std::wstring(texto.begin(), texto.end())));
+    }
+    ASSERT_EQ(padrao.size(), 1u) << "the texts should collide under the standard hash";
+    EXPECT_EQ(chaveado.size(), textos.size());
+    EXPECT_EQ(chaveadoLargo.size(), textos.size());
+}
