@@ -7,6 +7,7 @@
 // Cells are (row, column), both from 1. Stages and loans are 0-based in every argument.
 
 #include "modelo/IInteracaoUsuario.h"
+#include "modelo/TextosDasListas.h"
 #include "modelo/registros/BlocosCalculo.h"
 #include "modelo/registros/ColunasFluxoCaixa.h"
 #include "modelo/registros/Datas.h"
@@ -347,13 +348,7 @@ private:
     CUBETAPA m_CUBEtapa;
     ResultadosModelo m_Resultados;
     int m_nQtdEtapasListas = 0;
-    // The last item text read one item at a time and its wide form: the items of a list often repeat one text
-    // (every product of a stage of one kind), which is then converted once and shared, not copied per item.
-    struct TextoLido {
-        std::string utf8;
-        TextoPartilhado largo;
-    };
-    TextoLido m_ultimoTextoLido;
+    TextosDasListas m_textosListas;
     int m_nQtdProdutos = 0;
     int m_nQtdItensCUB = 0;
     int m_nQtdItensForaCUB = 0;

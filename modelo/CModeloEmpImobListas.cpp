@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <variant>
 
 namespace {
@@ -69,43 +68,14 @@ const CampoLista<CInsumoRecord> kCamposInsumo[] = {
 };
 #undef L
 
-// Empty texts, the commonest of all, leave the remembered one alone.
-template <class Memo>
-TextoPartilhado Converter(std::string utf8, Memo& ultimo)
-{
-    if (utf8.empty()) return {};
-    if (utf8 != ultimo.utf8) {
-        ultimo.largo = Utf8ParaLargo(utf8);
-        ultimo.utf8 = std::move(utf8);
-    }
-    return ultimo.largo;
-}
-
-// The texts a whole list has read so far: every item that repeats a text, in any order and any column, shares the
-// one decoded copy instead of holding a copy of its own (a long text every product of a stage shares would
-// otherwise be held once per item).
-struct TextosDaLista {
-    // Hashed whole: a hash of a few pieces would let texts that agree in those pieces (a file built that way, or
-    // long texts that differ only in the middle of a clause) fall into one bucket, where each new one is compared
-    // with every other, and the reading would cost what the texts hold instead of their length.
-    std::unordered_map<std::string, TextoPartilhado> vistos;
-};
-
-TextoPartilhado Converter(std::string utf8, TextosDaLista& textos)
-{
-    if (utf8.empty()) return {};
-    const auto [posicao, novo] = textos.vistos.try_emplace(std::move(utf8));
-    if (novo) posicao->second = Utf8ParaLargo(posicao->first);
-    return posicao->second;
-}
-
-template <class R, std::size_t N, class Memo>
-R LerRegistro(const IPlanilha& dados, int linha, const CampoLista<R> (&campos)[N], bool comTextos, Memo& ultimo)
+template <class R, std::size_t N>
+R LerRegistro(const IPlanilha& dados, int linha, const CampoLista<R> (&campos)[N], bool comTextos,
+              TextosDasListas& textos)
 {
     R registro;
     for (const CampoLista<R>& c : campos) {
         if (auto* texto = std::get_if<0>(&c.acesso)) {
-            if (comTextos) *(*texto)(registro) = Converter(dados.LerTexto(linha, c.coluna), ultimo);
+            if (comTextos) *(*texto)(registro) = textos.Ler(dados, linha, c.coluna);
         } else if (auto* inteiro = std::get_if<1>(&c.acesso)) {
             *(*inteiro)(registro) = dados.LerInteiro(linha, c.coluna);
         } else {
@@ -221,11 +191,11 @@ int GravarQtd(IPlanilha& dados, int etapa, int linhaBase, int qtd, int& cache)
 }
 
 template <class R, std::size_t N>
-std::vector<R> LerLista(const IPlanilha& dados, int etapa, int qtd, const CampoLista<R> (&campos)[N], bool comTextos)
+std::vector<R> LerLista(const IPlanilha& dados, int etapa, int qtd, const CampoLista<R> (&campos)[N], bool comTextos,
+                        TextosDasListas& textos)
 {
     std::vector<R> lista;
     lista.reserve(static_cast<std::size_t>(qtd));
-    TextosDaLista textos;
     for (int i = 1; i <= qtd; ++i) lista.push_back(LerRegistro(dados, LinhaItem(i, etapa), campos, comTextos, textos));
     return lista;
 }
@@ -366,28 +336,28 @@ CProdutoRecord CModeloEmpImob::LerProduto(int item, int etapa)
 {
     const IPlanilha& dados = Dados();
     if (!EtapaValida(etapa) || !ItemNoLimite(item, m_nQtdProdutos)) return {};
-    return LerRegistro(dados, LinhaItem(item, etapa), kCamposProduto, true, m_ultimoTextoLido);
+    return LerRegistro(dados, LinhaItem(item, etapa), kCamposProduto, true, m_textosListas);
 }
 
 CItemCUBRecord CModeloEmpImob::LerItemCUB(int item, int etapa)
 {
     const IPlanilha& dados = Dados();
     if (!EtapaValida(etapa) || !ItemNoLimite(item, m_nQtdItensCUB)) return {};
-    return LerRegistro(dados, LinhaItem(item, etapa), kCamposItemCUB, true, m_ultimoTextoLido);
+    return LerRegistro(dados, LinhaItem(item, etapa), kCamposItemCUB, true, m_textosListas);
 }
 
 CItemForaCUBRecord CModeloEmpImob::LerItemForaCUB(int item, int etapa)
 {
     const IPlanilha& dados = Dados();
     if (!EtapaValida(etapa) || !ItemNoLimite(item, m_nQtdItensForaCUB)) return {};
-    return LerRegistro(dados, LinhaItem(item, etapa), kCamposItemForaCUB, true, m_ultimoTextoLido);
+    return LerRegistro(dados, LinhaItem(item, etapa), kCamposItemForaCUB, true, m_textosListas);
 }
 
 CInsumoRecord CModeloEmpImob::LerInsumo(int item, int etapa)
 {
     const IPlanilha& dados = Dados();
     if (!EtapaValida(etapa) || !ItemNoLimite(item, m_nQtdInsumos)) return {};
-    return LerRegistro(dados, LinhaItem(item, etapa), kCamposInsumo, true, m_ultimoTextoLido);
+    return LerRegistro(dados, LinhaItem(item, etapa), kCamposInsumo, true, m_textosListas);
 }
 
 namespace {
@@ -406,6 +376,7 @@ int CModeloEmpImob::GravarProduto(int item, int etapa, const CProdutoRecord& pro
     IPlanilha& dados = Dados();
     if (!EtapaValida(etapa) || !ItemNoLimite(item, m_nQtdProdutos)) return 0;
     GravarRegistro(dados, LinhaItem(item, etapa), kCamposProduto, produto, UltimaColunaProduto(tipoEstudo, tipoTabela));
+    m_textosListas.Esquecer();
     return 1;
 }
 
@@ -414,6 +385,7 @@ int CModeloEmpImob::GravarItemCUB(int item, int etapa, const CItemCUBRecord& ite
     IPlanilha& dados = Dados();
     if (!EtapaValida(etapa) || !ItemNoLimite(item, m_nQtdItensCUB)) return 0;
     GravarRegistro(dados, LinhaItem(item, etapa), kCamposItemCUB, itemCUB);
+    m_textosListas.Esquecer();
     return 1;
 }
 
@@ -422,6 +394,7 @@ int CModeloEmpImob::GravarItemForaCUB(int item, int etapa, const CItemForaCUBRec
     IPlanilha& dados = Dados();
     if (!EtapaValida(etapa) || !ItemNoLimite(item, m_nQtdItensForaCUB)) return 0;
     GravarRegistro(dados, LinhaItem(item, etapa), kCamposItemForaCUB, itemForaCUB);
+    m_textosListas.Esquecer();
     return 1;
 }
 
@@ -430,52 +403,57 @@ int CModeloEmpImob::GravarInsumo(int item, int etapa, const CInsumoRecord& insum
     IPlanilha& dados = Dados();
     if (!EtapaValida(etapa) || !ItemNoLimite(item, m_nQtdInsumos)) return 0;
     GravarRegistro(dados, LinhaItem(item, etapa), kCamposInsumo, insumo);
+    m_textosListas.Esquecer();
     return 1;
 }
 
 std::vector<CProdutoRecord> CModeloEmpImob::LerProdutosEtapa(int etapa, bool comTextos)
 {
     CarregarProdutosEtapa(etapa);
-    return LerLista(Dados(), etapa, m_nQtdProdutos, kCamposProduto, comTextos);
+    return LerLista(Dados(), etapa, m_nQtdProdutos, kCamposProduto, comTextos, m_textosListas);
 }
 
 std::vector<CItemCUBRecord> CModeloEmpImob::LerItensCUBEtapa(int etapa, bool comTextos)
 {
     CarregarItensCUBEtapa(etapa);
-    return LerLista(Dados(), etapa, m_nQtdItensCUB, kCamposItemCUB, comTextos);
+    return LerLista(Dados(), etapa, m_nQtdItensCUB, kCamposItemCUB, comTextos, m_textosListas);
 }
 
 std::vector<CItemForaCUBRecord> CModeloEmpImob::LerItensForaCUBEtapa(int etapa, bool comTextos)
 {
     CarregarItensForaCUBEtapa(etapa);
-    return LerLista(Dados(), etapa, m_nQtdItensForaCUB, kCamposItemForaCUB, comTextos);
+    return LerLista(Dados(), etapa, m_nQtdItensForaCUB, kCamposItemForaCUB, comTextos, m_textosListas);
 }
 
 std::vector<CInsumoRecord> CModeloEmpImob::LerInsumosEtapa(int etapa, bool comTextos)
 {
     CarregarInsumosEtapa(etapa);
-    return LerLista(Dados(), etapa, m_nQtdInsumos, kCamposInsumo, comTextos);
+    return LerLista(Dados(), etapa, m_nQtdInsumos, kCamposInsumo, comTextos, m_textosListas);
 }
 
 int CModeloEmpImob::GravarProdutosEtapa(int etapa, const std::vector<CProdutoRecord>& produtos, int tipoEstudo,
                                         int tipoTabela)
 {
+    m_textosListas.Esquecer();
     return GravarListaEtapa(Dados(), etapa, kLinhaQtdProdutos, produtos, kCamposProduto, m_nQtdProdutos,
                             UltimaColunaProduto(tipoEstudo, tipoTabela));
 }
 
 int CModeloEmpImob::GravarItensCUBEtapa(int etapa, const std::vector<CItemCUBRecord>& itens)
 {
+    m_textosListas.Esquecer();
     return GravarListaEtapa(Dados(), etapa, kLinhaQtdItensCUB, itens, kCamposItemCUB, m_nQtdItensCUB);
 }
 
 int CModeloEmpImob::GravarItensForaCUBEtapa(int etapa, const std::vector<CItemForaCUBRecord>& itens)
 {
+    m_textosListas.Esquecer();
     return GravarListaEtapa(Dados(), etapa, kLinhaQtdItensForaCUB, itens, kCamposItemForaCUB, m_nQtdItensForaCUB);
 }
 
 int CModeloEmpImob::GravarInsumosEtapa(int etapa, const std::vector<CInsumoRecord>& insumos)
 {
+    m_textosListas.Esquecer();
     return GravarListaEtapa(Dados(), etapa, kLinhaQtdInsumos, insumos, kCamposInsumo, m_nQtdInsumos);
 }
 

@@ -16,20 +16,22 @@
 namespace tabelas {
 
 // A list's items often repeat one text (every product of a stage of one kind): it is converted once and every
-// cell shares that one copy, however long it is.
+// cell shares that one copy, however long it is. The reader hands equal texts out as one buffer, so the buffer is
+// the key: hashing the texts themselves would cost their length, and a file could aim them at one bucket. The
+// buffer is held while it is a key, so that no other text takes its address.
 class TextosConvertidos {
 public:
-    const QString& Converter(const std::wstring& texto)
+    const QString& Converter(const TextoPartilhado& texto)
     {
         if (texto.empty()) return m_vazio;
-        const auto [posicao, novo] = m_textos.try_emplace(texto);
-        if (novo) posicao->second = QString::fromStdWString(texto);
-        return posicao->second;
+        const auto [posicao, novo] = m_textos.try_emplace(texto.Armazenamento());
+        if (novo) posicao->second = {texto, QString::fromStdWString(texto.Texto())};
+        return posicao->second.second;
     }
 
 private:
     const QString m_vazio;
-    std::unordered_map<std::wstring, QString> m_textos;
+    std::unordered_map<const std::wstring*, std::pair<TextoPartilhado, QString>> m_textos;
 };
 
 namespace {

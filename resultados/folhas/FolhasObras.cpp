@@ -56,7 +56,7 @@ QString SimNao(int noCoeficiente) { return noCoeficiente == 1 ? QStringLiteral("
 
 // One stage's block from row r; the row after it.
 int EscreverBlocoOrcamento(FolhaResultado& folha, int r, int s, const EtapaInstantaneo& etapa, double custo,
-                           const QString& nomeCUB)
+                           const QString& nomeCUB, folha::TextosItens& textos)
 {
     const double cub = etapa.ValorCUB;
     Escrever(folha, {1, r, 1, r + 1}, QStringLiteral("Etapa %1").arg(s + 1), kCabecalhoBranco);
@@ -67,7 +67,6 @@ int EscreverBlocoOrcamento(FolhaResultado& folha, int r, int s, const EtapaInsta
     EscreverNumero(folha, {10, r, 10, r + 1}, cub, kCabecalho2, kReaisPorMetro);
     EscreverCabecalhosItens(folha, r + 2, "Fator Área Equivalente", "Área Equivalente");
 
-    folha::TextosItens textos;
     SomasItens cubs;
     int linha = r + 4;
     for (std::size_t i = 0; i < etapa.ItensCUB.size(); ++i, ++linha) {
@@ -135,10 +134,12 @@ void MontarPlanilhaOrcamento(FolhaResultado& folha, const IFonteResultados& font
     const Eigen::MatrixXd custos = fonte.Serie(SerieResultado::CustoObrasEtapas);
     const std::vector<std::wstring> nomes = fonte.NomesCUBEtapas();
     int r = 4;
+    // One converter for the whole sheet: stages that repeat an item's description share its one copy too.
+    folha::TextosItens textos;
     for (int s = 0; s < etapas; ++s) {
         const QString nome =
             s < static_cast<int>(nomes.size()) ? QString::fromStdWString(nomes[std::size_t(s)]) : QString();
-        r = EscreverBlocoOrcamento(folha, r, s, Etapa(fonte, s), ValorSerie(custos, s, 0), nome);
+        r = EscreverBlocoOrcamento(folha, r, s, Etapa(fonte, s), ValorSerie(custos, s, 0), nome, textos);
     }
 }
 

@@ -101,6 +101,8 @@ void MontarPlanilhaVgv(FolhaResultado& folha, const IFonteResultados& fonte)
         }
     }
 
+    // One converter for the whole sheet: stages that repeat a kind share its one copy too.
+    folha::TextosItens textos;
     int topo = kLinhaPrimeiraEtapaVgv;
     for (int s = 0; s < etapas; ++s) {
         Celula(folha, {1, topo, 9, topo}, QStringLiteral("VGV - Áreas Comercializáveis"), AlinharCentro, true, true,
@@ -135,7 +137,6 @@ void MontarPlanilhaVgv(FolhaResultado& folha, const IFonteResultados& fonte)
         const auto* lista = produtos(s);
         const int escolha = lista ? dados[static_cast<std::size_t>(s)].PrecoVendas : -1;
         const int qtd = lista ? static_cast<int>(lista->size()) : 0;
-        folha::TextosItens textos;
         for (int j = 0; j < qtd; ++j) {
             const CProdutoRecord& p = (*lista)[static_cast<std::size_t>(j)];
             const int linha = cabecalho + 2 + j;

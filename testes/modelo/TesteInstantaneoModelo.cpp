@@ -191,6 +191,63 @@ TEST(InstantaneoModelo, TextoQueOsItensRepetemFicaUmaVez)
     EXPECT_EQ(caracteres(copia.Etapas[0].Produtos[4].subTipo), caracteres(produtos[0].subTipo));
 }
 
+// Every window, sheet and calculation reads the lists again: a text is decoded once for the whole study, and every
+// stage and every later snapshot holding it shares that one copy, whether the cells share it in the workbook (a long
+// text, a string of the file) or each holds its own (short texts written one by one). A text written anew is read
+// anew.
+TEST(InstantaneoModelo, TextoDecodificadoUmaVezPorEstudo)
+{
+    ModeloNovo m(2);
+    CModeloEmpImob& mod = *m.modelo;
+    const std::wstring contrato = L"Cláusula " + std::wstring(32000, L'§');
+    const std::wstring outro = L"Cláusula " + std::wstring(32000, L'¶');
+    for (int s = 0; s < 2; ++s) {
+        mod.GravarQtdProdutos(s, 3);
+        for (int i = 1; i <= 3; ++i) {
+            CProdutoRecord p;
+            p.tipo = contrato;
+            p.subTipo = L"Apartamento";
+            mod.GravarProduto(i, s, p, 2, 0);
+        }
+    }
+    const auto caracteres = [](const TextoPartilhado& texto) { return texto.Texto().data(); };
+    const auto verificar = [&](const char* quando, const wchar_t* tipo, const wchar_t* subTipo) {
+        SCOPED_TRACE(quando);
+        for (int leitura = 0; leitura < 2; ++leitura) {
+            InstantaneoModelo inst;
+            ASSERT_EQ(mod.LerInstantaneo(inst, true), 1);
+            for (int s = 0; s < 2; ++s)
+                for (const CProdutoRecord& p : inst.Etapas[std::size_t(s)].Produtos) {
+                    SCOPED_TRACE(testing::Message() << "leitura " << leitura << ", etapa " << s);
+                    EXPECT_EQ(p.tipo.Texto(), contrato);
+                    EXPECT_EQ(p.subTipo.Texto(), L"Apartamento");
+                    EXPECT_EQ(caracteres(p.tipo), tipo);
+                    EXPECT_EQ(caracteres(p.subTipo), subTipo);
+                }
+        }
+    };
+    InstantaneoModelo primeiro;
+    ASSERT_EQ(mod.LerInstantaneo(primeiro, true), 1);
+    const CProdutoRecord& p = primeiro.Etapas[0].Produtos[0];
+    verificar("escritos nesta sessão", caracteres(p.tipo), caracteres(p.subTipo));
+
+    CProdutoRecord trocado = p;
+    trocado.tipo = outro;
+    ASSERT_EQ(mod.GravarProduto(2, 1, trocado, 2, 0), 1);
+    InstantaneoModelo depois;
+    ASSERT_EQ(mod.LerInstantaneo(depois, true), 1);
+    EXPECT_EQ(depois.Etapas[1].Produtos[1].tipo.Texto(), outro);
+    EXPECT_EQ(depois.Etapas[1].Produtos[2].tipo.Texto(), contrato);
+    EXPECT_EQ(caracteres(depois.Etapas[1].Produtos[2].tipo), caracteres(depois.Etapas[0].Produtos[0].tipo));
+    ASSERT_EQ(mod.GravarProduto(2, 1, p, 2, 0), 1);
+
+    m.Reabrir();
+    InstantaneoModelo lido;
+    ASSERT_EQ(mod.LerInstantaneo(lido, true), 1);
+    const CProdutoRecord& q = lido.Etapas[0].Produtos[0];
+    verificar("lidos do arquivo", caracteres(q.tipo), caracteres(q.subTipo));
+}
+
 TEST(InstantaneoModelo, SemEtapasValidasNaoLe)
 {
     ModeloNovo m(2);

@@ -51,6 +51,39 @@ TEST(TextosLongosFolha, ProdutosQueRepetemUmTextoDividemUmaCopia)
     }
 }
 
+// Stages that repeat one kind share its one copy too (a study of ten stages of the same 999 kinds would hold ten),
+// and the rows show what they showed: the long text 20 lines high at most, a one-word kind one line.
+TEST(TextosLongosFolha, EtapasQueRepetemUmTextoDividemUmaCopia)
+{
+    FonteFixa fonte;
+    fonte.etapas = 2;
+    fonte.entradas.Etapas.resize(2);
+    CProdutoRecord longo = exemplo::Produto(L"2 dormitórios", 1, 50, 1, 2, 3, 0);
+    longo.tipo = Contrato(32000);
+    CProdutoRecord curto = longo;
+    curto.tipo = L"Residencial";
+    for (EtapaInstantaneo& etapa : fonte.entradas.Etapas) etapa.Produtos = {longo, curto};
+    FolhaResultado f;
+    MontarFolha(3, f, fonte);
+
+    QFont fonteGrade;
+    fonteGrade.setPointSizeF(9);
+    const int espaco = QFontMetrics(fonteGrade).lineSpacing();
+    const int margem = 3, base = 20;
+    const int folga = 2 * (margem * 2 / 3) + 2; // above and below the lines
+    const std::vector<int> alturas = AlturasLinhas(f, {}, fonteGrade, base, margem);
+    const int primeira = kLinhaPrimeiraEtapaVgv + 8;
+    const int segunda = primeira + 8 + 2; // the next stage's block after this one's two products
+    for (const int linha : {primeira, segunda}) {
+        SCOPED_TRACE(linha);
+        ASSERT_EQ(Texto(f, linha, 2).size(), qsizetype(32000));
+        EXPECT_EQ(Texto(f, linha, 2).constData(), Texto(f, primeira, 2).constData());
+        EXPECT_EQ(Texto(f, linha + 1, 2), QStringLiteral("Residencial"));
+        EXPECT_EQ(alturas[std::size_t(linha)], kMaxLinhasAltura * espaco + folga);
+        EXPECT_EQ(alturas[std::size_t(linha + 1)], std::max(base, espaco + folga));
+    }
+}
+
 TEST(TextosLongosFolha, AlturaDaLinhaTemLimite)
 {
     const FonteFixa fonte = FonteProdutos(Contrato(32767), 3);
