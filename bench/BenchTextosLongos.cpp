@@ -1,10 +1,12 @@
 // Studies that are hostile but legal: ten stages of 999 products each (9,990 items), every product of one kind
 // whose name is a legal text at the cell's cap (32,767 characters), or a name that is a formula at the formula cap
 // (8,192 characters), or 999 kinds of 32,000 characters each, told apart near the start (ordinary texts) or only
-// where a reader sampling the start, the middle and the end would not look (texts built to look alike). Cases: the
+// where a reader sampling the start, the middle and the end would not look (texts built to look alike), or built so
+// that the standard library's string hash gives all of them one value (texts built to collide). Cases: the
 // 16 result sheets built and shown in their grids (row heights and a first paint at 1366 x 768, all 16 kept open as
 // the program keeps its windows), the Excel report exported, and the table editor opened on every stage of the
-// formula study. The look-alike texts should cost what the ordinary ones do: the table ends with their ratio.
+// formula study. The look-alike and the colliding texts should cost what the ordinary ones do: the table ends with
+// their ratios.
 //
 // Each case runs once as a Google Benchmark (one iteration is the whole command on the study already open), then
 // once more in a process of its own for its peak memory, opening the study included; the table at the end gives
@@ -24,11 +26,13 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,6 +85,68 @@ std::function<std::wstring(int)> TiposNumerados(std::size_t posicao)
         tipo.replace(posicao, numero.size(), numero);
         return tipo;
     };
+}
+
+// 999 kinds of about 32,000 characters that the standard library's string hash (libstdc++'s _Hash_bytes over the
+// UTF-8, its seed fixed) sends to one value: any map keyed by it keeps them in one bucket, whatever its size, and
+// compares each new one with all the others. The hash takes the text 8 bytes at a time, h = (h ^ f(bloco)) * M with
+// f(x) = mix(x * M) * M, where mix(x) = x ^ (x >> 47) and M is odd. Two blocks a and b with f(b) = f(a) ^ 2^63 leave
+// states that differ in the top bit only, since adding 2^63 and multiplying by an odd M keeps that difference where
+// it is; the next block, a or b again, cancels it. So "aa" and "bb" leave the same state from any state, and ten
+// places that each hold one or the other give 1,024 texts of one length in bytes with one hash. b is a plus a
+// constant that flips the top bit, so the two cannot both be plain ASCII: a is drawn from accented letters until b is
+// printable UTF-8 too, wherever the pairs meet. The ten places sit where the look-alike texts differ, after the
+// texts' first thousand characters, one word each between common 8-byte words, so that the texts wrap and widen
+// their column as the ordinary ones do: only the hash sets them apart.
+std::function<std::wstring(int)> TiposColidentes()
+{
+    constexpr std::uint64_t M = 0xc6a4a7935bd1e995ULL;
+    std::uint64_t inverso = M; // Newton's iteration doubles the correct low bits each step
+    for (int i = 0; i < 6; ++i) inverso *= 2 - M * inverso;
+    const auto mistura = [](std::uint64_t x) { return x ^ (x >> 47); }; // its own inverse
+    const auto f = [&](std::uint64_t x) { return mistura(x * M) * M; };
+    const auto fInversa = [&](std::uint64_t y) { return mistura(y * inverso) * inverso; };
+    const auto bytes = [](std::uint64_t x) {
+        std::string bloco;
+        for (int i = 0; i < 8; ++i, x >>= 8) bloco += static_cast<char>(x & 0xFF);
+        return bloco;
+    };
+    // Valid UTF-8 of printable characters.
+    const auto legivel = [](const std::string& utf8) {
+        const std::wstring texto = Utf8ParaLargo(utf8);
+        if (LargoParaUtf8(texto) != utf8) return false;
+        for (wchar_t c : texto)
+            if (c < 0x20 || (c >= 0x7F && c < 0xA0)) return false;
+        return true;
+    };
+    const std::wstring letras = L"abcdefghijklmnopqrstuvwxyzáàâãéêíóôõúçÁÀÂÃÉÊÍÓÔÕÚÇ";
+    std::mt19937_64 sorteio(42);
+    std::string a, b;
+    do {
+        std::wstring palavra;
+        for (int i = 0; i < 8; ++i) palavra += letras[sorteio() % letras.size()];
+        a = LargoParaUtf8(palavra).substr(0, 8);
+        std::uint64_t x = 0;
+        for (int i = 7; i >= 0; --i) x = (x << 8) | static_cast<unsigned char>(a[static_cast<std::size_t>(i)]);
+        b = bytes(fInversa(f(x) ^ (1ULL << 63)));
+    } while (!legivel(" " + a + a + " ") || !legivel(" " + b + b + " "));
+
+    // The common beginning, padded with spaces to a whole number of 8-byte blocks of UTF-8.
+    std::string inicio = LargoParaUtf8(TextoJuridico(1000));
+    inicio.resize((inicio.size() + 7) / 8 * 8, ' ');
+    const std::string entre = " artigo ";
+    const std::wstring resto = TextoJuridico(32000).substr(1000 + 10 * (16 + entre.size()));
+    std::vector<std::wstring> tipos;
+    for (int produto = 1; produto <= kProdutos; ++produto) {
+        std::string tipo = inicio;
+        for (int lugar = 0; lugar < 10; ++lugar) tipo += (((produto >> lugar) & 1) != 0 ? b + b : a + a) + entre;
+        tipos.push_back(Utf8ParaLargo(tipo) + resto);
+    }
+    // A check on the reasoning above, against the library itself.
+    const std::size_t h = std::hash<std::string>{}(LargoParaUtf8(tipos.front()));
+    for (const std::wstring& tipo : tipos)
+        if (std::hash<std::string>{}(LargoParaUtf8(tipo)) != h) std::abort();
+    return [tipos = std::move(tipos)](int produto) { return tipos[static_cast<std::size_t>(produto - 1)]; };
 }
 
 // Ten stages of 999 products, product i of kind tipo(i), with their sales, works and a feasibility header.
@@ -187,6 +253,7 @@ const std::vector<Caso>& Casos()
         {"tabelas_formula_8192", "formula.mvlx", &AbrirTabelas},
         {"folhas_999_tipos_comuns", "tipos_comuns.mvlx", &MostrarFolhas},
         {"folhas_999_tipos_parecidos", "tipos_parecidos.mvlx", &MostrarFolhas},
+        {"folhas_999_tipos_colidentes", "tipos_colidentes.mvlx", &MostrarFolhas},
     };
     return casos;
 }
@@ -198,6 +265,7 @@ void GerarEstudos()
     GerarEstudo(*motor, Arquivo("formula.mvlx"), [formula = FormulaLonga(8192)](int) { return formula; });
     GerarEstudo(*motor, Arquivo("tipos_comuns.mvlx"), TiposNumerados(0));
     GerarEstudo(*motor, Arquivo("tipos_parecidos.mvlx"), TiposNumerados(1000));
+    GerarEstudo(*motor, Arquivo("tipos_colidentes.mvlx"), TiposColidentes());
 }
 
 } // namespace
@@ -250,9 +318,13 @@ int main(int argc, char** argv)
         }
     }
     const auto comuns = tempos.find("folhas_999_tipos_comuns");
-    const auto parecidos = tempos.find("folhas_999_tipos_parecidos");
-    if (comuns != tempos.end() && parecidos != tempos.end() && comuns->second > 0)
-        std::printf("\ntipos parecidos / tipos comuns: %.2f (meta: até 1,5)\n", parecidos->second / comuns->second);
+    if (comuns != tempos.end() && comuns->second > 0) {
+        std::printf("\n");
+        for (const auto& [caso, nome] : {std::pair{"folhas_999_tipos_parecidos", "tipos parecidos"},
+                                         std::pair{"folhas_999_tipos_colidentes", "tipos colidentes"}})
+            if (const auto t = tempos.find(caso); t != tempos.end())
+                std::printf("%s / tipos comuns: %.2f (meta: até 1,5)\n", nome, t->second / comuns->second);
+    }
     std::filesystem::remove_all(Pasta());
     return 0;
 }
