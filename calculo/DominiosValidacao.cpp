@@ -1,5 +1,6 @@
 #include "calculo/DominiosValidacao.h"
 
+#include "modelo/registros/BlocosObras.h"
 #include "modelo/registros/CamposPropriedades.h"
 #include "modelo/registros/InstantaneoModelo.h"
 #include "modelo/registros/Saturacao.h"
@@ -10,120 +11,6 @@
 
 namespace {
 
-// One figure of a record: its caption, where the record keeps it and its kind.
-template <typename R>
-struct CampoDominio {
-    const char* nome;
-    double R::*membro;
-    const DominioCampo& dominio;
-};
-template <typename R>
-struct CampoInteiroDominio {
-    const char* nome;
-    int R::*membro;
-    const DominioCampo& dominio;
-};
-
-// The lists' columns under the titles the table editors show.
-const CampoInteiroDominio<CProdutoRecord> kProdutosInteiros[] = {
-    {"Quantidade", &CProdutoRecord::quantidade, kDominioQuantidade},
-};
-const CampoDominio<CProdutoRecord> kProdutos[] = {
-    {"Área", &CProdutoRecord::area, kDominioArea},
-    {"Vr. Mínimo", &CProdutoRecord::valorMinimo, kDominioValor},
-    {"Vr. Médio", &CProdutoRecord::valorMedio, kDominioValor},
-    {"Vr. Máximo", &CProdutoRecord::valorMaximo, kDominioValor},
-    {"Vr. Arbitrado", &CProdutoRecord::valorArbitrado, kDominioValor},
-};
-const CampoInteiroDominio<CProdutoRecord> kProdutosPermutados[] = {
-    {"Und permutadas Terreno", &CProdutoRecord::unidadesPermutadasTerreno, kDominioQuantidade},
-    {"Und permutadas Itens Orçamento", &CProdutoRecord::unidadesPermutadasOrcamento, kDominioQuantidade},
-    {"Und permutadas Itens Insumos", &CProdutoRecord::unidadesPermutadasInsumos, kDominioQuantidade},
-};
-const CampoDominio<CItemCUBRecord> kItensCUB[] = {
-    {"Área Construída", &CItemCUBRecord::areaConstruida, kDominioArea},
-    {"Fator Área Equivalente", &CItemCUBRecord::fatorAreaEquivalente, kDominioCoeficiente},
-    {"BDI (%)", &CItemCUBRecord::bdi, kDominioParticipacao},
-    {"% do Orcamento Permutado", &CItemCUBRecord::percentualPermutado, kDominioParticipacao},
-};
-const CampoDominio<CItemForaCUBRecord> kItensForaCUB[] = {
-    {"Área Construída", &CItemForaCUBRecord::areaConstruida, kDominioArea},
-    {"Unitário", &CItemForaCUBRecord::unitario, kDominioValor},
-    {"% do CUB", &CItemForaCUBRecord::percentualCUB, kDominioParticipacao},
-    {"Valores absolutos", &CItemForaCUBRecord::valorAbsoluto, kDominioValor},
-    {"BDI (%)", &CItemForaCUBRecord::bdi, kDominioParticipacao},
-    {"% do Orcamento Permutado", &CItemForaCUBRecord::percentualPermutado, kDominioParticipacao},
-};
-const CampoInteiroDominio<CInsumoRecord> kInsumosInteiros[] = {
-    {"Quantidade", &CInsumoRecord::quantidade, kDominioQuantidadeInsumo},
-};
-const CampoDominio<CInsumoRecord> kInsumos[] = {
-    {"Custo Unitário", &CInsumoRecord::custoUnitario, kDominioValor},
-};
-
-// The tax dialog's fields, named with their group where two groups show the same caption.
-const CampoDominio<p_Impostos> kImpostos[] = {
-    {"IRPJ (SPE)", &p_Impostos::RetIrpj, kDominioParticipacao},
-    {"CSLL (SPE)", &p_Impostos::RetCsll, kDominioParticipacao},
-    {"PIS (SPE)", &p_Impostos::RetPis, kDominioParticipacao},
-    {"COFINS (SPE)", &p_Impostos::RetCofins, kDominioParticipacao},
-    {"COFINS", &p_Impostos::Cofins, kDominioParticipacao},
-    {"PIS", &p_Impostos::Pis, kDominioParticipacao},
-    {"IR - Lucro Real", &p_Impostos::IrLucroReal, kDominioParticipacao},
-    {"IR Adicional", &p_Impostos::IrAdicional, kDominioParticipacao},
-    {"CSLL - Lucro Real", &p_Impostos::CsllLucroReal, kDominioParticipacao},
-    {"Adicional IR - Limites", &p_Impostos::LimiteAdicionalIr, kDominioValor},
-    {"Indice de correção (a.a)", &p_Impostos::IndiceCorrecao, kDominioTaxa},
-    {"Lucro Real Obrigatório", &p_Impostos::ReceitaLucroRealObrigatorio, kDominioValor},
-    {"IR - Lucro Pressumido", &p_Impostos::IrLucroPresumido, kDominioParticipacao},
-    {"CSLL - Lucro Pressumido", &p_Impostos::CsllLucroPresumido, kDominioParticipacao},
-    {"IPTU - Valor anual ($)", &p_Impostos::ValorIptu, kDominioValor},
-    {"IPTU - % do Valor", &p_Impostos::PercIptu, kDominioParticipacao},
-    {"IPTU anual das Unidades nao vendidas", &p_Impostos::PercIptuNaoVendidas, kDominioParticipacao},
-    {"ITBI/ITIV - Valor anual ($)", &p_Impostos::ValorItbi, kDominioValor},
-    {"ITBI/ITIV - % do Valor", &p_Impostos::PercItbi, kDominioParticipacao},
-    {"Foro - Valor anual ($)", &p_Impostos::ValorForo, kDominioValor},
-    {"Foro - % do Valor", &p_Impostos::PercForo, kDominioParticipacao},
-    {"Laudemio - Valor anual ($)", &p_Impostos::ValorLaudemio, kDominioValor},
-    {"Laudemio - % do Valor", &p_Impostos::PercLaudemio, kDominioParticipacao},
-    {"Aliquotas do ISSQN", &p_Impostos::AliquotaIssqn, kDominioParticipacao},
-    {"% de Mao-de-obra no orcamento das Obras", &p_Impostos::PercMaoObra, kDominioParticipacao},
-};
-
-// The discount-rate dialog's inputs, named with their method where two methods show the same caption.
-const CampoDominio<p_TaxaDesconto> kTaxasDesconto[] = {
-    {"Taxa Anual (Justificada)", &p_TaxaDesconto::TaxaJustificada, kDominioTaxa},
-    {"Taxa Anual (Arbitrada)", &p_TaxaDesconto::TaxaArbitrada, kDominioTaxa},
-    {"Taxa Remuneração (TMA)", &p_TaxaDesconto::TmaRemuneracao, kDominioTaxa},
-    {"Taxa Risco (TMA)", &p_TaxaDesconto::TmaRisco, kDominioTaxa},
-    {"Taxa Livre de Risco (Rf)", &p_TaxaDesconto::CapmLivreRisco, kDominioTaxa},
-    {"Retorno de Mercado (Rm)", &p_TaxaDesconto::CapmRetornoMercado, kDominioTaxa},
-    {"Prêmio de Risco de Mercado (Rm-Rf)", &p_TaxaDesconto::CapmPremioInformado, kDominioTaxa},
-    {"Beta do Mercado", &p_TaxaDesconto::CapmBeta, kDominioBeta},
-    {"Risco País", &p_TaxaDesconto::CapmRiscoPais, kDominioTaxa},
-    {"Inflação - se os indices forem nominais", &p_TaxaDesconto::CapmInflacao, kDominioTaxa},
-    {"Custo de Capital de Terceiros", &p_TaxaDesconto::WaccCustoTerceiros, kDominioTaxa},
-    {"Custo de Capital Próprio", &p_TaxaDesconto::WaccCustoProprio, kDominioTaxa},
-    {"Participação de Capital de Terceiros", &p_TaxaDesconto::WaccPartTerceiros, kDominioParticipacao},
-    {"Participação de Capital Próprio", &p_TaxaDesconto::WaccPartProprio, kDominioParticipacao},
-    {"Alíquota IR", &p_TaxaDesconto::WaccAliquotaIR, kDominioParticipacao},
-    {"Taxa Livre de Risco (TDAR)", &p_TaxaDesconto::TdarLivreRisco, kDominioTaxa},
-    {"Riscos Exógenos (TDAR)", &p_TaxaDesconto::TdarRiscosExogenos, kDominioTaxa},
-    {"Valor Econômico (TDAR)", &p_TaxaDesconto::TdarValorEconomico, kDominioValorEconomico},
-    {"Desvio Padrâo (TDAR)", &p_TaxaDesconto::TdarDesvioPadrao, kDominioValor},
-    {"Quantidade de Desvio Padrâo (TDAR)", &p_TaxaDesconto::TdarQtdDesvios, kDominioCoeficiente},
-    {"Taxa calculada pelo TDAR", &p_TaxaDesconto::TdarTaxa, kDominioTaxa},
-    {"Valor Econômico (CAPM / TDAR)", &p_TaxaDesconto::CapmTdarValorEconomico, kDominioValorEconomico},
-    {"Desvio Padrâo (CAPM / TDAR)", &p_TaxaDesconto::CapmTdarDesvioPadrao, kDominioValor},
-    {"Quantidade de Desvio Padrâo (CAPM / TDAR)", &p_TaxaDesconto::CapmTdarQtdDesvios, kDominioCoeficiente},
-    {"Taxa calculada pelo TDAR (CAPM / TDAR)", &p_TaxaDesconto::CapmTdarTaxa, kDominioTaxa},
-    {"Taxa Livre de Risco (TDI)", &p_TaxaDesconto::TdiLivreRisco, kDominioTaxa},
-    {"Riscos Exógenos (TDI)", &p_TaxaDesconto::TdiRiscosExogenos, kDominioTaxa},
-    {"Taxa Calculada (TDI)", &p_TaxaDesconto::TdiTaxaCalculada, kDominioTaxa},
-    {"MTIR - Reinvestimento", &p_TaxaDesconto::MtirReinvestimento, kDominioTaxa},
-    {"MTIR - Financiamento", &p_TaxaDesconto::MtirFinanciamento, kDominioTaxa},
-};
-
 class Coleta {
 public:
     explicit Coleta(std::vector<FiguraRecusada>& saida) : m_saida(saida) {}
@@ -133,15 +20,13 @@ public:
     {
         if (!dominio.Contem(valor)) m_saida.push_back({lugar, campo, coluna, valor, dominio, std::move(nota)});
     }
-    template <typename R, std::size_t N>
-    void Registro(const std::string& lugar, bool coluna, const R& r, const CampoDominio<R> (&campos)[N])
+    // The figures of the record's table (CamposRegistro): all of them, or only those kept as doubles where the
+    // whole numbers are held with the stored codes (ValidarCodigos).
+    template <typename R>
+    void Registro(const std::string& lugar, bool coluna, const R& r, bool soReais = false)
     {
-        for (const CampoDominio<R>& c : campos) Figura(lugar, c.nome, coluna, r.*(c.membro), c.dominio);
-    }
-    template <typename R, std::size_t N>
-    void Registro(const std::string& lugar, bool coluna, const R& r, const CampoInteiroDominio<R> (&campos)[N])
-    {
-        for (const CampoInteiroDominio<R>& c : campos) Figura(lugar, c.nome, coluna, r.*(c.membro), c.dominio);
+        for (const CampoRegistro<R>& c : CamposRegistro<R>())
+            if (c.real || !soReais) Figura(lugar, c.rotulo, coluna, c.Valor(r), *c.dominio);
     }
 
 private:
@@ -188,9 +73,7 @@ std::vector<FiguraRecusada> FigurasRecusadasProduto(const CProdutoRecord& produt
     std::vector<FiguraRecusada> figuras;
     Coleta coleta(figuras);
     const std::string lugar = LugarLista("Produtos", etapa, linha);
-    coleta.Registro(lugar, true, produto, kProdutosInteiros);
-    coleta.Registro(lugar, true, produto, kProdutos);
-    coleta.Registro(lugar, true, produto, kProdutosPermutados);
+    coleta.Registro(lugar, true, produto);
     return figuras;
 }
 
@@ -204,22 +87,20 @@ std::vector<FiguraRecusada> FigurasRecusadasInstantaneo(const InstantaneoModelo&
         const int etapa = static_cast<int>(s) + 1;
         ColetarCUB(coleta, e, etapa);
         for (std::size_t i = 0; i < e.ItensCUB.size(); ++i)
-            coleta.Registro(LugarLista("Itens no CUB", etapa, i), true, e.ItensCUB[i], kItensCUB);
+            coleta.Registro(LugarLista("Itens no CUB", etapa, i), true, e.ItensCUB[i]);
         for (std::size_t i = 0; i < e.ItensForaCUB.size(); ++i)
-            coleta.Registro(LugarLista("Itens fora do CUB", etapa, i), true, e.ItensForaCUB[i], kItensForaCUB);
-        for (std::size_t i = 0; i < e.Insumos.size(); ++i) {
-            const std::string lugar = LugarLista("Insumos", etapa, i);
-            coleta.Registro(lugar, true, e.Insumos[i], kInsumosInteiros);
-            coleta.Registro(lugar, true, e.Insumos[i], kInsumos);
-        }
+            coleta.Registro(LugarLista("Itens fora do CUB", etapa, i), true, e.ItensForaCUB[i]);
+        for (std::size_t i = 0; i < e.Insumos.size(); ++i)
+            coleta.Registro(LugarLista("Insumos", etapa, i), true, e.Insumos[i]);
     }
+    const ColunaCronograma& valor = kColunaValorCronograma;
     for (std::size_t i = 0; i < m.ObraSimilar.size(); ++i)
-        coleta.Figura(LugarLista("Obra Similar", 0, i), "Valor", true, m.ObraSimilar[i], kDominioPesoCronograma);
+        coleta.Figura(LugarLista("Obra Similar", 0, i), valor.rotulo, true, m.ObraSimilar[i], *valor.dominio);
     for (std::size_t i = 0; i < m.CronogramaExistente.size(); ++i)
-        coleta.Figura(LugarLista("Cronograma Existente", 0, i), "Valor", true, m.CronogramaExistente[i],
-                      kDominioPesoCronograma);
-    coleta.Registro("Taxas e Impostos", false, m.Impostos, kImpostos);
-    coleta.Registro("Taxa de Desconto", false, m.TaxaDesconto, kTaxasDesconto);
+        coleta.Figura(LugarLista("Cronograma Existente", 0, i), valor.rotulo, true, m.CronogramaExistente[i],
+                      *valor.dominio);
+    coleta.Registro("Taxas e Impostos", false, m.Impostos, true);
+    coleta.Registro("Taxa de Desconto", false, m.TaxaDesconto, true);
     return figuras;
 }
 
@@ -260,54 +141,30 @@ std::string TextoNumeroValidacao(double v, int decimais)
     return (negativo ? "-" : "") + out;
 }
 
-namespace {
-
-bool Percentual(const DominioCampo& d) { return d.escala == 100.0; }
-
-std::string Exibido(double armazenado, const DominioCampo& d)
+const EscritaNumero& EscritaValidacao()
 {
-    // What a user typed may have more decimals than the field keeps: enough are shown to tell it from a bound.
-    const int decimais = std::max(d.digitos.decimais, 2) + 2;
-    return TextoNumeroValidacao(armazenado * d.escala, decimais) + (Percentual(d) ? " %" : "");
+    static const EscritaNumero escrita = [](double v, int decimais) { return TextoNumeroValidacao(v, decimais); };
+    return escrita;
 }
-
-std::string Limite(double armazenado, const DominioCampo& d)
-{
-    return TextoNumeroValidacao(armazenado * d.escala, d.digitos.decimais) + (Percentual(d) ? " %" : "");
-}
-
-} // namespace
 
 std::string TextoValorExibido(double armazenado, const DominioCampo& dominio)
 {
-    if (!std::isfinite(armazenado)) return TextoNumeroValidacao(armazenado);
     // A whole number comes from an int the engine may have brought back into range.
-    return Exibido(armazenado, dominio) + (dominio.inteiro ? SufixoInteiroSaturado(armazenado) : "");
-}
-
-std::string TextoIntervalo(const DominioCampo& d)
-{
-    const std::string minimo = Limite(d.minimo, d);
-    const std::string maximo = Limite(d.maximo, d);
-    if (d.minimoExcluido)
-        return std::string(d.minimo < 0 ? "valores acima de " : "valores maiores que ") + minimo + " e até " + maximo;
-    // "de 0 a 100 %": the unit once, after the range
-    return std::string(d.inteiro ? "números inteiros de " : "valores de ") +
-           TextoNumeroValidacao(d.minimo * d.escala, d.digitos.decimais) + " a " + maximo;
+    const bool saturavel = dominio.inteiro && std::isfinite(armazenado);
+    return TextoValorRecusado(armazenado, dominio, EscritaValidacao()) +
+           (saturavel ? SufixoInteiroSaturado(armazenado) : "");
 }
 
 std::string MensagemFigurasRecusadas(const std::vector<FiguraRecusada>& figuras)
 {
     if (figuras.empty()) return {};
     const FiguraRecusada& f = figuras.front();
-    const std::string alvo = std::string(f.coluna ? "da coluna \"" : "do campo \"") + f.campo + "\"";
-    std::string texto = f.lugar + ": ";
-    if (std::isfinite(f.valor))
-        texto += TextoValorExibido(f.valor, f.dominio) + " está fora do intervalo " + alvo + ", que aceita " +
-                 TextoIntervalo(f.dominio) + ".";
-    else
-        texto += "o valor " + alvo + " não é válido (" + TextoNumeroValidacao(f.valor) + "); " +
-                 (f.coluna ? "a coluna" : "o campo") + " aceita " + TextoIntervalo(f.dominio) + ".";
+    const AlvoRecusa alvo = f.coluna ? AlvoRecusa::Coluna : AlvoRecusa::Campo;
+    std::string texto =
+        f.lugar + ": " +
+        (std::isfinite(f.valor) ? FraseForaDoIntervalo(TextoValorExibido(f.valor, f.dominio), alvo, f.campo,
+                                                       TextoFaixa(f.dominio, EscritaValidacao()))
+                                : FraseRecusa(f.valor, alvo, f.campo, f.dominio, EscritaValidacao()));
     if (!f.nota.empty()) texto += " " + f.nota;
     if (figuras.size() > 1) {
         const std::size_t outras = figuras.size() - 1;

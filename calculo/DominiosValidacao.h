@@ -4,9 +4,9 @@
 // type must not reach a calculation that would report it as a success. The figures are named as the user finds them
 // (stage, list, row, field) with the value and the range the field takes.
 
-#include "modelo/registros/LimitesCampos.h"
-
 #include "modelo/registros/CProdutoRecord.h"
+#include "modelo/registros/FraseRecusa.h"
+#include "modelo/registros/LimitesCampos.h"
 
 #include <string>
 #include <vector>
@@ -40,8 +40,8 @@ std::string MensagemFigurasRecusadas(const std::vector<FiguraRecusada>& figuras)
 // A figure of a message, the Brazilian way and without the C locale (which the UI may have switched): "-5",
 // "1.234,5", "não é um número", "infinito"; trailing zeros of the decimals dropped.
 std::string TextoNumeroValidacao(double v, int decimais = 2);
-// A stored value as the field shows it ("250 %" for a share of 2,5).
+// The way the checks write the numbers of the refusal sentence (modelo/registros/FraseRecusa.h): TextoNumeroValidacao.
+const EscritaNumero& EscritaValidacao();
+// A stored value as the field shows it ("250 %" for a share of 2,5), in the checks' numbers; a whole number the
+// engine brought back into the int range says so ("2.147.483.647 ou mais").
 std::string TextoValorExibido(double armazenado, const DominioCampo& dominio);
-// What the field takes, as a message says it: "de 0 a 100 %", "maiores que 0 e até 9.999.999.999,99",
-// "acima de -100 % e até 999,9999 %", "inteiros de 0 a 99.999".
-std::string TextoIntervalo(const DominioCampo& dominio);

@@ -217,9 +217,11 @@ std::string ProblemaLimitesMC(const MCVariavel& v)
                        : fora->limite == LimiteMC::Superior           ? "o limite superior"
                        : v.Distribuicao == DistribuicaoMC::Triangular ? "o valor mais provável"
                                                                       : "a média";
-    return std::string(nome) + " (" + TextoValorExibido(fora->valor, *fora->dominio) +
-           ") está fora do intervalo de \"" + NomeFiguraVariavelMC(v) + "\", que aceita " +
-           TextoIntervalo(*fora->dominio) + ". \nReveja a definição desta variável.";
+    const EscritaNumero& escrita = EscritaValidacao();
+    return FraseForaDoIntervalo(std::string(nome) + " (" + TextoValorRecusado(fora->valor, *fora->dominio, escrita) +
+                                    ")",
+                                AlvoRecusa::Figura, NomeFiguraVariavelMC(v), TextoFaixa(*fora->dominio, escrita)) +
+           " \nReveja a definição desta variável.";
 }
 
 } // namespace

@@ -18,26 +18,18 @@ struct Inteiro {
     const DominioCampo& dominio;
 };
 
-std::string TextoInteiro(long long v)
-{
-    const std::string digitos = std::to_string(v < 0 ? -v : v);
-    std::string out = v < 0 ? "-" : "";
-    for (std::size_t i = 0; i < digitos.size(); ++i) {
-        if (i > 0 && (digitos.size() - i) % 3 == 0) out += '.';
-        out += digitos[i];
-    }
-    return out;
-}
-
 // A value the engine brought back to the int range was larger (or smaller) in the file.
-std::string TextoValor(long long v) { return TextoInteiro(v) + SufixoInteiroSaturado(static_cast<double>(v)); }
+std::string TextoValor(long long v)
+{
+    return TextoNumeroValidacao(static_cast<double>(v), 0) + SufixoInteiroSaturado(static_cast<double>(v));
+}
 
 ResultadoValidacao Recusa(const std::string& lugar, const Inteiro& i)
 {
-    return {RegraCodigoForaDoDominio,
-            lugar + ": " + TextoValor(i.valor) + " está fora do intervalo do campo \"" + i.campo +
-                "\", que aceita números inteiros de " + TextoInteiro(static_cast<long long>(i.dominio.minimo)) + " a " +
-                TextoInteiro(static_cast<long long>(i.dominio.maximo)) + ". \nCorrija o valor antes de calcular."};
+    return {RegraCodigoForaDoDominio, lugar + ": " +
+                                          FraseForaDoIntervalo(TextoValor(i.valor), AlvoRecusa::Campo, i.campo,
+                                                               TextoFaixa(i.dominio, EscritaValidacao())) +
+                                          " \nCorrija o valor antes de calcular."};
 }
 
 // The first field of the group outside its kind (an empty result when all hold).
@@ -125,14 +117,9 @@ ResultadoValidacao ValidarCodigos(const InstantaneoModelo& m)
             !r.Valido())
             return r;
     // The tax dialog's whole numbers: none of them is in the development data's cell map.
-    const p_Impostos& i = m.Impostos;
-    return Verificar("Taxas e Impostos", {{"IPTU Anual - Referencia", i.ModoIptu, kDominioModoTaxaTerreno},
-                                          {"Mes inicio do pagamento do IPTU", i.InicioIptu, kDominioMesDoAno},
-                                          {"Numero de parcelas do IPTU", i.ParcelasIptu, kDominioParcelasAno},
-                                          {"ITBI/ITIV Anual - Referencia", i.ModoItbi, kDominioModoTaxaTerreno},
-                                          {"Foro Anual - Referencia", i.ModoForo, kDominioModoTaxaTerreno},
-                                          {"Mes inicio do pagamento do Foro", i.InicioForo, kDominioMesDoAno},
-                                          {"Numero de parcelas do Foro", i.ParcelasForo, kDominioParcelasAno},
-                                          {"Laudemio Anual - Referencia", i.ModoLaudemio, kDominioModoTaxaTerreno},
-                                          {"ISSQN", i.FormaIssqn, kDominioFormaIssqn}});
+    for (const CampoRegistro<p_Impostos>& c : CamposRegistro<p_Impostos>())
+        if (c.inteiro)
+            if (auto r = Verificar("Taxas e Impostos", {{c.rotulo, m.Impostos.*c.inteiro, *c.dominio}}); !r.Valido())
+                return r;
+    return {};
 }

@@ -1,49 +1,27 @@
 #include "editor/RecusaDominio.h"
 
 #include "editor/TextosEditor.h"
-#include "modelo/registros/LimitesCampos.h"
+#include "modelo/registros/FraseRecusa.h"
 #include "plataforma/kit/LocaleNumber.h"
 #include "plataforma/kit/NumericEdit.h"
 #include "plataforma/quadro/IMessageService.h"
 
-#include <algorithm>
 #include <optional>
 
-namespace {
-
-// A number as the field shows it, without decimals that are all zero: a range reads "de 0 a 100 %", not
-// "de 0,0000 a 100,0000 %", while 9.999.999.999,99 keeps its cents.
-QString Numero(double armazenado, const DominioCampo& d)
+const EscritaNumero& EscritaEditor()
 {
-    const kit::LocaleNumber numeros;
-    QString t = numeros.format(armazenado * d.escala, d.inteiro ? 0 : d.digitos.decimais);
-    const QChar virgula = numeros.decimalPoint();
-    if (t.contains(virgula)) {
-        while (t.endsWith(QLatin1Char('0'))) t.chop(1);
-        if (t.endsWith(virgula)) t.chop(1);
-    }
-    if (d.escala == 100.0) t += QStringLiteral(" %");
-    return t;
+    static const EscritaNumero escrita = [](double v, int decimais) {
+        return kit::LocaleNumber().format(v, decimais).toStdString();
+    };
+    return escrita;
 }
 
-} // namespace
-
-QString TextoFaixaDominio(const DominioCampo& d)
-{
-    const QString minimo = Numero(d.minimo, d);
-    const QString maximo = Numero(d.maximo, d);
-    if (d.minimoExcluido) return QString::fromUtf8(kFaixaMinimoExcluido).arg(minimo, maximo);
-    return QString::fromUtf8(d.inteiro ? kFaixaInteiros : kFaixaValores).arg(minimo, maximo);
-}
+QString TextoFaixaDominio(const DominioCampo& d) { return QString::fromStdString(TextoFaixa(d, EscritaEditor())); }
 
 QString MensagemForaDoDominio(double armazenado, const QString& campo, const DominioCampo& d)
 {
-    // The value with the decimals it was typed with (zeros dropped): rounded to the field's, a refused 0,004 would
-    // read as the 0 the field takes.
-    DominioCampo exibicao = d;
-    exibicao.inteiro = false;
-    exibicao.digitos.decimais = std::max(exibicao.digitos.decimais, 4);
-    return QString::fromUtf8(kMsgForaDoDominio).arg(Numero(armazenado, exibicao), campo, TextoFaixaDominio(d));
+    return QString::fromStdString(FraseRecusa(armazenado, AlvoRecusa::Campo, campo.toStdString(), d, EscritaEditor())) +
+           QString::fromUtf8(kMsgCampoManteveValor);
 }
 
 bool AceitarNoDominio(double armazenado, const QString& campo, const DominioCampo& dominio,

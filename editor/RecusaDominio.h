@@ -1,12 +1,13 @@
 #pragma once
 
 // What a field of the editor says when a typed figure falls outside its kind's domain (modelo/registros/
-// LimitesCampos.h): the value typed, the field's caption and the range it takes, in the user's number format and in
-// the words the list tables use for their cells, so a refusal reads alike wherever the figure is typed.
+// LimitesCampos.h): the one refusal sentence (modelo/registros/FraseRecusa.h) with the value typed, the field's name
+// and the range it takes, in the user's number format, and that the field kept its value.
+
+#include "modelo/registros/FraseRecusa.h"
 
 #include <QString>
 
-struct DominioCampo;
 namespace kit {
 class NumericEdit;
 }
@@ -14,7 +15,10 @@ namespace quadro {
 class IMessageService;
 }
 
-// The range as the field shows it: "valores de 0 a 100 %", "valores acima de 0 e até 9.999.999.999,99",
+// The user's number format, for the refusal sentence.
+const EscritaNumero& EscritaEditor();
+
+// The range as the field shows it: "valores de 0 % a 100 %", "valores acima de 0 e até 9.999.999.999,99",
 // "números inteiros de 0 a 12". Shares read × 100 with their sign.
 QString TextoFaixaDominio(const DominioCampo& dominio);
 

@@ -36,12 +36,8 @@ inline constexpr const char* kMsgInteiroForaDoIntervalo = "\"%1\": informe um n�
 inline constexpr const char* kMsgInteiroNegativo =
     "\"%1\": um prazo, um mês ou uma quantidade não pode ser negativo. O valor anterior foi mantido.";
 inline constexpr const char* kMsgTaxaAbaixoDeMenos100 = "\"%1\": a taxa deve ser maior que -100%.";
-// A figure outside its kind's domain (%1 the value, %2 the field, %3 the range), in the words of the list tables.
-inline constexpr const char* kMsgForaDoDominio =
-    "%1 está fora do intervalo do campo \"%2\", que aceita %3. O campo manteve o valor.";
-inline constexpr const char* kFaixaValores = "valores de %1 a %2";
-inline constexpr const char* kFaixaInteiros = "números inteiros de %1 a %2";
-inline constexpr const char* kFaixaMinimoExcluido = "valores acima de %1 e até %2";
+// After the refusal of a figure outside its kind's domain (modelo/registros/FraseRecusa.h).
+inline constexpr const char* kMsgCampoManteveValor = " O campo manteve o valor.";
 inline constexpr const char* kMsgParcelasAcimaDe100 =
     "A soma dos percentuais de pagamento das parcelas 1º, 2º e 3º não pode passar de 100%.";
 inline constexpr const char* kMsgTornaAcimaDoTerreno = "A torna não pode ser maior que o valor do terreno (R$ %1).";

@@ -2,6 +2,7 @@
 
 #include "modelo/CModeloEmpImob.h"
 #include "modelo/CelulasBlocos.h"
+#include "modelo/registros/FraseRecusa.h"
 #include "plataforma/planilha/Celula.h"
 #include "tabelas/TextosTabelas.h"
 
@@ -516,11 +517,12 @@ QString CTabelaLista::MotivoNumero(int linha, int coluna, double numero) const
     const ColunaTabela& col = Coluna(coluna);
     // The cell holds the figure as shown; its domain is in the units the file stores.
     if (col.dominio && !col.dominio->Contem(numero / col.dominio->escala)) {
-        const DominioCampo& d = *col.dominio;
-        return QString::fromUtf8(textos::kForaDoIntervalo)
-            .arg(m_numeros.format(numero, std::max(Decimais(col), d.inteiro ? 0 : d.digitos.decimais)),
-                 QString::fromStdString(col.titulo), m_numeros.format(d.MinimoExibido(), d.digitos.decimais),
-                 m_numeros.format(d.MaximoExibido(), d.digitos.decimais));
+        const EscritaNumero escrita = [this](double v, int decimais) {
+            return m_numeros.format(v, decimais).toStdString();
+        };
+        return QString::fromStdString(
+                   FraseRecusa(numero / col.dominio->escala, AlvoRecusa::Coluna, col.titulo, *col.dominio, escrita)) +
+               QString::fromUtf8(textos::kCelulaManteveValor);
     }
     // Units given in exchange come out of the product's units: the three swaps together never pass its quantity.
     // The swaps a table does not show travel hidden in the row's record, and count too.

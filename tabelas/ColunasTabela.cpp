@@ -1,5 +1,11 @@
 #include "tabelas/ColunasTabela.h"
 
+#include "modelo/registros/BlocosObras.h"
+#include "modelo/registros/CInsumoRecord.h"
+#include "modelo/registros/CItemCUBRecord.h"
+#include "modelo/registros/CItemForaCUBRecord.h"
+#include "modelo/registros/CProdutoRecord.h"
+
 namespace tabelas {
 
 namespace {
@@ -11,32 +17,40 @@ ColunaTabela Coluna(const char* titulo, TipoCelula tipo, int largura = 120)
     return ColunaTabela{titulo, tipo, largura, false, false, std::nullopt};
 }
 
-// A number column of a kind of figure: the same domain wherever that figure is typed or checked. A kind kept as a
-// fraction is shown and typed × 100.
+// A number column: its title and kind come from the record's table (CamposRegistro), which the check before a
+// calculation reads too. A kind kept as a fraction is shown and typed × 100.
 ColunaTabela Coluna(const char* titulo, TipoCelula tipo, const DominioCampo& dominio, int largura = 120)
 {
     return ColunaTabela{titulo, tipo, largura, false, dominio.escala != 1.0, dominio};
+}
+template <typename R>
+ColunaTabela Coluna(double R::*membro, int largura = 120)
+{
+    const CampoRegistro<R>* c = CampoDoMembro(membro);
+    return Coluna(c->rotulo, TipoCelula::Real, *c->dominio, largura);
+}
+template <typename R>
+ColunaTabela Coluna(int R::*membro, int largura = 120)
+{
+    const CampoRegistro<R>* c = CampoDoMembro(membro);
+    return Coluna(c->rotulo, TipoCelula::Inteiro, *c->dominio, largura);
 }
 
 std::vector<ColunaTabela> ColunasProdutos(bool permuta, int tipoEstudo)
 {
     std::vector<ColunaTabela> c = {
-        Coluna("Tipo", TipoCelula::Texto),
-        Coluna("Sub tipo", TipoCelula::Texto),
-        Coluna("Tipologia", TipoCelula::Texto),
-        Coluna("Quantidade", TipoCelula::Inteiro, kDominioQuantidade),
-        Coluna("Área", TipoCelula::Real, kDominioArea),
-        Coluna("Vr. Mínimo", TipoCelula::Real, kDominioValor),
-        Coluna("Vr. Médio", TipoCelula::Real, kDominioValor),
-        Coluna("Vr. Máximo", TipoCelula::Real, kDominioValor),
-        Coluna("Vr. Arbitrado", TipoCelula::Real, kDominioValor),
+        Coluna("Tipo", TipoCelula::Texto),       Coluna("Sub tipo", TipoCelula::Texto),
+        Coluna("Tipologia", TipoCelula::Texto),  Coluna(&CProdutoRecord::quantidade),
+        Coluna(&CProdutoRecord::area),           Coluna(&CProdutoRecord::valorMinimo),
+        Coluna(&CProdutoRecord::valorMedio),     Coluna(&CProdutoRecord::valorMaximo),
+        Coluna(&CProdutoRecord::valorArbitrado),
     };
     if (permuta) {
         for (int i = 3; i <= 8; ++i) c[i].bloqueada = true;
-        c.push_back(Coluna("Und permutadas Terreno", TipoCelula::Inteiro, kDominioQuantidade));
+        c.push_back(Coluna(&CProdutoRecord::unidadesPermutadasTerreno));
         if (tipoEstudo == kEstudoViabilidade) {
-            c.push_back(Coluna("Und permutadas Itens Orçamento", TipoCelula::Inteiro, kDominioQuantidade));
-            c.push_back(Coluna("Und permutadas Itens Insumos", TipoCelula::Inteiro, kDominioQuantidade));
+            c.push_back(Coluna(&CProdutoRecord::unidadesPermutadasOrcamento));
+            c.push_back(Coluna(&CProdutoRecord::unidadesPermutadasInsumos));
         }
     }
     return c;
@@ -46,14 +60,14 @@ std::vector<ColunaTabela> ColunasItensCUB(bool permuta)
 {
     std::vector<ColunaTabela> c = {
         Coluna("Descrição", TipoCelula::Texto, 160),
-        Coluna("Área Construída", TipoCelula::Real, kDominioArea),
+        Coluna(&CItemCUBRecord::areaConstruida),
         Coluna("Área no Coef. Aproveitamento", TipoCelula::SimNao),
-        Coluna("Fator Área Equivalente", TipoCelula::Real, kDominioCoeficiente),
-        Coluna("BDI (%)", TipoCelula::Real, kDominioParticipacao),
+        Coluna(&CItemCUBRecord::fatorAreaEquivalente),
+        Coluna(&CItemCUBRecord::bdi),
     };
     if (permuta) {
         for (int i = 1; i <= 4; ++i) c[i].bloqueada = true;
-        c.push_back(Coluna("% do Orcamento Permutado", TipoCelula::Real, kDominioParticipacao));
+        c.push_back(Coluna(&CItemCUBRecord::percentualPermutado));
     }
     return c;
 }
@@ -62,16 +76,16 @@ std::vector<ColunaTabela> ColunasItensForaCUB(bool permuta)
 {
     std::vector<ColunaTabela> c = {
         Coluna("Descrição", TipoCelula::Texto, 180),
-        Coluna("Área Construída", TipoCelula::Real, kDominioArea),
-        Coluna("Unitário", TipoCelula::Real, kDominioValor),
+        Coluna(&CItemForaCUBRecord::areaConstruida),
+        Coluna(&CItemForaCUBRecord::unitario),
         Coluna("Área no Coef. Aproveitamento", TipoCelula::SimNao, 90),
-        Coluna("% do CUB", TipoCelula::Real, kDominioParticipacao),
-        Coluna("Valores absolutos", TipoCelula::Real, kDominioValor),
-        Coluna("BDI (%)", TipoCelula::Real, kDominioParticipacao),
+        Coluna(&CItemForaCUBRecord::percentualCUB),
+        Coluna(&CItemForaCUBRecord::valorAbsoluto),
+        Coluna(&CItemForaCUBRecord::bdi),
     };
     if (permuta) {
         for (int i = 1; i <= 6; ++i) c[i].bloqueada = true;
-        c.push_back(Coluna("% do Orcamento Permutado", TipoCelula::Real, kDominioParticipacao));
+        c.push_back(Coluna(&CItemForaCUBRecord::percentualPermutado));
     }
     return c;
 }
@@ -111,12 +125,12 @@ LayoutTabela LayoutDaTabela(int tipoTabela, int tipoEstudo)
         break;
     case Insumos:
         l.colunas = {Coluna("Descrição", TipoCelula::Texto), Coluna("Unidade", TipoCelula::Texto),
-                     Coluna("Quantidade", TipoCelula::Inteiro, kDominioQuantidadeInsumo),
-                     Coluna("Custo Unitário", TipoCelula::Real, kDominioValor)};
+                     Coluna(&CInsumoRecord::quantidade), Coluna(&CInsumoRecord::custoUnitario)};
         break;
     case ObraSimilar:
     case CronogramaExistente:
-        l.colunas = {Coluna("Item", TipoCelula::Texto), Coluna("Valor", TipoCelula::Real, kDominioPesoCronograma)};
+        l.colunas = {Coluna("Item", TipoCelula::Texto),
+                     Coluna(kColunaValorCronograma.rotulo, TipoCelula::Real, *kColunaValorCronograma.dominio)};
         l.porEtapa = false;
         break;
     default: break;

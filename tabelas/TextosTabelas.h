@@ -25,8 +25,8 @@ inline constexpr const char* kFormulaEmColunaNumerica =
     "valor do número.";
 inline constexpr const char* kNaoENumero = "\"%2\" não é um número: a coluna \"%1\" aceita apenas números.";
 inline constexpr const char* kNaoESimNao = "A coluna \"%1\" aceita apenas \"Sim\" ou \"Não\".";
-inline constexpr const char* kForaDoIntervalo =
-    "%1 está fora do intervalo da coluna \"%2\", que aceita valores de %3 a %4. A célula manteve o valor.";
+// After the refusal of a figure outside its column's domain (modelo/registros/FraseRecusa.h).
+inline constexpr const char* kCelulaManteveValor = " A célula manteve o valor.";
 inline constexpr const char* kPermutadasAcimaDaQuantidade =
     "As unidades permutadas do produto (%1) não podem passar da sua quantidade (%2). A célula manteve o valor.";
 inline constexpr const char* kTextoLongo =

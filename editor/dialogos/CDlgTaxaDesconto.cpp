@@ -57,50 +57,46 @@ constexpr const char* kDescQtdDesvios = "Informe a quantidade de Desvio Padrão 
 constexpr const char* kDescTaxaTdar = "Informe a taxa calculada pelo método TDAR";
 
 const Item kItens[] = {
-    {0, 0, "Taxa Anual", "Informe a Taxa de Desconto Anual Justificada", P, 4, &T::TaxaJustificada, nullptr,
-     &kDominioTaxa},
-    {1, 1, "Taxa Anual", "Informe a Taxa de Desconto Anual Arbitrada", P, 4, &T::TaxaArbitrada, nullptr, &kDominioTaxa},
-    {8, 2, "Taxa Remuneração", "Informe a Taxa de Remuneração Anual", P, 4, &T::TmaRemuneracao, nullptr, &kDominioTaxa},
-    {9, 2, "Taxa Risco", "Informe a Taxa de Risco Anual", P, 4, &T::TmaRisco, nullptr, &kDominioTaxa},
-    {10, 3, "Taxa Livre de Risco (Rf)", "Informe a Taxa Livre de Risco", P, 4, &T::CapmLivreRisco, nullptr,
-     &kDominioTaxa},
-    {11, 3, "Retorno de Mercado (Rm)", "Informe a Taxa de Retorno de Mercado", P, 4, &T::CapmRetornoMercado, nullptr,
-     &kDominioTaxa},
+    {0, 0, "Taxa Anual", "Informe a Taxa de Desconto Anual Justificada", P, 4, &T::TaxaJustificada, nullptr},
+    {1, 1, "Taxa Anual", "Informe a Taxa de Desconto Anual Arbitrada", P, 4, &T::TaxaArbitrada, nullptr},
+    {8, 2, "Taxa Remuneração", "Informe a Taxa de Remuneração Anual", P, 4, &T::TmaRemuneracao, nullptr},
+    {9, 2, "Taxa Risco", "Informe a Taxa de Risco Anual", P, 4, &T::TmaRisco, nullptr},
+    {10, 3, "Taxa Livre de Risco (Rf)", "Informe a Taxa Livre de Risco", P, 4, &T::CapmLivreRisco, nullptr},
+    {11, 3, "Retorno de Mercado (Rm)", "Informe a Taxa de Retorno de Mercado", P, 4, &T::CapmRetornoMercado, nullptr},
     {12, 3, "Prêmio de Risco de Mercado (Rm-Rf)",
      "Informe o Prêmio de Risco de Mercado, se a opção for Informado. No caso de calculado, deixe este campo em "
      "branco.",
-     P, 4, &T::CapmPremioInformado, nullptr, &kDominioTaxa},
+     P, 4, &T::CapmPremioInformado, nullptr},
     {14, 3, "Indique o Prêmio de Mercado", "Indique o prêmio de risco de mercado (Rm - Rf)", FormaItem::Opcao, 0,
      nullptr, &T::CapmModoPremio},
-    {15, 3, "Beta do Mercado", "Informe o Beta do Mercado", C, 2, &T::CapmBeta, nullptr, &kDominioBeta},
-    {16, 3, "Risco País", "Informe o Risco País", P, 2, &T::CapmRiscoPais, nullptr, &kDominioTaxa},
+    {15, 3, "Beta do Mercado", "Informe o Beta do Mercado", C, 2, &T::CapmBeta, nullptr},
+    {16, 3, "Risco País", "Informe o Risco País", P, 2, &T::CapmRiscoPais, nullptr},
     {17, 3, "Inflação - se os indices forem nominais", "Informe a Inflação se os indices forem nominais", P, 2,
-     &T::CapmInflacao, nullptr, &kDominioTaxa},
+     &T::CapmInflacao, nullptr},
     {18, 4, "Custo de Capital de Terceiros", "Informe o Custo de Capital de Terceiros - Ki - real", P, 4,
-     &T::WaccCustoTerceiros, nullptr, &kDominioTaxa},
+     &T::WaccCustoTerceiros, nullptr},
     {19, 4, "Custo de Capital Próprio", "Informe o Custo de Capital Próprio - Ke - real", P, 4, &T::WaccCustoProprio,
-     nullptr, &kDominioTaxa},
+     nullptr},
     {20, 4, "Participação de Capital de Terceiros", "Informe a Participação de Capital de Terceiros - Wi", P, 4,
-     &T::WaccPartTerceiros, nullptr, &kDominioParticipacao},
+     &T::WaccPartTerceiros, nullptr},
     {21, 4, "Participação de Capital Próprio", "Informe a Participação de Capital Próprio - We", P, 4,
-     &T::WaccPartProprio, nullptr, &kDominioParticipacao},
+     &T::WaccPartProprio, nullptr},
     {22, 4, "Alíquota IR", "Informe a Alíquota do Imposto de Renda sobre o Lucro - IR", P, 4, &T::WaccAliquotaIR,
-     nullptr, &kDominioParticipacao},
-    {23, 5, "Taxa Livre de Risco", "Informe a Taxa Livre de Risco", P, 4, &T::TdarLivreRisco, nullptr, &kDominioTaxa},
-    {24, 5, "Riscos Exógenos", "Informe Riscos Exógenos", P, 4, &T::TdarRiscosExogenos, nullptr, &kDominioTaxa},
-    {25, 5, "Valor Econômico", kDescValorEconomico, C, 2, &T::TdarValorEconomico, nullptr, &kDominioValorEconomico},
-    {26, 5, "Desvio Padrâo", kDescDesvio, C, 2, &T::TdarDesvioPadrao, nullptr, &kDominioValor},
-    {27, 5, "Quantidade de Desvio Padrâo", kDescQtdDesvios, C, 4, &T::TdarQtdDesvios, nullptr, &kDominioCoeficiente},
-    {28, 5, "Taxa calculada pelo TDAR", kDescTaxaTdar, P, 4, &T::TdarTaxa, nullptr, &kDominioTaxa},
-    {31, 6, "Valor Econômico", kDescValorEconomico, C, 2, &T::CapmTdarValorEconomico, nullptr, &kDominioValorEconomico},
-    {32, 6, "Desvio Padrâo", kDescDesvio, C, 2, &T::CapmTdarDesvioPadrao, nullptr, &kDominioValor},
-    {33, 6, "Quantidade de Desvio Padrâo", kDescQtdDesvios, C, 4, &T::CapmTdarQtdDesvios, nullptr,
-     &kDominioCoeficiente},
-    {34, 6, "Taxa calculada pelo TDAR", kDescTaxaTdar, P, 4, &T::CapmTdarTaxa, nullptr, &kDominioTaxa},
-    {35, 7, "Taxa Livre de Risco", "Informe a Taxa Livre de Risco", P, 4, &T::TdiLivreRisco, nullptr, &kDominioTaxa},
-    {36, 7, "Riscos Exógenos", "Informe Riscos Exógenos", P, 4, &T::TdiRiscosExogenos, nullptr, &kDominioTaxa},
+     nullptr},
+    {23, 5, "Taxa Livre de Risco", "Informe a Taxa Livre de Risco", P, 4, &T::TdarLivreRisco, nullptr},
+    {24, 5, "Riscos Exógenos", "Informe Riscos Exógenos", P, 4, &T::TdarRiscosExogenos, nullptr},
+    {25, 5, "Valor Econômico", kDescValorEconomico, C, 2, &T::TdarValorEconomico, nullptr},
+    {26, 5, "Desvio Padrâo", kDescDesvio, C, 2, &T::TdarDesvioPadrao, nullptr},
+    {27, 5, "Quantidade de Desvio Padrâo", kDescQtdDesvios, C, 4, &T::TdarQtdDesvios, nullptr},
+    {28, 5, "Taxa calculada pelo TDAR", kDescTaxaTdar, P, 4, &T::TdarTaxa, nullptr},
+    {31, 6, "Valor Econômico", kDescValorEconomico, C, 2, &T::CapmTdarValorEconomico, nullptr},
+    {32, 6, "Desvio Padrâo", kDescDesvio, C, 2, &T::CapmTdarDesvioPadrao, nullptr},
+    {33, 6, "Quantidade de Desvio Padrâo", kDescQtdDesvios, C, 4, &T::CapmTdarQtdDesvios, nullptr},
+    {34, 6, "Taxa calculada pelo TDAR", kDescTaxaTdar, P, 4, &T::CapmTdarTaxa, nullptr},
+    {35, 7, "Taxa Livre de Risco", "Informe a Taxa Livre de Risco", P, 4, &T::TdiLivreRisco, nullptr},
+    {36, 7, "Riscos Exógenos", "Informe Riscos Exógenos", P, 4, &T::TdiRiscosExogenos, nullptr},
     {37, 7, "Taxa Calculada", "Informe a Taxa Calculada que é igual a Taxa Livre de Risco + Risco do Fluxo de Caixa", P,
-     4, &T::TdiTaxaCalculada, nullptr, &kDominioTaxa},
+     4, &T::TdiTaxaCalculada, nullptr},
 };
 
 // The rate with four decimals, in the number format of every other number of the program.
@@ -150,6 +146,8 @@ CDlgTaxaDesconto::CDlgTaxaDesconto(p_TaxaDesconto& registro, quadro::IMessageSer
 
     m_reinvestimento = CampoMtir("mtirReinvestimento", m_registro.MtirReinvestimento, this);
     m_financiamento = CampoMtir("mtirFinanciamento", m_registro.MtirFinanciamento, this);
+    for (const auto& [campo, membro] : CamposMtir())
+        connect(campo, &QAbstractSpinBox::editingFinished, this, [this, campo, membro] { AoSairMtir(campo, membro); });
 
     // Layout: the method and its rate on top, the grid with the group boxes beside it, MTIR and buttons below.
     auto* topo = new QHBoxLayout;
@@ -267,20 +265,42 @@ void CDlgTaxaDesconto::AoMarcarTodas(bool marcado)
     }
 }
 
+std::array<std::pair<kit::NumericEdit*, double p_TaxaDesconto::*>, 2> CDlgTaxaDesconto::CamposMtir() const
+{
+    return {{{m_reinvestimento, &T::MtirReinvestimento}, {m_financiamento, &T::MtirFinanciamento}}};
+}
+
+bool CDlgTaxaDesconto::AceitarMtir(kit::NumericEdit* campo, double p_TaxaDesconto::*membro)
+{
+    const CampoRegistro<T>* c = CampoDoMembro(membro);
+    return AceitarNoDominio(campo->value(), QString::fromUtf8(c->rotulo), *c->dominio, m_mensagens);
+}
+
+void CDlgTaxaDesconto::AoSairMtir(kit::NumericEdit* campo, double p_TaxaDesconto::*membro)
+{
+    // Refused where typed, as every field of the grid is; the record takes the rates only with "Aplicar". Leaving a
+    // field unchanged says nothing, even when it holds what an old file stored.
+    double& aceito = campo == m_reinvestimento ? m_mtirAceito[0] : m_mtirAceito[1];
+    if (campo->value() == aceito) return;
+    if (!AceitarMtir(campo, membro)) {
+        campo->setValue(aceito);
+        campo->setFocus();
+        return;
+    }
+    aceito = campo->value();
+}
+
 void CDlgTaxaDesconto::accept()
 {
-    const std::pair<kit::NumericEdit*, double T::*> campos[] = {{m_reinvestimento, &T::MtirReinvestimento},
-                                                                {m_financiamento, &T::MtirFinanciamento}};
     // Both are checked before either is stored: a refusal leaves the record as it was.
-    for (const auto& [campo, membro] : campos) {
-        const QString rotulo = campo == m_reinvestimento ? Texto("Reinvestimento") : Texto("Financiamento");
-        if (!AceitarNoDominio(campo->value(), rotulo, kDominioTaxa, m_mensagens)) {
+    for (const auto& [campo, membro] : CamposMtir()) {
+        if (!AceitarMtir(campo, membro)) {
             campo->setValue(m_registro.*membro);
             campo->setFocus();
             return;
         }
     }
-    for (const auto& [campo, membro] : campos) m_registro.*membro = campo->value();
+    for (const auto& [campo, membro] : CamposMtir()) m_registro.*membro = campo->value();
     kit::ResizableDialog::accept();
 }
 

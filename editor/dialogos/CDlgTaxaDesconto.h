@@ -2,13 +2,15 @@
 
 // The discount-rate dialog: the method whose rate discounts the cash flow, the inputs of all eight methods in one
 // property grid (a group per method, shown or hidden by its box), the resulting annual rate and its monthly
-// equivalent, and the two MTIR rates. Grid values go into the caller's record as they change; the MTIR rates only
-// with "Aplicar". "Fechar" puts the record back as it came in, so nobody reads values the user did not confirm.
+// equivalent, and the two MTIR rates. Grid values go into the caller's record as they change; the MTIR rates, refused
+// on leaving the field as every other figure is, only with "Aplicar". "Fechar" puts the record back as it came in, so
+// nobody reads values the user did not confirm.
 
 #include "modelo/registros/p_TaxaDesconto.h"
 #include "plataforma/kit/ResizableDialog.h"
 
 #include <array>
+#include <utility>
 
 class CGradeRegistro;
 class QCheckBox;
@@ -48,6 +50,10 @@ private:
     void AoEscolherMetodo(int indice);
     void AoMarcarExibir(int metodo, bool marcado);
     void AoMarcarTodas(bool marcado);
+    // The two MTIR fields with the members they go into at "Aplicar".
+    std::array<std::pair<kit::NumericEdit*, double p_TaxaDesconto::*>, 2> CamposMtir() const;
+    bool AceitarMtir(kit::NumericEdit* campo, double p_TaxaDesconto::*membro);
+    void AoSairMtir(kit::NumericEdit* campo, double p_TaxaDesconto::*membro);
 
     p_TaxaDesconto& m_registro;
     const p_TaxaDesconto m_entrada;
@@ -62,4 +68,6 @@ private:
     QLabel* m_mensal;
     kit::NumericEdit* m_reinvestimento;
     kit::NumericEdit* m_financiamento;
+    // What each MTIR field last held that was taken (or came in): a refusal puts it back.
+    std::array<double, 2> m_mtirAceito{m_registro.MtirReinvestimento, m_registro.MtirFinanciamento};
 };

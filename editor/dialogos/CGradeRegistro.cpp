@@ -40,7 +40,7 @@ void CGradeRegistro::AoMudar(int numero)
     case FormaItem::Percentual:
     case FormaItem::ComoEsta: {
         const double v = m_grade->number(numero);
-        if (!std::isfinite(v) || (c.dominio && !AceitarNoDominio(v, c.rotulo, *c.dominio, m_mensagens))) {
+        if (!std::isfinite(v) || (c.dominio && !AceitarNoDominio(v, c.nome, *c.dominio, m_mensagens))) {
             m_grade->setNumber(numero, *c.real);
             return;
         }
@@ -49,7 +49,7 @@ void CGradeRegistro::AoMudar(int numero)
     }
     case FormaItem::Inteiro: {
         const double v = double(m_grade->integer(numero));
-        if (!c.dominio || !AceitarNoDominio(v, c.rotulo, *c.dominio, m_mensagens)) {
+        if (!c.dominio || !AceitarNoDominio(v, c.nome, *c.dominio, m_mensagens)) {
             m_grade->setInteger(numero, *c.inteiro);
             return;
         }

@@ -1,13 +1,14 @@
 #pragma once
 
 // A property grid bound to the fields of a record the caller owns: each item is described once (number, label,
-// description, how it is shown, where it is stored, the domain of its figure) and every change the user makes goes
-// straight into its field. A value outside the field's domain is refused with a message naming the field, the value
-// and the range, and the item shows the stored value again (a whole number is checked before it becomes an int).
+// description, how it is shown, where it is stored) and every change the user makes goes straight into its field. A
+// value outside the field's domain (the kind the record's table, CamposRegistro, gives the field) is refused with a
+// message naming the field as that table does, the value and the range, and the item shows the stored value again
+// (a whole number is checked before it becomes an int).
 // A stored value outside the domain (an older file) is shown as it is and kept until the user types another.
 // Options whose stored code lies outside the list show no selection and keep the code until the user picks.
 
-#include "modelo/registros/LimitesCampos.h"
+#include "modelo/registros/CamposRegistro.h"
 
 #include <QObject>
 #include <QString>
@@ -40,7 +41,6 @@ struct ItemRegistro {
     int decimais = 0;
     double R::*real = nullptr;
     int R::*inteiro = nullptr;
-    const DominioCampo* dominio = nullptr; // numbers and whole numbers: what the figure may be
 };
 
 class CGradeRegistro : public QObject {
@@ -53,9 +53,20 @@ public:
     template <typename R>
     void Adicionar(const ItemRegistro<R>& item, R& registro, int grupo, const QStringList& opcoes = {})
     {
-        Campo c{item.numero, QString::fromUtf8(item.rotulo), item.forma, nullptr, nullptr, item.dominio};
-        if (item.real) c.real = &(registro.*item.real);
+        Campo c{item.numero, QString::fromUtf8(item.rotulo), {}, item.forma, nullptr, nullptr, nullptr};
+        // What the figure may be, and the name a refusal gives it, from the record's table (CamposRegistro).
+        const CampoRegistro<R>* campo = nullptr;
+        if (item.real) {
+            c.real = &(registro.*item.real);
+            campo = CampoDoMembro(item.real);
+        } else if (item.inteiro && item.forma != FormaItem::Opcao) {
+            campo = CampoDoMembro(item.inteiro);
+        }
         if (item.inteiro) c.inteiro = &(registro.*item.inteiro);
+        if (campo) {
+            c.dominio = campo->dominio;
+            c.nome = QString::fromUtf8(campo->rotulo);
+        }
         Criar(c, grupo, QString::fromUtf8(item.descricao), item.decimais, opcoes);
     }
 
@@ -68,7 +79,8 @@ signals:
 private:
     struct Campo {
         int numero;
-        QString rotulo;
+        QString rotulo; // the caption in the grid
+        QString nome;   // the field as a refusal names it
         FormaItem forma;
         double* real;
         int* inteiro;

@@ -3,6 +3,7 @@
 // Works schedule and CUB blocks of "MVL_DATA" (column 7) as the calculation and the report take them. Units as in
 // BlocosVendas.h: month index from the study start, months, fraction, money, serial day (1900 system).
 
+#include "modelo/registros/LimitesCampos.h"
 #include "plataforma/texto/Arranjo.h"
 #include "plataforma/texto/TextoLargo.h"
 
@@ -13,6 +14,14 @@ struct TipoCronograma {
     static constexpr int ObraSimilar = 3;
     static constexpr int CronogramaExistente = 4;
 };
+
+// The one number column of the "Obra Similar" and "Cronograma Existente" lists (a weight per month), with its kind:
+// the list table and the check before a calculation read it here.
+struct ColunaCronograma {
+    const char* rotulo;
+    const DominioCampo* dominio;
+};
+inline constexpr ColunaCronograma kColunaValorCronograma{"Valor", &kDominioPesoCronograma};
 
 // One stage's works schedule: column 7 rows 5s+12..5s+16. Start and term may be replaced by a Monte Carlo sample
 // (origins 6 and 7); MesFinal always agrees with them.

@@ -3,6 +3,7 @@
 // One budget item priced by the stage's CUB: "MVL_DATA" row 1000 × stage + item, columns 29-34. A new record has
 // an empty text and every number 0. Records are values; a copy shares its text, which nobody changes in place.
 
+#include "modelo/registros/CamposRegistro.h"
 #include "modelo/registros/TextoPartilhado.h"
 
 struct CItemCUBRecord {
@@ -15,3 +16,8 @@ struct CItemCUBRecord {
 
     bool operator==(const CItemCUBRecord&) const = default;
 };
+
+// The number columns of the list, under the titles the table shows them, with their kinds: the list table and the
+// check before a calculation read them here (the texts and the yes/no column have no domain).
+template <>
+std::span<const CampoRegistro<CItemCUBRecord>> CamposRegistro<CItemCUBRecord>();

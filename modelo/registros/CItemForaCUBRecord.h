@@ -3,6 +3,7 @@
 // One budget item outside the CUB: "MVL_DATA" row 1000 × stage + item, columns 35-42. A new record has an empty
 // text and every number 0. Records are values; a copy shares its text, which nobody changes in place.
 
+#include "modelo/registros/CamposRegistro.h"
 #include "modelo/registros/TextoPartilhado.h"
 
 struct CItemForaCUBRecord {
@@ -17,3 +18,8 @@ struct CItemForaCUBRecord {
 
     bool operator==(const CItemForaCUBRecord&) const = default;
 };
+
+// The number columns of the list, under the titles the table shows them, with their kinds: the list table and the
+// check before a calculation read them here (the texts and the yes/no column have no domain).
+template <>
+std::span<const CampoRegistro<CItemForaCUBRecord>> CamposRegistro<CItemForaCUBRecord>();

@@ -3,6 +3,7 @@
 // One product (unit type) of a stage: "MVL_DATA" row 1000 × stage + item, columns 17-28. A new record has empty
 // texts and every number 0. Records are values; a copy shares its texts, which nobody changes in place.
 
+#include "modelo/registros/CamposRegistro.h"
 #include "modelo/registros/TextoPartilhado.h"
 
 struct CProdutoRecord {
@@ -21,3 +22,8 @@ struct CProdutoRecord {
 
     bool operator==(const CProdutoRecord&) const = default;
 };
+
+// The number columns of the list, under the titles the table shows them, with their kinds: the list table and the
+// check before a calculation read them here (the texts and the yes/no column have no domain).
+template <>
+std::span<const CampoRegistro<CProdutoRecord>> CamposRegistro<CProdutoRecord>();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "modelo/registros/CamposRegistro.h"
+
 // Tax settings of a study, stored in "MVL_DATA" column 13 (the row of each field is beside it). Rates and shares
 // are fractions; money in the study's currency.
 struct p_Impostos {
@@ -56,6 +58,12 @@ struct p_Impostos {
 
     bool operator==(const p_Impostos&) const = default;
 };
+
+// The figures the tax dialog edits, with their kinds: the dialog, the check before a calculation (the doubles with
+// the other figures, the whole numbers with the stored codes) and every refusal read them here. The regime has a
+// rule of its own; the fees' money values are results.
+template <>
+std::span<const CampoRegistro<p_Impostos>> CamposRegistro<p_Impostos>();
 
 // The land-fee rule for one fee: the money value for its mode, or nothing for a mode outside 0..2.
 bool ValorTaxaTerreno(int modo, double valorAnual, double percentual, double valorVenal, double valorMercado,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "modelo/registros/CamposRegistro.h"
+
 // The discount-rate settings of a study: the chosen method and the inputs of all eight methods at once, so that
 // switching the method never loses another method's inputs. Field k lives in "MVL_DATA" cell (k, 2); rows 1 and
 // 10 are integers, every other row a double. Rates and shares are annual fractions.
@@ -48,3 +50,8 @@ struct p_TaxaDesconto {
 };
 
 inline constexpr int kQtdCamposTaxaDesconto = 35;
+
+// The inputs the discount-rate dialog edits, with their kinds: the dialog and the check before a calculation read
+// them here. The two reserved rows and the computed premium are the program's, not the user's.
+template <>
+std::span<const CampoRegistro<p_TaxaDesconto>> CamposRegistro<p_TaxaDesconto>();

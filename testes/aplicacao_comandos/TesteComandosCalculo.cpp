@@ -83,8 +83,8 @@ const FiguraGravada kFigurasGravadas[] = {
          m.DefinirCUBEtapa(std::move(cub));
          ASSERT_EQ(m.GravarCUBEtapas(), 1);
      },
-     "CUB por etapa, etapa 1: -2.650 está fora do intervalo do campo \"Valor do CUB\", que aceita valores maiores "
-     "que 0 e até 9.999.999.999,99."},
+     "CUB por etapa, etapa 1: -2.650 está fora do intervalo do campo \"Valor do CUB\", que aceita valores acima "
+     "de 0 e até 9.999.999.999,99."},
     {"área de item do CUB negativa",
      [](CModeloEmpImob& m) {
          ASSERT_GT(m.CarregarItensCUBEtapa(0), 0);
@@ -101,7 +101,7 @@ const FiguraGravada kFigurasGravadas[] = {
          m.DefinirImpostos(std::move(impostos));
          ASSERT_EQ(m.GravarImpostos(0), 1);
      },
-     "Taxas e Impostos: -5 % está fora do intervalo do campo \"COFINS (SPE)\", que aceita valores de 0 a 100 %."},
+     "Taxas e Impostos: -5 % está fora do intervalo do campo \"COFINS (SPE)\", que aceita valores de 0 % a 100 %."},
     {"obra similar com mês negativo",
      [](CModeloEmpImob& m) {
          ASSERT_EQ(m.GravarObraSimilar(false, {-50, 150}, {L"Mês 1", L"Mês 2"}), 1);
@@ -126,8 +126,8 @@ const FiguraGravada kFigurasGravadas[] = {
          m.DefinirPropriedades(std::move(p));
          ASSERT_EQ(m.GravarPropriedades(), 1);
      },
-     "Despesas: 250 % está fora do intervalo do campo \"Comissão de Vendas (% do VGV)\", que aceita valores de 0 a "
-     "100 %."},
+     "Despesas: 250 % está fora do intervalo do campo \"Comissão de Vendas (% do VGV)\", que aceita valores de 0 % "
+     "a 100 %."},
     {"etapa sem unidades",
      [](CModeloEmpImob& m) {
          ASSERT_GT(m.CarregarProdutosEtapa(1), 0);

@@ -365,7 +365,7 @@ TEST_F(MonteCarloTeste, StoredFigureOrVariableOutsideItsDomainIsRefusedBeforeThe
     ASSERT_EQ(mensagens.messages().size(), 1);
     EXPECT_TRUE(mensagens.messages()[0].startsWith(
         QString::fromUtf8("Itens fora do CUB da etapa 1, linha 1: 150 % está fora do intervalo da coluna \"% do "
-                          "Orcamento Permutado\", que aceita valores de 0 a 100 %.")));
+                          "Orcamento Permutado\", que aceita valores de 0 % a 100 %.")));
     EXPECT_EQ(Releitura()->Involutivo().ResultadoMC, 0);
 
     // A CUB variable cut at limits that take a CUB of 0 or less.

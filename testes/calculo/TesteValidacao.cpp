@@ -416,7 +416,7 @@ TEST(Validacao, FiguraGravadaForaDoDominioNomeiaLugarCampoValorEIntervalo)
          },
          RegraFiguraForaDoDominio,
          "CUB por etapa, etapa 1: -2.650 está fora do intervalo do campo \"Valor do CUB\", que aceita valores "
-         "maiores que 0 e até 9.999.999.999,99. O CUB orça a linha 1 dos Itens no CUB da etapa 1, de Área "
+         "acima de 0 e até 9.999.999.999,99. O CUB orça a linha 1 dos Itens no CUB da etapa 1, de Área "
          "Construída 100. \nCorrija o valor antes de calcular."},
         {"área de item do CUB (área)",
          [](InstantaneoModelo& m) {
@@ -437,7 +437,7 @@ TEST(Validacao, FiguraGravadaForaDoDominioNomeiaLugarCampoValorEIntervalo)
         {"% do orçamento permutado (participação)",
          [](InstantaneoModelo& m) { m.Etapas[0].ItensForaCUB[0].percentualPermutado = 1.5; }, RegraFiguraForaDoDominio,
          "Itens fora do CUB da etapa 1, linha 1: 150 % está fora do intervalo da coluna \"% do Orcamento "
-         "Permutado\", que aceita valores de 0 a 100 %. \nCorrija o valor antes de calcular."},
+         "Permutado\", que aceita valores de 0 % a 100 %. \nCorrija o valor antes de calcular."},
         {"quantidade de insumo (quantidade)",
          [](InstantaneoModelo& m) {
              m.Etapas[1].Insumos.resize(1);
@@ -470,7 +470,7 @@ TEST(Validacao, FiguraGravadaForaDoDominioNomeiaLugarCampoValorEIntervalo)
          "9.999.999.999,99. \nCorrija o valor antes de calcular."},
         {"alíquota negativa (tributos)", [](InstantaneoModelo& m) { m.Impostos.RetCofins = -0.05; },
          RegraFiguraForaDoDominio,
-         "Taxas e Impostos: -5 % está fora do intervalo do campo \"COFINS (SPE)\", que aceita valores de 0 a 100 %. "
+         "Taxas e Impostos: -5 % está fora do intervalo do campo \"COFINS (SPE)\", que aceita valores de 0 % a 100 %. "
          "\nCorrija o valor antes de calcular."},
         {"taxa de -100 % (taxa)", [](InstantaneoModelo& m) { m.TaxaDesconto.TaxaArbitrada = -1.0; },
          RegraFiguraForaDoDominio,
@@ -556,7 +556,7 @@ TEST(Validacao, CUBZeroRecusadoSoOndeOrcaUmItem)
     // A stage priced without the CUB (a lots development, items outside it by absolute value) holds 0, as every new
     // study does; a stage whose budget is priced in it needs it above 0, and the message names the item.
     const char* const recusa =
-        " está fora do intervalo do campo \"Valor do CUB\", que aceita valores maiores que 0 e até 9.999.999.999,99. ";
+        " está fora do intervalo do campo \"Valor do CUB\", que aceita valores acima de 0 e até 9.999.999.999,99. ";
     struct Caso {
         const char* nome;
         double cub;
@@ -601,6 +601,44 @@ TEST(Validacao, CUBZeroRecusadoSoOndeOrcaUmItem)
     }
 }
 
+TEST(Validacao, PrejuizosACompensarSaoUmaParteDoLucroAntesDeTodoCalculo)
+{
+    // The share of the year's taxable profit that former losses may offset: none, part or all of it. A stored 500 %
+    // or -50 % would calculate a plainly wrong tax as a success, so "Calcular" and the Monte Carlo runs refuse it.
+    const struct {
+        double valor;
+        const char* mensagem; // empty: taken
+    } casos[] = {
+        {0.0, ""},
+        {0.3, ""},
+        {1.0, ""},
+        {-0.5, "Taxas e Impostos: -50 % está fora do intervalo do campo \"Prejuizos a Compensar\", que aceita valores "
+               "de 0 % a 100 %. \nCorrija o valor antes de calcular."},
+        {5.0, "Taxas e Impostos: 500 % está fora do intervalo do campo \"Prejuizos a Compensar\", que aceita valores "
+              "de 0 % a 100 %. \nCorrija o valor antes de calcular."},
+        {1.000001, "Taxas e Impostos: 100,0001 % está fora do intervalo do campo \"Prejuizos a Compensar\", que "
+                   "aceita valores de 0 % a 100 %. \nCorrija o valor antes de calcular."},
+    };
+    MCVariavel cub;
+    cub.Nome = TextoLargo::DeUtf8("X1");
+    cub.Etapa = 1;
+    cub.Distribuicao = DistribuicaoMC::Uniforme;
+    cub.Origem = OrigemMC::CUB;
+    cub.LimiteInferior = 1;
+    cub.LimiteSuperior = 2;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.valor);
+        InstantaneoModelo m = InstantaneoValido();
+        m.Impostos.PrejuizosCompensar = c.valor;
+        const DadosValidacao d = ColetarDadosValidacao(m);
+        const RegraValidacao regra = *c.mensagem ? RegraFiguraForaDoDominio : RegraValida;
+        for (const ResultadoValidacao& r : {ValidarDados(d), ValidarFiguras(d), ValidarVariaveisMC({cub}, d)}) {
+            EXPECT_EQ(r.regra, regra);
+            EXPECT_EQ(r.mensagem, c.mensagem);
+        }
+    }
+}
+
 TEST(Validacao, LimitesDaVariavelMonteCarloNoDominioDaFigura)
 {
     // The samples replace a stored figure: a distribution that can draw what the field refuses is refused before
@@ -624,24 +662,24 @@ TEST(Validacao, LimitesDaVariavelMonteCarloNoDominioDaFigura)
         const char* mensagem;
     } casos[] = {
         {"CUB com limite 0", var(OrigemMC::CUB, DistribuicaoMC::Uniforme, 0, 2000, 3000),
-         "Variável X1: o limite inferior (0) está fora do intervalo de \"Valor do CUB\", que aceita valores maiores "
-         "que 0 e até 9.999.999.999,99. \nReveja a definição desta variável."},
+         "Variável X1: o limite inferior (0) está fora do intervalo de \"Valor do CUB\", que aceita valores acima "
+         "de 0 e até 9.999.999.999,99. \nReveja a definição desta variável."},
         {"preço negativo", var(OrigemMC::PrecoVenda, DistribuicaoMC::Uniforme, -100, 0, 5000),
          "Variável X1: o limite inferior (-100) está fora do intervalo de \"preço de venda\", que aceita valores de 0 "
          "a 9.999.999.999,99. \nReveja a definição desta variável."},
         {"% do CUB acima de 100 %", var(OrigemMC::ItemForaCUB, DistribuicaoMC::Uniforme, 0.1, 0, 1.2),
-         "Variável X1: o limite superior (120 %) está fora do intervalo de \"% do CUB\", que aceita valores de 0 a "
+         "Variável X1: o limite superior (120 %) está fora do intervalo de \"% do CUB\", que aceita valores de 0 % a "
          "100 %. \nReveja a definição desta variável."},
         {"valor absoluto negativo", foraAbsoluto,
          "Variável X1: o limite inferior (-10) está fora do intervalo de \"Valores absolutos\", que aceita valores "
          "de 0 a 9.999.999.999,99. \nReveja a definição desta variável."},
         {"moda triangular fora", var(OrigemMC::CUB, DistribuicaoMC::Triangular, 1000, -5, 3000),
          "Variável X1: o valor mais provável (-5) está fora do intervalo de \"Valor do CUB\", que aceita valores "
-         "maiores que 0 e até 9.999.999.999,99. \nReveja a definição desta variável."},
+         "acima de 0 e até 9.999.999.999,99. \nReveja a definição desta variável."},
         {"normal cortada: a média não é limite", var(OrigemMC::CUB, DistribuicaoMC::Normal, 1000, -5, 3000), ""},
         {"normal sem corte: limites sem uso", var(OrigemMC::CUB, DistribuicaoMC::Normal, 0, 2000, 0), ""},
         {"normal sem corte de média fora", var(OrigemMC::CUB, DistribuicaoMC::LogNormal, 0, -5, 0),
-         "Variável X1: a média (-5) está fora do intervalo de \"Valor do CUB\", que aceita valores maiores que 0 e "
+         "Variável X1: a média (-5) está fora do intervalo de \"Valor do CUB\", que aceita valores acima de 0 e "
          "até 9.999.999.999,99. \nReveja a definição desta variável."},
         {"meses entre inteiros passam", var(OrigemMC::InicioObras, DistribuicaoMC::Uniforme, 1.5, 0, 10.5), ""},
     };
@@ -684,7 +722,7 @@ TEST(Validacao, DadosDoEmpreendimentoForaDoDominioVemAntesDasListas)
     p.PercComissaoVendas = 0.05;
     EXPECT_EQ(ValidarDados(ColetarDadosValidacao(m, &p)).mensagem,
               "Informações sobre a(s) Permuta(s), etapa 2: 120 % está fora do intervalo do campo \"% permuta terreno "
-              "nesta etapa\", que aceita valores de 0 a 100 %. \nCorrija o valor antes de calcular.");
+              "nesta etapa\", que aceita valores de 0 % a 100 %. \nCorrija o valor antes de calcular.");
     p.PercPermutaEtapa[1] = 0.5;
     EXPECT_TRUE(ValidarDados(ColetarDadosValidacao(m, &p)).Valido());
 }

@@ -213,9 +213,10 @@ TEST(DialogoTaxaDesconto, FecharDevolveORegistroEAplicarGravaOMtir)
     ASSERT_TRUE(dlg.Grade()->editFromText(9, QStringLiteral("2")));
     Digitar(Achar<kit::NumericEdit>(&dlg, "mtirReinvestimento"), QStringLiteral("7,5"));
     Digitar(Achar<kit::NumericEdit>(&dlg, "mtirFinanciamento"), QStringLiteral("-100"));
-    Achar<QPushButton>(&dlg, "botaoAplicar")->click();
-    // A financing rate of -100 % is refused: the dialog stays and nothing of MTIR is written.
+    // A financing rate of -100 % is refused where typed: the field takes back its rate and nothing of MTIR is
+    // written before "Aplicar".
     EXPECT_EQ(mensagens.messages().size(), 1);
+    EXPECT_DOUBLE_EQ(Achar<kit::NumericEdit>(&dlg, "mtirFinanciamento")->value(), 0.08);
     EXPECT_EQ(r.MtirReinvestimento, 0.06);
     Digitar(Achar<kit::NumericEdit>(&dlg, "mtirFinanciamento"), QStringLiteral("9"));
     Achar<QPushButton>(&dlg, "botaoAplicar")->click();

@@ -4,10 +4,14 @@
 // to the domain of the figure it is bound to, and will not close over one left outside.
 #include "AjudaEditor.h"
 
+#include "calculo/DominiosValidacao.h"
+#include "calculo/ValidacaoCodigos.h"
+#include "editor/RecusaDominio.h"
 #include "editor/dialogos/CDlgTaxaDesconto.h"
 #include "editor/dialogos/CDlgTributos.h"
 #include "editor/dialogos/ExportacoesCUBSobre.h"
 #include "editor/montecarlo/CMCOpcoes.h"
+#include "modelo/registros/InstantaneoModelo.h"
 #include "modelo/registros/LimitesCampos.h"
 #include "plataforma/kit/LocaleNumber.h"
 #include "plataforma/kit/NumericEdit.h"
@@ -137,7 +141,7 @@ std::vector<CampoDialogo> Campos()
     return {
         {"CUB da etapa", kDominioCUB, 4, "CUB - Custo Untário Básico ($/m²)", "valores de 0 a 9.999.999.999,99",
          DigitarCUB},
-        {"alíquota (COFINS)", kDominioParticipacao, 2, "COFINS", "valores de 0 % a 100 %",
+        {"alíquota (COFINS)", kDominioParticipacao, 2, "COFINS (faturamento)", "valores de 0 % a 100 %",
          ItemDaGrade<TI, CDlgTributos>(0, &TI::Cofins, impostos)},
         {"dinheiro (IPTU anual)", kDominioValor, 2, "IPTU - Valor anual ($)", "valores de 0 a 9.999.999.999,99",
          ItemDaGrade<TI, CDlgTributos>(18, &TI::ValorIptu, impostos)},
@@ -147,20 +151,21 @@ std::vector<CampoDialogo> Campos()
          ItemDaGrade<TI, CDlgTributos>(22, &TI::InicioIptu, impostos)},
         {"parcelas no ano (Foro)", kDominioParcelasAno, 0, "Numero de parcelas do Foro", "números inteiros de 0 a 12",
          ItemDaGrade<TI, CDlgTributos>(34, &TI::ParcelasForo, impostos)},
-        {"taxa de desconto", kDominioTaxa, 4, "Taxa Anual", "valores acima de -100 % e até 999,9999 %",
+        {"taxa de desconto", kDominioTaxa, 4, "Taxa Anual (Arbitrada)", "valores acima de -100 % e até 999,9999 %",
          ItemDaGrade<TD, CDlgTaxaDesconto>(1, &TD::TaxaArbitrada, taxas)},
-        {"taxa do MTIR", kDominioTaxa, 4, "Reinvestimento", "valores acima de -100 % e até 999,9999 %", DigitarMtir},
+        {"taxa do MTIR", kDominioTaxa, 4, "MTIR - Reinvestimento", "valores acima de -100 % e até 999,9999 %",
+         DigitarMtir},
         {"participação (Wi)", kDominioParticipacao, 4, "Participação de Capital de Terceiros", "valores de 0 % a 100 %",
          ItemDaGrade<TD, CDlgTaxaDesconto>(20, &TD::WaccPartTerceiros, taxas)},
         {"beta", kDominioBeta, 2, "Beta do Mercado", "valores de -999,9999 a 999,9999",
          ItemDaGrade<TD, CDlgTaxaDesconto>(15, &TD::CapmBeta, taxas)},
-        {"valor econômico", kDominioValorEconomico, 2, "Valor Econômico",
+        {"valor econômico", kDominioValorEconomico, 2, "Valor Econômico (TDAR)",
          "valores de -9.999.999.999,99 a 9.999.999.999,99",
          ItemDaGrade<TD, CDlgTaxaDesconto>(25, &TD::TdarValorEconomico, taxas)},
-        {"desvio padrão (dinheiro)", kDominioValor, 2, "Desvio Padrâo", "valores de 0 a 9.999.999.999,99",
+        {"desvio padrão (dinheiro)", kDominioValor, 2, "Desvio Padrâo (TDAR)", "valores de 0 a 9.999.999.999,99",
          ItemDaGrade<TD, CDlgTaxaDesconto>(26, &TD::TdarDesvioPadrao, taxas)},
-        {"quantidade de desvios", kDominioCoeficiente, 4, "Quantidade de Desvio Padrâo", "valores de 0 a 999,9999",
-         ItemDaGrade<TD, CDlgTaxaDesconto>(27, &TD::TdarQtdDesvios, taxas)},
+        {"quantidade de desvios", kDominioCoeficiente, 4, "Quantidade de Desvio Padrâo (TDAR)",
+         "valores de 0 a 999,9999", ItemDaGrade<TD, CDlgTaxaDesconto>(27, &TD::TdarQtdDesvios, taxas)},
         {"Monte Carlo: preço", ComoGuardado(kDominioValor), 4, "Limite Inferior", "valores de 0 a 9.999.999.999,99",
          LimiteMC(OrigemMC::PrecoVenda, 1)},
         {"Monte Carlo: CUB", ComoGuardado(kDominioCUBOrcamento), 4, "Limite Inferior",
@@ -174,42 +179,212 @@ std::vector<CampoDialogo> Campos()
     };
 }
 
+// The field typed just below, at and just above each end of its domain: taken inside, refused outside with the one
+// refusal sentence.
+void VerificarExtremos(const CampoDialogo& campo)
+{
+    const DominioCampo& d = campo.dominio;
+    const double passo = d.inteiro ? 1.0 : std::pow(10.0, -campo.decimais);
+    // Typed with every decimal the range has: a field showing two decimals still takes 999,9999.
+    const int decimais = d.inteiro ? 0 : std::max(campo.decimais, d.digitos.decimais);
+    struct Ponto {
+        double exibido;
+        bool aceito;
+    };
+    const double minimo = d.MinimoExibido(), maximo = d.MaximoExibido();
+    const Ponto pontos[] = {
+        {minimo - passo, false}, {minimo, !d.minimoExcluido}, {minimo + passo, true}, {maximo - passo, true},
+        {maximo, true},          {maximo + passo, false},
+    };
+    for (const Ponto& p : pontos) {
+        const QString digitado = Numero(p.exibido, decimais, false);
+        SCOPED_TRACE(::testing::Message() << campo.nome << " <- " << digitado.toStdString());
+        const Efeito e = campo.digitar(digitado);
+        if (p.aceito) {
+            EXPECT_TRUE(e.mensagens.isEmpty()) << e.mensagens.join(QLatin1Char('\n')).toStdString();
+            EXPECT_NEAR(e.valor * d.escala, p.exibido, passo / 100);
+            continue;
+        }
+        EXPECT_FALSE(e.alterado);
+        EXPECT_EQ(e.mensagens.size(), 1);
+        if (e.mensagens.size() != 1) continue;
+        const QString esperado =
+            QStringLiteral("%1%2 está fora do intervalo do campo \"%3\", que aceita %4. O "
+                           "campo manteve o valor.")
+                .arg(Numero(p.exibido, decimais, true), d.escala == 100.0 ? QStringLiteral(" %") : QString(),
+                     QString::fromUtf8(campo.rotulo), QString::fromUtf8(campo.faixa));
+        EXPECT_TRUE(e.mensagens[0].endsWith(esperado))
+            << e.mensagens[0].toStdString() << "\n  esperado: " << esperado.toStdString();
+    }
+}
+
 TEST(DominiosDialogos, CadaTipoAbaixoNoEAcimaDeCadaExtremo)
 {
-    for (const CampoDialogo& campo : Campos()) {
-        const DominioCampo& d = campo.dominio;
-        const double passo = d.inteiro ? 1.0 : std::pow(10.0, -campo.decimais);
-        // Typed with every decimal the range has: a field showing two decimals still takes 999,9999.
-        const int decimais = d.inteiro ? 0 : std::max(campo.decimais, d.digitos.decimais);
-        struct Ponto {
-            double exibido;
+    for (const CampoDialogo& campo : Campos()) VerificarExtremos(campo);
+}
+
+// Every figure of the tax and discount-rate dialogs, with what it may hold from what it means (spelled out here,
+// apart from the code): the dialog refuses a value beyond either end where it is typed and takes each end, and the
+// check before a calculation holds a stored study to the same ends, naming the field alike. A field whose kind
+// drifted between the dialog and the check (a share checked as money, or not checked at all) fails here.
+TEST(DominiosDialogos, CadaCampoDosTributosEDasTaxasTemOTipoDoQueSignifica)
+{
+    // What the figures mean.
+    const DominioCampo parte{{3, 4}, 0.0, 1.0, false, 100.0};                  // a share of a whole
+    const DominioCampo dinheiro{{10, 2}, 0.0, 9999999999.99};                  // money paid
+    const DominioCampo taxa{{3, 4}, -1.0, 9.999999, true, 100.0};              // a rate: never all lost
+    const DominioCampo mesDoAno{{4, 0}, 0.0, 12.0, false, 1.0, true};          // a month of the year
+    const DominioCampo beta{{3, 4}, -999.9999, 999.9999};                      // moves with or against
+    const DominioCampo valorEconomico{{10, 2}, -9999999999.99, 9999999999.99}; // a present value
+    const DominioCampo desvios{{3, 4}, 0.0, 999.9999};                         // a count of deviations
+    struct Imposto {
+        int numero;
+        double p_Impostos::*real;
+        int p_Impostos::*inteiro;
+        const DominioCampo& dominio;
+        int decimais;
+        const char* nome;
+    };
+    using TI = p_Impostos;
+    const Imposto impostos[] = {
+        {13, &TI::RetIrpj, nullptr, parte, 2, "IRPJ (SPE)"},
+        {14, &TI::RetCsll, nullptr, parte, 2, "CSLL (SPE)"},
+        {15, &TI::RetPis, nullptr, parte, 2, "PIS (SPE)"},
+        {16, &TI::RetCofins, nullptr, parte, 2, "COFINS (SPE)"},
+        {0, &TI::Cofins, nullptr, parte, 2, "COFINS (faturamento)"},
+        {2, &TI::Pis, nullptr, parte, 2, "PIS (faturamento)"},
+        {6, &TI::IrLucroReal, nullptr, parte, 2, "IR - Lucro Real"},
+        {7, &TI::IrAdicional, nullptr, parte, 2, "IR Adicional"},
+        {8, &TI::CsllLucroReal, nullptr, parte, 2, "CSLL - Lucro Real"},
+        {9, &TI::LimiteAdicionalIr, nullptr, dinheiro, 2, "Adicional IR - Limites"},
+        {10, &TI::PrejuizosCompensar, nullptr, parte, 2, "Prejuizos a Compensar"},
+        {11, &TI::IndiceCorrecao, nullptr, taxa, 2, "Indice de correção (a.a)"},
+        {12, &TI::ReceitaLucroRealObrigatorio, nullptr, dinheiro, 2, "Lucro Real Obrigatório"},
+        {4, &TI::IrLucroPresumido, nullptr, parte, 2, "IR - Lucro Pressumido"},
+        {5, &TI::CsllLucroPresumido, nullptr, parte, 2, "CSLL - Lucro Pressumido"},
+        {18, &TI::ValorIptu, nullptr, dinheiro, 2, "IPTU - Valor anual ($)"},
+        {20, &TI::PercIptu, nullptr, parte, 4, "IPTU - % do Valor"},
+        {22, nullptr, &TI::InicioIptu, mesDoAno, 0, "Mes inicio do pagamento do IPTU"},
+        {23, nullptr, &TI::ParcelasIptu, mesDoAno, 0, "Numero de parcelas do IPTU"},
+        {24, &TI::PercIptuNaoVendidas, nullptr, parte, 2, "IPTU anual das Unidades nao vendidas"},
+        {26, &TI::ValorItbi, nullptr, dinheiro, 2, "ITBI/ITIV - Valor anual ($)"},
+        {27, &TI::PercItbi, nullptr, parte, 4, "ITBI/ITIV - % do Valor"},
+        {30, &TI::ValorForo, nullptr, dinheiro, 2, "Foro - Valor anual ($)"},
+        {31, &TI::PercForo, nullptr, parte, 4, "Foro - % do Valor"},
+        {33, nullptr, &TI::InicioForo, mesDoAno, 0, "Mes inicio do pagamento do Foro"},
+        {34, nullptr, &TI::ParcelasForo, mesDoAno, 0, "Numero de parcelas do Foro"},
+        {36, &TI::ValorLaudemio, nullptr, dinheiro, 2, "Laudemio - Valor anual ($)"},
+        {37, &TI::PercLaudemio, nullptr, parte, 4, "Laudemio - % do Valor"},
+        {44, &TI::AliquotaIssqn, nullptr, parte, 2, "Aliquotas do ISSQN"},
+        {45, &TI::PercMaoObra, nullptr, parte, 4, "% de Mao-de-obra no orcamento das Obras"},
+    };
+    struct Taxa {
+        int numero; // -1: an MTIR field, by its object name
+        double p_TaxaDesconto::*real;
+        const DominioCampo& dominio;
+        int decimais;
+        const char* nome;
+    };
+    using TD = p_TaxaDesconto;
+    const Taxa taxas[] = {
+        {0, &TD::TaxaJustificada, taxa, 4, "Taxa Anual (Justificada)"},
+        {1, &TD::TaxaArbitrada, taxa, 4, "Taxa Anual (Arbitrada)"},
+        {8, &TD::TmaRemuneracao, taxa, 4, "Taxa Remuneração (TMA)"},
+        {9, &TD::TmaRisco, taxa, 4, "Taxa Risco (TMA)"},
+        {10, &TD::CapmLivreRisco, taxa, 4, "Taxa Livre de Risco (Rf)"},
+        {11, &TD::CapmRetornoMercado, taxa, 4, "Retorno de Mercado (Rm)"},
+        {12, &TD::CapmPremioInformado, taxa, 4, "Prêmio de Risco de Mercado (Rm-Rf)"},
+        {15, &TD::CapmBeta, beta, 2, "Beta do Mercado"},
+        {16, &TD::CapmRiscoPais, taxa, 2, "Risco País"},
+        {17, &TD::CapmInflacao, taxa, 2, "Inflação - se os indices forem nominais"},
+        {18, &TD::WaccCustoTerceiros, taxa, 4, "Custo de Capital de Terceiros"},
+        {19, &TD::WaccCustoProprio, taxa, 4, "Custo de Capital Próprio"},
+        {20, &TD::WaccPartTerceiros, parte, 4, "Participação de Capital de Terceiros"},
+        {21, &TD::WaccPartProprio, parte, 4, "Participação de Capital Próprio"},
+        {22, &TD::WaccAliquotaIR, parte, 4, "Alíquota IR"},
+        {23, &TD::TdarLivreRisco, taxa, 4, "Taxa Livre de Risco (TDAR)"},
+        {24, &TD::TdarRiscosExogenos, taxa, 4, "Riscos Exógenos (TDAR)"},
+        {25, &TD::TdarValorEconomico, valorEconomico, 2, "Valor Econômico (TDAR)"},
+        {26, &TD::TdarDesvioPadrao, dinheiro, 2, "Desvio Padrâo (TDAR)"},
+        {27, &TD::TdarQtdDesvios, desvios, 4, "Quantidade de Desvio Padrâo (TDAR)"},
+        {28, &TD::TdarTaxa, taxa, 4, "Taxa calculada pelo TDAR"},
+        {31, &TD::CapmTdarValorEconomico, valorEconomico, 2, "Valor Econômico (CAPM / TDAR)"},
+        {32, &TD::CapmTdarDesvioPadrao, dinheiro, 2, "Desvio Padrâo (CAPM / TDAR)"},
+        {33, &TD::CapmTdarQtdDesvios, desvios, 4, "Quantidade de Desvio Padrâo (CAPM / TDAR)"},
+        {34, &TD::CapmTdarTaxa, taxa, 4, "Taxa calculada pelo TDAR (CAPM / TDAR)"},
+        {35, &TD::TdiLivreRisco, taxa, 4, "Taxa Livre de Risco (TDI)"},
+        {36, &TD::TdiRiscosExogenos, taxa, 4, "Riscos Exógenos (TDI)"},
+        {37, &TD::TdiTaxaCalculada, taxa, 4, "Taxa Calculada (TDI)"},
+        {-1, &TD::MtirReinvestimento, taxa, 4, "MTIR - Reinvestimento"},
+        {-1, &TD::MtirFinanciamento, taxa, 4, "MTIR - Financiamento"},
+    };
+
+    // The check before a calculation: the stored value at each end passes, one step beyond is the one figure named.
+    const auto verificarGravado = [](const DominioCampo& d, int decimais, const char* nome, auto gravar) {
+        const double passo = (d.inteiro ? 1.0 : std::pow(10.0, -decimais)) / d.escala;
+        const struct {
+            double valor;
             bool aceito;
-        };
-        const double minimo = d.MinimoExibido(), maximo = d.MaximoExibido();
-        const Ponto pontos[] = {
-            {minimo - passo, false}, {minimo, !d.minimoExcluido}, {minimo + passo, true}, {maximo - passo, true},
-            {maximo, true},          {maximo + passo, false},
-        };
-        for (const Ponto& p : pontos) {
-            const QString digitado = Numero(p.exibido, decimais, false);
-            SCOPED_TRACE(::testing::Message() << campo.nome << " <- " << digitado.toStdString());
-            const Efeito e = campo.digitar(digitado);
+        } pontos[] = {
+            {d.minimo - passo, false}, {d.minimo, !d.minimoExcluido}, {d.maximo, true}, {d.maximo + passo, false}};
+        for (const auto& p : pontos) {
+            SCOPED_TRACE(::testing::Message() << nome << " gravado " << p.valor);
+            InstantaneoModelo m;
+            gravar(m, p.valor);
+            const ResultadoValidacao codigos = ValidarCodigos(m);
+            std::vector<std::string> nomes;
+            for (const FiguraRecusada& f : FigurasRecusadasInstantaneo(m)) nomes.push_back(f.campo);
+            if (!codigos.Valido()) nomes.push_back(codigos.mensagem);
             if (p.aceito) {
-                EXPECT_TRUE(e.mensagens.isEmpty()) << e.mensagens.join(QLatin1Char('\n')).toStdString();
-                EXPECT_NEAR(e.valor * d.escala, p.exibido, passo / 100);
+                EXPECT_TRUE(nomes.empty()) << nomes.front();
                 continue;
             }
-            EXPECT_FALSE(e.alterado);
-            EXPECT_EQ(e.mensagens.size(), 1);
-            if (e.mensagens.size() != 1) continue;
-            const QString esperado =
-                QStringLiteral("%1%2 está fora do intervalo do campo \"%3\", que aceita %4. O "
-                               "campo manteve o valor.")
-                    .arg(Numero(p.exibido, decimais, true), d.escala == 100.0 ? QStringLiteral(" %") : QString(),
-                         QString::fromUtf8(campo.rotulo), QString::fromUtf8(campo.faixa));
-            EXPECT_TRUE(e.mensagens[0].endsWith(esperado))
-                << e.mensagens[0].toStdString() << "\n  esperado: " << esperado.toStdString();
+            ASSERT_EQ(nomes.size(), 1u);
+            EXPECT_NE(nomes.front().find(nome), std::string::npos) << nomes.front();
         }
+    };
+
+    const p_Impostos impostosPadrao = p_Impostos::Padrao();
+    for (const Imposto& i : impostos) {
+        CampoDialogo campo{i.nome, i.dominio, i.decimais, i.nome, "", {}};
+        const QString faixa = TextoFaixaDominio(i.dominio);
+        const std::string faixaUtf8 = faixa.toStdString();
+        campo.faixa = faixaUtf8.c_str();
+        campo.digitar = i.real ? ItemDaGrade<TI, CDlgTributos>(i.numero, i.real, impostosPadrao)
+                               : ItemDaGrade<TI, CDlgTributos>(i.numero, i.inteiro, impostosPadrao);
+        VerificarExtremos(campo);
+        verificarGravado(i.dominio, i.decimais, i.nome, [&](InstantaneoModelo& m, double v) {
+            m.Impostos = impostosPadrao;
+            if (i.real)
+                m.Impostos.*i.real = v;
+            else
+                m.Impostos.*i.inteiro = static_cast<int>(v);
+        });
+    }
+    p_TaxaDesconto taxasIniciais;
+    taxasIniciais.Metodo = 1;
+    for (const Taxa& t : taxas) {
+        CampoDialogo campo{t.nome, t.dominio, t.decimais, t.nome, "", {}};
+        const std::string faixa = TextoFaixaDominio(t.dominio).toStdString();
+        campo.faixa = faixa.c_str();
+        if (t.numero >= 0) {
+            campo.digitar = ItemDaGrade<TD, CDlgTaxaDesconto>(t.numero, t.real, taxasIniciais);
+        } else {
+            // Refused on leaving the field, before "Aplicar" stores it.
+            campo.digitar = [&t, &taxasIniciais](const QString& texto) {
+                TD r = taxasIniciais;
+                quadro::RecordingMessageService mensagens;
+                CDlgTaxaDesconto dlg(r, mensagens);
+                const char* objeto = t.real == &TD::MtirReinvestimento ? "mtirReinvestimento" : "mtirFinanciamento";
+                Digitar(Achar<kit::NumericEdit>(&dlg, objeto), texto);
+                const QStringList aoSair = mensagens.messages();
+                dlg.accept();
+                return Efeito{!(r == taxasIniciais), r.*t.real, aoSair};
+            };
+        }
+        VerificarExtremos(campo);
+        verificarGravado(t.dominio, t.decimais, t.nome,
+                         [&](InstantaneoModelo& m, double v) { m.TaxaDesconto.*t.real = v; });
     }
 }
 

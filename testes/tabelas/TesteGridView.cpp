@@ -231,9 +231,9 @@ TEST_F(GradeTeste, CadaAlteracaoMarcaAVistaComoNaoSalva)
 // and the table stay as they were; each end itself is taken. The ranges are spelled out here, apart from the code.
 TEST_F(GradeTeste, CadaColunaNumericaRecusaOQueFicaForaDoDominioDaFigura)
 {
-    const char* contagem = "0 a 99.999";
-    const char* area = "0,00 a 9.999.999.999,99";
-    const char* parte = "0,0000 a 100,0000";
+    const char* contagem = "números inteiros de 0 a 99.999";
+    const char* area = "valores de 0 a 9.999.999.999,99";
+    const char* parte = "valores de 0 % a 100 %";
     const std::map<std::pair<int, std::string>, const char*> faixas = {
         {{tabelas::Produtos, "Quantidade"}, contagem},
         {{tabelas::Produtos, "Área"}, area},
@@ -245,7 +245,7 @@ TEST_F(GradeTeste, CadaColunaNumericaRecusaOQueFicaForaDoDominioDaFigura)
         {{tabelas::PermutaProdutos, "Und permutadas Itens Orçamento"}, contagem},
         {{tabelas::PermutaProdutos, "Und permutadas Itens Insumos"}, contagem},
         {{tabelas::ItensCUB, "Área Construída"}, area},
-        {{tabelas::ItensCUB, "Fator Área Equivalente"}, "0,0000 a 999,9999"},
+        {{tabelas::ItensCUB, "Fator Área Equivalente"}, "valores de 0 a 999,9999"},
         {{tabelas::ItensCUB, "BDI (%)"}, parte},
         {{tabelas::PermutaItensCUB, "% do Orcamento Permutado"}, parte},
         {{tabelas::ItensForaCUB, "Área Construída"}, area},
@@ -254,7 +254,7 @@ TEST_F(GradeTeste, CadaColunaNumericaRecusaOQueFicaForaDoDominioDaFigura)
         {{tabelas::ItensForaCUB, "Valores absolutos"}, area},
         {{tabelas::ItensForaCUB, "BDI (%)"}, parte},
         {{tabelas::PermutaItensForaCUB, "% do Orcamento Permutado"}, parte},
-        {{tabelas::Insumos, "Quantidade"}, "0 a 999.999.999"},
+        {{tabelas::Insumos, "Quantidade"}, "números inteiros de 0 a 999.999.999"},
         {{tabelas::Insumos, "Custo Unitário"}, area},
         {{tabelas::ObraSimilar, "Valor"}, area},
         {{tabelas::CronogramaExistente, "Valor"}, area},
@@ -319,12 +319,18 @@ TEST_F(GradeTeste, CadaColunaNumericaRecusaOQueFicaForaDoDominioDaFigura)
                     EXPECT_DOUBLE_EQ(v.Tabela().Celula(0, c).numero, caso.valor);
                     continue;
                 }
+                // The value without the decimals that are all zero, a share with its sign.
+                QString valor = numeros.format(caso.valor, decimais);
+                if (valor.contains(QLatin1Char(','))) {
+                    while (valor.endsWith(QLatin1Char('0'))) valor.chop(1);
+                    if (valor.endsWith(QLatin1Char(','))) valor.chop(1);
+                }
+                if (col.percentual) valor += QStringLiteral(" %");
                 EXPECT_EQ(
                     mensagens.messages(),
-                    QStringList{QStringLiteral("%1 está fora do intervalo da coluna \"%2\", que aceita valores de "
-                                               "%3. A célula manteve o valor.")
-                                    .arg(numeros.format(caso.valor, decimais), QString::fromStdString(col.titulo),
-                                         QString::fromUtf8(faixa->second))});
+                    QStringList{QStringLiteral("%1 está fora do intervalo da coluna \"%2\", que aceita %3. A "
+                                               "célula manteve o valor.")
+                                    .arg(valor, QString::fromStdString(col.titulo), QString::fromUtf8(faixa->second))});
                 EXPECT_EQ(v.Tabela().Celula(0, c).numero, antes);
                 EXPECT_EQ(v.AlteracoesNaoSalvas(), naoSalvo);
             }

@@ -619,34 +619,34 @@ TEST(TabelaLista, NumeroForaDoIntervaloDaColunaRecusadoDigitadoOuColado)
         const char* mensagem; // empty: taken
     } casos[] = {
         {tabelas::Produtos, 3, "-5",
-         "-5 está fora do intervalo da coluna \"Quantidade\", que aceita valores de 0 a 99.999. A célula manteve o "
+         "-5 está fora do intervalo da coluna \"Quantidade\", que aceita números inteiros de 0 a 99.999. A célula "
+         "manteve o "
          "valor."},
-        {tabelas::Produtos, 3, "100000", "que aceita valores de 0 a 99.999"},
+        {tabelas::Produtos, 3, "100000", "que aceita números inteiros de 0 a 99.999"},
         {tabelas::Produtos, 3, "99999", ""},
-        {tabelas::Produtos, 4, "99999999999999999999",
-         "coluna \"Área\", que aceita valores de 0,00 a 9.999.999.999,99"},
+        {tabelas::Produtos, 4, "99999999999999999999", "coluna \"Área\", que aceita valores de 0 a 9.999.999.999,99"},
         {tabelas::Produtos, 4, "9.999.999.999,99", ""},
-        {tabelas::Produtos, 6, "-0,01", "coluna \"Vr. Médio\", que aceita valores de 0,00 a 9.999.999.999,99"},
+        {tabelas::Produtos, 6, "-0,01", "coluna \"Vr. Médio\", que aceita valores de 0 a 9.999.999.999,99"},
         {tabelas::Produtos, 8, "0", ""},
         {tabelas::ItensCUB, 1, "10000000000", "coluna \"Área Construída\""},
-        {tabelas::ItensCUB, 3, "-1", "coluna \"Fator Área Equivalente\", que aceita valores de 0,0000 a 999,9999"},
-        {tabelas::ItensCUB, 4, "100,0001", "coluna \"BDI (%)\", que aceita valores de 0,0000 a 100,0000"},
+        {tabelas::ItensCUB, 3, "-1", "coluna \"Fator Área Equivalente\", que aceita valores de 0 a 999,9999"},
+        {tabelas::ItensCUB, 4, "100,0001", "coluna \"BDI (%)\", que aceita valores de 0 % a 100 %"},
         {tabelas::ItensCUB, 4, "100", ""},
         {tabelas::PermutaItensCUB, 5, "-10", "coluna \"% do Orcamento Permutado\""},
         {tabelas::ItensForaCUB, 2, "-200", "coluna \"Unitário\""},
-        {tabelas::ItensForaCUB, 4, "150", "coluna \"% do CUB\", que aceita valores de 0,0000 a 100,0000"},
+        {tabelas::ItensForaCUB, 4, "150", "coluna \"% do CUB\", que aceita valores de 0 % a 100 %"},
         {tabelas::ItensForaCUB, 5, "12345678901", "coluna \"Valores absolutos\""},
         {tabelas::PermutaItensForaCUB, 7, "100", ""},
-        {tabelas::PermutaItensCUB, 5, "150",
-         "coluna \"% do Orcamento Permutado\", que aceita valores de 0,0000 a 100,0000"},
-        {tabelas::PermutaItensForaCUB, 7, "100,0001", "que aceita valores de 0,0000 a 100,0000"},
+        {tabelas::PermutaItensCUB, 5, "150", "coluna \"% do Orcamento Permutado\", que aceita valores de 0 % a 100 %"},
+        {tabelas::PermutaItensForaCUB, 7, "100,0001", "que aceita valores de 0 % a 100 %"},
         {tabelas::Insumos, 2, "-1.000", "-1.000 está fora do intervalo da coluna \"Quantidade\""},
         {tabelas::Insumos, 2, "100000000000000000000",
-         "100.000.000.000.000.000.000 está fora do intervalo da coluna \"Quantidade\", que aceita valores de 0 a "
+         "100.000.000.000.000.000.000 está fora do intervalo da coluna \"Quantidade\", que aceita números inteiros de "
+         "0 a "
          "999.999.999"},
         {tabelas::Insumos, 2, "999999999", ""},
         {tabelas::Insumos, 3, "-500", "coluna \"Custo Unitário\""},
-        {tabelas::ObraSimilar, 1, "-50", "coluna \"Valor\", que aceita valores de 0,00 a 9.999.999.999,99"},
+        {tabelas::ObraSimilar, 1, "-50", "coluna \"Valor\", que aceita valores de 0 a 9.999.999.999,99"},
         {tabelas::CronogramaExistente, 1, "-100", "coluna \"Valor\""},
     };
     for (const auto& c : casos) {
@@ -743,16 +743,16 @@ TEST(TabelaLista, ColagemNomeiaCadaCelulaRecusada)
     QString motivo;
     ASSERT_TRUE(t.Colar(0, 3, "-1\t-2\tabc\t-4\t1\t-6\n7\t-8\t-9", &recusadas, &motivo));
     EXPECT_EQ(recusadas, 7);
-    const QString fora = QStringLiteral("%1 está fora do intervalo da coluna \"%2\", que aceita valores de %3. A "
+    const QString fora = QStringLiteral("%1 está fora do intervalo da coluna \"%2\", que aceita %3. A "
                                         "célula manteve o valor.");
-    const QString dinheiro = QStringLiteral("0,00 a 9.999.999.999,99");
+    const QString dinheiro = QStringLiteral("valores de 0 a 9.999.999.999,99");
     EXPECT_EQ(motivo,
               QStringList({
-                              "Linha 1: " + fora.arg("-1", "Quantidade", "0 a 99.999"),
-                              "Linha 1: " + fora.arg("-2,00", "Área", dinheiro),
+                              "Linha 1: " + fora.arg("-1", "Quantidade", "números inteiros de 0 a 99.999"),
+                              "Linha 1: " + fora.arg("-2", "Área", dinheiro),
                               "Linha 1: \"abc\" não é um número: a coluna \"Vr. Mínimo\" aceita apenas números.",
-                              "Linha 1: " + fora.arg("-4,00", "Vr. Médio", dinheiro),
-                              "Linha 1: " + fora.arg("-6,00", "Vr. Arbitrado", dinheiro),
+                              "Linha 1: " + fora.arg("-4", "Vr. Médio", dinheiro),
+                              "Linha 1: " + fora.arg("-6", "Vr. Arbitrado", dinheiro),
                               "Mais 2 células não aceitaram o texto colado.",
                           })
                   .join('\n'));
@@ -769,7 +769,7 @@ TEST(TabelaLista, ColagemNomeiaCadaCelulaRecusada)
     ASSERT_TRUE(permuta.Colar(0, 1, "5\t\t\t\t150", &recusadas, &motivo));
     EXPECT_EQ(recusadas, 2);
     EXPECT_EQ(motivo, "Linha 1: A coluna \"Área Construída\" é bloqueada e não muda.\nLinha 1: " +
-                          fora.arg("150,0000", "% do Orcamento Permutado", "0,0000 a 100,0000"));
+                          fora.arg("150 %", "% do Orcamento Permutado", "valores de 0 % a 100 %"));
     ASSERT_TRUE(t.Colar(0, 3, "-1\t-1\t-1\t-1\t-1\t-1", &recusadas, &motivo));
     EXPECT_EQ(recusadas, 6);
     EXPECT_TRUE(motivo.endsWith("\nMais 1 célula não aceitou o texto colado.")) << motivo.toStdString();
@@ -825,4 +825,90 @@ TEST(TabelaLista, OQueCadaColunaAceitaACalculoTambemAceita)
         }
     }
     EXPECT_EQ(vistas, 46); // every number column of the nine tables, at both ends
+}
+
+TEST(TabelaLista, ACelulaEOCalculoRecusamComAMesmaFrase)
+{
+    // One refusal sentence: a figure one step beyond either end of its column, typed into the table or found stored
+    // before "Calcular", reads alike (the value, the column, the range), whoever says it.
+    apoio::ModeloNovo m(1, 2);
+    CModeloEmpImob& mod = *m.modelo;
+    CProdutoRecord p;
+    p.quantidade = 99999;
+    ASSERT_EQ(mod.GravarQtdProdutos(0, 1), 1);
+    ASSERT_EQ(mod.GravarProduto(1, 0, p, 2, tabelas::PermutaProdutos), 1);
+    ASSERT_EQ(mod.GravarQtdItensCUB(0, 1), 1);
+    ASSERT_EQ(mod.GravarItemCUB(1, 0, {L"Torre", 100, 1, 1, 0.2, 0}), 1);
+    ASSERT_EQ(mod.GravarQtdItensForaCUB(0, 1), 1);
+    ASSERT_EQ(mod.GravarItemForaCUB(1, 0, {L"Muro", 10, 200, 1, 0.05, 300, 0.1, 0}), 1);
+    ASSERT_EQ(mod.GravarQtdInsumos(0, 1), 1);
+    ASSERT_EQ(mod.GravarInsumo(1, 0, {L"Cimento", L"saco", 100, 30}), 1);
+    ASSERT_EQ(mod.GravarObraSimilar(false, {10}, {L"Mês 1"}), 1);
+    ASSERT_EQ(mod.GravarCronogramaExistente(false, {10}, {L"Mês 1"}), 1);
+    // The figure the check before a calculation finds, by the column's title.
+    const auto fixar = [](auto& registro, const std::string& titulo, double armazenado) {
+        using R = std::decay_t<decltype(registro)>;
+        for (const CampoRegistro<R>& c : CamposRegistro<R>()) {
+            if (titulo != c.rotulo) continue;
+            if (c.real)
+                registro.*c.real = armazenado;
+            else
+                registro.*c.inteiro = static_cast<int>(armazenado);
+            return true;
+        }
+        return false;
+    };
+    const QString celula = QStringLiteral(" A célula manteve o valor.");
+    const std::string calculo = " \nCorrija o valor antes de calcular.";
+    int vistas = 0;
+    for (int tipo = 0; tipo < tabelas::kQtdTiposTabela; ++tipo) {
+        CTabelaLista t(tipo, 2);
+        t.Carregar(mod, 0);
+        ASSERT_EQ(t.Linhas(), 1) << tipo;
+        for (int c = 0; c < t.Colunas(); ++c) {
+            const tabelas::ColunaTabela& col = t.Coluna(c);
+            if (!col.dominio || col.bloqueada) continue;
+            const DominioCampo& d = *col.dominio;
+            const double passo = d.inteiro ? 1.0 : std::pow(10.0, -d.digitos.decimais);
+            for (double exibido : {d.MinimoExibido() - passo, d.MaximoExibido() + passo}) {
+                SCOPED_TRACE(std::to_string(tipo) + " " + col.titulo + " " + std::to_string(exibido));
+                const QString naCelula =
+                    t.MotivoRecusa(0, c, t.Numeros().format(exibido, d.inteiro ? 0 : d.digitos.decimais, false));
+                ASSERT_TRUE(naCelula.endsWith(celula)) << naCelula.toStdString();
+
+                tabelas::RegistroLinha r = t.Registros().front();
+                InstantaneoModelo s;
+                s.QtdEtapas = 1;
+                s.Etapas.resize(1);
+                s.Etapas[0].ValorCUB = 1000;
+                std::vector<FiguraRecusada> recusadas;
+                const double armazenado = exibido / d.escala;
+                if (auto* produto = std::get_if<CProdutoRecord>(&r)) {
+                    ASSERT_TRUE(fixar(*produto, col.titulo, armazenado));
+                    recusadas = FigurasRecusadasProduto(*produto, 1, 0);
+                } else if (auto* item = std::get_if<CItemCUBRecord>(&r)) {
+                    ASSERT_TRUE(fixar(*item, col.titulo, armazenado));
+                    s.Etapas[0].ItensCUB = {*item};
+                } else if (auto* fora = std::get_if<CItemForaCUBRecord>(&r)) {
+                    ASSERT_TRUE(fixar(*fora, col.titulo, armazenado));
+                    s.Etapas[0].ItensForaCUB = {*fora};
+                } else if (auto* insumo = std::get_if<CInsumoRecord>(&r)) {
+                    ASSERT_TRUE(fixar(*insumo, col.titulo, armazenado));
+                    s.Etapas[0].Insumos = {*insumo};
+                } else {
+                    (tipo == tabelas::ObraSimilar ? s.ObraSimilar : s.CronogramaExistente) = {armazenado};
+                }
+                for (const FiguraRecusada& f : FigurasRecusadasInstantaneo(s)) recusadas.push_back(f);
+                ASSERT_EQ(recusadas.size(), 1u);
+                const std::string antesDeCalcular = MensagemFigurasRecusadas(recusadas);
+                const std::size_t inicio = antesDeCalcular.find(": ");
+                ASSERT_NE(inicio, std::string::npos);
+                ASSERT_TRUE(antesDeCalcular.ends_with(calculo)) << antesDeCalcular;
+                EXPECT_EQ(antesDeCalcular.substr(inicio + 2, antesDeCalcular.size() - calculo.size() - inicio - 2),
+                          naCelula.chopped(celula.size()).toStdString());
+                ++vistas;
+            }
+        }
+    }
+    EXPECT_EQ(vistas, 46);
 }
