@@ -6,6 +6,7 @@
 #include "editor/assistente/DatasAssistente.h"
 #include "plataforma/quadro/IFileDialogService.h"
 #include "plataforma/quadro/IMessageService.h"
+#include "plataforma/quadro/Paths.h"
 #include "plataforma/quadro/TextoUtf8.h"
 
 #include <QDir>
@@ -61,7 +62,7 @@ int NovoModeloEmpImobCom(p_Propriedades& p, int modo, const AmbienteNovoModelo& 
             Texto(kTituloNovoModelo), Texto(pastaTrabalho ? kFiltroPastaTrabalho : kFiltroModelos),
             Texto(kNomePropostoNovoModelo), Texto(pastaTrabalho ? kExtensaoPastaTrabalho : kExtensaoModelo), true);
         if (!escolhido || escolhido->trimmed().isEmpty()) return 0;
-        caminho = QDir::cleanPath(QFileInfo(*escolhido).absoluteFilePath());
+        caminho = quadro::absolutePath(*escolhido);
         if (!CaminhoGravavel(caminho) ||
             (pastaTrabalho &&
              !CopiarModeloPastaTrabalho(QDir(a.pastaBiblioteca).filePath(Texto(kModeloPastaTrabalho)), caminho))) {

@@ -12,6 +12,7 @@
 #include "plataforma/quadro/Guarded.h"
 #include "plataforma/quadro/IFileDialogService.h"
 #include "plataforma/quadro/IMessageService.h"
+#include "plataforma/quadro/Paths.h"
 #include "plataforma/quadro/TextoUtf8.h"
 #include "plataforma/quadro/View.h"
 
@@ -23,11 +24,6 @@
 namespace {
 
 using quadro::IMessageService;
-
-QString CaminhoLimpo(const QString& caminho)
-{
-    return caminho.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(caminho).absoluteFilePath());
-}
 
 // Command number -> table kind, for the tables opened without a check.
 constexpr std::pair<int, int> kComandosTabela[] = {
@@ -108,7 +104,7 @@ std::unique_ptr<CModeloEmpImob> CMontivelDoc::CriarModelo(const QString& caminho
 
 bool CMontivelDoc::ArquivoDeOutroDocumento(const QString& caminho) const
 {
-    const QString limpo = CaminhoLimpo(caminho);
+    const QString limpo = quadro::absolutePath(caminho);
     // Through a link the same file has another name: the files themselves are compared when they exist.
     const QString canonico = QFileInfo(limpo).canonicalFilePath();
     for (quadro::Document* d : application().documents()) {
@@ -142,7 +138,7 @@ bool CMontivelDoc::onNewDocument()
     p_Propriedades propriedades{};
     if (m_contexto.editor->NovoModeloEmpImob(propriedades, kModoNovoModelo) != 1) return false;
 
-    const QString caminho = CaminhoLimpo(QString::fromStdWString(propriedades.CaminhoEscolhido.Texto()));
+    const QString caminho = quadro::absolutePath(QString::fromStdWString(propriedades.CaminhoEscolhido.Texto()));
     propriedades.CaminhoEscolhido.Limpar();
     if (caminho.isEmpty()) {
         mensagens.show(Texto(kMsgFalhaCriar), IMessageService::Icon::Error);
@@ -178,7 +174,7 @@ bool CMontivelDoc::onNewDocument()
 bool CMontivelDoc::onOpenDocument(const QString& path)
 {
     if (!quadro::Document::onOpenDocument(path)) return false;
-    const QString caminho = CaminhoLimpo(path);
+    const QString caminho = quadro::absolutePath(path);
     // A second model on a file another document has open: whichever closed last would overwrite the other.
     if (ArquivoDeOutroDocumento(caminho)) {
         application().services().messages->show(Texto(kMsgModeloDeOutroDocumento), IMessageService::Icon::Error);
@@ -258,8 +254,8 @@ bool CMontivelDoc::SalvarComo(const QString& destinoEscolhido, bool perguntarSob
 {
     IMessageService& mensagens = *application().services().messages;
     if (!m_pModelo) return false;
-    const QString destino = CaminhoLimpo(destinoEscolhido);
-    const QString original = CaminhoLimpo(QString::fromStdString(m_pModelo->Caminho()));
+    const QString destino = quadro::absolutePath(destinoEscolhido);
+    const QString original = quadro::absolutePath(QString::fromStdString(m_pModelo->Caminho()));
     if (destino == original) return Salvar();
     if (ArquivoDeOutroDocumento(destino)) {
         mensagens.show(Texto(kMsgModeloDeOutroDocumento), IMessageService::Icon::Error);

@@ -11,6 +11,7 @@
 #include "plataforma/quadro/Application.h"
 #include "plataforma/quadro/IFileDialogService.h"
 #include "plataforma/quadro/IMessageService.h"
+#include "plataforma/quadro/Paths.h"
 #include "plataforma/quadro/TextoUtf8.h"
 
 #include <QDir>
@@ -40,13 +41,17 @@ bool MesmoArquivo(const QString& a, const QString& b)
     return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
 }
 
-// A target the export could not write in place: a read-only file or a folder where nothing can be created.
-bool AcessoNegado(const QString& caminho)
+// Why the export could not write the target in place, as the message to show; empty when it can: a folder that
+// does not exist, a read-only file or a folder where nothing can be created.
+QString Impedimento(const QString& caminho)
 {
     const QFileInfo arquivo(caminho);
-    if (arquivo.exists() && (!arquivo.isFile() || !arquivo.isWritable())) return true;
-    const QFileInfo pasta(arquivo.absolutePath());
-    return !pasta.isDir() || !pasta.isWritable();
+    if (arquivo.exists() && (!arquivo.isFile() || !arquivo.isWritable())) return Texto(kMsgArquivoAcessoNegado);
+    // The folder as the path spells it: QFileInfo's own would drop a ".." as text, past a folder that is not there.
+    const QFileInfo pasta(caminho.left(caminho.lastIndexOf(QLatin1Char('/')) + 1));
+    if (!pasta.exists()) return Texto(kMsgArquivoPastaInexistente);
+    if (!pasta.isDir() || !pasta.isWritable()) return Texto(kMsgArquivoAcessoNegado);
+    return {};
 }
 
 } // namespace
@@ -117,14 +122,14 @@ void ComandoExportar::Exportar(Formato formato)
             proposto = *escolhido;
             continue;
         }
-        destino = QDir::cleanPath(QFileInfo(ComExtensao(*escolhido, formato, comXls)).absoluteFilePath());
+        destino = quadro::absolutePath(ComExtensao(*escolhido, formato, comXls));
         if (ArquivoDeModelo(destino)) {
             mensagens.show(Texto(kMsgMesmoNome), IMessageService::Icon::Warning);
             proposto = destino;
             continue;
         }
         // The dialog asked about the name typed; a name that got its extension here may be another existing file.
-        if (destino != QDir::cleanPath(QFileInfo(*escolhido).absoluteFilePath()) && QFileInfo::exists(destino) &&
+        if (destino != quadro::absolutePath(*escolhido) && QFileInfo::exists(destino) &&
             mensagens.ask(quadro::overwriteQuestion(destino), IMessageService::Buttons::YesNo) !=
                 IMessageService::Answer::Yes) {
             proposto = destino;
@@ -132,8 +137,8 @@ void ComandoExportar::Exportar(Formato formato)
         }
         break;
     }
-    if (AcessoNegado(destino)) {
-        mensagens.show(Texto(kMsgArquivoAcessoNegado), IMessageService::Icon::Error);
+    if (const QString impedimento = Impedimento(destino); !impedimento.isEmpty()) {
+        mensagens.show(impedimento, IMessageService::Icon::Error);
         return;
     }
 

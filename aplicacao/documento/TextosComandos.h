@@ -20,6 +20,7 @@ inline constexpr const char* kMsgXlsIndisponivel =
     "O formato Microsoft Excel 97-2003 (.xls) precisa do LibreOffice, que não está instalado neste computador. "
     "\nEscolha um nome terminado em .xlsx.";
 inline constexpr const char* kMsgArquivoAcessoNegado = "Não foi possível criar o arquivo. Acesso negado!";
+inline constexpr const char* kMsgArquivoPastaInexistente = "Não foi possível criar o arquivo. A pasta não existe!";
 inline constexpr const char* kMsgFalhaExportar =
     "Não foi possível exportar o relatório para\n%1\n%2\nO arquivo existente e o modelo não foram alterados.";
 

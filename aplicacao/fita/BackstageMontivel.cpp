@@ -10,19 +10,12 @@
 #include "plataforma/quadro/Application.h"
 #include "plataforma/quadro/ChildFrame.h"
 #include "plataforma/quadro/ISettings.h"
+#include "plataforma/quadro/Paths.h"
 #include "plataforma/quadro/RecentFileList.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QMenu>
 
 namespace ids = quadro::ids;
-
-namespace {
-
-QString Normalizado(const QString& caminho) { return QDir::cleanPath(QFileInfo(caminho).absoluteFilePath()); }
-
-} // namespace
 
 BackstageMontivel::BackstageMontivel(quadro::Application& app, kit::RibbonActionRegistry& registro, QObject* parent)
     : QObject(parent), m_app(app), m_registro(registro)
@@ -93,7 +86,7 @@ void BackstageMontivel::AtualizarRecentes()
     if (!m_recente) return;
     QList<kit::BackstagePageRecent::Entry> entradas;
     for (const QString& caminho : m_app.recentFiles().paths())
-        entradas.push_back({caminho, m_fixados.contains(Normalizado(caminho))});
+        entradas.push_back({caminho, m_fixados.contains(quadro::absolutePath(caminho))});
     m_preenchendo = true;
     m_recente->setEntries(entradas);
     m_preenchendo = false;
@@ -106,12 +99,12 @@ void BackstageMontivel::RecentesAlterados()
     QStringList ficam;
     QStringList fixados;
     for (const auto& e : entradas) {
-        ficam << Normalizado(e.path);
-        if (e.pinned) fixados << Normalizado(e.path);
+        ficam << quadro::absolutePath(e.path);
+        if (e.pinned) fixados << quadro::absolutePath(e.path);
     }
     quadro::RecentFileList& lista = m_app.recentFiles();
     for (const QString& caminho : QStringList(lista.paths()))
-        if (!ficam.contains(Normalizado(caminho))) lista.removePath(caminho);
+        if (!ficam.contains(quadro::absolutePath(caminho))) lista.removePath(caminho);
     m_fixados = fixados;
     GravarFixados();
     if (quadro::ISettings* s = m_app.services().settings) {
@@ -135,7 +128,7 @@ void BackstageMontivel::AbrirRecente(const QString& caminho)
 {
     const QStringList& paths = m_app.recentFiles().paths();
     for (int i = 0; i < paths.size() && ids::FileMruFirst + i <= ids::FileMruLast; ++i) {
-        if (Normalizado(paths[i]) != Normalizado(caminho)) continue;
+        if (quadro::absolutePath(paths[i]) != quadro::absolutePath(caminho)) continue;
         if (m_vista) m_vista->closeBackstage();
         m_app.router().execute(ids::FileMruFirst + i);
         return;

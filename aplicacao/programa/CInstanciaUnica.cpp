@@ -1,10 +1,10 @@
 #include "aplicacao/programa/CInstanciaUnica.h"
 
 #include "aplicacao/documento/TextosPrograma.h"
+#include "plataforma/quadro/Paths.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QPointer>
@@ -81,7 +81,7 @@ CInstanciaUnica::Entrega CInstanciaUnica::EncaminharParaPrimeira(const QString& 
     socket.connectToServer(m_nome);
     if (!socket.waitForConnected(esperaConexaoMs)) return Entrega::SemPrograma;
     // The first program runs in another folder: the path goes absolute.
-    const QByteArray dados = QDir::cleanPath(QFileInfo(caminho).absoluteFilePath()).toUtf8() + '\n';
+    const QByteArray dados = quadro::absolutePath(caminho).toUtf8() + '\n';
     socket.write(dados);
     if (!socket.waitForBytesWritten(esperaConexaoMs)) return Entrega::NaoAberto;
     // Only the answer counts: a program that took the path and closed, or never answered, opened nothing we know of.

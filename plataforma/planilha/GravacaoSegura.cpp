@@ -138,11 +138,14 @@ Destino AbrirDestino(const std::string& caminho)
             destino.nome = componente;
             return destino;
         }
+        const std::string proximo = feito + "/" + componente;
+        if (aberto < 0 && errno == ENOENT)
+            throw ErroPlanilha(StatusPlanilha::EscritaFalhou, Interface,
+                               "não foi possível gravar \"" + caminho + "\": a pasta \"" + proximo + "\" não existe");
         if (aberto < 0) Falhar(caminho, "leitura do caminho", errno);
         Descritor entrada(aberto);
         struct stat info;
         if (::fstat(entrada.Valor(), &info) != 0) Falhar(caminho, "leitura do caminho", errno);
-        const std::string proximo = feito + "/" + componente;
         if (!S_ISLNK(info.st_mode)) {
             if (ultimo) {
                 destino.nome = componente;

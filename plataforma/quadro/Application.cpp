@@ -8,10 +8,9 @@
 #include "plataforma/quadro/IPrintService.h"
 #include "plataforma/quadro/ISettings.h"
 #include "plataforma/quadro/MainFrame.h"
+#include "plataforma/quadro/Paths.h"
 #include "plataforma/quadro/View.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QStringList>
 
 namespace quadro {
@@ -99,7 +98,7 @@ Document* Application::newDocument()
 Document* Application::openDocumentFile(const QString& path)
 {
     if (m_templates.empty() || path.isEmpty()) return nullptr;
-    const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    const QString clean = absolutePath(path);
     for (Document* d : documents()) {
         if (!d->pathName().isEmpty() && d->pathName() == clean) {
             const auto frames = d->frames();

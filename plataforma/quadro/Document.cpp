@@ -5,6 +5,7 @@
 #include "plataforma/quadro/DocumentTemplate.h"
 #include "plataforma/quadro/IFileDialogService.h"
 #include "plataforma/quadro/IMessageService.h"
+#include "plataforma/quadro/Paths.h"
 #include "plataforma/quadro/View.h"
 
 #include <QDir>
@@ -26,7 +27,13 @@ QString whyNotReadable(const QString& path)
     struct stat info;
     if (::stat(nome.constData(), &info) != 0) {
         switch (errno) {
-        case ENOENT: return QStringLiteral("O arquivo não existe.");
+        case ENOENT:
+            // Bytes of a name that are not UTF-8 reach here replaced: the file is there, under a name no text
+            // of the program can spell.
+            if (path.contains(QChar::ReplacementCharacter))
+                return QStringLiteral("O nome do arquivo (ou de uma pasta do caminho) não pôde ser lido: não está "
+                                      "codificado em UTF-8.");
+            return QStringLiteral("O arquivo não existe.");
         case EACCES: return QStringLiteral("Acesso negado: o usuário não pode entrar na pasta do arquivo.");
         case ENOTDIR: return QStringLiteral("O caminho passa por algo que não é uma pasta.");
         case ELOOP: return QStringLiteral("O caminho tem links demais (ou um link que aponta para si mesmo).");
@@ -74,7 +81,7 @@ void Document::setTitle(const QString& title)
 
 void Document::setPathName(const QString& path, bool addToRecent)
 {
-    m_path = path.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    m_path = absolutePath(path);
     setTitle(QFileInfo(m_path).fileName());
     if (addToRecent && !m_path.isEmpty()) m_app.addToRecentFiles(m_path);
 }

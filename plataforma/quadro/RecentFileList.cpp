@@ -1,6 +1,7 @@
 #include "plataforma/quadro/RecentFileList.h"
 
 #include "plataforma/quadro/ISettings.h"
+#include "plataforma/quadro/Paths.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -11,7 +12,7 @@ namespace {
 QString slotKey(int i) { return QStringLiteral("File%1").arg(i + 1); }
 } // namespace
 
-QString RecentFileList::normalised(const QString& path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
+QString RecentFileList::normalised(const QString& path) { return absolutePath(path); }
 
 void RecentFileList::add(const QString& path)
 {

@@ -158,6 +158,39 @@ TEST_F(ComandoExportarTeste, AProtectedTargetIsRefusedAndKept)
     QFile::setPermissions(protegido, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
+// A folder that is not there is named as such, not as a matter of access; ".." after a link goes up from where the
+// link leads, as the file dialog and the kernel take it.
+TEST_F(ComandoExportarTeste, AMissingFolderIsSaidAndDotDotFollowsTheLink)
+{
+    const QString ausente = Q(pasta.Arquivo("nao_existe"));
+    const struct {
+        const char* nome;
+        QString caminho;
+    } casos[] = {
+        {"pasta que não existe", ausente + "/relatorio.xlsx"},
+        {"pasta que não existe antes de ..", ausente + "/../relatorio.xlsx"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        mensagens.clear();
+        arquivos.scriptAnswers({caso.caminho});
+        comando->Exportar(Formato::Excel);
+        EXPECT_TRUE(exportacao.chamadas.empty());
+        EXPECT_EQ(mensagens.messages(), QStringList{QString::fromUtf8(kMsgArquivoPastaInexistente)});
+    }
+    EXPECT_FALSE(QFileInfo::exists(Q(pasta.Arquivo("relatorio.xlsx"))));
+
+    ASSERT_TRUE(QDir().mkpath(Q(pasta.Arquivo("dados/relatorios"))));
+    std::filesystem::create_symlink(pasta.Arquivo("dados/relatorios"), pasta.Arquivo("atalho"));
+    mensagens.clear();
+    arquivos.scriptAnswers({Q(pasta.Arquivo("atalho")) + "/../relatorio.xlsx"});
+    comando->Exportar(Formato::Excel);
+    EXPECT_TRUE(mensagens.messages().isEmpty()) << mensagens.messages().join('|').toStdString();
+    ASSERT_EQ(exportacao.chamadas.size(), 1u);
+    EXPECT_EQ(exportacao.chamadas[0].saida,
+              QFileInfo(Q(pasta.Arquivo("dados"))).canonicalFilePath() + "/relatorio.xlsx");
+}
+
 TEST_F(ComandoExportarTeste, AFailingExportLeavesTheOldFileAndSaysWhy)
 {
     const QString alvo = Q(pasta.Arquivo("antigo.xlsx"));

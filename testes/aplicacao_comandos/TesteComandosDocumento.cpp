@@ -5,8 +5,12 @@
 #include "aplicacao/documento/ComandosDocumento.h"
 #include "aplicacao/fita/IdsComando.h"
 #include "plataforma/quadro/Guarded.h"
+#include "plataforma/quadro/IFileDialogService.h"
 #include "testes/aplicacao_comandos/ApoioComandos.h"
 #include "testes/comum/AnalisadorXmlSemMemoria.h"
+
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -101,6 +105,28 @@ TEST_F(ComandosDocumentoTeste, SalvarQueNaoReleOArquivoMantemOEstudoAberto)
     ASSERT_EQ(relido.AbrirModelo(), 1);
     EXPECT_EQ(relido.TaxaDescontoAnual(1), taxa);
     doc.reset(); // before the engine it holds goes
+}
+
+// Save As to a path through a link and "..": the replace question and the file written are both the one the file
+// dialog and the kernel name (up from where the link leads), not the one the text would name with ".." struck out.
+TEST_F(ComandosDocumentoTeste, SalvarComoPorLinkEPontoPontoPerguntaEGravaOMesmoArquivo)
+{
+    Abrir();
+    std::filesystem::create_directories(pasta.Arquivo("dados/estudos"));
+    std::filesystem::create_symlink(pasta.Arquivo("dados/estudos"), pasta.Arquivo("atalho"));
+    const QString nomeado =
+        QFileInfo(QString::fromStdString(pasta.Arquivo("dados"))).canonicalFilePath() + "/novo.mvlx";
+    const std::string comoTexto = pasta.Arquivo("novo.mvlx");
+    std::ofstream(nomeado.toStdString()) << "antigo";
+    std::ofstream(comoTexto) << "de outro";
+    mensagens.setDefaultAnswer(quadro::IMessageService::Answer::Yes);
+
+    EXPECT_TRUE(doc->SalvarComo(QString::fromStdString(pasta.Arquivo("atalho")) + "/../novo.mvlx", true));
+    EXPECT_EQ(mensagens.questions(), QStringList{quadro::overwriteQuestion(nomeado)});
+    EXPECT_EQ(doc->pathName(), nomeado);
+    EXPECT_EQ(ConteudoArquivo(comoTexto), "de outro");
+    CModeloEmpImob relido(Motor(), releitura, nomeado.toStdString(), kVersaoProduto);
+    EXPECT_EQ(relido.AbrirModelo(), 1);
 }
 
 // The engine's XML parser running out of memory inside a save: the user reads the one text for memory running out,

@@ -198,17 +198,30 @@ TEST_F(GravacaoSeguraTeste, FalhasReaisDoSistemaDeArquivos)
     struct Caso {
         const char* nome;
         std::string caminho;
+        std::string motivo; // the end of what the user reads
     };
     std::filesystem::create_directory(pasta.Arquivo("uma_pasta.xlsx"));
     const Caso casos[] = {
-        {"pasta que não existe", pasta.Arquivo("nao_existe/modelo.xlsx")},
-        {"uma pasta no lugar do arquivo", pasta.Arquivo("uma_pasta.xlsx")},
+        {"pasta que não existe", pasta.Arquivo("nao_existe/modelo.xlsx"),
+         ": a pasta \"" + pasta.Arquivo("nao_existe") + "\" não existe"},
+        {"pasta que não existe antes de ..", pasta.Arquivo("nao_existe/../modelo.xlsx"),
+         ": a pasta \"" + pasta.Arquivo("nao_existe") + "\" não existe"},
+        {"uma pasta no lugar do arquivo", pasta.Arquivo("uma_pasta.xlsx"), ": é uma pasta, não um arquivo"},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
         auto nova = motor.NovaPasta(caso.caminho);
         nova->AdicionarPlanilha("Dados")->GravarInteiro(1, 1, 1);
-        EXPECT_EQ(StatusDe([&] { nova->Fechar(); }), StatusPlanilha::EscritaFalhou);
+        try {
+            nova->Fechar();
+            ADD_FAILURE() << "gravou";
+        } catch (const ErroPlanilha& erro) {
+            EXPECT_EQ(erro.Status(), StatusPlanilha::EscritaFalhou);
+            const std::string& detalhe = erro.Detalhe();
+            EXPECT_TRUE(detalhe.size() >= caso.motivo.size() &&
+                        detalhe.compare(detalhe.size() - caso.motivo.size(), caso.motivo.size(), caso.motivo) == 0)
+                << detalhe;
+        }
     }
     EXPECT_TRUE(std::filesystem::is_directory(pasta.Arquivo("uma_pasta.xlsx")));
     EXPECT_TRUE(std::filesystem::is_empty(pasta.Arquivo("uma_pasta.xlsx")));

@@ -22,11 +22,13 @@
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 #include <vector>
 
 using namespace quadro;
@@ -354,6 +356,11 @@ TEST(Documentos, AbrirDizPorQueOArquivoNaoAbre)
     const QString fechado = dir.filePath(QStringLiteral("fechado.mvlx"));
     ASSERT_TRUE(criarArquivo(fechado));
     ASSERT_TRUE(QFile::setPermissions(fechado, QFileDevice::Permissions()));
+    // A name written in Latin-1, as an older system or a copied disk leaves it: its bytes are no UTF-8.
+    const QByteArray latin1 = QFile::encodeName(dir.path()) + "/relat\xF3rio.mvlx";
+    const int criado = ::open(latin1.constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
+    ASSERT_GE(criado, 0);
+    ::close(criado);
     usuario_comum::EntregarPasta(QFile::encodeName(dir.path()).toStdString());
     const struct {
         const char* nome;
@@ -365,6 +372,9 @@ TEST(Documentos, AbrirDizPorQueOArquivoNaoAbre)
         {"pasta", pasta, QStringLiteral("Não é um arquivo comum: é uma pasta.")},
         {"dispositivo", QStringLiteral("/dev/null"), QStringLiteral("Não é um arquivo comum: é um dispositivo.")},
         {"sem permissão", fechado, QStringLiteral("Acesso negado: o usuário não tem permissão de leitura do arquivo.")},
+        {"nome fora do UTF-8", QFile::decodeName(latin1),
+         QStringLiteral("O nome do arquivo (ou de uma pasta do caminho) não pôde ser lido: não está codificado em "
+                        "UTF-8.")},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
