@@ -370,13 +370,17 @@ TEST(Jornada, UmEstudoNovoCalculaComUmProdutoEOsMeses)
     const double terreno = calcular();
     EXPECT_GT(terreno, 0.0);
 
-    RoteiroJanelas r;
-    r.Em(QStringLiteral("CDlgCUBEtapa"), [](QWidget* w) {
-        EXPECT_TRUE(Digitar(w, "editCUB", QStringLiteral("2500")));
-        Clicar(w, "botaoAplicar");
-    });
-    p.app.router().execute(ID_CUB_ETAPA);
-    ASSERT_EQ(modelo.ValorCUBEtapa(0), 2500.0) << Mensagens(p, r).toStdString();
+    {
+        // Ended before the next calculation: a script still running would reject its dialog, for which it has no
+        // action, whenever its poll saw the dialog first.
+        RoteiroJanelas r;
+        r.Em(QStringLiteral("CDlgCUBEtapa"), [](QWidget* w) {
+            EXPECT_TRUE(Digitar(w, "editCUB", QStringLiteral("2500")));
+            Clicar(w, "botaoAplicar");
+        });
+        p.app.router().execute(ID_CUB_ETAPA);
+        ASSERT_EQ(modelo.ValorCUBEtapa(0), 2500.0) << Mensagens(p, r).toStdString();
+    }
     p.s.mensagens.clear();
     EXPECT_EQ(calcular(), terreno);
 }
