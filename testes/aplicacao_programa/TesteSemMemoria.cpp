@@ -1,7 +1,10 @@
 // Saving, closing and quitting when memory runs out, over the real engine: each case runs in a forked child whose
 // address space is capped a little above what it already uses, so that saving a large study can neither get the
-// memory it needs nor start a thread. The child tells what it saw; the parent checks it.
+// memory it needs nor start a thread, and whose first large block asked for while it saves is refused besides, so
+// that memory runs out for certain however much the child's heap had free. The child tells what it saw; the parent
+// checks it.
 #include "ProgramaComJanela.h"
+#include "testes/comum/AlocacaoRecusada.h"
 #include "testes/comum/LimiteMemoria.h"
 
 #include "aplicacao/documento/CInteracaoMensagens.h"
@@ -31,6 +34,8 @@ namespace {
 using Answer = quadro::IMessageService::Answer;
 
 constexpr int kMarca = 7; // the loans count the change sets: the example has another
+// Writing the study's texts asks for blocks of this size and more, and nothing before the write does.
+constexpr std::size_t kBlocoGrande = std::size_t{256} << 10;
 
 // A clause repeated up to `caracteres` characters, numbered at the start so that no two are alike.
 std::wstring Clausula(int numero, std::size_t caracteres)
@@ -138,10 +143,9 @@ Relato EmFilho(const std::function<void(const std::function<void(const QString&)
     return relato;
 }
 
-// Under the cap each way out of a changed study (quitting, Save, closing its window, Save As) runs out of memory:
-// the program does not end, the study stays open with its change, the user reads "Memória insuficiente..." and
-// whether the file was written, and the file is as it was or whole with the change. With memory back, the same
-// command goes through.
+// Each way out of a changed study (quitting, Save, closing its window, Save As) runs out of memory: the program does
+// not end, the study stays open with its change, the user reads "Memória insuficiente..." and whether the file was
+// written, and the file is as it was or whole with the change. With memory back, the same command goes through.
 TEST_F(SemMemoria, SairSalvarOuFecharSemMemoriaMantemOEstudoAbertoEDizOQueHouve)
 {
     const QString arquivo = Caminho(QStringLiteral("grande.mvlx"));
@@ -183,7 +187,9 @@ TEST_F(SemMemoria, SairSalvarOuFecharSemMemoriaMantemOEstudoAbertoEDizOQueHouve)
 
             rlim_t livre = 0;
             if (!LimitarEspacoAcimaDoUso(std::size_t{4} << 20, &livre)) ::_exit(6);
+            RecusarAlocacaoDeAoMenos(kBlocoGrande);
             const bool feito = caso.executar(*doc);
+            RecusarAlocacaoDeAoMenos(0);
             DevolverEspaco(livre);
 
             escrever(feito ? QStringLiteral("feito") : QStringLiteral("não feito"));
@@ -212,12 +218,8 @@ TEST_F(SemMemoria, SairSalvarOuFecharSemMemoriaMantemOEstudoAbertoEDizOQueHouve)
         EXPECT_EQ(relato.linhas[0], gravado && !caso.fecha ? QStringLiteral("feito") : QStringLiteral("não feito"));
         EXPECT_EQ(relato.linhas[1], QStringLiteral("1")) << "the study stays open";
         EXPECT_EQ(relato.linhas[2], QString::number(kMarca)) << "with its change";
-        // A save that got all the memory it needed says nothing.
-        const QString aviso = QStringLiteral("mensagens: ") + quadro::outOfMemoryText(caso.destino, gravado);
-        const bool calado = gravado && !caso.fecha && relato.linhas[4] == QStringLiteral("mensagens: ");
-        if (!calado) {
-            EXPECT_EQ(relato.linhas[4], aviso);
-        }
+        // Memory ran out, whether the file was written first or not, and the user is told so.
+        EXPECT_EQ(relato.linhas[4], QStringLiteral("mensagens: ") + quadro::outOfMemoryText(caso.destino, gravado));
         EXPECT_EQ(relato.linhas[5], QStringLiteral("feito"));
         EXPECT_EQ(relato.linhas[6], QString::number(kMarca));
     }

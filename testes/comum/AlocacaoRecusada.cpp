@@ -7,6 +7,7 @@
 namespace {
 std::atomic<std::size_t> g_tamanho{0}; // the size refused, 0 for none
 std::atomic<std::size_t> g_faltam{0};  // allocations until the refused one, 0 for none
+std::atomic<std::size_t> g_minimo{0};  // the least size refused, 0 for none
 std::atomic<std::size_t> g_feitas{0};
 
 bool Recusar(std::size_t tamanho)
@@ -15,6 +16,8 @@ bool Recusar(std::size_t tamanho)
     if (tamanho != 0 && g_tamanho.load(std::memory_order_relaxed) == tamanho &&
         g_tamanho.compare_exchange_strong(alvo, 0))
         return true;
+    std::size_t minimo = g_minimo.load(std::memory_order_relaxed);
+    if (minimo != 0 && tamanho >= minimo && g_minimo.compare_exchange_strong(minimo, 0)) return true;
     // Counted down to 1 and taken to 0 by exactly one allocation, whatever the threads.
     for (std::size_t faltam = g_faltam.load(std::memory_order_relaxed); faltam != 0;)
         if (g_faltam.compare_exchange_weak(faltam, faltam - 1)) return faltam == 1;
@@ -24,7 +27,8 @@ bool Recusar(std::size_t tamanho)
 
 void RecusarAlocacao(std::size_t tamanho) { g_tamanho.store(tamanho); }
 void RecusarAlocacaoNumero(std::size_t n) { g_faltam.store(n); }
-bool RecusaPendente() { return g_tamanho.load() != 0 || g_faltam.load() != 0; }
+void RecusarAlocacaoDeAoMenos(std::size_t tamanho) { g_minimo.store(tamanho); }
+bool RecusaPendente() { return g_tamanho.load() != 0 || g_faltam.load() != 0 || g_minimo.load() != 0; }
 std::size_t AlocacoesFeitas() { return g_feitas.load(); }
 
 // The whole family goes to malloc and free, so that every new meets its own delete (a sanitizer's runtime

@@ -13,6 +13,10 @@ void RecusarAlocacao(std::size_t tamanho);
 // again).
 void RecusarAlocacaoNumero(std::size_t n);
 
+// The next allocation of `tamanho` bytes or more throws (0 lets every allocation through again): a large block
+// that an operation cannot do without, wherever it asks for it.
+void RecusarAlocacaoDeAoMenos(std::size_t tamanho);
+
 // Whether an armed refusal is still waiting for its allocation: false once it has thrown (or when none is armed).
 bool RecusaPendente();
 
