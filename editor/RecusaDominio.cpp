@@ -18,10 +18,20 @@ const EscritaNumero& EscritaEditor()
 
 QString TextoFaixaDominio(const DominioCampo& d) { return QString::fromStdString(TextoFaixa(d, EscritaEditor())); }
 
-QString MensagemForaDoDominio(double armazenado, const QString& campo, const DominioCampo& d)
+QString MensagemForaDoDominio(double armazenado, const QString& campo, const DominioCampo& d, FaixaNaRecusa faixa)
 {
-    return QString::fromStdString(FraseRecusa(armazenado, AlvoRecusa::Campo, campo.toStdString(), d, EscritaEditor())) +
-           QString::fromUtf8(kMsgCampoManteveValor);
+    const std::string frase = faixa == FaixaNaRecusa::Dita
+                                  ? FraseRecusa(armazenado, AlvoRecusa::Campo, campo.toStdString(), d, EscritaEditor())
+                                  : FraseForaDoIntervalo(TextoValorRecusado(armazenado, d, EscritaEditor()),
+                                                         AlvoRecusa::Campo, campo.toStdString(), {});
+    return QString::fromStdString(frase) + QString::fromUtf8(kMsgCampoManteveValor);
+}
+
+QString NomeDoCampo(const char* rotulo)
+{
+    QString nome = QString::fromUtf8(rotulo).trimmed();
+    while (nome.endsWith(QLatin1Char(':'))) nome = nome.chopped(1).trimmed();
+    return nome;
 }
 
 bool AceitarNoDominio(double armazenado, const QString& campo, const DominioCampo& dominio,

@@ -22,8 +22,18 @@ const EscritaNumero& EscritaEditor();
 // "números inteiros de 0 a 12". Shares read × 100 with their sign.
 QString TextoFaixaDominio(const DominioCampo& dominio);
 
-// The whole refusal of `armazenado` (in stored units) for the field `campo`.
-QString MensagemForaDoDominio(double armazenado, const QString& campo, const DominioCampo& dominio);
+// The whole refusal of `armazenado` (in stored units) for the field `campo`; without the range where the words
+// before it have just said it.
+enum class FaixaNaRecusa {
+    Dita,
+    JaDita
+};
+QString MensagemForaDoDominio(double armazenado, const QString& campo, const DominioCampo& dominio,
+                              FaixaNaRecusa faixa = FaixaNaRecusa::Dita);
+
+// A page's caption as a message names the field: the blanks and the colon that end it on the page left out ("Prazo
+// de vendas (meses):" names the field "Prazo de vendas (meses)").
+QString NomeDoCampo(const char* rotulo);
 
 // Whether `armazenado` lies in the domain; when not, the refusal is shown and false comes back (the caller keeps the
 // value the field had).

@@ -306,7 +306,7 @@ QString CMCOpcoes::MensagemLimite(const MCVariavel& v, const LimiteMCForaDoDomin
     faixa.escala = 1.0;
     faixa.inteiro = false;
     return Texto(kMsgLimiteMCForaDoDominio)
-        .arg(ParaQt(v.Nome), figura, MensagemForaDoDominio(fora.valor, Texto(rotulo).trimmed(), faixa));
+        .arg(ParaQt(v.Nome), figura, MensagemForaDoDominio(fora.valor, NomeDoCampo(rotulo), faixa));
 }
 
 bool CMCOpcoes::LimitesNoDominio()

@@ -48,7 +48,7 @@ CCamposPagina::CCamposPagina(std::span<const DescritorCampo> descritores, QWidge
     for (const DescritorCampo& d : descritores) {
         Entrada c{&d, FaixaCampo::De(DominioDe(d), d.inteiros, d.decimais)};
         const QString nome = QString::fromUtf8(d.nome);
-        const QString rotulo = QString::fromUtf8(d.rotulo).trimmed();
+        const QString rotulo = NomeDoCampo(d.rotulo);
         switch (d.formato) {
         case FormatoCampo::Valor:
         case FormatoCampo::Percentual:
@@ -79,7 +79,7 @@ CCamposPagina::CCamposPagina(std::span<const DescritorCampo> descritores, QWidge
         for (std::size_t i = 0; i < m_campos.size(); ++i) {
             connect(m_campos[i].edit, &QAbstractSpinBox::editingFinished, this,
                     [this, i] { AoSairDoCampo(m_campos[i]); });
-            DizerColagemRecusada(m_campos[i].edit, QString::fromUtf8(m_campos[i].descritor->rotulo).trimmed(),
+            DizerColagemRecusada(m_campos[i].edit, NomeDoCampo(m_campos[i].descritor->rotulo),
                                  m_campos[i].faixa.dominio, *m_mensagens);
         }
 }
@@ -88,7 +88,7 @@ std::optional<QString> CCamposPagina::Recusa(const Entrada& c) const
 {
     const double mostrado = Mostrado(c.edit);
     if (c.faixa.Contem(mostrado)) return std::nullopt;
-    return c.faixa.Recusa(mostrado, QString::fromUtf8(c.descritor->rotulo).trimmed());
+    return c.faixa.Recusa(mostrado, NomeDoCampo(c.descritor->rotulo));
 }
 
 void CCamposPagina::AoSairDoCampo(Entrada& c)

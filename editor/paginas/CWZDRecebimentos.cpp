@@ -233,7 +233,11 @@ QString CWZDRecebimentos::MensagemRecusa(int linha, int coluna, double valor, st
     const FaixaCampo faixa = FaixaDaCelula(linha, coluna, etapa);
     const QString campo =
         Texto(kCondicoesNomes[linha]) + QStringLiteral(" (") + Texto(kTitulosColunas[coluna]) + QLatin1Char(')');
-    return Texto(coluna == ColPercentual ? kMsgPercentualCondicao : kMsgPrazoInconsistente) + QLatin1Char('\n') +
+    // The share's own words already give its range; the count's do not.
+    if (coluna == ColPercentual)
+        return Texto(kMsgPercentualCondicao) + QLatin1Char('\n') +
+               MensagemForaDoDominio(valor / faixa.dominio.escala, campo, faixa.dominio, FaixaNaRecusa::JaDita);
+    return Texto(kMsgPrazoInconsistente) + QLatin1Char('\n') +
            MensagemForaDoDominio(valor / faixa.dominio.escala, campo, faixa.dominio);
 }
 

@@ -19,6 +19,8 @@
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -80,11 +82,11 @@ TEST(DominiosPaginas, CadaTipoDeCampoRecusaForaDoDominioEAceitaNosExtremos)
         {0, "editAreaTerreno", "0", nullptr, area, 0},
         {0, "editAreaTerreno", "9.999.999.999,99", nullptr, area, 9999999999.99},
         {0, "editValorVenal", "-1.000.000",
-         "-1.000.000 está fora do intervalo do campo \"Valor venal para efeito de tributação (R$) :\", que aceita "
+         "-1.000.000 está fora do intervalo do campo \"Valor venal para efeito de tributação (R$)\", que aceita "
          "valores de 0 a 9.999.999.999,99",
          venal, 0},
         {0, "editCoefBasico", "-0,5",
-         "-0,5 está fora do intervalo do campo \"Básico:\", que aceita valores de 0 a 999,9999", coef, 0},
+         "-0,5 está fora do intervalo do campo \"Básico\", que aceita valores de 0 a 999,9999", coef, 0},
         {0, "editCoefBasico", "999,9999", nullptr, coef, 999.9999},
         {8, "editPercComissaoVendas", "250",
          "250 % está fora do intervalo do campo \"Comissão de Vendas\", que aceita valores de 0 % a 100 %", comissao,
@@ -122,7 +124,7 @@ TEST(DominiosPaginas, CadaTipoDeCampoRecusaForaDoDominioEAceitaNosExtremos)
          "100,0001 % está fora do intervalo do campo \"1. Período de Vendas\", que aceita valores de 0 % a 100 %",
          periodo, 0},
         {3, "editTorna", "-1",
-         "-1 está fora do intervalo do campo \"Torna (pagamento em $ na aquisição do terreno) :\", que aceita valores "
+         "-1 está fora do intervalo do campo \"Torna (pagamento em $ na aquisição do terreno)\", que aceita valores "
          "de 0 a 999.999.999,99",
          torna, 1000},
         {3, "editPercPermutaEtapa", "150",
@@ -133,7 +135,7 @@ TEST(DominiosPaginas, CadaTipoDeCampoRecusaForaDoDominioEAceitaNosExtremos)
          "-5 % está fora do intervalo do campo \"Percentual de financiamento\", que aceita valores de 0 % a 100 %",
          financiado, 0},
         {9, "editMontante", "-10",
-         "-10 está fora do intervalo do campo \"Montante do Empréstimo:\", que aceita valores de 0 a "
+         "-10 está fora do intervalo do campo \"Montante do Empréstimo\", que aceita valores de 0 a "
          "9.999.999.999,99",
          montante, 0},
     };
@@ -156,11 +158,276 @@ TEST(DominiosPaginas, CadaTipoDeCampoRecusaForaDoDominioEAceitaNosExtremos)
     }
 }
 
-// Every field of every page, through the window: just past either end of what it takes (where its digits let the
-// user type it) is refused naming the field, and the field shows its figure again; each end itself is taken.
+// What each figure the pages edit may hold, from what it means, spelled out apart from the cell map the pages take
+// their domains from: a field whose kind drifted there (a share held as money, a rate as a share) fails below.
+enum class Significado {
+    Area,        // m²: no area is negative
+    Dinheiro,    // prices, costs and amounts are paid, not owed
+    Parte,       // a share of a whole: at most all of it
+    Taxa,        // a rate may fall below zero but never take away all
+    Meses,       // a month of the study or a count of months: none to 100 years
+    Coeficiente, // plot ratios are not negative
+};
+
+const std::map<std::string, Significado>& Significados()
+{
+    static const std::map<std::string, Significado> mapa = [] {
+        std::map<std::string, Significado> m;
+        const auto grupo = [&m](Significado s, std::initializer_list<const char*> nomes) {
+            for (const char* n : nomes) m.emplace(n, s);
+        };
+        grupo(Significado::Area, {"AreaTerreno"});
+        grupo(Significado::Coeficiente, {"CoefAproveitamentoBasico", "CoefAproveitamentoMaximo", "CoefOutorgaOnerosa"});
+        grupo(Significado::Dinheiro, {"PrecoMinimo",
+                                      "PrecoMedio",
+                                      "PrecoMaximo",
+                                      "PrecoArbitrado",
+                                      "ValorVenal",
+                                      "DespesasCartoriais",
+                                      "ValorOutorgaOnerosa",
+                                      "DespesasJuridicas",
+                                      "Licencas",
+                                      "Comissao",
+                                      "ObrasTerreno",
+                                      "TaxasTerreno",
+                                      "OutrasDespesasTerreno",
+                                      "MontanteEmprestimoTerreno",
+                                      "TacTerreno",
+                                      "TaoTerreno",
+                                      "EvtTerreno",
+                                      "AjurTerreno",
+                                      "AoperTerreno",
+                                      "OutrasDespesasFinTerreno",
+                                      "Torna",
+                                      "MontanteEmprestimo",
+                                      "ValorManutencaoEstande",
+                                      "ValorRegistros",
+                                      "ValorAlvaras",
+                                      "ValorLicencasEstande",
+                                      "ValorTaxaIncorporacao",
+                                      "ValorRegularizacoes",
+                                      "ValorOutrosEstande",
+                                      "ValorArquitetura",
+                                      "ValorEstrutura",
+                                      "ValorInstalacoes",
+                                      "ValorPaisagismo",
+                                      "ValorEspeciais",
+                                      "ValorArCondicionado",
+                                      "ValorOutrosProjetos",
+                                      "ValorAdmIncorporacao",
+                                      "ValorAdmConstrucao",
+                                      "ValorAdmCentral",
+                                      "ValorOutrosAdm",
+                                      "ValorComissaoVendas",
+                                      "ValorGerencia",
+                                      "ValorPremios",
+                                      "ValorVerbaTotalPPM",
+                                      "ValorMaterialEstande",
+                                      "ValorEventos",
+                                      "ValorMaquetes",
+                                      "ValorFolders",
+                                      "ValorBrindes",
+                                      "ValorOutrosMaterial",
+                                      "ValorVerbaSinteticaPPM",
+                                      "ValorContratoUnidade",
+                                      "ValorIndividualizacaoUnidade",
+                                      "ValorConvencaoCondominio",
+                                      "ValorHabiteSe",
+                                      "ValorOutrosLegalizacao",
+                                      "CondominioUnidade",
+                                      "ValorDespesaFinanciamento",
+                                      "ValorDespesaEmprestimo"});
+        grupo(Significado::Parte, {"PercentualVGVTerreno",
+                                   "PercentualSinalTerreno",
+                                   "PercDespesasJuridicas",
+                                   "PercLicencas",
+                                   "PercComissao",
+                                   "PercObrasTerreno",
+                                   "PercTaxasTerreno",
+                                   "PercOutrasDespesasTerreno",
+                                   "PercParcela1",
+                                   "PercParcela2",
+                                   "PercParcela3",
+                                   "PercDemaisParcelas",
+                                   "PercTacTerreno",
+                                   "PercTaoTerreno",
+                                   "PercEvtTerreno",
+                                   "PercAjurTerreno",
+                                   "PercAoperTerreno",
+                                   "PercOutrasDespesasFinTerreno",
+                                   "PercPermutaTerreno",
+                                   "PercPermutaEtapa",
+                                   "PercentualPeriodo1",
+                                   "PercentualPeriodo2",
+                                   "PercentualPeriodo3",
+                                   "PercentualPeriodo4",
+                                   "PercentualSecuritizado",
+                                   "PercentualFinanciamento",
+                                   "PercentualParcelaFinanciamento",
+                                   "PercentualDespesaFinanciamento",
+                                   "PercentualParcelaEmprestimo",
+                                   "PercentualDespesaEmprestimo",
+                                   "PercManutencaoEstande",
+                                   "PercRegistros",
+                                   "PercAlvaras",
+                                   "PercLicencasEstande",
+                                   "PercTaxaIncorporacao",
+                                   "PercRegularizacoes",
+                                   "PercOutrosEstande",
+                                   "PercParcelaProjetos",
+                                   "PercArquitetura",
+                                   "PercEstrutura",
+                                   "PercInstalacoes",
+                                   "PercPaisagismo",
+                                   "PercEspeciais",
+                                   "PercArCondicionado",
+                                   "PercOutrosProjetos",
+                                   "PercAdmIncorporacao",
+                                   "PercAdmConstrucao",
+                                   "PercAdmCentral",
+                                   "PercOutrosAdm",
+                                   "PercComissaoVendas",
+                                   "PercGerencia",
+                                   "PercPremios",
+                                   "PercVerbaTotalPPM",
+                                   "PercLancamento",
+                                   "PercLancamento30",
+                                   "Perc30a60",
+                                   "Perc60a90",
+                                   "PercDemaisMeses",
+                                   "PercMaterialEstande",
+                                   "PercEventos",
+                                   "PercMaquetes",
+                                   "PercFolders",
+                                   "PercBrindes",
+                                   "PercOutrosMaterial",
+                                   "PercVerbaSinteticaPPM",
+                                   "PercRiscoEngenharia",
+                                   "PercConclusaoObra",
+                                   "PercResponsabilidadeCivil",
+                                   "PercGOC",
+                                   "PercPTTS",
+                                   "PercOutrosSeguros",
+                                   "PercCondominioNaoVendidas",
+                                   "PercInadimplencia"});
+        grupo(Significado::Taxa, {"TaxaJurosTerreno",           "JurosCarenciaTerreno",
+                                  "JurosAmortizacaoTerreno",    "JurosAmortizacaoFinanciamento",
+                                  "JurosCarenciaFinanciamento", "JurosCarenciaEmprestimo",
+                                  "JurosAmortizacaoEmprestimo", "TaxaValorizacaoMensal",
+                                  "TaxaValorizacaoAnual",       "CorrecaoMensalAteChaves",
+                                  "CorrecaoMensalAposChaves",   "CorrecaoAnualAteChaves",
+                                  "CorrecaoAnualAposChaves",    "JurosMensalAteChaves",
+                                  "JurosMensalAposChaves",      "JurosAnualAteChaves",
+                                  "JurosAnualAposChaves",       "TaxaMensalAteChaves",
+                                  "TaxaMensalAposChaves",       "TaxaDescontoSecuritizacao"});
+        grupo(Significado::Meses, {"InicioPagamentoTerreno",
+                                   "PrazoPagamentoTerreno",
+                                   "InicioLiberacaoTerreno",
+                                   "ParcelasLiberacaoTerreno",
+                                   "InicioAmortizacaoTerreno",
+                                   "PrazoAmortizacaoTerreno",
+                                   "MesesPreObras",
+                                   "InicioProjetos",
+                                   "PrazoProjetos",
+                                   "DemaisPrazos",
+                                   "CarenciaCorrecao",
+                                   "IniciosObra",
+                                   "PrazosObra",
+                                   "InicioVendas",
+                                   "PrazoVendas",
+                                   "PrazoPeriodo1",
+                                   "PrazoPeriodo2",
+                                   "PrazoPeriodo3",
+                                   "PrazoPeriodo4",
+                                   "CarenciaJuros",
+                                   "InicioSecuritizacao",
+                                   "PrazoSecuritizacao",
+                                   "MesFormalizacao",
+                                   "PrazoAmortizacaoFinanciamento",
+                                   "CarenciaFinanciamento",
+                                   "MesLiberacaoEmprestimo",
+                                   "ParcelasEmprestimo",
+                                   "MesInicioAmortizacaoEmprestimo",
+                                   "PrazoAmortizacaoEmprestimo",
+                                   "InicioDespesasEstande",
+                                   "PrazoEstande",
+                                   "InicioPagamentoProjetos",
+                                   "ParcelasProjetos",
+                                   "InicioDespesasAdm",
+                                   "TerminoDespesasAdm",
+                                   "PrazoPagamentoCorretor",
+                                   "ParcelasCorretagem",
+                                   "InicioDespesasPPM",
+                                   "TerminoDespesasPPM",
+                                   "PrazoPagamentoMaterial",
+                                   "InicioSeguros",
+                                   "ParcelasSeguros",
+                                   "PrazoPagamentoLegalizacao"});
+        return m;
+    }();
+    return mapa;
+}
+
+// The range a field takes as it shows it: what its figure means, cut to the digits it has.
+struct FaixaEsperada {
+    double minimo, maximo;
+    bool minimoExcluido;
+};
+FaixaEsperada Esperada(Significado s, const DescritorCampo& d)
+{
+    double minimo = 0.0, maximo = 9999999999.99, escala = 1.0;
+    bool excluido = false;
+    switch (s) {
+    case Significado::Area:
+    case Significado::Dinheiro: break;
+    case Significado::Parte:
+        maximo = 1.0;
+        escala = 100.0;
+        break;
+    case Significado::Taxa:
+        minimo = -1.0;
+        excluido = true;
+        maximo = 9.999999;
+        escala = 100.0;
+        break;
+    case Significado::Meses: maximo = 1200.0; break;
+    case Significado::Coeficiente: maximo = 999.9999; break;
+    }
+    const double digitos = std::pow(10.0, d.inteiros) - std::pow(10.0, -d.decimais);
+    return {std::max(minimo * escala, -digitos), std::min(maximo * escala, digitos), excluido};
+}
+
+// The record field a descriptor edits, by the name the cell map gives it (one element of an array field is named as
+// the field).
+std::string CampoDoDescritor(const DescritorCampo& d)
+{
+    p_Propriedades p = Registro();
+    const void* e = d.realElemento      ? static_cast<const void*>(&d.realElemento(p, 0))
+                    : d.inteiroElemento ? static_cast<const void*>(&d.inteiroElemento(p, 0))
+                    : d.real            ? static_cast<const void*>(&(p.*d.real))
+                                        : static_cast<const void*>(&(p.*d.inteiro));
+    const CampoPropriedades* c = CampoNoEndereco(p, e);
+    if (!c) return {};
+    const std::string nome = c->nome;
+    return nome.substr(0, nome.find('['));
+}
+
+// The caption as a message names the field: without the blanks and the colon that end it on the page.
+QString NomeEsperado(const char* rotulo)
+{
+    std::string n = rotulo;
+    while (!n.empty() && (n.back() == ' ' || n.back() == ':')) n.pop_back();
+    while (!n.empty() && n.front() == ' ') n.erase(0, 1);
+    return QString::fromStdString(n);
+}
+
+// Every field of every page, through the window: each takes the range its figure's meaning gives (enabled or not:
+// a field the page disables for this study is held to the same range when another study enables it); just past
+// either end (where its digits let the user type it) is refused naming the field, and the field shows its figure
+// again; each end itself is taken.
 TEST(DominiosPaginas, TodoCampoDeTodaPaginaRecusaAlemDosExtremos)
 {
-    int campos = 0;
+    int campos = 0, digitados = 0;
     for (const DescritorPagina& pagina : DescritoresPaginas()) {
         Janela j(Registro(), pagina.seletor);
         auto* aba = Achar<QWidget>(j.janela.get(), (std::string("aba_") + pagina.nome).c_str());
@@ -173,25 +440,34 @@ TEST(DominiosPaginas, TodoCampoDeTodaPaginaRecusaAlemDosExtremos)
         for (CCamposPagina* grupo : widget->findChildren<CCamposPagina*>()) {
             for (const DescritorCampo& d : grupo->Descritores()) {
                 kit::NumericEdit* edit = grupo->Edit(d.nome);
-                if (!edit->isEnabled() || edit->isReadOnly()) continue;
+                if (edit->isReadOnly()) continue; // a figure the page works out, never typed
                 SCOPED_TRACE(std::string(pagina.titulo) + " / " + d.nome);
+                const auto significado = Significados().find(CampoDoDescritor(d));
+                ASSERT_NE(significado, Significados().end()) << "a field without its meaning in this test";
                 ++campos;
+                const FaixaEsperada e = Esperada(significado->second, d);
                 const FaixaCampo& f = grupo->Faixa(d.nome);
-                const kit::LocaleNumber numeros;
                 const double passo = std::pow(10.0, -f.decimais);
+                EXPECT_NEAR(f.minimo, e.minimo, passo / 100);
+                EXPECT_NEAR(f.maximo, e.maximo, passo / 100);
+                EXPECT_EQ(f.minimoExcluido, e.minimoExcluido);
+                if (!edit->isEnabled()) continue;
+                ++digitados;
+                const kit::LocaleNumber numeros;
                 const double digitos = std::pow(10.0, d.inteiros) - passo;
-                const QString rotulo = QStringLiteral("\"%1\"").arg(QString::fromUtf8(d.rotulo).trimmed());
-                for (double v : {f.minimo - passo, f.maximo + passo}) {
+                const QString nome = QStringLiteral("\"%1\"").arg(NomeEsperado(d.rotulo));
+                for (double v : {e.minimo - passo, e.maximo + passo}) {
                     if (std::abs(v) > digitos) continue;
                     SCOPED_TRACE(v);
                     j.mensagens.clear();
                     const QString antes = Texto(edit);
                     Digitar(edit, numeros.format(v, f.decimais));
                     ASSERT_EQ(j.mensagens.messages().size(), 1);
-                    EXPECT_TRUE(j.mensagens.lastText().contains(rotulo)) << j.mensagens.lastText().toStdString();
+                    EXPECT_TRUE(j.mensagens.lastText().contains(nome))
+                        << j.mensagens.lastText().toStdString() << "\n  " << nome.toStdString();
                     EXPECT_EQ(Texto(edit), antes);
                 }
-                for (double v : {f.minimo + (f.minimoExcluido ? passo : 0.0), f.maximo}) {
+                for (double v : {e.minimo + (e.minimoExcluido ? passo : 0.0), e.maximo}) {
                     SCOPED_TRACE(v);
                     j.mensagens.clear();
                     Digitar(edit, numeros.format(v, f.decimais));
@@ -200,8 +476,10 @@ TEST(DominiosPaginas, TodoCampoDeTodaPaginaRecusaAlemDosExtremos)
             }
         }
     }
-    // Land, acquisition, land financing, swap, works, sales, production financing, loans and the expenses' tabs.
-    EXPECT_GT(campos, 150);
+    // Land, acquisition, land financing, swap, works, sales, production financing, loans and the expenses' tabs;
+    // the fields this study disables are held to their ranges too.
+    EXPECT_GT(digitados, 150);
+    EXPECT_GT(campos, digitados);
 }
 
 // The receivables page's property grid: shares and rates held to their fields' domains as the figures typed on the

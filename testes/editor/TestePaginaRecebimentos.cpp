@@ -148,8 +148,7 @@ TEST(PaginaRecebimentos, PercentualOuPrazoForaDoIntervaloRecusadosSemPerderNada)
     j.Celula(0, 1, QStringLiteral("-10"));
     EXPECT_EQ(j.mensagens.messages(),
               QStringList{QStringLiteral("Valor deve estar entre 0 % e 100 %\n-10 % está fora do intervalo do "
-                                         "campo \"A Vista (%)\", que aceita valores de 0 % a 100 %. O campo manteve "
-                                         "o valor.")});
+                                         "campo \"A Vista (%)\". O campo manteve o valor.")});
     EXPECT_DOUBLE_EQ(j.Grade()->number(0, 1), 11.87);
     j.Celula(4, 1, QStringLiteral("97,93"));
     const p_Propriedades antes = j.registro;
@@ -359,12 +358,13 @@ TEST(PaginaRecebimentos, MesesForaDoIntervaloNaGradeDePropriedadesNaoChegamAoArq
 TEST(PaginaRecebimentos, DigitadoSubstituiOValorEOQueACelulaNaoAceitaEDito)
 {
     Janela j(Preenchido());
+    // The range once: a share's own words give it, a count's are followed by it.
     const auto recusa = [](const char* propria, const char* valor, const char* coluna, const char* condicao,
                            const char* faixa) {
-        return QStringLiteral("%1\n%2 está fora do intervalo do campo \"%4 (%3)\", que aceita %5. O campo manteve "
-                              "o valor.")
+        return QStringLiteral("%1\n%2 está fora do intervalo do campo \"%4 (%3)\"%5. O campo manteve o valor.")
             .arg(QString::fromUtf8(propria), QString::fromUtf8(valor), QString::fromUtf8(coluna),
-                 QString::fromUtf8(condicao), QString::fromUtf8(faixa));
+                 QString::fromUtf8(condicao),
+                 *faixa ? QStringLiteral(", que aceita ") + QString::fromUtf8(faixa) : QString());
     };
     const char* prazo = "Prazo Inconsistente !";
     const char* parte = "Valor deve estar entre 0 % e 100 %";
@@ -387,9 +387,9 @@ TEST(PaginaRecebimentos, DigitadoSubstituiOValorEOQueACelulaNaoAceitaEDito)
         {9, 3, "1001", 1000, recusa(prazo, "1.001", "Mês Início", "Extra 1", "números inteiros de 0 a 1.000")},
         {9, 3, "0", 0, {}},
         {7, 4, "7", 7, {}},
-        {0, 1, "-0,0001", 11.87, recusa(parte, "-0,0001 %", "%", "A Vista", "valores de 0 % a 100 %")},
+        {0, 1, "-0,0001", 11.87, recusa(parte, "-0,0001 %", "%", "A Vista", "")},
         {0, 1, "100", 100, {}},
-        {0, 1, "100,0001", 100, recusa(parte, "100,0001 %", "%", "A Vista", "valores de 0 % a 100 %")},
+        {0, 1, "100,0001", 100, recusa(parte, "100,0001 %", "%", "A Vista", "")},
         {0, 1, "0", 0, {}},
         {0, 1, "12,2", 12.2, {}},
     };

@@ -143,8 +143,8 @@ TEST(PaginaVendas, PrazoOuMesNegativoRecusadoOndeEDigitado)
     const QString negativo = QStringLiteral(
         "%1 está fora do intervalo do campo \"%2\", que aceita números inteiros de 0 a 999. O campo manteve o valor.");
     EXPECT_EQ(j.mensagens.messages(),
-              (QStringList{negativo.arg(QStringLiteral("-5"), QStringLiteral("Prazo de vendas (meses):")),
-                           negativo.arg(QStringLiteral("-1"), QString::fromUtf8("Mês Início das vendas:"))}));
+              (QStringList{negativo.arg(QStringLiteral("-5"), QStringLiteral("Prazo de vendas (meses)")),
+                           negativo.arg(QStringLiteral("-1"), QString::fromUtf8("Mês Início das vendas"))}));
     EXPECT_EQ(j.Texto("editPrazoVendas"), QStringLiteral("24"));
     EXPECT_EQ(j.Texto("editPrazoPeriodo4"), QStringLiteral("6"));
     EXPECT_FALSE(j.Texto("editInicioVendas").startsWith(QLatin1Char('-')));
@@ -189,13 +189,13 @@ TEST(PaginaVendas, FracaoEColagemQueNaoCabeSaoRecusadasComAviso)
     };
     const Caso casos[] = {
         {"editPrazoVendas", "12,5", false,
-         "12,5 está fora do intervalo do campo \"Prazo de vendas (meses):\", que aceita números inteiros de 0 a 999."},
+         "12,5 está fora do intervalo do campo \"Prazo de vendas (meses)\", que aceita números inteiros de 0 a 999."},
         {"editPrazoPeriodo1", "12,7", true,
          "12,7 está fora do intervalo do campo \"1. Período de Vendas\", que aceita números inteiros de 0 a 999."},
         {"editInicioVendas", "1500", true,
-         "1.500 está fora do intervalo do campo \"Mês Início das vendas:\", que aceita números inteiros de 0 a 999."},
+         "1.500 está fora do intervalo do campo \"Mês Início das vendas\", que aceita números inteiros de 0 a 999."},
         {"editInicioVendas", "doze", true,
-         "\"doze\" não é um número: o campo \"Mês Início das vendas:\" aceita números inteiros de 0 a 999."},
+         "\"doze\" não é um número: o campo \"Mês Início das vendas\" aceita números inteiros de 0 a 999."},
         {"editPercPeriodo1", "12,345678", true,
          "12,345678 tem mais casas decimais do que o campo \"1. Período de Vendas\" mostra; o campo aceita valores "
          "de 0"},

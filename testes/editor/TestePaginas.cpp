@@ -191,7 +191,7 @@ TEST(PaginaPermuta, TornaDaOPercentualDePermutaELimitaSeAoValorDoTerreno)
     EXPECT_EQ(
         j.mensagens.messages(),
         QStringList{QStringLiteral("-250.000 está fora do intervalo do campo \"Torna (pagamento em $ na aquisição "
-                                   "do terreno) :\", que aceita valores de 0 a 999.999.999,99. O campo manteve "
+                                   "do terreno)\", que aceita valores de 0 a 999.999.999,99. O campo manteve "
                                    "o valor.")});
     EXPECT_EQ(j.Numero("editTorna")->value(), 250000);
     ASSERT_TRUE(j.janela->SalvarEFechar());
