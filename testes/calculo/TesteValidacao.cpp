@@ -398,6 +398,24 @@ TEST(Validacao, ProdutoGravadoComNumeroImpossivelNomeiaEtapaLinhaEValor)
     EXPECT_EQ(ValidarDados(d).regra, RegraProdutoInvalido);
 }
 
+namespace {
+
+// A Monte Carlo variable nothing refuses: what refuses its runs is the stored study.
+MCVariavel VariavelCUBValida()
+{
+    MCVariavel cub;
+    cub.Nome = TextoLargo::DeUtf8("X1");
+    cub.Etapa = 1;
+    cub.Distribuicao = DistribuicaoMC::Normal;
+    cub.Origem = OrigemMC::CUB;
+    cub.LimiteInferior = 1;
+    cub.LimiteSuperior = 2;
+    cub.Media = 1.5;
+    return cub;
+}
+
+} // namespace
+
 TEST(Validacao, FiguraGravadaForaDoDominioNomeiaLugarCampoValorEIntervalo)
 {
     // A file written by another program (or an older version) may hold what no screen lets a user type. Each kind
@@ -529,14 +547,7 @@ TEST(Validacao, FiguraGravadaForaDoDominioNomeiaLugarCampoValorEIntervalo)
          "A permuta dos itens do orçamento da etapa 1 vale R$ 110.000, mais que o VGV da etapa (R$ 100.000): daria "
          "mais área do que a etapa tem. \nReveja o \"% do Orcamento Permutado\" ou a forma de permuta da etapa."},
     };
-    MCVariavel cub;
-    cub.Nome = TextoLargo::DeUtf8("X1");
-    cub.Etapa = 1;
-    cub.Distribuicao = DistribuicaoMC::Normal;
-    cub.Origem = OrigemMC::CUB;
-    cub.LimiteInferior = 1;
-    cub.LimiteSuperior = 2;
-    cub.Media = 1.5;
+    const MCVariavel cub = VariavelCUBValida();
     for (const CasoFigura& c : casos) {
         SCOPED_TRACE(c.nome);
         InstantaneoModelo m = InstantaneoValido();
@@ -619,13 +630,7 @@ TEST(Validacao, PrejuizosACompensarSaoUmaParteDoLucroAntesDeTodoCalculo)
         {1.000001, "Taxas e Impostos: 100,0001 % está fora do intervalo do campo \"Prejuizos a Compensar\", que "
                    "aceita valores de 0 % a 100 %. \nCorrija o valor antes de calcular."},
     };
-    MCVariavel cub;
-    cub.Nome = TextoLargo::DeUtf8("X1");
-    cub.Etapa = 1;
-    cub.Distribuicao = DistribuicaoMC::Uniforme;
-    cub.Origem = OrigemMC::CUB;
-    cub.LimiteInferior = 1;
-    cub.LimiteSuperior = 2;
+    const MCVariavel cub = VariavelCUBValida();
     for (const auto& c : casos) {
         SCOPED_TRACE(c.valor);
         InstantaneoModelo m = InstantaneoValido();

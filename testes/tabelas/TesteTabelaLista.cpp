@@ -775,13 +775,12 @@ TEST(TabelaLista, ColagemNomeiaCadaCelulaRecusada)
     EXPECT_TRUE(motivo.endsWith("\nMais 1 célula não aceitou o texto colado.")) << motivo.toStdString();
 }
 
-TEST(TabelaLista, OQueCadaColunaAceitaACalculoTambemAceita)
+namespace {
+
+// One row in every list of stage 1, each figure inside its column's domain, with units enough for every swap column
+// to reach its end alone.
+void SemearUmaLinhaPorLista(CModeloEmpImob& mod)
 {
-    // The columns and the check before a calculation name the same kinds: each end a column takes, stored, is not
-    // refused before "Calcular" (a value the table took would otherwise stop the calculation with no way to see
-    // why it was taken).
-    apoio::ModeloNovo m(1, 2);
-    CModeloEmpImob& mod = *m.modelo;
     CProdutoRecord p;
     p.quantidade = 99999;
     ASSERT_EQ(mod.GravarQtdProdutos(0, 1), 1);
@@ -790,6 +789,22 @@ TEST(TabelaLista, OQueCadaColunaAceitaACalculoTambemAceita)
     ASSERT_EQ(mod.GravarItemCUB(1, 0, {L"Torre", 100, 1, 1, 0.2, 0}), 1);
     ASSERT_EQ(mod.GravarQtdItensForaCUB(0, 1), 1);
     ASSERT_EQ(mod.GravarItemForaCUB(1, 0, {L"Muro", 10, 200, 1, 0.05, 300, 0.1, 0}), 1);
+    ASSERT_EQ(mod.GravarQtdInsumos(0, 1), 1);
+    ASSERT_EQ(mod.GravarInsumo(1, 0, {L"Cimento", L"saco", 100, 30}), 1);
+    ASSERT_EQ(mod.GravarObraSimilar(false, {10}, {L"Mês 1"}), 1);
+    ASSERT_EQ(mod.GravarCronogramaExistente(false, {10}, {L"Mês 1"}), 1);
+}
+
+} // namespace
+
+TEST(TabelaLista, OQueCadaColunaAceitaACalculoTambemAceita)
+{
+    // The columns and the check before a calculation name the same kinds: each end a column takes, stored, is not
+    // refused before "Calcular" (a value the table took would otherwise stop the calculation with no way to see
+    // why it was taken).
+    apoio::ModeloNovo m(1, 2);
+    CModeloEmpImob& mod = *m.modelo;
+    SemearUmaLinhaPorLista(mod);
     int vistas = 0;
     for (int tipo = 0; tipo < tabelas::kQtdTiposTabela; ++tipo) {
         const tabelas::LayoutTabela layout = tabelas::LayoutDaTabela(tipo, 2);
@@ -833,18 +848,7 @@ TEST(TabelaLista, ACelulaEOCalculoRecusamComAMesmaFrase)
     // before "Calcular", reads alike (the value, the column, the range), whoever says it.
     apoio::ModeloNovo m(1, 2);
     CModeloEmpImob& mod = *m.modelo;
-    CProdutoRecord p;
-    p.quantidade = 99999;
-    ASSERT_EQ(mod.GravarQtdProdutos(0, 1), 1);
-    ASSERT_EQ(mod.GravarProduto(1, 0, p, 2, tabelas::PermutaProdutos), 1);
-    ASSERT_EQ(mod.GravarQtdItensCUB(0, 1), 1);
-    ASSERT_EQ(mod.GravarItemCUB(1, 0, {L"Torre", 100, 1, 1, 0.2, 0}), 1);
-    ASSERT_EQ(mod.GravarQtdItensForaCUB(0, 1), 1);
-    ASSERT_EQ(mod.GravarItemForaCUB(1, 0, {L"Muro", 10, 200, 1, 0.05, 300, 0.1, 0}), 1);
-    ASSERT_EQ(mod.GravarQtdInsumos(0, 1), 1);
-    ASSERT_EQ(mod.GravarInsumo(1, 0, {L"Cimento", L"saco", 100, 30}), 1);
-    ASSERT_EQ(mod.GravarObraSimilar(false, {10}, {L"Mês 1"}), 1);
-    ASSERT_EQ(mod.GravarCronogramaExistente(false, {10}, {L"Mês 1"}), 1);
+    SemearUmaLinhaPorLista(mod);
     // The figure the check before a calculation finds, by the column's title.
     const auto fixar = [](auto& registro, const std::string& titulo, double armazenado) {
         using R = std::decay_t<decltype(registro)>;
