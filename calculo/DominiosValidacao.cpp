@@ -1,5 +1,6 @@
 #include "calculo/DominiosValidacao.h"
 
+#include "calculo/FigurasLidas.h"
 #include "modelo/registros/BlocosObras.h"
 #include "modelo/registros/CamposPropriedades.h"
 #include "modelo/registros/InstantaneoModelo.h"
@@ -8,30 +9,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <string_view>
 
 namespace {
-
-class Coleta {
-public:
-    explicit Coleta(std::vector<FiguraRecusada>& saida) : m_saida(saida) {}
-
-    void Figura(const std::string& lugar, const char* campo, bool coluna, double valor, const DominioCampo& dominio,
-                std::string nota = {})
-    {
-        if (!dominio.Contem(valor)) m_saida.push_back({lugar, campo, coluna, valor, dominio, std::move(nota)});
-    }
-    // The figures of the record's table (CamposRegistro): all of them, or only those kept as doubles where the
-    // whole numbers are held with the stored codes (ValidarCodigos).
-    template <typename R>
-    void Registro(const std::string& lugar, bool coluna, const R& r, bool soReais = false)
-    {
-        for (const CampoRegistro<R>& c : CamposRegistro<R>())
-            if (c.real || !soReais) Figura(lugar, c.rotulo, coluna, c.Valor(r), *c.dominio);
-    }
-
-private:
-    std::vector<FiguraRecusada>& m_saida;
-};
 
 std::string LugarLista(const char* lista, int etapa, std::size_t linha)
 {
@@ -39,6 +19,47 @@ std::string LugarLista(const char* lista, int etapa, std::size_t linha)
     if (etapa > 0) lugar += " da etapa " + std::to_string(etapa);
     return lugar + ", linha " + std::to_string(linha + 1);
 }
+
+// A row of a list, named ("Produtos da etapa 2, linha 3") only when one of its figures is refused: a study holds
+// tens of thousands of rows, nearly always sound.
+struct LinhaLista {
+    const char* lista;
+    int etapa; // from 1; 0 for a list of the whole study
+    std::size_t linha;
+};
+
+const std::string& TextoDoLugar(const std::string& lugar) { return lugar; }
+std::string TextoDoLugar(const LinhaLista& l) { return LugarLista(l.lista, l.etapa, l.linha); }
+
+class Coleta {
+public:
+    explicit Coleta(std::vector<FiguraRecusada>& saida) : m_saida(saida) {}
+
+    template <typename L>
+    void Figura(const L& lugar, const char* campo, bool coluna, double valor, const DominioCampo& dominio,
+                std::string_view nota = {})
+    {
+        if (!dominio.Contem(valor)) [[unlikely]]
+            Recusar(TextoDoLugar(lugar), campo, coluna, valor, dominio, nota);
+    }
+    // The figures of the record's table (CamposRegistro): all of them, or only those kept as doubles where the
+    // whole numbers are held with the stored codes (ValidarCodigos).
+    template <typename L, typename R>
+    void Registro(const L& lugar, bool coluna, const R& r, bool soReais = false)
+    {
+        for (const CampoRegistro<R>& c : CamposRegistro<R>())
+            if (c.real || !soReais) Figura(lugar, c.rotulo, coluna, c.Valor(r), *c.dominio);
+    }
+
+private:
+    [[gnu::noinline]] void Recusar(std::string lugar, const char* campo, bool coluna, double valor,
+                                   const DominioCampo& dominio, std::string_view nota)
+    {
+        m_saida.push_back({std::move(lugar), campo, coluna, valor, dominio, std::string(nota)});
+    }
+
+    std::vector<FiguraRecusada>& m_saida;
+};
 
 // The stage's CUB prices its CUB items by their area and its items outside the CUB by "% do CUB"; a stage that prices
 // nothing in it (a lots development, items by absolute value) may hold 0, as a new study does, and one with no item
@@ -72,8 +93,7 @@ std::vector<FiguraRecusada> FigurasRecusadasProduto(const CProdutoRecord& produt
 {
     std::vector<FiguraRecusada> figuras;
     Coleta coleta(figuras);
-    const std::string lugar = LugarLista("Produtos", etapa, linha);
-    coleta.Registro(lugar, true, produto);
+    coleta.Registro(LinhaLista{"Produtos", etapa, linha}, true, produto);
     return figuras;
 }
 
@@ -87,17 +107,17 @@ std::vector<FiguraRecusada> FigurasRecusadasInstantaneo(const InstantaneoModelo&
         const int etapa = static_cast<int>(s) + 1;
         ColetarCUB(coleta, e, etapa);
         for (std::size_t i = 0; i < e.ItensCUB.size(); ++i)
-            coleta.Registro(LugarLista("Itens no CUB", etapa, i), true, e.ItensCUB[i]);
+            coleta.Registro(LinhaLista{"Itens no CUB", etapa, i}, true, e.ItensCUB[i]);
         for (std::size_t i = 0; i < e.ItensForaCUB.size(); ++i)
-            coleta.Registro(LugarLista("Itens fora do CUB", etapa, i), true, e.ItensForaCUB[i]);
+            coleta.Registro(LinhaLista{"Itens fora do CUB", etapa, i}, true, e.ItensForaCUB[i]);
         for (std::size_t i = 0; i < e.Insumos.size(); ++i)
-            coleta.Registro(LugarLista("Insumos", etapa, i), true, e.Insumos[i]);
+            coleta.Registro(LinhaLista{"Insumos", etapa, i}, true, e.Insumos[i]);
     }
     const ColunaCronograma& valor = kColunaValorCronograma;
     for (std::size_t i = 0; i < m.ObraSimilar.size(); ++i)
-        coleta.Figura(LugarLista("Obra Similar", 0, i), valor.rotulo, true, m.ObraSimilar[i], *valor.dominio);
+        coleta.Figura(LinhaLista{"Obra Similar", 0, i}, valor.rotulo, true, m.ObraSimilar[i], *valor.dominio);
     for (std::size_t i = 0; i < m.CronogramaExistente.size(); ++i)
-        coleta.Figura(LugarLista("Cronograma Existente", 0, i), valor.rotulo, true, m.CronogramaExistente[i],
+        coleta.Figura(LinhaLista{"Cronograma Existente", 0, i}, valor.rotulo, true, m.CronogramaExistente[i],
                       *valor.dominio);
     coleta.Registro("Taxas e Impostos", false, m.Impostos, true);
     coleta.Registro("Taxa de Desconto", false, m.TaxaDesconto, true);
@@ -108,6 +128,8 @@ std::vector<FiguraRecusada> FigurasRecusadasPropriedades(const p_Propriedades& p
 {
     std::vector<FiguraRecusada> figuras;
     for (const FiguraForaDoDominio& f : FigurasForaDoDominio(propriedades)) {
+        // kept as stored while the study's options leave it unread
+        if (!FiguraLida(propriedades, *f.campo, f.elemento)) continue;
         std::string lugar = TituloPagina(f.campo->pagina);
         if (f.elemento >= 0)
             lugar += (PorEmprestimo(f.campo->pagina) ? ", empréstimo " : ", etapa ") + std::to_string(f.elemento + 1);

@@ -1,5 +1,6 @@
 #include "calculo/Validacao.h"
 
+#include "calculo/FigurasLidas.h"
 #include "calculo/ValidacaoCodigos.h"
 #include "modelo/registros/DominioVariavelMC.h"
 #include "modelo/registros/InstantaneoModelo.h"
@@ -119,23 +120,25 @@ RegraValidacao RegraEtapa(const EtapaValidacao& e, const DadosValidacao& d)
     return RegraValida;
 }
 
-// More units given in exchange than the product has; an empty text when the product keeps some to sell.
-std::string ProblemaPermutadas(const CProdutoRecord& p)
+// More units given in exchange, by the swaps the study makes, than the product has; an empty text when the product
+// keeps some to sell.
+std::string ProblemaPermutadas(const CProdutoRecord& p, const AlcancePermutas& alcance)
 {
-    const long long permutadas = static_cast<long long>(p.unidadesPermutadasTerreno) + p.unidadesPermutadasOrcamento +
-                                 p.unidadesPermutadasInsumos;
+    const long long permutadas = (alcance.terreno ? static_cast<long long>(p.unidadesPermutadasTerreno) : 0LL) +
+                                 (alcance.orcamento ? p.unidadesPermutadasOrcamento : 0) +
+                                 (alcance.insumos ? p.unidadesPermutadasInsumos : 0);
     if (permutadas <= p.quantidade) return {};
     return "as unidades permutadas (" + TextoNumeroValidacao(double(permutadas)) + ") passam da quantidade (" +
            TextoNumeroValidacao(double(p.quantidade)) + ")";
 }
 
 // The stage's first product with a figure no study can hold (stage from 1).
-ResultadoValidacao ValidarProdutosEtapa(const EtapaValidacao& e, int etapa)
+ResultadoValidacao ValidarProdutosEtapa(const EtapaValidacao& e, int etapa, const AlcancePermutas& alcance)
 {
     for (std::size_t i = 0; i < e.produtos.size(); ++i) {
         const std::vector<FiguraRecusada> figuras = FigurasRecusadasProduto(e.produtos[i], etapa, i);
         if (!figuras.empty()) return {RegraProdutoInvalido, MensagemFigurasRecusadas(figuras)};
-        const std::string problema = ProblemaPermutadas(e.produtos[i]);
+        const std::string problema = ProblemaPermutadas(e.produtos[i], alcance);
         if (problema.empty()) continue;
         return {RegraProdutoInvalido, "Produto da linha " + std::to_string(i + 1) + " da etapa " +
                                           std::to_string(etapa) + ": " + problema +
@@ -153,12 +156,20 @@ bool SemUnidades(const EtapaValidacao& e)
 
 std::string TextoMoeda(double v) { return "R$ " + TextoNumeroValidacao(v); }
 
-// A swap that gives away more than there is (stage from 1); an empty text when none does.
+AlcancePermutas Alcance(const DadosValidacao& d)
+{
+    return AlcanceDasPermutas(d.tipoEstudo, d.formaPagamentoTerreno, d.permutaAreaComercializavel,
+                              d.permutaItensOrcamento, d.permutaItensInsumos);
+}
+
+// A swap that gives away more than there is (stage from 1); an empty text when none does. Only the swaps the study
+// makes are looked at: a stale split of land paid in money gives nothing away.
 std::string ProblemaPermuta(const DadosValidacao& d)
 {
+    const AlcancePermutas alcance = Alcance(d);
     // Shares of the saleable area: the stages' land shares divide the swapped land among them.
     const auto porArea = [](int tipo) { return tipo == TipoPermuta::AreaPrecoVenda || tipo == TipoPermuta::AreaCusto; };
-    if (d.permutaAreaComercializavel == 1) {
+    if (alcance.terreno) {
         double soma = 0.0;
         for (const EtapaValidacao& e : d.etapas)
             if (porArea(e.tipoPermutaTerreno)) soma += e.percPermutaEtapa;
@@ -179,8 +190,8 @@ std::string ProblemaPermuta(const DadosValidacao& d)
             double valor;
             const char* nome;
         } const formas[] = {
-            {d.permutaItensOrcamento == 1, e.tipoPermutaOrcamento, e.valorPermutadoOrcamento, "dos itens do orçamento"},
-            {d.permutaItensInsumos == 1, e.tipoPermutaInsumos, e.valorPermutadoInsumos, "dos insumos"},
+            {alcance.orcamento, e.tipoPermutaOrcamento, e.valorPermutadoOrcamento, "dos itens do orçamento"},
+            {alcance.insumos, e.tipoPermutaInsumos, e.valorPermutadoInsumos, "dos insumos"},
         };
         for (const Forma& f : formas)
             if (f.usada && porArea(f.tipo) && f.valor > e.vgv)
@@ -224,26 +235,36 @@ std::string ProblemaLimitesMC(const MCVariavel& v)
            " \nReveja a definição desta variável.";
 }
 
+// The stored figures but the products' against their domains, then the swaps.
+ResultadoValidacao ValidarFigurasForaDosProdutos(const DadosValidacao& d)
+{
+    if (!d.figuras.empty()) return {RegraFiguraForaDoDominio, MensagemFigurasRecusadas(d.figuras)};
+    if (std::string problema = ProblemaPermuta(d); !problema.empty()) return {RegraPermutaExcedente, problema};
+    return {};
+}
+
 } // namespace
 
 ResultadoValidacao ValidarFiguras(const DadosValidacao& d)
 {
     // what every later rule and the calculation take as a choice or a count must be one
     if (!d.codigos.Valido()) return d.codigos;
+    const AlcancePermutas alcance = Alcance(d);
     for (std::size_t s = 0; s < d.etapas.size(); ++s) {
         const int etapa = static_cast<int>(s) + 1;
-        if (ResultadoValidacao r = ValidarProdutosEtapa(d.etapas[s], etapa); !r.Valido()) return r;
+        if (ResultadoValidacao r = ValidarProdutosEtapa(d.etapas[s], etapa, alcance); !r.Valido()) return r;
         if (SemUnidades(d.etapas[s])) return Falha(RegraSemUnidades, etapa);
     }
-    if (!d.figuras.empty()) return {RegraFiguraForaDoDominio, MensagemFigurasRecusadas(d.figuras)};
-    if (std::string problema = ProblemaPermuta(d); !problema.empty()) return {RegraPermutaExcedente, problema};
-    return {};
+    return ValidarFigurasForaDosProdutos(d);
 }
 
 ResultadoValidacao ValidarProdutos(const std::vector<EtapaValidacao>& etapas)
 {
+    // without the study's options, every swap counts
+    const AlcancePermutas todas{true, true, true};
     for (std::size_t s = 0; s < etapas.size(); ++s)
-        if (ResultadoValidacao r = ValidarProdutosEtapa(etapas[s], static_cast<int>(s) + 1); !r.Valido()) return r;
+        if (ResultadoValidacao r = ValidarProdutosEtapa(etapas[s], static_cast<int>(s) + 1, todas); !r.Valido())
+            return r;
     return {};
 }
 
@@ -253,18 +274,20 @@ ResultadoValidacao ValidarDados(const DadosValidacao& d)
     if (d.tipoEstudo < 1 || d.tipoEstudo > 3) return Falha(RegraTipoEstudo);
     // a list's count out of range reads as an empty list: said before the stage's rules blame the empty list
     if (!d.codigos.Valido()) return d.codigos;
+    const AlcancePermutas alcance = Alcance(d);
     for (std::size_t s = 0; s < d.etapas.size(); ++s) {
         const int etapa = static_cast<int>(s) + 1;
         if (d.etapas[s].qtdProdutos <= 0) return Falha(RegraSemProdutos, etapa);
         // A product's figures come from a file, which another program may have written: a negative or non-finite
         // one would give a result that only looks like one.
-        if (ResultadoValidacao r = ValidarProdutosEtapa(d.etapas[s], etapa); !r.Valido()) return r;
+        if (ResultadoValidacao r = ValidarProdutosEtapa(d.etapas[s], etapa, alcance); !r.Valido()) return r;
         if (SemUnidades(d.etapas[s])) return Falha(RegraSemUnidades, etapa);
         const RegraValidacao regra = RegraEtapa(d.etapas[s], d);
         if (regra != RegraValida) return Falha(regra, etapa);
     }
-    // Before the series: a figure out of its domain would otherwise be blamed on whatever it upsets downstream.
-    if (ResultadoValidacao r = ValidarFiguras(d); !r.Valido()) return r;
+    // Before the series: a figure out of its domain would otherwise be blamed on whatever it upsets downstream. The
+    // products were checked with their stages.
+    if (ResultadoValidacao r = ValidarFigurasForaDosProdutos(d); !r.Valido()) return r;
     // A works cost or a tax that would vanish must not let the study pass as profitable.
     if (d.regimeTributacao < 0 || d.regimeTributacao > 3) return Falha(RegraRegimeTributacao);
     if (!d.series.Ok()) return {RegraSeries, MensagemProblemaSeries(d.series)};
@@ -360,6 +383,7 @@ DadosValidacao ColetarDadosValidacao(const InstantaneoModelo& m, const p_Proprie
     d.permutaAreaComercializavel = m.Permuta.PermutaAreaComercializavel;
     d.permutaItensOrcamento = m.Permuta.PermutaItensOrcamento;
     d.permutaItensInsumos = m.Permuta.PermutaItensInsumos;
+    d.formaPagamentoTerreno = m.AquisicaoTerreno.FormaPagamentoTerreno;
     if (propriedades) d.figuras = FigurasRecusadasPropriedades(*propriedades);
     const std::vector<FiguraRecusada> instantaneo = FigurasRecusadasInstantaneo(m);
     d.figuras.insert(d.figuras.end(), instantaneo.begin(), instantaneo.end());

@@ -104,7 +104,9 @@ struct DadosValidacao {
     int qtdItensCronogramaExistente = 0;
     int regimeTributacao = 0; // 0 lowest tax, 1 RET (SPE), 2 Lucro Presumido, 3 Lucro Real
     std::vector<EtapaValidacao> etapas;
-    // the swap options: which forms of swap the study uses
+    // the swap options: which forms of swap the study uses, and how the land is paid (a land paid 100 % in money
+    // swaps none of it)
+    int formaPagamentoTerreno = 0;
     int permutaAreaComercializavel = 0;
     int permutaItensOrcamento = 0;
     int permutaItensInsumos = 0;

@@ -1,5 +1,6 @@
 #include "calculo/ValidacaoCodigos.h"
 
+#include "calculo/FigurasLidas.h"
 #include "modelo/registros/InstantaneoModelo.h"
 #include "modelo/registros/LimitesCampos.h"
 #include "modelo/registros/Saturacao.h"
@@ -9,6 +10,8 @@
 #include <string>
 
 namespace {
+
+constexpr int kMetodoCapm = 3;
 
 // One whole number as the calculation reads it (in 64 bits, so that a code counted from 1 can be taken back to
 // the file's count without overflowing).
@@ -40,7 +43,7 @@ ResultadoValidacao Verificar(const std::string& lugar, std::initializer_list<Int
     return {};
 }
 
-ResultadoValidacao VerificarEtapa(const EtapaInstantaneo& e, int etapa)
+ResultadoValidacao VerificarEtapa(const EtapaInstantaneo& e, int etapa, const AlcancePermutas& alcance)
 {
     const std::string n = " da etapa " + std::to_string(etapa);
     // A count out of range was read as an empty list: the stage would be calculated without its items.
@@ -55,19 +58,31 @@ ResultadoValidacao VerificarEtapa(const EtapaInstantaneo& e, int etapa)
         !r.Valido())
         return r;
     const p_Recebimentos& rec = e.Recebimentos;
-    if (auto r = Verificar(
-            "Recebimentos" + n,
-            {{"Recebimentos", rec.ModoRecebimento, kDominioModoRecebimento},
-             {"Sistema de Amortização - Mensais", rec.AmortizacaoMensais, kDominioSistemaRecebimento},
-             {"Sistema de Amortização - Financiamento", rec.AmortizacaoFinanciamento, kDominioSistemaRecebimento}});
+    if (auto r = Verificar("Recebimentos" + n, {{"Recebimentos", rec.ModoRecebimento, kDominioModoRecebimento}});
         !r.Valido())
         return r;
-    if (auto r = Verificar("Permuta" + n,
-                           {{"Permuta do terreno", e.Permuta.TipoPermutaTerreno, kDominioTipoPermuta},
-                            {"Permuta dos itens do orçamento", e.Permuta.TipoPermutaOrcamento, kDominioTipoPermuta},
-                            {"Permuta dos insumos", e.Permuta.TipoPermutaInsumos, kDominioTipoPermuta}});
-        !r.Valido())
-        return r;
+    // A stage received as the works go reads none of its instalment terms.
+    if (rec.ModoRecebimento != 0)
+        if (auto r = Verificar(
+                "Recebimentos" + n,
+                {{"Sistema de Amortização - Mensais", rec.AmortizacaoMensais, kDominioSistemaRecebimento},
+                 {"Sistema de Amortização - Financiamento", rec.AmortizacaoFinanciamento, kDominioSistemaRecebimento},
+                 {"Utilizar a taxa de valorização?", rec.UsarValorizacao, kDominioSimNao}});
+            !r.Valido())
+            return r;
+    // Each swap kind where the study makes that swap.
+    const struct {
+        bool usada;
+        const char* campo;
+        int tipo;
+    } permutas[] = {
+        {alcance.terreno, "Permuta do terreno", e.Permuta.TipoPermutaTerreno},
+        {alcance.orcamento, "Permuta dos itens do orçamento", e.Permuta.TipoPermutaOrcamento},
+        {alcance.insumos, "Permuta dos insumos", e.Permuta.TipoPermutaInsumos},
+    };
+    for (const auto& p : permutas)
+        if (p.usada)
+            if (auto r = Verificar("Permuta" + n, {{p.campo, p.tipo, kDominioTipoPermuta}}); !r.Valido()) return r;
     // The snapshot counts the schedule kind from 1 (held at the largest int), the page and the file from 0.
     const int tipo = e.Cronograma.TipoCronograma;
     if (auto r = Verificar("Obras" + n,
@@ -76,18 +91,63 @@ ResultadoValidacao VerificarEtapa(const EtapaInstantaneo& e, int etapa)
         !r.Valido())
         return r;
     const p_FinanciamentoProducao& f = e.FinanciamentoProducao;
+    if (auto r = Verificar("Financiamento à produção" + n,
+                           {{"Etapa com financiamento?", f.EtapaFinanciada, kDominioSimNao}});
+        !r.Valido() || f.EtapaFinanciada == 0)
+        return r;
     return Verificar("Financiamento à produção" + n,
                      {{"Liberação dos recursos", f.LiberacaoRecursos, kDominioLiberacaoRecursos},
                       {"Sistema de amortização", f.SistemaAmortizacao, kDominioSistemaCredito}});
+}
+
+// The expense modes: each chooses which of the page's figures the run adds up.
+ResultadoValidacao VerificarDespesas(const p_Despesas& d)
+{
+    if (auto r = Verificar("Despesas",
+                           {{"Projetos fora do orçamento das Obras", d.ProjetosForaOrcamento, kDominioSimNao},
+                            {"Comerciais: Vendas / Corretagem", d.ModoCorretagem, kDominioModoCorretagem},
+                            {"Ônus (Comissão de Vendas)", d.OnusComissao, kDominioOnus},
+                            {"Ônus (Gerência comercial)", d.OnusGerencia, kDominioOnus},
+                            {"Comerciais: PPM - Propaganda, Publicidade e Marketing", d.ModoPPM, kDominioModoPPM}});
+        !r.Valido())
+        return r;
+    // the brokerage the developer pays is spread or not; deducted from the price, it has no instalments
+    if (d.ModoCorretagem == ModoCorretagem::Inclusa)
+        return Verificar("Despesas", {{"A corretagem será parcelada", d.CorretagemParcelada, kDominioSimNao}});
+    return {};
+}
+
+// The method whose rate discounts the study (an unknown one would discount it at 0 %), and the CAPM premium mode
+// the CAPM reads.
+ResultadoValidacao VerificarTaxaDesconto(const p_TaxaDesconto& t)
+{
+    if (auto r = Verificar("Taxa de Desconto", {{"Taxa de Desconto a ser utilizada", t.Metodo, kDominioMetodoTaxa}});
+        !r.Valido())
+        return r;
+    if (t.Metodo == kMetodoCapm)
+        return Verificar("Taxa de Desconto", {{"Indique o Prêmio de Mercado", t.CapmModoPremio, kDominioModoPremio}});
+    return {};
 }
 
 } // namespace
 
 ResultadoValidacao ValidarCodigos(const InstantaneoModelo& m)
 {
+    // The swap options a study of kind 2 reads (kind 3 swaps land whatever they say).
+    if (m.TipoEstudo == 2)
+        if (auto r = Verificar(
+                "Informações sobre a(s) Permuta(s)",
+                {{"Permuta Terreno em % Área Comercializável?", m.Permuta.PermutaAreaComercializavel, kDominioSimNao},
+                 {"Permuta itens do Orçamento de obras?", m.Permuta.PermutaItensOrcamento, kDominioSimNao},
+                 {"Permuta itens dos Insumos de obras?", m.Permuta.PermutaItensInsumos, kDominioSimNao}});
+            !r.Valido())
+            return r;
+    const AlcancePermutas alcance =
+        AlcanceDasPermutas(m.TipoEstudo, m.AquisicaoTerreno.FormaPagamentoTerreno, m.Permuta.PermutaAreaComercializavel,
+                           m.Permuta.PermutaItensOrcamento, m.Permuta.PermutaItensInsumos);
     const std::size_t etapas = std::min(m.Etapas.size(), static_cast<std::size_t>(std::max(m.QtdEtapas, 0)));
     for (std::size_t s = 0; s < etapas; ++s)
-        if (auto r = VerificarEtapa(m.Etapas[s], static_cast<int>(s) + 1); !r.Valido()) return r;
+        if (auto r = VerificarEtapa(m.Etapas[s], static_cast<int>(s) + 1, alcance); !r.Valido()) return r;
 
     const p_Terreno& t = m.Terreno;
     if (auto r = Verificar(
@@ -100,22 +160,27 @@ ResultadoValidacao ValidarCodigos(const InstantaneoModelo& m)
                                                      kDominioPagamentoTerreno}});
         !r.Valido())
         return r;
-    if (auto r =
-            Verificar("Financiamento do terreno",
-                      {{"Sistema de amortização", m.FinanciamentoTerreno.SistemaAmortizacao, kDominioSistemaCredito}});
-        !r.Valido())
-        return r;
+    if (m.FinanciamentoTerreno.FinanciaTerreno)
+        if (auto r = Verificar(
+                "Financiamento do terreno",
+                {{"Sistema de amortização", m.FinanciamentoTerreno.SistemaAmortizacao, kDominioSistemaCredito}});
+            !r.Valido())
+            return r;
     // A count out of range was read as the nearest one: more or fewer loans than the file says.
     if (auto r = Verificar("Empréstimos",
                            {{"Quantidade de empréstimos", m.QtdEmprestimosArmazenada, kDominioQtdEmprestimos}});
         !r.Valido())
         return r;
-    for (std::size_t j = 0; j < m.Emprestimos.size(); ++j)
+    for (std::size_t j = 0; j < m.Emprestimos.size(); ++j) {
+        if (!m.Emprestimos[j].ConsiderarEmprestimo) continue; // a loan not taken
         if (auto r =
                 Verificar("Empréstimo " + std::to_string(j + 1),
                           {{"Sistema de amortização", m.Emprestimos[j].SistemaAmortizacao, kDominioSistemaCredito}});
             !r.Valido())
             return r;
+    }
+    if (auto r = VerificarDespesas(m.Despesas); !r.Valido()) return r;
+    if (auto r = VerificarTaxaDesconto(m.TaxaDesconto); !r.Valido()) return r;
     // The tax dialog's whole numbers: none of them is in the development data's cell map.
     for (const CampoRegistro<p_Impostos>& c : CamposRegistro<p_Impostos>())
         if (c.inteiro)

@@ -175,6 +175,11 @@ inline constexpr DominioCampo kDominioPrazoCondicao{kLimiteMes, 0.0, kPrazoMaxim
 //   price index                   0 .. 6         "Não Informado" and the six indices
 //   budget correction index       0 .. 5         "INCC" .. "Outro"
 //   yes/no                        0 .. 1         "Não", "Sim"
+//   discount-rate method          0 .. 7         "Justificada" .. "TDI"
+//   CAPM premium                  0 .. 1         informed, calculated from the market return
+//   brokerage                     0 .. 1         "Deduzida", "Inclusa"
+//   who bears a sales expense     0 .. 1         "Ônus Comprador", "Ônus Incorporador"
+//   marketing budget              0 .. 1         "Analítica", "Sintética"
 
 // A whole number from `primeiro` to `ultimo`, shown with as many digits as the last one needs.
 constexpr DominioCampo DominioCodigo(int ultimo, int primeiro = 0)
@@ -208,3 +213,8 @@ inline constexpr DominioCampo kDominioModoRecebimento = DominioCodigo(1);
 inline constexpr DominioCampo kDominioIndicePreco = DominioCodigo(6);
 inline constexpr DominioCampo kDominioIndiceCorrecao = DominioCodigo(5);
 inline constexpr DominioCampo kDominioSimNao = DominioCodigo(1);
+inline constexpr DominioCampo kDominioMetodoTaxa = DominioCodigo(7);
+inline constexpr DominioCampo kDominioModoPremio = DominioCodigo(1);
+inline constexpr DominioCampo kDominioModoCorretagem = DominioCodigo(1);
+inline constexpr DominioCampo kDominioOnus = DominioCodigo(1);
+inline constexpr DominioCampo kDominioModoPPM = DominioCodigo(1);

@@ -166,7 +166,7 @@ TEST_F(InteirosArmazenados, CodigoOuPrazoForaDoDominioERecusadoComCampoEValor)
          {{25, 13, 3}},
          "Taxas e Impostos: 3 está fora do intervalo do campo \"ITBI/ITIV Anual - Referencia\""},
         {"tipo de permuta",
-         {{11, 6, 5}},
+         {{2, 6, 1}, {11, 6, 5}},
          "Permuta da etapa 1: 5 está fora do intervalo do campo \"Permuta dos itens do orçamento\", que aceita "
          "números inteiros de 0 a 4."},
         {"quantidade de itens no CUB",
@@ -178,6 +178,43 @@ TEST_F(InteirosArmazenados, CodigoOuPrazoForaDoDominioERecusadoComCampoEValor)
          "Empréstimos: 11 está fora do intervalo do campo \"Quantidade de empréstimos\", que aceita números "
          "inteiros de 0 a 10."},
         {"regime de tributação no limite do int", {{1, 13, 3.5e9}}, "O regime de tributação do modelo não é válido."},
+        {"método da taxa de desconto",
+         {{1, 2, 9}},
+         "Taxa de Desconto: 9 está fora do intervalo do campo \"Taxa de Desconto a ser utilizada\", que aceita "
+         "números inteiros de 0 a 7."},
+        {"prêmio do CAPM",
+         {{1, 2, 3}, {10, 2, 2}},
+         "Taxa de Desconto: 2 está fora do intervalo do campo \"Indique o Prêmio de Mercado\", que aceita números "
+         "inteiros de 0 a 1."},
+        {"corretagem",
+         {{48, 11, 2}},
+         "Despesas: 2 está fora do intervalo do campo \"Comerciais: Vendas / Corretagem\""},
+        {"quem paga a comissão",
+         {{49, 11, -1}},
+         "Despesas: -1 está fora do intervalo do campo \"Ônus (Comissão de Vendas)\""},
+        {"quem paga a gerência",
+         {{50, 11, 3.5e9}},
+         "Despesas: 2.147.483.647 ou mais está fora do intervalo do campo \"Ônus (Gerência comercial)\""},
+        {"verba de marketing",
+         {{58, 11, 2}},
+         "Despesas: 2 está fora do intervalo do campo \"Comerciais: PPM - Propaganda, Publicidade e Marketing\", que "
+         "aceita números inteiros de 0 a 1."},
+        {"projetos fora do orçamento",
+         {{17, 11, 2}},
+         "Despesas: 2 está fora do intervalo do campo \"Projetos fora do orçamento das Obras\""},
+        {"corretagem inclusa parcelada",
+         {{48, 11, 1}, {100, 11, 2}},
+         "Despesas: 2 está fora do intervalo do campo \"A corretagem será parcelada\""},
+        {"etapa com financiamento",
+         {{1, 10, 2}},
+         "Financiamento à produção da etapa 1: 2 está fora do intervalo do campo \"Etapa com financiamento?\""},
+        {"valorização dos recebíveis",
+         {{50, 9, 2}},
+         "Recebimentos da etapa 1: 2 está fora do intervalo do campo \"Utilizar a taxa de valorização?\""},
+        {"opção de permuta dos insumos",
+         {{3, 6, 2}},
+         "Informações sobre a(s) Permuta(s): 2 está fora do intervalo do campo \"Permuta itens dos Insumos de "
+         "obras?\""},
     };
     IPlanilha& dados = m_modelo->Dados();
     for (const Caso& c : casos) {
@@ -208,4 +245,43 @@ TEST_F(InteirosArmazenados, CodigoOuPrazoForaDoDominioERecusadoComCampoEValor)
     m_modelo->LerCabecalho();
     const CExecucaoModelo execucao(*m_modelo);
     EXPECT_TRUE(execucao.ValidarDados().Valido()) << execucao.ValidarDados().mensagem;
+}
+
+// A code the study's options leave unread is kept as stored and does not block: the premium mode of a method other
+// than the CAPM, the spreading of a brokerage deducted from the price, the system of a financing or a loan not
+// taken, the swap kind of a swap the study does not make, the terms of a stage received as the works go.
+TEST_F(InteirosArmazenados, CodigoQueOEstudoNaoLeNaoBloqueia)
+{
+    struct Celula {
+        int linha, coluna;
+        double valor;
+    };
+    const struct {
+        const char* nome;
+        std::vector<Celula> celulas;
+    } casos[] = {
+        {"prêmio do CAPM com a taxa arbitrada", {{10, 2, 2}}},
+        {"corretagem deduzida parcelada", {{48, 11, 0}, {100, 11, 2}}},
+        {"sistema do financiamento do terreno não tomado", {{1, 5, 0}, {7, 5, 9}}},
+        {"sistema do empréstimo não tomado", {{20, 12, 0}, {24, 12, 9}}},
+        {"liberação de etapa sem financiamento", {{1, 10, 0}, {4, 10, 4}}},
+        {"tipo de permuta sem a opção", {{2, 6, 0}, {11, 6, 5}}},
+        {"permuta do terreno pago em dinheiro", {{1, 4, 0}, {1, 6, 1}, {10, 6, 7}}},
+        {"sistema de recebimento conforme cronograma", {{1, 9, 0}, {41, 9, 7}, {42, 9, -2}, {50, 9, 5}}},
+    };
+    IPlanilha& dados = m_modelo->Dados();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        std::vector<double> originais;
+        for (const Celula& k : c.celulas) {
+            originais.push_back(dados.LerReal(k.linha, k.coluna));
+            dados.GravarReal(k.linha, k.coluna, k.valor);
+        }
+        m_modelo->LerCabecalho();
+        const CExecucaoModelo execucao(*m_modelo);
+        ASSERT_TRUE(execucao.Valido());
+        EXPECT_TRUE(execucao.ValidarDados().Valido()) << execucao.ValidarDados().mensagem;
+        for (std::size_t i = c.celulas.size(); i-- > 0;)
+            dados.GravarReal(c.celulas[i].linha, c.celulas[i].coluna, originais[i]);
+    }
 }

@@ -362,6 +362,9 @@ TEST(Validacao, ProdutoGravadoComNumeroImpossivelNomeiaEtapaLinhaEValor)
     };
     const auto instantaneo = [](const CasoProduto& c) {
         InstantaneoModelo m = InstantaneoValido();
+        // every swap the study can make, so that each form's swapped units count
+        m.AquisicaoTerreno.FormaPagamentoTerreno = FormaPagamentoTerreno::Permuta;
+        m.Permuta.PermutaAreaComercializavel = m.Permuta.PermutaItensOrcamento = m.Permuta.PermutaItensInsumos = 1;
         for (EtapaInstantaneo& e : m.Etapas)
             for (CProdutoRecord& p : e.Produtos) {
                 p.quantidade = 10;
@@ -385,7 +388,7 @@ TEST(Validacao, ProdutoGravadoComNumeroImpossivelNomeiaEtapaLinhaEValor)
         const ResultadoValidacao r = ValidarDados(d);
         EXPECT_EQ(r.regra, *c.mensagem ? RegraProdutoInvalido : RegraValida);
         EXPECT_EQ(r.mensagem, c.mensagem);
-        const ResultadoValidacao mc = ValidarVariaveisMC({cub}, d.etapas);
+        const ResultadoValidacao mc = ValidarVariaveisMC({cub}, d);
         EXPECT_EQ(mc.regra, r.regra);
         EXPECT_EQ(mc.mensagem, r.mensagem);
     }
@@ -513,6 +516,7 @@ TEST(Validacao, FiguraGravadaForaDoDominioNomeiaLugarCampoValorEIntervalo)
         {"uma unidade basta", [](InstantaneoModelo& m) { m.Etapas[1].Produtos[0].quantidade = 0; }, RegraValida, ""},
         {"etapas permutam mais que a área dada pelo terreno",
          [](InstantaneoModelo& m) {
+             m.AquisicaoTerreno.FormaPagamentoTerreno = FormaPagamentoTerreno::Permuta;
              m.Permuta.PermutaAreaComercializavel = 1;
              for (EtapaInstantaneo& e : m.Etapas) {
                  e.Permuta.TipoPermutaTerreno = TipoPermuta::AreaPrecoVenda;
@@ -524,6 +528,7 @@ TEST(Validacao, FiguraGravadaForaDoDominioNomeiaLugarCampoValorEIntervalo)
          "permuta terreno nesta etapa\" nas Opções de Permuta."},
         {"permuta por unidades não divide a área",
          [](InstantaneoModelo& m) {
+             m.AquisicaoTerreno.FormaPagamentoTerreno = FormaPagamentoTerreno::Permuta;
              m.Permuta.PermutaAreaComercializavel = 1;
              for (EtapaInstantaneo& e : m.Etapas) {
                  e.Permuta.TipoPermutaTerreno = TipoPermuta::UnidadesCusto;
@@ -708,11 +713,16 @@ TEST(Validacao, DadosDoEmpreendimentoForaDoDominioVemAntesDasListas)
     m.Etapas[0].ItensCUB[0].areaConstruida = 100;
     m.Etapas[0].ValorCUB = -2650;
     p_Propriedades p;
+    p.TipoEstudo = 2;
     p.QtdEtapas = 2;
     p.DimensionarTabelas();
     p.PrazoPagamentoTerreno = 1;
     p.AreaTerreno = -500;
+    p.OnusComissao = OnusCorretagem::Incorporador;
     p.PercComissaoVendas = 2.5;
+    p.FormaPagamentoTerreno = FormaPagamentoTerreno::Permuta;
+    p.PermutaAreaComercializavel = 1;
+    p.TiposPermutaTerreno = {TipoPermuta::AreaCusto, TipoPermuta::AreaCusto};
     p.PercPermutaEtapa = {0.5, 1.2};
     const DadosValidacao d = ColetarDadosValidacao(m, &p);
     const std::string mensagem = "Dados do Empreendimento: -500 está fora do intervalo do campo \"Área do terreno "

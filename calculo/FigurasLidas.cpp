@@ -1,0 +1,140 @@
+#include "calculo/FigurasLidas.h"
+
+#include "modelo/registros/BlocosObras.h"  // TipoCronograma
+#include "modelo/registros/BlocosVendas.h" // TipoPermuta
+#include "modelo/registros/CamposPropriedades.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace {
+
+using Pg = PaginaPropriedades;
+
+// The stage's (loan's) element of a per-stage field; 0, as an unset cell, past its end.
+template <typename T>
+T Em(const std::vector<T>& v, int elemento)
+{
+    return elemento >= 0 && static_cast<std::size_t>(elemento) < v.size() ? v[static_cast<std::size_t>(elemento)] : T{};
+}
+
+bool Um(std::string_view nome, std::initializer_list<std::string_view> nomes)
+{
+    return std::find(nomes.begin(), nomes.end(), nome) != nomes.end();
+}
+
+// The receivables of a stage paid in instalments: the condition counts and months are read for the conditions that
+// take a share of the price, the appreciation when it is used, the correction in the period (monthly or annual) its
+// index has, and the securitisation, which studies of kind 1 do not offer, when it applies.
+bool RecebivelLido(const p_Propriedades& p, std::string_view nome, int e)
+{
+    struct Condicao {
+        int indice;
+        std::initializer_list<std::string_view> campos;
+    };
+    const Condicao condicoes[] = {
+        {0, {"RepasseAVista"}},
+        {4, {"ParcelasMensais"}},
+        {5, {"ParcelasSemestrais"}},
+        {6, {"ParcelasAnuais"}},
+        {7, {"RepassePagamento", "RecebimentoRepasse"}},
+        {8, {"ParcelasFinanciamento"}},
+        {9, {"MesExtra1"}},
+        {10, {"MesExtra2"}},
+        {11, {"MesExtra3"}},
+    };
+    for (const Condicao& c : condicoes)
+        if (Um(nome, c.campos)) return Em(p.PercentualCondicao[static_cast<std::size_t>(c.indice)], e) != 0.0;
+    if (Um(nome, {"TaxaValorizacaoMensal", "TaxaValorizacaoAnual"})) return Em(p.UsarValorizacao, e) == 1;
+    if (nome == "CorrecaoMensalAteChaves") return Em(p.IndiceAnualAteChaves, e) == 0;
+    if (nome == "CorrecaoAnualAteChaves") return Em(p.IndiceAnualAteChaves, e) != 0;
+    if (nome == "CorrecaoMensalAposChaves") return Em(p.IndiceAnualAposChaves, e) == 0;
+    if (nome == "CorrecaoAnualAposChaves") return Em(p.IndiceAnualAposChaves, e) != 0;
+    if (Um(nome, {"PercentualSecuritizado", "TaxaDescontoSecuritizacao", "InicioSecuritizacao", "PrazoSecuritizacao"}))
+        return p.TipoEstudo != 1 && Em(p.Securitizacao, e) == 1;
+    return true;
+}
+
+// The expenses a mode leaves out: the projects outside the budget when they are not, the brokerage paid by the
+// developer (its months) when it is deducted from the price, a commission or a management its buyer bears, and the
+// marketing budget of the mode not chosen ("Analítica" by items and media, "Sintética" as one sum).
+bool DespesaLida(const p_Propriedades& p, std::string_view nome)
+{
+    if (Um(nome,
+           {"InicioPagamentoProjetos", "ParcelasProjetos",       "PercParcelaProjetos[0]", "PercParcelaProjetos[1]",
+            "PercParcelaProjetos[2]",  "PercParcelaProjetos[3]", "PercArquitetura",        "ValorArquitetura",
+            "PercEstrutura",           "ValorEstrutura",         "PercInstalacoes",        "ValorInstalacoes",
+            "PercPaisagismo",          "ValorPaisagismo",        "PercEspeciais",          "ValorEspeciais",
+            "PercArCondicionado",      "ValorArCondicionado",    "PercOutrosProjetos",     "ValorOutrosProjetos"}))
+        return p.ProjetosForaOrcamento == 1;
+    if (nome == "PercComissaoVendas") return p.OnusComissao != 0;
+    if (nome == "PercGerencia") return p.OnusGerencia != 0;
+    if (nome == "PrazoPagamentoCorretor") return p.ModoCorretagem == 1;
+    if (nome == "ParcelasCorretagem") return p.ModoCorretagem == 1 && p.CorretagemParcelada == 1;
+    if (Um(nome, {"PercVerbaSinteticaPPM", "ValorVerbaSinteticaPPM"})) return p.ModoPPM == 1;
+    if (Um(nome, {"PercVerbaTotalPPM",    "ValorVerbaTotalPPM", "PercLancamento",      "PercDemaisMeses",
+                  "PercLancamento30",     "Perc30a60",          "Perc60a90",           "PercMaterialEstande",
+                  "ValorMaterialEstande", "PercEventos",        "ValorEventos",        "PercMaquetes",
+                  "ValorMaquetes",        "PercFolders",        "ValorFolders",        "PercBrindes",
+                  "ValorBrindes",         "PercOutrosMaterial", "ValorOutrosMaterial", "PrazoPagamentoMaterial"}))
+        return p.ModoPPM != 1;
+    return true;
+}
+
+} // namespace
+
+AlcancePermutas AlcanceDasPermutas(int tipoEstudo, int formaPagamentoTerreno, int permutaAreaComercializavel,
+                                   int permutaItensOrcamento, int permutaItensInsumos)
+{
+    AlcancePermutas a;
+    // Kind 3 is the land-swap study: it swaps land whatever the option says.
+    a.terreno = formaPagamentoTerreno != FormaPagamentoTerreno::Dinheiro &&
+                (tipoEstudo == 3 || (tipoEstudo == 2 && permutaAreaComercializavel != 0));
+    a.orcamento = tipoEstudo == 2 && permutaItensOrcamento == 1;
+    a.insumos = tipoEstudo == 2 && permutaItensInsumos == 1;
+    return a;
+}
+
+bool FiguraLida(const p_Propriedades& p, const CampoPropriedades& campo, int e)
+{
+    const std::string_view nome = campo.nome;
+    switch (campo.pagina) {
+    case Pg::Aquisicao:
+        // An involutive study's land value is its result, paid at once: no instalments.
+        if (Um(nome, {"InicioPagamentoTerreno", "PrazoPagamentoTerreno"})) return p.TipoEstudo != 1;
+        if (nome == "PercentualSinalTerreno") return p.TipoEstudo != 1 && p.PrazoPagamentoTerreno > 1;
+        if (nome == "TaxaJurosTerreno") return p.TipoEstudo != 1 && p.JurosParcelasTerreno == 1;
+        return true;
+    case Pg::FinTerreno: return p.FinanciaTerreno != 0;
+    case Pg::Permuta: {
+        const AlcancePermutas a =
+            AlcanceDasPermutas(p.TipoEstudo, p.FormaPagamentoTerreno, p.PermutaAreaComercializavel,
+                               p.PermutaItensOrcamento, p.PermutaItensInsumos);
+        // The money part of a land paid partly in money; a stage's share of the swapped land for the kinds that
+        // divide it by area.
+        if (nome == "Torna") return a.terreno && p.FormaPagamentoTerreno == FormaPagamentoTerreno::ParteDinheiro;
+        if (nome == "PercPermutaEtapa") {
+            const int tipo = Em(p.TiposPermutaTerreno, e);
+            return a.terreno && (tipo == TipoPermuta::AreaPrecoVenda || tipo == TipoPermuta::AreaCusto);
+        }
+        if (nome == "PercPermutaTerreno") return a.terreno;
+        return true;
+    }
+    case Pg::Obras:
+        // The inflection and the shape draw the S curve only.
+        if (Um(nome, {"InflexoesObra", "FormasObra"})) return Em(p.DistribuicoesObra, e) == TipoCronograma::CurvaS - 1;
+        return true;
+    case Pg::Vendas:
+        // The periods of "2 a 4 períodos" only.
+        if (nome.starts_with("PrazoPeriodo") || nome.starts_with("PercentualPeriodo"))
+            return Em(p.DistribuicaoVendas, e) == 1;
+        return true;
+    case Pg::Recebimentos:
+        // A stage received as the works go ("Conforme Cronograma") receives its sales month by month.
+        return Em(p.ModoRecebimento, e) != 0 && RecebivelLido(p, nome, e);
+    case Pg::Financiamento: return Em(p.EtapaFinanciada, e) != 0;
+    case Pg::Despesas: return DespesaLida(p, nome);
+    case Pg::Emprestimos: return Em(p.ConsiderarEmprestimo, e) != 0;
+    default: return true;
+    }
+}
