@@ -1,6 +1,10 @@
 // The read-once snapshot of a large model: ten stages, every list full (999 items of each kind per stage), ten
-// loans, long item/value lists. One iteration is one LerInstantaneo on the open model.
+// loans, long item/value lists. One iteration is one LerInstantaneo on the open model; on the same model, the check
+// before "Calcular" against the whole command.
 
+#include "calculo/execucao/CExecucaoModelo.h"
+#include "calculo/execucao/CExecucaoSolversModelo.h"
+#include "calculo/execucao/CalculoSolvers.h"
 #include "modelo/CModeloEmpImob.h"
 #include "modelo/registros/InstantaneoModelo.h"
 #include "plataforma/planilha/IMotorPlanilha.h"
@@ -43,13 +47,13 @@ struct ModeloGrande {
         CModeloEmpImob& m = *modelo;
         for (int s = 0; s < 10; ++s) {
             p_VendasEtapaRelatorio v{};
-            v.Inicio = s, v.Prazo = 48;
+            v.Inicio = s + 1, v.Prazo = 48;
             m.GravarVendasEtapa(s, v);
             p_Recebimentos r{};
             r.ModoRecebimento = 1, r.ParcelasMensais = 60;
             m.GravarRecebimentosEtapa(s, r);
             p_Obras o{};
-            o.InicioObra = s, o.PrazoObra = 36, o.DistribuicaoObra = 1, o.InflexaoObra = 50, o.FormaObra = 2.5;
+            o.InicioObra = s + 1, o.PrazoObra = 36, o.DistribuicaoObra = 1, o.InflexaoObra = 50, o.FormaObra = 2.5;
             m.GravarObras(s, o);
             m.GravarQtdProdutos(s, 999);
             m.GravarQtdItensCUB(s, 999);
@@ -69,8 +73,14 @@ struct ModeloGrande {
         for (int a = 0; a < 10; ++a) {
             p_Emprestimo e{};
             e.ConsiderarEmprestimo = true, e.Montante = 1e6, e.PrazoAmortizacao = 60;
+            e.MesLiberacao = 1 + a, e.Parcelas = 1, e.MesInicioAmortizacao = 24 + a;
             m.GravarEmprestimo(e, a);
         }
+        if (m.LerCUBEtapas() != 1) std::abort();
+        CUBETAPA cub = m.CUBEtapa();
+        for (int s = 0; s < 10; ++s) cub.Valores[s] = 2450.0 + 10 * s;
+        m.DefinirCUBEtapa(std::move(cub));
+        if (m.GravarCUBEtapas() != 1) std::abort();
         std::vector<double> valores(240, 1.0 / 240);
         m.GravarObraSimilar(true, valores, {});
         m.GravarCronogramaExistente(true, valores, {});
@@ -123,5 +133,45 @@ void BM_BlocosDeUmaEtapa(benchmark::State& estado)
     }
 }
 BENCHMARK(BM_BlocosDeUmaEtapa)->Unit(benchmark::kMicrosecond);
+
+// The check before "Calcular" (the development data read again, every stored figure held to its domain, the rules),
+// apart so that an instruction count can be taken of it alone (valgrind --toggle-collect=*VerificarAntesDeCalcular*).
+[[gnu::noinline]] ResultadoValidacao VerificarAntesDeCalcular(const CExecucaoModelo& verificacao)
+{
+    return verificacao.ValidarDados();
+}
+
+// "Calcular" on the large feasibility study, as the command runs it: the snapshot read for the check, the check, the
+// snapshot read for the solve, the solve and its results kept in the model's memory (writing them to the file is
+// left out). The check must stay a small part of it (--toggle-collect=*CalcularModeloGrande*).
+[[gnu::noinline]] bool CalcularModeloGrande(CModeloEmpImob& m)
+{
+    m.LerCabecalho();
+    const CExecucaoModelo verificacao(m);
+    if (!VerificarAntesDeCalcular(verificacao).Valido() || m.LerTaxaDesconto() != 1 || m.LerImpostos() != 1)
+        return false;
+    CExecucaoSolversModelo execucao(m);
+    if (!execucao.Valido()) return false;
+    p_Viabilidade viab = execucao.ParametrosViabilidade();
+    viab.Indice = 1.0;
+    const SolucaoViabilidade solucao = CalcularViabilidadeModelo(m, execucao, viab);
+    if (solucao.estado != EstadoSolver::Convergiu && solucao.estado != EstadoSolver::Duvidoso) return false;
+    GravarViabilidade(m, execucao, viab, solucao);
+    return true;
+}
+
+void BM_CalcularModeloGrande(benchmark::State& estado)
+{
+    CModeloEmpImob& m = *Grande().modelo;
+    m.LerCabecalho();
+    const ResultadoValidacao validacao = CExecucaoModelo(m).ValidarDados();
+    if (!validacao.Valido()) {
+        estado.SkipWithError(validacao.mensagem.c_str());
+        return;
+    }
+    for (auto _ : estado)
+        if (!CalcularModeloGrande(m)) estado.SkipWithError("Calcular falhou");
+}
+BENCHMARK(BM_CalcularModeloGrande)->Unit(benchmark::kMillisecond);
 
 } // namespace
