@@ -1,16 +1,23 @@
 #include "modelo/registros/DominioVariavelMC.h"
 
+#include "modelo/registros/CItemForaCUBRecord.h"
+#include "modelo/registros/CProdutoRecord.h"
+
 const DominioCampo* DominioDaVariavelMC(int origem, int escolhaValor)
 {
     switch (origem) {
-    case OrigemMC::PrecoVenda: return &kDominioValor;
+    // The kinds of the list figures the samples replace, as their records' tables give them.
+    case OrigemMC::PrecoVenda: return CampoDoMembro(&CProdutoRecord::valorMedio)->dominio;
     case OrigemMC::InicioVendas:
     case OrigemMC::InicioObras: return &kDominioMes;
     case OrigemMC::PrazoVendas:
     case OrigemMC::PrazoObras: return &kDominioPrazo;
     case OrigemMC::CUB: return &kDominioCUBOrcamento;
     // The sample replaces the item's share of the CUB cost (choice 0) or its money value.
-    case OrigemMC::ItemForaCUB: return escolhaValor == 0 ? &kDominioParticipacao : &kDominioValor;
+    case OrigemMC::ItemForaCUB:
+        return CampoDoMembro(escolhaValor == 0 ? &CItemForaCUBRecord::percentualCUB
+                                               : &CItemForaCUBRecord::valorAbsoluto)
+            ->dominio;
     default: return nullptr;
     }
 }
