@@ -4,6 +4,9 @@
 #include "editor/TextosEditor.h"
 #include "editor/assistente/CWizardEmpImob.h"
 #include "editor/assistente/DatasAssistente.h"
+#include "modelo/CModeloEmpImob.h"
+#include "plataforma/planilha/GravacaoSegura.h"
+#include "plataforma/quadro/Guarded.h"
 #include "plataforma/quadro/IFileDialogService.h"
 #include "plataforma/quadro/IMessageService.h"
 #include "plataforma/quadro/Paths.h"
@@ -12,7 +15,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include <exception>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -28,21 +34,27 @@ bool CaminhoGravavel(const QString& caminho)
     return pasta.isDir() && pasta.isWritable();
 }
 
-// The template copied in full beside the target and renamed over it: a failed copy leaves what was there.
-bool CopiarModeloPastaTrabalho(const QString& origem, const QString& destino)
+// The template copied as it is by the engine's safe write: in full beside the target and renamed over it, in the
+// folder one walk of the path opened, through no link another user planted in a shared folder. A failed copy leaves
+// what was there.
+struct CopiaModelo {
+    bool feita = false;
+    QString texto; // not made: why, when there is more to say; made: what of the replaced file could not be kept
+};
+
+CopiaModelo CopiarModeloPastaTrabalho(const QString& origem, const QString& destino)
 {
-    QFile entrada(origem);
-    if (!entrada.open(QIODevice::ReadOnly)) return false;
-    QSaveFile saida(destino);
-    if (!saida.open(QIODevice::WriteOnly)) return false;
-    while (!entrada.atEnd()) {
-        const QByteArray bloco = entrada.read(1 << 20);
-        if (entrada.error() != QFileDevice::NoError || saida.write(bloco) != bloco.size()) {
-            saida.cancelWriting();
-            return false;
-        }
+    try {
+        QFile entrada(origem);
+        if (!entrada.open(QIODevice::ReadOnly)) return {};
+        const QByteArray modelo = entrada.readAll();
+        if (entrada.error() != QFileDevice::NoError) return {};
+        const std::string aviso = GravarBytesSeguro(QFile::encodeName(destino).toStdString(),
+                                                    std::string_view(modelo.constData(), modelo.size()));
+        return {true, QString::fromStdString(aviso)};
+    } catch (const std::exception& erro) {
+        return {false, quadro::reasonOf(erro)};
     }
-    return saida.commit();
 }
 
 } // namespace
@@ -63,12 +75,17 @@ int NovoModeloEmpImobCom(p_Propriedades& p, int modo, const AmbienteNovoModelo& 
             Texto(kNomePropostoNovoModelo), Texto(pastaTrabalho ? kExtensaoPastaTrabalho : kExtensaoModelo), true);
         if (!escolhido || escolhido->trimmed().isEmpty()) return 0;
         caminho = quadro::absolutePath(*escolhido);
-        if (!CaminhoGravavel(caminho) ||
-            (pastaTrabalho &&
-             !CopiarModeloPastaTrabalho(QDir(a.pastaBiblioteca).filePath(Texto(kModeloPastaTrabalho)), caminho))) {
-            a.mensagens.show(Texto(kMsgNaoFoiPossivelCriar), quadro::IMessageService::Icon::Error);
+        const CopiaModelo copia =
+            !CaminhoGravavel(caminho) ? CopiaModelo{}
+            : pastaTrabalho
+                ? CopiarModeloPastaTrabalho(QDir(a.pastaBiblioteca).filePath(Texto(kModeloPastaTrabalho)), caminho)
+                : CopiaModelo{true, {}};
+        if (!copia.feita) {
+            a.mensagens.show(QString::fromStdString(ComMotivo(kMsgNaoFoiPossivelCriar, copia.texto.toStdString())),
+                             quadro::IMessageService::Icon::Error);
             return 0;
         }
+        if (!copia.texto.isEmpty()) a.mensagens.show(copia.texto, quadro::IMessageService::Icon::Warning);
     }
 
     assistente.Gravar(p);

@@ -31,8 +31,9 @@ struct AmbienteNovoModelo {
 
 // Mode 0 (new model) and mode 1 (workbook from the template): the wizard, then the new file's path; the record gets
 // the answers and the chosen path. Mode 2 (properties of the open model): the wizard over the record's texts and
-// header. Nothing is deleted or written at the chosen path here: an existing file is replaced only once the new
-// model has been written in full (the program's creation writes beside it and renames), so a failure loses
-// nothing. A path whose file or folder cannot take the new model gives "Não foi possível criar o modelo!".
+// header. Mode 0 deletes or writes nothing at the chosen path: an existing file is replaced only once the new model
+// has been written in full (the program's creation writes beside it and renames), so a failure loses nothing. Mode 1
+// copies the template there by the engine's safe write, which does the same. A path whose file or folder cannot take
+// the new model gives "Não foi possível criar o modelo!", with why where the copy says it.
 // 1 when the record was filled; 0, with the record untouched, otherwise.
 int NovoModeloEmpImobCom(p_Propriedades& propriedades, int modo, const AmbienteNovoModelo& ambiente);

@@ -379,3 +379,9 @@ std::string GravarArquivoSeguro(SistemaArquivos& sistema, const std::string& cam
     if (lida.Valor() >= 0) ::fsync(lida.Valor());
     return aviso;
 }
+
+std::string GravarBytesSeguro(const std::string& caminho, std::string_view dados)
+{
+    SistemaArquivos sistema;
+    return GravarArquivoSeguro(sistema, caminho, dados);
+}

@@ -25,6 +25,18 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <grp.h>
+#include <new>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 QString Utf8(const char* s) { return QString::fromUtf8(s); }
@@ -284,6 +296,159 @@ TEST(AssistenteNovoModelo, PastaDeTrabalhoDoModeloCopiadaOuRecusada)
     EXPECT_EQ(NovoModeloEmpImobCom(p, 1, {s.arquivos, s.mensagens, kHoje, biblioteca.path(), ConcluirComNome}), 1);
     EXPECT_EQ(Bytes(alvo), QByteArray("modelo de planilha"));
     EXPECT_EQ(p.CabecalhoAlterado, 1);
+}
+
+// The workbook's folder for the tests of links: the template beside a library folder, the user's own workbook in a
+// folder of its own, and a shared folder (sticky and writable by all) where links are planted. Needs root, to give
+// links and folders to other users.
+struct PastasDeLinks {
+    static constexpr uid_t kOutro = 1; // daemon
+    QTemporaryDir biblioteca, raiz;
+    QString vitima = raiz.filePath(QStringLiteral("vitima"));
+    QString arquivo = vitima + QStringLiteral("/Planilha.xlsb");
+    QString compartilhada = raiz.filePath(QStringLiteral("compartilhada"));
+
+    bool Montar()
+    {
+        QFile modelo(QDir(biblioteca.path()).filePath(Utf8(kModeloPastaTrabalho)));
+        // The other user must reach the shared folder.
+        return ::chmod(QFile::encodeName(raiz.path()).constData(), 0755) == 0 &&
+               QDir(biblioteca.path()).mkpath(QStringLiteral("Form")) && modelo.open(QIODevice::WriteOnly) &&
+               modelo.write("modelo de planilha") > 0 && QDir().mkpath(vitima) && QDir().mkpath(compartilhada) &&
+               ::chmod(QFile::encodeName(compartilhada).constData(), 01777) == 0 && PorDeVolta();
+    }
+    // Whether the user's folder holds its workbook as it was and nothing more; put back so for the next attempt.
+    bool VitimaIntacta()
+    {
+        const QStringList entradas = QDir(vitima).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        const bool intacta = Bytes(arquivo) == "anterior" && entradas == QStringList{QStringLiteral("Planilha.xlsb")};
+        for (const QString& e : entradas) QFile::remove(QDir(vitima).filePath(e));
+        return PorDeVolta() && intacta;
+    }
+    bool PorDeVolta()
+    {
+        QFile f(arquivo);
+        return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write("anterior") == 8;
+    }
+    // The link `nome` in the shared folder, to `alvo`, owned by `dono`.
+    bool Plantar(const QString& nome, const QString& alvo, uid_t dono) const
+    {
+        const QString link = compartilhada + QLatin1Char('/') + nome;
+        QFile::remove(link);
+        return QFile::link(alvo, link) && ::lchown(QFile::encodeName(link).constData(), dono, dono) == 0;
+    }
+    // The workbook made from the template at `escolha`, as the wizard's caller asks for it.
+    int Criar(Servicos& s, const QString& escolha, p_Propriedades& p, const ExecutarAssistente& executar) const
+    {
+        s.mensagens.setDefaultAnswer(quadro::IMessageService::Answer::Yes); // "replace it?"
+        s.arquivos.scriptAnswers({escolha});
+        return NovoModeloEmpImobCom(p, 1, {s.arquivos, s.mensagens, kHoje, biblioteca.path(), executar});
+    }
+};
+
+// A link in a shared folder is followed by the template's copy only when it is the user's own (or the folder
+// owner's): another user's link there, to the user's workbook or to its folder, carries no copy over that workbook,
+// and the message says why.
+TEST(AssistenteNovoModelo, PastaDeTrabalhoNaoSegueLinkDeOutroUsuarioNaPastaCompartilhada)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "só root pode dar um link a outro usuário";
+    PastasDeLinks pastas;
+    ASSERT_TRUE(pastas.Montar());
+    struct Caso {
+        const char* nome;
+        const char* link; // in the shared folder
+        bool paraAPasta;  // the link names the user's folder; otherwise its workbook
+        uid_t dono;
+        const char* escolha; // in the shared folder
+        bool segue;
+    };
+    const Caso casos[] = {
+        {"link de outro usuário para o arquivo", "Planilha.xlsb", false, PastasDeLinks::kOutro, "Planilha.xlsb", false},
+        {"link de outro usuário para a pasta", "d", true, PastasDeLinks::kOutro, "d/Planilha.xlsb", false},
+        {"link do próprio usuário para o arquivo", "Planilha.xlsb", false, ::geteuid(), "Planilha.xlsb", true},
+        {"link do próprio usuário para a pasta", "d", true, ::geteuid(), "d/Planilha.xlsb", true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_TRUE(pastas.Plantar(Utf8(c.link), c.paraAPasta ? pastas.vitima : pastas.arquivo, c.dono));
+        Servicos s;
+        p_Propriedades p{};
+        const int criado =
+            pastas.Criar(s, pastas.compartilhada + QLatin1Char('/') + Utf8(c.escolha), p, ConcluirComNome);
+        EXPECT_TRUE(QFileInfo(pastas.compartilhada + QLatin1Char('/') + Utf8(c.link)).isSymLink());
+        if (c.segue) {
+            EXPECT_EQ(criado, 1);
+            EXPECT_EQ(s.mensagens.messages(), QStringList{});
+            EXPECT_EQ(Bytes(pastas.arquivo), QByteArray("modelo de planilha"));
+        } else {
+            EXPECT_EQ(criado, 0);
+            EXPECT_EQ(p, p_Propriedades{});
+            EXPECT_EQ(s.mensagens.messages().size(), 1);
+            const QString mensagem = s.mensagens.messages().value(0);
+            EXPECT_TRUE(mensagem.startsWith(Utf8(kMsgNaoFoiPossivelCriar) + QLatin1Char('\n')))
+                << mensagem.toStdString();
+            EXPECT_TRUE(mensagem.contains(QStringLiteral("é de outro usuário"))) << mensagem.toStdString();
+            EXPECT_TRUE(pastas.VitimaIntacta());
+        }
+        ASSERT_TRUE(pastas.PorDeVolta());
+    }
+}
+
+// Another user keeps in the shared folder a folder "p" of its own, open to all, and a link "lnk" to the user's
+// folder, and swaps the two as fast as it can while the user makes workbooks in "p": each lands in the folder "p"
+// was when the path was walked, or is refused; the user's workbook is never replaced. The other user stops when the
+// copies are done, or by itself after a bounded number of swaps.
+TEST(AssistenteNovoModelo, PastaDeTrabalhoNaoVaiParaAPastaDoUsuarioQuandoOutroTrocaPastaPorLink)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "só root pode montar pastas de outro usuário";
+    PastasDeLinks pastas;
+    ASSERT_TRUE(pastas.Montar());
+    const QByteArray real = QFile::encodeName(pastas.compartilhada + QStringLiteral("/p"));
+    const QByteArray link = QFile::encodeName(pastas.compartilhada + QStringLiteral("/lnk"));
+    ASSERT_TRUE(QDir().mkdir(QString::fromLocal8Bit(real)));
+    ASSERT_EQ(::chmod(real.constData(), 0777), 0);
+    ASSERT_EQ(::lchown(real.constData(), PastasDeLinks::kOutro, PastasDeLinks::kOutro), 0);
+    ASSERT_TRUE(pastas.Plantar(QStringLiteral("lnk"), pastas.vitima, PastasDeLinks::kOutro));
+    const auto trocar = [&] {
+        return ::renameat2(AT_FDCWD, real.constData(), AT_FDCWD, link.constData(), RENAME_EXCHANGE);
+    };
+    if (trocar() != 0) GTEST_SKIP() << "o sistema de arquivos não troca entradas: " << std::strerror(errno);
+    ASSERT_EQ(trocar(), 0);
+
+    constexpr int kCopias = 100;
+    constexpr long kMaximoTrocas = 20'000'000;
+    void* memoria =
+        ::mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(memoria, MAP_FAILED);
+    auto* parar = new (memoria) std::atomic<int>(0);
+    std::fflush(nullptr);
+    const pid_t outro = ::fork();
+    ASSERT_GE(outro, 0);
+    if (outro == 0) {
+        const gid_t grupo = PastasDeLinks::kOutro;
+        if (::setgroups(0, nullptr) != 0 || ::setresgid(grupo, grupo, grupo) != 0 ||
+            ::setresuid(PastasDeLinks::kOutro, PastasDeLinks::kOutro, PastasDeLinks::kOutro) != 0)
+            ::_exit(2);
+        long trocas = 0;
+        for (; trocas < kMaximoTrocas && parar->load() == 0; ++trocas)
+            if (trocar() != 0) ::_exit(3);
+        ::_exit(trocas > 0 ? 0 : 4);
+    }
+    const auto aceitar = [](CWizardEmpImob&) { return int(QDialog::Accepted); };
+    int criadas = 0;
+    int substituidas = 0;
+    for (int i = 0; i < kCopias; ++i) {
+        Servicos s;
+        p_Propriedades p{};
+        criadas += pastas.Criar(s, QString::fromLocal8Bit(real) + QStringLiteral("/Planilha.xlsb"), p, aceitar);
+        if (!pastas.VitimaIntacta()) ++substituidas;
+    }
+    parar->store(1);
+    int estado = 0;
+    ::waitpid(outro, &estado, 0);
+    ::munmap(memoria, sizeof(std::atomic<int>));
+    EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << estado;
+    EXPECT_EQ(substituidas, 0) << criadas << " de " << kCopias << " criadas";
 }
 
 TEST(AssistenteNovoModelo, PropriedadesMostramORegistroEDevolvemSoOQueMudou)
