@@ -2,11 +2,12 @@
 // whose name is a legal text at the cell's cap (32,767 characters), or a name that is a formula at the formula cap
 // (8,192 characters), or 999 kinds of 32,000 characters each, told apart near the start (ordinary texts) or only
 // where a reader sampling the start, the middle and the end would not look (texts built to look alike), or built so
-// that the standard library's string hash gives all of them one value (texts built to collide). Cases: the
-// 16 result sheets built and shown in their grids (row heights and a first paint at 1366 x 768, all 16 kept open as
-// the program keeps its windows), the Excel report exported, and the table editor opened on every stage of the
-// formula study. The look-alike and the colliding texts should cost what the ordinary ones do: the table ends with
-// their ratios.
+// that the standard library's string hash gives all of them one value (texts built to collide, told apart after
+// their first thousand characters or only near their end). Cases: the 16 result sheets built and shown in their
+// grids (row heights and a first paint at 1366 x 768, all 16 kept open as the program keeps its windows), the Excel
+// report exported, the table editor opened on every stage of the formula study, the study saved as another file,
+// and a stage's products given 999 new long kinds then saved. The look-alike and the colliding texts should cost
+// what the ordinary ones do: the table ends with their ratios.
 //
 // Each case runs once as a Google Benchmark (one iteration is the whole command on the study already open), then
 // once more in a process of its own for its peak memory, opening the study included; the table at the end gives
@@ -33,6 +34,8 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <regex>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -96,9 +99,10 @@ std::function<std::wstring(int)> TiposNumerados(std::size_t posicao)
 // places that each hold one or the other give 1,024 texts of one length in bytes with one hash. b is a plus a
 // constant that flips the top bit, so the two cannot both be plain ASCII: a is drawn from accented letters until b is
 // printable UTF-8 too, wherever the pairs meet. The ten places sit where the look-alike texts differ, after the
-// texts' first thousand characters, one word each between common 8-byte words, so that the texts wrap and widen
-// their column as the ordinary ones do: only the hash sets them apart.
-std::function<std::wstring(int)> TiposColidentes()
+// texts' first `antes` characters, one word each between common 8-byte words, so that the texts wrap and widen
+// their column as the ordinary ones do: only the hash sets them apart. With the places near the end, telling two of
+// them apart reads them whole.
+std::function<std::wstring(int)> TiposColidentes(std::size_t antes)
 {
     constexpr std::uint64_t M = 0xc6a4a7935bd1e995ULL;
     std::uint64_t inverso = M; // Newton's iteration doubles the correct low bits each step
@@ -132,10 +136,10 @@ std::function<std::wstring(int)> TiposColidentes()
     } while (!legivel(" " + a + a + " ") || !legivel(" " + b + b + " "));
 
     // The common beginning, padded with spaces to a whole number of 8-byte blocks of UTF-8.
-    std::string inicio = LargoParaUtf8(TextoJuridico(1000));
+    std::string inicio = LargoParaUtf8(TextoJuridico(antes));
     inicio.resize((inicio.size() + 7) / 8 * 8, ' ');
     const std::string entre = " artigo ";
-    const std::wstring resto = TextoJuridico(32000).substr(1000 + 10 * (16 + entre.size()));
+    const std::wstring resto = TextoJuridico(32000).substr(antes + 10 * (16 + entre.size()));
     std::vector<std::wstring> tipos;
     for (int produto = 1; produto <= kProdutos; ++produto) {
         std::string tipo = inicio;
@@ -147,6 +151,17 @@ std::function<std::wstring(int)> TiposColidentes()
     for (const std::wstring& tipo : tipos)
         if (std::hash<std::string>{}(LargoParaUtf8(tipo)) != h) std::abort();
     return [tipos = std::move(tipos)](int produto) { return tipos[static_cast<std::size_t>(produto - 1)]; };
+}
+
+// Product i of kind `tipo`.
+CProdutoRecord Produto(int i, std::wstring tipo)
+{
+    CProdutoRecord produto;
+    produto.tipo = std::move(tipo);
+    produto.subTipo = L"Apartamento";
+    produto.tipologia = L"Tipo " + std::to_wstring(i % 7);
+    produto.quantidade = 4, produto.area = 70 + i % 30, produto.valorMedio = 6500;
+    return produto;
 }
 
 // Ten stages of 999 products, product i of kind tipo(i), with their sales, works and a feasibility header.
@@ -170,14 +185,7 @@ void GerarEstudo(IMotorPlanilha& motor, const std::string& caminho, const std::f
         o.InicioObra = s, o.PrazoObra = 36, o.DistribuicaoObra = 1, o.InflexaoObra = 50, o.FormaObra = 2.5;
         m.GravarObras(s, o);
         m.GravarQtdProdutos(s, kProdutos);
-        for (int i = 1; i <= kProdutos; ++i) {
-            CProdutoRecord produto;
-            produto.tipo = tipo(i);
-            produto.subTipo = L"Apartamento";
-            produto.tipologia = L"Tipo " + std::to_wstring(i % 7);
-            produto.quantidade = 4, produto.area = 70 + i % 30, produto.valorMedio = 6500;
-            m.GravarProduto(i, s, produto, 2, 0);
-        }
+        for (int i = 1; i <= kProdutos; ++i) m.GravarProduto(i, s, Produto(i, tipo(i)), 2, 0);
     }
     if (!m.FecharPlanilha()) std::abort();
 }
@@ -187,6 +195,8 @@ struct Estudo {
     exemplo::InteracaoSilenciosa interacao;
     // A copy of the study: closing a model writes its file back.
     std::string caminho;
+    // Where a case saves the study as another file.
+    std::string copia = caminho + ".copia.mvlx";
     std::unique_ptr<CModeloEmpImob> modelo;
 
     explicit Estudo(const std::string& origem) : caminho(origem + ".aberto.mvlx")
@@ -199,6 +209,7 @@ struct Estudo {
     {
         modelo.reset();
         std::filesystem::remove(caminho);
+        std::filesystem::remove(copia);
     }
 };
 
@@ -229,6 +240,32 @@ void Exportar(Estudo& estudo)
     std::filesystem::remove(saida);
 }
 
+// Save As, the whole workbook written to another file.
+void SalvarComo(Estudo& estudo) { estudo.modelo->GravarComo(estudo.copia); }
+
+// 999 long kinds of 32,000 characters, told apart only near their end, ordinary or built to collide: made before
+// the case is timed.
+const std::vector<std::wstring>& TiposNovos(bool colidentes)
+{
+    static std::map<bool, std::vector<std::wstring>> feitos;
+    std::vector<std::wstring>& tipos = feitos[colidentes];
+    if (tipos.empty()) {
+        const auto tipo = colidentes ? TiposColidentes(31700) : TiposNumerados(31990);
+        for (int i = 1; i <= kProdutos; ++i) tipos.push_back(tipo(i));
+    }
+    return tipos;
+}
+
+// The first stage's products given new kinds, as the table editor stores them, then Save As.
+void GravarTiposNovos(Estudo& estudo, bool colidentes)
+{
+    const std::vector<std::wstring>& tipos = TiposNovos(colidentes);
+    std::vector<CProdutoRecord> produtos;
+    for (int i = 1; i <= kProdutos; ++i) produtos.push_back(Produto(i, tipos[static_cast<std::size_t>(i - 1)]));
+    if (estudo.modelo->GravarProdutosEtapa(0, produtos, 2, 0) == 0) std::abort();
+    SalvarComo(estudo);
+}
+
 // The products table of every stage, as the table editor opens it.
 void AbrirTabelas(Estudo& estudo)
 {
@@ -243,6 +280,7 @@ struct Caso {
     const char* nome;
     const char* arquivo;
     void (*executar)(Estudo&);
+    void (*preparar)() = nullptr; // before the case is timed
 };
 
 const std::vector<Caso>& Casos()
@@ -254,18 +292,44 @@ const std::vector<Caso>& Casos()
         {"folhas_999_tipos_comuns", "tipos_comuns.mvlx", &MostrarFolhas},
         {"folhas_999_tipos_parecidos", "tipos_parecidos.mvlx", &MostrarFolhas},
         {"folhas_999_tipos_colidentes", "tipos_colidentes.mvlx", &MostrarFolhas},
+        {"salvar_texto_32767", "texto.mvlx", &SalvarComo},
+        {"salvar_999_tipos_comuns", "tipos_comuns.mvlx", &SalvarComo},
+        {"salvar_999_tipos_colidentes_fim", "tipos_colidentes_fim.mvlx", &SalvarComo},
+        {"gravar_999_tipos_comuns_fim", "tipos_comuns.mvlx", [](Estudo& e) { GravarTiposNovos(e, false); },
+         [] { TiposNovos(false); }},
+        {"gravar_999_tipos_colidentes_fim", "tipos_comuns.mvlx", [](Estudo& e) { GravarTiposNovos(e, true); },
+         [] { TiposNovos(true); }},
     };
     return casos;
 }
 
+// The cases --benchmark_filter names (a regular expression, "-" before it for the others), as Google Benchmark
+// reads it: only their studies are written and only they run again for their peak memory.
+bool Escolhido(const Caso& caso)
+{
+    std::string filtro = benchmark::GetBenchmarkFilter();
+    if (filtro.empty() || filtro == "all") return true;
+    const bool negado = filtro.front() == '-';
+    if (negado) filtro.erase(0, 1);
+    return std::regex_search(std::string("BM_") + caso.nome, std::regex(filtro)) != negado;
+}
+
 void GerarEstudos()
 {
+    std::set<std::string_view> arquivos;
+    for (const Caso& c : Casos())
+        if (Escolhido(c)) arquivos.insert(c.arquivo);
+    const std::vector<std::pair<const char*, std::function<std::function<std::wstring(int)>()>>> estudos = {
+        {"texto.mvlx", [] { return [texto = TextoJuridico(32767)](int) { return texto; }; }},
+        {"formula.mvlx", [] { return [formula = FormulaLonga(8192)](int) { return formula; }; }},
+        {"tipos_comuns.mvlx", [] { return TiposNumerados(0); }},
+        {"tipos_parecidos.mvlx", [] { return TiposNumerados(1000); }},
+        {"tipos_colidentes.mvlx", [] { return TiposColidentes(1000); }},
+        {"tipos_colidentes_fim.mvlx", [] { return TiposColidentes(31700); }},
+    };
     std::unique_ptr<IMotorPlanilha> motor(Start());
-    GerarEstudo(*motor, Arquivo("texto.mvlx"), [texto = TextoJuridico(32767)](int) { return texto; });
-    GerarEstudo(*motor, Arquivo("formula.mvlx"), [formula = FormulaLonga(8192)](int) { return formula; });
-    GerarEstudo(*motor, Arquivo("tipos_comuns.mvlx"), TiposNumerados(0));
-    GerarEstudo(*motor, Arquivo("tipos_parecidos.mvlx"), TiposNumerados(1000));
-    GerarEstudo(*motor, Arquivo("tipos_colidentes.mvlx"), TiposColidentes());
+    for (const auto& [arquivo, tipos] : estudos)
+        if (arquivos.count(arquivo) != 0) GerarEstudo(*motor, Arquivo(arquivo), tipos());
 }
 
 } // namespace
@@ -278,6 +342,7 @@ int main(int argc, char** argv)
     if (argc == 4 && std::string_view(argv[1]) == "--caso") {
         for (const Caso& c : Casos()) {
             if (c.nome != std::string_view(argv[2])) continue;
+            if (c.preparar) c.preparar();
             Estudo estudo(argv[3]);
             const auto inicio = std::chrono::steady_clock::now();
             c.executar(estudo);
@@ -287,10 +352,12 @@ int main(int argc, char** argv)
         return 0;
     }
 
+    benchmark::Initialize(&argc, argv);
     GerarEstudos();
     for (const Caso& c : Casos())
         benchmark::RegisterBenchmark((std::string("BM_") + c.nome).c_str(),
                                      [&c](benchmark::State& estado) {
+                                         if (c.preparar) c.preparar();
                                          for (auto _ : estado) {
                                              estado.PauseTiming();
                                              Estudo estudo(Arquivo(c.arquivo));
@@ -301,29 +368,35 @@ int main(int argc, char** argv)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime()
             ->Iterations(1);
-    benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
     std::printf("\nCada caso num processo próprio (tempo e pico de memória residente)\n");
-    std::printf("%-28s %10s %12s\n", "caso", "tempo (s)", "pico (MB)");
+    std::printf("%-34s %10s %12s\n", "caso", "tempo (s)", "pico (MB)");
     std::map<std::string_view, double> tempos;
     for (const Caso& c : Casos()) {
+        if (!Escolhido(c)) continue;
         const bench::Medida m = bench::Executar({bench::ProprioExecutavel(), "--caso", c.nome, Arquivo(c.arquivo)});
         if (m.ok) {
-            std::printf("%-28s %10.3f %12.1f\n", c.nome, m.segundos, m.megabytes);
+            std::printf("%-34s %10.3f %12.1f\n", c.nome, m.segundos, m.megabytes);
             tempos[c.nome] = m.segundos;
         } else {
-            std::printf("%-28s %10s\n", c.nome, "falhou");
+            std::printf("%-34s %10s\n", c.nome, "falhou");
         }
     }
-    const auto comuns = tempos.find("folhas_999_tipos_comuns");
-    if (comuns != tempos.end() && comuns->second > 0) {
-        std::printf("\n");
-        for (const auto& [caso, nome] : {std::pair{"folhas_999_tipos_parecidos", "tipos parecidos"},
-                                         std::pair{"folhas_999_tipos_colidentes", "tipos colidentes"}})
-            if (const auto t = tempos.find(caso); t != tempos.end())
-                std::printf("%s / tipos comuns: %.2f (meta: até 1,5)\n", nome, t->second / comuns->second);
+    struct Razao {
+        const char *caso, *base, *nome;
+    };
+    std::printf("\n");
+    for (const Razao& r :
+         {Razao{"folhas_999_tipos_parecidos", "folhas_999_tipos_comuns", "folhas, tipos parecidos"},
+          Razao{"folhas_999_tipos_colidentes", "folhas_999_tipos_comuns", "folhas, tipos colidentes"},
+          Razao{"salvar_999_tipos_colidentes_fim", "salvar_999_tipos_comuns", "salvar como, tipos colidentes no fim"},
+          Razao{"gravar_999_tipos_colidentes_fim", "gravar_999_tipos_comuns_fim",
+                "gravar e salvar, tipos colidentes no fim"}}) {
+        const auto caso = tempos.find(r.caso), base = tempos.find(r.base);
+        if (caso != tempos.end() && base != tempos.end() && base->second > 0)
+            std::printf("%s / tipos comuns: %.2f (meta: até 1,5)\n", r.nome, caso->second / base->second);
     }
     std::filesystem::remove_all(Pasta());
     return 0;
