@@ -190,6 +190,14 @@ std::string_view CPlanilha::TextoDe(const ::Celula& celula) const
     return TextoVazio();
 }
 
+CPlanilha::LugarTexto CPlanilha::LugarDe(const ::Celula& celula) const
+{
+    if (celula.tipo == TipoValor::Texto) return {&m_textos, celula.texto, static_cast<std::uint32_t>(m_textos.size())};
+    if (celula.tipo == TipoValor::TextoCompartilhado)
+        return {m_compartilhados.get(), celula.texto, static_cast<std::uint32_t>(m_compartilhados->size())};
+    return {};
+}
+
 void CPlanilha::GravarTexto(int linha, int coluna, std::string_view texto)
 {
     // What the reader would refuse is never written: a saved study must open again.

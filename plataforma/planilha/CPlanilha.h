@@ -4,6 +4,7 @@
 #include "plataforma/planilha/EstruturaPlanilha.h"
 #include "plataforma/planilha/IMotorPlanilha.h"
 #include "plataforma/planilha/TabelaCelulas.h"
+#include "plataforma/texto/HashChaveado.h"
 
 #include <memory>
 #include <string>
@@ -58,6 +59,14 @@ public:
     const std::string& NomeInterno() const { return m_nome; }
     const TabelaCelulas& Celulas() const { return m_celulas; }
     std::string_view TextoDe(const ::Celula& celula) const;
+    // Where a text cell's text is kept: `indice` of the `quantos` texts `dono` holds. While the workbook is being
+    // written a place keeps its text, so a writer can take each place's text once.
+    struct LugarTexto {
+        const void* dono = nullptr; // null: not a text cell
+        std::uint32_t indice = 0;
+        std::uint32_t quantos = 0;
+    };
+    LugarTexto LugarDe(const ::Celula& celula) const;
     const std::string* FormulaDe(std::uint64_t chave) const
     {
         if (m_formulas.empty()) return nullptr;
@@ -105,7 +114,8 @@ private:
         std::uint32_t indice;
         std::uint32_t celulas;
     };
-    std::unordered_map<std::string_view, TextoRepetido> m_textosLongos;
+    // Under the keyed hash: a file can hold long texts built to share one standard hash value.
+    std::unordered_map<std::string_view, TextoRepetido, HashChaveado> m_textosLongos;
     TextosCompartilhados m_compartilhados;
     std::unordered_map<std::uint64_t, std::string> m_formulas; // by cell key, as the file stores them
     ExtrasPlanilha m_extras;

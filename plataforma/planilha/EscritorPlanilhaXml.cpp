@@ -241,7 +241,7 @@ void EscreverCelula(EscritorXml& xml, std::uint32_t linha, std::uint32_t coluna,
     case TipoValor::Texto:
     case TipoValor::TextoCompartilhado:
         c.Poe(" t=\"s\"><v>");
-        c.Inteiro(strings.Indice(planilha.TextoDe(celula)));
+        c.Inteiro(strings.Indice(planilha.TextoDe(celula), planilha.LugarDe(celula)));
         break;
     case TipoValor::Erro: {
         c.Poe(" t=\"e\">");

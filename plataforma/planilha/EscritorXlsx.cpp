@@ -142,7 +142,7 @@ void NumerarTextos(const CPlanilha& planilha, TabelaStrings& strings)
     planilha.Celulas().Percorrer([&](std::uint32_t linha, std::uint32_t coluna, const Celula& celula) {
         if ((celula.tipo == TipoValor::Texto || celula.tipo == TipoValor::TextoCompartilhado) &&
             !planilha.FormulaDe(ChaveCelula(linha, coluna)))
-            strings.Indice(planilha.TextoDe(celula));
+            strings.Indice(planilha.TextoDe(celula), planilha.LugarDe(celula));
     });
 }
 
