@@ -31,11 +31,6 @@ inline constexpr const char* kTituloMensagensJanela = "Montivel";
 inline constexpr const char* kFormatoEtapa = "Etapa  %1";
 inline constexpr const char* kFormatoEmprestimo = "Empréstimo  %1";
 
-// What the fields refuse.
-inline constexpr const char* kMsgInteiroForaDoIntervalo = "\"%1\": informe um número inteiro de %2 a %3.";
-inline constexpr const char* kMsgInteiroNegativo =
-    "\"%1\": um prazo, um mês ou uma quantidade não pode ser negativo. O valor anterior foi mantido.";
-inline constexpr const char* kMsgTaxaAbaixoDeMenos100 = "\"%1\": a taxa deve ser maior que -100%.";
 // After the refusal of a figure outside its kind's domain (modelo/registros/FraseRecusa.h).
 inline constexpr const char* kMsgCampoManteveValor = " O campo manteve o valor.";
 inline constexpr const char* kMsgParcelasAcimaDe100 =

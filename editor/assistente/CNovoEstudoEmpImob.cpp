@@ -2,6 +2,7 @@
 
 #include "editor/ExportacoesCorvimed.h"
 #include "editor/TextosEditor.h"
+#include "editor/paginas/CCampoInteiro.h"
 #include "plataforma/quadro/IMessageService.h"
 #include "plataforma/quadro/TextoUtf8.h"
 
@@ -99,9 +100,8 @@ int CNovoEstudoEmpImob::QtdEtapas() const { return m_etapas->value(); }
 
 bool CNovoEstudoEmpImob::validatePage()
 {
-    if (m_modo != kModoPropriedades && (m_etapas->value() < 1 || m_etapas->value() > kMaxEtapas)) {
-        m_mensagens.show(Texto(kMsgInteiroForaDoIntervalo).arg(Texto(kRotuloEtapas)).arg(1).arg(kMaxEtapas),
-                         quadro::IMessageService::Icon::Warning);
+    if (m_modo != kModoPropriedades &&
+        !CCampoInteiro::Verificar(m_etapas->value(), Texto(kRotuloEtapas), 1, kMaxEtapas, m_mensagens)) {
         m_etapas->setFocus();
         m_etapas->selectAll();
         return false;

@@ -1,6 +1,6 @@
 #include "editor/paginas/CCampoInteiro.h"
 
-#include "editor/TextosEditor.h"
+#include "editor/RecusaDominio.h"
 #include "editor/paginas/CEditGiro.h"
 #include "modelo/registros/Saturacao.h"
 #include "plataforma/quadro/IMessageService.h"
@@ -27,9 +27,8 @@ CCampoInteiro::CCampoInteiro(const QString& nome, const QString& rotulo, int min
 void CCampoInteiro::RecusarNegativoOuFracao()
 {
     const double v = m_edit->value();
-    const bool negativo = v < 0;
     // A fraction is no month, term or count either: refused as soon as the user leaves, never rounded.
-    if (!negativo && v == std::round(v)) {
+    if (v >= 0 && v == std::round(v)) {
         m_aceito = v;
         return;
     }
@@ -37,10 +36,7 @@ void CCampoInteiro::RecusarNegativoOuFracao()
     // out again from it before the user reads why.
     m_edit->setValue(m_aceito);
     emit m_edit->valueEdited(m_aceito);
-    m_mensagens->show(negativo
-                          ? QString::fromUtf8(kMsgInteiroNegativo).arg(m_rotulo)
-                          : QString::fromUtf8(kMsgInteiroForaDoIntervalo).arg(m_rotulo).arg(m_minimo).arg(m_maximo),
-                      quadro::IMessageService::Icon::Warning);
+    m_mensagens->show(Recusa(v, m_rotulo, m_minimo, m_maximo), quadro::IMessageService::Icon::Warning);
     m_edit->setFocus();
 }
 
@@ -61,6 +57,14 @@ void CCampoInteiro::Forcar(int valor)
     m_editado = true;
 }
 
+QString CCampoInteiro::Recusa(double valor, const QString& rotulo, int minimo, int maximo)
+{
+    // The field's own range as a kind's domain, so it refuses in the words of every other field. The digits are an
+    // int's: the sentence reads only that the figure is whole.
+    const DominioCampo inteiros{{10, 0}, double(minimo), double(maximo), false, 1.0, true};
+    return MensagemForaDoDominio(valor, NomeDoCampo(rotulo.toUtf8().constData()), inteiros);
+}
+
 double CCampoInteiro::Mostrado() const { return m_editado ? m_edit->value() : m_valor; }
 
 std::optional<int> CCampoInteiro::Verificar(double valor, const QString& rotulo, int minimo, int maximo,
@@ -68,8 +72,7 @@ std::optional<int> CCampoInteiro::Verificar(double valor, const QString& rotulo,
 {
     if (std::isfinite(valor) && valor == std::round(valor) && valor >= minimo && valor <= maximo)
         return static_cast<int>(valor);
-    mensagens.show(QString::fromUtf8(kMsgInteiroForaDoIntervalo).arg(rotulo).arg(minimo).arg(maximo),
-                   quadro::IMessageService::Icon::Warning);
+    mensagens.show(Recusa(valor, rotulo, minimo, maximo), quadro::IMessageService::Icon::Warning);
     return std::nullopt;
 }
 

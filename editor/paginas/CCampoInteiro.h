@@ -23,10 +23,13 @@ public:
     // The digits of a month field where the form gives it no more than the months it takes.
     static constexpr int kDigitosMes = 4;
 
-    // `valor` as an int when it is a whole number within [minimo, maximo]; otherwise the range message naming
-    // `rotulo`, and nothing. Any double is safe here, however large, negative or not finite.
+    // `valor` as an int when it is a whole number within [minimo, maximo]; otherwise the editor's refusal naming
+    // `rotulo` (editor/RecusaDominio.h), and nothing. Any double is safe here, however large, negative or not finite.
     static std::optional<int> Verificar(double valor, const QString& rotulo, int minimo, int maximo,
                                         quadro::IMessageService& mensagens);
+    // The refusal of `valor` by a field captioned `rotulo` (a colon that ends the caption left out) that takes the
+    // whole numbers from `minimo` to `maximo`.
+    static QString Recusa(double valor, const QString& rotulo, int minimo, int maximo);
 
     // With `mensagens`, a field whose range starts at 0 or more refuses a negative number or a fraction as soon as the
     // user leaves it (a month, a term or a count is never negative, nor a part of one): the message, and the number

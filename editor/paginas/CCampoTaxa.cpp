@@ -1,11 +1,9 @@
 #include "editor/paginas/CCampoTaxa.h"
 
-#include "editor/TextosEditor.h"
+#include "editor/paginas/FaixaCampo.h"
 #include "modelo/registros/TaxasEquivalentes.h"
 #include "plataforma/kit/NumericEdit.h"
 #include "plataforma/quadro/IMessageService.h"
-
-#include <cmath>
 
 CCampoTaxa::CCampoTaxa(const QString& nome, const QString& rotulo, Periodo armazenado, Periodo mostrado, QWidget* pai,
                        int inteiros, int decimais)
@@ -41,9 +39,10 @@ std::optional<double> CCampoTaxa::Ler(quadro::IMessageService& mensagens) const
 {
     if (!m_editado) return m_valor;
     const double mostrado = m_edit->value();
-    if (!std::isfinite(mostrado) || mostrado <= -1.0) {
-        mensagens.show(QString::fromUtf8(kMsgTaxaAbaixoDeMenos100).arg(m_rotulo),
-                       quadro::IMessageService::Icon::Warning);
+    // A rate's kind as the field shows it: above -100 %, within its digits.
+    const FaixaCampo faixa = FaixaCampo::De(kDominioTaxa, m_edit->integerDigits(), m_edit->decimals());
+    if (!faixa.Contem(mostrado * faixa.dominio.escala)) {
+        mensagens.show(faixa.Recusa(mostrado * faixa.dominio.escala, m_rotulo), quadro::IMessageService::Icon::Warning);
         m_edit->setFocus();
         return std::nullopt;
     }

@@ -3,6 +3,7 @@
 #include "editor/TextosEditor.h"
 #include "editor/TextosOpcoes.h"
 #include "editor/paginas/CCampoCombo.h"
+#include "editor/paginas/CCampoInteiro.h"
 #include "editor/paginas/CCamposPagina.h"
 #include "editor/paginas/CCronogramaObras.h"
 #include "modelo/registros/Datas.h"
@@ -248,10 +249,8 @@ void CWZDObras::EditarCronograma()
     // the dialog take the same longest duration, so no duration the button lets through opens an empty chart.
     if (!(prazo >= 1 && prazo <= CCronogramaObras::kPrazoMaximo)) {
         Mensagens().show(Texto(kMsgPrazoObrasEtapa) + QLatin1Char('\n') +
-                             Texto(kMsgInteiroForaDoIntervalo)
-                                 .arg(m_camposEtapa->Inteiro("editPrazoEtapa")->Rotulo())
-                                 .arg(1)
-                                 .arg(CCronogramaObras::kPrazoMaximo),
+                             CCampoInteiro::Recusa(prazo, m_camposEtapa->Inteiro("editPrazoEtapa")->Rotulo(), 1,
+                                                   CCronogramaObras::kPrazoMaximo),
                          quadro::IMessageService::Icon::Warning);
         return;
     }

@@ -5,6 +5,7 @@
 
 #include "editor/ExportacoesCorvimed.h"
 #include "editor/NovoModelo.h"
+#include "editor/RecusaDominio.h"
 #include "editor/TextosEditor.h"
 #include "editor/assistente/CNovoEstudoEmpImob.h"
 #include "editor/assistente/CNovoModelo.h"
@@ -164,7 +165,14 @@ TEST(AssistenteNovoModelo, OQueJaVemNoRegistroFicaEOPadraoEInvolutivoHoje)
     EXPECT_EQ(p.DataReferenciaObra, 45306.0);
 }
 
-TEST(AssistenteNovoModelo, ConcluirRecusaNomeVazioEEtapasForaDe1A10)
+// A model has 1 to 10 stages; the spin goes to 20, and a count past 10 gets the editor's refusal.
+QString EtapasRecusadas(int etapas)
+{
+    return MensagemForaDoDominio(etapas, QStringLiteral("Total de etapas"),
+                                 DominioCampo{{2, 0}, 1.0, 10.0, false, 1.0, true});
+}
+
+TEST(AssistenteNovoModelo, ConcluirRecusaNomeVazioEEtapasForaDe1A10EAceitaAsPontas)
 {
     struct Caso {
         const char* nome;
@@ -174,10 +182,11 @@ TEST(AssistenteNovoModelo, ConcluirRecusaNomeVazioEEtapasForaDe1A10)
     const Caso casos[] = {
         {"", 2, Utf8(kMsgNomeEmpreendimentoInvalido)},
         {"   ", 2, Utf8(kMsgNomeEmpreendimentoInvalido)},
-        {"Aurora", 15, Utf8(kMsgInteiroForaDoIntervalo).arg(QStringLiteral("Total de etapas")).arg(1).arg(10)},
+        {"Aurora", 11, EtapasRecusadas(11)},
+        {"Aurora", 15, EtapasRecusadas(15)},
     };
     for (const Caso& c : casos) {
-        SCOPED_TRACE(c.nome);
+        SCOPED_TRACE(std::string(c.nome) + " " + std::to_string(c.etapas));
         Servicos s;
         s.arquivos.scriptAnswers({QDir::temp().filePath(QStringLiteral("nunca.mvlx"))});
         p_Propriedades p{};
@@ -200,6 +209,24 @@ TEST(AssistenteNovoModelo, ConcluirRecusaNomeVazioEEtapasForaDe1A10)
         EXPECT_EQ(s.mensagens.messages(), QStringList{c.mensagem});
         EXPECT_TRUE(s.arquivos.requests().empty());
         EXPECT_EQ(p, p_Propriedades{});
+    }
+    // The ends are taken.
+    for (int etapas : {1, 10}) {
+        SCOPED_TRACE(etapas);
+        QTemporaryDir tmp;
+        Servicos s;
+        s.arquivos.scriptAnswers({tmp.filePath(QStringLiteral("Etapas"))});
+        p_Propriedades p{};
+        const auto concluir = [&](CWizardEmpImob& w) {
+            w.show();
+            w.next();
+            Texto(w, "editNomeEmpreendimento", QStringLiteral("Aurora"));
+            Achar<QSpinBox>(&w, "spinEtapas")->setValue(etapas);
+            return Concluir(w);
+        };
+        ASSERT_EQ(NovoModeloEmpImobCom(p, kModoNovoModelo, {s.arquivos, s.mensagens, kHoje, {}, concluir}), 1);
+        EXPECT_TRUE(s.mensagens.entries().empty()) << s.mensagens.lastText().toStdString();
+        EXPECT_EQ(p.QtdEtapas, etapas);
     }
 }
 

@@ -2,6 +2,8 @@
 // numbers in the user's and the C form, and combos over stored codes outside their lists.
 #include "AjudaEditor.h"
 
+#include "editor/RecusaDominio.h"
+
 #include "editor/paginas/CCampoCombo.h"
 #include "editor/paginas/CCampoInteiro.h"
 #include "editor/paginas/CCampoTaxa.h"
@@ -52,16 +54,30 @@ TEST(CampoTaxa, ValorNaoEditadoVoltaExatoEAbaixoDeMenos100ERecusado)
     taxa.Carregar(armazenado);
     EXPECT_EQ(*taxa.Ler(mensagens), armazenado);
 
-    for (const char* texto : {"-100", "-150,5"}) {
-        SCOPED_TRACE(texto);
+    // A rate's kind as the field shows it: above -100 % and up to its 999,9999 %.
+    DominioCampo taxas = kDominioTaxa;
+    taxas.digitos = {3, 4};
+    const struct {
+        const char* texto;
+        double anual; // the fraction shown
+    } recusadas[] = {{"-100", -1.0}, {"-150,5", -1.505}};
+    for (const auto& c : recusadas) {
+        SCOPED_TRACE(c.texto);
         mensagens.clear();
-        Digitar(taxa.Edit(), QString::fromUtf8(texto));
+        Digitar(taxa.Edit(), QString::fromUtf8(c.texto));
         EXPECT_FALSE(taxa.Ler(mensagens).has_value());
         EXPECT_EQ(mensagens.messages(),
-                  QStringList{QStringLiteral("\"Na amortização (nominal)\": a taxa deve ser maior que -100%.")});
+                  QStringList{MensagemForaDoDominio(c.anual, QString::fromUtf8("Na amortização (nominal)"), taxas)});
     }
+    mensagens.clear();
     Digitar(taxa.Edit(), QStringLiteral("-99,5"));
     EXPECT_NEAR(*taxa.Ler(mensagens), std::pow(0.005, 1.0 / 12.0) - 1.0, 1e-15);
+    // The ends the field shows are taken.
+    Digitar(taxa.Edit(), QStringLiteral("-99,9999"));
+    EXPECT_NEAR(*taxa.Ler(mensagens), std::pow(0.000001, 1.0 / 12.0) - 1.0, 1e-9);
+    Digitar(taxa.Edit(), QStringLiteral("999,9999"));
+    EXPECT_NEAR(*taxa.Ler(mensagens), std::pow(10.999999, 1.0 / 12.0) - 1.0, 1e-9);
+    EXPECT_TRUE(mensagens.entries().empty()) << mensagens.lastText().toStdString();
 }
 
 TEST(CampoNumero, DigitadoNaFormaDoUsuarioOuNaFormaCETextoInvalidoMantemOUltimoValor)

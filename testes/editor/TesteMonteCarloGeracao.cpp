@@ -2,6 +2,7 @@
 // refusals naming the variable with nothing handed over, the scenario count checked before a run, and a stop from
 // inside a long generator call.
 #include "AjudaEditor.h"
+#include "editor/RecusaDominio.h"
 
 #include "editor/montecarlo/CMCGeraCenarios.h"
 #include "editor/montecarlo/ExportacoesMonteCarlo.h"
@@ -137,14 +138,16 @@ TEST(GeracaoMonteCarlo, QuantidadeDeCenariosConferidaAntesDeGerar)
         EXPECT_EQ(Achar<kit::NumericEdit>(&d, "editCenarios")->value(), 500.0);
     }
     CMCGeraCenarios d(o, &Sumidouro, 1000, a.mensagens, 1u);
-    for (const char* digitado : {"499", "10001"}) {
+    // The editor's refusal of a figure outside its range, the count's own 500 to 10.000.
+    const DominioCampo cenarios{{5, 0}, 500.0, 10000.0, false, 1.0, true};
+    for (int digitado : {499, 10001}) {
         SCOPED_TRACE(digitado);
         a.mensagens.clear();
-        Digitar(Achar<kit::NumericEdit>(&d, "editCenarios"), QString::fromUtf8(digitado));
+        Digitar(Achar<kit::NumericEdit>(&d, "editCenarios"), QString::number(digitado));
         Clicar(&d, "botaoGerar");
         EXPECT_NE(d.result(), QDialog::Accepted);
         EXPECT_EQ(a.mensagens.messages(),
-                  QStringList{QStringLiteral("\"Quantidade de cenários\": informe um número inteiro de 500 a 10000.")});
+                  QStringList{MensagemForaDoDominio(digitado, QString::fromUtf8("Quantidade de cenários"), cenarios)});
     }
     EXPECT_TRUE(g_recebidas.empty());
     Digitar(Achar<kit::NumericEdit>(&d, "editCenarios"), QStringLiteral("10000"));

@@ -4,6 +4,7 @@
 // the dialog's up-down buttons in their narrower ranges.
 #include "AjudaEditor.h"
 
+#include "editor/RecusaDominio.h"
 #include "editor/TextosEditor.h"
 #include "editor/janela/CFrmEmpreendimentos.h"
 #include "editor/paginas/CCronogramaObras.h"
@@ -21,6 +22,12 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// The whole numbers from `minimo` to `maximo`, as the refusal of a count or a month with its own range names them.
+DominioCampo Inteiros(int minimo, int maximo)
+{
+    return DominioCampo{{4, 0}, double(minimo), double(maximo), false, 1.0, true};
+}
 
 struct Janela {
     explicit Janela(const p_Propriedades& r) : registro(r)
@@ -166,21 +173,26 @@ TEST(PaginaObras, PrazoOuInicioForaDosLimitesNaoAbremODialogoETiposSemDialogo)
     j.Pagina()->DefinirExecucaoDialogo([&](CCronogramaObras&) { return ++vezes, false; });
     // The button refuses a duration beyond what the dialog takes (1000): 1001-1200, which the field takes as any
     // works term, opened a dialog that had no chart to show.
-    const char* prazoForaDaFaixa = "Prazo de obras da etapa não pode ser 0 ou superior a 100 anos.\n"
-                                   "\"Prazo da etapa (meses)\": informe um número inteiro de 1 a 1000.";
+    const auto prazoForaDaFaixa = [](double prazo) {
+        return QString::fromUtf8("Prazo de obras da etapa não pode ser 0 ou superior a 100 anos.\n") +
+               MensagemForaDoDominio(prazo, QStringLiteral("Prazo da etapa (meses)"), Inteiros(1, 1000));
+    };
+    const QString inicioForaDaFaixa =
+        QString::fromUtf8("Mês de início de obras da etapa não pode ser 0 ou superior a 20 anos (240 meses).");
     const struct {
         const char* prazo;
         const char* inicio;
-        const char* mensagem;
+        QString mensagem;
     } casos[] = {
-        {"0", "3", prazoForaDaFaixa},
+        {"0", "3", prazoForaDaFaixa(0)},
         // Refused where it is typed: the 0 shown before comes back, which the schedule then refuses.
-        {"-5", "3", prazoForaDaFaixa},
-        {"1001", "3", prazoForaDaFaixa},
-        {"1200", "3", prazoForaDaFaixa},
-        {"1201", "3", prazoForaDaFaixa},
-        {"12", "241", "Mês de início de obras da etapa não pode ser 0 ou superior a 20 anos (240 meses)."},
-        {"12", "0", "Mês de início de obras da etapa não pode ser 0 ou superior a 20 anos (240 meses)."},
+        {"-5", "3", prazoForaDaFaixa(0)},
+        {"1001", "3", prazoForaDaFaixa(1001)},
+        {"1200", "3", prazoForaDaFaixa(1200)},
+        // Refused where it is typed: the 1200 shown before comes back.
+        {"1201", "3", prazoForaDaFaixa(1200)},
+        {"12", "241", inicioForaDaFaixa},
+        {"12", "0", inicioForaDaFaixa},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.prazo);
@@ -188,7 +200,7 @@ TEST(PaginaObras, PrazoOuInicioForaDosLimitesNaoAbremODialogoETiposSemDialogo)
         Digitar(j.Numero("editPrazoEtapa"), QString::fromLatin1(c.prazo));
         Digitar(j.Numero("editInicioEtapa"), QString::fromLatin1(c.inicio));
         j.Pagina()->EditarCronograma();
-        QStringList esperadas{QString::fromUtf8(c.mensagem)};
+        QStringList esperadas{c.mensagem};
         // Past the field's own range the figure is refused where it is typed first, and the one shown before stays.
         if (const QString p = QString::fromLatin1(c.prazo); p == QLatin1String("-5") || p == QLatin1String("1201"))
             esperadas.prepend(QStringLiteral("%1 está fora do intervalo do campo \"Prazo da etapa (meses)\", que "
@@ -197,6 +209,16 @@ TEST(PaginaObras, PrazoOuInicioForaDosLimitesNaoAbremODialogoETiposSemDialogo)
         EXPECT_EQ(j.mensagens.messages(), esperadas);
     }
     EXPECT_EQ(vezes, 0);
+    // The ends the dialog takes open it.
+    for (const char* prazo : {"1", "1000"}) {
+        SCOPED_TRACE(prazo);
+        j.mensagens.clear();
+        Digitar(j.Numero("editPrazoEtapa"), QString::fromLatin1(prazo));
+        Digitar(j.Numero("editInicioEtapa"), QStringLiteral("3"));
+        j.Pagina()->EditarCronograma();
+        EXPECT_TRUE(j.mensagens.entries().empty()) << j.mensagens.lastText().toStdString();
+    }
+    EXPECT_EQ(vezes, 2);
     // A negative duration never reaches the record: the field takes back the number it showed.
     Digitar(j.Numero("editPrazoEtapa"), QStringLiteral("12"));
     Digitar(j.Numero("editPrazoEtapa"), QStringLiteral("-5"));
@@ -212,7 +234,7 @@ TEST(PaginaObras, PrazoOuInicioForaDosLimitesNaoAbremODialogoETiposSemDialogo)
     EXPECT_FALSE(botao->isVisible());
     EXPECT_TRUE(j.Numero("editPrazoEtapa")->isEnabled());
     j.Pagina()->EditarCronograma();
-    EXPECT_EQ(vezes, 0);
+    EXPECT_EQ(vezes, 2);
     Escolher(j.Combo("comboDistribuicaoObras"), 0);
     EXPECT_TRUE(botao->isVisible());
 }
@@ -326,26 +348,53 @@ TEST(CronogramaObras, BotoesNumaFaixaMenorQueADigitadaEAplicarConfereOQueMostra)
 
     // "Aplicar" takes what may be typed (durations up to 1000, starts up to 240) and refuses beyond, also a value
     // the dialog was handed.
+    const QString prazo = QStringLiteral("Prazo etapa (meses)");
+    const QString inicio = QString::fromUtf8("Mês inicio etapa");
     const struct {
         int prazo;
         int inicio;
-        const char* mensagem;
+        QString mensagem; // empty: applied
     } casos[] = {
-        {1000, 240, nullptr},
-        {1001, 3, "\"Prazo etapa (meses):\": informe um número inteiro de 1 a 1000."},
-        {12, 241, "\"Mês inicio etapa:\": informe um número inteiro de 1 a 240."},
+        {1000, 240, {}},
+        {1, 1, {}},
+        {1001, 3, MensagemForaDoDominio(1001, prazo, Inteiros(1, 1000))},
+        {12, 241, MensagemForaDoDominio(241, inicio, Inteiros(1, 240))},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.prazo);
         mensagens.clear();
         auto d = dialogo(c.prazo, c.inicio);
         d->accept();
-        EXPECT_EQ(d->result() == QDialog::Accepted, c.mensagem == nullptr);
-        EXPECT_EQ(mensagens.messages(), c.mensagem ? QStringList{QString::fromUtf8(c.mensagem)} : QStringList());
-        if (!c.mensagem) {
+        EXPECT_EQ(d->result() == QDialog::Accepted, c.mensagem.isEmpty());
+        EXPECT_EQ(mensagens.messages(), c.mensagem.isEmpty() ? QStringList() : QStringList{c.mensagem});
+        if (c.mensagem.isEmpty()) {
             EXPECT_EQ(d->Prazo, c.prazo);
             EXPECT_EQ(d->Inicio, c.inicio);
         }
+    }
+    // Typed below the ranges: 0 is refused by "Aplicar"; a negative figure where it is typed, and the number shown
+    // before comes back.
+    const struct {
+        const char* campo;
+        const char* digitado;
+        QString mensagem;
+        double mostrado; // what the field holds afterwards
+    } digitados[] = {
+        {"editPrazo", "0", MensagemForaDoDominio(0, prazo, Inteiros(1, 1000)), 0},
+        {"editInicio", "0", MensagemForaDoDominio(0, inicio, Inteiros(1, 240)), 0},
+        {"editPrazo", "-1", MensagemForaDoDominio(-1, prazo, Inteiros(1, 1000)), 12},
+        {"editInicio", "-1", MensagemForaDoDominio(-1, inicio, Inteiros(1, 240)), 3},
+    };
+    for (const auto& c : digitados) {
+        SCOPED_TRACE(std::string(c.campo) + " " + c.digitado);
+        mensagens.clear();
+        auto d = dialogo(12, 3);
+        auto* e = Achar<kit::NumericEdit>(d.get(), c.campo);
+        Digitar(e, QString::fromLatin1(c.digitado));
+        d->accept();
+        EXPECT_EQ(mensagens.messages().value(0), c.mensagem);
+        EXPECT_EQ(e->value(), c.mostrado);
+        EXPECT_EQ(d->result() == QDialog::Accepted, c.mostrado != 0);
     }
 }
 
