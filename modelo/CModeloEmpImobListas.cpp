@@ -2,6 +2,7 @@
 // item/value lists of the works schedule.
 
 #include "modelo/CModeloEmpImob.h"
+#include "modelo/CampoCelula.h"
 #include "modelo/CelulasBlocos.h"
 
 #include <algorithm>
@@ -114,6 +115,9 @@ public:
         m_dados.GravarReal(linha, coluna, valor);
     }
     void GravarInteiro(int linha, int coluna, std::int32_t valor) { GravarReal(linha, coluna, valor); }
+    // What the cells hold now, for a writer that leaves a cell alone when it already reads the same.
+    TipoCelula Tipo(int linha, int coluna) const { return m_dados.Tipo(linha, coluna); }
+    std::int32_t LerInteiro(int linha, int coluna) const { return m_dados.LerInteiro(linha, coluna); }
 
     // The texts put back need memory again, but each one takes the place of the new text freed just before it.
     void Desfazer()
@@ -157,11 +161,7 @@ void GravarRegistro(Destino& dados, int linha, const CampoLista<R> (&campos)[N],
         if (auto* texto = std::get_if<0>(&c.acesso)) {
             dados.GravarTexto(linha, c.coluna, LargoParaUtf8((*texto)(registro)->Texto()));
         } else if (auto* inteiro = std::get_if<1>(&c.acesso)) {
-            const int valor = *(*inteiro)(registro);
-            if (c.inteiroComoReal)
-                dados.GravarReal(linha, c.coluna, valor);
-            else
-                dados.GravarInteiro(linha, c.coluna, valor);
+            GravarInteiroMantido(dados, linha, c.coluna, *(*inteiro)(registro), c.inteiroComoReal);
         } else {
             dados.GravarReal(linha, c.coluna, *std::get<2>(c.acesso)(registro));
         }

@@ -1,6 +1,7 @@
 // The development data: load, page-wise store and its tail.
 
 #include "modelo/CModeloEmpImob.h"
+#include "modelo/CampoCelula.h"
 
 #include "modelo/registros/CamposPropriedades.h"
 
@@ -13,18 +14,6 @@ constexpr int kPassoObras = 5;
 bool Paginada(PaginaPropriedades pagina)
 {
     return pagina != PaginaPropriedades::Textos && pagina != PaginaPropriedades::Cabecalho;
-}
-
-// A whole number the engine reads from a cell it cannot hold as an int (past the int range, or with a fraction)
-// comes into the record as another number; written back unchanged, that number would replace what the file holds
-// without a word. A record value that still reads the same from the cell leaves the cell as it is.
-void GravarInteiroMantido(IPlanilha& dados, int linha, int coluna, int valor, bool comoReal)
-{
-    if (dados.Tipo(linha, coluna) == TipoCelula::Numero && dados.LerInteiro(linha, coluna) == valor) return;
-    if (comoReal)
-        dados.GravarReal(linha, coluna, valor);
-    else
-        dados.GravarInteiro(linha, coluna, valor);
 }
 
 } // namespace

@@ -40,17 +40,27 @@ void LerCampos(const IPlanilha& planilha, std::span<const CampoCelula<R>> campos
     }
 }
 
+// Writes a record's whole number. The engine reads a cell it cannot hold as an int (past its range, or with a
+// fraction) as another number; written back unchanged, that number would replace what the file holds without a
+// word. A value that still reads the same from the cell leaves the cell as it is. `Destino` reads and writes cells as
+// IPlanilha does.
+template <class Destino>
+void GravarInteiroMantido(Destino& planilha, int linha, int coluna, int valor, bool comoReal)
+{
+    if (planilha.Tipo(linha, coluna) == TipoCelula::Numero && planilha.LerInteiro(linha, coluna) == valor) return;
+    if (comoReal)
+        planilha.GravarReal(linha, coluna, valor);
+    else
+        planilha.GravarInteiro(linha, coluna, valor);
+}
+
 template <class R>
 void GravarCampos(IPlanilha& planilha, std::span<const CampoCelula<R>> campos, R& registro, int deslocamento = 0)
 {
     for (const CampoCelula<R>& c : campos) {
         const int linha = c.linha + deslocamento;
         if (auto* ai = std::get_if<typename CampoCelula<R>::AcessoInteiro>(&c.acesso)) {
-            const int valor = *(*ai)(registro);
-            if (c.forma == FormaCelula::InteiroComoReal)
-                planilha.GravarReal(linha, c.coluna, valor);
-            else
-                planilha.GravarInteiro(linha, c.coluna, valor);
+            GravarInteiroMantido(planilha, linha, c.coluna, *(*ai)(registro), c.forma == FormaCelula::InteiroComoReal);
         } else {
             planilha.GravarReal(linha, c.coluna, *std::get<typename CampoCelula<R>::AcessoReal>(c.acesso)(registro));
         }

@@ -48,7 +48,7 @@ void CGradeRegistro::AoMudar(int numero)
         break;
     }
     case FormaItem::Inteiro: {
-        const double v = double(m_grade->integer(numero));
+        const double v = m_grade->number(numero); // as typed: a fraction is refused, never cut
         if (!c.dominio || !AceitarNoDominio(v, c.nome, *c.dominio, m_mensagens)) {
             m_grade->setInteger(numero, *c.inteiro);
             return;

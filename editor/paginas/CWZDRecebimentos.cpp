@@ -405,7 +405,7 @@ void CWZDRecebimentos::AoMudarPropriedade(int id)
     if (const PropriedadeInteira* c = Inteira(id)) {
         int& campo = (p.*(c->campo)).at(s);
         const FaixaCampo faixa = FaixaDe(p, &campo, 0);
-        const auto v = static_cast<double>(g->integer(id));
+        const double v = g->number(id); // as typed: a fraction is refused, never cut
         if (!faixa.Contem(v)) {
             Mensagens().show(faixa.Recusa(v, Texto(c->rotulo)), quadro::IMessageService::Icon::Warning);
             g->setInteger(id, campo);

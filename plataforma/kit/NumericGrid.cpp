@@ -238,9 +238,10 @@ bool NumericGrid::editFromText(int row, int column, const QString& typed)
         emit entryRefused(row, column, typed.trimmed());
         return false;
     }
-    // No more decimals than the column shows: what is stored is what the cell then says.
+    // No more decimals than the column shows: what is stored is what the cell then says. A whole-number column keeps
+    // a fraction as typed, for its owner to refuse: rounded, 12,5 would become 12 or 13 without a word.
     const double escala = std::pow(10.0, col.decimals);
-    const double arredondado = std::round(*v * escala) / escala;
+    const double arredondado = col.decimals == 0 ? *v : std::round(*v * escala) / escala;
     applyUserValue(row, column, std::isfinite(arredondado) ? arredondado : *v);
     return true;
 }

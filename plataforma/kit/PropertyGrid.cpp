@@ -92,8 +92,8 @@ public:
         const auto kind = PropertyGrid::Kind(it->data(kColumnValue, RoleKind).toInt());
         QVariant v;
         if (auto* e = qobject_cast<NumericEdit*>(editor)) {
-            if (kind == PropertyGrid::Kind::Integer)
-                v = qint64(std::trunc(e->value()));
+            if (kind == PropertyGrid::Kind::Integer && e->value() == std::trunc(e->value()))
+                v = qint64(e->value());
             else
                 v = e->value();
         } else if (auto* c = qobject_cast<QComboBox*>(editor)) {
@@ -280,7 +280,7 @@ std::optional<QVariant> PropertyGrid::valueFromText(QTreeWidgetItem* it, const Q
     case Kind::Integer: {
         const auto v = m_number.parse(typed);
         if (!v || std::fabs(*v) > 9.0e15) return std::nullopt;
-        return QVariant(qint64(std::trunc(*v)));
+        return *v == std::trunc(*v) ? QVariant(qint64(*v)) : QVariant(*v);
     }
     case Kind::Number: {
         const auto v = m_number.parse(typed);
@@ -325,7 +325,13 @@ void PropertyGrid::refresh(QTreeWidgetItem* it)
     QString shown;
     switch (Kind(it->data(kColumnValue, RoleKind).toInt())) {
     case Kind::Text: shown = v.toString(); break;
-    case Kind::Integer: shown = m_number.format(double(v.toLongLong()), 0); break;
+    case Kind::Integer: {
+        // A fraction typed into it shows as typed until its owner refuses it.
+        const double d = v.toDouble();
+        shown = d == std::trunc(d) ? m_number.format(double(v.toLongLong()), 0) : m_number.formatProperty(d, 4);
+        while (d != std::trunc(d) && shown.endsWith(QLatin1Char('0'))) shown.chop(1);
+        break;
+    }
     case Kind::Number: {
         const double scale = it->data(kColumnValue, RolePercent).toBool() ? 100.0 : 1.0;
         shown = m_number.formatProperty(v.toDouble() * scale, it->data(kColumnValue, RoleDecimals).toInt());

@@ -23,7 +23,8 @@ namespace kit {
 //     connect(grade, &kit::PropertyGrid::propertyChanged, this, [=](int id) { ... grade->number(id) ... });
 //
 // Numbers show with the item's decimals and Brazilian separators ("1.234,56"), "Erro" when not finite; a percent item
-// holds a fraction and shows it × 100. Integers are whole numbers (typed decimals are dropped). propertyChanged is
+// holds a fraction and shows it × 100. An integer item keeps a typed fraction as typed (number() reads it, integer()
+// does not) for its owner to refuse, never cut to a whole number without a word. propertyChanged is
 // emitted only for changes the user makes, after the new value is stored; set*() from code never emits it. Items the
 // user changed are shown in bold.
 class PropertyGrid : public QWidget {

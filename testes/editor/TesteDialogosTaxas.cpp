@@ -273,7 +273,7 @@ TEST(DialogoTributos, CadaItemDigitadoChegaAoSeuCampo)
         {18, "1.800,5", &TI::ValorIptu, 1800.5},
         {20, "3", &TI::PercIptu, 0.03},
         {22, "2", &TI::InicioIptu, 2},
-        {23, "12,7", &TI::ParcelasIptu, 12},
+        {23, "12", &TI::ParcelasIptu, 12},
         {24, "24,5", &TI::PercIptuNaoVendidas, 0.245},
         {25, "Em % do Valor de Mercado", &TI::ModoItbi, 2},
         {26, "2.600,5", &TI::ValorItbi, 2600.5},
@@ -282,7 +282,7 @@ TEST(DialogoTributos, CadaItemDigitadoChegaAoSeuCampo)
         {30, "3.000,5", &TI::ValorForo, 3000.5},
         {31, "3,125", &TI::PercForo, 0.03125},
         {33, "3", &TI::InicioForo, 3},
-        {34, "4,9", &TI::ParcelasForo, 4},
+        {34, "4", &TI::ParcelasForo, 4},
         {35, "Em % do Valor Venal declarado", &TI::ModoLaudemio, 1},
         {36, "3.600,5", &TI::ValorLaudemio, 3600.5},
         {37, "3,75", &TI::PercLaudemio, 0.0375},
@@ -292,6 +292,36 @@ TEST(DialogoTributos, CadaItemDigitadoChegaAoSeuCampo)
     };
     static_assert(std::size(casos) == 35);
     ConferirDigitacoes<TI, CDlgTributos>(casos, std::size(casos), TI{});
+}
+
+// A fraction typed into a whole-number item (a month, a count of instalments) is refused with the item's range and
+// the record keeps its value: never cut to the whole number below.
+TEST(DialogoTributos, FracaoNumItemInteiroRecusada)
+{
+    const struct {
+        int numero;
+        const char* texto;
+        int TI::*campo;
+        const char* mensagem;
+    } casos[] = {
+        {23, "12,7", &TI::ParcelasIptu, "12,7 está fora do intervalo do campo"},
+        {34, "4,9", &TI::ParcelasForo, "4,9 está fora do intervalo do campo"},
+        {22, "2,5", &TI::InicioIptu, "2,5 está fora do intervalo do campo"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        TI registro{};
+        registro.*c.campo = 3;
+        quadro::RecordingMessageService mensagens;
+        CDlgTributos dlg(registro, mensagens);
+        dlg.Grade()->editFromText(c.numero, Utf8(c.texto));
+        EXPECT_EQ(registro.*c.campo, 3);
+        ASSERT_EQ(mensagens.messages().size(), 1);
+        EXPECT_TRUE(mensagens.lastText().startsWith(Utf8(c.mensagem))) << mensagens.lastText().toStdString();
+        EXPECT_TRUE(mensagens.lastText().contains(Utf8("números inteiros de 0 a 12")))
+            << mensagens.lastText().toStdString();
+        EXPECT_EQ(dlg.Grade()->integer(c.numero), 3);
+    }
 }
 
 TEST(DialogoTributos, PadroesDoModeloNovoERegimeForaDaLista)

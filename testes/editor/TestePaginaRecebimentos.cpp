@@ -297,7 +297,7 @@ TEST(PaginaRecebimentos, MesesForaDoIntervaloNaGradeDePropriedadesNaoChegamAoArq
     } campos[] = {
         {2, "Prazo de carência", 56, "1.200", 1200},
         {14, "Mês Início", 64, "0", 0},
-        {15, "Prazo em meses", 65, "36,9", 36},
+        {15, "Prazo em meses", 65, "36", 36},
     };
     const struct {
         const char* texto;
@@ -308,6 +308,8 @@ TEST(PaginaRecebimentos, MesesForaDoIntervaloNaGradeDePropriedadesNaoChegamAoArq
         {"4294967296", true, "4.294.967.296"},
         {"-5", true, "-5"},
         {"1201", true, "1.201"},
+        {"12,5", true, "12,5"},
+        {"0,7", true, "0,7"},
         {"abc", false, ""},
         {"12a", false, ""},
     };

@@ -525,3 +525,23 @@ TEST(BlocosModelo, PaginaGravadaDeNovoMantemOsInteirosQueOMotorNaoGuarda)
         EXPECT_EQ(m.Dados().LerReal(c.linha, 8), c.esperado);
     }
 }
+
+// The same for a list row stored again: a product's quantity past the int range stays as the file holds it while the
+// record hands back what was read; a changed one is written.
+TEST(BlocosModelo, LinhaDeListaGravadaDeNovoMantemOsInteirosQueOMotorNaoGuarda)
+{
+    ModeloNovo m(1);
+    ASSERT_EQ(m.modelo->GravarQtdProdutos(0, 2), 1);
+    m.Dados().GravarReal(1, 20, 3.5e9);
+    m.Dados().GravarReal(2, 20, 3.5e9);
+    m.Reabrir();
+    for (int item : {1, 2}) {
+        CProdutoRecord p = m.modelo->LerProduto(item, 0);
+        ASSERT_EQ(p.quantidade, std::numeric_limits<int>::max());
+        if (item == 2) p.quantidade = 40;
+        ASSERT_EQ(m.modelo->GravarProduto(item, 0, p, 2, 0), 1);
+    }
+    m.Reabrir();
+    EXPECT_EQ(m.Dados().LerReal(1, 20), 3.5e9);
+    EXPECT_EQ(m.Dados().LerReal(2, 20), 40.0);
+}

@@ -409,7 +409,7 @@ TEST(GradePropriedades, MostraLeEAvisaComOId)
         const char* mostrado;
     };
     const Edicao edicoes[] = {
-        {11, "2.345,67", true, "2.345,67"},   {12, "12,5", true, "12,5000"}, {15, "12,7", true, "12"},
+        {11, "2.345,67", true, "2.345,67"},   {12, "12,5", true, "12,5000"}, {15, "12,7", true, "12,7"},
         {16, "Calculado", true, "Calculado"}, {17, "x2", true, "x2"},        {11, "abc", false, "2.345,67"},
         {16, "Outro", false, "Calculado"},    {13, "3", true, "3,00"},
     };
@@ -428,7 +428,8 @@ TEST(GradePropriedades, MostraLeEAvisaComOId)
     }
     EXPECT_DOUBLE_EQ(g.number(11), 2345.67);
     EXPECT_DOUBLE_EQ(g.number(12), 0.125);
-    EXPECT_EQ(g.integer(15), 12);
+    // An integer item keeps a typed fraction as typed, for its owner to refuse: never cut to 12 (nor rounded).
+    EXPECT_DOUBLE_EQ(g.number(15), 12.7);
     EXPECT_EQ(g.comboIndex(16), 1);
 
     // The description pane follows the current item.
@@ -695,7 +696,7 @@ TEST(GradeNumerica, DigitarSobreACelulaSubstituiSemDescartarCaracteres)
         const char* digitado;
         double fica;
         bool recusado;
-    } casos[] = {{"24", 24, false}, {"-5", -5, false}, {"abc", -5, true}, {"1.234,6", 1235, false}};
+    } casos[] = {{"24", 24, false}, {"-5", -5, false}, {"abc", -5, true}, {"1.234,6", 1234.6, false}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.digitado);
         editado.clear();
