@@ -3,6 +3,7 @@
 #include "modelo/CModeloEmpImob.h"
 #include "modelo/CelulasBlocos.h"
 #include "modelo/registros/FraseRecusa.h"
+#include "modelo/registros/Saturacao.h"
 #include "plataforma/planilha/Celula.h"
 #include "tabelas/TextosTabelas.h"
 
@@ -480,8 +481,9 @@ bool CTabelaLista::ValorDeTexto(const ColunaTabela& coluna, const QString& texto
         if (estrito && !t.isEmpty()) return false;
         v = 0.0;
     }
-    // A whole number beyond what the record holds stays as typed, for the column's domain to refuse by its value.
-    numero = coluna.tipo == TipoCelula::Inteiro ? std::nearbyint(*v) : *v;
+    // A figure stays as typed, for the column's domain to refuse by its value: a whole number beyond what the record
+    // holds, and a fraction in a whole-number column (rounded, 12,5 would become 12 without a word).
+    numero = *v;
     return true;
 }
 
@@ -573,7 +575,6 @@ CTabelaLista::Mudanca CTabelaLista::GravarNumero(int linha, int coluna, double n
         !std::isfinite(numero))
         return Mudanca::Recusada;
     const ColunaTabela& col = Coluna(coluna);
-    if (col.tipo == TipoCelula::Inteiro) numero = std::nearbyint(numero);
     if (col.tipo == TipoCelula::SimNao) numero = numero == 1 ? 1 : 0;
     if (!MotivoNumero(linha, coluna, numero).isEmpty()) return Mudanca::Recusada;
     double& atual = m_linhas[static_cast<std::size_t>(linha)].celulas[static_cast<std::size_t>(coluna)].numero;
@@ -687,6 +688,9 @@ QString CTabelaLista::TextoExibido(int linha, int coluna) const
         return t;
     }
     case TipoCelula::SimNao: return c.numero == 1 ? kSim : kNao;
+    // A whole number the engine read as the end of the int range is a bound of what the file holds.
+    case TipoCelula::Inteiro:
+        return m_numeros.format(c.numero, Decimais(col)) + QString::fromUtf8(SufixoInteiroSaturado(c.numero));
     default: return m_numeros.format(c.numero, Decimais(col));
     }
 }

@@ -916,3 +916,66 @@ TEST(TabelaLista, ACelulaEOCalculoRecusamComAMesmaFrase)
     }
     EXPECT_EQ(vistas, 46);
 }
+
+namespace {
+
+// A fraction typed or pasted into a whole-number column (products' and inputs' "Quantidade", the swapped units) is
+// refused with the column's "números inteiros" range, as a negative is: the cell keeps its value, never 12 or 13
+// for 12,5. A whole number the engine read as the end of the int range shows as the bound it is.
+TEST(TabelaLista, FracaoNumaColunaInteiraRecusadaEValorNoLimiteMostradoComoTal)
+{
+    apoio::ModeloNovo m(1, 2);
+    CModeloEmpImob& mod = *m.modelo;
+    CProdutoRecord p;
+    p.tipo = L"Apto";
+    p.quantidade = 10;
+    p.area = 70;
+    ASSERT_EQ(mod.GravarQtdProdutos(0, 2), 1);
+    ASSERT_EQ(mod.GravarProduto(1, 0, p, 2, tabelas::PermutaProdutos), 1);
+    ASSERT_EQ(mod.GravarProduto(2, 0, p, 2, tabelas::PermutaProdutos), 1);
+    m.Dados().GravarReal(2, 20, 3.5e9);
+    ASSERT_EQ(mod.GravarQtdInsumos(0, 1), 1);
+    ASSERT_EQ(mod.GravarInsumo(1, 0, {L"Cimento", L"saco", 8, 30.0}), 1);
+
+    const struct {
+        int tipo, coluna;
+        const char* digitado;
+        const char* faixa;
+    } casos[] = {
+        {tabelas::Produtos, 3, "12,5", "números inteiros de 0 a 99.999"},
+        {tabelas::Produtos, 3, "12,7", "números inteiros de 0 a 99.999"},
+        {tabelas::Produtos, 3, "32,5", "números inteiros de 0 a 99.999"},
+        {tabelas::PermutaProdutos, 9, "2,5", "números inteiros de 0 a 99.999"},
+        {tabelas::Insumos, 2, "12,5", "números inteiros de 0 a 999.999.999"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.tipo) + " " + c.digitado);
+        const QString digitado = QString::fromUtf8(c.digitado);
+        for (bool colar : {false, true}) {
+            CTabelaLista t(c.tipo, 2);
+            t.Carregar(mod, 0);
+            const double antes = t.Celula(0, c.coluna).numero;
+            QString motivo;
+            if (colar) {
+                int recusadas = -1;
+                ASSERT_TRUE(t.Colar(0, c.coluna, digitado, &recusadas, &motivo));
+                EXPECT_EQ(recusadas, 1);
+            } else {
+                EXPECT_FALSE(t.Editar(0, c.coluna, digitado));
+                motivo = t.MotivoRecusa(0, c.coluna, digitado);
+            }
+            EXPECT_TRUE(motivo.contains(digitado + QString::fromUtf8(" está fora do intervalo da coluna")))
+                << motivo.toStdString();
+            EXPECT_TRUE(motivo.contains(QString::fromUtf8(c.faixa))) << motivo.toStdString();
+            EXPECT_EQ(t.Celula(0, c.coluna).numero, antes);
+            EXPECT_FALSE(t.AlteracoesNaoSalvas());
+        }
+    }
+
+    CTabelaLista produtos(tabelas::Produtos, 2);
+    produtos.Carregar(mod, 0);
+    EXPECT_EQ(produtos.TextoExibido(0, 3), "10");
+    EXPECT_EQ(produtos.TextoExibido(1, 3), "2.147.483.647 ou mais");
+}
+
+} // namespace
