@@ -120,6 +120,33 @@ RegraValidacao RegraEtapa(const EtapaValidacao& e, const DadosValidacao& d)
     return RegraValida;
 }
 
+// What rules 2-4 hold a stage's sales to, and the figure each found outside it, said after the rule's own text in the
+// one refusal sentence: the start and the term lie from 1 to 1.000 months, and so does their sum. A month the engine
+// read as the end of the int range is named as the bound it is. Empty for the other rules.
+std::string FiguraDaRegraDeVendas(RegraValidacao regra, const EtapaValidacao& e)
+{
+    static constexpr DominioCampo kMesesVendas = DominioCodigo(1000, 1);
+    const EscritaNumero& escrita = EscritaValidacao();
+    const auto fora = [&](int valor, const char* campo) {
+        return FraseForaDoIntervalo(TextoValorExibido(valor, kMesesVendas), AlvoRecusa::Campo, campo,
+                                    TextoFaixa(kMesesVendas, escrita));
+    };
+    switch (regra) {
+    case RegraPrazoVendas: return fora(e.prazoVendas, "Prazo de vendas (meses)");
+    case RegraInicioVendas: return fora(e.inicioVendas, "Mês Início das vendas");
+    case RegraFimVendas: {
+        // The end of the sales: a start and a term of at least one month each, ending by month 1.000.
+        static constexpr DominioCampo kFimVendas = DominioCodigo(1000, 2);
+        const double fim = static_cast<double>(static_cast<long long>(e.inicioVendas) + e.prazoVendas);
+        return FraseForaDoIntervalo(
+            TextoValorExibido(e.inicioVendas, kMesesVendas) + " + " + TextoValorExibido(e.prazoVendas, kMesesVendas) +
+                " = " + TextoValorExibido(fim, kFimVendas),
+            AlvoRecusa::Figura, "Mês Início das vendas + Prazo de vendas (meses)", TextoFaixa(kFimVendas, escrita));
+    }
+    default: return {};
+    }
+}
+
 // More units given in exchange, by the swaps the study makes, than the product has; an empty text when the product
 // keeps some to sell.
 std::string ProblemaPermutadas(const CProdutoRecord& p, const AlcancePermutas& alcance)
@@ -283,7 +310,12 @@ ResultadoValidacao ValidarDados(const DadosValidacao& d)
         if (ResultadoValidacao r = ValidarProdutosEtapa(d.etapas[s], etapa, alcance); !r.Valido()) return r;
         if (SemUnidades(d.etapas[s])) return Falha(RegraSemUnidades, etapa);
         const RegraValidacao regra = RegraEtapa(d.etapas[s], d);
-        if (regra != RegraValida) return Falha(regra, etapa);
+        if (regra != RegraValida) {
+            ResultadoValidacao r = Falha(regra, etapa);
+            if (const std::string figura = FiguraDaRegraDeVendas(regra, d.etapas[s]); !figura.empty())
+                r.mensagem += " \n" + figura;
+            return r;
+        }
     }
     // Before the series: a figure out of its domain would otherwise be blamed on whatever it upsets downstream. The
     // products were checked with their stages.

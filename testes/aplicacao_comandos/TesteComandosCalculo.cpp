@@ -327,6 +327,12 @@ TEST_F(ComandosCalculoTeste, StoredCountsAndWholeNumbersAreNamedAsStored)
          "de 0 a 10."},
         {"quantidade de produto acima do int", 1, 20, 3.5e9,
          "Produtos da etapa 1, linha 1: 2.147.483.647 ou mais está fora do intervalo da coluna \"Quantidade\""},
+        {"início das vendas acima do int", 1, 8, 3.5e9,
+         "Reveja o mês de início de vendas dos produtos para a etapa 1. \n2.147.483.647 ou mais está fora do intervalo "
+         "do campo \"Mês Início das vendas\", que aceita números inteiros de 1 a 1.000."},
+        {"prazo de vendas acima do int", 2, 8, 3.5e9,
+         "Prazo de vendas dos produtos para a etapa 1 inconsistentes. \n2.147.483.647 ou mais está fora do intervalo "
+         "do campo \"Prazo de vendas (meses)\", que aceita números inteiros de 1 a 1.000."},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

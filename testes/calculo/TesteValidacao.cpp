@@ -59,19 +59,33 @@ TEST(Validacao, PrimeiraRegraQueFalhaComSuaMensagem)
          "Defina o tipo de estudo desejado. \nAcesse a Aba Empreendimento e a opção Propriedades."},
         {"sem produtos", [](DadosValidacao& d) { d.etapas[1].qtdProdutos = 0; }, RegraSemProdutos,
          "Não existem produtos definidos para a etapa 2."},
+        // The sales rules keep their texts and name the figure they found and the range it must lie in.
         {"prazo de vendas 0", [](DadosValidacao& d) { d.etapas[0].prazoVendas = 0; }, RegraPrazoVendas,
-         "Prazo de vendas dos produtos para a etapa 1 inconsistentes."},
+         "Prazo de vendas dos produtos para a etapa 1 inconsistentes. \n0 está fora do intervalo do campo \"Prazo de "
+         "vendas (meses)\", que aceita números inteiros de 1 a 1.000."},
         {"prazo de vendas 1001", [](DadosValidacao& d) { d.etapas[0].prazoVendas = 1001; }, RegraPrazoVendas,
-         "Prazo de vendas dos produtos para a etapa 1 inconsistentes."},
+         "Prazo de vendas dos produtos para a etapa 1 inconsistentes. \n1.001 está fora do intervalo do campo \"Prazo "
+         "de vendas (meses)\", que aceita números inteiros de 1 a 1.000."},
+        {"prazo de vendas além do int",
+         [](DadosValidacao& d) { d.etapas[0].prazoVendas = std::numeric_limits<int>::max(); }, RegraPrazoVendas,
+         "Prazo de vendas dos produtos para a etapa 1 inconsistentes. \n2.147.483.647 ou mais está fora do intervalo "
+         "do campo \"Prazo de vendas (meses)\", que aceita números inteiros de 1 a 1.000."},
         {"início de vendas 0", [](DadosValidacao& d) { d.etapas[1].inicioVendas = 0; }, RegraInicioVendas,
-         "Reveja o mês de início de vendas dos produtos para a etapa 2."},
+         "Reveja o mês de início de vendas dos produtos para a etapa 2. \n0 está fora do intervalo do campo \"Mês "
+         "Início das vendas\", que aceita números inteiros de 1 a 1.000."},
+        {"início de vendas além do int",
+         [](DadosValidacao& d) { d.etapas[1].inicioVendas = std::numeric_limits<int>::max(); }, RegraInicioVendas,
+         "Reveja o mês de início de vendas dos produtos para a etapa 2. \n2.147.483.647 ou mais está fora do "
+         "intervalo do campo \"Mês Início das vendas\", que aceita números inteiros de 1 a 1.000."},
         {"início 1000 prazo 1",
          [](DadosValidacao& d) {
              d.etapas[1].inicioVendas = 1000;
              d.etapas[1].prazoVendas = 1;
          },
          RegraFimVendas,
-         "Mês de inicio das vendas e prazo de vendas dos produtos para a etapa 2 estão inconsistentes."},
+         "Mês de inicio das vendas e prazo de vendas dos produtos para a etapa 2 estão inconsistentes. \n1.000 + 1 = "
+         "1.001 está fora do intervalo de \"Mês Início das vendas + Prazo de vendas (meses)\", que aceita números "
+         "inteiros de 2 a 1.000."},
         {"períodos",
          [](DadosValidacao& d) {
              d.etapas[0].distribuicaoVendas = 1;
