@@ -11,6 +11,7 @@
 #include "editor/assistente/CNovoModelo.h"
 #include "editor/assistente/CWizardEmpImob.h"
 #include "editor/assistente/DatasAssistente.h"
+#include "testes/comum/ProcessosFilhos.h"
 #include "testes/comum/RecordingFileDialogService.h"
 #include "testes/comum/RecordingMessageService.h"
 
@@ -26,16 +27,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <grp.h>
-#include <new>
-#include <sys/mman.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -444,23 +439,8 @@ TEST(AssistenteNovoModelo, PastaDeTrabalhoNaoVaiParaAPastaDoUsuarioQuandoOutroTr
 
     constexpr int kCopias = 100;
     constexpr long kMaximoTrocas = 20'000'000;
-    void* memoria =
-        ::mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    ASSERT_NE(memoria, MAP_FAILED);
-    auto* parar = new (memoria) std::atomic<int>(0);
-    std::fflush(nullptr);
-    const pid_t outro = ::fork();
-    ASSERT_GE(outro, 0);
-    if (outro == 0) {
-        const gid_t grupo = PastasDeLinks::kOutro;
-        if (::setgroups(0, nullptr) != 0 || ::setresgid(grupo, grupo, grupo) != 0 ||
-            ::setresuid(PastasDeLinks::kOutro, PastasDeLinks::kOutro, PastasDeLinks::kOutro) != 0)
-            ::_exit(2);
-        long trocas = 0;
-        for (; trocas < kMaximoTrocas && parar->load() == 0; ++trocas)
-            if (trocar() != 0) ::_exit(3);
-        ::_exit(trocas > 0 ? 0 : 4);
-    }
+    processos_filhos::Repeticao outro(PastasDeLinks::kOutro, kMaximoTrocas, [&] { return trocar() == 0; });
+    ASSERT_TRUE(outro.Iniciada());
     const auto aceitar = [](CWizardEmpImob&) { return int(QDialog::Accepted); };
     int criadas = 0;
     int substituidas = 0;
@@ -470,11 +450,7 @@ TEST(AssistenteNovoModelo, PastaDeTrabalhoNaoVaiParaAPastaDoUsuarioQuandoOutroTr
         criadas += pastas.Criar(s, QString::fromLocal8Bit(real) + QStringLiteral("/Planilha.xlsb"), p, aceitar);
         if (!pastas.VitimaIntacta()) ++substituidas;
     }
-    parar->store(1);
-    int estado = 0;
-    ::waitpid(outro, &estado, 0);
-    ::munmap(memoria, sizeof(std::atomic<int>));
-    EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << estado;
+    EXPECT_EQ(outro.Parar(), 0);
     EXPECT_EQ(substituidas, 0) << criadas << " de " << kCopias << " criadas";
 }
 

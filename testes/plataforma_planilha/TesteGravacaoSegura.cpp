@@ -12,16 +12,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
-#include <grp.h>
-#include <new>
 #include <sys/file.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -698,14 +694,6 @@ TEST_F(GravacaoSeguraTeste, LinkDeOutroUsuarioParaUmaPastaNaoESeguido)
     EXPECT_EQ(motor.AbrirPasta(relatorio, relatorio)->PlanilhaPorIndice(1)->LerTexto(1, 1), "do próprio usuário");
 }
 
-// Becomes `usuario` (with its own group and no other) for the rest of this child process.
-bool TornarSe(uid_t usuario)
-{
-    const gid_t grupo = static_cast<gid_t>(usuario);
-    return ::setgroups(0, nullptr) == 0 && ::setresgid(grupo, grupo, grupo) == 0 &&
-           ::setresuid(usuario, usuario, usuario) == 0;
-}
-
 // Another user's trick in a shared folder: it keeps there a folder "p" of its own, open to all, and a link "lnk"
 // to the victim's folder, which it may not write, and swaps the two entries while the victim saves into "p". The
 // save goes where "p" led when it asked, or is refused; the victim's own file in its own folder is never replaced,
@@ -795,7 +783,7 @@ TEST_F(GravacaoSeguraTeste, TrocarPastaPorLinkDuranteAGravacaoNaoSubstituiArquiv
         ASSERT_GE(atacante, 0);
         if (atacante == 0) {
             char c = 0;
-            if (!TornarSe(kAtacante)) ::_exit(2);
+            if (!processos_filhos::TornarSe(kAtacante)) ::_exit(2);
             if (::read(pedido[0], &c, 1) != 1) ::_exit(0);
             c = trocar() == 0 ? 't' : 'e';
             ::_exit(::write(feito[1], &c, 1) == 1 ? 0 : 3);
@@ -839,19 +827,8 @@ TEST_F(GravacaoSeguraTeste, TrocarPastaPorLinkDuranteAGravacaoNaoSubstituiArquiv
         constexpr int kGravacoes = 200;
         constexpr long kMaximoTrocas = 20'000'000;
         ASSERT_TRUE(montar());
-        void* memoria =
-            ::mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-        ASSERT_NE(memoria, MAP_FAILED);
-        auto* parar = new (memoria) std::atomic<int>(0);
-        std::fflush(nullptr);
-        const pid_t atacante = ::fork();
-        ASSERT_GE(atacante, 0);
-        if (atacante == 0) {
-            if (!TornarSe(kAtacante)) ::_exit(2);
-            for (long i = 0; i < kMaximoTrocas && parar->load() == 0; ++i)
-                if (trocar() != 0) ::_exit(3);
-            ::_exit(0);
-        }
+        processos_filhos::Repeticao atacante(kAtacante, kMaximoTrocas, [&] { return trocar() == 0; });
+        ASSERT_TRUE(atacante.Iniciada());
         const std::string resposta = usuario_comum::Executar([&] {
             CMotorPlanilha proprio;
             int gravadas = 0;
@@ -860,15 +837,10 @@ TEST_F(GravacaoSeguraTeste, TrocarPastaPorLinkDuranteAGravacaoNaoSubstituiArquiv
                 if (gravarComoVitima(proprio, destino, g % 2 == 1) == "gravou") ++gravadas;
                 if (!vitimaIntacta()) ++substituidos;
             }
-            parar->store(1);
             return std::to_string(substituidos) + " substituídos em " + std::to_string(kGravacoes) + " tentativas (" +
                    std::to_string(gravadas) + " gravadas)";
         });
-        parar->store(1);
-        int estado = 0;
-        ::waitpid(atacante, &estado, 0);
-        ::munmap(memoria, sizeof(std::atomic<int>));
-        EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << estado;
+        EXPECT_EQ(atacante.Parar(), 0);
         EXPECT_EQ(resposta.rfind("0 substituídos", 0), 0u) << resposta;
         EXPECT_TRUE(vitimaIntacta());
     }
