@@ -1,5 +1,7 @@
 #pragma once
 
+#include "plataforma/texto/HashChaveado.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -78,7 +80,7 @@ private:
     zip_t* m_zip;
     // Member names folded to lower case, built on first use: libzip's own case-blind lookup scans every entry,
     // which a package with many members and many sheets would turn into a quadratic wait.
-    std::unordered_map<std::string, std::uint64_t> m_indice;
+    std::unordered_map<std::string, std::uint64_t, HashChaveado> m_indice; // names a file chooses
     bool m_indexado = false;
     std::size_t m_limiteMembro = LimiteMembroPadrao;
     std::size_t m_limiteTotal = LimiteTotalPadrao;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "plataforma/texto/HashChaveado.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -65,7 +67,8 @@ private:
 
     std::string m_saida;
     std::vector<Entrada> m_entradas;
-    std::unordered_set<std::string> m_nomes;
+    // Names kept from a file among them: under the keyed hash.
+    std::unordered_set<std::string, HashChaveado> m_nomes;
     std::unique_ptr<Compressor> m_compressor;       // the calling thread's
     Paralelo* m_paralelo = nullptr;                 // the process's workers, once a piece has gone to them
     std::deque<std::shared_ptr<Tarefa>> m_enviadas; // oldest first

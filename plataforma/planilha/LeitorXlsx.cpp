@@ -11,6 +11,7 @@
 #include "plataforma/planilha/ReferenciasFormula.h"
 #include "plataforma/planilha/TextoXlsx.h"
 #include "plataforma/planilha/VarredorLinhas.h"
+#include "plataforma/texto/HashChaveado.h"
 
 #include <pugixml.hpp>
 
@@ -186,9 +187,12 @@ struct Relacao {
     std::string alvo; // resolved part name
 };
 
-std::unordered_map<std::string, Relacao> LerRelacoes(ArquivoZip& arquivo, const std::string& parte, bool obrigatorio)
+// By their ids, which the file chooses.
+using Relacoes = std::unordered_map<std::string, Relacao, HashChaveado>;
+
+Relacoes LerRelacoes(ArquivoZip& arquivo, const std::string& parte, bool obrigatorio)
 {
-    std::unordered_map<std::string, Relacao> relacoes;
+    Relacoes relacoes;
     const std::string nome = parte.empty() ? std::string("_rels/.rels") : RelacoesDaParte(parte);
     const std::unique_ptr<Xml> xml = LerXml(arquivo, nome, obrigatorio);
     if (!xml) return relacoes;
@@ -1193,9 +1197,9 @@ ConteudoPasta LerXlsx(ArquivoZip& arquivo)
     const auto relacoes = LerRelacoes(arquivo, partePasta, true);
 
     // Parts written anew from what the engine holds; every other member is kept as it is.
-    std::unordered_set<std::string> refeitas = {"[content_types].xml", Minusculas(partePasta),
-                                                Minusculas(RelacoesDaParte(partePasta))};
-    std::unordered_set<std::string> idsRefeitos;
+    std::unordered_set<std::string, HashChaveado> refeitas = {"[content_types].xml", Minusculas(partePasta),
+                                                              Minusculas(RelacoesDaParte(partePasta))};
+    std::unordered_set<std::string, HashChaveado> idsRefeitos;
     auto strings = std::make_shared<TextosLidos>();
     std::vector<bool> stringsLongas;
     for (const auto& [id, relacao] : relacoes) {
