@@ -24,10 +24,16 @@ bool Um(std::string_view nome, std::initializer_list<std::string_view> nomes)
 }
 
 // The receivables of a stage paid in instalments: the condition counts and months are read for the conditions that
-// take a share of the price, the appreciation when it is used, the correction in the period (monthly or annual) its
-// index has, and the securitisation, which studies of kind 1 do not offer, when it applies.
+// take a share of the price, and the monthly appreciation when it is used. The run reads the combined monthly rates
+// the page works out from the correction and the real interest, not the rates typed (in either period), and nothing
+// of the securitisation.
 bool RecebivelLido(const p_Propriedades& p, std::string_view nome, int e)
 {
+    if (Um(nome, {"CorrecaoMensalAteChaves", "CorrecaoAnualAteChaves", "CorrecaoMensalAposChaves",
+                  "CorrecaoAnualAposChaves", "JurosMensalAteChaves", "JurosAnualAteChaves", "JurosMensalAposChaves",
+                  "JurosAnualAposChaves", "TaxaValorizacaoAnual", "PercentualSecuritizado", "TaxaDescontoSecuritizacao",
+                  "InicioSecuritizacao", "PrazoSecuritizacao"}))
+        return false;
     struct Condicao {
         int indice;
         std::initializer_list<std::string_view> campos;
@@ -45,13 +51,7 @@ bool RecebivelLido(const p_Propriedades& p, std::string_view nome, int e)
     };
     for (const Condicao& c : condicoes)
         if (Um(nome, c.campos)) return Em(p.PercentualCondicao[static_cast<std::size_t>(c.indice)], e) != 0.0;
-    if (Um(nome, {"TaxaValorizacaoMensal", "TaxaValorizacaoAnual"})) return Em(p.UsarValorizacao, e) == 1;
-    if (nome == "CorrecaoMensalAteChaves") return Em(p.IndiceAnualAteChaves, e) == 0;
-    if (nome == "CorrecaoAnualAteChaves") return Em(p.IndiceAnualAteChaves, e) != 0;
-    if (nome == "CorrecaoMensalAposChaves") return Em(p.IndiceAnualAposChaves, e) == 0;
-    if (nome == "CorrecaoAnualAposChaves") return Em(p.IndiceAnualAposChaves, e) != 0;
-    if (Um(nome, {"PercentualSecuritizado", "TaxaDescontoSecuritizacao", "InicioSecuritizacao", "PrazoSecuritizacao"}))
-        return p.TipoEstudo != 1 && Em(p.Securitizacao, e) == 1;
+    if (nome == "TaxaValorizacaoMensal") return Em(p.UsarValorizacao, e) == 1;
     return true;
 }
 
@@ -60,6 +60,9 @@ bool RecebivelLido(const p_Propriedades& p, std::string_view nome, int e)
 // marketing budget of the mode not chosen ("Analítica" by items and media, "Sintética" as one sum).
 bool DespesaLida(const p_Propriedades& p, std::string_view nome)
 {
+    // Kept as stored, never added up: the money of the commissions (the page asks their shares) and the rest of the
+    // media budget (the run works it out from the four shares).
+    if (Um(nome, {"ValorComissaoVendas", "ValorGerencia", "ValorPremios", "PercDemaisMeses"})) return false;
     if (Um(nome,
            {"InicioPagamentoProjetos", "ParcelasProjetos",       "PercParcelaProjetos[0]", "PercParcelaProjetos[1]",
             "PercParcelaProjetos[2]",  "PercParcelaProjetos[3]", "PercArquitetura",        "ValorArquitetura",
@@ -99,6 +102,13 @@ bool FiguraLida(const p_Propriedades& p, const CampoPropriedades& campo, int e)
 {
     const std::string_view nome = campo.nome;
     switch (campo.pagina) {
+    case Pg::Terreno:
+        // The plot ratios are the page's own; the land's value is the result of an involutive study.
+        if (Um(nome, {"CoefAproveitamentoBasico", "CoefAproveitamentoMaximo", "CoefOutorgaOnerosa"})) return false;
+        if (Um(nome,
+               {"AreaTerreno", "PrecoMinimo", "PrecoMedio", "PrecoMaximo", "PrecoArbitrado", "PercentualVGVTerreno"}))
+            return p.TipoEstudo != 1;
+        return true;
     case Pg::Aquisicao:
         // An involutive study's land value is its result, paid at once: no instalments.
         if (Um(nome, {"InicioPagamentoTerreno", "PrazoPagamentoTerreno"})) return p.TipoEstudo != 1;
@@ -121,9 +131,10 @@ bool FiguraLida(const p_Propriedades& p, const CampoPropriedades& campo, int e)
         return true;
     }
     case Pg::Obras:
-        // The inflection and the shape draw the S curve only.
+        // The inflection and the shape draw the S curve only; the projects' months and the grace of the cost
+        // correction are the page's own.
         if (Um(nome, {"InflexoesObra", "FormasObra"})) return Em(p.DistribuicoesObra, e) == TipoCronograma::CurvaS - 1;
-        return true;
+        return !Um(nome, {"InicioProjetos", "PrazoProjetos", "DemaisPrazos", "CarenciaCorrecao"});
     case Pg::Vendas:
         // The periods of "2 a 4 períodos" only.
         if (nome.starts_with("PrazoPeriodo") || nome.starts_with("PercentualPeriodo"))

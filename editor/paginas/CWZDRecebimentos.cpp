@@ -416,26 +416,38 @@ void CWZDRecebimentos::AoMudarPropriedade(int id)
         return;
     }
     // A figure outside its field's domain (a rate at or below -100 % has no equivalent in the other period) is
-    // refused, and the stored one shown again.
-    const auto aceito = [&](int prop, const double& armazenado) {
-        const FaixaCampo faixa = FaixaDe(p, &armazenado, 4);
+    // refused, and the stored one shown again. `dominio`, when given, is what the figure typed takes instead.
+    const auto aceito = [&](int prop, const double& armazenado, const DominioCampo* dominio = nullptr) {
+        const FaixaCampo faixa = dominio ? FaixaCampo::De(*dominio, 10, 4) : FaixaDe(p, &armazenado, 4);
         const double mostrado = g->number(prop) * faixa.dominio.escala;
         if (faixa.Contem(mostrado)) return true;
         Mensagens().show(faixa.Recusa(mostrado, RotuloNumero(prop)), quadro::IMessageService::Icon::Warning);
         g->setNumber(prop, armazenado);
         return false;
     };
-    // The correction rate of a group, by its index's period.
-    const auto correcao = [&](int prop, int indice, std::vector<double>& mensal, std::vector<double>& anual) {
+    // The correction rate of a group, in its index's period (the one just chosen, when the index changes), stored
+    // with its equivalent in the other: a monthly rate takes the range whose annual equivalent is still a rate, so
+    // that the page never stores a figure the check before a calculation refuses. Refused, the rate and the period
+    // stay as stored.
+    const auto correcao = [&](int prop, int indice, std::vector<int>& indiceAnual, std::vector<double>& mensal,
+                              std::vector<double>& anual) {
+        const bool eraAnual = indiceAnual.at(s) != 0;
+        const bool porMes = g->comboIndex(indice) != 1;
+        if (!aceito(prop, eraAnual ? anual.at(s) : mensal.at(s), porMes ? &kDominioTaxaMensalComAnual : nullptr)) {
+            g->setComboIndex(indice, eraAnual ? 1 : 0);
+            return false;
+        }
+        if (id == indice) indiceAnual.at(s) = g->comboIndex(indice);
         const double v = g->number(prop);
-        if (g->comboIndex(indice) == 1) {
-            anual.at(s) = v;
-            mensal.at(s) = Mensal(v);
-        } else {
+        if (porMes) {
             mensal.at(s) = v;
             anual.at(s) = Anual(v);
+        } else {
+            anual.at(s) = v;
+            mensal.at(s) = Mensal(v);
         }
         m_taxasEditadas = true;
+        return true;
     };
     switch (id) {
     case PUsarValorizacao: p.UsarValorizacao.at(s) = g->comboIndex(id); break;
@@ -445,21 +457,17 @@ void CWZDRecebimentos::AoMudarPropriedade(int id)
         p.TaxaValorizacaoMensal.at(s) = Mensal(g->number(id));
         break;
     case PCorrecaoAte:
-    case PIndiceAte: {
-        const bool anual = p.IndiceAnualAteChaves.at(s) != 0;
-        if (!aceito(PCorrecaoAte, anual ? p.CorrecaoAnualAteChaves.at(s) : p.CorrecaoMensalAteChaves.at(s))) return;
-        if (id == PIndiceAte) p.IndiceAnualAteChaves.at(s) = g->comboIndex(id);
-        correcao(PCorrecaoAte, PIndiceAte, p.CorrecaoMensalAteChaves, p.CorrecaoAnualAteChaves);
+    case PIndiceAte:
+        if (!correcao(PCorrecaoAte, PIndiceAte, p.IndiceAnualAteChaves, p.CorrecaoMensalAteChaves,
+                      p.CorrecaoAnualAteChaves))
+            return;
         break;
-    }
     case PCorrecaoApos:
-    case PIndiceApos: {
-        const bool anual = p.IndiceAnualAposChaves.at(s) != 0;
-        if (!aceito(PCorrecaoApos, anual ? p.CorrecaoAnualAposChaves.at(s) : p.CorrecaoMensalAposChaves.at(s))) return;
-        if (id == PIndiceApos) p.IndiceAnualAposChaves.at(s) = g->comboIndex(id);
-        correcao(PCorrecaoApos, PIndiceApos, p.CorrecaoMensalAposChaves, p.CorrecaoAnualAposChaves);
+    case PIndiceApos:
+        if (!correcao(PCorrecaoApos, PIndiceApos, p.IndiceAnualAposChaves, p.CorrecaoMensalAposChaves,
+                      p.CorrecaoAnualAposChaves))
+            return;
         break;
-    }
     case PFonteAte: p.FonteIndiceAteChaves.at(s) = g->comboIndex(id); break;
     case PFonteApos: p.FonteIndiceAposChaves.at(s) = g->comboIndex(id); break;
     case PJurosAte:

@@ -99,6 +99,11 @@ inline constexpr DominioCampo kDominioCUBOrcamento{kLimiteValor, 0.0, kMaximoVal
 inline constexpr DominioCampo kDominioParticipacao{kLimitePercentual, 0.0, 1.0, false, 100.0};
 inline constexpr DominioCampo kDominioCoeficiente{kLimiteCoeficiente, 0.0, 999.9999};
 inline constexpr DominioCampo kDominioTaxa{kLimiteTaxa, -1.0, 9.999999, true, 100.0};
+// A monthly rate stored with its annual equivalent (the receivables' correction typed by the month), so that the
+// annual figure stored with it stays a rate: at most the monthly equivalent of the largest rate,
+// (1 + 9,999999)^(1/12) - 1, cut to the decimals a rate shows; at least -95,5 %, below which the twelfth power
+// vanishes in the arithmetic and the annual figure comes out as -100 %.
+inline constexpr DominioCampo kDominioTaxaMensalComAnual{kLimiteTaxa, -0.955, 0.221188, false, 100.0};
 inline constexpr DominioCampo kDominioMes{kLimiteMes, 0.0, kMesMaximoEstudo, false, 1.0, true};
 inline constexpr DominioCampo kDominioPrazo{kLimiteMes, 1.0, kMesMaximoEstudo, false, 1.0, true};
 

@@ -126,19 +126,64 @@ TEST_F(FigurasLidas, FiguraQueOEstudoNaoLeNaoBloqueiaEORecusaVemComAOpcaoQueALe)
          },
          {},
          nullptr},
-        {"securitização de recebimentos conforme cronograma", false,
+        {"securitização de recebimentos conforme cronograma",
+         false,
          [](p_Propriedades& p) {
              p.ModoRecebimento[0] = 0;
              p.Securitizacao[0] = 1;
          },
          [](p_Propriedades& p) { p.PercentualSecuritizado[0] = 1.5; },
-         [](p_Propriedades& p) { p.ModoRecebimento[0] = 1; }, "\"% de Securitização\""},
+         {},
+         nullptr},
+        {"securitização de recebimentos parcelados",
+         false,
+         [](p_Propriedades& p) { p.Securitizacao[0] = 1; },
+         [](p_Propriedades& p) { p.PercentualSecuritizado[0] = 1.5; },
+         {},
+         nullptr},
+        {"valorização sem uso", false, [](p_Propriedades& p) { p.UsarValorizacao[0] = 0; },
+         [](p_Propriedades& p) { p.TaxaValorizacaoMensal[0] = -1.5; },
+         [](p_Propriedades& p) { p.UsarValorizacao[0] = 1; }, "\"Taxa de Valorização (mensal)\""},
+        {"parcelas semestrais sem percentual", false, [](p_Propriedades& p) { p.PercentualCondicao[5][0] = 0; },
+         [](p_Propriedades& p) { p.ParcelasSemestrais[0] = 5000; },
+         [](p_Propriedades& p) { p.PercentualCondicao[5][0] = 0.1; }, "\"Semestrais (Parcelas)\""},
         {"sistema de recebimento conforme cronograma", false, [](p_Propriedades& p) { p.ModoRecebimento[1] = 0; },
          [](p_Propriedades& p) { p.AmortizacaoMensais[1] = 7; }, [](p_Propriedades& p) { p.ModoRecebimento[1] = 1; },
          "\"Sistema de Amortização - Mensais\""},
-        {"correção anual com índice mensal", false, [](p_Propriedades& p) { p.IndiceAnualAposChaves[0] = 0; },
+        {"correção anual com índice mensal",
+         false,
+         [](p_Propriedades& p) { p.IndiceAnualAposChaves[0] = 0; },
          [](p_Propriedades& p) { p.CorrecaoAnualAposChaves[0] = 13.5519; },
-         [](p_Propriedades& p) { p.IndiceAnualAposChaves[0] = 1; }, "\"Correção Monetária após as Chaves (anual)\""},
+         {},
+         nullptr},
+        {"correção digitada, da qual a página tira a taxa mensal",
+         false,
+         {},
+         [](p_Propriedades& p) {
+             p.CorrecaoMensalAteChaves[0] = -2;
+             p.JurosAnualAteChaves[0] = -3;
+         },
+         {},
+         nullptr},
+        {"valor do terreno de um estudo involutivo",
+         true,
+         {},
+         [](p_Propriedades& p) {
+             p.AreaTerreno = -500;
+             p.PercentualVGVTerreno = 3;
+             p.CoefOutorgaOnerosa = -1;
+         },
+         {},
+         nullptr},
+        {"verba restante da mídia",
+         false,
+         [](p_Propriedades& p) { p.ModoPPM = 0; },
+         [](p_Propriedades& p) { p.PercDemaisMeses = -0.4; },
+         {},
+         nullptr},
+        {"taxa mensal de juros e correção conforme cronograma", false,
+         [](p_Propriedades& p) { p.ModoRecebimento[0] = 0; }, [](p_Propriedades& p) { p.TaxaMensalAteChaves[0] = -2; },
+         [](p_Propriedades& p) { p.ModoRecebimento[0] = 1; }, "\"Taxa mensal até as chaves (juros e correção)\""},
         {"divisão de permuta com o terreno pago em dinheiro", false,
          [](p_Propriedades& p) {
              p.FormaPagamentoTerreno = FormaPagamentoTerreno::Dinheiro;

@@ -426,3 +426,59 @@ TEST(PaginaRecebimentos, DigitadoSubstituiOValorEOQueACelulaNaoAceitaEDito)
     EXPECT_DOUBLE_EQ(j.registro.PercentualCondicao[0][0], 0.122);
     EXPECT_DOUBLE_EQ(j.registro.PercentualCondicao[7][0], 0.1187);
 }
+
+// The correction typed by the month is stored with its annual equivalent, which must stay a rate (above -100 % and
+// up to 999,9999 % a year): the monthly figure takes -95,5 % to 22,1188 %, refused beyond them where typed, naming
+// the field typed; a switch of the index that would make the figure shown such a monthly rate is refused too, the
+// period and the rate kept.
+TEST(PaginaRecebimentos, CorrecaoMensalSoAteOndeAAnualEquivalenteEUmaTaxa)
+{
+    const QString recusa = QStringLiteral("%1 está fora do intervalo do campo \"%2\", que aceita valores de -95,5 % a "
+                                          "22,1188 %. O campo manteve o valor.");
+    const struct {
+        const char* nome;
+        int indiceAnual; // the index's period as stored: 0 monthly, 1 annual
+        int id;          // the property edited: 3 and 4 the correction until the keys and its index, 6 and 7 after
+        const char* texto;
+        const char* recusado; // the figure as the refusal says it; none when taken
+    } casos[] = {
+        {"mensal de 25 %", 0, 3, "25", "25 %"},
+        {"mensal no maior", 0, 3, "22,1188", nullptr},
+        {"mensal acima do maior", 0, 6, "22,1189", "22,1189 %"},
+        {"anual no maior", 1, 6, "999,9999", nullptr},
+        {"mensal no menor", 0, 3, "-95,5", nullptr},
+        {"mensal de quase -100 %", 0, 6, "-99,9999", "-99,9999 %"},
+        {"anual de quase -100 %", 1, 3, "-99,9999", nullptr},
+        {"anual de 25 % passa a mensal", 1, 4, "Mensal", "25 %"},
+        {"anual de 25 % passa a mensal, após as chaves", 1, 7, "Mensal", "25 %"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        p_Propriedades original = Preenchido();
+        original.IndiceAnualAteChaves = original.IndiceAnualAposChaves = {c.indiceAnual, c.indiceAnual, c.indiceAnual};
+        original.CorrecaoAnualAteChaves = original.CorrecaoAnualAposChaves = {0.25, 0.25, 0.25};
+        original.CorrecaoMensalAteChaves = original.CorrecaoMensalAposChaves = {0.1, 0.1, 0.1};
+        Janela j(original);
+        kit::PropertyGrid* g = j.Props();
+        const p_Propriedades antes = j.registro;
+        ASSERT_TRUE(g->editFromText(c.id, QString::fromUtf8(c.texto)));
+        const bool apos = c.id >= 6;
+        const QString rotulo = apos ? QStringLiteral("Correção Monetária após as Chaves")
+                                    : QStringLiteral("Correção Monetária até as Chaves");
+        if (c.recusado) {
+            EXPECT_EQ(j.mensagens.messages(), QStringList{recusa.arg(QString::fromUtf8(c.recusado), rotulo)});
+            EXPECT_EQ(j.registro, antes);
+            EXPECT_EQ(g->comboIndex(apos ? 7 : 4), c.indiceAnual);
+            EXPECT_EQ(g->number(apos ? 6 : 3), c.indiceAnual ? 0.25 : 0.1);
+            j.janela->resize(1366, 768);
+            Fotografar(j.janela.get(), QStringLiteral("recebimentos_correcao_recusada"));
+            continue;
+        }
+        EXPECT_TRUE(j.mensagens.messages().isEmpty()) << j.mensagens.lastText().toStdString();
+        const double anual = (apos ? j.registro.CorrecaoAnualAposChaves : j.registro.CorrecaoAnualAteChaves)[0];
+        const double mensal = (apos ? j.registro.CorrecaoMensalAposChaves : j.registro.CorrecaoMensalAteChaves)[0];
+        EXPECT_TRUE(kDominioTaxa.Contem(anual)) << anual;
+        EXPECT_TRUE(kDominioTaxa.Contem(mensal)) << mensal;
+        EXPECT_NEAR(std::pow(1 + mensal, 12) - 1, anual, 1e-9);
+    }
+}

@@ -76,6 +76,19 @@ TEST(DominiosPropriedades, AFreshRecordHoldsNothingOutside)
     }
 }
 
+// A monthly rate of its domain has an annual equivalent that is still a rate, and the next one the rate's digits
+// show has not.
+TEST(DominiosPropriedades, AMonthlyRateStoredWithItsAnnualEquivalentKeepsItARate)
+{
+    const auto anual = [](double mensal) { return std::pow(1.0 + mensal, 12.0) - 1.0; };
+    EXPECT_TRUE(kDominioTaxa.Contem(anual(kDominioTaxaMensalComAnual.maximo)));
+    EXPECT_FALSE(kDominioTaxa.Contem(anual(kDominioTaxaMensalComAnual.maximo + 1e-6)));
+    EXPECT_TRUE(kDominioTaxa.Contem(anual(kDominioTaxaMensalComAnual.minimo)));
+    // the reason for the lower end: a monthly -99,9999 % has no annual rate left
+    EXPECT_FALSE(kDominioTaxa.Contem(anual(-0.999999)));
+    EXPECT_FALSE(kDominioTaxaMensalComAnual.Contem(-0.999999));
+}
+
 // One field of each kind, set just outside its domain (and, where it has one, just inside the other end).
 TEST(DominiosPropriedades, EachKindOutsideItsDomainIsNamedWithElementAndValue)
 {
