@@ -107,17 +107,18 @@ const FiguraGravada kFigurasGravadas[] = {
          ASSERT_EQ(m.GravarObraSimilar(false, {-50, 150}, {L"Mês 1", L"Mês 2"}), 1);
      },
      "Obra Similar, linha 1: -50 está fora do intervalo da coluna \"Valor\""},
-    {"área do terreno negativa",
+    // (the area prices the land of a feasibility study; an involutive one reads its tax value only)
+    {"valor venal negativo",
      [](CModeloEmpImob& m) {
          p_Propriedades p = m.Propriedades();
-         p.AreaTerreno = -500;
          p.ValorVenal = -1000000;
-         p.TerrenoAlterado = 1;
+         p.DespesasCartoriais = -5;
+         p.TerrenoAlterado = p.AquisicaoAlterada = 1;
          m.DefinirPropriedades(std::move(p));
          ASSERT_EQ(m.GravarPropriedades(), 1);
      },
-     "Dados do Empreendimento: -500 está fora do intervalo do campo \"Área do terreno (m²)\", que aceita valores de "
-     "0 a 9.999.999.999,99. Há mais 1 valor fora do intervalo."},
+     "Dados do Empreendimento: -1.000.000 está fora do intervalo do campo \"Valor venal para efeito de tributação "
+     "(R$)\", que aceita valores de 0 a 9.999.999.999,99. Há mais 1 valor fora do intervalo."},
     {"comissão de vendas de 250 %",
      [](CModeloEmpImob& m) {
          p_Propriedades p = m.Propriedades();
