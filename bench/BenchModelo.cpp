@@ -143,8 +143,8 @@ BENCHMARK(BM_BlocosDeUmaEtapa)->Unit(benchmark::kMicrosecond);
 
 // "Calcular" on the large feasibility study, as the command runs it: the snapshot read for the check, the check, the
 // snapshot read for the solve, the solve and its results kept in the model's memory (writing them to the file is
-// left out). The check must stay a small part of it (--toggle-collect=*CalcularModeloGrande*).
-[[gnu::noinline]] bool CalcularModeloGrande(CModeloEmpImob& m)
+// left out). The check must stay a small part of it (--toggle-collect=*ComandoCalcular*).
+[[gnu::noinline]] bool ComandoCalcular(CModeloEmpImob& m)
 {
     m.LerCabecalho();
     const CExecucaoModelo verificacao(m);
@@ -170,7 +170,7 @@ void BM_CalcularModeloGrande(benchmark::State& estado)
         return;
     }
     for (auto _ : estado)
-        if (!CalcularModeloGrande(m)) estado.SkipWithError("Calcular falhou");
+        if (!ComandoCalcular(m)) estado.SkipWithError("Calcular falhou");
 }
 BENCHMARK(BM_CalcularModeloGrande)->Unit(benchmark::kMillisecond);
 

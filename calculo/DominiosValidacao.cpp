@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <span>
 #include <string_view>
 
 namespace {
@@ -47,8 +48,25 @@ public:
     template <typename L, typename R>
     void Registro(const L& lugar, bool coluna, const R& r, bool soReais = false)
     {
-        for (const CampoRegistro<R>& c : CamposRegistro<R>())
-            if (c.real || !soReais) Figura(lugar, c.rotulo, coluna, c.Valor(r), *c.dominio);
+        Registro(lugar, coluna, r, CamposRegistro<R>(), soReais);
+    }
+    // The same with the table at hand, for the rows of a list. A whole number is finite and whole: only its
+    // bounds are compared, where the rows of a full study hold tens of thousands of them.
+    template <typename L, typename R>
+    void Registro(const L& lugar, bool coluna, const R& r, std::span<const CampoRegistro<R>> campos,
+                  bool soReais = false)
+    {
+        for (const CampoRegistro<R>& c : campos) {
+            if (!c.real && soReais) continue;
+            const double v = c.real ? r.*(c.real) : r.*(c.inteiro);
+            const DominioCampo& d = *c.dominio;
+            // NaN fails both comparisons and the infinities the finite bounds: the test of DominioCampo::Contem
+            // without its separate finiteness test; a whole number is whole already.
+            const bool dentro = (d.minimoExcluido ? v > d.minimo : v >= d.minimo) && v <= d.maximo &&
+                                (!d.inteiro || !c.real || v == std::floor(v));
+            if (!dentro) [[unlikely]]
+                Recusar(TextoDoLugar(lugar), c.rotulo, coluna, v, d, {});
+        }
     }
 
 private:
@@ -102,16 +120,19 @@ std::vector<FiguraRecusada> FigurasRecusadasInstantaneo(const InstantaneoModelo&
     std::vector<FiguraRecusada> figuras;
     Coleta coleta(figuras);
     const std::size_t etapas = std::min(m.Etapas.size(), static_cast<std::size_t>(std::max(m.QtdEtapas, 0)));
+    const auto itensCUB = CamposRegistro<CItemCUBRecord>();
+    const auto itensForaCUB = CamposRegistro<CItemForaCUBRecord>();
+    const auto insumos = CamposRegistro<CInsumoRecord>();
     for (std::size_t s = 0; s < etapas; ++s) {
         const EtapaInstantaneo& e = m.Etapas[s];
         const int etapa = static_cast<int>(s) + 1;
         ColetarCUB(coleta, e, etapa);
         for (std::size_t i = 0; i < e.ItensCUB.size(); ++i)
-            coleta.Registro(LinhaLista{"Itens no CUB", etapa, i}, true, e.ItensCUB[i]);
+            coleta.Registro(LinhaLista{"Itens no CUB", etapa, i}, true, e.ItensCUB[i], itensCUB);
         for (std::size_t i = 0; i < e.ItensForaCUB.size(); ++i)
-            coleta.Registro(LinhaLista{"Itens fora do CUB", etapa, i}, true, e.ItensForaCUB[i]);
+            coleta.Registro(LinhaLista{"Itens fora do CUB", etapa, i}, true, e.ItensForaCUB[i], itensForaCUB);
         for (std::size_t i = 0; i < e.Insumos.size(); ++i)
-            coleta.Registro(LinhaLista{"Insumos", etapa, i}, true, e.Insumos[i]);
+            coleta.Registro(LinhaLista{"Insumos", etapa, i}, true, e.Insumos[i], insumos);
     }
     const ColunaCronograma& valor = kColunaValorCronograma;
     for (std::size_t i = 0; i < m.ObraSimilar.size(); ++i)

@@ -443,7 +443,7 @@ DadosValidacao ColetarDadosValidacao(const InstantaneoModelo& m, const p_Proprie
         for (const CProdutoRecord& p : e.Produtos) v.vgv += p.quantidade * p.area * PrecoProduto(p, e.PrecoVendas);
         v.valorPermutadoOrcamento = e.TotaisOrcamento.ValorPermutadoCUB + e.TotaisOrcamento.ValorPermutadoForaCUB;
         v.valorPermutadoInsumos = e.TotaisInsumos.CustoTotal;
-        d.etapas.push_back(v);
+        d.etapas.push_back(std::move(v));
     }
     return d;
 }
