@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <unistd.h>
 
@@ -88,6 +89,24 @@ protected:
         execucao.CalcularViabilidade(&viab, -1, 1);
     }
 
+    struct Celula {
+        int linha, coluna;
+        double valor;
+    };
+    // Writes the cells, runs `fazer` and puts the cells back as they were.
+    void ComCelulas(const std::vector<Celula>& celulas, const std::function<void()>& fazer)
+    {
+        IPlanilha& dados = m_modelo->Dados();
+        std::vector<double> originais;
+        for (const Celula& k : celulas) {
+            originais.push_back(dados.LerReal(k.linha, k.coluna));
+            dados.GravarReal(k.linha, k.coluna, k.valor);
+        }
+        fazer();
+        for (std::size_t i = celulas.size(); i-- > 0;)
+            dados.GravarReal(celulas[i].linha, celulas[i].coluna, originais[i]);
+    }
+
     std::filesystem::path m_pasta;
     exemplo::InteracaoSilenciosa m_interacao;
     std::unique_ptr<ModeloComCelulas> m_modelo;
@@ -114,10 +133,6 @@ TEST_F(InteirosArmazenados, NenhumInteiroDoArquivoTransbordaNoCalculo)
 // and the calculation past the checks without an overflow.
 TEST_F(InteirosArmazenados, CodigoOuPrazoForaDoDominioERecusadoComCampoEValor)
 {
-    struct Celula {
-        int linha, coluna;
-        double valor;
-    };
     struct Caso {
         const char* onde; // where the calculation took the value
         std::vector<Celula> celulas;
@@ -216,15 +231,9 @@ TEST_F(InteirosArmazenados, CodigoOuPrazoForaDoDominioERecusadoComCampoEValor)
          "Informações sobre a(s) Permuta(s): 2 está fora do intervalo do campo \"Permuta itens dos Insumos de "
          "obras?\""},
     };
-    IPlanilha& dados = m_modelo->Dados();
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.onde);
-        std::vector<double> originais;
-        for (const Celula& k : c.celulas) {
-            originais.push_back(dados.LerReal(k.linha, k.coluna));
-            dados.GravarReal(k.linha, k.coluna, k.valor);
-        }
-        {
+        ComCelulas(c.celulas, [&] {
             m_modelo->LerCabecalho();
             const CExecucaoModelo execucao(*m_modelo);
             ASSERT_TRUE(execucao.Valido());
@@ -236,10 +245,8 @@ TEST_F(InteirosArmazenados, CodigoOuPrazoForaDoDominioERecusadoComCampoEValor)
                 const ResultadoValidacao mc = execucao.ValidarVariaveisMC({});
                 EXPECT_NE(mc.mensagem.find(c.mensagem), std::string::npos) << mc.mensagem;
             }
-        }
-        EXPECT_NO_THROW(CalcularTudo());
-        for (std::size_t i = c.celulas.size(); i-- > 0;)
-            dados.GravarReal(c.celulas[i].linha, c.celulas[i].coluna, originais[i]);
+            EXPECT_NO_THROW(CalcularTudo());
+        });
     }
     // and with every cell back, the study is valid again
     m_modelo->LerCabecalho();
@@ -252,10 +259,6 @@ TEST_F(InteirosArmazenados, CodigoOuPrazoForaDoDominioERecusadoComCampoEValor)
 // taken, the swap kind of a swap the study does not make, the terms of a stage received as the works go.
 TEST_F(InteirosArmazenados, CodigoQueOEstudoNaoLeNaoBloqueia)
 {
-    struct Celula {
-        int linha, coluna;
-        double valor;
-    };
     const struct {
         const char* nome;
         std::vector<Celula> celulas;
@@ -269,19 +272,13 @@ TEST_F(InteirosArmazenados, CodigoQueOEstudoNaoLeNaoBloqueia)
         {"permuta do terreno pago em dinheiro", {{1, 4, 0}, {1, 6, 1}, {10, 6, 7}}},
         {"sistema de recebimento conforme cronograma", {{1, 9, 0}, {41, 9, 7}, {42, 9, -2}, {50, 9, 5}}},
     };
-    IPlanilha& dados = m_modelo->Dados();
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
-        std::vector<double> originais;
-        for (const Celula& k : c.celulas) {
-            originais.push_back(dados.LerReal(k.linha, k.coluna));
-            dados.GravarReal(k.linha, k.coluna, k.valor);
-        }
-        m_modelo->LerCabecalho();
-        const CExecucaoModelo execucao(*m_modelo);
-        ASSERT_TRUE(execucao.Valido());
-        EXPECT_TRUE(execucao.ValidarDados().Valido()) << execucao.ValidarDados().mensagem;
-        for (std::size_t i = c.celulas.size(); i-- > 0;)
-            dados.GravarReal(c.celulas[i].linha, c.celulas[i].coluna, originais[i]);
+        ComCelulas(c.celulas, [&] {
+            m_modelo->LerCabecalho();
+            const CExecucaoModelo execucao(*m_modelo);
+            ASSERT_TRUE(execucao.Valido());
+            EXPECT_TRUE(execucao.ValidarDados().Valido()) << execucao.ValidarDados().mensagem;
+        });
     }
 }
