@@ -3,6 +3,7 @@
 #include "editor/TextosEditor.h"
 #include "editor/paginas/CCampoCombo.h"
 #include "editor/paginas/CCamposPagina.h"
+#include "editor/paginas/FaixaCampo.h"
 #include "plataforma/kit/NumericEdit.h"
 #include "plataforma/quadro/IMessageService.h"
 #include "plataforma/quadro/TextoUtf8.h"
@@ -168,6 +169,18 @@ bool CWZDVendasIncorp::GravarElemento(int etapa)
             Mensagens().show(Texto(kMsgPeriodosAcimaDoPrazo), quadro::IMessageService::Icon::Warning);
             m_campos->Edit(kPrazos[0])->setFocus();
             return false;
+        }
+        // Worked out of a term the user left as an old file holds it (past its range), the fourth period would be a
+        // figure no one typed and no page takes: refused as typing it would be.
+        if (m_prazo4Recalculado) {
+            const FaixaCampo faixa =
+                FaixaCampo::De(DominioNoRegistro(Registro(), &Registro().PrazoPeriodo4.at(std::size_t(etapa))), 3, 0);
+            if (!faixa.Contem(PrazoRestante())) {
+                Mensagens().show(faixa.Recusa(PrazoRestante(), Texto("4. Período de Vendas")),
+                                 quadro::IMessageService::Icon::Warning);
+                m_campos->Edit(kPrazos[0])->setFocus();
+                return false;
+            }
         }
         if (m_percentual4Recalculado && PercentualRestante() < 0) {
             Mensagens().show(Texto(kMsgPeriodosAcimaDe100), quadro::IMessageService::Icon::Warning);

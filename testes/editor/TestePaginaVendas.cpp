@@ -221,4 +221,21 @@ TEST(PaginaVendas, FracaoEColagemQueNaoCabeSaoRecusadasComAviso)
     }
 }
 
+// A fourth period worked out of a term an old file holds past its range is no figure anyone typed: the save refuses
+// it as typing it would, and the record keeps what it had.
+TEST(PaginaVendas, QuartoPeriodoForaDoIntervaloRecusadoAoSalvar)
+{
+    p_Propriedades original = Preenchido();
+    original.PrazoVendas[0] = std::numeric_limits<int>::max();
+    Janela j(original);
+    Digitar(j.Numero("editPrazoPeriodo1"), QStringLiteral("6"));
+    j.mensagens.clear();
+    EXPECT_FALSE(j.janela->SalvarEFechar());
+    ASSERT_EQ(j.mensagens.messages().size(), 1);
+    EXPECT_TRUE(j.mensagens.lastText().contains(QString::fromUtf8(
+        "está fora do intervalo do campo \"4. Período de Vendas\", que aceita números inteiros de 0 a 999.")))
+        << j.mensagens.lastText().toStdString();
+    EXPECT_EQ(j.registro.PrazoPeriodo4[0], original.PrazoPeriodo4[0]);
+}
+
 } // namespace

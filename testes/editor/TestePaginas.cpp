@@ -207,6 +207,19 @@ TEST(PaginaPermuta, TornaDaOPercentualDePermutaELimitaSeAoValorDoTerreno)
     EXPECT_EQ(k.registro.PercPermutaTerreno, 1.0);
 }
 
+// The land's total swapped share is worked out from the cash part, not typed: it reads as a shown figure (the
+// window's background) and the keyboard and the mouse pass it by, on to the next field.
+TEST(PaginaPermuta, PercentualTotalDoTerrenoPareceSomenteLeitura)
+{
+    Janela j(Preenchido(2), 3);
+    kit::NumericEdit* total = j.Numero("editPercPermutaTerreno");
+    EXPECT_TRUE(total->isReadOnly());
+    EXPECT_EQ(total->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(total->findChild<QLineEdit*>()->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(total->palette().color(QPalette::Base), total->palette().color(QPalette::Window));
+    EXPECT_NE(j.Numero("editTorna")->focusPolicy(), Qt::NoFocus);
+}
+
 TEST(PaginaPermuta, SemEtapasAPaginaFicaVaziaEDesabilitadaENadaGrava)
 {
     // A record without stages has no element 0 to show or write: the page must not index one.
