@@ -35,6 +35,11 @@ CDlgCUBEtapa::CDlgCUBEtapa(int etapas, CUBETAPA& cub, quadro::IMessageService& m
     m_valor->setObjectName(QStringLiteral("editCUB"));
     m_valor->setIntegerDigits(11);
     m_valor->setDecimals(4);
+    {
+        QString rotulo = Texto(kRotuloValorCUB);
+        rotulo.chop(1); // the label's colon
+        DizerColagemRecusada(m_valor, rotulo, kDominioCUB, m_mensagens);
+    }
     m_descricao = new QLineEdit(this);
     m_descricao->setObjectName(QStringLiteral("editDescricao"));
 

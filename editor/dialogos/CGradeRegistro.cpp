@@ -11,6 +11,14 @@ CGradeRegistro::CGradeRegistro(kit::PropertyGrid* grade, quadro::IMessageService
     : QObject(pai), m_grade(grade), m_mensagens(mensagens)
 {
     connect(m_grade, &kit::PropertyGrid::propertyChanged, this, &CGradeRegistro::AoMudar);
+    // A paste the item's editor could not take is said, never dropped in silence.
+    connect(m_grade, &kit::PropertyGrid::pasteRefused, this, [this](int numero, const QString& colado) {
+        auto it =
+            std::find_if(m_campos.begin(), m_campos.end(), [numero](const Campo& c) { return c.numero == numero; });
+        if (it == m_campos.end() || !it->dominio) return;
+        m_mensagens.show(MensagemColagemRecusada(colado, it->nome, *it->dominio),
+                         quadro::IMessageService::Icon::Warning);
+    });
 }
 
 void CGradeRegistro::Criar(const Campo& c, int grupo, const QString& descricao, int decimais, const QStringList& opcoes)

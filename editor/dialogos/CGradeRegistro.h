@@ -26,7 +26,7 @@ class IMessageService;
 enum class FormaItem {
     Percentual, // a fraction shown × 100
     ComoEsta,   // shown and stored unchanged
-    Inteiro,    // a whole number; typed decimals are dropped
+    Inteiro,    // a whole number; a typed fraction is refused
     Opcao,      // the index of one of the options
 };
 

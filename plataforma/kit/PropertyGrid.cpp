@@ -55,6 +55,9 @@ public:
             e->setIntegerDigits(15 - std::min(9, it->data(kColumnValue, RoleDecimals).toInt()));
             e->setDecimals(it->data(kColumnValue, RoleDecimals).toInt());
             e->setPercent(it->data(kColumnValue, RolePercent).toBool());
+            const int id = index.data(RoleId).toInt();
+            connect(e, &NumericEdit::pasteRefused, m_grid,
+                    [grid = m_grid, id](const QString& text) { emit grid->pasteRefused(id, text); });
             return e;
         }
         case PropertyGrid::Kind::Combo: {

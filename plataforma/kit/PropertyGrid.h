@@ -84,6 +84,9 @@ public:
 
 signals:
     void propertyChanged(int id);
+    // A paste (or a drop) into the item's editor that it could not take (NumericEdit::pasteRefused): the item keeps
+    // its value, and the owner says why.
+    void pasteRefused(int id, const QString& text);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -324,6 +324,43 @@ TEST(DialogoTributos, FracaoNumItemInteiroRecusada)
     }
 }
 
+// A paste the item's editor cannot take (no number, more decimals than the item keeps) is said with the item's
+// range, never dropped in silence; the record keeps its value.
+TEST(DialogoTributos, ColagemQueNaoCabeNoItemEAvisada)
+{
+    const struct {
+        int numero;
+        const char* colado;
+        const char* mensagem;
+    } casos[] = {
+        {23, "doze", "\"doze\" não é um número: o campo"},
+        {0, "3,123456", "3,123456 tem mais casas decimais do que o campo"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.colado);
+        TI registro{};
+        const TI antes = registro;
+        quadro::RecordingMessageService mensagens;
+        CDlgTributos dlg(registro, mensagens);
+        dlg.show();
+        kit::PropertyGrid* g = dlg.Grade();
+        g->setCurrentItem(c.numero);
+        QTreeWidget* arvore = g->tree();
+        arvore->editItem(arvore->currentItem(), 1);
+        auto* editor = arvore->findChild<kit::NumericEdit*>(QStringLiteral("editorNumero"));
+        ASSERT_NE(editor, nullptr);
+        auto* linha = editor->findChild<QLineEdit*>();
+        linha->selectAll();
+        linha->insert(Utf8(c.colado));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(mensagens.messages().size(), 1);
+        EXPECT_TRUE(mensagens.lastText().startsWith(Utf8(c.mensagem))) << mensagens.lastText().toStdString();
+        EXPECT_TRUE(mensagens.lastText().endsWith(Utf8("O campo manteve o valor.")))
+            << mensagens.lastText().toStdString();
+        EXPECT_EQ(registro, antes);
+    }
+}
+
 TEST(DialogoTributos, PadroesDoModeloNovoERegimeForaDaLista)
 {
     quadro::RecordingMessageService mensagens;
