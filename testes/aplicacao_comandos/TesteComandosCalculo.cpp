@@ -162,6 +162,18 @@ protected:
         });
     }
 
+    // "Calcular" refuses before any dialog with one message that starts with `inicio`, and the file stays as it was.
+    void CalcularRecusa(const char* inicio)
+    {
+        const std::string antes = Conteudo(caminho);
+        comandos->Calcular();
+        EXPECT_EQ(dialogos, 0);
+        ASSERT_EQ(mensagens.messages().size(), 1);
+        EXPECT_TRUE(mensagens.messages()[0].startsWith(QString::fromUtf8(inicio)))
+            << mensagens.messages()[0].toStdString();
+        EXPECT_EQ(Conteudo(caminho), antes);
+    }
+
     // The stored results against the spreadsheet's reading of the stored matrices. Tolerances: present values to
     // 1e-9 of the column's absolute sum (two summation orders of the same terms), the IRR to 1e-9 per month.
     void ConferirComPlanilha(bool viabilidade)
@@ -302,13 +314,7 @@ TEST_F(ComandosCalculoTeste, StoredFiguresOutsideTheirDomainsAreRefusedAndTheFil
             TearDown();
             SetUp();
             AbrirComo(tipo, c.gravar);
-            const std::string antes = Conteudo(caminho);
-            comandos->Calcular();
-            EXPECT_EQ(dialogos, 0);
-            ASSERT_EQ(mensagens.messages().size(), 1);
-            EXPECT_TRUE(mensagens.messages()[0].startsWith(QString::fromUtf8(c.mensagem)))
-                << mensagens.messages()[0].toStdString();
-            EXPECT_EQ(Conteudo(caminho), antes);
+            CalcularRecusa(c.mensagem);
         }
 }
 
@@ -343,13 +349,7 @@ TEST_F(ComandosCalculoTeste, StoredCountsAndWholeNumbersAreNamedAsStored)
         Abrir();
         comandos = std::make_unique<ComandosCalculo>(*doc);
         comandos->DefinirExecucaoDialogo([this](QDialog&) { return ++dialogos, int(QDialog::Rejected); });
-        const std::string antes = Conteudo(caminho);
-        comandos->Calcular();
-        EXPECT_EQ(dialogos, 0);
-        ASSERT_EQ(mensagens.messages().size(), 1);
-        EXPECT_TRUE(mensagens.messages()[0].startsWith(QString::fromUtf8(c.mensagem)))
-            << mensagens.messages()[0].toStdString();
-        EXPECT_EQ(Conteudo(caminho), antes);
+        CalcularRecusa(c.mensagem);
     }
 }
 
