@@ -31,8 +31,6 @@ inline constexpr const char* kTituloMensagensJanela = "Montivel";
 inline constexpr const char* kFormatoEtapa = "Etapa  %1";
 inline constexpr const char* kFormatoEmprestimo = "Empréstimo  %1";
 
-// After the refusal of a figure outside its kind's domain (modelo/registros/FraseRecusa.h).
-inline constexpr const char* kMsgCampoManteveValor = " O campo manteve o valor.";
 inline constexpr const char* kMsgParcelasAcimaDe100 =
     "A soma dos percentuais de pagamento das parcelas 1º, 2º e 3º não pode passar de 100%.";
 inline constexpr const char* kMsgTornaAcimaDoTerreno = "A torna não pode ser maior que o valor do terreno (R$ %1).";
@@ -46,12 +44,6 @@ inline constexpr const char* kMsgInicioObrasEtapa =
 inline constexpr const char* kMsgSomaPercentuais100 = "A soma dos percentuais precisa ser igual a 100%.";
 inline constexpr const char* kMsgPercentualCondicao = "Valor deve estar entre 0 % e 100 %";
 inline constexpr const char* kMsgPrazoInconsistente = "Prazo Inconsistente !";
-// A paste (or a drop) a field cannot take at all: no number, or one with more decimals than the field keeps (%1 what
-// was pasted, %2 the field, %3 the range it takes).
-inline constexpr const char* kMsgColagemNaoENumero =
-    "\"%1\" não é um número: o campo \"%2\" aceita %3. O campo manteve o valor.";
-inline constexpr const char* kMsgColagemCasasDecimais =
-    "%1 tem mais casas decimais do que o campo \"%2\" mostra; o campo aceita %3. O campo manteve o valor.";
 // The receivables grid: what a cell refuses, naming the column and the condition of its row.
 inline constexpr const char* kMsgNaoENumeroCondicao =
     "\"%1\" não é um número: a coluna \"%2\" em \"%3\" aceita apenas números. A célula manteve o valor.";

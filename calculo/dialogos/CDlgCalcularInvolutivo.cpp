@@ -34,6 +34,7 @@ CDlgCalcularInvolutivo::CDlgCalcularInvolutivo(CModeloEmpImob& modelo, IExecucao
     formulario->addRow("Residuo:", m_editResiduo);
     formulario->addRow("Iterações:", m_editIteracoes);
     formulario->addRow("Valor Inicial:", m_editValorInicial);
+    DizerColagensRecusadas(formulario);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(formulario);

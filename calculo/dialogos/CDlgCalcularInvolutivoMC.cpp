@@ -51,6 +51,7 @@ CDlgCalcularInvolutivoMC::CDlgCalcularInvolutivoMC(CModeloEmpImob& modelo, IExec
     formulario->addRow("Variáveis:", rotuloVariaveis);
     formulario->addRow("Residuo:", m_editResiduo);
     formulario->addRow("Iterações:", m_editIteracoes);
+    DizerColagensRecusadas(formulario);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(formulario);
     layout->addWidget(m_rotuloStatus);

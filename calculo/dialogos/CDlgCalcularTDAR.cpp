@@ -54,6 +54,7 @@ CDlgCalcularTDAR::CDlgCalcularTDAR(CModeloEmpImob& modelo, IExecucaoSolvers& exe
     formulario->addRow("Taxa Inicial", m_editTaxaInicial);
     formulario->addRow("Residuo:", m_editResiduo);
     formulario->addRow("Iterações:", m_editIteracoes);
+    DizerColagensRecusadas(formulario);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(formulario);
     layout->addWidget(CriarBotoes());

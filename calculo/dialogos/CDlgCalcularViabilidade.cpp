@@ -59,6 +59,7 @@ CDlgCalcularViabilidade::CDlgCalcularViabilidade(CModeloEmpImob& modelo, IExecuc
     formulario->addRow("Aquisição do terreno (imóvel)", m_comboAquisicao);
     formulario->addRow("Valor de avaliação Involutivo", m_editValorInvolutivo);
     formulario->addRow("Pagamento do terreno", m_comboPagamento);
+    DizerColagensRecusadas(formulario);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(formulario);
     layout->addWidget(CriarBotoes());

@@ -1,9 +1,13 @@
 #include "calculo/dialogos/CDlgSolver.h"
 
+#include "calculo/dialogos/RecusaCampo.h"
+#include "plataforma/kit/NumericEdit.h"
 #include "plataforma/quadro/IMessageService.h"
 
 #include <QCloseEvent>
 #include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
 #include <QPushButton>
 
 CDlgSolver::CDlgSolver(quadro::IMessageService& mensagens, QWidget* parent) : QDialog(parent), m_mensagens(mensagens) {}
@@ -65,4 +69,15 @@ bool CDlgSolver::EncerrarSeInterrompido(EstadoSolver estado)
         return false;
     QDialog::reject();
     return true;
+}
+
+void CDlgSolver::DizerColagensRecusadas(QFormLayout* formulario)
+{
+    for (int linha = 0; linha < formulario->rowCount(); ++linha) {
+        QLayoutItem* item = formulario->itemAt(linha, QFormLayout::FieldRole);
+        auto* campo = item ? qobject_cast<kit::NumericEdit*>(item->widget()) : nullptr;
+        auto* rotulo = campo ? qobject_cast<QLabel*>(formulario->labelForField(campo)) : nullptr;
+        if (!rotulo) continue;
+        DizerColagemRecusada(campo, NomeDoCampo(rotulo->text().toUtf8().constData()), m_mensagens);
+    }
 }

@@ -15,6 +15,7 @@ class IMessageService;
 }
 
 class QDialogButtonBox;
+class QFormLayout;
 class QPushButton;
 
 class CDlgSolver : public QDialog {
@@ -41,6 +42,9 @@ protected:
     // Ends the dialog after a run the user or the application stopped ("Cálculos Cancelados." for a cancel, nothing
     // for a quit) and says true; false for any other outcome.
     bool EncerrarSeInterrompido(EstadoSolver estado);
+    // Has every number field of `formulario` say a paste it cannot take, naming the field by its caption and giving
+    // the range the field takes, as the editor's fields do.
+    void DizerColagensRecusadas(QFormLayout* formulario);
 
     QPushButton* m_botaoCalcular = nullptr;
     QPushButton* m_botaoFechar = nullptr;
