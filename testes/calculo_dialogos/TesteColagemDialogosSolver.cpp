@@ -84,10 +84,8 @@ TEST_F(ColagemDialogosSolver, ColagemQueNaoCabeEDitaEAQueCabeETomada)
          "valores de 0 a 9.999.999,9999"},
         {"TDAR", &ColagemDialogosSolver::TDAR, "editTaxaInicial", "Taxa Inicial", "150000000000",
          "valores de -99,9999 a 99.999.999.999,9999"},
-        {"TDAR", &ColagemDialogosSolver::TDAR, "editResiduo", "Residuo", "15000000",
-         "valores de 0 a 9.999.999,9999"},
-        {"TDAR", &ColagemDialogosSolver::TDAR, "editIteracoes", "Iterações", "15000",
-         "números inteiros de 1 a 9.999"},
+        {"TDAR", &ColagemDialogosSolver::TDAR, "editResiduo", "Residuo", "15000000", "valores de 0 a 9.999.999,9999"},
+        {"TDAR", &ColagemDialogosSolver::TDAR, "editIteracoes", "Iterações", "15000", "números inteiros de 1 a 9.999"},
         {"Viabilidade", &ColagemDialogosSolver::Viabilidade, "editValorInvolutivo", "Valor de avaliação Involutivo",
          "15000000000000", "valores de 0 a 9.999.999.999.999,99"},
     };
