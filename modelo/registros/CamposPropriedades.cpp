@@ -334,7 +334,7 @@ const std::array kCampos = std::to_array<CampoPropriedades>({
     {Pg::Despesas, 92, 11, C(ValorIndividualizacaoUnidade), &kDominioValor,
      "Individualização por Unidade Imobiliária - média"},
     {Pg::Despesas, 93, 11, C(ValorConvencaoCondominio), &kDominioValor,
-     "Especificação e Registro da convenção do Condomínio - por Etapa ($)"},
+     "Instituição e Registro da convenção do Condomínio - por Etapa ($)"},
     {Pg::Despesas, 94, 11, C(ValorHabiteSe), &kDominioValor, "Registro e Averbação do HABITE-SE - por etapa ($)"},
     {Pg::Despesas, 95, 11, C(ValorOutrosLegalizacao), &kDominioValor, "Outros (legalização)"},
     {Pg::Despesas, 96, 11, C(PrazoPagamentoLegalizacao), &kDominioMes,
