@@ -594,6 +594,22 @@ TEST(TabelaLista, TextoCompartilhadoUmaVezEFormulaLongaRecusada)
 
 } // namespace
 
+namespace {
+
+// `quantos` rows of stage 1's products, each a flat of 10 units and 70 m² at `valorMedio`.
+void GravarApartamentos(CModeloEmpImob& mod, int quantos, double valorMedio = 0)
+{
+    CProdutoRecord p;
+    p.tipo = L"Apto";
+    p.quantidade = 10;
+    p.area = 70;
+    p.valorMedio = valorMedio;
+    ASSERT_EQ(mod.GravarQtdProdutos(0, quantos), 1);
+    for (int i = 1; i <= quantos; ++i) ASSERT_EQ(mod.GravarProduto(i, 0, p, 2, tabelas::PermutaProdutos), 1);
+}
+
+} // namespace
+
 TEST(TabelaLista, NumeroForaDoIntervaloDaColunaRecusadoDigitadoOuColado)
 {
     // The limits of the data pages for the same kind of figure: counts 0-99.999, areas and money up to
@@ -601,13 +617,7 @@ TEST(TabelaLista, NumeroForaDoIntervaloDaColunaRecusadoDigitadoOuColado)
     // is refused with the column and its range, and the cell keeps its value.
     apoio::ModeloNovo m(1, 2);
     CModeloEmpImob& mod = *m.modelo;
-    CProdutoRecord p;
-    p.tipo = L"Apto";
-    p.quantidade = 10;
-    p.area = 70;
-    p.valorMedio = 5000;
-    ASSERT_EQ(mod.GravarQtdProdutos(0, 1), 1);
-    ASSERT_EQ(mod.GravarProduto(1, 0, p, 2, tabelas::PermutaProdutos), 1);
+    ASSERT_NO_FATAL_FAILURE(GravarApartamentos(mod, 1, 5000));
     ASSERT_EQ(mod.GravarQtdItensCUB(0, 1), 1);
     ASSERT_EQ(mod.GravarItemCUB(1, 0, {L"Torre", 100, 1, 1, 0.2, 0.1}), 1);
     ASSERT_EQ(mod.GravarQtdItensForaCUB(0, 1), 1);
@@ -926,13 +936,7 @@ TEST(TabelaLista, FracaoNumaColunaInteiraRecusadaEValorNoLimiteMostradoComoTal)
 {
     apoio::ModeloNovo m(1, 2);
     CModeloEmpImob& mod = *m.modelo;
-    CProdutoRecord p;
-    p.tipo = L"Apto";
-    p.quantidade = 10;
-    p.area = 70;
-    ASSERT_EQ(mod.GravarQtdProdutos(0, 2), 1);
-    ASSERT_EQ(mod.GravarProduto(1, 0, p, 2, tabelas::PermutaProdutos), 1);
-    ASSERT_EQ(mod.GravarProduto(2, 0, p, 2, tabelas::PermutaProdutos), 1);
+    ASSERT_NO_FATAL_FAILURE(GravarApartamentos(mod, 2));
     m.Dados().GravarReal(2, 20, 3.5e9);
     ASSERT_EQ(mod.GravarQtdInsumos(0, 1), 1);
     ASSERT_EQ(mod.GravarInsumo(1, 0, {L"Cimento", L"saco", 8, 30.0}), 1);
