@@ -1,5 +1,7 @@
 #include "plataforma/planilha/GravacaoSegura.h"
 
+#include "plataforma/caminho/DestinoCaminho.h"
+#include "plataforma/caminho/ErroPercurso.h"
 #include "plataforma/planilha/ErroPlanilha.h"
 #include "plataforma/planilha/SistemaArquivos.h"
 
@@ -27,7 +29,6 @@ const char* const Interface = "IPastaTrabalho";
 // the leftovers of a killed save from other files.
 constexpr char kPrefixoTemporario[] = ".planilha-tmp-";
 constexpr std::size_t kTamanhoPrefixo = sizeof(kPrefixoTemporario) - 1;
-constexpr int kMaxLinks = 40;
 
 [[noreturn]] void Falhar(const std::string& caminho, const char* etapa, int erro)
 {
@@ -43,141 +44,26 @@ constexpr int kMaxLinks = 40;
                        "não foi possível gravar \"" + caminho + "\": " + motivo);
 }
 
-// A descriptor closed when it goes out of scope.
-class Descritor {
-public:
-    Descritor() = default;
-    explicit Descritor(int valor) : m_valor(valor) {}
-    ~Descritor()
-    {
-        if (m_valor >= 0) ::close(m_valor);
-    }
-    Descritor(Descritor&& outro) noexcept : m_valor(std::exchange(outro.m_valor, -1)) {}
-    Descritor& operator=(Descritor&& outro) noexcept
-    {
-        std::swap(m_valor, outro.m_valor);
-        return *this;
-    }
+using Destino = DestinoCaminho;
 
-    int Valor() const { return m_valor; }
-
-private:
-    int m_valor = -1;
-};
-
-// Where a save writes: the folder it found, held open, and the file's name in it. Every later step names the file
-// relative to that folder, never by its path again: the kernel would walk the path afresh each time, and another
-// user who may rename entries on the way (in a shared folder) could turn a folder into a link between two steps.
-struct Destino {
-    Descritor pasta;          // O_PATH
-    std::string caminhoPasta; // absolute, without links; for messages only
-    std::string nome;
-    bool achado = false; // something is there under that name: `antigo` is what
-    struct stat antigo {};
-
-    std::string Caminho() const { return caminhoPasta + "/" + nome; }
-};
-
-Descritor AbrirCaminho(int pasta, const char* nome, int opcoes, const std::string& caminho)
-{
-    const int aberto = ::openat(pasta, nome, O_PATH | O_CLOEXEC | opcoes);
-    if (aberto < 0) Falhar(caminho, "leitura do caminho", errno);
-    return Descritor(aberto);
-}
-
-// Walks the path one component at a time, each opened from the folder before it without following a link. A link
-// on the way (folders as well as the file) is checked through the descriptor of the link itself and of the folder
-// that holds it, then read through that same descriptor, so what is followed is what was checked: a save through
-// a symbolic link writes the file the link names, since renaming over the link itself would turn it into a plain
-// file and leave the linked file as it was; and anyone may plant a link in a shared folder. ".." goes up from the
-// folder reached, as the kernel goes.
+// Where a save writes, by the one walk of the path, its failures said as the save's.
 Destino AbrirDestino(const std::string& caminho)
 {
-    if (caminho.empty()) Falhar(caminho, "leitura do caminho", ENOENT);
-    Destino destino;
-    std::string& feito = destino.caminhoPasta; // empty for the root
-    if (caminho.front() == '/') {
-        destino.pasta = AbrirCaminho(AT_FDCWD, "/", O_DIRECTORY, caminho);
-    } else {
-        std::vector<char> atual(4096);
-        while (!::getcwd(atual.data(), atual.size())) {
-            if (errno != ERANGE) Falhar(caminho, "leitura da pasta atual", errno);
-            atual.resize(atual.size() * 2);
-        }
-        feito = atual.data();
-        if (feito == "/") feito.clear();
-        destino.pasta = AbrirCaminho(AT_FDCWD, ".", O_DIRECTORY, caminho);
-    }
-    std::vector<std::string> pendentes; // the components still to walk, the next one last
-    auto empilhar = [&pendentes](std::string_view texto) {
-        std::vector<std::string> partes;
-        for (std::size_t inicio = 0; inicio <= texto.size();) {
-            const std::size_t fim = std::min(texto.find('/', inicio), texto.size());
-            if (fim > inicio) partes.emplace_back(texto.substr(inicio, fim - inicio));
-            inicio = fim + 1;
-        }
-        pendentes.insert(pendentes.end(), partes.rbegin(), partes.rend());
-    };
-    empilhar(caminho);
-    int links = 0;
-    for (;;) {
-        // A path that ends at a folder names no file to write.
-        if (pendentes.empty()) Falhar(caminho, "leitura do caminho", EISDIR);
-        const std::string componente = std::move(pendentes.back());
-        pendentes.pop_back();
-        const bool ultimo = pendentes.empty();
-        if (componente == "." || componente == "..") {
-            if (componente == "..") {
-                destino.pasta = AbrirCaminho(destino.pasta.Valor(), "..", O_DIRECTORY, caminho);
-                feito.resize(feito.empty() ? 0 : feito.rfind('/'));
-            }
-            continue;
-        }
-        const int aberto = ::openat(destino.pasta.Valor(), componente.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
-        if (aberto < 0 && ultimo && errno == ENOENT) {
-            destino.nome = componente;
-            return destino;
-        }
-        const std::string proximo = feito + "/" + componente;
-        if (aberto < 0 && errno == ENOENT)
+    try {
+        return PercorrerCaminho(caminho);
+    } catch (const ErroPercurso& erro) {
+        switch (erro.Qual()) {
+        case ErroPercurso::Motivo::PastaInexistente:
             throw ErroPlanilha(StatusPlanilha::EscritaFalhou, Interface,
-                               "não foi possível gravar \"" + caminho + "\": a pasta \"" + proximo + "\" não existe");
-        if (aberto < 0) Falhar(caminho, "leitura do caminho", errno);
-        Descritor entrada(aberto);
-        struct stat info;
-        if (::fstat(entrada.Valor(), &info) != 0) Falhar(caminho, "leitura do caminho", errno);
-        if (!S_ISLNK(info.st_mode)) {
-            if (ultimo) {
-                destino.nome = componente;
-                destino.achado = true;
-                destino.antigo = info;
-                return destino;
-            }
-            if (!S_ISDIR(info.st_mode)) Falhar(caminho, "leitura do caminho", ENOTDIR);
-            destino.pasta = std::move(entrada);
-            feito = proximo;
-            continue;
-        }
-        if (++links > kMaxLinks) Falhar(caminho, "leitura do link", ELOOP);
-        struct stat pasta;
-        if (::fstat(destino.pasta.Valor(), &pasta) != 0) Falhar(caminho, "leitura do link", errno);
-        if (!PodeSeguirLink(pasta, info, ::geteuid()))
-            Recusar(caminho, "o link \"" + proximo +
+                               "não foi possível gravar \"" + caminho + "\": a pasta \"" + erro.Onde() +
+                                   "\" não existe");
+        case ErroPercurso::Motivo::LinkDeOutro:
+            Recusar(caminho, "o link \"" + erro.Onde() +
                                  "\" numa pasta compartilhada é de outro usuário, e gravar por ele poderia substituir "
                                  "um arquivo em outro lugar");
-        // A link never changes once made; only a file system that reports no size needs a second, larger read.
-        std::vector<char> alvo(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 255) + 1);
-        ssize_t n;
-        while ((n = ::readlinkat(entrada.Valor(), "", alvo.data(), alvo.size())) >= 0 &&
-               static_cast<std::size_t>(n) >= alvo.size())
-            alvo.resize(alvo.size() * 2);
-        if (n < 0) Falhar(caminho, "leitura do link", errno);
-        if (n == 0) Falhar(caminho, "leitura do link", ENOENT);
-        if (alvo.front() == '/') {
-            destino.pasta = AbrirCaminho(AT_FDCWD, "/", O_DIRECTORY, caminho);
-            feito.clear();
+        case ErroPercurso::Motivo::Sistema: break;
         }
-        empilhar(std::string_view(alvo.data(), static_cast<std::size_t>(n)));
+        Falhar(caminho, erro.Etapa(), erro.Erro());
     }
 }
 
@@ -282,13 +168,42 @@ void RemoverTemporariosAbandonados(int pasta)
     ::closedir(diretorio);
 }
 
-} // namespace
+// The temporary file of a save under way: its descriptor, the duplicate that holds its lock and its name in the
+// folder. Whatever ends the save before the rename, a failed call or an exception on the way (memory running out
+// while a text is made), closes both and removes the file, so that nothing of the save is left behind.
+struct Temporario {
+    Temporario(SistemaArquivos& sistema, int pasta) : sistema(sistema), pasta(pasta) {}
+    ~Temporario()
+    {
+        if (arquivo >= 0) sistema.Fechar(arquivo);
+        if (!nome.empty()) ::unlinkat(pasta, nome.c_str(), 0);
+        if (trava >= 0) ::close(trava);
+    }
+    Temporario(const Temporario&) = delete;
+    Temporario& operator=(const Temporario&) = delete;
 
-bool PodeSeguirLink(const struct stat& pasta, const struct stat& link, uid_t usuario)
-{
-    const bool compartilhada = (pasta.st_mode & S_ISVTX) && (pasta.st_mode & S_IWOTH);
-    return !compartilhada || link.st_uid == usuario || link.st_uid == pasta.st_uid;
-}
+    void Assumir(int criado, std::string&& criadoNome) noexcept
+    {
+        arquivo = criado;
+        nome = std::move(criadoNome);
+    }
+    // The close that reports late write errors; the file stays to be removed if it failed.
+    int Fechar() { return sistema.Fechar(std::exchange(arquivo, -1)); }
+    // The file is the target now: nothing to remove. Returns the lock's duplicate, the caller's to close.
+    int Renomeado() noexcept
+    {
+        nome.clear();
+        return std::exchange(trava, -1);
+    }
+
+    SistemaArquivos& sistema;
+    const int pasta;
+    int arquivo = -1;
+    int trava = -1;
+    std::string nome; // empty until the file exists, and again once it has been renamed over the target
+};
+
+} // namespace
 
 std::string GravarArquivoSeguro(SistemaArquivos& sistema, const std::string& caminho, std::string_view dados,
                                 int* releitura)
@@ -315,59 +230,49 @@ std::string GravarArquivoSeguro(SistemaArquivos& sistema, const std::string& cam
     // target's: a file made with wider ones and narrowed afterwards could be opened by another user in between,
     // and that user would then read the whole new file as it is written.
     const mode_t modo = existe ? (antigo.st_mode & 0707) : 0666;
-    std::string temporario;
-    int arquivo = -1;
-    for (int tentativa = 0; tentativa < 100 && arquivo < 0; ++tentativa) {
-        temporario = NomeTemporario();
-        arquivo = sistema.Criar(pasta, temporario.c_str(), modo);
-        if (arquivo < 0 && errno != EEXIST) Falhar(caminho, "criação do arquivo temporário", errno);
+    Temporario temporario(sistema, pasta);
+    for (int tentativa = 0; tentativa < 100 && temporario.arquivo < 0; ++tentativa) {
+        std::string candidato = NomeTemporario();
+        const int criado = sistema.Criar(pasta, candidato.c_str(), modo);
+        if (criado >= 0)
+            temporario.Assumir(criado, std::move(candidato));
+        else if (errno != EEXIST)
+            Falhar(caminho, "criação do arquivo temporário", errno);
     }
-    if (arquivo < 0) Falhar(caminho, "criação do arquivo temporário", EEXIST);
+    if (temporario.arquivo < 0) Falhar(caminho, "criação do arquivo temporário", EEXIST);
 
     // The lock lives on in a duplicate until the rename, past the close that reports late write errors; the
     // duplicate is also what the caller reads the file back through.
-    int trava = -1;
-    if (sistema.Travar(arquivo, LOCK_EX | LOCK_NB) == 0 || releitura) trava = ::fcntl(arquivo, F_DUPFD_CLOEXEC, 0);
-    if (releitura && trava < 0) {
-        const int erro = errno;
-        sistema.Fechar(arquivo);
-        ::unlinkat(pasta, temporario.c_str(), 0);
-        Falhar(caminho, "duplicação do arquivo temporário", erro);
-    }
+    if (sistema.Travar(temporario.arquivo, LOCK_EX | LOCK_NB) == 0 || releitura)
+        temporario.trava = ::fcntl(temporario.arquivo, F_DUPFD_CLOEXEC, 0);
+    if (releitura && temporario.trava < 0) Falhar(caminho, "duplicação do arquivo temporário", errno);
     turno.Liberar();
-    auto desistir = [&](const char* etapa, int erro) {
-        if (arquivo >= 0) sistema.Fechar(arquivo);
-        ::unlinkat(pasta, temporario.c_str(), 0);
-        if (trava >= 0) ::close(trava);
-        Falhar(caminho, etapa, erro);
-    };
 
     // Bits the umask took away at the creation, and the special ones, before any byte is written (and after the
     // change of owner, which clears the set-id bits). A group that could not be kept gets none of the old group's
     // rights: they were granted to that group, not to whichever one the file falls to.
     std::string aviso;
     if (existe) {
-        aviso = ManterDono(arquivo, alvo, antigo);
-        ::fchmod(arquivo, antigo.st_mode & (aviso.empty() ? 07777 : 07707 & ~S_ISGID));
+        aviso = ManterDono(temporario.arquivo, alvo, antigo);
+        ::fchmod(temporario.arquivo, antigo.st_mode & (aviso.empty() ? 07777 : 07707 & ~S_ISGID));
     }
 
     const char* p = dados.data();
     std::size_t restante = dados.size();
     while (restante > 0) {
-        const ssize_t escritos = sistema.Escrever(arquivo, p, restante);
+        const ssize_t escritos = sistema.Escrever(temporario.arquivo, p, restante);
         if (escritos < 0) {
             if (errno == EINTR) continue;
-            desistir("escrita", errno);
+            Falhar(caminho, "escrita", errno);
         }
-        if (escritos == 0) desistir("escrita", ENOSPC);
+        if (escritos == 0) Falhar(caminho, "escrita", ENOSPC);
         p += escritos;
         restante -= static_cast<std::size_t>(escritos);
     }
-    if (sistema.Sincronizar(arquivo) != 0) desistir("descarga em disco", errno);
-    const int fechado = sistema.Fechar(arquivo);
-    arquivo = -1;
-    if (fechado != 0) desistir("fechamento", errno);
-    if (sistema.Renomear(pasta, temporario.c_str(), nome) != 0) desistir("renomeação", errno);
+    if (sistema.Sincronizar(temporario.arquivo) != 0) Falhar(caminho, "descarga em disco", errno);
+    if (temporario.Fechar() != 0) Falhar(caminho, "fechamento", errno);
+    if (sistema.Renomear(pasta, temporario.nome.c_str(), nome) != 0) Falhar(caminho, "renomeação", errno);
+    const int trava = temporario.Renomeado();
     if (releitura) {
         ::flock(trava, LOCK_UN);
         *releitura = trava;

@@ -28,6 +28,3 @@ std::string GravarArquivoSeguro(SistemaArquivos& sistema, const std::string& cam
 // The same save over the real file-system calls: the entry the engine library exports, so that a caller outside
 // it writing bytes of its own (a template copied as it is) goes by the same walk and the same link rule.
 std::string GravarBytesSeguro(const std::string& caminho, std::string_view dados);
-
-// Whether a save by `usuario` may follow the link `link` found in the folder `pasta`.
-bool PodeSeguirLink(const struct stat& pasta, const struct stat& link, uid_t usuario);

@@ -3,8 +3,10 @@
 
 #include "AuxiliarTeste.h"
 #include "UsuarioComum.h"
+#include "testes/comum/AlocacaoRecusada.h"
 #include "testes/comum/ProcessosFilhos.h"
 
+#include "plataforma/caminho/DestinoCaminho.h"
 #include "plataforma/planilha/CMotorPlanilha.h"
 #include "plataforma/planilha/GravacaoSegura.h"
 #include "plataforma/planilha/SistemaArquivos.h"
@@ -942,6 +944,58 @@ TEST_F(GravacaoSeguraTeste, GrupoDoArquivoEMantidoOuAvisado)
     EXPECT_EQ(info.st_uid, usuario_comum::kId);
     EXPECT_EQ(info.st_gid, kGrupo);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+// Memory running out at any allocation of a save that goes through a link and "..", and cannot keep the file's group,
+// and so makes a warning of it: the descriptors of the walk, the temporary file, its descriptor and its lock's
+// duplicate all go with the failure, and the old file stays. The user is the ordinary one, outside the file's
+// group, in a child (see UsuarioComum.h). Needs root to set it up.
+TEST_F(GravacaoSeguraTeste, SemMemoriaEmQualquerPontoNadaDaGravacaoFica)
+{
+    if (!usuario_comum::SouRoot()) GTEST_SKIP() << "só root pode montar arquivos de outro usuário e grupo";
+    constexpr gid_t kGrupo = 1; // daemon
+    GravarGeracaoAntiga();
+    std::filesystem::create_directory(pasta.Arquivo("sub"));
+    std::filesystem::create_symlink(pasta.Arquivo("sub"), pasta.Arquivo("atalho"));
+    const std::string caminho = pasta.Arquivo("atalho/../modelo.xlsx");
+    usuario_comum::EntregarPasta(pasta.Caminho());
+    ASSERT_EQ(::chown(alvo.c_str(), 0, kGrupo), 0);
+    ASSERT_EQ(::chmod(alvo.c_str(), 0666), 0);
+    const std::string resposta = usuario_comum::Executar([&] {
+        const auto descritores = [] {
+            std::size_t n = 0;
+            for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator("/proc/self/fd")) ++n;
+            return n;
+        };
+        const std::size_t antes = descritores();
+        std::string falhas;
+        for (std::size_t n = 1;; ++n) {
+            const std::string atual = LerArquivo(alvo);
+            std::string aviso;
+            bool gravou = false;
+            RecusarAlocacaoNumero(n);
+            try {
+                aviso = GravarBytesSeguro(caminho, "geração nova");
+                gravou = true;
+            } catch (const std::exception&) {
+            }
+            const bool recusada = !RecusaPendente();
+            RecusarAlocacaoNumero(0);
+            const std::string onde = "recusa " + std::to_string(n) + ": ";
+            if (descritores() != antes) falhas += onde + "descritor aberto; ";
+            for (const std::string& nome : pasta.Conteudo())
+                if (nome.rfind(".planilha-tmp-", 0) == 0) falhas += onde + "temporário " + nome + "; ";
+            if (!gravou && LerArquivo(alvo) != atual) falhas += onde + "arquivo mudou; ";
+            if (gravou && !recusada) {
+                // Past the last allocation: the save went through, and made its warning.
+                if (aviso.find("não pôde ser mantido") == std::string::npos) falhas += "sem aviso do grupo; ";
+                return falhas.empty() ? "ok: " + std::to_string(n - 1) + " recusas" : falhas;
+            }
+        }
+    });
+    EXPECT_EQ(resposta.rfind("ok: ", 0), 0u) << resposta;
+    EXPECT_EQ(LerArquivo(alvo), "geração nova");
+    EXPECT_TRUE(std::filesystem::is_symlink(pasta.Arquivo("atalho")));
 }
 
 } // namespace
