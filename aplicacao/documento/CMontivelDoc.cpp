@@ -262,9 +262,10 @@ bool CMontivelDoc::SalvarComo(const QString& destinoEscolhido, bool perguntarSob
         return false;
     }
     const bool existia = QFileInfo::exists(destino);
-    if (existia && perguntarSobrescrever &&
-        mensagens.ask(quadro::overwriteQuestion(destino), IMessageService::Buttons::YesNo) !=
-            IMessageService::Answer::Yes)
+    // Asked about the file the save would replace, by its own name; a path the save would refuse asks nothing.
+    if (const QString substituido = perguntarSobrescrever ? quadro::replacedFile(destino) : QString();
+        !substituido.isEmpty() && mensagens.ask(quadro::overwriteQuestion(substituido),
+                                                IMessageService::Buttons::YesNo) != IMessageService::Answer::Yes)
         return false;
     if (existia && !QFileInfo(destino).isFile()) {
         mensagens.show(Texto(kMsgFalhaSalvarAcesso), IMessageService::Icon::Error);

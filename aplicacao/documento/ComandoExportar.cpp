@@ -129,9 +129,10 @@ void ComandoExportar::Exportar(Formato formato)
             continue;
         }
         // The dialog asked about the name typed; a name that got its extension here may be another existing file.
-        if (destino != quadro::absolutePath(*escolhido) && QFileInfo::exists(destino) &&
-            mensagens.ask(quadro::overwriteQuestion(destino), IMessageService::Buttons::YesNo) !=
-                IMessageService::Answer::Yes) {
+        const QString substituido =
+            destino != quadro::absolutePath(*escolhido) ? quadro::replacedFile(destino) : QString();
+        if (!substituido.isEmpty() && mensagens.ask(quadro::overwriteQuestion(substituido),
+                                                    IMessageService::Buttons::YesNo) != IMessageService::Answer::Yes) {
             proposto = destino;
             continue;
         }

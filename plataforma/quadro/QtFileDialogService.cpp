@@ -1,6 +1,7 @@
 #include "plataforma/quadro/QtFileDialogService.h"
 
 #include "plataforma/quadro/IMessageService.h"
+#include "plataforma/quadro/Paths.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -49,8 +50,8 @@ std::optional<QString> QtFileDialogService::saveFile(const QString& title, const
         if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
         const QString chosen = withDefaultSuffix(dlg.selectedFiles().front(), defaultSuffix);
         if (chosen.trimmed().isEmpty()) return std::nullopt;
-        if (confirmOverwrite && QFileInfo::exists(chosen)) {
-            const auto answer = m_messages.ask(overwriteQuestion(chosen), IMessageService::Buttons::YesNo,
+        if (const QString replaced = confirmOverwrite ? replacedFile(chosen) : QString(); !replaced.isEmpty()) {
+            const auto answer = m_messages.ask(overwriteQuestion(replaced), IMessageService::Buttons::YesNo,
                                                IMessageService::Icon::Warning);
             if (answer != IMessageService::Answer::Yes) {
                 start = chosen;

@@ -1,8 +1,7 @@
 #include "testes/comum/RecordingFileDialogService.h"
 
 #include "plataforma/quadro/IMessageService.h"
-
-#include <QFileInfo>
+#include "plataforma/quadro/Paths.h"
 
 namespace quadro {
 
@@ -31,8 +30,9 @@ std::optional<QString> RecordingFileDialogService::saveFile(const QString& title
         auto chosen = next();
         if (!chosen) return std::nullopt;
         const QString path = withDefaultSuffix(*chosen, defaultSuffix);
-        if (confirmOverwrite && m_messages && QFileInfo::exists(path)) {
-            const auto answer = m_messages->ask(overwriteQuestion(path), IMessageService::Buttons::YesNo,
+        if (const QString replaced = confirmOverwrite && m_messages ? replacedFile(path) : QString();
+            !replaced.isEmpty()) {
+            const auto answer = m_messages->ask(overwriteQuestion(replaced), IMessageService::Buttons::YesNo,
                                                 IMessageService::Icon::Warning);
             if (answer != IMessageService::Answer::Yes) continue;
         }

@@ -8,7 +8,9 @@
 #include "aplicacao/fita/IdsComando.h"
 #include "aplicacao/ligacoes/CExportacaoRelatorio.h"
 #include "modelo/registros/Datas.h"
+#include "plataforma/quadro/IFileDialogService.h"
 #include "testes/aplicacao_comandos/ApoioComandos.h"
+#include "testes/plataforma_planilha/UsuarioComum.h"
 #include "testes/relatorio/ApoioRelatorio.h"
 
 #include <QDir>
@@ -19,6 +21,8 @@
 #include <QRegularExpression>
 
 #include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -380,6 +384,84 @@ TEST_F(ExportarRelatorioTeste, TheWholeExcelReportOfBothStudiesRecalculatesToThe
         EXPECT_EQ(r.at("M43").numero(), std::max(mesDescontado, 0));
         EXPECT_NEAR(r.at("O43").numero(), mesDescontado < 0 ? 0.0 : valorDescontado, 1e-6);
     }
+}
+
+// Another user's link "d" in a shared folder (sticky and writable by all), naming a folder under the victim's own,
+// followed by "..": neither the Excel report nor Save As reaches the victim's folder through it, whether it would
+// replace a file there or make a new one; nothing is asked about a file there, and the victim is told why. The
+// victim's own link followed by ".." writes where the kernel goes and asks about that file by its own name. The
+// victim is the ordinary user, each step in a child (see UsuarioComum.h); the link's owner is another user and the
+// shared folder is root's, so that the three are apart. Needs root to set them up.
+TEST_F(ExportarRelatorioTeste, LinkDeOutroUsuarioSeguidoDePontoPontoNaoLevaAPastaDaVitima)
+{
+    if (!usuario_comum::SouRoot()) GTEST_SKIP() << "só root pode montar arquivos de três usuários";
+    constexpr uid_t kOutro = 1; // daemon
+    const QString vitima = QFileInfo(Q(pasta.Arquivo(""))).canonicalFilePath() + "/vitima";
+    ASSERT_TRUE(QDir().mkpath(vitima + "/sub"));
+    const struct {
+        const char* nome;
+        QByteArray conteudo;
+    } daVitima[] = {{"relatorio.xlsx", "relatório da vítima"}, {"segredo.txt", "segredo da vítima"}};
+    for (const auto& arquivo : daVitima) {
+        QFile f(vitima + "/" + arquivo.nome);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(arquivo.conteudo);
+    }
+    usuario_comum::EntregarPasta(pasta.Arquivo(""));
+    const QString comp = QFileInfo(vitima).path() + "/comp";
+    ASSERT_TRUE(QDir().mkpath(comp));
+    ASSERT_EQ(::chmod(QFile::encodeName(comp).constData(), 01777), 0);
+    for (const auto& [nome, dono] : {std::pair{"d", kOutro}, std::pair{"meu", usuario_comum::kId}}) {
+        const QByteArray link = QFile::encodeName(comp + "/" + nome);
+        ASSERT_EQ(::symlink(QFile::encodeName(vitima + "/sub").constData(), link.constData()), 0);
+        ASSERT_EQ(::lchown(link.constData(), dono, dono), 0);
+    }
+    const auto intacta = [&] {
+        QStringList achados = QDir(vitima).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        bool igual = achados == QStringList{"relatorio.xlsx", "segredo.txt", "sub"};
+        for (const auto& arquivo : daVitima) igual = igual && Conteudo(vitima + "/" + arquivo.nome) == arquivo.conteudo;
+        return igual;
+    };
+    // What the victim was asked and told, a question as "?" and a message as "!" before its text, one a line.
+    const auto comoVitima = [&](const QString& escolhido, bool salvarComo) {
+        return QString::fromStdString(usuario_comum::Executar([&] {
+            mensagens.clear();
+            arquivos.scriptAnswers({escolhido});
+            if (salvarComo)
+                doc->OnFileSaveAs();
+            else
+                doc->runCommand(ID_EXPORTAR_EXCEL);
+            QStringList r;
+            for (const auto& e : mensagens.entries()) r << (e.question ? "?" : "!") + e.text;
+            return r.join('\n').toStdString();
+        }));
+    };
+
+    const struct {
+        const char* nome;
+        QString escolhido;
+        bool salvarComo;
+    } plantados[] = {
+        {"exportação sobre um arquivo", comp + "/d/../relatorio.xlsx", false},
+        {"Salvar Como sobre um arquivo", comp + "/d/../segredo.txt", true},
+        {"exportação para um arquivo novo", comp + "/d/../novo.xlsx", false},
+    };
+    for (const auto& caso : plantados) {
+        SCOPED_TRACE(caso.nome);
+        const QString dito = comoVitima(caso.escolhido, caso.salvarComo);
+        EXPECT_FALSE(dito.contains('?')) << dito.toStdString();
+        EXPECT_TRUE(dito.startsWith('!')) << dito.toStdString();
+        EXPECT_TRUE(dito.contains(comp + "/d\" numa pasta compartilhada é de outro usuário")) << dito.toStdString();
+        EXPECT_TRUE(intacta());
+    }
+
+    // The victim's own link: ".." goes up from the folder it leads to, and the question names the file replaced.
+    const QString relatorio = vitima + "/relatorio.xlsx";
+    EXPECT_EQ(comoVitima(comp + "/meu/../relatorio.xlsx", false), "?" + quadro::overwriteQuestion(relatorio));
+    EXPECT_TRUE(Conteudo(relatorio).startsWith("PK")) << Conteudo(relatorio).left(40).toStdString();
+    EXPECT_EQ(comoVitima(comp + "/meu/../novo.mvlx", true), QString());
+    EXPECT_TRUE(QFileInfo(vitima + "/novo.mvlx").isFile());
+    EXPECT_FALSE(QFileInfo::exists(vitima + "/sub/novo.mvlx"));
 }
 
 } // namespace
