@@ -321,6 +321,9 @@ bool ArquivoZip::LerEmBlocos(std::string_view nome, const Receptor& receber, boo
     };
     std::thread inflador;
     try {
+        // Room for every block there can be (four ready, one being inflated, one being received, and one made
+        // while those were all taken), so that giving one back below never allocates while the thread runs.
+        fila.livres.reserve(8);
         inflador = std::thread(inflarTudo);
     } catch (...) {
         // No thread to be had (memory is short): nothing was inflated yet, so this thread does it all.

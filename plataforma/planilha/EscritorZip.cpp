@@ -179,13 +179,22 @@ struct EscritorZip::Paralelo {
     {
         const std::size_t n =
             std::min<std::size_t>(MaxTrabalhadores, std::max(1u, std::thread::hardware_concurrency()));
+        // Room for every handle first: once a thread runs, putting its handle away must not fail.
+        trabalhadores.reserve(n);
         try {
             for (std::size_t i = 0; i < n; ++i) trabalhadores.emplace_back([this] { Trabalhar(); });
         } catch (const std::system_error&) {
-            // No thread to be had: the pieces are deflated on the calling thread instead.
+            // No more threads to be had: the ones started, or else the calling thread, deflate the pieces.
+        } catch (...) {
+            // Memory ran out starting one: the ones started are stopped before the failure reaches the save,
+            // which says memory ran out; the next archive tries again.
+            Parar();
+            throw;
         }
     }
-    ~Paralelo()
+    ~Paralelo() { Parar(); }
+
+    void Parar() noexcept
     {
         {
             std::lock_guard<std::mutex> trava(mutex);
@@ -193,6 +202,7 @@ struct EscritorZip::Paralelo {
         }
         haTrabalho.notify_all();
         for (std::thread& t : trabalhadores) t.join();
+        trabalhadores.clear();
     }
 
     void Trabalhar()
@@ -312,7 +322,13 @@ void EscritorZip::Enviar(bool final, Gerador gerar)
         } else {
             {
                 std::lock_guard<std::mutex> trava(p.mutex);
-                p.fila.push_back(t);
+                try {
+                    p.fila.push_back(t);
+                } catch (...) {
+                    // Not queued, so no worker will ever finish it: nothing may wait for it.
+                    m_enviadas.pop_back();
+                    throw;
+                }
             }
             p.haTrabalho.notify_one();
         }

@@ -60,6 +60,9 @@ void FilaLinhas::Entregar()
 {
     if (!m_trabalhador.joinable() && !m_semTrabalhador) {
         try {
+            // Every batch there can ever be has room among the free ones before the thread starts: the thread
+            // puts a batch back without allocating, so nothing it does can fail outside its own try.
+            m_livres.reserve(LotesNaFila + 2);
             m_trabalhador = std::thread([this] { Trabalhar(); });
         } catch (...) {
             // No thread to be had (memory is short): every batch is applied on the reading thread instead.
@@ -126,6 +129,8 @@ void FilaLinhas::Trabalhar()
         }
         trava.lock();
         if (erro && !m_erro) m_erro = erro;
+        // Within the room reserved before the thread started: at most LotesNaFila + 2 batches exist (those in the
+        // queue, this one, the one being filled, and one made when those were all taken).
         m_livres.push_back(std::move(lote));
         m_ocupado = false;
         m_mudou.notify_all();
