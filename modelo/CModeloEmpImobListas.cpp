@@ -86,73 +86,35 @@ R LerRegistro(const IPlanilha& dados, int linha, const CampoLista<R> (&campos)[N
     return registro;
 }
 
-// Writes to a worksheet that can be taken back: before a write changes a cell, what the cell held is kept (a
-// number or an error as its double, a text as its bytes, anything else as blank: a formula is what the list readers
-// read as blank), and Desfazer puts every kept cell back, the last first. A whole list is stored through it so that
-// memory running out half-way leaves the list as it was, never its new count over a mix of new and old items
-// that a later save would write without a word.
+// A whole list stored through the worksheet's reversible writes: a store that fails half-way (memory running out)
+// is taken back by the worksheet itself, which kept every cell's old value and allocates nothing to put it back,
+// so the list is as it was, never its new count over a mix of new, blank and old items that a later save would
+// write without a word.
 class EscritaReversivel {
 public:
-    explicit EscritaReversivel(IPlanilha& dados) : m_dados(dados) {}
-    // Room for the cells a store will write, taken before anything is written.
-    void Reservar(std::size_t celulas) { m_antes.reserve(celulas); }
-
-    void GravarTexto(int linha, int coluna, std::string_view texto)
+    // Room for the cells the store will write is taken here, before anything is written.
+    EscritaReversivel(IPlanilha& dados, std::size_t celulas) : m_dados(dados) { m_dados.IniciarReversivel(celulas); }
+    ~EscritaReversivel()
     {
-        const TipoCelula tipo = m_dados.Tipo(linha, coluna);
-        if (tipo == TipoCelula::Texto) {
-            std::string atual = m_dados.LerTexto(linha, coluna);
-            if (atual == texto) return;
-            Guardar({linha, coluna, tipo, 0.0, std::move(atual)});
-        } else if (!texto.empty() || tipo != TipoCelula::Vazia) {
-            GuardarNaoTexto(linha, coluna, tipo);
-        }
-        m_dados.GravarTexto(linha, coluna, texto);
+        if (!m_concluida) m_dados.DesfazerReversivel();
     }
-    void GravarReal(int linha, int coluna, double valor)
-    {
-        GuardarNaoTexto(linha, coluna, m_dados.Tipo(linha, coluna));
-        m_dados.GravarReal(linha, coluna, valor);
-    }
-    void GravarInteiro(int linha, int coluna, std::int32_t valor) { GravarReal(linha, coluna, valor); }
-    // What the cells hold now, for a writer that leaves a cell alone when it already reads the same.
-    TipoCelula Tipo(int linha, int coluna) const { return m_dados.Tipo(linha, coluna); }
-    std::int32_t LerInteiro(int linha, int coluna) const { return m_dados.LerInteiro(linha, coluna); }
+    EscritaReversivel(const EscritaReversivel&) = delete;
+    EscritaReversivel& operator=(const EscritaReversivel&) = delete;
 
-    // The texts put back need memory again, but each one takes the place of the new text freed just before it.
-    void Desfazer()
+    void Concluir()
     {
-        for (; !m_antes.empty(); m_antes.pop_back()) {
-            const Anterior& a = m_antes.back();
-            if (a.tipo == TipoCelula::Numero || a.tipo == TipoCelula::Erro)
-                m_dados.GravarReal(a.linha, a.coluna, a.numero);
-            else
-                m_dados.GravarTexto(a.linha, a.coluna, a.texto);
-        }
+        m_dados.ConcluirReversivel();
+        m_concluida = true;
     }
 
 private:
-    struct Anterior {
-        int linha, coluna;
-        TipoCelula tipo;
-        double numero;
-        std::string texto;
-    };
-    void GuardarNaoTexto(int linha, int coluna, TipoCelula tipo)
-    {
-        const bool numero = tipo == TipoCelula::Numero || tipo == TipoCelula::Erro;
-        Guardar({linha, coluna, tipo, numero ? m_dados.LerReal(linha, coluna) : 0.0, {}});
-    }
-    // Kept before the write, so that a failure keeping it leaves the cell untouched.
-    void Guardar(Anterior anterior) { m_antes.push_back(std::move(anterior)); }
-
     IPlanilha& m_dados;
-    std::vector<Anterior> m_antes;
+    bool m_concluida = false;
 };
 
 // Writes the fields whose column is not above ultimaColuna.
-template <class R, std::size_t N, class Destino>
-void GravarRegistro(Destino& dados, int linha, const CampoLista<R> (&campos)[N], const R& origem,
+template <class R, std::size_t N>
+void GravarRegistro(IPlanilha& dados, int linha, const CampoLista<R> (&campos)[N], const R& origem,
                     int ultimaColuna = 1 << 30)
 {
     R registro = origem;
@@ -226,18 +188,13 @@ int GravarListaValores(IPlanilha& planilha, int linhaQtd, int colunaValores, int
     if (!somenteValores && valores.size() != itens.size()) return 0;
     if (valores.size() > static_cast<std::size_t>(kMaxItensListaValores)) return 0;
     const int qtd = static_cast<int>(valores.size());
-    EscritaReversivel dados(planilha);
-    try {
-        dados.Reservar(1 + valores.size() * (somenteValores ? 1 : 2));
-        dados.GravarInteiro(linhaQtd, kColunaQtdListaValores, qtd);
-        for (int i = 1; i <= qtd; ++i) {
-            dados.GravarReal(i, colunaValores, valores[i - 1]);
-            if (!somenteValores) dados.GravarTexto(i, colunaItens, LargoParaUtf8(itens[i - 1]));
-        }
-    } catch (...) {
-        dados.Desfazer();
-        throw;
+    EscritaReversivel reversivel(planilha, 1 + valores.size() * (somenteValores ? 1 : 2));
+    planilha.GravarInteiro(linhaQtd, kColunaQtdListaValores, qtd);
+    for (int i = 1; i <= qtd; ++i) {
+        planilha.GravarReal(i, colunaValores, valores[i - 1]);
+        if (!somenteValores) planilha.GravarTexto(i, colunaItens, LargoParaUtf8(itens[i - 1]));
     }
+    reversivel.Concluir();
     return 1;
 }
 
@@ -248,18 +205,11 @@ int GravarListaEtapa(IPlanilha& planilha, int etapa, int linhaQtd, const std::ve
 {
     if (!EtapaValida(etapa) || itens.size() > static_cast<std::size_t>(kMaxItensEtapa)) return 0;
     const int qtd = static_cast<int>(itens.size());
-    const int cacheAntes = cache;
-    EscritaReversivel dados(planilha);
-    try {
-        dados.Reservar(1 + itens.size() * N);
-        dados.GravarInteiro(linhaQtd + etapa, kColunaQtdListas, qtd);
-        cache = qtd;
-        for (int i = 1; i <= qtd; ++i) GravarRegistro(dados, LinhaItem(i, etapa), campos, itens[i - 1], ultimaColuna);
-    } catch (...) {
-        dados.Desfazer();
-        cache = cacheAntes;
-        throw;
-    }
+    EscritaReversivel reversivel(planilha, 1 + itens.size() * N);
+    planilha.GravarInteiro(linhaQtd + etapa, kColunaQtdListas, qtd);
+    for (int i = 1; i <= qtd; ++i) GravarRegistro(planilha, LinhaItem(i, etapa), campos, itens[i - 1], ultimaColuna);
+    reversivel.Concluir();
+    cache = qtd;
     return 1;
 }
 

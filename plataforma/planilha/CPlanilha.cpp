@@ -125,11 +125,13 @@ void CPlanilha::LiberarTexto(std::uint32_t indice)
 
 std::uint32_t CPlanilha::NovoTexto(std::string_view texto)
 {
+    if (m_reversao.aberta) ReservarReversao(1);
     const bool longo = texto.size() >= kTextoLongo;
     if (longo) {
         const auto repetido = m_textosLongos.find(texto);
         if (repetido != m_textosLongos.end()) {
             ++repetido->second.celulas;
+            if (m_reversao.aberta) m_reversao.tomados.push_back(repetido->second.indice);
             return repetido->second.indice;
         }
     }
@@ -146,26 +148,89 @@ std::uint32_t CPlanilha::NovoTexto(std::string_view texto)
     }
     m_identidades[indice] = NovasIdentidades(1);
     if (longo) m_textosLongos.emplace(m_textos[indice], TextoRepetido{indice, 1});
+    if (m_reversao.aberta) m_reversao.tomados.push_back(indice);
     return indice;
+}
+
+void CPlanilha::ReservarReversao(std::size_t celulas)
+{
+    const auto crescer = [](auto& v, std::size_t n) {
+        if (v.capacity() < n) v.reserve(std::max(n, 2 * v.capacity()));
+    };
+    Reversao& r = m_reversao;
+    crescer(r.antes, r.antes.size() + celulas);
+    crescer(r.soltos, r.soltos.size() + celulas);
+    crescer(r.tomados, r.tomados.size() + celulas);
+    if (!m_formulas.empty()) crescer(r.formulas, r.formulas.size() + celulas);
+    crescer(m_textosLivres, m_textosLivres.size() + r.soltos.size() + r.tomados.size() + 2 * celulas);
+}
+
+void CPlanilha::IniciarReversivel(std::size_t celulas)
+{
+    Verificar();
+    if (m_reversao.aberta) Invalido("escrita reversível aberta dentro de outra");
+    ReservarReversao(celulas);
+    m_reversao.alteradaAntes = m_contexto->alterada;
+    m_reversao.aberta = true;
+}
+
+void CPlanilha::DesfazerReversivel() noexcept
+{
+    Reversao& r = m_reversao;
+    if (!r.aberta) return;
+    // Every cell written exists, so finding it allocates nothing.
+    for (auto a = r.antes.rbegin(); a != r.antes.rend(); ++a)
+        m_celulas.Obter(LinhaDaChave(a->first), ColunaDaChave(a->first)) = a->second;
+    for (auto t = r.tomados.rbegin(); t != r.tomados.rend(); ++t) LiberarTexto(*t);
+    // Each formula goes back where it was taken from, into the room it left.
+    for (auto f = r.formulas.rbegin(); f != r.formulas.rend(); ++f) {
+        try {
+            m_formulas.insert(std::move(*f));
+        } catch (...) {
+        }
+    }
+    m_contexto->alterada = r.alteradaAntes;
+    r = Reversao{};
+}
+
+void CPlanilha::ConcluirReversivel() noexcept
+{
+    Reversao& r = m_reversao;
+    if (!r.aberta) return;
+    for (const std::uint32_t t : r.soltos) LiberarTexto(t);
+    r = Reversao{};
 }
 
 ::Celula& CPlanilha::Preparar(int linha, int coluna)
 {
     VerificarCelula(linha, coluna);
     const auto l = static_cast<std::uint32_t>(linha), c = static_cast<std::uint32_t>(coluna);
+    // In a reversible store, the room to keep what this write changes comes first.
+    if (m_reversao.aberta) ReservarReversao(1);
     const std::size_t antes = m_celulas.Quantidade();
     ::Celula& celula = m_celulas.Obter(l, c);
+    if (m_reversao.aberta) m_reversao.antes.emplace_back(ChaveCelula(l, c), celula);
     // A value written where the worksheet had no cell takes the format of its row, or else of its column, as a
     // spreadsheet formats what is typed into a formatted row or column.
     if (m_celulas.Quantidade() != antes) celula.estilo = EstiloDaPosicao(l, c);
     // Blank until the caller gives it its value: a text's place is free for another cell from here on, and a
-    // caller that runs out of memory before the value is set must not leave the cell pointing at it.
+    // caller that runs out of memory before the value is set must not leave the cell pointing at it. In a
+    // reversible store the place stays the old text's until the store is kept.
     if (celula.tipo == TipoValor::Texto) {
-        LiberarTexto(celula.texto);
+        if (m_reversao.aberta)
+            m_reversao.soltos.push_back(celula.texto);
+        else
+            LiberarTexto(celula.texto);
         celula.tipo = TipoValor::Vazia;
         celula.numero = 0.0;
     }
-    if (!m_formulas.empty()) m_formulas.erase(ChaveCelula(l, c));
+    if (!m_formulas.empty()) {
+        if (!m_reversao.aberta) {
+            m_formulas.erase(ChaveCelula(l, c));
+        } else if (auto formula = m_formulas.extract(ChaveCelula(l, c)); !formula.empty()) {
+            m_reversao.formulas.push_back(std::move(formula));
+        }
+    }
     m_contexto->alterada = true;
     return celula;
 }

@@ -37,6 +37,9 @@ public:
     double LerReal(int linha, int coluna) const override;
     TipoCelula Tipo(int linha, int coluna) const override;
     std::uint64_t IdentidadeTexto(int linha, int coluna) const override;
+    void IniciarReversivel(std::size_t celulas) override;
+    void DesfazerReversivel() noexcept override;
+    void ConcluirReversivel() noexcept override;
 
     std::shared_ptr<ICelula> Celula(int linha, int coluna) override;
     void GravarFormula(int linha, int coluna, std::string_view formula) override;
@@ -97,6 +100,8 @@ private:
     std::uint32_t EstiloDaPosicao(std::uint32_t linha, std::uint32_t coluna) const; // of the row, else the column
     std::uint32_t NovoTexto(std::string_view texto);
     void LiberarTexto(std::uint32_t indice);
+    // Room to keep what `celulas` more writes change, taken while a reversible store is open.
+    void ReservarReversao(std::size_t celulas);
     AreaCelulas LerArea(std::string_view referencia) const;
 
     std::string m_nome;
@@ -121,5 +126,15 @@ private:
     ExtrasPlanilha m_extras;
     std::vector<std::shared_ptr<ModeloGrafico>> m_graficos;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> m_insercoes;
+    // The writes of a reversible store: each cell as it was before its write, and the own texts it let go of or
+    // took, released only when the store is kept (those let go of) or taken back (those taken). m_textosLivres has
+    // room for all of them, so that either end allocates nothing.
+    struct Reversao {
+        bool aberta = false;
+        bool alteradaAntes = false;
+        std::vector<std::pair<std::uint64_t, ::Celula>> antes;
+        std::vector<std::uint32_t> soltos, tomados;
+        std::vector<std::unordered_map<std::uint64_t, std::string>::node_type> formulas;
+    } m_reversao;
     bool m_valida = true;
 };

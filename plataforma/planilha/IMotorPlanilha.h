@@ -8,6 +8,7 @@
 #include "plataforma/planilha/ErroPlanilha.h"
 #include "plataforma/planilha/IGraficoPlanilha.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -76,6 +77,15 @@ public:
     // new one (equal texts may still have different numbers). 0 for a cell without text, or where the workbook
     // cannot tell; the reader then goes by the text itself.
     virtual std::uint64_t IdentidadeTexto(int /*linha*/, int /*coluna*/) const { return 0; }
+
+    // Cell writes taken back whole, for a store that must land whole or not at all. From IniciarReversivel on,
+    // every GravarTexto, GravarInteiro and GravarReal keeps what its cell held: room for `celulas` of them is taken
+    // there (more take theirs as they come, before their cell changes), so that DesfazerReversivel puts every cell
+    // back as it was, the last first, allocating nothing: memory running out cannot stop it halfway.
+    // ConcluirReversivel keeps the writes. No other change to the worksheet may come in between.
+    virtual void IniciarReversivel(std::size_t celulas) = 0;
+    virtual void DesfazerReversivel() noexcept = 0;
+    virtual void ConcluirReversivel() noexcept = 0;
 
     // Report operations. Every write keeps the cell's format. An empty text leaves the cell blank, so formulas
     // over it see an empty cell, not a text.

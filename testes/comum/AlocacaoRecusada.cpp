@@ -9,6 +9,8 @@ std::atomic<std::size_t> g_tamanho{0}; // the size refused, 0 for none
 std::atomic<std::size_t> g_faltam{0};  // allocations until the refused one, 0 for none
 std::atomic<std::size_t> g_minimo{0};  // the least size refused, 0 for none
 std::atomic<std::size_t> g_feitas{0};
+std::atomic<std::size_t> g_desde{0}; // allocations until every one is refused, 0 for none
+std::atomic<bool> g_todas{false};    // every allocation is refused
 
 bool Recusar(std::size_t tamanho)
 {
@@ -18,6 +20,13 @@ bool Recusar(std::size_t tamanho)
         return true;
     std::size_t minimo = g_minimo.load(std::memory_order_relaxed);
     if (minimo != 0 && tamanho >= minimo && g_minimo.compare_exchange_strong(minimo, 0)) return true;
+    if (g_todas.load(std::memory_order_relaxed)) return true;
+    for (std::size_t desde = g_desde.load(std::memory_order_relaxed); desde != 0;)
+        if (g_desde.compare_exchange_weak(desde, desde - 1)) {
+            if (desde != 1) break;
+            g_todas.store(true);
+            return true;
+        }
     // Counted down to 1 and taken to 0 by exactly one allocation, whatever the threads.
     for (std::size_t faltam = g_faltam.load(std::memory_order_relaxed); faltam != 0;)
         if (g_faltam.compare_exchange_weak(faltam, faltam - 1)) return faltam == 1;
@@ -27,8 +36,16 @@ bool Recusar(std::size_t tamanho)
 
 void RecusarAlocacao(std::size_t tamanho) { g_tamanho.store(tamanho); }
 void RecusarAlocacaoNumero(std::size_t n) { g_faltam.store(n); }
+void RecusarAlocacoesDesdeNumero(std::size_t n)
+{
+    g_todas.store(false);
+    g_desde.store(n);
+}
 void RecusarAlocacaoDeAoMenos(std::size_t tamanho) { g_minimo.store(tamanho); }
-bool RecusaPendente() { return g_tamanho.load() != 0 || g_faltam.load() != 0 || g_minimo.load() != 0; }
+bool RecusaPendente()
+{
+    return g_tamanho.load() != 0 || g_faltam.load() != 0 || g_minimo.load() != 0 || g_desde.load() != 0;
+}
 std::size_t AlocacoesFeitas() { return g_feitas.load(); }
 
 // The whole family goes to malloc and free, so that every new meets its own delete (a sanitizer's runtime

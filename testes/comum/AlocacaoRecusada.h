@@ -13,11 +13,17 @@ void RecusarAlocacao(std::size_t tamanho);
 // again).
 void RecusarAlocacaoNumero(std::size_t n);
 
+// The `n`-th allocation from now on and every one after it throw, until this is called again (0 lets every
+// allocation through again): memory that runs out and stays out, through whatever the failure sets off (the taking
+// back of a half-done store, say).
+void RecusarAlocacoesDesdeNumero(std::size_t n);
+
 // The next allocation of `tamanho` bytes or more throws (0 lets every allocation through again): a large block
 // that an operation cannot do without, wherever it asks for it.
 void RecusarAlocacaoDeAoMenos(std::size_t tamanho);
 
-// Whether an armed refusal is still waiting for its allocation: false once it has thrown (or when none is armed).
+// Whether an armed refusal is still waiting for its allocation: false once it has thrown (or when none is armed;
+// refusals from the n-th on count as thrown once the n-th has).
 bool RecusaPendente();
 
 // How many allocations have been made since the program started (how many an operation makes is the difference).

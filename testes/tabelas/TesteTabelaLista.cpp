@@ -513,6 +513,119 @@ TEST(TabelaLista, SemMemoriaAMeioDaGravacaoAListaFicaComoEra)
     }
 }
 
+// Memory runs out at each allocation of a list's store in turn, and stays out through everything after it: the
+// taking back of the cells already written included, which must therefore ask for nothing. The list reads as it
+// was after every failure, and the study saved and opened again holds it whole, never the new count over a mix of
+// new, blank and old rows. With memory back the store goes through.
+TEST(TabelaLista, SemMemoriaAteOFimDaGravacaoDesfeitaSemAlocar)
+{
+    struct Caso {
+        const char* nome;
+        int tipo;
+        int antes, depois; // rows stored first, rows of the store that fails
+    };
+    const Caso casos[] = {
+        {"produtos: a lista cresce", tabelas::Produtos, 3, 5},
+        {"itens do CUB: a lista encolhe", tabelas::ItensCUB, 4, 2},
+        {"insumos: o mesmo número de linhas", tabelas::Insumos, 3, 3},
+        {"obra similar: textos e valores", tabelas::ObraSimilar, 3, 4},
+    };
+    // Short texts, a long one held once by every row, and long ones of their own: each way a cell keeps a text.
+    const QString comum = QStringLiteral("Cláusula comum a todas as linhas. ").repeated(10);
+    const auto texto = [&](const char* prefixo, int l) {
+        if (l % 3 == 1) return comum;
+        if (l % 3 == 2) return QStringLiteral("%1 %2 ").arg(prefixo).arg(l + 1).repeated(40);
+        return QStringLiteral("%1 %2").arg(prefixo).arg(l + 1);
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        apoio::ModeloNovo m(2, 2);
+        CModeloEmpImob& mod = *m.modelo;
+        const int etapa = 1;
+        CTabelaLista t(caso.tipo, 2);
+        t.Carregar(mod, etapa);
+        ASSERT_TRUE(t.Incluir(caso.antes - t.Linhas()));
+        for (int l = 0; l < caso.antes; ++l) {
+            ASSERT_TRUE(t.Editar(l, 0, texto("Antes", l)));
+            ASSERT_TRUE(t.Editar(l, 1, QString::number(l + 1)));
+        }
+        ASSERT_TRUE(t.Salvar(mod));
+        const auto antes = ListaCarregada(mod, caso.tipo, etapa);
+        ASSERT_EQ(antes.size(), std::size_t(caso.antes));
+
+        if (caso.depois > caso.antes) {
+            ASSERT_TRUE(t.Incluir(caso.depois - caso.antes));
+        } else if (caso.depois < caso.antes) {
+            std::vector<int> excluir;
+            for (int l = caso.depois; l < caso.antes; ++l) excluir.push_back(l);
+            ASSERT_TRUE(t.Excluir(excluir));
+        }
+        for (int l = 0; l < caso.depois; ++l) {
+            ASSERT_TRUE(t.Editar(l, 0, texto("Depois", l + 1)));
+            ASSERT_TRUE(t.Editar(l, 1, QString::number(100 + l)));
+        }
+        // The list's own writer, without the commit that follows it in a table's save: what fails is the store
+        // alone, and the next allocation is tried on the same list as it was.
+        std::vector<tabelas::RegistroLinha> registros = t.Registros();
+        const auto gravar = [&] {
+            std::vector<CProdutoRecord> produtos;
+            std::vector<CItemCUBRecord> itensCUB;
+            std::vector<CInsumoRecord> insumos;
+            std::vector<double> valores;
+            std::vector<std::wstring> itens;
+            for (const tabelas::RegistroLinha& r : registros) {
+                if (const auto* p = std::get_if<CProdutoRecord>(&r)) produtos.push_back(*p);
+                if (const auto* c = std::get_if<CItemCUBRecord>(&r)) itensCUB.push_back(*c);
+                if (const auto* i = std::get_if<CInsumoRecord>(&r)) insumos.push_back(*i);
+                if (const auto* v = std::get_if<tabelas::ItemLista>(&r)) {
+                    valores.push_back(v->valor);
+                    itens.push_back(v->texto.Texto());
+                }
+            }
+            switch (caso.tipo) {
+            case tabelas::Produtos: return mod.GravarProdutosEtapa(etapa, produtos, 2, tabelas::Produtos);
+            case tabelas::ItensCUB: return mod.GravarItensCUBEtapa(etapa, itensCUB);
+            case tabelas::Insumos: return mod.GravarInsumosEtapa(etapa, insumos);
+            default: return mod.GravarObraSimilar(false, valores, itens);
+            }
+        };
+        int falhas = 0;
+        for (std::size_t n = 1;; ++n) {
+            SCOPED_TRACE("recusada desde a alocação " + std::to_string(n));
+            bool semMemoria = false;
+            int gravado = 0;
+            RecusarAlocacoesDesdeNumero(n);
+            try {
+                gravado = gravar();
+            } catch (const std::bad_alloc&) {
+                semMemoria = true;
+            }
+            const bool recusou = !RecusaPendente();
+            RecusarAlocacoesDesdeNumero(0);
+            if (!recusou) {
+                // Done before the n-th allocation: with memory there the store went through, whole.
+                ASSERT_EQ(gravado, 1);
+                break;
+            }
+            ASSERT_TRUE(semMemoria) << "memory ran out and the store said nothing";
+            ++falhas;
+            ASSERT_EQ(ListaCarregada(mod, caso.tipo, etapa), antes);
+            // Now and then the study is saved and opened again: the file holds the list as it was.
+            if (n % 25 == 1) {
+                m.Reabrir();
+                ASSERT_EQ(ListaCarregada(mod, caso.tipo, etapa), antes);
+            }
+        }
+        EXPECT_GT(falhas, 10);
+        m.Reabrir();
+        const auto depois = ListaCarregada(mod, caso.tipo, etapa);
+        ASSERT_EQ(depois.size(), std::size_t(caso.depois));
+        for (int l = 0; l < caso.depois; ++l)
+            for (int c = 0; c < t.Colunas(); ++c)
+                EXPECT_EQ(depois[std::size_t(l)][std::size_t(c)], t.TextoExibido(l, c)) << l << ", " << c;
+    }
+}
+
 } // namespace
 
 namespace {
