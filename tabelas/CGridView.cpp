@@ -15,6 +15,7 @@
 #include "plataforma/quadro/TextoUtf8.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QMenu>
@@ -320,10 +321,17 @@ bool CGridView::OnFileSave()
         g = m_tabela.Gravar(*m_ambiente.modelo);
     } catch (const std::exception& erro) {
         if (quadro::isResourceExhaustion(erro)) {
-            // The edits stay in the table; the study's file holds them only if it was written before memory ran out.
+            // The edits stay in the table. The study holds them only once the rows reached it, and its file only
+            // if it was written with them before memory ran out; what the file held before is not the table.
             const CModeloEmpImob& modelo = *m_ambiente.modelo;
-            mensagens.show(quadro::outOfMemoryText(QString::fromStdString(modelo.Caminho()), !modelo.Alterado()),
+            const QString arquivo = QString::fromStdString(modelo.Caminho());
+            const bool gravado = m_tabela.GravouNoEstudo() && !modelo.Alterado();
+            mensagens.show(m_tabela.GravouNoEstudo()
+                               ? quadro::outOfMemoryText(arquivo, gravado)
+                               : quadro::outOfMemoryText() + QLatin1Char('\n') +
+                                     Texto(textos::kSemMemoriaSoNaTabela).arg(QDir::toNativeSeparators(arquivo)),
                            quadro::IMessageService::Icon::Error);
+            if (gravado && m_ambiente.entradasAlteradas) m_ambiente.entradasAlteradas();
             return false;
         }
         mensagens.show(Texto(kMsgFalhaModelo));

@@ -349,6 +349,7 @@ std::vector<R> Itens(std::vector<RegistroLinha>& registros)
 
 CTabelaLista::Gravacao CTabelaLista::Gravar(CModeloEmpImob& modelo)
 {
+    m_gravouNoEstudo = false;
     std::vector<RegistroLinha> registros = Registros();
     const int e = m_etapa;
     // Each list is stored whole or not at all by its writer: memory running out half-way leaves the stored list as
@@ -381,15 +382,27 @@ CTabelaLista::Gravacao CTabelaLista::Gravar(CModeloEmpImob& modelo)
     default: break;
     }
     if (!ok) return Gravacao::Recusada;
+    m_gravouNoEstudo = true;
     // The stored results no longer match the inputs: they are zeroed and stored before the one commit, so the file
     // never holds the new table with the old results marked valid.
-    modelo.LimparResultados();
-    modelo.GravarResultados();
-    if (modelo.GravarArquivo() != 1) return Gravacao::FalhaCommit;
+    try {
+        modelo.LimparResultados();
+        modelo.GravarResultados();
+        if (modelo.GravarArquivo() != 1) return Gravacao::FalhaCommit;
+    } catch (...) {
+        // Memory ran out after the file was written (while it was read back): the file holds the table.
+        if (!modelo.Alterado()) MarcarGravada();
+        throw;
+    }
+    MarcarGravada();
+    return Gravacao::Gravada;
+}
+
+void CTabelaLista::MarcarGravada()
+{
     m_naoSalvo = false;
     // Every earlier state now differs from the file: undoing back to one leaves the table unsaved.
     for (Estado& e : m_desfazer) e.naoSalvo = true;
-    return Gravacao::Gravada;
 }
 
 void CTabelaLista::Alterou()

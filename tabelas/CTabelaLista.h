@@ -87,6 +87,10 @@ public:
         FalhaCommit
     };
     Gravacao Gravar(CModeloEmpImob& modelo);
+    // Whether the last Gravar put the rows into the study, even if it failed after that: when memory runs out
+    // before they get there, the edits are only in the table. A failure that comes after the file was written
+    // (reading it back) leaves the table saved, since the file holds it.
+    bool GravouNoEstudo() const { return m_gravouNoEstudo; }
     bool Salvar(CModeloEmpImob& modelo) { return Gravar(modelo) == Gravacao::Gravada; }
     // The records a save writes, in row order (exposed for the save and its tests).
     std::vector<RegistroLinha> Registros() const;
@@ -164,6 +168,8 @@ private:
     QString MotivoNumero(int linha, int coluna, double numero) const;
     QString MotivoTexto(int coluna, const QString& texto) const;
     void Alterou();
+    // The table as the file now holds it: saved, and every earlier state unsaved.
+    void MarcarGravada();
     // Puts a cell into the formula sheet; EnviarTudo refills the sheet from every row.
     void EnviarCelula(int linha, int coluna);
     void EnviarTudo();
@@ -190,6 +196,7 @@ private:
     int m_etapa = 0;
     std::vector<LinhaTabela> m_linhas;
     bool m_naoSalvo = false;
+    bool m_gravouNoEstudo = false;
     std::vector<Estado> m_desfazer;
     kit::LocaleNumber m_numeros;
     FolhaFormulas m_folha;

@@ -46,6 +46,10 @@ inline constexpr const char* kColagemMaisN = "Mais %1 células não aceitaram o 
 inline constexpr const char* kColunaBloqueada = "A coluna \"%1\" é bloqueada e não muda.";
 inline constexpr const char* kFormulaRecusada =
     "A fórmula da linha %1, coluna \"%2\", não foi calculada: %3. A célula guarda o texto digitado.";
+// After the headline of memory running out, when a table's store was refused before its rows reached the study.
+inline constexpr const char* kSemMemoriaSoNaTabela =
+    "O arquivo\n%1\nnão foi gravado: as alterações da tabela estão só na tabela aberta, e o estudo continua aberto. "
+    "Feche outros programas ou janelas e tente de novo.";
 inline constexpr const char* kSemMemoriaCarregar =
     "Não foi possível carregar a tabela: memória insuficiente. O estudo continua aberto, sem alterações.";
 

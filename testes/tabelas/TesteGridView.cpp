@@ -7,9 +7,12 @@
 #include "tabelas/CInsertFunctionDlg.h"
 #include "tabelas/CItemExtentDlg.h"
 #include "tabelas/IdsTabelas.h"
+#include "tabelas/TextosTabelas.h"
 
 #include "plataforma/formulas/CatalogoFuncoes.h"
 #include "plataforma/quadro/Application.h"
+#include "plataforma/quadro/Guarded.h"
+#include "testes/comum/AlocacaoRecusada.h"
 #include "testes/comum/FixedClock.h"
 #include "testes/comum/MemoryClipboard.h"
 #include "testes/comum/MemorySettings.h"
@@ -23,6 +26,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -224,6 +228,84 @@ TEST_F(GradeTeste, CadaAlteracaoMarcaAVistaComoNaoSalva)
     EXPECT_TRUE(v.OnFileSave());
     EXPECT_FALSE(v.AlteracoesNaoSalvas());
     EXPECT_EQ(alteracoes, 1);
+}
+
+// Memory runs out at one allocation or another of a table's save, and the message says where the edits are: only
+// in the table while its rows had not reached the study, only in memory when the study has them but its file was
+// not written, in the file when it was written before memory ran out (while it was read back). The table counts as
+// saved exactly when the file holds it.
+TEST_F(GradeTeste, SemMemoriaAoGravarAMensagemDizOndeEstaoAsAlteracoes)
+{
+    const auto editar = [](CGridView& v) {
+        ASSERT_TRUE(v.ModeloGrade().setData(v.ModeloGrade().index(0, 0), "Alterado"));
+    };
+    const auto bytes = [](const std::string& caminho) {
+        QFile f(QString::fromStdString(caminho));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    // The allocations of a whole save, counted on one that goes through.
+    std::size_t total = 0;
+    {
+        CGridView& v = Abrir(tabelas::ItensCUB);
+        editar(v);
+        const std::size_t antes = AlocacoesFeitas();
+        ASSERT_TRUE(v.OnFileSave());
+        total = AlocacoesFeitas() - antes;
+    }
+    // A stride through the whole save, and the last allocations one by one: the file read back after it was written.
+    std::vector<std::size_t> recusas;
+    for (std::size_t n = 1; n < total; n += std::max<std::size_t>(1, total / 40)) recusas.push_back(n);
+    for (std::size_t n = total > 60 ? total - 60 : 1; n <= total + 2; ++n) recusas.push_back(n);
+    std::map<std::string, int> vistos;
+    for (const std::size_t n : recusas) {
+        SCOPED_TRACE("alocação " + std::to_string(n) + " de " + std::to_string(total));
+        vista.reset();
+        CGridView& v = Abrir(tabelas::ItensCUB);
+        editar(v);
+        CModeloEmpImob& m = *modelo->modelo;
+        const QByteArray antes = bytes(m.Caminho());
+        alteracoes = 0;
+        RecusarAlocacaoNumero(n);
+        const bool salvo = v.OnFileSave();
+        const bool recusou = !RecusaPendente();
+        RecusarAlocacaoNumero(0);
+        EXPECT_EQ(v.Tabela().TextoExibido(0, 0), "Alterado");
+        const QString arquivo = QDir::toNativeSeparators(QString::fromStdString(m.Caminho()));
+        const bool noArquivo = bytes(m.Caminho()) != antes;
+        if (salvo || !recusou) {
+            // Memory to spare, or it ran out where the save could do without (a thread that did not start).
+            EXPECT_TRUE(salvo);
+            EXPECT_TRUE(noArquivo);
+            EXPECT_FALSE(v.AlteracoesNaoSalvas());
+            EXPECT_EQ(mensagens.messages(), QStringList());
+            ++vistos["gravada"];
+            continue;
+        }
+        // The failure is said, and where the edit is.
+        const bool noEstudo = m.LerItensCUBEtapa(0).front().descricao.Texto() == L"Alterado";
+        QString esperada;
+        if (noArquivo) {
+            ++vistos["no arquivo"];
+            esperada = quadro::outOfMemoryText(arquivo, true);
+            EXPECT_FALSE(v.AlteracoesNaoSalvas());
+            EXPECT_EQ(alteracoes, 1);
+        } else if (noEstudo) {
+            ++vistos["só na memória"];
+            esperada = quadro::outOfMemoryText(arquivo, false);
+            EXPECT_TRUE(v.AlteracoesNaoSalvas());
+        } else {
+            ++vistos["só na tabela"];
+            esperada = quadro::outOfMemoryText() + QLatin1Char('\n') +
+                       QString::fromUtf8(tabelas::textos::kSemMemoriaSoNaTabela).arg(arquivo);
+            EXPECT_TRUE(v.AlteracoesNaoSalvas());
+        }
+        EXPECT_EQ(mensagens.messages(), QStringList{esperada});
+        mensagens.clear();
+    }
+    // Each of the four ends was reached.
+    EXPECT_EQ(vistos.size(), 4u) << "gravada " << vistos["gravada"] << ", no arquivo " << vistos["no arquivo"]
+                                 << ", só na memória " << vistos["só na memória"] << ", só na tabela "
+                                 << vistos["só na tabela"];
 }
 
 // Every number column of every list table holds its figure to the figure's domain: typed into the grid, a value
