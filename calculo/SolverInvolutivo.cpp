@@ -5,9 +5,11 @@
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <exception>
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 
 std::optional<std::string> ValidarParametrosInvolutivo(const ParametrosInvolutivo& parametros)
 {
@@ -270,6 +272,7 @@ public:
             if (sinal == SinalBomba::Continuar) sinal = s;
             trava.lock();
         }
+        if (m_Erro) std::rethrow_exception(std::exchange(m_Erro, nullptr));
         return sinal;
     }
 
@@ -306,7 +309,17 @@ private:
                 if (m_Parar) return;
                 geracaoVista = m_Geracao;
             }
-            for (int i = m_Proximo.fetch_add(1); i < m_Fim; i = m_Proximo.fetch_add(1)) Resolver(w, i);
+            for (int i = m_Proximo.fetch_add(1); i < m_Fim; i = m_Proximo.fetch_add(1)) {
+                try {
+                    Resolver(w, i);
+                } catch (...) {
+                    // A run that fails (memory running out in its cash flow) ends the batch for every worker, and
+                    // its failure goes to the calling thread: nothing may leave a worker's thread.
+                    m_Proximo.store(m_Fim);
+                    std::lock_guard<std::mutex> trava(m_Mutex);
+                    if (!m_Erro) m_Erro = std::current_exception();
+                }
+            }
             {
                 std::lock_guard<std::mutex> trava(m_Mutex);
                 --m_Ativos;
@@ -328,6 +341,7 @@ private:
     int m_Ativos = 0; // workers still on the batch
     long long m_Geracao = 0;
     bool m_Parar = false;
+    std::exception_ptr m_Erro; // what the batch's first failed run raised, for the calling thread
 };
 
 } // namespace

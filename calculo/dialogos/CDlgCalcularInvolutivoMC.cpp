@@ -80,8 +80,14 @@ void CDlgCalcularInvolutivoMC::Calcular()
         m_barra->setRange(0, std::max(1, m_cenarios));
         m_barra->setValue(0);
         MostrarBotoesExecucao(true);
-        m_solucao = CalcularCenariosInvolutivo(m_Modelo, m_Execucao, m_cenarios, iteracoes, tolerancia, Bomba(),
-                                               [this](int cenario) { m_barra->setValue(cenario + 1); });
+        try {
+            m_solucao = CalcularCenariosInvolutivo(m_Modelo, m_Execucao, m_cenarios, iteracoes, tolerancia, Bomba(),
+                                                   [this](int cenario) { m_barra->setValue(cenario + 1); });
+        } catch (...) {
+            // Nothing was stored: the dialog is as before the run, and the failure is said by the button's guard.
+            MostrarBotoesExecucao(false);
+            throw;
+        }
         MostrarBotoesExecucao(false);
     }
 

@@ -2,6 +2,7 @@
 
 #include "calculo/dialogos/RecusaCampo.h"
 #include "plataforma/kit/NumericEdit.h"
+#include "plataforma/quadro/Guarded.h"
 #include "plataforma/quadro/IMessageService.h"
 
 #include <QCloseEvent>
@@ -56,7 +57,10 @@ QDialogButtonBox* CDlgSolver::CriarBotoes()
     m_botaoCalcular->setDefault(true);
     m_botaoFechar = botoes->addButton("Fechar", QDialogButtonBox::RejectRole);
     m_botaoFechar->setObjectName("botaoFechar");
-    connect(m_botaoCalcular, &QPushButton::clicked, this, &CDlgSolver::Calcular);
+    // A run that fails (memory running out in it, on this thread or a worker's) is said and stops at the button:
+    // nothing it raises reaches the event loop.
+    connect(m_botaoCalcular, &QPushButton::clicked, this,
+            [this] { quadro::guarded(m_mensagens, [this] { Calcular(); }); });
     connect(m_botaoFechar, &QPushButton::clicked, this, &CDlgSolver::reject);
     return botoes;
 }

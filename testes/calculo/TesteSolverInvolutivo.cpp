@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <map>
+#include <new>
+#include <string>
 #include <vector>
 
 namespace {
@@ -319,4 +321,29 @@ TEST(SolverInvolutivoMonteCarlo, WorkersStopAtTheEndOfTheBatchOnCancelAndReportT
     EXPECT_EQ(falha.valores.size(), 4u);
     EXPECT_EQ(ResolverCenariosInvolutivo(3, 2000, 0.001, quatro).estado, EstadoSolver::Recusado);
     EXPECT_EQ(ResolverCenariosInvolutivo(0, 15, 0.001, quatro).estado, EstadoSolver::Convergiu);
+}
+
+// A scenario's cash flow runs out of memory on a worker (or on the calling thread, with one objective): the batch
+// ends, the workers stop, and the failure comes to the calling thread as std::bad_alloc, whatever worker and
+// batch it happened in. Nothing leaves a worker's thread.
+TEST(SolverInvolutivoMonteCarlo, MemoryRunningOutOnAWorkerComesToTheCaller)
+{
+    struct Caso {
+        int trabalhadores;
+        int cenario; // the scenario whose run runs out of memory
+    };
+    for (const Caso caso : {Caso{4, 0}, Caso{4, 13}, Caso{2, 39}, Caso{1, 5}}) {
+        SCOPED_TRACE("trabalhadores " + std::to_string(caso.trabalhadores) + ", cenário " +
+                     std::to_string(caso.cenario));
+        const std::vector<ObjetivoCenario> objetivos(static_cast<std::size_t>(caso.trabalhadores),
+                                                     [&](double x, int i) -> std::optional<double> {
+                                                         if (i == caso.cenario) throw std::bad_alloc();
+                                                         return 10.0 - x;
+                                                     });
+        EXPECT_THROW(ResolverCenariosInvolutivo(40, 15, 0.001, objetivos, {}, {}, 8), std::bad_alloc);
+        // The same workers' kind of run, with memory to spare, goes through afterwards.
+        const std::vector<ObjetivoCenario> sadios(static_cast<std::size_t>(caso.trabalhadores),
+                                                  [](double x, int) -> std::optional<double> { return 10.0 - x; });
+        EXPECT_EQ(ResolverCenariosInvolutivo(40, 15, 0.001, sadios, {}, {}, 8).estado, EstadoSolver::Convergiu);
+    }
 }

@@ -5,11 +5,14 @@
 
 #include "calculo/dialogos/CDlgCalcularInvolutivoMC.h"
 #include "plataforma/kit/NumericEdit.h"
+#include "plataforma/quadro/Guarded.h"
 #include "testes/comum/RecordingMessageService.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+
+#include <new>
 
 namespace {
 
@@ -181,6 +184,33 @@ TEST_F(DlgInvolutivoMC, CancelAndQuitKeepNothingAndRestoreTheModel)
         EXPECT_EQ(modelo->Involutivo().ResultadoMC, 0);
         ExpectDeterministicoIntacto();
     }
+}
+
+// Memory runs out in a scenario's run: "Calcular" says so, nothing is stored, the dialog is as before the run
+// (Calcular and Fechar shown, Cancelar hidden) and the model's results are as they were. Nothing leaves the click.
+TEST_F(DlgInvolutivoMC, MemoriaQueAcabaNumCenarioEDitaENadaEGravado)
+{
+    CDlgCalcularInvolutivoMC dlg(*modelo, exec, 2, 5, mensagens);
+    dlg.show();
+    exec.funcao = [](double x, int cenario, double) -> std::optional<double> {
+        if (cenario == 3) throw std::bad_alloc();
+        return 1e6 - x;
+    };
+    auto* calcular = dlg.findChild<QPushButton*>("botaoCalcular");
+    try {
+        calcular->click();
+    } catch (...) {
+        ADD_FAILURE() << "an exception left the click";
+    }
+    EXPECT_EQ(mensagens.messages(), QStringList{quadro::outOfMemoryText()});
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_TRUE(calcular->isVisible());
+    EXPECT_TRUE(dlg.findChild<QPushButton*>("botaoFechar")->isVisible());
+    EXPECT_FALSE(dlg.findChild<QPushButton*>("botaoCancelar")->isVisible());
+    EXPECT_FALSE(dlg.Calculando());
+    EXPECT_TRUE(dlg.Resultados().empty());
+    EXPECT_EQ(modelo->Involutivo().ResultadoMC, 0);
+    ExpectDeterministicoIntacto();
 }
 
 } // namespace
