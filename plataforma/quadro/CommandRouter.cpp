@@ -24,8 +24,20 @@ std::vector<CommandTarget*> CommandRouter::route() const
 
 CommandState CommandRouter::query(CommandId id) const
 {
+    try {
+        return stateOn(route(), id);
+    } catch (...) {
+        // The route could not be built (memory ran out): the command shows disabled until the next pass.
+        qWarning("quadro: route of command %d could not be built", id);
+        CommandState off(id);
+        off.setHandled(true);
+        return off;
+    }
+}
+
+CommandState CommandRouter::stateOn(const std::vector<CommandTarget*>& targets, CommandId id) const
+{
     CommandState state(id);
-    const std::vector<CommandTarget*> targets = route();
     try {
         for (CommandTarget* t : targets) {
             if (t->runUpdate(state)) {
@@ -57,11 +69,13 @@ CommandState CommandRouter::query(CommandId id) const
 
 bool CommandRouter::execute(CommandId id)
 {
-    // A disabled command does not run, whether it came from a control, a key or code.
-    if (!query(id).enabled()) return false;
     bool ran = false;
-    const std::vector<CommandTarget*> targets = route();
+    // The route is built inside the guard: memory running out there is said like any failure of the command, and
+    // nothing reaches Qt's event loop.
     guarded(m_messages, [&] {
+        const std::vector<CommandTarget*> targets = route();
+        // A disabled command does not run, whether it came from a control, a key or code.
+        if (!stateOn(targets, id).enabled()) return;
         for (CommandTarget* t : targets) {
             if (t->hasCommandHandler(id)) {
                 // Set first: a handler that throws has still run (and its message has been shown).

@@ -38,6 +38,9 @@ signals:
     void commandExecuted(quadro::CommandId id);
 
 private:
+    // The state on a route already built.
+    CommandState stateOn(const std::vector<CommandTarget*>& targets, CommandId id) const;
+
     IMessageService& m_messages;
     RouteProvider m_provider;
 };

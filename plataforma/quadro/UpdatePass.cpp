@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDebug>
 #include <QEvent>
 #include <algorithm>
 #include <map>
@@ -80,16 +81,22 @@ void UpdatePass::runNow()
     if (m_inPass) return;
     m_inPass = true;
     m_timer.stop();
-    std::erase_if(m_subscribers, [](const Subscriber& s) { return s.owner.isNull(); });
-    std::map<CommandId, CommandState> states;
-    // Index-based: a subscriber's apply may subscribe others.
-    for (std::size_t i = 0; i < m_subscribers.size(); ++i) {
-        const CommandId id = m_subscribers[i].id;
-        auto it = states.find(id);
-        if (it == states.end()) it = states.emplace(id, m_router.query(id)).first;
-        CommandState st = it->second;
-        if (m_subscribers[i].alwaysEnabled && !st.handled()) st.enable(true);
-        if (m_subscribers[i].owner) m_subscribers[i].apply(st);
+    try {
+        std::erase_if(m_subscribers, [](const Subscriber& s) { return s.owner.isNull(); });
+        std::map<CommandId, CommandState> states;
+        // Index-based: a subscriber's apply may subscribe others.
+        for (std::size_t i = 0; i < m_subscribers.size(); ++i) {
+            const CommandId id = m_subscribers[i].id;
+            auto it = states.find(id);
+            if (it == states.end()) it = states.emplace(id, m_router.query(id)).first;
+            CommandState st = it->second;
+            if (m_subscribers[i].alwaysEnabled && !st.handled()) st.enable(true);
+            if (m_subscribers[i].owner) m_subscribers[i].apply(st);
+        }
+    } catch (...) {
+        // Memory ran out during the pass (it runs from a timer, inside Qt's event loop, where nothing may arrive):
+        // the controls not reached keep their state until the next pass.
+        qWarning("quadro: an update pass stopped short");
     }
     ++m_passes;
     m_inPass = false;

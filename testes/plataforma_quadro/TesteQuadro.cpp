@@ -275,6 +275,54 @@ TEST(Erros, TextosDaBibliotecaPadraoNaoChegamAoUsuario)
     }
 }
 
+// Memory runs out while a command's route is built (before any handler runs): a click says so, nothing reaches Qt's
+// event loop, and the update pass shows the command disabled; with memory back the command runs and is enabled.
+TEST(Erros, RotaQueFicaSemMemoriaDizMemoriaInsuficiente)
+{
+    Programa p;
+    DocTeste* doc = p.novo();
+    int executado = 0;
+    doc->onCommand(12613, [&executado] { ++executado; });
+    bool semMemoria = false;
+    const std::vector<CommandTarget*> rota = p.app.router().route();
+    p.app.router().setRouteProvider([&] {
+        if (semMemoria) throw std::bad_alloc();
+        return rota;
+    });
+    QAction acao;
+    p.app.updatePass().bindAction(&acao, 12613);
+    p.app.updatePass().runNow();
+    ASSERT_TRUE(acao.isEnabled());
+
+    semMemoria = true;
+    try {
+        acao.trigger(); // through Qt's signal, as a click would
+        EXPECT_FALSE(p.app.router().execute(12613));
+        p.app.updatePass().runNow();
+    } catch (...) {
+        ADD_FAILURE() << "an exception left the command";
+    }
+    EXPECT_EQ(executado, 0);
+    EXPECT_EQ(p.messages.messages(), QStringList({outOfMemoryText(), outOfMemoryText()}));
+    EXPECT_FALSE(acao.isEnabled());
+
+    semMemoria = false;
+    p.app.updatePass().runNow();
+    EXPECT_TRUE(acao.isEnabled());
+    acao.trigger();
+    EXPECT_EQ(executado, 1);
+
+    // A control that runs out of memory taking its state stops the pass (run from a timer) there, and no further.
+    QObject controle;
+    bool falhar = true;
+    p.app.updatePass().subscribe(&controle, 12613, [&falhar](const CommandState&) {
+        if (falhar) throw std::bad_alloc();
+    });
+    EXPECT_NO_THROW(p.app.updatePass().runNow());
+    falhar = false;
+    EXPECT_NO_THROW(p.app.updatePass().runNow());
+}
+
 // A thread that cannot start is memory running out too (no room for its stack): the user reads the one
 // out-of-memory text for it, not the general failure.
 TEST(Erros, FaltaDeMemoriaOuDeThreadDizMemoriaInsuficiente)
