@@ -131,10 +131,11 @@ bool FiguraLida(const p_Propriedades& p, const CampoPropriedades& campo, int e)
         return true;
     }
     case Pg::Obras:
-        // The inflection and the shape draw the S curve only; the projects' months and the grace of the cost
-        // correction are the page's own.
+        // The inflection and the shape draw the S curve only; the grace of the cost correction is the page's own.
+        // The projects' months are not: with "Pré-Obras" they add up to the months before the works, which move
+        // every stage's works, and its sales and receipts with them.
         if (Um(nome, {"InflexoesObra", "FormasObra"})) return Em(p.DistribuicoesObra, e) == TipoCronograma::CurvaS - 1;
-        return !Um(nome, {"InicioProjetos", "PrazoProjetos", "DemaisPrazos", "CarenciaCorrecao"});
+        return nome != "CarenciaCorrecao";
     case Pg::Vendas:
         // The periods of "2 a 4 períodos" only.
         if (nome.starts_with("PrazoPeriodo") || nome.starts_with("PercentualPeriodo"))

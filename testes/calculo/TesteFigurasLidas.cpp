@@ -1,13 +1,17 @@
 // A figure the study does not read never blocks "Calcular": a value outside its domain where the study's kind, modes
 // and options leave it unread is kept as stored, the study calculates as its sound twin does, and the option that
 // makes the figure read makes the checks refuse it. Each case is played on the bundled examples as stored files.
+#include "calculo/FigurasLidas.h"
 #include "calculo/execucao/CExecucaoModelo.h"
 #include "exemplos/ExemploInvolutivo.h"
 #include "exemplos/ExemploResidencial.h"
+#include "modelo/registros/CamposPropriedades.h"
 #include "modelo/registros/ResultadosModelo.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -29,7 +33,38 @@ struct Resultado {
     Eigen::MatrixXd fluxo;
     Eigen::MatrixXd financiamento;
     double vpl = 0.0;
+    // everything else the run leaves: the result records and the land fees it works out
+    ResultadoInvolutivo involutivo;
+    ResultadoViabilidade viabilidade;
+    p_Impostos impostos;
+    bool executou = false;
 };
+
+// Two matrices alike cell by cell, a NaN alike to a NaN. The months with nothing in them at the end do not count: a
+// month figure of an option not taken still stretches the cash flow to it (the series are as long as the longest
+// window the pages hold), with empty months that change no sum, no present value and no rate of return.
+bool MesmasCelulas(const Eigen::MatrixXd& a, const Eigen::MatrixXd& b)
+{
+    if (a.cols() != b.cols()) return false;
+    const auto meses = [](const Eigen::MatrixXd& m) {
+        Eigen::Index n = m.rows();
+        while (n > 0 && (m.row(n - 1).array() == 0.0).all()) --n;
+        return n;
+    };
+    const Eigen::Index n = meses(a);
+    if (n != meses(b)) return false;
+    for (Eigen::Index j = 0; j < a.cols(); ++j)
+        for (Eigen::Index i = 0; i < n; ++i)
+            if (!(a(i, j) == b(i, j) || (std::isnan(a(i, j)) && std::isnan(b(i, j))))) return false;
+    return true;
+}
+
+bool MesmoResultado(const Resultado& a, const Resultado& b)
+{
+    return a.executou == b.executou && MesmasCelulas(a.fluxo, b.fluxo) &&
+           MesmasCelulas(a.financiamento, b.financiamento) && a.vpl == b.vpl && a.involutivo == b.involutivo &&
+           a.viabilidade == b.viabilidade && a.impostos == b.impostos;
+}
 
 class FigurasLidas : public ::testing::Test {
 protected:
@@ -73,23 +108,38 @@ protected:
 
     ResultadoValidacao Validar() const { return CExecucaoModelo(*m_modelo).ValidarDados(); }
 
-    Resultado Calcular(bool involutivo)
+    Resultado Calcular(bool involutivo, bool deveExecutar = true)
     {
         CExecucaoModelo execucao(*m_modelo);
         Resultado r;
         if (involutivo) {
-            r.vpl = execucao.FluxoCaixa(5.0e6, -1, 0.12).value_or(-1.0);
-            return r;
+            const std::optional<double> vpl = execucao.FluxoCaixa(5.0e6, -1, 0.12);
+            r.vpl = vpl.value_or(-1.0);
+            r.executou = vpl.has_value();
+        } else {
+            p_Viabilidade viab;
+            execucao.ObterParametrosViabilidade(&viab);
+            r.executou = execucao.CalcularViabilidade(&viab, -1, 1) == 1;
         }
-        p_Viabilidade viab;
-        execucao.ObterParametrosViabilidade(&viab);
-        EXPECT_EQ(execucao.CalcularViabilidade(&viab, -1, 1), 1);
+        if (deveExecutar) {
+            EXPECT_TRUE(r.executou);
+        }
+        if (!r.executou) return r;
         ResultadosModelo resultados;
-        p_Impostos impostos;
-        execucao.GravarUltimaExecucao(resultados, impostos);
+        execucao.GravarUltimaExecucao(resultados, r.impostos);
         r.fluxo = resultados.FluxoCaixa;
         r.financiamento = resultados.Financiamento;
+        r.involutivo = resultados.Involutivo;
+        r.viabilidade = resultados.Viabilidade;
         return r;
+    }
+
+    // The development data as a page stores it: `p` with only `pagina` written.
+    void GravarPagina(p_Propriedades p, PaginaPropriedades pagina)
+    {
+        p.FlagAlterada(pagina) = 1;
+        m_modelo->DefinirPropriedades(std::move(p));
+        ASSERT_EQ(m_modelo->GravarPropriedades(), 1);
     }
 
     std::filesystem::path m_pasta;
@@ -271,4 +321,216 @@ TEST_F(FigurasLidas, FiguraQueOEstudoNaoLeNaoBloqueiaEORecusaVemComAOpcaoQueALe)
         EXPECT_FALSE(usado.Valido());
         EXPECT_NE(usado.mensagem.find(c.recusa), std::string::npos) << usado.mensagem;
     }
+}
+
+namespace {
+
+// The element `e` of a development-data field (-1 for a field of the whole study), read and written as a double.
+double* Real(p_Propriedades& p, const CampoPropriedades& c, int e)
+{
+    if (const auto* a = std::get_if<CampoPropriedades::AcessoReal>(&c.acesso)) return (*a)(p);
+    if (const auto* t = std::get_if<CampoPropriedades::AcessoTabelaReais>(&c.acesso))
+        return &(*(*t)(p))[static_cast<std::size_t>(e)];
+    return nullptr;
+}
+int* Inteiro(p_Propriedades& p, const CampoPropriedades& c, int e)
+{
+    if (const auto* a = std::get_if<CampoPropriedades::AcessoInteiro>(&c.acesso)) return (*a)(p);
+    if (const auto* t = std::get_if<CampoPropriedades::AcessoTabelaInteiros>(&c.acesso))
+        return &(*(*t)(p))[static_cast<std::size_t>(e)];
+    return nullptr;
+}
+double Ler(p_Propriedades& p, const CampoPropriedades& c, int e)
+{
+    if (const double* r = Real(p, c, e)) return *r;
+    return *Inteiro(p, c, e);
+}
+void Escrever(p_Propriedades& p, const CampoPropriedades& c, int e, double v)
+{
+    if (double* r = Real(p, c, e))
+        *r = v;
+    else
+        *Inteiro(p, c, e) = static_cast<int>(std::clamp(v, -2147483648.0, 2147483647.0));
+}
+// The elements the study holds: the stages' (loans') of a table, the one of a field of the whole study.
+std::vector<int> Elementos(p_Propriedades& p, const CampoPropriedades& c)
+{
+    std::size_t n = 0;
+    if (const auto* t = std::get_if<CampoPropriedades::AcessoTabelaInteiros>(&c.acesso))
+        n = (*t)(p)->size();
+    else if (const auto* t = std::get_if<CampoPropriedades::AcessoTabelaReais>(&c.acesso))
+        n = (*t)(p)->size();
+    else
+        return {-1};
+    const int contagem = PorEmprestimo(c.pagina) ? p.NumeroEmprestimos : p.QtdEtapas;
+    std::vector<int> elementos;
+    for (int e = 0; e < std::min(contagem, static_cast<int>(n)); ++e) elementos.push_back(e);
+    return elementos;
+}
+
+// Values the field may be moved to from `v`: its bounds, a step away and one below its domain (as a file written
+// elsewhere may hold), each different from `v`.
+std::vector<double> Movimentos(const DominioCampo& d, double v)
+{
+    const double passo = d.inteiro ? 1.0 : d.maximo <= 1.0 ? 0.05 : 1.0;
+    const double minimo = d.minimoExcluido ? d.minimo + passo : d.minimo;
+    std::vector<double> valores;
+    for (double x : {minimo, d.maximo, v + passo <= d.maximo ? v + passo : v - passo, d.minimo - 1.0})
+        if (x != v && std::find(valores.begin(), valores.end(), x) == valores.end()) valores.push_back(x);
+    return valores;
+}
+
+} // namespace
+
+TEST_F(FigurasLidas, TodaFiguraQueMoveUmResultadoEhLida)
+{
+    // "Read" is taken from the run itself: under each setting of the study, every figure of the development data
+    // the check leaves unread is moved, one at a time, to its bounds, a step away and below its domain, and the
+    // run must give what it gave before. A figure that moves a result is one the run reads, and a check that let
+    // it pass would calculate a stored -1 or 3,5e9 as a success.
+    struct Cenario {
+        const char* nome;
+        bool involutivo;
+        Edicao ajuste;
+    };
+    // A working-capital loan, as the feasibility example takes it.
+    const auto emprestimo = [](p_Propriedades& p, int considerar) {
+        p.NumeroEmprestimos = 1;
+        p.DimensionarTabelas();
+        p.ConsiderarEmprestimo[0] = considerar;
+        p.MontanteEmprestimo[0] = 2.0e6;
+        p.MesLiberacaoEmprestimo[0] = 2;
+        p.ParcelasEmprestimo[0] = 4;
+        p.PercentualParcelaEmprestimo[0][0] = 0.1;
+        p.JurosCarenciaEmprestimo[0] = p.JurosAmortizacaoEmprestimo[0] = 0.011;
+        p.PercentualDespesaEmprestimo[0][0] = 0.01;
+        p.ValorDespesaEmprestimo[3][0] = 5000.0;
+        p.MesInicioAmortizacaoEmprestimo[0] = 30;
+        p.PrazoAmortizacaoEmprestimo[0] = 12;
+    };
+    const Cenario cenarios[] = {
+        {"involutivo como guardado", true, {}},
+        {"involutivo com parcelas, juros, permuta e empréstimo", true,
+         [&](p_Propriedades& p) {
+             p.InicioPagamentoTerreno = 1;
+             p.PrazoPagamentoTerreno = 6;
+             p.PercentualSinalTerreno = 0.3;
+             p.JurosParcelasTerreno = 1;
+             p.TaxaJurosTerreno = 0.1;
+             p.FormaPagamentoTerreno = FormaPagamentoTerreno::ParteDinheiro;
+             p.PermutaAreaComercializavel = 1;
+             p.Torna = 5.0e5;
+             p.PercPermutaTerreno = 0.2;
+             emprestimo(p, 1);
+         }},
+        {"viabilidade como guardada", false, {}},
+        {"viabilidade com as opções preenchidas e desligadas", false,
+         [&](p_Propriedades& p) {
+             p.PrazoPagamentoTerreno = 1;
+             p.TaxaJurosTerreno = 0.1;
+             p.FinanciaTerreno = 0;
+             p.MontanteEmprestimoTerreno = 1.0e6;
+             p.InicioLiberacaoTerreno = 1;
+             p.ParcelasLiberacaoTerreno = 2;
+             p.InicioAmortizacaoTerreno = 12;
+             p.PrazoAmortizacaoTerreno = 12;
+             p.JurosAmortizacaoTerreno = 0.01;
+             p.EtapaFinanciada[1] = 0;
+             p.ModoRecebimento[1] = 0;
+             p.InflexoesObra[1] = 50.0;
+             p.FormasObra[1] = 2.0;
+             p.PrazoPeriodo1[1] = p.PrazoPeriodo2[1] = 12;
+             p.PercentualPeriodo1[1] = p.PercentualPeriodo2[1] = 0.5;
+             p.ProjetosForaOrcamento = 0;
+             p.OnusComissao = 0;
+             p.OnusGerencia = 0;
+             p.PercVerbaTotalPPM = 0.02;
+             p.PercLancamento = 0.5;
+             emprestimo(p, 0);
+         }},
+        {"viabilidade com permuta por área, PPM analítica e corretagem inclusa", false,
+         [](p_Propriedades& p) {
+             p.FormaPagamentoTerreno = FormaPagamentoTerreno::Permuta;
+             p.PermutaAreaComercializavel = 1;
+             p.PercPermutaTerreno = 0.2;
+             p.TiposPermutaTerreno = {TipoPermuta::AreaPrecoVenda, TipoPermuta::AreaPrecoVenda};
+             p.PercPermutaEtapa = {0.5, 0.5};
+             p.Torna = 5.0e5;
+             p.ModoPPM = 0;
+             p.PercVerbaTotalPPM = 0.02;
+             p.PercLancamento = 0.5;
+             p.PercVerbaSinteticaPPM = 0.02;
+             p.ModoCorretagem = 1;
+             p.CorretagemParcelada = 0;
+             p.ParcelasCorretagem = 6;
+         }},
+    };
+    int lidasMovidas = 0;
+    for (const Cenario& cenario : cenarios) {
+        SCOPED_TRACE(cenario.nome);
+        Abrir(cenario.involutivo, {&cenario.ajuste});
+        ASSERT_TRUE(Validar().Valido()) << Validar().mensagem;
+        const p_Propriedades base = m_modelo->Propriedades();
+        const Resultado antes = Calcular(cenario.involutivo);
+        {
+            // The sweep sees a move: the months before the works, read by every run, move the result.
+            p_Propriedades p = base;
+            p.MesesPreObras += 1;
+            GravarPagina(p, PaginaPropriedades::Obras);
+            lidasMovidas += !MesmoResultado(Calcular(cenario.involutivo, false), antes);
+            GravarPagina(base, PaginaPropriedades::Obras);
+        }
+        for (const CampoPropriedades& c : CamposPropriedades()) {
+            if (!c.dominio) continue;
+            p_Propriedades p = base;
+            for (const int e : Elementos(p, c)) {
+                if (FiguraLida(base, c, e)) continue;
+                const double guardado = Ler(p, c, e);
+                for (const double v : Movimentos(*c.dominio, guardado)) {
+                    Escrever(p, c, e, v);
+                    GravarPagina(p, c.pagina);
+                    EXPECT_TRUE(MesmoResultado(Calcular(cenario.involutivo, false), antes))
+                        << c.nome << "[" << e << "] = " << v << " moves the result, yet FiguraLida says unread";
+                }
+                Escrever(p, c, e, guardado);
+                GravarPagina(p, c.pagina);
+            }
+        }
+    }
+    EXPECT_EQ(lidasMovidas, static_cast<int>(std::size(cenarios)));
+}
+
+TEST_F(FigurasLidas, MesesAntesDasObrasSaoConferidosPeloNome)
+{
+    // "Pré-Obras", "Início de Projetos", "Prazo de Projetos" and "Demais Prazos" add up to the months before the
+    // works, which every run reads: a stored -1 or a month the engine brought back to the int range is refused under
+    // the field's own caption, in either kind of study, before it moves a land value or a cash flow.
+    struct Campo {
+        const char* rotulo;
+        int p_Propriedades::*membro;
+    };
+    const Campo campos[] = {
+        {"Pré-Obras", &p_Propriedades::MesesPreObras},
+        {"Início de Projetos", &p_Propriedades::InicioProjetos},
+        {"Prazo de Projetos", &p_Propriedades::PrazoProjetos},
+        {"Demais Prazos", &p_Propriedades::DemaisPrazos},
+    };
+    const struct {
+        int valor;
+        const char* texto;
+    } valores[] = {{-1, "-1"}, {2147483647, "2.147.483.647 ou mais"}, {1201, "1.201"}};
+    for (const bool involutivo : {true, false})
+        for (const Campo& c : campos)
+            for (const auto& v : valores) {
+                SCOPED_TRACE(std::string(c.rotulo) + " = " + v.texto + (involutivo ? ", involutivo" : ""));
+                const Edicao edicao = [&](p_Propriedades& p) { p.*c.membro = v.valor; };
+                Abrir(involutivo, {&edicao});
+                const ResultadoValidacao r = Validar();
+                EXPECT_EQ(r.regra, RegraFiguraForaDoDominio);
+                EXPECT_EQ(r.mensagem.rfind(std::string("Obras: ") + v.texto + " está fora do intervalo do campo \"" +
+                                               c.rotulo + "\", que aceita números inteiros de 0 a 1.200.",
+                                           0),
+                          0u)
+                    << r.mensagem;
+            }
 }
