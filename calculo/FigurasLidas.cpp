@@ -98,6 +98,8 @@ AlcancePermutas AlcanceDasPermutas(int tipoEstudo, int formaPagamentoTerreno, in
     return a;
 }
 
+bool EmprestimosLidos(int tipoEstudo) { return tipoEstudo != 1; }
+
 bool FiguraLida(const p_Propriedades& p, const CampoPropriedades& campo, int e)
 {
     const std::string_view nome = campo.nome;
@@ -146,7 +148,7 @@ bool FiguraLida(const p_Propriedades& p, const CampoPropriedades& campo, int e)
         return Em(p.ModoRecebimento, e) != 0 && RecebivelLido(p, nome, e);
     case Pg::Financiamento: return Em(p.EtapaFinanciada, e) != 0;
     case Pg::Despesas: return DespesaLida(p, nome);
-    case Pg::Emprestimos: return Em(p.ConsiderarEmprestimo, e) != 0;
+    case Pg::Emprestimos: return EmprestimosLidos(p.TipoEstudo) && Em(p.ConsiderarEmprestimo, e) != 0;
     default: return true;
     }
 }

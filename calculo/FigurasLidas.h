@@ -19,6 +19,10 @@ struct AlcancePermutas {
 AlcancePermutas AlcanceDasPermutas(int tipoEstudo, int formaPagamentoTerreno, int permutaAreaComercializavel,
                                    int permutaItensOrcamento, int permutaItensInsumos);
 
+// Whether the runs of a study of this kind read its loans (their count, and each loan taken): only a feasibility run
+// builds the financing they enter; an involutive study is calculated without them, and the program offers it none.
+bool EmprestimosLidos(int tipoEstudo);
+
 // Whether a run reads the development-data field `campo` of `propriedades` (at `elemento`, the stage or loan from 0,
 // or -1 for a field of the whole study).
 bool FiguraLida(const p_Propriedades& propriedades, const CampoPropriedades& campo, int elemento);

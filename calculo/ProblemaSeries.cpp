@@ -3,6 +3,7 @@
 #include "calculo/CConstrutorSeries.h"
 #include "calculo/CalculoViabilidade.h"
 #include "calculo/Emprestimos.h"
+#include "calculo/FigurasLidas.h"
 #include "calculo/SeriesObras.h"
 
 #include <algorithm>
@@ -71,7 +72,10 @@ DiagnosticoSeries VerificarCreditos(const InstantaneoModelo& m)
             return d;
         }
     }
-    const int emprestimos = std::min({m.QtdEmprestimos, MaxEmprestimos, static_cast<int>(m.Emprestimos.size())});
+    // only a feasibility run takes the loans
+    const int emprestimos = EmprestimosLidos(m.TipoEstudo)
+                                ? std::min({m.QtdEmprestimos, MaxEmprestimos, static_cast<int>(m.Emprestimos.size())})
+                                : 0;
     for (int j = 0; j < emprestimos; ++j) {
         const ParametrosCredito p = ParametrosEmprestimo(m.Emprestimos[static_cast<size_t>(j)]);
         d.Problema = ProblemaCredito(p, CalcTabelaEmprestimo(p), p.qtdLiberacoes > 0 ? p.fimLiberacao : -1);

@@ -166,18 +166,21 @@ ResultadoValidacao ValidarCodigos(const InstantaneoModelo& m)
                 {{"Sistema de amortização", m.FinanciamentoTerreno.SistemaAmortizacao, kDominioSistemaCredito}});
             !r.Valido())
             return r;
-    // A count out of range was read as the nearest one: more or fewer loans than the file says.
-    if (auto r = Verificar("Empréstimos",
-                           {{"Quantidade de empréstimos", m.QtdEmprestimosArmazenada, kDominioQtdEmprestimos}});
-        !r.Valido())
-        return r;
-    for (std::size_t j = 0; j < m.Emprestimos.size(); ++j) {
-        if (!m.Emprestimos[j].ConsiderarEmprestimo) continue; // a loan not taken
-        if (auto r =
-                Verificar("Empréstimo " + std::to_string(j + 1),
-                          {{"Sistema de amortização", m.Emprestimos[j].SistemaAmortizacao, kDominioSistemaCredito}});
+    // A count out of range was read as the nearest one: more or fewer loans than the file says. A study whose
+    // runs take no loan keeps them as stored.
+    if (EmprestimosLidos(m.TipoEstudo)) {
+        if (auto r = Verificar("Empréstimos",
+                               {{"Quantidade de empréstimos", m.QtdEmprestimosArmazenada, kDominioQtdEmprestimos}});
             !r.Valido())
             return r;
+        for (std::size_t j = 0; j < m.Emprestimos.size(); ++j) {
+            if (!m.Emprestimos[j].ConsiderarEmprestimo) continue; // a loan not taken
+            if (auto r = Verificar(
+                    "Empréstimo " + std::to_string(j + 1),
+                    {{"Sistema de amortização", m.Emprestimos[j].SistemaAmortizacao, kDominioSistemaCredito}});
+                !r.Valido())
+                return r;
+        }
     }
     if (auto r = VerificarDespesas(m.Despesas); !r.Valido()) return r;
     if (auto r = VerificarTaxaDesconto(m.TaxaDesconto); !r.Valido()) return r;

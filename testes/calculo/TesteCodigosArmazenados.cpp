@@ -282,3 +282,61 @@ TEST_F(InteirosArmazenados, CodigoQueOEstudoNaoLeNaoBloqueia)
         });
     }
 }
+
+// No involutive run takes a loan (only a feasibility run builds the financing they enter), and the program offers
+// an involutive study no loan command to mend them: a loan count or a loan outside its kind is kept as stored, and
+// the study calculates as its sound twin does. A feasibility study, which reads them, still refuses them.
+TEST_F(InteirosArmazenados, EmprestimosDeUmEstudoInvolutivoNaoBloqueiam)
+{
+    const Celula involutivo{10, 1, 1};
+    const struct {
+        const char* nome;
+        std::vector<Celula> celulas;
+        const char* recusa; // in a feasibility study
+    } casos[] = {
+        {"quantidade de empréstimos 11", {{1, 12, 11}}, "\"Quantidade de empréstimos\""},
+        {"quantidade de empréstimos 3,5e9", {{1, 12, 3.5e9}}, "\"Quantidade de empréstimos\""},
+        {"sistema de amortização de um empréstimo tomado", {{24, 12, 9}}, "\"Sistema de amortização\""},
+        {"empréstimo liberado depois de pago", {{25, 12, 2}, {22, 12, 20}}, "empréstimo 1"},
+    };
+    // What an involutive "Calcular" finds, and the cash flow it is made of.
+    const auto calcular = [&](double& valorTerreno, Eigen::MatrixXd& fluxo) {
+        m_modelo->LerCabecalho();
+        CExecucaoModelo execucao(*m_modelo);
+        ASSERT_TRUE(execucao.Valido());
+        const ResultadoValidacao r = execucao.ValidarDados();
+        ASSERT_TRUE(r.Valido()) << r.mensagem;
+        ASSERT_TRUE(execucao.ValidarVariaveisMC({}).Valido());
+        const SolucaoInvolutivo s = CalcularInvolutivo(*m_modelo, execucao, {0.0, 15, 0.001});
+        ASSERT_EQ(s.estado, EstadoSolver::Convergiu);
+        valorTerreno = s.valorTerreno;
+        ResultadosModelo resultados;
+        p_Impostos impostos;
+        ASSERT_TRUE(execucao.FluxoCaixa(valorTerreno, -1, m_modelo->TaxaDescontoAnual(1)));
+        execucao.GravarUltimaExecucao(resultados, impostos);
+        fluxo = resultados.FluxoCaixa;
+    };
+    double gemeo = 0.0;
+    Eigen::MatrixXd fluxoGemeo;
+    ComCelulas({involutivo}, [&] { calcular(gemeo, fluxoGemeo); });
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        std::vector<Celula> celulas = c.celulas;
+        celulas.insert(celulas.begin(), involutivo);
+        ComCelulas(celulas, [&] {
+            double valor = 0.0;
+            Eigen::MatrixXd fluxo;
+            calcular(valor, fluxo);
+            EXPECT_EQ(valor, gemeo);
+            ASSERT_EQ(fluxo.rows(), fluxoGemeo.rows());
+            EXPECT_EQ(fluxo, fluxoGemeo);
+        });
+        ComCelulas(c.celulas, [&] {
+            m_modelo->LerCabecalho();
+            const CExecucaoModelo execucao(*m_modelo);
+            const ResultadoValidacao r = execucao.ValidarDados();
+            EXPECT_FALSE(r.Valido());
+            EXPECT_NE(r.mensagem.find(c.recusa), std::string::npos) << r.mensagem;
+        });
+    }
+}
