@@ -79,29 +79,26 @@ private:
     std::vector<FiguraRecusada>& m_saida;
 };
 
-// The stage's CUB prices its CUB items by their area and its items outside the CUB by "% do CUB"; a stage that prices
-// nothing in it (a lots development, items by absolute value) may hold 0, as a new study does, and one with no item
-// that reads it leaves it unread. The note names the first item that needs a CUB above 0.
+// The stage's CUB prices its budget through the CUB items' equivalent area (area × factor), and the items outside
+// the CUB by "% do CUB" take their share of that budget: where no CUB item has an equivalent area above 0 the budget
+// is 0 whatever the CUB (a lots development, items of no area or factor, a new study's zeros), and a CUB of 0 is
+// sound. With no CUB item the CUB multiplies nothing and is left unread. The note names the first item the CUB
+// prices.
 void ColetarCUB(Coleta& coleta, const EtapaInstantaneo& e, int etapa)
 {
-    if (e.ItensCUB.empty() && std::none_of(e.ItensForaCUB.begin(), e.ItensForaCUB.end(),
-                                           [](const CItemForaCUBRecord& i) { return i.percentualCUB != 0.0; }))
-        return;
+    if (e.ItensCUB.empty()) return;
     const std::string lugar = "CUB por etapa, etapa " + std::to_string(etapa);
     const char* const campo = "Valor do CUB";
-    for (std::size_t i = 0; i < e.ItensCUB.size(); ++i)
-        if (e.ItensCUB[i].areaConstruida > 0.0)
+    for (std::size_t i = 0; i < e.ItensCUB.size(); ++i) {
+        const CItemCUBRecord& item = e.ItensCUB[i];
+        if (item.areaConstruida * item.fatorAreaEquivalente > 0.0)
             return coleta.Figura(lugar, campo, false, e.ValorCUB, kDominioCUBOrcamento,
                                  "O CUB orça a linha " + std::to_string(i + 1) + " dos Itens no CUB da etapa " +
                                      std::to_string(etapa) + ", de Área Construída " +
-                                     TextoNumeroValidacao(e.ItensCUB[i].areaConstruida) + ".");
-    for (std::size_t i = 0; i < e.ItensForaCUB.size(); ++i)
-        if (e.ItensForaCUB[i].percentualCUB > 0.0)
-            return coleta.Figura(lugar, campo, false, e.ValorCUB, kDominioCUBOrcamento,
-                                 "O CUB orça a linha " + std::to_string(i + 1) + " dos Itens fora do CUB da etapa " +
-                                     std::to_string(etapa) + ", de \"% do CUB\" " +
-                                     TextoValorExibido(e.ItensForaCUB[i].percentualCUB, kDominioParticipacao) + ".");
-    // Items of no area still multiply it: it must be a figure the field takes.
+                                     TextoNumeroValidacao(item.areaConstruida) + " e Fator Área Equivalente " +
+                                     TextoNumeroValidacao(item.fatorAreaEquivalente, 4) + ".");
+    }
+    // Items of no equivalent area still multiply it: it must be a figure the field takes.
     coleta.Figura(lugar, campo, false, e.ValorCUB, kDominioCUB);
 }
 

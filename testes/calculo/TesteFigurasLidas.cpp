@@ -500,6 +500,58 @@ TEST_F(FigurasLidas, TodaFiguraQueMoveUmResultadoEhLida)
     EXPECT_EQ(lidasMovidas, static_cast<int>(std::size(cenarios)));
 }
 
+TEST_F(FigurasLidas, CUBQueNaoOrcaNadaPodeSerZero)
+{
+    // The CUB prices a stage's budget through its CUB items' area × factor, and the items outside the CUB by "% do
+    // CUB" take a share of that budget. Where no CUB item has both, the budget is 0 whatever the CUB: the stage
+    // calculates with a CUB of 0 as with 2.500. Where one has, a CUB of 0 would price its works at nothing.
+    struct Caso {
+        const char* nome;
+        std::function<void(CItemCUBRecord&, std::size_t)> item;
+        bool orca;
+    };
+    const Caso casos[] = {
+        {"itens com área e fator 0", [](CItemCUBRecord& i, std::size_t) { i.fatorAreaEquivalente = 0.0; }, false},
+        {"itens com fator e área 0", [](CItemCUBRecord& i, std::size_t) { i.areaConstruida = 0.0; }, false},
+        {"um item com área e fator",
+         [](CItemCUBRecord& i, std::size_t linha) {
+             if (linha == 0) i.fatorAreaEquivalente = 0.0;
+         },
+         true},
+    };
+    // Stage 2 also holds "Elevadores" outside the CUB at 4 % of the CUB budget.
+    const int etapa = 1;
+    const auto comCUB = [&](double cub) {
+        CUBETAPA c = m_modelo->CUBEtapa();
+        c.Valores[etapa] = cub;
+        m_modelo->DefinirCUBEtapa(std::move(c));
+        ASSERT_EQ(m_modelo->GravarCUBEtapas(), 1);
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Abrir(false, {});
+        ASSERT_EQ(m_modelo->LerCUBEtapas(), 1);
+        std::vector<CItemCUBRecord> itens = m_modelo->LerItensCUBEtapa(etapa);
+        for (std::size_t i = 0; i < itens.size(); ++i) c.item(itens[i], i);
+        ASSERT_EQ(m_modelo->GravarItensCUBEtapa(etapa, itens), 1);
+
+        comCUB(2500.0);
+        ASSERT_TRUE(Validar().Valido()) << Validar().mensagem;
+        const Resultado comCUBPositivo = Calcular(false);
+        comCUB(0.0);
+        const ResultadoValidacao r = Validar();
+        if (c.orca) {
+            EXPECT_EQ(r.regra, RegraFiguraForaDoDominio);
+            EXPECT_NE(r.mensagem.find("CUB por etapa, etapa 2: 0 está fora do intervalo do campo \"Valor do CUB\""),
+                      std::string::npos)
+                << r.mensagem;
+            continue;
+        }
+        EXPECT_TRUE(r.Valido()) << r.mensagem;
+        EXPECT_TRUE(MesmoResultado(Calcular(false), comCUBPositivo));
+    }
+}
+
 TEST_F(FigurasLidas, MesesAntesDasObrasSaoConferidosPeloNome)
 {
     // "Pré-Obras", "Início de Projetos", "Prazo de Projetos" and "Demais Prazos" add up to the months before the

@@ -447,12 +447,13 @@ TEST(Validacao, FiguraGravadaForaDoDominioNomeiaLugarCampoValorEIntervalo)
          [](InstantaneoModelo& m) {
              m.Etapas[0].ItensCUB.resize(1);
              m.Etapas[0].ItensCUB[0].areaConstruida = 100;
+             m.Etapas[0].ItensCUB[0].fatorAreaEquivalente = 1;
              m.Etapas[0].ValorCUB = -2650;
          },
          RegraFiguraForaDoDominio,
          "CUB por etapa, etapa 1: -2.650 está fora do intervalo do campo \"Valor do CUB\", que aceita valores "
          "acima de 0 e até 9.999.999.999,99. O CUB orça a linha 1 dos Itens no CUB da etapa 1, de Área "
-         "Construída 100. \nCorrija o valor antes de calcular."},
+         "Construída 100 e Fator Área Equivalente 1. \nCorrija o valor antes de calcular."},
         {"área de item do CUB (área)",
          [](InstantaneoModelo& m) {
              m.Etapas[1].ItensCUB.resize(2);
@@ -583,8 +584,9 @@ TEST(Validacao, FiguraGravadaForaDoDominioNomeiaLugarCampoValorEIntervalo)
 
 TEST(Validacao, CUBZeroRecusadoSoOndeOrcaUmItem)
 {
-    // A stage priced without the CUB (a lots development, items outside it by absolute value) holds 0, as every new
-    // study does; a stage whose budget is priced in it needs it above 0, and the message names the item.
+    // A stage priced without the CUB (a lots development, items outside it by absolute value, CUB items of no area or
+    // no factor, items by "% do CUB" of a CUB budget of 0) holds 0, as every new study does; a stage whose budget is
+    // priced in it (a CUB item of area × factor above 0) needs it above 0, and the message names the item.
     const char* const recusa =
         " está fora do intervalo do campo \"Valor do CUB\", que aceita valores acima de 0 e até 9.999.999.999,99. ";
     struct Caso {
@@ -604,12 +606,39 @@ TEST(Validacao, CUBZeroRecusadoSoOndeOrcaUmItem)
              e.ItensCUB[1].fatorAreaEquivalente = 1;
          },
          std::string("CUB por etapa, etapa 2: 0") + recusa +
-             "O CUB orça a linha 2 dos Itens no CUB da etapa 2, de Área Construída 5.600. \nCorrija o valor antes "
-             "de calcular."},
-        {"item fora do CUB por % do CUB", 0, [](EtapaInstantaneo& e) { e.ItensForaCUB[0].percentualCUB = 0.1; },
+             "O CUB orça a linha 2 dos Itens no CUB da etapa 2, de Área Construída 5.600 e Fator Área Equivalente 1. "
+             "\nCorrija o valor antes de calcular."},
+        {"item no CUB com área e fator 0", 0,
+         [](EtapaInstantaneo& e) {
+             e.ItensCUB.resize(2);
+             e.ItensCUB[1].areaConstruida = 5600;
+         },
+         ""},
+        {"item no CUB com fator e área 0", 0,
+         [](EtapaInstantaneo& e) {
+             e.ItensCUB.resize(1);
+             e.ItensCUB[0].fatorAreaEquivalente = 0.5;
+         },
+         ""},
+        {"item fora do CUB por % do CUB sem itens no CUB", 0,
+         [](EtapaInstantaneo& e) { e.ItensForaCUB[0].percentualCUB = 0.1; }, ""},
+        {"item fora do CUB por % do CUB com item no CUB sem fator", 0,
+         [](EtapaInstantaneo& e) {
+             e.ItensCUB.resize(1);
+             e.ItensCUB[0].areaConstruida = 5600;
+             e.ItensForaCUB[0].percentualCUB = 0.1;
+         },
+         ""},
+        {"item fora do CUB por % do CUB com item no CUB que orça", 0,
+         [](EtapaInstantaneo& e) {
+             e.ItensCUB.resize(1);
+             e.ItensCUB[0].areaConstruida = 5600;
+             e.ItensCUB[0].fatorAreaEquivalente = 0.5;
+             e.ItensForaCUB[0].percentualCUB = 0.1;
+         },
          std::string("CUB por etapa, etapa 2: 0") + recusa +
-             "O CUB orça a linha 1 dos Itens fora do CUB da etapa 2, de \"% do CUB\" 10 %. \nCorrija o valor antes de "
-             "calcular."},
+             "O CUB orça a linha 1 dos Itens no CUB da etapa 2, de Área Construída 5.600 e Fator Área Equivalente "
+             "0,5. \nCorrija o valor antes de calcular."},
         {"CUB negativo com itens sem área", -5, [](EtapaInstantaneo& e) { e.ItensCUB.resize(1); },
          "CUB por etapa, etapa 2: -5 está fora do intervalo do campo \"Valor do CUB\", que aceita valores de 0 a "
          "9.999.999.999,99. \nCorrija o valor antes de calcular."},
