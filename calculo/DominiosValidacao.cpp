@@ -138,7 +138,9 @@ std::vector<FiguraRecusada> FigurasRecusadasInstantaneo(const InstantaneoModelo&
         coleta.Figura(LinhaLista{"Cronograma Existente", 0, i}, valor.rotulo, true, m.CronogramaExistente[i],
                       *valor.dominio);
     coleta.Registro("Taxas e Impostos", false, m.Impostos, true);
-    coleta.Registro("Taxa de Desconto", false, m.TaxaDesconto, true);
+    for (const CampoRegistro<p_TaxaDesconto>& c : CamposRegistro<p_TaxaDesconto>())
+        if (TaxaDescontoLida(m.TaxaDesconto, c))
+            coleta.Figura(std::string("Taxa de Desconto"), c.rotulo, false, c.Valor(m.TaxaDesconto), *c.dominio);
     return figuras;
 }
 

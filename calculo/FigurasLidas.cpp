@@ -152,3 +152,13 @@ bool FiguraLida(const p_Propriedades& p, const CampoPropriedades& campo, int e)
     default: return true;
     }
 }
+
+bool TaxaDescontoLida(const p_TaxaDesconto& t, const CampoRegistro<p_TaxaDesconto>& campo)
+{
+    using T = p_TaxaDesconto;
+    constexpr int kMetodoTdar = 5;
+    constexpr int kMetodoCapmTdar = 6;
+    if (campo.real == &T::TdarTaxa || campo.real == &T::TdarValorEconomico) return t.Metodo == kMetodoTdar;
+    if (campo.real == &T::CapmTdarTaxa || campo.real == &T::CapmTdarValorEconomico) return t.Metodo == kMetodoCapmTdar;
+    return true;
+}

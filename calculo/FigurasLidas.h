@@ -5,6 +5,7 @@
 // hold to its domain only what the study uses, and an option that makes a figure used makes it checked.
 
 #include "modelo/registros/BlocosTerreno.h" // FormaPagamentoTerreno
+#include "modelo/registros/p_TaxaDesconto.h"
 
 struct CampoPropriedades;
 struct p_Propriedades;
@@ -26,3 +27,8 @@ bool EmprestimosLidos(int tipoEstudo);
 // Whether a run reads the development-data field `campo` of `propriedades` (at `elemento`, the stage or loan from 0,
 // or -1 for a field of the whole study).
 bool FiguraLida(const p_Propriedades& propriedades, const CampoPropriedades& campo, int elemento);
+
+// Whether a calculation reads the discount-rate input `campo` of `taxa`. The figures the risk-adjusted rate solver
+// stores for its method (the rate it found, the economic value it aimed at) are read only under that method; every
+// other input is held as it is.
+bool TaxaDescontoLida(const p_TaxaDesconto& taxa, const CampoRegistro<p_TaxaDesconto>& campo);

@@ -82,7 +82,7 @@ void CDlgCalcularTDAR::Calcular()
     }
 
     // A solve takes milliseconds (a few cash-flow runs per iteration); it runs without pumping, as one step.
-    m_solucao = CalcularTaxaRisco(m_Modelo, m_Execucao, parametros);
+    m_solucao = CalcularTaxaRisco(m_Modelo, m_Execucao, m_variante, parametros);
     const kit::LocaleNumber numero;
     switch (m_solucao.estado) {
     case EstadoSolver::Convergiu: break;

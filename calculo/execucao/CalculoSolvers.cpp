@@ -1,10 +1,12 @@
 #include "calculo/execucao/CalculoSolvers.h"
 
+#include "calculo/DominiosValidacao.h"
 #include "calculo/execucao/ArmazenamentoResultados.h"
 #include "calculo/execucao/CopiaResultadosModelo.h"
 #include "modelo/CModeloEmpImob.h"
 
 #include <algorithm>
+#include <cmath>
 #include <thread>
 
 SolucaoInvolutivo CalcularInvolutivo(CModeloEmpImob& modelo, IExecucaoSolvers& execucao,
@@ -64,18 +66,91 @@ SolucaoMonteCarloInvolutivo CalcularCenariosInvolutivo(CModeloEmpImob& modelo, I
     return ResolverCenariosInvolutivo(cenarios, iteracoes, tolerancia, objetivos, bomba, progresso);
 }
 
-SolucaoTaxaRisco CalcularTaxaRisco(CModeloEmpImob& modelo, IExecucaoSolvers& execucao,
+namespace {
+
+// The variant's block as the discount-rate table names its fields: the rate, the economic value, the standard
+// deviation.
+struct CamposBlocoTaxaRisco {
+    const CampoRegistro<p_TaxaDesconto>* taxa;
+    const CampoRegistro<p_TaxaDesconto>* valorEconomico;
+    const CampoRegistro<p_TaxaDesconto>* desvioPadrao;
+};
+
+CamposBlocoTaxaRisco CamposBloco(VarianteTaxaRisco variante)
+{
+    using T = p_TaxaDesconto;
+    if (variante == VarianteTaxaRisco::Tdar)
+        return {CampoDoMembro(&T::TdarTaxa), CampoDoMembro(&T::TdarValorEconomico),
+                CampoDoMembro(&T::TdarDesvioPadrao)};
+    return {CampoDoMembro(&T::CapmTdarTaxa), CampoDoMembro(&T::CapmTdarValorEconomico),
+            CampoDoMembro(&T::CapmTdarDesvioPadrao)};
+}
+
+// "<o que> (<valor>) está fora do intervalo do campo ..." for a figure outside the field's kind; nothing otherwise.
+std::optional<std::string> Fora(const char* oQue, double valor, const CampoRegistro<p_TaxaDesconto>& campo)
+{
+    const DominioCampo& dominio = *campo.dominio;
+    if (dominio.Contem(valor)) return std::nullopt;
+    const EscritaNumero& escrita = EscritaValidacao();
+    return FraseForaDoIntervalo(std::string(oQue) + " (" + TextoValorRecusado(valor, dominio, escrita) + ")",
+                                AlvoRecusa::Campo, campo.rotulo, TextoFaixa(dominio, escrita));
+}
+
+// The figures stored beside the rate, known before the solve: the economic value it aims at and the standard
+// deviation it came from.
+std::optional<std::string> AlvoRecusado(const CamposBlocoTaxaRisco& campos, const ParametrosTaxaRisco& parametros,
+                                        double meta)
+{
+    std::optional<std::string> fora = Fora("O Valor Econômico sem Risco", meta, *campos.valorEconomico);
+    if (!fora) fora = Fora("O Desvio Padrão", parametros.desvioPadrao, *campos.desvioPadrao);
+    return fora;
+}
+
+const char* const kTaxaMantida = " A taxa anterior foi mantida.";
+
+} // namespace
+
+std::optional<std::string> FiguraTaxaRiscoRecusada(VarianteTaxaRisco variante, const ParametrosTaxaRisco& parametros,
+                                                   const SolucaoTaxaRisco& solucao)
+{
+    const CamposBlocoTaxaRisco campos = CamposBloco(variante);
+    std::optional<std::string> fora = AlvoRecusado(campos, parametros, solucao.meta);
+    if (!fora) fora = Fora("A taxa encontrada", solucao.taxa, *campos.taxa);
+    if (fora) *fora += kTaxaMantida;
+    return fora;
+}
+
+SolucaoTaxaRisco CalcularTaxaRisco(CModeloEmpImob& modelo, IExecucaoSolvers& execucao, VarianteTaxaRisco variante,
                                    const ParametrosTaxaRisco& parametros)
 {
+    // A target the block cannot hold is said before any run; one that is no number, or a number of deviations
+    // outside its range, the solve itself refuses.
+    const double meta = MetaTaxaRisco(parametros.media, parametros.desvioPadrao, parametros.desvios);
+    if (!ValidarDesviosTaxaRisco(parametros.desvios) && std::isfinite(meta))
+        if (std::optional<std::string> fora = AlvoRecusado(CamposBloco(variante), parametros, meta)) {
+            SolucaoTaxaRisco recusada;
+            recusada.estado = EstadoSolver::Recusado;
+            recusada.meta = meta;
+            recusada.mensagem = *fora + kTaxaMantida;
+            return recusada;
+        }
     const CopiaResultadosModelo copia(modelo);
-    return ResolverTaxaRisco(parametros, [&](double valorTerreno, double taxaAnual) {
+    SolucaoTaxaRisco solucao = ResolverTaxaRisco(parametros, [&](double valorTerreno, double taxaAnual) {
         return execucao.FluxoCaixa(valorTerreno, -1, taxaAnual);
     });
+    // Only a rate the user may keep is held to the field: a failed solve says why it failed.
+    if (solucao.estado == EstadoSolver::Convergiu || solucao.estado == EstadoSolver::Duvidoso)
+        if (std::optional<std::string> fora = FiguraTaxaRiscoRecusada(variante, parametros, solucao)) {
+            solucao.estado = EstadoSolver::Recusado;
+            solucao.mensagem = std::move(*fora);
+        }
+    return solucao;
 }
 
 int GravarTaxaRisco(CModeloEmpImob& modelo, VarianteTaxaRisco variante, const ParametrosTaxaRisco& parametros,
                     const SolucaoTaxaRisco& solucao)
 {
+    if (FiguraTaxaRiscoRecusada(variante, parametros, solucao)) return 0;
     p_TaxaDesconto t = modelo.TaxaDesconto();
     if (variante == VarianteTaxaRisco::Tdar) {
         t.TdarTaxa = solucao.taxa;

@@ -68,12 +68,20 @@ enum class VarianteTaxaRisco {
     TdarCapm = 1
 };
 
-// The rate at which the economic value without risk has a zero NPV. Leaves the model as it was.
-SolucaoTaxaRisco CalcularTaxaRisco(CModeloEmpImob& modelo, IExecucaoSolvers& execucao,
+// The rate at which the economic value without risk has a zero NPV. Leaves the model as it was. A solve whose
+// figures the variant's block could not hold (a rate, an economic value or a standard deviation outside its field's
+// kind) comes back Recusado, its message naming the figure found and the field's range: stored, it would block
+// every later calculation of the study until the user retyped it.
+SolucaoTaxaRisco CalcularTaxaRisco(CModeloEmpImob& modelo, IExecucaoSolvers& execucao, VarianteTaxaRisco variante,
                                    const ParametrosTaxaRisco& parametros);
 
+// The message refusing a figure of the solve that the variant's block cannot hold; nothing when all fit.
+std::optional<std::string> FiguraTaxaRiscoRecusada(VarianteTaxaRisco variante, const ParametrosTaxaRisco& parametros,
+                                                   const SolucaoTaxaRisco& solucao);
+
 // Stores the variant's block: the rate, the standard deviation, the economic value and the number of deviations
-// the rate was solved with. 0 when the block could not be written.
+// the rate was solved with. 0 when the block could not be written, or would hold a figure outside its kind
+// (FiguraTaxaRiscoRecusada): nothing is stored then.
 int GravarTaxaRisco(CModeloEmpImob& modelo, VarianteTaxaRisco variante, const ParametrosTaxaRisco& parametros,
                     const SolucaoTaxaRisco& solucao);
 

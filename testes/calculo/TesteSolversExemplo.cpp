@@ -139,7 +139,7 @@ TEST_F(SolversExemplo, RiskAdjustedRateIsTheCompoundedIrrOfColumn26)
     p.media = inv.valorTerreno;
     p.desvioPadrao = 0.1 * inv.valorTerreno;
     p.desvios = 1.0;
-    const SolucaoTaxaRisco s = CalcularTaxaRisco(*m_modelo, execucao, p);
+    const SolucaoTaxaRisco s = CalcularTaxaRisco(*m_modelo, execucao, VarianteTaxaRisco::Tdar, p);
     ASSERT_EQ(s.estado, EstadoSolver::Convergiu) << s.mensagem;
     EXPECT_GT(s.taxa, m_modelo->TaxaDescontoAnual(1));
 
@@ -150,7 +150,7 @@ TEST_F(SolversExemplo, RiskAdjustedRateIsTheCompoundedIrrOfColumn26)
 
     // At the involutive value itself the rate is the model's own.
     p.desvioPadrao = 0.0;
-    const SolucaoTaxaRisco mesma = CalcularTaxaRisco(*m_modelo, execucao, p);
+    const SolucaoTaxaRisco mesma = CalcularTaxaRisco(*m_modelo, execucao, VarianteTaxaRisco::Tdar, p);
     ASSERT_EQ(mesma.estado, EstadoSolver::Convergiu);
     EXPECT_NEAR(mesma.taxa, m_modelo->TaxaDescontoAnual(1), 1e-7);
 }

@@ -836,3 +836,52 @@ TEST(Validacao, VariavelSemEtapaOuSemNome)
         EXPECT_EQ(r.Valido(), c.mensagem.empty());
     }
 }
+
+TEST(Validacao, TaxaEValorEconomicoDoTDARSoOndeOMetodoOsLe)
+{
+    // The risk-adjusted rate solver stores its rate and the economic value it aimed at in its method's block. They
+    // discount the study only under that method: a study discounted otherwise calculates whatever they hold, and one
+    // discounted by the method refuses what its field refuses.
+    const struct {
+        const char* nome;
+        int metodo;
+        std::function<void(p_TaxaDesconto&)> alterar;
+        const char* mensagem; // empty: taken
+    } casos[] = {
+        {"taxa do TDAR com a taxa arbitrada", 1, [](p_TaxaDesconto& t) { t.TdarTaxa = 15.0; }, ""},
+        {"valor econômico do TDAR com o CAPM/TDAR", 6,
+         [](p_TaxaDesconto& t) {
+             t.TdarValorEconomico = 2e10;
+             t.CapmTdarTaxa = 0.1;
+         },
+         ""},
+        {"taxa do CAPM/TDAR com o TDAR", 5,
+         [](p_TaxaDesconto& t) {
+             t.CapmTdarTaxa = -1.0;
+             t.TdarTaxa = 0.1;
+         },
+         ""},
+        {"taxa do TDAR com o TDAR", 5, [](p_TaxaDesconto& t) { t.TdarTaxa = 15.0; },
+         "Taxa de Desconto: 1.500 % está fora do intervalo do campo \"Taxa calculada pelo TDAR\", que aceita valores "
+         "acima de -100 % e até 999,9999 %. \nCorrija o valor antes de calcular."},
+        {"valor econômico do TDAR com o TDAR", 5,
+         [](p_TaxaDesconto& t) {
+             t.TdarTaxa = 0.1;
+             t.TdarValorEconomico = -2e10;
+         },
+         "Taxa de Desconto: -20.000.000.000 está fora do intervalo do campo \"Valor Econômico (TDAR)\", que aceita "
+         "valores de -9.999.999.999,99 a 9.999.999.999,99. \nCorrija o valor antes de calcular."},
+        {"taxa do CAPM/TDAR com o CAPM/TDAR", 6, [](p_TaxaDesconto& t) { t.CapmTdarTaxa = -1.0; },
+         "Taxa de Desconto: -100 % está fora do intervalo do campo \"Taxa calculada pelo TDAR (CAPM / TDAR)\", que "
+         "aceita valores acima de -100 % e até 999,9999 %. \nCorrija o valor antes de calcular."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        InstantaneoModelo m = InstantaneoValido();
+        m.TaxaDesconto.Metodo = c.metodo;
+        c.alterar(m.TaxaDesconto);
+        const ResultadoValidacao r = ValidarDados(ColetarDadosValidacao(m));
+        EXPECT_EQ(r.regra, *c.mensagem ? RegraFiguraForaDoDominio : RegraValida);
+        EXPECT_EQ(r.mensagem, c.mensagem);
+    }
+}

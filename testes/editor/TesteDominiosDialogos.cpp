@@ -383,8 +383,15 @@ TEST(DominiosDialogos, CadaCampoDosTributosEDasTaxasTemOTipoDoQueSignifica)
             };
         }
         VerificarExtremos(campo);
-        verificarGravado(t.dominio, t.decimais, t.nome,
-                         [&](InstantaneoModelo& m, double v) { m.TaxaDesconto.*t.real = v; });
+        // The rate a risk-adjusted method solved for, and the economic value it aimed at, are read under that
+        // method only.
+        const int metodo = t.real == &TD::TdarTaxa || t.real == &TD::TdarValorEconomico           ? 5
+                           : t.real == &TD::CapmTdarTaxa || t.real == &TD::CapmTdarValorEconomico ? 6
+                                                                                                  : 0;
+        verificarGravado(t.dominio, t.decimais, t.nome, [&](InstantaneoModelo& m, double v) {
+            m.TaxaDesconto.Metodo = metodo;
+            m.TaxaDesconto.*t.real = v;
+        });
     }
 }
 
