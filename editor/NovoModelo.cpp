@@ -30,7 +30,9 @@ bool CaminhoGravavel(const QString& caminho)
 {
     const QFileInfo arquivo(caminho);
     if (arquivo.exists() && (!arquivo.isFile() || !arquivo.isWritable())) return false;
-    const QFileInfo pasta(arquivo.absolutePath());
+    // The folder as the path spells it: QFileInfo's own would drop a ".." as text, where the path keeps one after a
+    // link for the copy's walk to judge.
+    const QFileInfo pasta(caminho.left(caminho.lastIndexOf(QLatin1Char('/')) + 1));
     return pasta.isDir() && pasta.isWritable();
 }
 

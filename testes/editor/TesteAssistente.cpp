@@ -389,6 +389,10 @@ TEST(AssistenteNovoModelo, PastaDeTrabalhoNaoSegueLinkDeOutroUsuarioNaPastaCompa
         {"link de outro usuário para a pasta", "d", true, PastasDeLinks::kOutro, "d/Planilha.xlsb", false},
         {"link do próprio usuário para o arquivo", "Planilha.xlsb", false, ::geteuid(), "Planilha.xlsb", true},
         {"link do próprio usuário para a pasta", "d", true, ::geteuid(), "d/Planilha.xlsb", true},
+        // ".." after the link goes up from the folder it names, so only a walk that judges the link keeps the copy
+        // out of the user's folder.
+        {"link de outro usuário seguido de ..", "d", true, PastasDeLinks::kOutro, "d/../vitima/Planilha.xlsb", false},
+        {"link do próprio usuário seguido de ..", "d", true, ::geteuid(), "d/../vitima/Planilha.xlsb", true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
