@@ -44,23 +44,25 @@ QString reasonOf(const std::exception& error)
     return QString::fromUtf8(error.what());
 }
 
-bool guarded(IMessageService& messages, const std::function<void()>& work)
+void showFailure(IMessageService& messages, const std::exception_ptr& error) noexcept
 {
-    const QString geral = QStringLiteral("Não foi possível concluir a operação.");
     try {
-        work();
-        return true;
-    } catch (const std::exception& e) {
-        if (isResourceExhaustion(e)) {
-            messages.show(outOfMemoryText(), IMessageService::Icon::Error);
-            return false;
+        const QString geral = QStringLiteral("Não foi possível concluir a operação.");
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& e) {
+            if (isResourceExhaustion(e)) {
+                messages.show(outOfMemoryText(), IMessageService::Icon::Error);
+                return;
+            }
+            const QString why = reasonOf(e);
+            messages.show(why.isEmpty() ? geral : geral + QLatin1Char('\n') + why, IMessageService::Icon::Error);
+        } catch (...) {
+            messages.show(geral, IMessageService::Icon::Error);
         }
-        const QString why = reasonOf(e);
-        messages.show(why.isEmpty() ? geral : geral + QLatin1Char('\n') + why, IMessageService::Icon::Error);
     } catch (...) {
-        messages.show(geral, IMessageService::Icon::Error);
+        // Memory ran out again while the failure was being shown: there is nothing left to say it with.
     }
-    return false;
 }
 
 } // namespace quadro

@@ -3,16 +3,31 @@
 #include <QString>
 
 #include <exception>
-#include <functional>
+#include <utility>
 
 namespace quadro {
 
 class IMessageService;
 
+// Shows the failure `error` holds through `messages`, in Portuguese; nothing leaves it, not even memory running out
+// while it is shown.
+void showFailure(IMessageService& messages, const std::exception_ptr& error) noexcept;
+
 // Runs `work` and stops any exception there: it is shown through `messages` (in Portuguese) and false is returned.
 // Everything the framework calls from a Qt event (commands, closing, opening) goes through here, so no exception
-// ever unwinds through Qt's event loop.
-bool guarded(IMessageService& messages, const std::function<void()>& work);
+// ever unwinds through Qt's event loop. A template, so that nothing is allocated to hold `work` before the guard
+// is up.
+template <typename Work>
+bool guarded(IMessageService& messages, Work&& work)
+{
+    try {
+        std::forward<Work>(work)();
+        return true;
+    } catch (...) {
+        showFailure(messages, std::current_exception());
+        return false;
+    }
+}
 
 // What the user may read of an exception: the program's own errors carry their reason in Portuguese; the standard
 // library's texts are English and internal ("std::bad_alloc", "basic_string::_M_create"), so those give a reason
