@@ -28,6 +28,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -223,6 +224,231 @@ TEST_F(SemMemoria, SairSalvarOuFecharSemMemoriaMantemOEstudoAbertoEDizOQueHouve)
         EXPECT_EQ(relato.linhas[5], QStringLiteral("feito"));
         EXPECT_EQ(relato.linhas[6], QString::number(kMarca));
     }
+}
+
+// Children run side by side, up to `simultaneos` at a time, one per refused allocation: filho(n, vaga, escrever) in a
+// forked child, `vaga` (below `simultaneos`) its own among the ones running, so that each can have a file of its
+// own; conferir(n, vaga, relato) in this process as soon as that child has ended, before its place is taken again.
+// An exception that escapes a child ends it with 3.
+void EmFilhosLadoALado(const std::vector<std::size_t>& recusas, int simultaneos,
+                       const std::function<void(std::size_t, int, const std::function<void(const QString&)>&)>& filho,
+                       const std::function<void(std::size_t, int, const Relato&)>& conferir)
+{
+    struct Rodando {
+        pid_t pid = -1;
+        int tubo = -1;
+        std::size_t n = 0;
+        QByteArray lido;
+    };
+    std::vector<Rodando> vagas(static_cast<std::size_t>(simultaneos));
+    std::size_t proxima = 0;
+    const auto iniciar = [&](int vaga) {
+        int tubo[2];
+        if (::pipe(tubo) != 0) return false;
+        const std::size_t n = recusas[proxima++];
+        std::fflush(nullptr);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::close(tubo[0]);
+            const auto escrever = [&](const QString& linha) {
+                const QByteArray bytes = (linha + QLatin1Char('\x1e')).toUtf8();
+                if (::write(tubo[1], bytes.constData(), std::size_t(bytes.size())) != bytes.size()) ::_exit(4);
+            };
+            try {
+                filho(n, vaga, escrever);
+            } catch (...) {
+                ::_exit(3);
+            }
+            ::_exit(0);
+        }
+        ::close(tubo[1]);
+        vagas[std::size_t(vaga)] = {pid, tubo[0], n, {}};
+        return pid > 0;
+    };
+    int rodando = 0;
+    for (int v = 0; v < simultaneos && proxima < recusas.size(); ++v) rodando += iniciar(v) ? 1 : 0;
+    while (rodando > 0) {
+        int status = 0;
+        const pid_t fim = ::waitpid(-1, &status, 0);
+        if (fim <= 0) break;
+        for (std::size_t v = 0; v < vagas.size(); ++v) {
+            Rodando& r = vagas[v];
+            if (r.pid != fim) continue;
+            char bloco[4096];
+            for (ssize_t k; (k = ::read(r.tubo, bloco, sizeof bloco)) != 0;)
+                if (k > 0)
+                    r.lido.append(bloco, k);
+                else if (errno != EINTR)
+                    break;
+            ::close(r.tubo);
+            Relato relato;
+            relato.status = status;
+            relato.linhas = QString::fromUtf8(r.lido).split(QLatin1Char('\x1e'), Qt::SkipEmptyParts);
+            r.pid = -1;
+            --rodando;
+            conferir(r.n, int(v), relato);
+            if (proxima < recusas.size()) rodando += iniciar(int(v)) ? 1 : 0;
+        }
+    }
+}
+
+// Memory runs out at one allocation of a save or an open of the example, each in turn: nothing may end the
+// program, not even when it is one of the engine's threads that cannot start or whose work runs out of memory. Each
+// refusal is made in a child of its own, which starts the engine's threads afresh, as the program does on its first
+// save. The program's own allocations are the ones refused: Qt is not exception-safe when memory runs out inside
+// its own code (a window half made, a style half applied), and what it leaves behind then is the platform's.
+class CadaAlocacao : public ProgramaComJanela {
+protected:
+    void SetUp() override
+    {
+        ProgramaComJanela::SetUp();
+        SoAlocacoesDoPrograma(true);
+    }
+    void TearDown() override
+    {
+        SoAlocacoesDoPrograma(false);
+        ProgramaComJanela::TearDown();
+    }
+};
+
+// The allocations of an operation, as a child counts them on its own run with memory to spare.
+std::size_t AlocacoesEmFilho(const std::function<void(const std::function<void()>&)>& operacao)
+{
+    const Relato contado = EmFilho([&](const auto& escrever) {
+        std::size_t antes = 0;
+        operacao([&] { antes = AlocacoesFeitas(); });
+        escrever(QString::number(AlocacoesFeitas() - antes));
+    });
+    return contado.linhas.size() == 1 ? contado.linhas.front().toULongLong() : 0;
+}
+
+// The refusals tried: every one of the first `todas` (where the threads of the engine start and first run), then a
+// stride through the rest, and every one of the last `todas` (the file read back after a save).
+std::vector<std::size_t> Recusas(std::size_t total, std::size_t todas, std::size_t passo)
+{
+    std::vector<std::size_t> recusas;
+    for (std::size_t n = 1; n <= total + 1; ++n)
+        if (n <= todas || n + todas > total || n % passo == 0) recusas.push_back(n);
+    return recusas;
+}
+
+// Saving the changed example, refused at each allocation in turn: no process ends; the study stays open with its
+// change; the file is whole, as it was or with the change; and when the save did not go through, the user reads
+// that memory ran out and whether the file holds what is open.
+TEST_F(CadaAlocacao, SalvarOExemploSemMemoriaEmCadaAlocacao)
+{
+    constexpr int kSimultaneos = 3;
+    const QString exemplo = Caminho(QStringLiteral("exemplo.mvlx"));
+    ASSERT_TRUE(CopiarExemplo(exemplo));
+    const QByteArray original = Bytes(exemplo);
+    const int emprestimosAntes = EmprestimosNoArquivo(exemplo);
+    ASSERT_NE(emprestimosAntes, kMarca);
+    const auto arquivo = [&](int vaga) { return Caminho(QStringLiteral("salvar%1.mvlx").arg(vaga)); };
+    const auto abrirEAlterar = [&](const QString& caminho) {
+        auto* doc = static_cast<CMontivelDoc*>(app.openDocumentFile(caminho));
+        if (!doc) ::_exit(5);
+        doc->Modelo()->GravarQtdEmprestimos(kMarca);
+        s.mensagens.clear();
+        return doc;
+    };
+    ASSERT_TRUE(Escrever(arquivo(0), original));
+    const std::size_t total = AlocacoesEmFilho([&](const std::function<void()>& contar) {
+        abrirEAlterar(arquivo(0));
+        contar();
+        app.router().execute(quadro::ids::FileSave);
+    });
+    ASSERT_GT(total, 100u);
+    for (int v = 0; v < kSimultaneos; ++v) ASSERT_TRUE(Escrever(arquivo(v), original));
+
+    int recusadas = 0, gravadas = 0;
+    EmFilhosLadoALado(
+        Recusas(total, 400, 7), kSimultaneos,
+        [&](std::size_t n, int vaga, const auto& escrever) {
+            CMontivelDoc* doc = abrirEAlterar(arquivo(vaga));
+            RecusarAlocacaoNumero(n);
+            app.router().execute(quadro::ids::FileSave);
+            const bool recusou = !RecusaPendente();
+            RecusarAlocacaoNumero(0);
+            escrever(recusou ? QStringLiteral("recusada") : QStringLiteral("com memória"));
+            escrever(QString::number(app.documents().size()));
+            escrever(QString::number(doc->Modelo() ? doc->Modelo()->QtdEmprestimos() : -1));
+            escrever(QStringLiteral("mensagens: ") + s.mensagens.messages().join(QLatin1Char('\x1f')));
+        },
+        [&](std::size_t n, int vaga, const Relato& relato) {
+            SCOPED_TRACE("alocação " + std::to_string(n) + " de " + std::to_string(total));
+            ASSERT_TRUE(WIFEXITED(relato.status) && WEXITSTATUS(relato.status) == 0)
+                << "status " << relato.status << " (3: an exception escaped the command)";
+            ASSERT_EQ(relato.linhas.size(), 4) << relato.linhas.join(QLatin1Char('|')).toStdString();
+            const QString caminho = arquivo(vaga);
+            const int noArquivo = EmprestimosNoArquivo(caminho);
+            EXPECT_TRUE(noArquivo == emprestimosAntes || noArquivo == kMarca) << "the file is not whole: " << noArquivo;
+            EXPECT_EQ(relato.linhas[1], QStringLiteral("1")) << "the study stays open";
+            EXPECT_EQ(relato.linhas[2], QString::number(kMarca)) << "with its change";
+            const QString mensagens = relato.linhas[3];
+            if (mensagens == QStringLiteral("mensagens: ")) {
+                // Nothing said: the save went through, whether or not memory ran out somewhere it could do without.
+                EXPECT_EQ(noArquivo, kMarca);
+                ++gravadas;
+            } else if (mensagens != QStringLiteral("mensagens: ") + quadro::outOfMemoryText()) {
+                // Said with what became of the file; or memory alone, where the save had not reached the file or
+                // had already written it (the windows updated after it), which says nothing of the file.
+                EXPECT_EQ(mensagens,
+                          QStringLiteral("mensagens: ") + quadro::outOfMemoryText(caminho, noArquivo == kMarca));
+            }
+            if (relato.linhas[0] == QStringLiteral("recusada")) ++recusadas;
+            ASSERT_TRUE(Escrever(caminho, original));
+        });
+    EXPECT_GT(recusadas, 100);
+    EXPECT_GT(gravadas, 0);
+}
+
+// Opening the example, refused at each allocation in turn: no process ends; either the study opens, or the user
+// reads that memory ran out and nothing is left open; and the file is not touched.
+TEST_F(CadaAlocacao, AbrirOExemploSemMemoriaEmCadaAlocacao)
+{
+    constexpr int kSimultaneos = 3;
+    const QString exemplo = Caminho(QStringLiteral("exemplo.mvlx"));
+    ASSERT_TRUE(CopiarExemplo(exemplo));
+    const QByteArray original = Bytes(exemplo);
+    const auto abrir = [&] {
+        s.arquivos.scriptAnswers({exemplo});
+        app.router().execute(quadro::ids::FileOpen);
+    };
+    const std::size_t total = AlocacoesEmFilho([&](const std::function<void()>& contar) {
+        contar();
+        abrir();
+    });
+    ASSERT_GT(total, 100u);
+
+    int recusadas = 0, abertos = 0;
+    EmFilhosLadoALado(
+        Recusas(total, 400, 7), kSimultaneos,
+        [&](std::size_t n, int, const auto& escrever) {
+            s.mensagens.clear();
+            RecusarAlocacaoNumero(n);
+            abrir();
+            const bool recusou = !RecusaPendente();
+            RecusarAlocacaoNumero(0);
+            escrever(recusou ? QStringLiteral("recusada") : QStringLiteral("com memória"));
+            escrever(QString::number(app.documents().size()));
+            escrever(QStringLiteral("mensagens: ") + PrimeirasLinhas(s.mensagens.messages()).join(QLatin1Char('\x1f')));
+        },
+        [&](std::size_t n, int, const Relato& relato) {
+            SCOPED_TRACE("alocação " + std::to_string(n) + " de " + std::to_string(total));
+            ASSERT_TRUE(WIFEXITED(relato.status) && WEXITSTATUS(relato.status) == 0)
+                << "status " << relato.status << " (3: an exception escaped the command)";
+            ASSERT_EQ(relato.linhas.size(), 3) << relato.linhas.join(QLatin1Char('|')).toStdString();
+            if (relato.linhas[1] == QStringLiteral("1")) {
+                ++abertos;
+            } else {
+                EXPECT_EQ(relato.linhas[1], QStringLiteral("0"));
+                EXPECT_EQ(relato.linhas[2], QStringLiteral("mensagens: ") + quadro::outOfMemoryText());
+            }
+            if (relato.linhas[0] == QStringLiteral("recusada")) ++recusadas;
+        });
+    EXPECT_EQ(Bytes(exemplo), original);
+    EXPECT_GT(recusadas, 100);
+    EXPECT_GT(abertos, 0);
 }
 
 } // namespace

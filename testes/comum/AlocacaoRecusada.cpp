@@ -1,7 +1,10 @@
 #include "testes/comum/AlocacaoRecusada.h"
 
 #include <atomic>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <link.h>
 #include <new>
 
 namespace {
@@ -48,20 +51,84 @@ bool RecusaPendente()
 }
 std::size_t AlocacoesFeitas() { return g_feitas.load(); }
 
-// The whole family goes to malloc and free, so that every new meets its own delete (a sanitizer's runtime
-// included).
-void* operator new(std::size_t tamanho)
+namespace {
+
+// Where each loaded library lies in memory, and whether it is Qt's: refreshed when an address falls in none of
+// them (a plugin loaded since). Kept in fixed room, under a spin lock: nothing here may allocate.
+struct Faixa {
+    std::uintptr_t inicio, fim;
+    bool qt;
+};
+constexpr int kMaxFaixas = 4096;
+Faixa g_faixas[kMaxFaixas];
+int g_nFaixas = 0;
+std::atomic_flag g_travaFaixas = ATOMIC_FLAG_INIT;
+std::atomic<bool> g_soDoPrograma{false};
+
+int ColetarFaixas(dl_phdr_info* info, std::size_t, void*)
 {
-    g_feitas.fetch_add(1, std::memory_order_relaxed);
-    if (Recusar(tamanho)) throw std::bad_alloc();
+    const char* nome = info->dlpi_name ? info->dlpi_name : "";
+    const bool qt = std::strstr(nome, "libQt6") || std::strstr(nome, "/qt6/plugins/");
+    for (int i = 0; i < info->dlpi_phnum && g_nFaixas < kMaxFaixas; ++i) {
+        const ElfW(Phdr)& segmento = info->dlpi_phdr[i];
+        if (segmento.p_type != PT_LOAD) continue;
+        const std::uintptr_t inicio = info->dlpi_addr + segmento.p_vaddr;
+        g_faixas[g_nFaixas++] = {inicio, inicio + segmento.p_memsz, qt};
+    }
+    return 0;
+}
+
+// Whether the code at `endereco` is Qt's own.
+bool DoQt(const void* endereco)
+{
+    const auto e = reinterpret_cast<std::uintptr_t>(endereco);
+    while (g_travaFaixas.test_and_set(std::memory_order_acquire)) {
+    }
+    int achada = -1;
+    for (int tentativa = 0; tentativa < 2 && achada < 0; ++tentativa) {
+        for (int i = 0; i < g_nFaixas && achada < 0; ++i)
+            if (e >= g_faixas[i].inicio && e < g_faixas[i].fim) achada = i;
+        if (achada < 0 && tentativa == 0) {
+            g_nFaixas = 0;
+            dl_iterate_phdr(ColetarFaixas, nullptr);
+        }
+    }
+    const bool qt = achada >= 0 && g_faixas[achada].qt;
+    g_travaFaixas.clear(std::memory_order_release);
+    return qt;
+}
+
+void* Alocar(std::size_t tamanho, const void* chamador)
+{
+    if (!g_soDoPrograma.load(std::memory_order_relaxed) || !DoQt(chamador)) {
+        g_feitas.fetch_add(1, std::memory_order_relaxed);
+        if (Recusar(tamanho)) throw std::bad_alloc();
+    }
     if (void* p = std::malloc(tamanho ? tamanho : 1)) return p;
     throw std::bad_alloc();
 }
 
+} // namespace
+
+void SoAlocacoesDoPrograma(bool so) { g_soDoPrograma.store(so); }
+
+// The whole family goes to malloc and free, so that every new meets its own delete (a sanitizer's runtime
+// included). Each passes on the code that asked, for SoAlocacoesDoPrograma.
+void* operator new(std::size_t tamanho) { return Alocar(tamanho, __builtin_return_address(0)); }
+void* operator new[](std::size_t tamanho) { return Alocar(tamanho, __builtin_return_address(0)); }
+
 void* operator new(std::size_t tamanho, const std::nothrow_t&) noexcept
 {
     try {
-        return ::operator new(tamanho);
+        return Alocar(tamanho, __builtin_return_address(0));
+    } catch (...) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t tamanho, const std::nothrow_t&) noexcept
+{
+    try {
+        return Alocar(tamanho, __builtin_return_address(0));
     } catch (...) {
         return nullptr;
     }
@@ -70,3 +137,6 @@ void* operator new(std::size_t tamanho, const std::nothrow_t&) noexcept
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }

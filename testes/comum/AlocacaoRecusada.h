@@ -28,3 +28,8 @@ bool RecusaPendente();
 
 // How many allocations have been made since the program started (how many an operation makes is the difference).
 std::size_t AlocacoesFeitas();
+
+// From now on (true) only the program's own allocations are counted and can be refused; those Qt's own libraries
+// (and plugins) make for themselves pass by. Qt is not exception-safe when memory runs out inside it (a widget
+// half made, a style half applied): what it leaves behind then is the platform's, not the program's.
+void SoAlocacoesDoPrograma(bool so);
