@@ -43,15 +43,21 @@ void DocumentTemplate::removeDocument(Document* doc) { std::erase(m_documents, d
 ChildFrame* DocumentTemplate::buildFrame(Document& document)
 {
     ChildFrame* frame = m_makeFrame ? m_makeFrame() : new ChildFrame;
-    // Asked before the view goes in: the subwindow then takes the view's icon, Qt's default when it has none.
-    const bool iconeProprio = frame->testAttribute(Qt::WA_SetWindowIcon);
-    frame->setDocumentTemplate(this);
-    View* view = m_makeView(document);
-    frame->setView(view);
-    if (MainFrame* main = m_app.mainFrame()) {
-        main->mdiArea()->addSubWindow(frame);
-        // A frame without an icon of its own shows the program's, never the toolkit's default.
-        if (!iconeProprio) frame->setWindowIcon(main->windowIcon());
+    try {
+        // Asked before the view goes in: the subwindow then takes the view's icon, Qt's default when it has none.
+        const bool iconeProprio = frame->testAttribute(Qt::WA_SetWindowIcon);
+        frame->setDocumentTemplate(this);
+        View* view = m_makeView(document);
+        frame->setView(view);
+        if (MainFrame* main = m_app.mainFrame()) {
+            main->mdiArea()->addSubWindow(frame);
+            // A frame without an icon of its own shows the program's, never the toolkit's default.
+            if (!iconeProprio) frame->setWindowIcon(main->windowIcon());
+        }
+    } catch (...) {
+        // Memory ran out making the window: no half-made window is left behind.
+        delete frame;
+        throw;
     }
     return frame;
 }
@@ -73,9 +79,18 @@ ChildFrame* DocumentTemplate::createFrame(Document& document, bool makeVisible)
 Document* DocumentTemplate::openDocumentFile(const QString& path, bool makeVisible)
 {
     Document* doc = m_makeDocument(m_app);
-    doc->setParent(this);
-    addDocument(doc);
-    ChildFrame* frame = buildFrame(*doc);
+    ChildFrame* frame = nullptr;
+    try {
+        doc->setParent(this);
+        addDocument(doc);
+        frame = buildFrame(*doc);
+    } catch (...) {
+        // Memory ran out before the document was read: it goes as one that failed to open, never left among the
+        // open documents without a window.
+        removeDocument(doc);
+        delete doc;
+        throw;
+    }
     bool ok = false;
     if (path.isEmpty()) {
         doc->setTitle(m_strings.docName + QString::number(++m_untitled));
@@ -83,14 +98,23 @@ Document* DocumentTemplate::openDocumentFile(const QString& path, bool makeVisib
     } else {
         guarded(*m_app.services().messages, [&] { ok = doc->onOpenDocument(path); });
     }
-    if (!ok) {
+    const auto descartar = [&] {
         // The frame goes first (its view leaves the document), then the document; nobody is asked anything.
         delete frame;
         removeDocument(doc);
         delete doc;
+    };
+    if (!ok) {
+        descartar();
         return nullptr;
     }
-    if (!path.isEmpty()) doc->setPathName(path, true);
+    try {
+        if (!path.isEmpty()) doc->setPathName(path, true);
+    } catch (...) {
+        // A study read but nameless would be saved elsewhere than its file: memory running out here fails the open.
+        descartar();
+        throw;
+    }
     initialUpdateFrame(frame, makeVisible);
     return doc;
 }

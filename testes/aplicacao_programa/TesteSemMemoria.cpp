@@ -430,7 +430,18 @@ TEST_F(CadaAlocacao, AbrirOExemploSemMemoriaEmCadaAlocacao)
             const bool recusou = !RecusaPendente();
             RecusarAlocacaoNumero(0);
             escrever(recusou ? QStringLiteral("recusada") : QStringLiteral("com memória"));
-            escrever(QString::number(app.documents().size()));
+            // A study open is whole: in its window, under its file's name, with its workbook read.
+            QString abertos;
+            for (quadro::Document* d : app.documents()) {
+                auto* doc = static_cast<CMontivelDoc*>(d);
+                abertos += QStringLiteral("%1 janela(s), %2, %3;")
+                               .arg(doc->frames().size())
+                               .arg(doc->pathName() == QDir::cleanPath(exemplo) ? QStringLiteral("com o nome")
+                                                                                : QStringLiteral("sem o nome"))
+                               .arg(doc->Modelo() && doc->Modelo()->PlanilhaAberta() ? QStringLiteral("lido")
+                                                                                     : QStringLiteral("não lido"));
+            }
+            escrever(QStringLiteral("abertos: ") + abertos);
             escrever(QStringLiteral("mensagens: ") + PrimeirasLinhas(s.mensagens.messages()).join(QLatin1Char('\x1f')));
         },
         [&](std::size_t n, int, const Relato& relato) {
@@ -438,10 +449,10 @@ TEST_F(CadaAlocacao, AbrirOExemploSemMemoriaEmCadaAlocacao)
             ASSERT_TRUE(WIFEXITED(relato.status) && WEXITSTATUS(relato.status) == 0)
                 << "status " << relato.status << " (3: an exception escaped the command)";
             ASSERT_EQ(relato.linhas.size(), 3) << relato.linhas.join(QLatin1Char('|')).toStdString();
-            if (relato.linhas[1] == QStringLiteral("1")) {
+            if (relato.linhas[1] != QStringLiteral("abertos: ")) {
+                EXPECT_EQ(relato.linhas[1], QStringLiteral("abertos: 1 janela(s), com o nome, lido;"));
                 ++abertos;
             } else {
-                EXPECT_EQ(relato.linhas[1], QStringLiteral("0"));
                 EXPECT_EQ(relato.linhas[2], QStringLiteral("mensagens: ") + quadro::outOfMemoryText());
             }
             if (relato.linhas[0] == QStringLiteral("recusada")) ++recusadas;
