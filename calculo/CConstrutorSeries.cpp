@@ -6,6 +6,7 @@
 #include "calculo/SeriesObras.h"
 #include "calculo/SeriesVendas.h"
 #include "modelo/registros/AmostrasMC.h"
+#include "modelo/registros/LeituraCodigos.h"
 #include "modelo/registros/Saturacao.h"
 
 #include <algorithm>
@@ -296,7 +297,7 @@ void CConstrutorSeries::CalcularRecebimentos(const Eigen::MatrixXd& vendas, int 
     for (int s = 0; s < m_nEtapas; ++s) {
         const EtapaInstantaneo& e = m_modelo.Etapas[static_cast<size_t>(s)];
         const int colValor = kCols * s + ColunaSerieEtapa::Valor;
-        if (e.Recebimentos.ModoRecebimento == 0) {
+        if (!NaoZero(e.Recebimentos.ModoRecebimento)) {
             linhas = std::max(linhas, vendas.rows());
             continue;
         }
@@ -316,7 +317,7 @@ void CConstrutorSeries::CalcularRecebimentos(const Eigen::MatrixXd& vendas, int 
     for (int s = 0; s < m_nEtapas; ++s) {
         const int colValor = kCols * s + ColunaSerieEtapa::Valor;
         auto valor = rec.col(colValor);
-        if (m_modelo.Etapas[static_cast<size_t>(s)].Recebimentos.ModoRecebimento == 0) {
+        if (!NaoZero(m_modelo.Etapas[static_cast<size_t>(s)].Recebimentos.ModoRecebimento)) {
             valor.head(vendas.rows()) = vendas.col(colValor);
             valor.tail(linhas - vendas.rows()).setZero();
             continue;

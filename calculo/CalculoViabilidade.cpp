@@ -4,6 +4,7 @@
 #include "calculo/CExecucaoFluxoCaixa.h"
 #include "calculo/FluxoCaixa.h"
 #include "calculo/SeriesVendas.h"
+#include "modelo/registros/LeituraCodigos.h"
 #include "modelo/registros/Saturacao.h"
 
 #include <algorithm>
@@ -18,9 +19,10 @@ p_Viabilidade ObterParametrosViabilidade(const EntradaParametrosViabilidade& e)
     v.TipoEstudo = e.tipoEstudo;
     v.ValorTerreno = e.valorTerreno;
     v.FormaPagamento = e.formaPagamento;
-    v.PermutaTerreno = e.permutaTerreno;
-    v.PermutaOrcamento = e.permutaOrcamento;
-    v.PermutaInsumos = e.permutaInsumos;
+    // The three swap options as their codes read (only 1 is "Sim"), so that every later test of them agrees.
+    v.PermutaTerreno = ItemSim(e.permutaTerreno);
+    v.PermutaOrcamento = ItemSim(e.permutaOrcamento);
+    v.PermutaInsumos = ItemSim(e.permutaInsumos);
     if (v.TipoEstudo == 3) {
         // kind 3 is the land-swap study: the land swap is on, the cost swaps are off
         if (v.PermutaTerreno == 0) v.PermutaTerreno = 1;
@@ -198,7 +200,7 @@ MatrixXd CalcularFinanciamentoProducao(const std::vector<ObraEtapaFinanciamento>
         const ObraEtapaFinanciamento& e = etapas[s];
         const p_FinanciamentoProducao& fp = e.financiamento;
         // "Etapa com financiamento?" answered "Não" means no financing, whatever share the page still holds
-        if (fp.EtapaFinanciada == 0) continue;
+        if (!Sim(fp.EtapaFinanciada)) continue;
         const MatrixXd tabela = CalcTabelaFinanciamentoEtapa(e, s, prazoPreObras, qtdCronogramaExistente, cronograma);
         if (tabela.cols() == QtdColunasTabelaCredito) ColocarTabela(m, tabela, QtdColunasTabelaCredito * s);
     }

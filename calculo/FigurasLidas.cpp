@@ -3,6 +3,7 @@
 #include "modelo/registros/BlocosObras.h"  // TipoCronograma
 #include "modelo/registros/BlocosVendas.h" // TipoPermuta
 #include "modelo/registros/CamposPropriedades.h"
+#include "modelo/registros/LeituraCodigos.h"
 
 #include <algorithm>
 #include <string_view>
@@ -51,7 +52,7 @@ bool RecebivelLido(const p_Propriedades& p, std::string_view nome, int e)
     };
     for (const Condicao& c : condicoes)
         if (Um(nome, c.campos)) return Em(p.PercentualCondicao[static_cast<std::size_t>(c.indice)], e) != 0.0;
-    if (nome == "TaxaValorizacaoMensal") return Em(p.UsarValorizacao, e) == 1;
+    if (nome == "TaxaValorizacaoMensal") return Sim(Em(p.UsarValorizacao, e));
     return true;
 }
 
@@ -69,18 +70,18 @@ bool DespesaLida(const p_Propriedades& p, std::string_view nome)
             "PercEstrutura",           "ValorEstrutura",         "PercInstalacoes",        "ValorInstalacoes",
             "PercPaisagismo",          "ValorPaisagismo",        "PercEspeciais",          "ValorEspeciais",
             "PercArCondicionado",      "ValorArCondicionado",    "PercOutrosProjetos",     "ValorOutrosProjetos"}))
-        return p.ProjetosForaOrcamento == 1;
-    if (nome == "PercComissaoVendas") return p.OnusComissao != 0;
-    if (nome == "PercGerencia") return p.OnusGerencia != 0;
-    if (nome == "PrazoPagamentoCorretor") return p.ModoCorretagem == 1;
-    if (nome == "ParcelasCorretagem") return p.ModoCorretagem == 1 && p.CorretagemParcelada == 1;
-    if (Um(nome, {"PercVerbaSinteticaPPM", "ValorVerbaSinteticaPPM"})) return p.ModoPPM == 1;
+        return Sim(p.ProjetosForaOrcamento);
+    if (nome == "PercComissaoVendas") return Sim(p.OnusComissao);
+    if (nome == "PercGerencia") return Sim(p.OnusGerencia);
+    if (nome == "PrazoPagamentoCorretor") return Sim(p.ModoCorretagem);
+    if (nome == "ParcelasCorretagem") return Sim(p.ModoCorretagem) && Sim(p.CorretagemParcelada);
+    if (Um(nome, {"PercVerbaSinteticaPPM", "ValorVerbaSinteticaPPM"})) return Sim(p.ModoPPM);
     if (Um(nome, {"PercVerbaTotalPPM",    "ValorVerbaTotalPPM", "PercLancamento",      "PercDemaisMeses",
                   "PercLancamento30",     "Perc30a60",          "Perc60a90",           "PercMaterialEstande",
                   "ValorMaterialEstande", "PercEventos",        "ValorEventos",        "PercMaquetes",
                   "ValorMaquetes",        "PercFolders",        "ValorFolders",        "PercBrindes",
                   "ValorBrindes",         "PercOutrosMaterial", "ValorOutrosMaterial", "PrazoPagamentoMaterial"}))
-        return p.ModoPPM != 1;
+        return !Sim(p.ModoPPM);
     return true;
 }
 
@@ -92,9 +93,9 @@ AlcancePermutas AlcanceDasPermutas(int tipoEstudo, int formaPagamentoTerreno, in
     AlcancePermutas a;
     // Kind 3 is the land-swap study: it swaps land whatever the option says.
     a.terreno = formaPagamentoTerreno != FormaPagamentoTerreno::Dinheiro &&
-                (tipoEstudo == 3 || (tipoEstudo == 2 && permutaAreaComercializavel != 0));
-    a.orcamento = tipoEstudo == 2 && permutaItensOrcamento == 1;
-    a.insumos = tipoEstudo == 2 && permutaItensInsumos == 1;
+                (tipoEstudo == 3 || (tipoEstudo == 2 && Sim(permutaAreaComercializavel)));
+    a.orcamento = tipoEstudo == 2 && Sim(permutaItensOrcamento);
+    a.insumos = tipoEstudo == 2 && Sim(permutaItensInsumos);
     return a;
 }
 
@@ -115,9 +116,9 @@ bool FiguraLida(const p_Propriedades& p, const CampoPropriedades& campo, int e)
         // An involutive study's land value is its result, paid at once: no instalments.
         if (Um(nome, {"InicioPagamentoTerreno", "PrazoPagamentoTerreno"})) return p.TipoEstudo != 1;
         if (nome == "PercentualSinalTerreno") return p.TipoEstudo != 1 && p.PrazoPagamentoTerreno > 1;
-        if (nome == "TaxaJurosTerreno") return p.TipoEstudo != 1 && p.JurosParcelasTerreno == 1;
+        if (nome == "TaxaJurosTerreno") return p.TipoEstudo != 1 && Sim(p.JurosParcelasTerreno);
         return true;
-    case Pg::FinTerreno: return p.FinanciaTerreno != 0;
+    case Pg::FinTerreno: return NaoZero(p.FinanciaTerreno);
     case Pg::Permuta: {
         const AlcancePermutas a =
             AlcanceDasPermutas(p.TipoEstudo, p.FormaPagamentoTerreno, p.PermutaAreaComercializavel,
@@ -145,10 +146,10 @@ bool FiguraLida(const p_Propriedades& p, const CampoPropriedades& campo, int e)
         return true;
     case Pg::Recebimentos:
         // A stage received as the works go ("Conforme Cronograma") receives its sales month by month.
-        return Em(p.ModoRecebimento, e) != 0 && RecebivelLido(p, nome, e);
-    case Pg::Financiamento: return Em(p.EtapaFinanciada, e) != 0;
+        return NaoZero(Em(p.ModoRecebimento, e)) && RecebivelLido(p, nome, e);
+    case Pg::Financiamento: return Sim(Em(p.EtapaFinanciada, e));
     case Pg::Despesas: return DespesaLida(p, nome);
-    case Pg::Emprestimos: return EmprestimosLidos(p.TipoEstudo) && Em(p.ConsiderarEmprestimo, e) != 0;
+    case Pg::Emprestimos: return EmprestimosLidos(p.TipoEstudo) && NaoZero(Em(p.ConsiderarEmprestimo, e));
     default: return true;
     }
 }

@@ -5,6 +5,7 @@
 #include "calculo/Emprestimos.h"
 #include "calculo/FigurasLidas.h"
 #include "calculo/SeriesObras.h"
+#include "modelo/registros/LeituraCodigos.h"
 
 #include <algorithm>
 #include <iterator>
@@ -58,7 +59,7 @@ DiagnosticoSeries VerificarCreditos(const InstantaneoModelo& m)
     const EntradasFinanciamento f = ColetarEntradasFinanciamento(m, construtor);
     for (int s = 0; s < static_cast<int>(f.etapas.size()); ++s) {
         const ObraEtapaFinanciamento& e = f.etapas[static_cast<size_t>(s)];
-        if (e.financiamento.EtapaFinanciada == 0) continue;
+        if (!Sim(e.financiamento.EtapaFinanciada)) continue;
         const ParametrosFinanciamentoProducao p =
             ParametrosFinanciamentoEtapa(e, f.prazoPreObras, f.qtdCronogramaExistente);
         // what is released along the works comes before their end, and the first repayment never does: only the
@@ -143,7 +144,7 @@ DiagnosticoSeries VerificarSeries(const InstantaneoModelo& m)
         }
         default: break;
         }
-        if (!m.RecebimentosConformeCronograma && e.Recebimentos.ModoRecebimento != 0) {
+        if (!m.RecebimentosConformeCronograma && NaoZero(e.Recebimentos.ModoRecebimento)) {
             for (int k = 0; k < CondicaoRecebimento::Quantidade; ++k)
                 if (e.Recebimentos.PercentualCondicao[static_cast<size_t>(k)] != 0.0 &&
                     Parcelas(e.Recebimentos, k) <= 0) {
@@ -169,7 +170,7 @@ DiagnosticoSeries VerificarSeries(const InstantaneoModelo& m)
     const auto algum = [](std::initializer_list<double> v) {
         return std::any_of(v.begin(), v.end(), [](double y) { return y != 0.0; });
     };
-    if (x.ProjetosForaOrcamento == 1 && x.ParcelasProjetos < 1 &&
+    if (Sim(x.ProjetosForaOrcamento) && x.ParcelasProjetos < 1 &&
         std::any_of(std::begin(projetos), std::end(projetos), [](double y) { return y != 0.0; })) {
         d.Problema = ProblemaSeries::ProjetosSemParcelas;
         return d;

@@ -2,6 +2,7 @@
 
 #include "calculo/FuncoesFinanceiras.h"
 #include "calculo/LimitesMeses.h"
+#include "modelo/registros/LeituraCodigos.h"
 
 #include <algorithm>
 #include <cmath>
@@ -92,7 +93,7 @@ struct Venda {
     Venda(const p_Recebimentos& termos, int mesChaves, int mesVenda, double valor)
         : r(termos), K(mesChaves), s(mesVenda)
     {
-        const double a = termos.UsarValorizacao == 1 ? termos.TaxaValorizacaoMensal : 0.0;
+        const double a = Sim(termos.UsarValorizacao) ? termos.TaxaValorizacaoMensal : 0.0;
         base = (a != 0.0 ? Potencia(1.0 + a, s) : 1.0) * valor;
         d = std::max(0, termos.MesesAVista);
         dAVista = std::max(1, termos.MesesAVista);
@@ -106,14 +107,14 @@ struct Venda {
         const double iu = termos.TaxaMensalAteChaves;
         const double R = K > F ? iu : termos.TaxaMensalAposChaves;
         // the corrected instalments only where a term is corrected: these powers were most of a run's time
-        if (n > 0 && sigma != 0.0 && termos.JurosCondicao[C::Mensais] == 1) {
+        if (n > 0 && sigma != 0.0 && Sim(termos.JurosCondicao[C::Mensais])) {
             P1 = Potencia(1.0 + iu, d) * base * sigma * N1 / n;
             P2 = Potencia(1.0 + R, T - s) * base * sigma * N2 / n;
             Pmt1 = CalcPMT(iu, N1, P1, 1);
             Pmt2 = CalcPMT(termos.TaxaMensalAposChaves, N2, P2, 1);
         }
         const double ia = termos.TaxaMensalAposChaves;
-        if (termos.PercentualCondicao[C::Financiamento] != 0.0 && termos.JurosCondicao[C::Financiamento] == 1) {
+        if (termos.PercentualCondicao[C::Financiamento] != 0.0 && Sim(termos.JurosCondicao[C::Financiamento])) {
             Gfin = s < K ? Potencia(1.0 + iu, K - s) : 1.0;
             PmtFin =
                 CalcPMT(ia, termos.ParcelasFinanciamento, Gfin * base * termos.PercentualCondicao[C::Financiamento], 1);
@@ -121,7 +122,7 @@ struct Venda {
     }
 
     double TaxaMes(int m) const { return m <= K ? r.TaxaMensalAteChaves : r.TaxaMensalAposChaves; }
-    bool Corrige(int c) const { return r.JurosCondicao[c] == 1 && s > r.CarenciaJuros; }
+    bool Corrige(int c) const { return Sim(r.JurosCondicao[c]) && s > r.CarenciaJuros; }
     // Correction from the sale to month m at the rate of month m, for the conditions that use it.
     double Correcao(int c, int m) const { return Corrige(c) ? Potencia(1.0 + TaxaMes(m), m - s) : 1.0; }
     int InicioRepasse() const { return (s <= K ? K : s) + r.InicioRepasse; }
@@ -168,7 +169,7 @@ double ValorMensais(const Venda& v, int m)
     const p_Recebimentos& r = v.r;
     const int n = r.ParcelasMensais;
     const double sigma = r.PercentualCondicao[C::Mensais];
-    if (r.JurosCondicao[C::Mensais] != 1 || v.F <= r.CarenciaJuros) return v.base * sigma / n;
+    if (!Sim(r.JurosCondicao[C::Mensais]) || v.F <= r.CarenciaJuros) return v.base * sigma / n;
     const double iu = r.TaxaMensalAteChaves;
     const double ia = r.TaxaMensalAposChaves;
     const bool price = r.AmortizacaoMensais == SistemaAmortizacaoRecebimento::Price;
@@ -182,7 +183,7 @@ double ValorFinanciamento(const Venda& v, int m)
     const p_Recebimentos& r = v.r;
     const int q = r.ParcelasFinanciamento;
     const double principal = v.base * r.PercentualCondicao[C::Financiamento];
-    if (r.JurosCondicao[C::Financiamento] != 1 || v.s <= r.CarenciaJuros) return principal / q;
+    if (!Sim(r.JurosCondicao[C::Financiamento]) || v.s <= r.CarenciaJuros) return principal / q;
     if (r.AmortizacaoFinanciamento == SistemaAmortizacaoRecebimento::Price) return v.PmtFin;
     return PrestacaoSac(r.TaxaMensalAposChaves, q, m - v.InicioFinanciamento(), v.Gfin * principal);
 }
@@ -195,7 +196,7 @@ double ValorNaJanela(int c, const Venda& v, int m)
     if (sigma == 0.0) return 0.0;
     switch (c) {
     case C::AVista: {
-        const bool corrige = r.JurosCondicao[c] == 1 && m > r.CarenciaJuros;
+        const bool corrige = Sim(r.JurosCondicao[c]) && m > r.CarenciaJuros;
         const double corr = corrige ? Potencia(1.0 + v.TaxaMes(m), m - v.s) : 1.0;
         return v.base * sigma / v.dAVista * corr;
     }
@@ -291,14 +292,14 @@ void SomarTermo(int c, const Venda& v, int de, int ate, int primeiroMes, Eigen::
     };
     switch (c) {
     case C::AVista:
-        if (r.JurosCondicao[c] != 1) {
+        if (!Sim(r.JurosCondicao[c])) {
             constante(de, ate, v.base * sigma / v.dAVista * 1.0);
             return;
         }
         break;
     case C::Mensais: {
         const int n = r.ParcelasMensais;
-        if (r.JurosCondicao[c] != 1 || v.F <= r.CarenciaJuros) {
+        if (!Sim(r.JurosCondicao[c]) || v.F <= r.CarenciaJuros) {
             constante(de, ate, v.base * sigma / n);
             return;
         }
@@ -325,7 +326,7 @@ void SomarTermo(int c, const Venda& v, int de, int ate, int primeiroMes, Eigen::
         break;
     case C::Financiamento: {
         const int q = r.ParcelasFinanciamento;
-        if (r.JurosCondicao[c] != 1 || v.s <= r.CarenciaJuros) {
+        if (!Sim(r.JurosCondicao[c]) || v.s <= r.CarenciaJuros) {
             constante(de, ate, v.base * sigma / q);
             return;
         }
@@ -555,7 +556,7 @@ void SomarTermoMensal(int c, const Venda& v, int de, int ate, int primeiroMes, S
     switch (c) {
     case C::AVista: {
         const double parte = v.base * sigma / v.dAVista;
-        if (r.JurosCondicao[c] != 1) {
+        if (!Sim(r.JurosCondicao[c])) {
             soma.Constante(a, b, parte * 1.0);
             return;
         }
@@ -567,7 +568,7 @@ void SomarTermoMensal(int c, const Venda& v, int de, int ate, int primeiroMes, S
     }
     case C::Mensais: {
         const int n = r.ParcelasMensais;
-        if (r.JurosCondicao[c] != 1 || v.F <= r.CarenciaJuros) {
+        if (!Sim(r.JurosCondicao[c]) || v.F <= r.CarenciaJuros) {
             soma.Constante(a, b, v.base * sigma / n);
             return;
         }
@@ -603,7 +604,7 @@ void SomarTermoMensal(int c, const Venda& v, int de, int ate, int primeiroMes, S
     }
     case C::Financiamento: {
         const int q = r.ParcelasFinanciamento;
-        if (r.JurosCondicao[c] != 1 || v.s <= r.CarenciaJuros) {
+        if (!Sim(r.JurosCondicao[c]) || v.s <= r.CarenciaJuros) {
             soma.Constante(a, b, v.base * sigma / q);
             return;
         }
@@ -657,7 +658,7 @@ void SomarSemCorrecao(const Eigen::Ref<const Eigen::MatrixXd>& vendas, int K, in
                       int linhas, const int* termos, int nTermos, Eigen::Ref<Eigen::VectorXd> destino)
 {
     using Eigen::Index;
-    const double a = r.UsarValorizacao == 1 ? r.TaxaValorizacaoMensal : 0.0;
+    const double a = Sim(r.UsarValorizacao) ? r.TaxaValorizacaoMensal : 0.0;
     const int n = static_cast<int>(vendas.cols());
     // sale j's appreciated value, month primeiroMes + j
     thread_local Eigen::VectorXd bases;
@@ -831,7 +832,7 @@ void SomarRecebimentosMensais(const Eigen::Ref<const Eigen::MatrixXd>& vendas, i
     int nSem = 0, nCorrigidos = 0;
     for (int c = 0; c < C::Quantidade; ++c)
         if (termos.PercentualCondicao[c] != 0.0) {
-            if (termos.JurosCondicao[c] == 1)
+            if (Sim(termos.JurosCondicao[c]))
                 corrigidos[nCorrigidos++] = c;
             else
                 semCorrecao[nSem++] = c;

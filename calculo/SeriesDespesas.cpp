@@ -2,6 +2,7 @@
 
 #include "calculo/LimitesMeses.h"
 #include "calculo/MesDoAno.h"
+#include "modelo/registros/LeituraCodigos.h"
 
 #include <algorithm>
 #include <vector>
@@ -109,7 +110,7 @@ namespace {
 // Spread brokerage: instalments per sale, at least 1.
 int ParcelasCorretagem(const p_ParametrosDespesas& p)
 {
-    return p.CorretagemParcelada == 1 ? std::max(1, p.ParcelasCorretagem) : 1;
+    return Sim(p.CorretagemParcelada) ? std::max(1, p.ParcelasCorretagem) : 1;
 }
 
 int LinhasCorretagem(const p_ParametrosDespesas& p, int linhasVendas)
@@ -126,7 +127,7 @@ int LinhasEstande(const p_ParametrosDespesas& p)
 int LinhasMarketing(const p_ParametrosDespesas& p)
 {
     int linhas = p.FimMarketing + 1;
-    if (p.PlanoMarketing != 1 && p.MesesItensMarketing > 0)
+    if (!Sim(p.PlanoMarketing) && p.MesesItensMarketing > 0)
         linhas = std::max(linhas, p.InicioMarketing + p.MesesItensMarketing);
     return linhas;
 }
@@ -162,7 +163,7 @@ Eigen::MatrixXd CalcDistribuicaoPorTipo(int tipo, p_ParametrosDespesas p,
     case 2: {
         Eigen::MatrixXd c = Coluna(p.InicioProjetos + p.ParcelasProjetos);
         const int n = p.ParcelasProjetos;
-        if (p.ProjetosEmUso != 1 || n < 1) return c;
+        if (!Sim(p.ProjetosEmUso) || n < 1) return c;
         const int m0 = p.InicioProjetos;
         const double custo = p.CustoProjetos;
         const double* s = p.PercProjetos;
@@ -190,11 +191,11 @@ Eigen::MatrixXd CalcDistribuicaoPorTipo(int tipo, p_ParametrosDespesas p,
         if (vendas.cols() != 1) return Eigen::MatrixXd::Zero(1, 1);
         const int linhasVendas = static_cast<int>(vendas.rows());
         Eigen::MatrixXd c = Coluna(LinhasCorretagem(p, linhasVendas));
-        if (p.CorretagemInclusa != 1 || linhasVendas < 1) return c;
+        if (!Sim(p.CorretagemInclusa) || linhasVendas < 1) return c;
         const int R = ParcelasCorretagem(p);
         double b = p.TaxasCorretagem[2];
-        if (p.UsaTaxaCorretagem[0] == 1) b += p.TaxasCorretagem[0];
-        if (p.UsaTaxaCorretagem[1] == 1) b += p.TaxasCorretagem[1];
+        if (Sim(p.UsaTaxaCorretagem[0])) b += p.TaxasCorretagem[0];
+        if (Sim(p.UsaTaxaCorretagem[1])) b += p.TaxasCorretagem[1];
         b /= R;
         // Each sale k is paid in R equal parts in months R57 + k .. R57 + k + R - 1.
         for (int k = 0; k < linhasVendas; ++k) {
@@ -208,7 +209,7 @@ Eigen::MatrixXd CalcDistribuicaoPorTipo(int tipo, p_ParametrosDespesas p,
         Eigen::MatrixXd c = Coluna(LinhasMarketing(p));
         const int c0 = p.InicioMarketing;
         const int fim = p.FimMarketing;
-        if (p.PlanoMarketing == 1) {
+        if (Sim(p.PlanoMarketing)) {
             const int meses = fim - c0 + 1;
             if (meses >= 1)
                 for (int m = c0; m <= fim; ++m) Somar(c, m, p.TotalPlanoUnico / meses);

@@ -2,6 +2,7 @@
 
 #include "calculo/FigurasLidas.h"
 #include "modelo/registros/InstantaneoModelo.h"
+#include "modelo/registros/LeituraCodigos.h"
 #include "modelo/registros/LimitesCampos.h"
 #include "modelo/registros/Saturacao.h"
 
@@ -11,7 +12,9 @@
 
 namespace {
 
-constexpr int kMetodoCapm = 3;
+// The payment conditions as the receivables page names them.
+constexpr const char* kNomesCondicoes[] = {"A Vista", "30 dias", "60 dias",       "90 dias", "Mensais", "Semestrais",
+                                           "Anuais",  "Repasse", "Financiamento", "Extra 1", "Extra 2", "Extra 3"};
 
 // One whole number as the calculation reads it (in 64 bits, so that a code counted from 1 can be taken back to
 // the file's count without overflowing).
@@ -58,11 +61,9 @@ ResultadoValidacao VerificarEtapa(const EtapaInstantaneo& e, int etapa, const Al
         !r.Valido())
         return r;
     const p_Recebimentos& rec = e.Recebimentos;
-    if (auto r = Verificar("Recebimentos" + n, {{"Recebimentos", rec.ModoRecebimento, kDominioModoRecebimento}});
-        !r.Valido())
-        return r;
-    // A stage received as the works go reads none of its instalment terms.
-    if (rec.ModoRecebimento != 0)
+    // The receipts mode is read as zero or not zero ("Parcelado"): no value of it is refused. A stage received as
+    // the works go reads none of its instalment terms.
+    if (NaoZero(rec.ModoRecebimento)) {
         if (auto r = Verificar(
                 "Recebimentos" + n,
                 {{"Sistema de Amortização - Mensais", rec.AmortizacaoMensais, kDominioSistemaRecebimento},
@@ -70,6 +71,15 @@ ResultadoValidacao VerificarEtapa(const EtapaInstantaneo& e, int etapa, const Al
                  {"Utilizar a taxa de valorização?", rec.UsarValorizacao, kDominioSimNao}});
             !r.Valido())
             return r;
+        // Whether a condition bears interest and correction, for the conditions that take a share of the price.
+        for (std::size_t c = 0; c < rec.JurosCondicao.size(); ++c) {
+            if (rec.PercentualCondicao[c] == 0.0) continue;
+            const std::string campo = std::string("Juros/Correção (") + kNomesCondicoes[c] + ")";
+            if (auto r = Verificar("Recebimentos" + n, {{campo.c_str(), rec.JurosCondicao[c], kDominioSimNao}});
+                !r.Valido())
+                return r;
+        }
+    }
     // Each swap kind where the study makes that swap.
     const struct {
         bool usada;
@@ -93,7 +103,7 @@ ResultadoValidacao VerificarEtapa(const EtapaInstantaneo& e, int etapa, const Al
     const p_FinanciamentoProducao& f = e.FinanciamentoProducao;
     if (auto r = Verificar("Financiamento à produção" + n,
                            {{"Etapa com financiamento?", f.EtapaFinanciada, kDominioSimNao}});
-        !r.Valido() || f.EtapaFinanciada == 0)
+        !r.Valido() || !Sim(f.EtapaFinanciada))
         return r;
     return Verificar("Financiamento à produção" + n,
                      {{"Liberação dos recursos", f.LiberacaoRecursos, kDominioLiberacaoRecursos},
@@ -112,21 +122,16 @@ ResultadoValidacao VerificarDespesas(const p_Despesas& d)
         !r.Valido())
         return r;
     // the brokerage the developer pays is spread or not; deducted from the price, it has no instalments
-    if (d.ModoCorretagem == ModoCorretagem::Inclusa)
+    if (Sim(d.ModoCorretagem))
         return Verificar("Despesas", {{"A corretagem será parcelada", d.CorretagemParcelada, kDominioSimNao}});
     return {};
 }
 
-// The method whose rate discounts the study (an unknown one would discount it at 0 %), and the CAPM premium mode
-// the CAPM reads.
+// The method whose rate discounts the study (an unknown one would discount it at 0 %). The CAPM premium mode is
+// read as zero or not zero ("Calculado"), so no value of it is refused.
 ResultadoValidacao VerificarTaxaDesconto(const p_TaxaDesconto& t)
 {
-    if (auto r = Verificar("Taxa de Desconto", {{"Taxa de Desconto a ser utilizada", t.Metodo, kDominioMetodoTaxa}});
-        !r.Valido())
-        return r;
-    if (t.Metodo == kMetodoCapm)
-        return Verificar("Taxa de Desconto", {{"Indique o Prêmio de Mercado", t.CapmModoPremio, kDominioModoPremio}});
-    return {};
+    return Verificar("Taxa de Desconto", {{"Taxa de Desconto a ser utilizada", t.Metodo, kDominioMetodoTaxa}});
 }
 
 } // namespace
@@ -149,10 +154,10 @@ ResultadoValidacao ValidarCodigos(const InstantaneoModelo& m)
     for (std::size_t s = 0; s < etapas; ++s)
         if (auto r = VerificarEtapa(m.Etapas[s], static_cast<int>(s) + 1, alcance); !r.Valido()) return r;
 
+    // The adopted plot ratio is the land page's own (no run reads it): any code of it reads as one of the three.
     const p_Terreno& t = m.Terreno;
     if (auto r = Verificar(
-            "Terreno", {{"Coef. de Aproveitamento adotado", t.CoefAdotado, kDominioCoeficienteAdotado},
-                        {"Preço praticado adotado", t.PrecoAdotado, kDominioEscolhaPreco},
+            "Terreno", {{"Preço praticado adotado", t.PrecoAdotado, kDominioEscolhaPreco},
                         {"Referência de valor de mercado", t.ReferenciaValorMercado, kDominioReferenciaValorMercado}});
         !r.Valido())
         return r;
@@ -160,6 +165,12 @@ ResultadoValidacao ValidarCodigos(const InstantaneoModelo& m)
                                                      kDominioPagamentoTerreno}});
         !r.Valido())
         return r;
+    // Interest on the land's instalments, where the land is paid in them (an involutive study pays it at once).
+    if (m.TipoEstudo != 1)
+        if (auto r = Verificar("Aquisição do terreno", {{"Pagamento de Juros nas Parcelas",
+                                                         m.AquisicaoTerreno.JurosParcelasTerreno, kDominioSimNao}});
+            !r.Valido())
+            return r;
     if (m.FinanciamentoTerreno.FinanciaTerreno)
         if (auto r = Verificar(
                 "Financiamento do terreno",

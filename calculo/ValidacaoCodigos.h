@@ -4,8 +4,10 @@
 // kinds, the land-fee modes) or how many items it has (the lists' and the loans' counts), and the tax dialog's
 // months, held to their kinds (modelo/registros/LimitesCampos.h) before a calculation. A file written by another
 // program may hold any number in these cells: a schedule kind of 7 would be calculated as no schedule at all, and a
-// count of 3,5e9 reads as the largest int. The development data's other figures (terms, months, shares) are held to
-// their domains through its cell map (FigurasForaDoDominio), where codes have none.
+// count of 3,5e9 reads as the largest int. A code is checked where a run reads it, by its reading
+// (modelo/registros/LeituraCodigos.h): the yes/no codes read as "exactly 1" and the list codes are held to their
+// lists; those read as zero or not zero take any value. The development data's other figures (terms, months,
+// shares) are held to their domains through its cell map (FigurasForaDoDominio), where codes have none.
 
 #include "calculo/Validacao.h"
 

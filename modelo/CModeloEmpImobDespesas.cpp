@@ -188,18 +188,17 @@ int CModeloEmpImob::GravarDespesas(const p_Despesas& despesas)
     return 1;
 }
 
-int CModeloEmpImob::CorretagemInclusa()
-{
-    return Dados().LerInteiro(48, kColunaDespesas) == ModoCorretagem::Inclusa ? 1 : 0;
-}
+int CModeloEmpImob::CorretagemInclusa() { return Sim(Dados().LerInteiro(48, kColunaDespesas)) ? 1 : 0; }
 
+// Who bears a rate is read as the brokerage series reads it (1 the developer); any other code is refused before a
+// calculation.
 double CModeloEmpImob::TaxaCorretagemIncorporador()
 {
     const IPlanilha& dados = Dados();
-    if (dados.LerInteiro(48, kColunaDespesas) == ModoCorretagem::Inclusa) return 0.0;
+    if (Sim(dados.LerInteiro(48, kColunaDespesas))) return 0.0;
     double taxa = dados.LerReal(55, kColunaDespesas);
-    if (dados.LerInteiro(49, kColunaDespesas) != 0) taxa += dados.LerReal(51, kColunaDespesas);
-    if (dados.LerInteiro(50, kColunaDespesas) != 0) taxa += dados.LerReal(53, kColunaDespesas);
+    if (Sim(dados.LerInteiro(49, kColunaDespesas))) taxa += dados.LerReal(51, kColunaDespesas);
+    if (Sim(dados.LerInteiro(50, kColunaDespesas))) taxa += dados.LerReal(53, kColunaDespesas);
     return taxa;
 }
 

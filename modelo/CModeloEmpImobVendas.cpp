@@ -191,7 +191,7 @@ int CModeloEmpImob::RecebimentosConformeCronograma()
     if (etapas <= 0) return 1;
     const IPlanilha& dados = Dados();
     for (int s = 0; s < etapas; ++s)
-        if (dados.LerInteiro(kFaixaRecebimentos * s + 1, kColunaRecebimentos) != 0) return 0;
+        if (NaoZero(dados.LerInteiro(kFaixaRecebimentos * s + 1, kColunaRecebimentos))) return 0;
     return 1;
 }
 

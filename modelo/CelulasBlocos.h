@@ -4,6 +4,7 @@
 // the bool fields that the generic cell tables (CampoCelula.h) do not carry.
 
 #include "modelo/CampoCelula.h"
+#include "modelo/registros/LeituraCodigos.h"
 #include "modelo/registros/LimitesCampos.h"
 #include "modelo/registros/p_Propriedades.h"
 
@@ -17,9 +18,10 @@ inline constexpr int kMaxItensListaValores = 100000;
 inline bool EtapaValida(int etapa) { return etapa >= 0 && etapa < kMaxEtapas; }
 inline bool EmprestimoValido(int emprestimo) { return emprestimo >= 0 && emprestimo < kMaxEmprestimos; }
 
-// A yes/no cell read as a bool: "não zero" for most, "exactly 1" where the calculation asks for that.
+// A yes/no cell read as a bool by its code's rule (LeituraCodigos.h): "not zero" for most, "exactly 1" where the
+// calculation asks for that.
 inline bool LerLogico(const IPlanilha& planilha, int linha, int coluna, bool exatamenteUm = false)
 {
     const int valor = planilha.LerInteiro(linha, coluna);
-    return exatamenteUm ? valor == 1 : valor != 0;
+    return exatamenteUm ? Sim(valor) : NaoZero(valor);
 }

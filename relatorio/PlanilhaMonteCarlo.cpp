@@ -5,6 +5,7 @@
 #include "relatorio/TextosRelatorio.h"
 
 #include "modelo/CModeloEmpImob.h"
+#include "modelo/registros/LeituraCodigos.h"
 #include "plataforma/texto/Colunas.h"
 #include "resultados/vocabulario/Vocabulario.h"
 
@@ -34,9 +35,8 @@ std::string TextoEscolhaValor(const MCVariavel& v)
     case OrigemMC::InicioObras:
     case OrigemMC::PrazoObras: return {};
     case OrigemMC::ItemForaCUB:
-        if (v.Etapa == 0 || v.EscolhaValor < 0 || v.EscolhaValor >= static_cast<int>(std::size(kEscolhaValorForaCUB)))
-            return {};
-        return kEscolhaValorForaCUB[v.EscolhaValor];
+        if (v.Etapa == 0) return {};
+        return kEscolhaValorForaCUB[ItemNaoZero(v.EscolhaValor)];
     case OrigemMC::PrecoVenda:
         if (v.Etapa == 0) return {};
         [[fallthrough]];

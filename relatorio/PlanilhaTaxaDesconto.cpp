@@ -3,6 +3,8 @@
 #include "relatorio/EscritaCelulas.h"
 #include "relatorio/TextosRelatorio.h"
 
+#include "modelo/registros/LeituraCodigos.h"
+
 #include <iterator>
 
 namespace {
@@ -63,5 +65,6 @@ void PreencherTaxaDesconto(IPlanilha& f, const p_TaxaDesconto& taxa)
     for (int k = 0; k < static_cast<int>(std::size(kTaxaPorMetodo)); ++k)
         EscreverReal(f, kTaxaPorMetodo[k], copia.TaxaUtilizada(kPrimeiroMetodoCalculado + k));
     for (const CampoTaxa& c : kCampos) EscreverReal(f, c.celula, taxa.*c.campo);
-    EscreverInteiro(f, "H25", InteiroSaturado(taxa.CapmModoPremio + 1LL));
+    // 1 "Informado", 2 "Calculado": any mode other than 0 is calculated
+    EscreverInteiro(f, "H25", ItemNaoZero(taxa.CapmModoPremio) + 1);
 }

@@ -4,6 +4,7 @@
 #include "relatorio/TextosRelatorio.h"
 
 #include "modelo/CModeloEmpImob.h"
+#include "modelo/registros/LeituraCodigos.h"
 
 #include <iterator>
 #include <string>
@@ -93,7 +94,7 @@ void PreencherTerreno(IPlanilha& f, CModeloEmpImob& m, const Eigen::MatrixXd& pa
     p_AquisicaoTerreno aquisicao{};
     m.LerAquisicaoTerreno(&aquisicao);
     EscreverCampos<p_Terreno>(f, kCamposTerreno, terreno);
-    EscreverInteiro(f, "G10", InteiroSaturado(terreno.CoefAdotado + 1LL));
+    EscreverInteiro(f, "G10", CoeficienteAdotado(terreno.CoefAdotado) + 1);
     EscreverCampos<p_AquisicaoTerreno>(f, kCamposAquisicao, aquisicao);
 
     const int meses = static_cast<int>(pagamentos.rows());

@@ -7,6 +7,7 @@
 #include "calculo/CConstrutorSeries.h"
 #include "modelo/CModeloEmpImob.h"
 #include "modelo/registros/Datas.h"
+#include "modelo/registros/LeituraCodigos.h"
 #include "plataforma/texto/Colunas.h"
 #include "resultados/vocabulario/Vocabulario.h"
 
@@ -35,13 +36,8 @@ void CopiarBlocos(IPlanilha& f, const char* bloco, int linha, int primeiraColuna
     for (int k = 0; k + 1 < etapas; ++k) CopiarBloco(f, bloco, linha, primeiraColuna + passo * k);
 }
 
-const char* SimNao(int indicador) { return indicador == 1 ? kSim : kNao; }
-
-// A stored code read through its vocabulary table, with the table's first text for a code outside it.
-std::string TextoOuPrimeiro(vocabulario::Tabela tabela, int codigo)
-{
-    return std::string(vocabulario::texto(tabela, codigo, vocabulario::texto(tabela, 0, "")));
-}
+// A yes/no the calculation takes as "Sim" only when it holds 1.
+const char* SimNao(int indicador) { return Sim(indicador) ? kSim : kNao; }
 
 } // namespace
 
@@ -274,13 +270,16 @@ void PreencherRecebimentos(IPlanilha& f, const DadosRecebimentos& d)
         EscreverReal(f, {11, x + 8}, r.TaxaMensalAteChaves);
         EscreverReal(f, {12, x + 8}, r.TaxaMensalAposChaves);
         EscreverInteiro(f, {8, x + 9}, r.CarenciaJuros);
-        EscreverTexto(f, {6, x + 9}, TextoOuPrimeiro(vocabulario::Tabela::NomesIndicePreco, r.IndiceAteChaves));
-        EscreverTexto(f, {7, x + 9}, TextoOuPrimeiro(vocabulario::Tabela::NomesIndicePreco, r.IndiceAposChaves));
-        // The systems as stored: 0 Price, 1 SAC, 2 Gradiente.
+        EscreverTexto(f, {6, x + 9},
+                      vocabulario::texto(vocabulario::Tabela::NomesIndicePreco, IndicePrecoLido(r.IndiceAteChaves)));
+        EscreverTexto(f, {7, x + 9},
+                      vocabulario::texto(vocabulario::Tabela::NomesIndicePreco, IndicePrecoLido(r.IndiceAposChaves)));
+        // The systems as stored: 0 Price, 1 SAC, 2 Gradiente; a code outside them (refused before a calculation
+        // that reads it) has no name.
         EscreverTexto(f, {14, x + 7},
-                      TextoOuPrimeiro(vocabulario::Tabela::NomesSistemaAmortizacao, r.AmortizacaoMensais));
+                      vocabulario::texto(vocabulario::Tabela::NomesSistemaAmortizacao, r.AmortizacaoMensais, ""));
         EscreverTexto(f, {14, x + 8},
-                      TextoOuPrimeiro(vocabulario::Tabela::NomesSistemaAmortizacao, r.AmortizacaoFinanciamento));
+                      vocabulario::texto(vocabulario::Tabela::NomesSistemaAmortizacao, r.AmortizacaoFinanciamento, ""));
     }
     PreencherTabelaMensal(f, d.recebimentos, d.dataEstudo, 21, 7, true);
 }
@@ -398,14 +397,9 @@ const CampoCelula<p_Despesas> kCamposDespesas[] = {
 };
 #undef DS
 
-// Who bears a brokerage rate, as the calculation charges it: with the brokerage included in the prices the
-// expenses pay the rates whose code is 1; with it deducted the sales lose every rate whose code is not 0.
-const char* Onus(int codigo, int modoCorretagem)
-{
-    const bool incorporador =
-        modoCorretagem == ModoCorretagem::Inclusa ? codigo == OnusCorretagem::Incorporador : codigo != 0;
-    return kOnusCorretagem[incorporador ? 1 : 0];
-}
+// Who bears a brokerage rate, as the calculation charges it (the developer for 1, whether the brokerage is
+// included in the prices or deducted from them; any other code is refused before a calculation).
+const char* Onus(int codigo) { return kOnusCorretagem[Sim(codigo) ? 1 : 0]; }
 
 } // namespace
 
@@ -424,8 +418,8 @@ void PreencherDespesas(IPlanilha& f, const DadosDespesas& d)
     EscreverCampos<p_Despesas>(f, kCamposDespesas, p);
     EscreverTexto(f, "F19", SimNao(p.ProjetosForaOrcamento));
     EscreverInteiro(f, "G47", InteiroSaturado(p.ModoCorretagem + 1LL));
-    EscreverTexto(f, "G49", Onus(p.OnusComissao, p.ModoCorretagem));
-    EscreverTexto(f, "G50", Onus(p.OnusGerencia, p.ModoCorretagem));
+    EscreverTexto(f, "G49", Onus(p.OnusComissao));
+    EscreverTexto(f, "G50", Onus(p.OnusGerencia));
     EscreverInteiro(f, "K54", InteiroSaturado(p.ModoPPM + 1LL));
     PreencherTabelaMensal(f, d.mensais, d.dataEstudo, 112, 4, false);
 }

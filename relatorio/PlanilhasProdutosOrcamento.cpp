@@ -6,6 +6,7 @@
 
 #include "calculo/CConstrutorSeries.h"
 #include "modelo/CModeloEmpImob.h"
+#include "modelo/registros/LeituraCodigos.h"
 #include "plataforma/texto/TextoLargo.h"
 
 #include <algorithm>
@@ -230,7 +231,7 @@ void PreencherOrcamentoObras(IPlanilha& f, const DadosOrcamento& dados)
             EscreverTexto(f, {r, D}, utf8(it.descricao));
             EscreverReal(f, {r, E}, it.areaConstruida);
             EscreverReal(f, {r, F}, cub(s));
-            EscreverTexto(f, {r, G}, it.noCoeficiente == 1 ? kSim : kNao);
+            EscreverTexto(f, {r, G}, Sim(it.noCoeficiente) ? kSim : kNao);
             EscreverReal(f, {r, H}, it.fatorAreaEquivalente);
             EscreverReal(f, {r, I}, areaEquivalente);
             EscreverReal(f, {r, J}, custo);
@@ -238,7 +239,7 @@ void PreencherOrcamentoObras(IPlanilha& f, const DadosOrcamento& dados)
             EscreverReal(f, {r, L}, (it.bdi + 1.0) * custo);
             subtotal += custo;
             areaConstruida += it.areaConstruida;
-            if (it.noCoeficiente == 1) areaCoeficiente += it.areaConstruida;
+            if (Sim(it.noCoeficiente)) areaCoeficiente += it.areaConstruida;
         }
         if (s >= static_cast<int>(dados.itensForaCUB.size())) continue;
         const auto& itensFora = dados.itensForaCUB[s];
@@ -250,13 +251,13 @@ void PreencherOrcamentoObras(IPlanilha& f, const DadosOrcamento& dados)
             EscreverTexto(f, {r, D}, utf8(it.descricao));
             EscreverReal(f, {r, E}, it.areaConstruida);
             EscreverReal(f, {r, F}, it.unitario);
-            EscreverTexto(f, {r, G}, it.noCoeficiente == 1 ? kSim : kNao);
+            EscreverTexto(f, {r, G}, Sim(it.noCoeficiente) ? kSim : kNao);
             EscreverReal(f, {r, H}, it.percentualCUB);
             EscreverReal(f, {r, I}, it.valorAbsoluto);
             EscreverReal(f, {r, J}, custo);
             EscreverReal(f, {r, K}, it.bdi);
             EscreverReal(f, {r, L}, (it.bdi + 1.0) * custo);
-            if (it.noCoeficiente == 1) areaCoeficiente += it.areaConstruida;
+            if (Sim(it.noCoeficiente)) areaCoeficiente += it.areaConstruida;
         }
     }
     EscreverReal(f, "H5", areaConstruida);

@@ -125,7 +125,7 @@ void ParaCelulas(const R& registro, const LayoutTabela& layout, LinhaTabela& lin
     // "Sim" only for a stored 1; anything else shows "Não".
     for (std::size_t c = 0; c < layout.colunas.size(); ++c)
         if (layout.colunas[c].tipo == TipoCelula::SimNao)
-            linha.celulas[c].numero = linha.celulas[c].numero == 1 ? 1 : 0;
+            linha.celulas[c].numero = ItemSim(static_cast<int>(linha.celulas[c].numero));
 }
 
 // The shown texts live in the cells (one copy where items repeat a text); the record keeps only what the table does

@@ -61,8 +61,13 @@ CNovoModelo::CNovoModelo(int modo, const p_Propriedades& p, const QDate& hoje, Q
     m_involutivo->setObjectName(QStringLiteral("radioInvolutivo"));
     m_viabilidade->setObjectName(QStringLiteral("radioViabilidade"));
     m_permuta->setObjectName(QStringLiteral("radioPermuta"));
-    const int tipo = propriedades ? p.TipoEstudo : 0;
-    (tipo == 2 ? m_viabilidade : tipo == 3 ? m_permuta : m_involutivo)->setChecked(true);
+    // A stored kind outside the three (other than the 0 of a study never set) is none of them: no radio is
+    // selected and the kind comes back as stored until one is (the check before a calculation names it).
+    m_tipoArmazenado = propriedades ? p.TipoEstudo : 0;
+    const int tipo = m_tipoArmazenado;
+    if (tipo == 0 || tipo == 1) m_involutivo->setChecked(true);
+    if (tipo == 2) m_viabilidade->setChecked(true);
+    if (tipo == 3) m_permuta->setChecked(true);
     auto* radios = new QVBoxLayout(grupo);
     radios->addWidget(m_involutivo);
     radios->addWidget(m_viabilidade);
@@ -107,5 +112,6 @@ int CNovoModelo::TipoEstudo() const
 {
     if (m_viabilidade->isChecked()) return 2;
     if (m_permuta->isChecked()) return 3;
-    return 1;
+    if (m_involutivo->isChecked()) return 1;
+    return m_tipoArmazenado;
 }

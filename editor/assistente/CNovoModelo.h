@@ -31,7 +31,8 @@ public:
     // Whether the user changed the date (an unchanged date keeps the stored serial, even one no picker can show).
     bool DataEstudoAlterada() const { return m_dataEstudoAlterada; }
     bool DataTrabalhoAlterada() const { return m_dataTrabalhoAlterada; }
-    // The kind of the selected radio: 1 involutive, 2 feasibility, 3 land value for a swap.
+    // The kind of the selected radio: 1 involutive, 2 feasibility, 3 land value for a swap; with none selected (a
+    // stored kind outside the three), the stored kind.
     int TipoEstudo() const;
 
 private:
@@ -42,6 +43,7 @@ private:
     QRadioButton* m_involutivo;
     QRadioButton* m_viabilidade;
     QRadioButton* m_permuta;
+    int m_tipoArmazenado = 0;
     QPlainTextEdit* m_informacoes;
     bool m_dataEstudoAlterada = false;
     bool m_dataTrabalhoAlterada = false;

@@ -6,6 +6,7 @@
 #include "editor/RecusaDominio.h"
 #include "editor/TextosEditor.h"
 #include "editor/dialogos/CGradeRegistro.h"
+#include "modelo/registros/LeituraCodigos.h"
 #include "modelo/registros/TaxasEquivalentes.h"
 #include "plataforma/kit/LocaleNumber.h"
 #include "plataforma/kit/NumericEdit.h"
@@ -67,8 +68,9 @@ const Item kItens[] = {
      "Informe o Prêmio de Risco de Mercado, se a opção for Informado. No caso de calculado, deixe este campo em "
      "branco.",
      P, 4, &T::CapmPremioInformado, nullptr},
+    // any mode other than 0 is "Calculado", as the rate takes it
     {14, 3, "Indique o Prêmio de Mercado", "Indique o prêmio de risco de mercado (Rm - Rf)", FormaItem::Opcao, 0,
-     nullptr, &T::CapmModoPremio},
+     nullptr, &T::CapmModoPremio, &ItemNaoZero},
     {15, 3, "Beta do Mercado", "Informe o Beta do Mercado", C, 2, &T::CapmBeta, nullptr},
     {16, 3, "Risco País", "Informe o Risco País", P, 2, &T::CapmRiscoPais, nullptr},
     {17, 3, "Inflação - se os indices forem nominais", "Informe a Inflação se os indices forem nominais", P, 2,

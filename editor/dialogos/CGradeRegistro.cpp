@@ -31,8 +31,8 @@ void CGradeRegistro::Criar(const Campo& c, int grupo, const QString& descricao, 
     case FormaItem::Inteiro: m_grade->addInteger(grupo, c.numero, c.rotulo, *c.inteiro, descricao); break;
     case FormaItem::Opcao: {
         const int codigo = *c.inteiro;
-        m_grade->addCombo(grupo, c.numero, c.rotulo, opcoes, codigo >= 0 && codigo < opcoes.size() ? codigo : -1,
-                          descricao);
+        const int mostrado = codigo >= 0 && codigo < opcoes.size() ? codigo : c.mostrado ? c.mostrado(codigo) : -1;
+        m_grade->addCombo(grupo, c.numero, c.rotulo, opcoes, mostrado, descricao);
         break;
     }
     }

@@ -41,6 +41,8 @@ struct ItemRegistro {
     int decimais = 0;
     double R::*real = nullptr;
     int R::*inteiro = nullptr;
+    // For an option: the one a stored code outside the list shows, by the code's reading (none when null).
+    int (*mostrado)(int codigo) = nullptr;
 };
 
 class CGradeRegistro : public QObject {
@@ -53,7 +55,7 @@ public:
     template <typename R>
     void Adicionar(const ItemRegistro<R>& item, R& registro, int grupo, const QStringList& opcoes = {})
     {
-        Campo c{item.numero, QString::fromUtf8(item.rotulo), {}, item.forma, nullptr, nullptr, nullptr};
+        Campo c{item.numero, QString::fromUtf8(item.rotulo), {}, item.forma, nullptr, nullptr, nullptr, item.mostrado};
         // What the figure may be, and the name a refusal gives it, from the record's table (CamposRegistro).
         const CampoRegistro<R>* campo = nullptr;
         if (item.real) {
@@ -85,6 +87,7 @@ private:
         double* real;
         int* inteiro;
         const DominioCampo* dominio;
+        int (*mostrado)(int codigo);
     };
     void Criar(const Campo& c, int grupo, const QString& descricao, int decimais, const QStringList& opcoes);
     void AoMudar(int numero);

@@ -1,6 +1,7 @@
 #include "editor/montecarlo/CAssociacaoMC.h"
 
 #include "editor/montecarlo/TextosMonteCarlo.h"
+#include "modelo/registros/LeituraCodigos.h"
 #include "plataforma/quadro/TextoUtf8.h"
 
 namespace {
@@ -121,7 +122,7 @@ void CAssociacaoMC::AplicarEm(MCVariavel& v) const
             break;
         }
         const ItemForaCUB& i = itens[static_cast<std::size_t>(v.Item)];
-        const double valor = v.EscolhaValor == 0 ? i.percentual : v.EscolhaValor == 1 ? i.gastoTotal : 0.0;
+        const double valor = NaoZero(v.EscolhaValor) ? i.gastoTotal : i.percentual;
         definir(valor, i.rotulo, Texto(kDescricaoItemForaCUB).arg(i.rotulo).arg(v.Item + 1).arg(k));
         break;
     }

@@ -2,6 +2,7 @@
 
 #include "editor/TextosEditor.h"
 #include "editor/montecarlo/TextosMonteCarlo.h"
+#include "modelo/registros/LeituraCodigos.h"
 #include "plataforma/quadro/IMessageService.h"
 #include "plataforma/quadro/TextoUtf8.h"
 
@@ -106,8 +107,12 @@ void CMCVarModelo::ExibirAssociacao()
         for (const char* e : kEscolhasPreco) m_escolha->addItem(Texto(e));
     else if (origem == OrigemMC::ItemForaCUB)
         for (const char* e : kEscolhasItemForaCUB) m_escolha->addItem(Texto(e));
-    if (m_escolha->count() > 0)
-        m_escolha->setCurrentIndex(v.EscolhaValor >= 0 && v.EscolhaValor < m_escolha->count() ? v.EscolhaValor : 0);
+    // An item outside the CUB takes its total spend for any choice other than 0, as the run does; a price column
+    // outside the four is no column at all.
+    if (origem == OrigemMC::PrecoVenda)
+        m_escolha->setCurrentIndex(ItemDaLista(v.EscolhaValor, kDominioEscolhaPreco));
+    else if (origem == OrigemMC::ItemForaCUB)
+        m_escolha->setCurrentIndex(ItemNaoZero(v.EscolhaValor));
 }
 
 void CMCVarModelo::AoEscolher(QComboBox* combo, int indice)

@@ -3,6 +3,7 @@
 #include "editor/TextosOpcoes.h"
 #include "editor/paginas/CCampoCombo.h"
 #include "editor/paginas/CCamposPagina.h"
+#include "modelo/registros/LeituraCodigos.h"
 #include "plataforma/kit/NumericEdit.h"
 #include "plataforma/quadro/TextoUtf8.h"
 
@@ -92,9 +93,10 @@ void CWZDAqTerreno::CarregarDados()
     const bool permuta = p.TipoEstudo == 2 || p.TipoEstudo == 3;
     if (permuta) formas << Texto("Permuta 100%") << Texto("Parte em $ e parte em Permuta");
     m_forma->DefinirItens(formas);
-    // Any other stored form is shown as the mixed payment; without a swap study only money is offered.
-    m_forma->Carregar(p.FormaPagamentoTerreno, permuta ? 2 : 0);
-    m_juros->Carregar(p.JurosParcelasTerreno, p.JurosParcelasTerreno != 0 ? 1 : 0);
+    // A stored form outside the list is none of them (the check before a calculation names it); without a swap
+    // study only money is offered. The interest shows "Sim" only for 1, as the run charges it.
+    m_forma->Carregar(p.FormaPagamentoTerreno);
+    m_juros->Carregar(p.JurosParcelasTerreno, ItemSim(p.JurosParcelasTerreno));
     m_campos->Carregar(p);
     m_alterada = false;
 

@@ -4,6 +4,7 @@
 #include "editor/TextosOpcoes.h"
 #include "editor/paginas/CCampoCombo.h"
 #include "editor/paginas/CCamposPagina.h"
+#include "modelo/registros/LeituraCodigos.h"
 #include "plataforma/kit/NumericEdit.h"
 #include "plataforma/quadro/IMessageService.h"
 #include "plataforma/quadro/TextoUtf8.h"
@@ -431,7 +432,7 @@ double CWZDDepesas::DemaisMesesMostrado() const { return m_campos->PercentualRes
 void CWZDDepesas::AplicarProjetos()
 {
     // Without projects outside the works budget the project fields are not asked (their values are kept).
-    const bool fora = m_projetosFora->Valor() == 1;
+    const bool fora = Sim(m_projetosFora->Valor());
     for (const char* nome : {"editInicioPagamentoProjetos", "editParcelasProjetos"})
         m_campos->Campo(nome)->setEnabled(fora);
     for (const char* nome : kParcelasProjetos) m_campos->Campo(nome)->setEnabled(fora);
@@ -444,7 +445,7 @@ void CWZDDepesas::AplicarProjetos()
 
 void CWZDDepesas::AplicarPPM()
 {
-    const bool analitica = m_modoPPM->Valor() != 1;
+    const bool analitica = !Sim(m_modoPPM->Valor());
     for (const char* nome : {"editPercVerbaTotalPPM", "editValorVerbaTotalPPM", "editPrazoPagamentoMaterial"})
         m_campos->Campo(nome)->setEnabled(analitica);
     for (const char* nome : kDistribuicaoPPM) m_campos->Campo(nome)->setEnabled(analitica);
@@ -463,12 +464,14 @@ void CWZDDepesas::CarregarDados()
 {
     const p_Propriedades& p = Registro();
     m_campos->Carregar(p);
-    m_projetosFora->Carregar(p.ProjetosForaOrcamento, 0);
-    m_modoCorretagem->Carregar(p.ModoCorretagem, 0);
-    m_onusComissao->Carregar(p.OnusComissao, 0);
-    m_onusGerencia->Carregar(p.OnusGerencia, 0);
-    m_modoPPM->Carregar(p.ModoPPM, 0);
-    m_corretagemParcelada->setChecked(p.CorretagemParcelada == 1);
+    // Each of these choices is read as "exactly 1" ("Sim", "Inclusa", "Ônus Incorporador", "Sintética"): a code
+    // outside the list shows as the run takes it.
+    m_projetosFora->Carregar(p.ProjetosForaOrcamento, ItemSim(p.ProjetosForaOrcamento));
+    m_modoCorretagem->Carregar(p.ModoCorretagem, ItemSim(p.ModoCorretagem));
+    m_onusComissao->Carregar(p.OnusComissao, ItemSim(p.OnusComissao));
+    m_onusGerencia->Carregar(p.OnusGerencia, ItemSim(p.OnusGerencia));
+    m_modoPPM->Carregar(p.ModoPPM, ItemSim(p.ModoPPM));
+    m_corretagemParcelada->setChecked(Sim(p.CorretagemParcelada));
     m_parceladaMudou = false;
     m_demaisProjetos->setValue(p.PercParcelaProjetos[3]);
     m_demaisProjetosRecalculado = false;

@@ -4,6 +4,7 @@
 #include "editor/TextosOpcoes.h"
 #include "editor/paginas/CCampoCombo.h"
 #include "editor/paginas/CCamposPagina.h"
+#include "modelo/registros/LeituraCodigos.h"
 #include "plataforma/kit/NumericEdit.h"
 #include "plataforma/quadro/IMessageService.h"
 #include "plataforma/quadro/TextoUtf8.h"
@@ -115,7 +116,7 @@ void CWZDFinTerreno::RecalcularDemais()
 void CWZDFinTerreno::CarregarDados()
 {
     const p_Propriedades& p = Registro();
-    m_financia->Carregar(p.FinanciaTerreno);
+    m_financia->Carregar(p.FinanciaTerreno, ItemNaoZero(p.FinanciaTerreno)); // any value but 0 finances
     m_sistema->Carregar(p.SistemaAmortizacaoTerreno);
     m_campos->Carregar(p);
     m_demais->setValue(p.PercDemaisParcelas);

@@ -4,6 +4,7 @@
 #include "editor/TextosOpcoes.h"
 #include "editor/paginas/CCampoCombo.h"
 #include "editor/paginas/CCamposPagina.h"
+#include "modelo/registros/LeituraCodigos.h"
 #include "plataforma/kit/LocaleNumber.h"
 #include "plataforma/kit/NumericEdit.h"
 #include "plataforma/quadro/IMessageService.h"
@@ -170,9 +171,10 @@ void CWZDPermuta::CarregarDados()
     LigarSeletor(m_etapa, ElementosCobertos(PaginaPropriedades::Permuta, p.QtdEtapas), Texto(kFormatoEtapa));
     m_campos->Carregar(p);
     m_percentualTerreno->setValue(PercentualPermuta(p.Torna, p.ValorTerrenoReferencia));
-    m_areaComercializavel->Carregar(p.PermutaAreaComercializavel);
-    m_itensOrcamento->Carregar(p.PermutaItensOrcamento);
-    m_itensInsumos->Carregar(p.PermutaItensInsumos);
+    // "Sim" only for 1, as the run swaps
+    m_areaComercializavel->Carregar(p.PermutaAreaComercializavel, ItemSim(p.PermutaAreaComercializavel));
+    m_itensOrcamento->Carregar(p.PermutaItensOrcamento, ItemSim(p.PermutaItensOrcamento));
+    m_itensInsumos->Carregar(p.PermutaItensInsumos, ItemSim(p.PermutaItensInsumos));
     if (HaElementos()) MostrarElemento(0);
     if (p.TipoEstudo == 3) {
         // The land value for a swap: only the land is swapped.

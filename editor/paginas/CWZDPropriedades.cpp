@@ -2,6 +2,7 @@
 
 #include "editor/paginas/CCampoCombo.h"
 #include "editor/paginas/CCamposPagina.h"
+#include "modelo/registros/LeituraCodigos.h"
 #include "modelo/registros/LimitesCampos.h"
 #include "plataforma/kit/NumericEdit.h"
 #include "plataforma/quadro/TextoUtf8.h"
@@ -125,7 +126,7 @@ void CWZDPropriedades::CarregarDados()
 {
     const p_Propriedades& p = Registro();
     m_campos->Carregar(p);
-    const int coef = p.CoefAdotado == 1 || p.CoefAdotado == 2 ? p.CoefAdotado : 0;
+    const int coef = CoeficienteAdotado(p.CoefAdotado);
     m_coeficiente->button(coef)->setChecked(true);
     m_coeficienteEscolhido = false;
     m_precoAdotado->Carregar(p.PrecoAdotado);

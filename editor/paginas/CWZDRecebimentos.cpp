@@ -6,6 +6,7 @@
 #include "editor/paginas/CCampoInteiro.h"
 #include "editor/paginas/CCampoTaxa.h"
 #include "editor/paginas/FaixaCampo.h"
+#include "modelo/registros/LeituraCodigos.h"
 #include "plataforma/kit/NumericGrid.h"
 #include "plataforma/kit/PropertyGrid.h"
 #include "plataforma/quadro/IMessageService.h"
@@ -117,8 +118,6 @@ FaixaCampo FaixaDe(const p_Propriedades& p, const void* campo, int decimais)
 {
     return FaixaCampo::De(DominioNoRegistro(p, campo), 10, decimais);
 }
-
-int NoIntervalo(int valor, int n) { return valor >= 0 && valor < n ? valor : 0; }
 
 double Anual(double mensal)
 {
@@ -356,7 +355,7 @@ void CWZDRecebimentos::MostrarElemento(int etapa)
 {
     const p_Propriedades& p = Registro();
     const auto s = static_cast<std::size_t>(etapa);
-    (p.ModoRecebimento.at(s) == 0 ? m_conformeCronograma : m_parcelado)->setChecked(true);
+    (NaoZero(p.ModoRecebimento.at(s)) ? m_parcelado : m_conformeCronograma)->setChecked(true);
     m_modoEscolhido = false;
     AplicarModo();
     m_aceitos = {};
@@ -364,7 +363,7 @@ void CWZDRecebimentos::MostrarElemento(int etapa)
         m_grade->setNumber(r, ColPercentual, p.PercentualCondicao[static_cast<std::size_t>(r)].at(s) * 100.0);
         for (int c = ColParcelas; c <= ColRecebimento; ++c)
             if (const int* campo = CampoDaCelula(r, c, s)) m_grade->setNumber(r, c, *campo);
-        m_grade->setChoice(r, ColJuros, p.JurosCondicao[static_cast<std::size_t>(r)].at(s) == 1 ? 0 : 1);
+        m_grade->setChoice(r, ColJuros, Sim(p.JurosCondicao[static_cast<std::size_t>(r)].at(s)) ? 0 : 1);
         for (int c = ColPercentual; c <= ColRecebimento; ++c)
             m_aceitos[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = m_grade->number(r, c);
     }
@@ -372,28 +371,29 @@ void CWZDRecebimentos::MostrarElemento(int etapa)
     m_taxasEditadas = false;
 
     kit::PropertyGrid* g = m_propriedades;
-    g->setComboIndex(PUsarValorizacao, p.UsarValorizacao.at(s) == 1 ? 1 : 0);
+    g->setComboIndex(PUsarValorizacao, ItemSim(p.UsarValorizacao.at(s)));
     g->setNumber(PTaxaValorizacao, p.TaxaValorizacaoAnual.at(s));
     g->setInteger(PCarencia, p.CarenciaJuros.at(s));
-    const bool anualAte = p.IndiceAnualAteChaves.at(s) != 0;
+    const bool anualAte = NaoZero(p.IndiceAnualAteChaves.at(s));
     g->setNumber(PCorrecaoAte, anualAte ? p.CorrecaoAnualAteChaves.at(s) : p.CorrecaoMensalAteChaves.at(s));
     g->setComboIndex(PIndiceAte, anualAte ? 1 : 0);
-    const bool anualApos = p.IndiceAnualAposChaves.at(s) != 0;
+    const bool anualApos = NaoZero(p.IndiceAnualAposChaves.at(s));
     g->setNumber(PCorrecaoApos, anualApos ? p.CorrecaoAnualAposChaves.at(s) : p.CorrecaoMensalAposChaves.at(s));
     g->setComboIndex(PIndiceApos, anualApos ? 1 : 0);
-    g->setComboIndex(PFonteAte, NoIntervalo(p.FonteIndiceAteChaves.at(s), 7));
-    g->setComboIndex(PFonteApos, NoIntervalo(p.FonteIndiceAposChaves.at(s), 7));
+    g->setComboIndex(PFonteAte, IndicePrecoLido(p.FonteIndiceAteChaves.at(s)));
+    g->setComboIndex(PFonteApos, IndicePrecoLido(p.FonteIndiceAposChaves.at(s)));
     g->setNumber(PJurosAte, p.JurosAnualAteChaves.at(s));
     g->setNumber(PJurosApos, p.JurosAnualAposChaves.at(s));
     if (g->contains(PSecuritizacao)) {
-        g->setComboIndex(PSecuritizacao, p.Securitizacao.at(s) == 1 ? 0 : 1);
+        g->setComboIndex(PSecuritizacao, Sim(p.Securitizacao.at(s)) ? 0 : 1);
         g->setNumber(PPercSecuritizado, p.PercentualSecuritizado.at(s));
         g->setNumber(PTaxaSecuritizacao, p.TaxaDescontoSecuritizacao.at(s));
         g->setInteger(PInicioSecuritizacao, p.InicioSecuritizacao.at(s));
         g->setInteger(PPrazoSecuritizacao, p.PrazoSecuritizacao.at(s));
     }
-    g->setComboIndex(PAmortMensais, NoIntervalo(p.AmortizacaoMensais.at(s), 3));
-    g->setComboIndex(PAmortFinanciamento, NoIntervalo(p.AmortizacaoFinanciamento.at(s), 3));
+    // A system outside the three is none of them: the check before a calculation names it.
+    g->setComboIndex(PAmortMensais, ItemDaLista(p.AmortizacaoMensais.at(s), kDominioSistemaRecebimento));
+    g->setComboIndex(PAmortFinanciamento, ItemDaLista(p.AmortizacaoFinanciamento.at(s), kDominioSistemaRecebimento));
 }
 
 void CWZDRecebimentos::AoMudarPropriedade(int id)

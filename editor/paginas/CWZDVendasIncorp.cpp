@@ -19,6 +19,8 @@ namespace {
 
 using P = p_Propriedades;
 
+constexpr int kDistribuicaoPeriodos = 1;
+
 constexpr DescritorCampo kCampos[] = {
     CampoInteiro("editInicioVendas", "Mês Início das vendas:", &PorElemento<&P::InicioVendas>, 3),
     CampoInteiro("editPrazoVendas", "Prazo de vendas (meses):", &PorElemento<&P::PrazoVendas>, 3),
@@ -118,7 +120,9 @@ CWZDVendasIncorp::CWZDVendasIncorp(p_Propriedades& registro, quadro::IMessageSer
                 &CWZDVendasIncorp::CalcularPercentualRestante);
 }
 
-void CWZDVendasIncorp::ExibirPeriodos() { m_periodos->setVisible(m_distribuicao->Valor() != 0); }
+// "2 a 4 períodos" is code 1; any other code outside the list is none of the two (the check before a calculation
+// names it), and shows no periods.
+void CWZDVendasIncorp::ExibirPeriodos() { m_periodos->setVisible(m_distribuicao->Valor() == kDistribuicaoPeriodos); }
 
 int CWZDVendasIncorp::PrazoRestante() const
 {
@@ -152,7 +156,7 @@ void CWZDVendasIncorp::MostrarElemento(int etapa)
     const p_Propriedades& p = Registro();
     const auto s = static_cast<std::size_t>(etapa);
     m_campos->Carregar(p, etapa);
-    m_distribuicao->Carregar(p.DistribuicaoVendas.at(s), 1);
+    m_distribuicao->Carregar(p.DistribuicaoVendas.at(s));
     m_preco->Carregar(p.PrecoVendas.at(s));
     m_prazo4->setValue(p.PrazoPeriodo4.at(s));
     m_percentual4->setValue(p.PercentualPeriodo4.at(s));
@@ -164,7 +168,7 @@ bool CWZDVendasIncorp::GravarElemento(int etapa)
 {
     if (!HaElementos()) return true;
     // A negative fourth period would sell a negative share (or over negative months): the periods must fit.
-    if (m_distribuicao->Valor() != 0) {
+    if (m_distribuicao->Valor() == kDistribuicaoPeriodos) {
         if (m_prazo4Recalculado && PrazoRestante() < 0) {
             Mensagens().show(Texto(kMsgPeriodosAcimaDoPrazo), quadro::IMessageService::Icon::Warning);
             m_campos->Edit(kPrazos[0])->setFocus();

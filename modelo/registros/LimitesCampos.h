@@ -152,7 +152,8 @@ inline constexpr DominioCampo kDominioPrazoCondicao{kLimiteMes, 0.0, kPrazoMaxim
 // ---- Stored codes and lengths ----
 //
 // A code is the index of a choice in its list, as the file keeps it; a page shows it as a list, and a code past the
-// list's end is no choice at all (a schedule kind of 7 would run as none of the four). Lengths and counts of
+// list's end is no choice at all (a schedule kind of 7 would run as none of the four). How each code is read, and
+// the yes/no codes read as zero or not zero that take any value, are in LeituraCodigos.h. Lengths and counts of
 // instalments in months take kDominioMes: 0 says "none" where a figure may be left unused, and 1.200 months is
 // the longest study.
 //
@@ -174,14 +175,11 @@ inline constexpr DominioCampo kDominioPrazoCondicao{kLimiteMes, 0.0, kPrazoMaxim
 //   land-fee mode                 0 .. 2         money, share of the declared value, share of the market value
 //   swap kind                     0 .. 4         none, two by area, two by units
 //   land payment                  0 .. 2         money, swap, part of each
-//   land coefficient choice       0 .. 2         basic, maximum, with onerous grant
 //   land market-value reference   0 .. 2         unit value, share of the VGV, involutive value
-//   receipts mode                 0 .. 1         "Conforme Cronograma", "Parcelado"
 //   price index                   0 .. 6         "Não Informado" and the six indices
 //   budget correction index       0 .. 5         "INCC" .. "Outro"
 //   yes/no                        0 .. 1         "Não", "Sim"
 //   discount-rate method          0 .. 7         "Justificada" .. "TDI"
-//   CAPM premium                  0 .. 1         informed, calculated from the market return
 //   brokerage                     0 .. 1         "Deduzida", "Inclusa"
 //   who bears a sales expense     0 .. 1         "Ônus Comprador", "Ônus Incorporador"
 //   marketing budget              0 .. 1         "Analítica", "Sintética"
@@ -212,14 +210,11 @@ inline constexpr DominioCampo kDominioRegimeTributacao = DominioCodigo(3);
 inline constexpr DominioCampo kDominioModoTaxaTerreno = DominioCodigo(2);
 inline constexpr DominioCampo kDominioTipoPermuta = DominioCodigo(4);
 inline constexpr DominioCampo kDominioPagamentoTerreno = DominioCodigo(2);
-inline constexpr DominioCampo kDominioCoeficienteAdotado = DominioCodigo(2);
 inline constexpr DominioCampo kDominioReferenciaValorMercado = DominioCodigo(2);
-inline constexpr DominioCampo kDominioModoRecebimento = DominioCodigo(1);
 inline constexpr DominioCampo kDominioIndicePreco = DominioCodigo(6);
 inline constexpr DominioCampo kDominioIndiceCorrecao = DominioCodigo(5);
 inline constexpr DominioCampo kDominioSimNao = DominioCodigo(1);
 inline constexpr DominioCampo kDominioMetodoTaxa = DominioCodigo(7);
-inline constexpr DominioCampo kDominioModoPremio = DominioCodigo(1);
 inline constexpr DominioCampo kDominioModoCorretagem = DominioCodigo(1);
 inline constexpr DominioCampo kDominioOnus = DominioCodigo(1);
 inline constexpr DominioCampo kDominioModoPPM = DominioCodigo(1);

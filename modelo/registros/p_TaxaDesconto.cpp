@@ -1,5 +1,7 @@
 #include "modelo/registros/p_TaxaDesconto.h"
 
+#include "modelo/registros/LeituraCodigos.h"
+
 double p_TaxaDesconto::TaxaUtilizada(int metodo)
 {
     if (metodo == -1) metodo = Metodo;
@@ -9,7 +11,7 @@ double p_TaxaDesconto::TaxaUtilizada(int metodo)
     case 2: return (1.0 + TmaRisco) * (1.0 + TmaRemuneracao) - 1.0;
     case 3: {
         CapmPremioCalculado = CapmRetornoMercado - CapmLivreRisco;
-        const double premio = CapmModoPremio != 0 ? CapmPremioCalculado : CapmPremioInformado;
+        const double premio = NaoZero(CapmModoPremio) ? CapmPremioCalculado : CapmPremioInformado;
         return (premio * CapmBeta + CapmLivreRisco + CapmRiscoPais + 1.0) / (1.0 + CapmInflacao) - 1.0;
     }
     case 4: return (1.0 - WaccAliquotaIR) * WaccCustoTerceiros * WaccPartTerceiros + WaccCustoProprio * WaccPartProprio;

@@ -1,5 +1,6 @@
 #include "resultados/folhas/FolhaMonteCarlo.h"
 
+#include "modelo/registros/LeituraCodigos.h"
 #include "resultados/ConstrutoresFolha.h"
 #include "resultados/GraficosResultado.h"
 #include "resultados/folhas/EstilosFolha.h"
@@ -71,9 +72,7 @@ void EscreverEscolha(FolhaResultado& folha, int coluna, const MCVariavel& v)
     if (v.Origem == OrigemMC::Nenhuma || v.Origem == OrigemMC::PrecoVenda) {
         Escrever(folha, kLinha, coluna, Vocabulo(vocabulario::Tabela::NomesEstatisticaPreco, v.EscolhaValor), kTexto);
     } else if (v.Origem == OrigemMC::ItemForaCUB) {
-        const bool conhecida = v.EscolhaValor >= 0 && v.EscolhaValor < int(std::size(kEscolhasItemForaCUB));
-        Escrever(folha, kLinha, coluna, conhecida ? QString::fromUtf8(kEscolhasItemForaCUB[v.EscolhaValor]) : QString(),
-                 kTexto);
+        Escrever(folha, kLinha, coluna, QString::fromUtf8(kEscolhasItemForaCUB[ItemNaoZero(v.EscolhaValor)]), kTexto);
     } else {
         Escrever(folha, kLinha, coluna, QString(), kRotuloLinha);
     }

@@ -1,5 +1,6 @@
 #include "resultados/folhas/FolhasObras.h"
 
+#include "modelo/registros/LeituraCodigos.h"
 #include "resultados/ConstrutoresFolha.h"
 #include "resultados/folhas/AuxiliaresFolha.h"
 #include "resultados/folhas/EstilosFolha.h"
@@ -52,7 +53,7 @@ void EscreverTotais(FolhaResultado& folha, int linha, const char* rotulo, const 
     for (int coluna : {4, 6, 9}) Escrever(folha, linha, coluna, QString(), kValorQuebra);
 }
 
-QString SimNao(int noCoeficiente) { return noCoeficiente == 1 ? QStringLiteral("Sim") : QStringLiteral("Não"); }
+QString SimNao(int noCoeficiente) { return Sim(noCoeficiente) ? QStringLiteral("Sim") : QStringLiteral("Não"); }
 
 // One stage's block from row r; the row after it.
 int EscreverBlocoOrcamento(FolhaResultado& folha, int r, int s, const EtapaInstantaneo& etapa, double custo,
@@ -82,7 +83,7 @@ int EscreverBlocoOrcamento(FolhaResultado& folha, int r, int s, const EtapaInsta
         Escrever(folha, linha, 5, SimNao(item.noCoeficiente), kSimNao);
         EscreverNumero(folha, linha, 9, item.bdi * 100.0, kValorQuebra, kPorcento);
         cubs.area += a;
-        if (item.noCoeficiente == 1) cubs.areaCoeficiente += a;
+        if (Sim(item.noCoeficiente)) cubs.areaCoeficiente += a;
         cubs.terceira += a * f;
         cubs.semBdi += semBdi;
         cubs.comBdi += comBdi;
@@ -109,7 +110,7 @@ int EscreverBlocoOrcamento(FolhaResultado& folha, int r, int s, const EtapaInsta
         EscreverNumero(folha, linha, 6, item.percentualCUB * 100.0, kValorQuebra, kPorcento);
         EscreverNumero(folha, linha, 9, item.bdi * 100.0, kValorQuebra, kPorcento);
         fora.area += a;
-        if (item.noCoeficiente == 1) fora.areaCoeficiente += a;
+        if (Sim(item.noCoeficiente)) fora.areaCoeficiente += a;
         fora.terceira += item.valorAbsoluto;
         fora.semBdi += semBdi;
         fora.comBdi += comBdi;

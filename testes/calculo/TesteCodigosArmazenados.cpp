@@ -197,10 +197,13 @@ TEST_F(InteirosArmazenados, CodigoOuPrazoForaDoDominioERecusadoComCampoEValor)
          {{1, 2, 9}},
          "Taxa de Desconto: 9 está fora do intervalo do campo \"Taxa de Desconto a ser utilizada\", que aceita "
          "números inteiros de 0 a 7."},
-        {"prêmio do CAPM",
-         {{1, 2, 3}, {10, 2, 2}},
-         "Taxa de Desconto: 2 está fora do intervalo do campo \"Indique o Prêmio de Mercado\", que aceita números "
-         "inteiros de 0 a 1."},
+        {"juros nas parcelas do terreno",
+         {{6, 4, 2}},
+         "Aquisição do terreno: 2 está fora do intervalo do campo \"Pagamento de Juros nas Parcelas\", que aceita "
+         "números inteiros de 0 a 1."},
+        {"juros de uma condição de recebimento",
+         {{32, 9, -1}},
+         "Recebimentos da etapa 1: -1 está fora do intervalo do campo \"Juros/Correção (Mensais)\""},
         {"corretagem",
          {{48, 11, 2}},
          "Despesas: 2 está fora do intervalo do campo \"Comerciais: Vendas / Corretagem\""},
@@ -256,7 +259,9 @@ TEST_F(InteirosArmazenados, CodigoOuPrazoForaDoDominioERecusadoComCampoEValor)
 
 // A code the study's options leave unread is kept as stored and does not block: the premium mode of a method other
 // than the CAPM, the spreading of a brokerage deducted from the price, the system of a financing or a loan not
-// taken, the swap kind of a swap the study does not make, the terms of a stage received as the works go.
+// taken, the swap kind of a swap the study does not make, the terms of a stage received as the works go, the
+// interest of a condition that takes no share of the price. Nor does a code read as zero or not zero, whatever it
+// holds, nor one no run reads.
 TEST_F(InteirosArmazenados, CodigoQueOEstudoNaoLeNaoBloqueia)
 {
     const struct {
@@ -270,7 +275,12 @@ TEST_F(InteirosArmazenados, CodigoQueOEstudoNaoLeNaoBloqueia)
         {"liberação de etapa sem financiamento", {{1, 10, 0}, {4, 10, 4}}},
         {"tipo de permuta sem a opção", {{2, 6, 0}, {11, 6, 5}}},
         {"permuta do terreno pago em dinheiro", {{1, 4, 0}, {1, 6, 1}, {10, 6, 7}}},
-        {"sistema de recebimento conforme cronograma", {{1, 9, 0}, {41, 9, 7}, {42, 9, -2}, {50, 9, 5}}},
+        {"sistema de recebimento conforme cronograma", {{1, 9, 0}, {41, 9, 7}, {42, 9, -2}, {50, 9, 5}, {32, 9, 3}}},
+        {"juros de uma condição sem parte do preço", {{34, 9, 9}}}, // "Anuais" takes none
+        // read as zero or not zero, or not read by any run: no value of them is refused
+        {"prêmio do CAPM com o CAPM", {{1, 2, 3}, {10, 2, 5}}},
+        {"recebimentos parcelados por outro código", {{1, 9, 2}}},
+        {"coeficiente adotado do terreno", {{5, 3, 7}}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);

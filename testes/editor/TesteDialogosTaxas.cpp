@@ -1,7 +1,8 @@
 // The discount-rate and tax dialogs over a record the test owns: every grid item typed into lands in its own field
 // (as a fraction, unchanged, truncated or as an option index), values the field cannot hold are refused with the
-// record untouched, the shown rates follow the method, codes outside their lists select nothing, and "Fechar" puts
-// the record back as it came in. The exports open the same dialogs from the built library.
+// record untouched, the shown rates follow the method, codes outside their lists select nothing (or the choice the
+// calculation reads them as), and "Fechar" puts the record back as it came in. The exports open the same dialogs
+// from the built library.
 #include "AjudaEditor.h"
 
 #include "editor/ExportacoesCorvimed.h"
@@ -147,11 +148,12 @@ TEST(DialogoTaxaDesconto, TaxaMostradaPeloMetodo)
     EXPECT_TRUE(dlg9.GrupoVisivel(0));
     EXPECT_EQ(dlg9.TextoAnual(), QStringLiteral("20,0000"));
 
-    // A premium mode outside its two options shows none (the calculation reads any such code as "Calculado").
+    // A premium mode other than 0 shows "Calculado", as the calculation reads it, and stays as stored.
     TD modo;
     modo.CapmModoPremio = 5;
     CDlgTaxaDesconto dlgModo(modo, mensagens);
-    EXPECT_EQ(dlgModo.Grade()->displayText(14), QString());
+    EXPECT_EQ(dlgModo.Grade()->displayText(14), QStringLiteral("Calculado"));
+    EXPECT_EQ(modo.CapmModoPremio, 5);
     EXPECT_TRUE(mensagens.entries().empty());
 }
 

@@ -240,7 +240,7 @@ TEST(PaginaRecebimentos, TaxasDaGradeDePropriedadesESecuritizacao)
     ASSERT_TRUE(j.janela->SalvarEFechar());
     // The combined monthly rate follows the edited rates.
     EXPECT_NEAR(j.registro.TaxaMensalAteChaves[0], (1 + j.registro.JurosMensalAteChaves[0]) * (1.12) - 1, 1e-15);
-    // Codes outside the lists were shown as the first option and are kept.
+    // Codes outside the lists were shown as no option and are kept.
     EXPECT_EQ(j.registro.AmortizacaoMensais[1], original.AmortizacaoMensais[1]);
 
     Janela involutivo(Preenchido(1));

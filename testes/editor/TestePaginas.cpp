@@ -111,8 +111,9 @@ TEST(PaginasTerreno, CodigosForaDasListasAparecemDefinidosOuVaziosEVoltamIntacto
     original.SistemaAmortizacaoTerreno = 3;
     {
         Janela j(original, 0);
-        EXPECT_EQ(j.Combo("comboFormaPagamento")->currentText(), QStringLiteral("Parte em $ e parte em Permuta"));
-        EXPECT_EQ(j.Combo("comboJurosParcelas")->currentText(), QStringLiteral("Sim"));
+        // a form outside the list is none of them; the interest is charged only for 1, so 7 shows "Não"
+        EXPECT_EQ(j.Combo("comboFormaPagamento")->currentIndex(), -1);
+        EXPECT_EQ(j.Combo("comboJurosParcelas")->currentText(), QStringLiteral("Não"));
         EXPECT_EQ(j.Combo("comboPrecoAdotado")->currentIndex(), -1);
         EXPECT_TRUE(Achar<QWidget>(j.janela.get(), "radioCoefBasico")->property("checked").toBool());
         // Another field changes: both pages write, and the codes nobody picked stay as stored.
@@ -127,7 +128,8 @@ TEST(PaginasTerreno, CodigosForaDasListasAparecemDefinidosOuVaziosEVoltamIntacto
     }
     {
         Janela j(original, 2);
-        EXPECT_EQ(j.Combo("comboFinanciaTerreno")->currentIndex(), -1);
+        // any value but 0 finances the land
+        EXPECT_EQ(j.Combo("comboFinanciaTerreno")->currentText(), QStringLiteral("Sim"));
         EXPECT_EQ(j.Combo("comboSistemaAmortizacao")->currentText(), QStringLiteral("Montante"));
         Escolher(j.Combo("comboSistemaAmortizacao"), 1);
         ASSERT_TRUE(j.janela->SalvarEFechar());

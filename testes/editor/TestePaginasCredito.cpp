@@ -115,7 +115,8 @@ TEST(PaginasCredito, ParcelasAcimaDe100TaxaAbaixoDeMenos100ECodigosForaDasListas
         (emprestimo ? original.SistemaAmortizacaoEmprestimo : original.SistemaAmortizacaoFinanciamento)[0] = 7;
         (emprestimo ? original.ConsiderarEmprestimo : original.EtapaFinanciada)[0] = 1;
         Janela j(original, pg.seletor);
-        EXPECT_EQ(j.Combo("comboSistemaAmortizacao")->currentText(), QStringLiteral("Americano"));
+        // a system outside the four is none of them (the check before a calculation names it)
+        EXPECT_EQ(j.Combo("comboSistemaAmortizacao")->currentIndex(), -1);
 
         // The first three shares pass 100 %: neither the switch nor the save goes through, nothing is written.
         Digitar(j.Numero("editParcela1"), QStringLiteral("60"));

@@ -134,6 +134,7 @@ TEST(PlanilhaTaxa, MethodTextsAndEveryMethodsRate)
         int modoPremio;
     } casos[] = {{6, "CAPM/TDAR", 1},
                  {7, "TDI", 1},
+                 {3, "CAPM", 5}, // a premium mode other than 0 or 1: "Calculado"
                  {0, "Justificada", 0},
                  {9, "Arbitrada", 1},
                  {-1, "Arbitrada", 1},
@@ -161,7 +162,8 @@ TEST(PlanilhaTaxa, MethodTextsAndEveryMethodsRate)
         EXPECT_EQ(f.LerReal(5, 8), copia.TaxaUtilizada(-1));
         EXPECT_EQ(f.LerReal(14, 8), copia.TaxaUtilizada(2)); // TMA
         EXPECT_EQ(f.LerReal(19, 8), copia.TaxaUtilizada(3)); // CAPM, whatever method is stored
-        EXPECT_EQ(f.LerInteiro(25, 8), c.modoPremio == INT_MAX ? INT_MAX : c.modoPremio + 1);
+        // 1 "Informado", 2 "Calculado": any mode other than 0 is calculated, as the rate reads it
+        EXPECT_EQ(f.LerInteiro(25, 8), c.modoPremio == 0 ? 1 : 2);
         EXPECT_EQ(f.LerReal(26, 8), 1.2);
         EXPECT_EQ(f.LerReal(72, 8), 0.055);
         // The template's monthly rate beside it is left to the template.
