@@ -70,7 +70,4 @@ inline int ItemDaLista(int codigo, const DominioCampo& dominio)
 constexpr int CoeficienteAdotado(int codigo) { return codigo == 1 || codigo == 2 ? codigo : 0; }
 
 // The price index a receivables plan names ("Não Informado" for a code outside the six indices).
-inline int IndicePrecoLido(int codigo)
-{
-    return kDominioIndicePreco.Contem(static_cast<double>(codigo)) ? codigo : 0;
-}
+inline int IndicePrecoLido(int codigo) { return kDominioIndicePreco.Contem(static_cast<double>(codigo)) ? codigo : 0; }

@@ -261,14 +261,21 @@ TEST(PlanilhaRecebimentos, SystemsByTheStoredCodeAndIndexTextsOfEveryStage)
         const char *x, *x1, *x2, *x3, *x4, *x7, *x8, *x9;
     } blocos[] = {
         {"Etapa 1", "B", "SAC", "Gradiente", "CUB", "Outro", "C", "D", "E", "F", "G", "J", "K", "L"},
-        // Codes outside the tables read as their first text.
-        {"Etapa 2", "N", "Price", "Price", "Não Informado", "Não Informado", "O", "P", "Q", "R", "S", "V", "W", "X"},
+        // Price indices outside the table read as "Não Informado"; a system outside its three is none of them (the
+        // check before a calculation that reads it names it), as the page shows it.
+        {"Etapa 2", "N", "", "", "Não Informado", "Não Informado", "O", "P", "Q", "R", "S", "V", "W", "X"},
     };
     for (const auto& b : blocos) {
         SCOPED_TRACE(b.etapa);
         EXPECT_EQ(p.Texto(Ref(b.titulo, 4)), b.etapa);
-        EXPECT_EQ(p.Texto(Ref(b.x7, 14)), b.mensais);
-        EXPECT_EQ(p.Texto(Ref(b.x8, 14)), b.financiamento);
+        for (const auto& [celula, texto] :
+             {std::pair{Ref(b.x7, 14), b.mensais}, std::pair{Ref(b.x8, 14), b.financiamento}}) {
+            if (texto.empty()) {
+                EXPECT_TRUE(p.Vazia(celula)) << celula;
+            } else {
+                EXPECT_EQ(p.Texto(celula), texto);
+            }
+        }
         EXPECT_EQ(p.Texto(Ref(b.x9, 6)), b.indiceAte);
         EXPECT_EQ(p.Texto(Ref(b.x9, 7)), b.indiceApos);
         EXPECT_EQ(p.Numero(Ref(b.x, 6)), 0.01);
@@ -311,15 +318,16 @@ TEST(PlanilhaDespesas, WhoBearsTheBrokerageAndTheFieldsByRow)
     e.ParcelasCorretagem = 101;
     e.PrazoPagamentoLegalizacao = 9;
     e.PercInadimplencia = 0.015;
-    // Who bears each rate is who the calculation charges: with the brokerage included in the prices the expenses
-    // pay a rate of code 1 only; with it deducted the sales lose every rate whose code is not 0.
+    // Who bears each rate is who the calculation charges: the developer for code 1, whether the brokerage is
+    // included in the prices or deducted from them (any other code is refused before a calculation, and is shown
+    // as the expenses page shows it).
     const struct {
         int modo, onus;
         const char* texto;
     } casos[] = {
         {ModoCorretagem::Inclusa, 0, "Comprador"},     {ModoCorretagem::Inclusa, 1, "Incorporador"},
         {ModoCorretagem::Inclusa, 2, "Comprador"},     {ModoCorretagem::Deduzida, 0, "Comprador"},
-        {ModoCorretagem::Deduzida, 1, "Incorporador"}, {ModoCorretagem::Deduzida, 2, "Incorporador"},
+        {ModoCorretagem::Deduzida, 1, "Incorporador"}, {ModoCorretagem::Deduzida, 2, "Comprador"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::to_string(c.modo) + " " + std::to_string(c.onus));
