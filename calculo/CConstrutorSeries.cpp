@@ -441,7 +441,7 @@ const Eigen::VectorXd& CConstrutorSeries::CustosAntesPermutas(int cenario) const
                     double valor = 0.0;
                     if (v.Item == static_cast<int>(i) &&
                         Amostra(v, OrigemMC::ItemForaCUB, s, cenario, static_cast<int>(k), valor))
-                        (v.EscolhaValor != 0 ? valorAbsoluto : percentualCUB) = valor;
+                        (NaoZero(v.EscolhaValor) ? valorAbsoluto : percentualCUB) = valor;
                 }
             fora += CalcCustoItemForaCUB(item.bdi, item.unitario, item.areaConstruida, percentualCUB, valorAbsoluto,
                                          c.Orcamento);

@@ -4,6 +4,7 @@
 #include "calculo/ValidacaoCodigos.h"
 #include "modelo/registros/DominioVariavelMC.h"
 #include "modelo/registros/InstantaneoModelo.h"
+#include "modelo/registros/LeituraCodigos.h"
 
 #include <algorithm>
 #include <cmath>
@@ -238,7 +239,7 @@ const char* NomeFiguraVariavelMC(const MCVariavel& v)
     case OrigemMC::InicioVendas: return "mês de início de vendas";
     case OrigemMC::PrazoVendas: return "prazo de vendas";
     case OrigemMC::CUB: return "Valor do CUB";
-    case OrigemMC::ItemForaCUB: return v.EscolhaValor != 0 ? "Valores absolutos" : "% do CUB";
+    case OrigemMC::ItemForaCUB: return NaoZero(v.EscolhaValor) ? "Valores absolutos" : "% do CUB";
     case OrigemMC::InicioObras: return "mês de início de obras";
     case OrigemMC::PrazoObras: return "prazo de obras";
     }

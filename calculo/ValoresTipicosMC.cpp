@@ -1,6 +1,7 @@
 #include "calculo/ValoresTipicosMC.h"
 
 #include "modelo/registros/AmostrasMC.h"
+#include "modelo/registros/LeituraCodigos.h"
 #include "modelo/registros/p_Propriedades.h"
 
 #include <Eigen/Core>
@@ -66,8 +67,8 @@ void AplicarValoresTipicosMC(const std::vector<MCVariavel>& variaveis, Instantan
                 break;
             case OrigemMC::ItemForaCUB:
                 if (itemExiste && item < e.ItensForaCUB.size())
-                    (v.EscolhaValor != 0 ? e.ItensForaCUB[item].valorAbsoluto : e.ItensForaCUB[item].percentualCUB) =
-                        valor;
+                    (NaoZero(v.EscolhaValor) ? e.ItensForaCUB[item].valorAbsoluto
+                                             : e.ItensForaCUB[item].percentualCUB) = valor;
                 break;
             // the development data holds the same months the snapshot's bands took above
             case OrigemMC::InicioVendas: Definir(p, &p_Propriedades::InicioVendas, etapa, e.Vendas.Inicio); break;

@@ -543,4 +543,27 @@ TEST(AssistenteNovoModelo, DatasSemCalendarioFicamComoEstavamSeNaoForemEscolhida
     EXPECT_EQ(p.DataReferenciaObra, double(DataParaSerial(1, 2, 2025)));
 }
 
+// A stored study kind outside the three is none of them: no radio is selected, the kind comes back as stored (the
+// check before a calculation names it), and a kind picked replaces it.
+TEST(AssistenteNovoModelo, TipoDeEstudoForaDosTresNaoEscolheNenhumEVoltaComoEstava)
+{
+    for (int escolha : {-1, 2}) {
+        SCOPED_TRACE(escolha);
+        Servicos s;
+        p_Propriedades p{};
+        p.TipoEstudo = 7;
+        p.QtdEtapas = 2;
+        p.TextosEntrada[TextoNomeEmpreendimento] = TextoLargo(L"Aurora");
+        const auto ver = [&](CWizardEmpImob& w) {
+            w.show();
+            for (const char* radio : {"radioInvolutivo", "radioViabilidade", "radioPermuta"})
+                EXPECT_FALSE(Achar<QRadioButton>(&w, radio)->isChecked()) << radio;
+            if (escolha == 2) Achar<QRadioButton>(&w, "radioViabilidade")->click();
+            return Concluir(w);
+        };
+        ASSERT_EQ(NovoModeloEmpImobCom(p, kModoPropriedades, {s.arquivos, s.mensagens, kHoje, {}, ver}), 1);
+        EXPECT_EQ(p.TipoEstudo, escolha == 2 ? 2 : 7);
+    }
+}
+
 } // namespace

@@ -395,6 +395,26 @@ TEST(EditorMonteCarlo, AssociacaoRecusadaOuCanceladaNaoPerdeNada)
     EXPECT_FALSE(a.modelo.foraDosLimites);
 }
 
+// The value choice of an item outside the CUB is its total spend for any code other than 0, as the run replaces
+// it: the dialog shows "Gasto Total($)" for a stored 5, keeps the 5, and takes the total spend as the model's value.
+TEST(EditorMonteCarlo, EscolhaDeItemForaDoCUBNaoZeroEGastoTotal)
+{
+    Ambiente a;
+    MCVariavel v = Variavel(L"Item");
+    v.Origem = OrigemMC::ItemForaCUB;
+    v.Etapa = 1;
+    v.Item = 0;
+    v.EscolhaValor = 5;
+    CVariaveisMC lista({v});
+    CMCVarModelo dialogo(lista, a.funcoes, 0, a.mensagens);
+    EXPECT_EQ(Achar<QComboBox>(&dialogo, "comboEscolhaValor")->currentText(), QStringLiteral("Gasto Total($)"));
+    Escolher(Achar<QComboBox>(&dialogo, "comboItem"), 0);
+    Clicar(&dialogo, "botaoAplicar");
+    ASSERT_EQ(dialogo.result(), QDialog::Accepted);
+    EXPECT_EQ(lista[0].EscolhaValor, 5);
+    EXPECT_EQ(lista[0].ValorModelo, 250000.0);
+}
+
 TEST(EditorMonteCarlo, HistogramaDaPrevia)
 {
     Ambiente a;

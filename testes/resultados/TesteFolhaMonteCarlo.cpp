@@ -119,7 +119,8 @@ TEST(FolhaMonteCarlo, AssociacaoPorOrigem)
         {Variavel(OrigemMC::ItemForaCUB, 1, 0, 0), "Muro de divisa", "% do Subtotal p/ CBU", false},
         {Variavel(OrigemMC::ItemForaCUB, 1, 0, 1), "Muro de divisa", "Gasto Total($)", false},
         {Variavel(OrigemMC::ItemForaCUB, 0, 0, 1), "", "Gasto Total($)", false},
-        {Variavel(OrigemMC::ItemForaCUB, 11, 3, 7), "", "", false},
+        // any choice other than 0 is the total spend, as the run replaces it
+        {Variavel(OrigemMC::ItemForaCUB, 11, 3, 7), "", "Gasto Total($)", false},
         {Variavel(OrigemMC::PrazoVendas, 1, 3), nullptr, "", true},
         {Variavel(OrigemMC::CUB, 1, 0), nullptr, "", true},
         {Variavel(OrigemMC::Nenhuma, 0, 2, 3), nullptr, "Arbitrado", false},
