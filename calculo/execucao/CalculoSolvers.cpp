@@ -87,12 +87,17 @@ CamposBlocoTaxaRisco CamposBloco(VarianteTaxaRisco variante)
 }
 
 // "<o que> (<valor>) está fora do intervalo do campo ..." for a figure outside the field's kind; nothing otherwise.
+// The figure is said with the decimals the field shows (a solve's last digits are its own), unless so rounded it
+// would seem to fit.
 std::optional<std::string> Fora(const char* oQue, double valor, const CampoRegistro<p_TaxaDesconto>& campo)
 {
     const DominioCampo& dominio = *campo.dominio;
     if (dominio.Contem(valor)) return std::nullopt;
+    const double passo = std::pow(10.0, -dominio.digitos.decimais) / dominio.escala;
+    double dito = std::round(valor / passo) * passo;
+    if (!std::isfinite(dito) || dominio.Contem(dito)) dito = valor;
     const EscritaNumero& escrita = EscritaValidacao();
-    return FraseForaDoIntervalo(std::string(oQue) + " (" + TextoValorRecusado(valor, dominio, escrita) + ")",
+    return FraseForaDoIntervalo(std::string(oQue) + " (" + TextoValorRecusado(dito, dominio, escrita) + ")",
                                 AlvoRecusa::Campo, campo.rotulo, TextoFaixa(dominio, escrita));
 }
 

@@ -182,21 +182,19 @@ TEST_F(DlgTDAR, RateOutsideItsFieldIsSaidAndNotStored)
     const struct {
         const char* nome;
         VarianteTaxaRisco variante;
-        double media;       // with a standard deviation of 0 the target itself; the rate is 2e6 / target - 1
-        const char* inicio; // the message, up to the figure found (the solve's last digits are its own)
-        const char* depois; // and after it
+        double media;         // with a standard deviation of 0 the target itself; the rate is 2e6 / target - 1
+        const char* mensagem; // none: stored
     } casos[] = {
-        {"TDAR acima de 999,9999 %", VarianteTaxaRisco::Tdar, 1.6e5, "A taxa encontrada (1.1",
-         " %) está fora do intervalo do campo \"Taxa calculada pelo TDAR\", que aceita valores acima de -100 % e até "
-         "999,9999 %. A taxa anterior foi mantida."},
-        {"CAPM/TDAR acima de 999,9999 %", VarianteTaxaRisco::TdarCapm, 1.6e5, "A taxa encontrada (1.1",
-         " %) está fora do intervalo do campo \"Taxa calculada pelo TDAR (CAPM / TDAR)\", que aceita valores acima "
-         "de -100 % e até 999,9999 %. A taxa anterior foi mantida."},
+        {"TDAR acima de 999,9999 %", VarianteTaxaRisco::Tdar, 1.6e5,
+         "A taxa encontrada (1.150 %) está fora do intervalo do campo \"Taxa calculada pelo TDAR\", que aceita "
+         "valores acima de -100 % e até 999,9999 %. A taxa anterior foi mantida."},
+        {"CAPM/TDAR acima de 999,9999 %", VarianteTaxaRisco::TdarCapm, 1.6e5,
+         "A taxa encontrada (1.150 %) está fora do intervalo do campo \"Taxa calculada pelo TDAR (CAPM / TDAR)\", "
+         "que aceita valores acima de -100 % e até 999,9999 %. A taxa anterior foi mantida."},
         {"valor econômico acima do campo", VarianteTaxaRisco::Tdar, 2e10,
          "O Valor Econômico sem Risco (20.000.000.000) está fora do intervalo do campo \"Valor Econômico (TDAR)\", "
-         "que aceita valores de -9.999.999.999,99 a 9.999.999.999,99. A taxa anterior foi mantida.",
-         ""},
-        {"TDAR de 900 %", VarianteTaxaRisco::Tdar, 2e5, nullptr, nullptr},
+         "que aceita valores de -9.999.999.999,99 a 9.999.999.999,99. A taxa anterior foi mantida."},
+        {"TDAR de 900 %", VarianteTaxaRisco::Tdar, 2e5, nullptr},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -205,15 +203,13 @@ TEST_F(DlgTDAR, RateOutsideItsFieldIsSaidAndNotStored)
         const p_TaxaDesconto antes = Gravada();
         auto dlg = Dialogo(c.variante, {c.media, c.media, c.media, 0.0});
         dlg->Calcular();
-        if (!c.inicio) {
+        if (!c.mensagem) {
             ASSERT_EQ(dlg->result(), QDialog::Accepted) << mensagens.lastText().toStdString();
             EXPECT_NEAR(Gravada().TdarTaxa, 9.0, 1e-6);
             continue;
         }
         EXPECT_NE(dlg->result(), QDialog::Accepted);
-        ASSERT_EQ(mensagens.messages().size(), 1);
-        EXPECT_TRUE(mensagens.lastText().startsWith(QString::fromUtf8(c.inicio))) << mensagens.lastText().toStdString();
-        EXPECT_TRUE(mensagens.lastText().endsWith(QString::fromUtf8(c.depois))) << mensagens.lastText().toStdString();
+        EXPECT_EQ(mensagens.messages(), QStringList{QString::fromUtf8(c.mensagem)});
         EXPECT_TRUE(mensagens.questions().isEmpty());
         EXPECT_TRUE(exibidas.empty());
         EXPECT_EQ(dlg->Solucao().estado, EstadoSolver::Recusado);
