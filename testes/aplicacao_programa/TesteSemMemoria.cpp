@@ -24,6 +24,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <functional>
+#include <poll.h>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -107,40 +108,87 @@ struct Relato {
     QStringList linhas;
 };
 
+// Children run side by side, up to `simultaneos` at a time, one per refused allocation: filho(n, vaga, escrever) in a
+// forked child, `vaga` (below `simultaneos`) its own among the ones running, so that each can have a file of its
+// own; conferir(n, vaga, relato) in this process as soon as that child has ended, before its place is taken again.
+// An exception that escapes a child ends it with 3.
+void EmFilhosLadoALado(const std::vector<std::size_t>& recusas, int simultaneos,
+                       const std::function<void(std::size_t, int, const std::function<void(const QString&)>&)>& filho,
+                       const std::function<void(std::size_t, int, const Relato&)>& conferir)
+{
+    struct Rodando {
+        pid_t pid = -1;
+        int tubo = -1;
+        std::size_t n = 0;
+        QByteArray lido;
+    };
+    std::vector<Rodando> vagas(static_cast<std::size_t>(simultaneos));
+    std::size_t proxima = 0;
+    const auto iniciar = [&](int vaga) {
+        int tubo[2];
+        if (::pipe(tubo) != 0) return false;
+        const std::size_t n = recusas[proxima++];
+        std::fflush(nullptr);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::close(tubo[0]);
+            const auto escrever = [&](const QString& linha) {
+                const QByteArray bytes = (linha + QLatin1Char('\x1e')).toUtf8();
+                if (::write(tubo[1], bytes.constData(), std::size_t(bytes.size())) != bytes.size()) ::_exit(4);
+            };
+            try {
+                filho(n, vaga, escrever);
+            } catch (...) {
+                ::_exit(3);
+            }
+            ::_exit(0);
+        }
+        ::close(tubo[1]);
+        vagas[std::size_t(vaga)] = {pid, tubo[0], n, {}};
+        return pid > 0;
+    };
+    int rodando = 0;
+    for (int v = 0; v < simultaneos && proxima < recusas.size(); ++v) rodando += iniciar(v) ? 1 : 0;
+    // Each report is read as it comes (a child never waits on a full pipe); its end of file is the child's end.
+    while (rodando > 0) {
+        std::vector<pollfd> tubos;
+        std::vector<std::size_t> deQuem;
+        for (std::size_t v = 0; v < vagas.size(); ++v)
+            if (vagas[v].pid > 0) {
+                tubos.push_back({vagas[v].tubo, POLLIN, 0});
+                deQuem.push_back(v);
+            }
+        if (::poll(tubos.data(), tubos.size(), -1) < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
+        for (std::size_t i = 0; i < tubos.size(); ++i) {
+            if (tubos[i].revents == 0) continue;
+            Rodando& r = vagas[deQuem[i]];
+            char bloco[4096];
+            const ssize_t k = ::read(r.tubo, bloco, sizeof bloco);
+            if (k > 0) r.lido.append(bloco, k);
+            if (k > 0 || (k < 0 && errno == EINTR)) continue;
+            ::close(r.tubo);
+            Relato relato;
+            if (::waitpid(r.pid, &relato.status, 0) != r.pid) relato.status = -1;
+            relato.linhas = QString::fromUtf8(r.lido).split(QLatin1Char('\x1e'), Qt::SkipEmptyParts);
+            r.pid = -1;
+            --rodando;
+            conferir(r.n, int(deQuem[i]), relato);
+            if (proxima < recusas.size()) rodando += iniciar(int(deQuem[i])) ? 1 : 0;
+        }
+    }
+}
+
 // Runs `filho` in a forked child that reports through `escrever`; an exception that escapes it ends the child
 // with 3, as an exception out of a Qt event handler would end the program.
 Relato EmFilho(const std::function<void(const std::function<void(const QString&)>&)>& filho)
 {
-    int tubo[2];
     Relato relato;
-    if (::pipe(tubo) != 0) return relato;
-    std::fflush(nullptr);
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(tubo[0]);
-        const auto escrever = [&](const QString& linha) {
-            const QByteArray bytes = (linha + QLatin1Char('\x1e')).toUtf8();
-            if (::write(tubo[1], bytes.constData(), std::size_t(bytes.size())) != bytes.size()) ::_exit(4);
-        };
-        try {
-            filho(escrever);
-        } catch (...) {
-            ::_exit(3);
-        }
-        ::_exit(0);
-    }
-    ::close(tubo[1]);
-    QByteArray lido;
-    char bloco[4096];
-    for (ssize_t n; (n = ::read(tubo[0], bloco, sizeof bloco)) != 0;)
-        if (n > 0)
-            lido.append(bloco, n);
-        else if (errno != EINTR)
-            break;
-    ::close(tubo[0]);
-    int status = 0;
-    if (pid > 0 && ::waitpid(pid, &status, 0) == pid) relato.status = status;
-    relato.linhas = QString::fromUtf8(lido).split(QLatin1Char('\x1e'), Qt::SkipEmptyParts);
+    EmFilhosLadoALado(
+        {0}, 1, [&](std::size_t, int, const auto& escrever) { filho(escrever); },
+        [&](std::size_t, int, const Relato& visto) { relato = visto; });
     return relato;
 }
 
@@ -223,72 +271,6 @@ TEST_F(SemMemoria, SairSalvarOuFecharSemMemoriaMantemOEstudoAbertoEDizOQueHouve)
         EXPECT_EQ(relato.linhas[4], QStringLiteral("mensagens: ") + quadro::outOfMemoryText(caso.destino, gravado));
         EXPECT_EQ(relato.linhas[5], QStringLiteral("feito"));
         EXPECT_EQ(relato.linhas[6], QString::number(kMarca));
-    }
-}
-
-// Children run side by side, up to `simultaneos` at a time, one per refused allocation: filho(n, vaga, escrever) in a
-// forked child, `vaga` (below `simultaneos`) its own among the ones running, so that each can have a file of its
-// own; conferir(n, vaga, relato) in this process as soon as that child has ended, before its place is taken again.
-// An exception that escapes a child ends it with 3.
-void EmFilhosLadoALado(const std::vector<std::size_t>& recusas, int simultaneos,
-                       const std::function<void(std::size_t, int, const std::function<void(const QString&)>&)>& filho,
-                       const std::function<void(std::size_t, int, const Relato&)>& conferir)
-{
-    struct Rodando {
-        pid_t pid = -1;
-        int tubo = -1;
-        std::size_t n = 0;
-        QByteArray lido;
-    };
-    std::vector<Rodando> vagas(static_cast<std::size_t>(simultaneos));
-    std::size_t proxima = 0;
-    const auto iniciar = [&](int vaga) {
-        int tubo[2];
-        if (::pipe(tubo) != 0) return false;
-        const std::size_t n = recusas[proxima++];
-        std::fflush(nullptr);
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            ::close(tubo[0]);
-            const auto escrever = [&](const QString& linha) {
-                const QByteArray bytes = (linha + QLatin1Char('\x1e')).toUtf8();
-                if (::write(tubo[1], bytes.constData(), std::size_t(bytes.size())) != bytes.size()) ::_exit(4);
-            };
-            try {
-                filho(n, vaga, escrever);
-            } catch (...) {
-                ::_exit(3);
-            }
-            ::_exit(0);
-        }
-        ::close(tubo[1]);
-        vagas[std::size_t(vaga)] = {pid, tubo[0], n, {}};
-        return pid > 0;
-    };
-    int rodando = 0;
-    for (int v = 0; v < simultaneos && proxima < recusas.size(); ++v) rodando += iniciar(v) ? 1 : 0;
-    while (rodando > 0) {
-        int status = 0;
-        const pid_t fim = ::waitpid(-1, &status, 0);
-        if (fim <= 0) break;
-        for (std::size_t v = 0; v < vagas.size(); ++v) {
-            Rodando& r = vagas[v];
-            if (r.pid != fim) continue;
-            char bloco[4096];
-            for (ssize_t k; (k = ::read(r.tubo, bloco, sizeof bloco)) != 0;)
-                if (k > 0)
-                    r.lido.append(bloco, k);
-                else if (errno != EINTR)
-                    break;
-            ::close(r.tubo);
-            Relato relato;
-            relato.status = status;
-            relato.linhas = QString::fromUtf8(r.lido).split(QLatin1Char('\x1e'), Qt::SkipEmptyParts);
-            r.pid = -1;
-            --rodando;
-            conferir(r.n, int(v), relato);
-            if (proxima < recusas.size()) rodando += iniciar(int(v)) ? 1 : 0;
-        }
     }
 }
 

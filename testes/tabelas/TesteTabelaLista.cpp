@@ -419,6 +419,18 @@ std::vector<std::vector<QString>> ListaCarregada(CModeloEmpImob& modelo, int tip
     return linhas;
 }
 
+// The table's rows from `de` to `para`: new ones at the end, or the last ones deleted.
+void MudarQuantidade(CTabelaLista& t, int de, int para)
+{
+    if (para > de) {
+        ASSERT_TRUE(t.Incluir(para - de));
+    } else if (para < de) {
+        std::vector<int> excluir;
+        for (int l = para; l < de; ++l) excluir.push_back(l);
+        ASSERT_TRUE(t.Excluir(excluir));
+    }
+}
+
 // Memory runs out half-way through a table's store, at the text of one row: the store fails, the workbook holds the
 // list as it was, and the study saved afterwards (the table closed without saving) holds that list, whole, never the
 // new count over a mix of new and old rows. Or, with memory back, the same store goes through, whole.
@@ -474,13 +486,7 @@ TEST(TabelaLista, SemMemoriaAMeioDaGravacaoAListaFicaComoEra)
             const auto antes = ListaCarregada(*m.modelo, caso.tipo, etapa);
             ASSERT_EQ(antes.size(), std::size_t(caso.antes));
 
-            if (caso.depois > caso.antes) {
-                ASSERT_TRUE(t.Incluir(caso.depois - caso.antes));
-            } else if (caso.depois < caso.antes) {
-                std::vector<int> excluir;
-                for (int l = caso.depois; l < caso.antes; ++l) excluir.push_back(l);
-                ASSERT_TRUE(t.Excluir(excluir));
-            }
+            ASSERT_NO_FATAL_FAILURE(MudarQuantidade(t, caso.antes, caso.depois));
             for (int l = 0; l < caso.depois; ++l) {
                 ASSERT_TRUE(t.Editar(l, 0, l == caso.linhaLonga ? longo : QStringLiteral("Depois %1").arg(l + 1)));
                 ASSERT_TRUE(t.Editar(l, caso.colunaNumero, QString::number(100 + l)));
@@ -553,13 +559,7 @@ TEST(TabelaLista, SemMemoriaAteOFimDaGravacaoDesfeitaSemAlocar)
         const auto antes = ListaCarregada(mod, caso.tipo, etapa);
         ASSERT_EQ(antes.size(), std::size_t(caso.antes));
 
-        if (caso.depois > caso.antes) {
-            ASSERT_TRUE(t.Incluir(caso.depois - caso.antes));
-        } else if (caso.depois < caso.antes) {
-            std::vector<int> excluir;
-            for (int l = caso.depois; l < caso.antes; ++l) excluir.push_back(l);
-            ASSERT_TRUE(t.Excluir(excluir));
-        }
+        ASSERT_NO_FATAL_FAILURE(MudarQuantidade(t, caso.antes, caso.depois));
         for (int l = 0; l < caso.depois; ++l) {
             ASSERT_TRUE(t.Editar(l, 0, texto("Depois", l + 1)));
             ASSERT_TRUE(t.Editar(l, 1, QString::number(100 + l)));
