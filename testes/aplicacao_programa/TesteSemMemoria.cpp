@@ -342,7 +342,7 @@ TEST_F(CadaAlocacao, SalvarOExemploSemMemoriaEmCadaAlocacao)
     ASSERT_GT(total, 100u);
     for (int v = 0; v < kSimultaneos; ++v) ASSERT_TRUE(Escrever(arquivo(v), original));
 
-    int recusadas = 0, gravadas = 0;
+    int recusadas = 0, gravadas = 0, gravadasSemMemoria = 0;
     EmFilhosLadoALado(
         Recusas(total, 400, 7), kSimultaneos,
         [&](std::size_t n, int vaga, const auto& escrever) {
@@ -371,6 +371,10 @@ TEST_F(CadaAlocacao, SalvarOExemploSemMemoriaEmCadaAlocacao)
                 // Nothing said: the save went through, whether or not memory ran out somewhere it could do without.
                 EXPECT_EQ(noArquivo, kMarca);
                 ++gravadas;
+            } else if (mensagens == QStringLiteral("mensagens: ") + quadro::outOfMemoryText(caminho, true)) {
+                // Written before memory ran out (while the file was read back), and said so.
+                EXPECT_EQ(noArquivo, kMarca);
+                ++gravadasSemMemoria;
             } else if (mensagens != QStringLiteral("mensagens: ") + quadro::outOfMemoryText()) {
                 // Said with what became of the file; or memory alone, where the save had not reached the file or
                 // had already written it (the windows updated after it), which says nothing of the file.
@@ -382,6 +386,7 @@ TEST_F(CadaAlocacao, SalvarOExemploSemMemoriaEmCadaAlocacao)
         });
     EXPECT_GT(recusadas, 100);
     EXPECT_GT(gravadas, 0);
+    EXPECT_GT(gravadasSemMemoria, 0) << "no save ran out of memory after writing the file";
 }
 
 // Opening the example, refused at each allocation in turn: no process ends; either the study opens, or the user
