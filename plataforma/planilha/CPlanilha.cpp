@@ -17,6 +17,7 @@
 #include <cctype>
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 namespace {
 const char* const Interface = "IPlanilha";
@@ -111,13 +112,20 @@ constexpr std::size_t kTextoLongo = 256;
 
 void CPlanilha::LiberarTexto(std::uint32_t indice)
 {
+    auto repetido = m_textosLongos.end();
     if (m_textos[indice].size() >= kTextoLongo) {
-        const auto repetido = m_textosLongos.find(m_textos[indice]);
-        if (repetido != m_textosLongos.end() && repetido->second.indice == indice) {
-            if (--repetido->second.celulas > 0) return;
-            m_textosLongos.erase(repetido);
+        repetido = m_textosLongos.find(m_textos[indice]);
+        if (repetido != m_textosLongos.end() && repetido->second.indice != indice) repetido = m_textosLongos.end();
+        if (repetido != m_textosLongos.end() && repetido->second.celulas > 1) {
+            --repetido->second.celulas;
+            return;
         }
     }
+    // Room in the free list before anything changes: running out of memory there must not leave a cell over an
+    // emptied text.
+    if (m_textosLivres.size() == m_textosLivres.capacity())
+        m_textosLivres.reserve(std::max<std::size_t>(16, m_textosLivres.capacity() * 2));
+    if (repetido != m_textosLongos.end()) m_textosLongos.erase(repetido);
     m_textos[indice].clear();
     m_textos[indice].shrink_to_fit();
     m_textosLivres.push_back(indice);
@@ -201,7 +209,7 @@ void CPlanilha::ConcluirReversivel() noexcept
     r = Reversao{};
 }
 
-::Celula& CPlanilha::Preparar(int linha, int coluna)
+::Celula& CPlanilha::Preparar(int linha, int coluna, bool mantemFormula)
 {
     VerificarCelula(linha, coluna);
     const auto l = static_cast<std::uint32_t>(linha), c = static_cast<std::uint32_t>(coluna);
@@ -224,7 +232,7 @@ void CPlanilha::ConcluirReversivel() noexcept
         celula.tipo = TipoValor::Vazia;
         celula.numero = 0.0;
     }
-    if (!m_formulas.empty()) {
+    if (!mantemFormula && !m_formulas.empty()) {
         if (!m_reversao.aberta) {
             m_formulas.erase(ChaveCelula(l, c));
         } else if (auto formula = m_formulas.extract(ChaveCelula(l, c)); !formula.empty()) {
@@ -389,10 +397,25 @@ void CPlanilha::GravarFormula(int linha, int coluna, std::string_view formula)
 {
     VerificarCelula(linha, coluna);
     std::string arquivo = DialetoFormula::ParaArquivo(formula);
-    ::Celula& celula = Preparar(linha, coluna);
-    celula.tipo = TipoValor::Formula;
-    celula.numero = 0.0;
-    m_formulas[ChaveCelula(static_cast<std::uint32_t>(linha), static_cast<std::uint32_t>(coluna))] = std::move(arquivo);
+    const std::uint64_t chave = ChaveCelula(static_cast<std::uint32_t>(linha), static_cast<std::uint32_t>(coluna));
+    // The formula's place before the cell changes: memory running out on the way leaves the cell as it was, never a
+    // formula cell without its formula. In a reversible store the cell's old formula is kept aside to be put back,
+    // so the place is taken after it; a failure there is taken back with the whole store.
+    const bool reversivel = m_reversao.aberta;
+    FormulasPorCelula::iterator lugar;
+    bool novo = false;
+    if (!reversivel) std::tie(lugar, novo) = m_formulas.try_emplace(chave);
+    ::Celula* celula = nullptr;
+    try {
+        celula = &Preparar(linha, coluna, !reversivel);
+    } catch (...) {
+        if (novo) m_formulas.erase(lugar);
+        throw;
+    }
+    if (reversivel) lugar = m_formulas.try_emplace(chave).first;
+    celula->tipo = TipoValor::Formula;
+    celula->numero = 0.0;
+    lugar->second = std::move(arquivo);
     m_contexto->recalcular = true;
 }
 

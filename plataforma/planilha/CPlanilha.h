@@ -96,7 +96,9 @@ public:
 private:
     void VerificarCelula(int linha, int coluna) const;
     const ::Celula* Localizar(int linha, int coluna) const;
-    ::Celula& Preparar(int linha, int coluna); // the cell to overwrite, its old own text and formula released
+    // The cell to overwrite, its old own text released, and its formula unless the caller keeps the formula's
+    // place. Memory running out here leaves the cell as it was.
+    ::Celula& Preparar(int linha, int coluna, bool mantemFormula = false);
     std::uint32_t EstiloDaPosicao(std::uint32_t linha, std::uint32_t coluna) const; // of the row, else the column
     std::uint32_t NovoTexto(std::string_view texto);
     void LiberarTexto(std::uint32_t indice);
@@ -122,7 +124,7 @@ private:
     // Under the keyed hash: a file can hold long texts built to share one standard hash value.
     std::unordered_map<std::string_view, TextoRepetido, HashChaveado> m_textosLongos;
     TextosCompartilhados m_compartilhados;
-    std::unordered_map<std::uint64_t, std::string> m_formulas; // by cell key, as the file stores them
+    FormulasPorCelula m_formulas;
     ExtrasPlanilha m_extras;
     std::vector<std::shared_ptr<ModeloGrafico>> m_graficos;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> m_insercoes;
@@ -134,7 +136,7 @@ private:
         bool alteradaAntes = false;
         std::vector<std::pair<std::uint64_t, ::Celula>> antes;
         std::vector<std::uint32_t> soltos, tomados;
-        std::vector<std::unordered_map<std::uint64_t, std::string>::node_type> formulas;
+        std::vector<FormulasPorCelula::node_type> formulas;
     } m_reversao;
     bool m_valida = true;
 };

@@ -44,7 +44,7 @@ void CPlanilha::InserirLinhas(std::uint32_t linha, std::uint32_t n)
     // The cells below move down; the row's cells are repeated in the new rows, formulas moved with them.
     TabelaCelulas novas;
     novas.Reservar(m_celulas.Quantidade() + n * 16);
-    std::unordered_map<std::uint64_t, std::string> formulas;
+    FormulasPorCelula formulas;
     formulas.reserve(m_formulas.size());
     std::vector<std::pair<std::uint32_t, ::Celula>> modelo; // the repeated row: column and cell
     for (std::uint64_t chave : m_celulas.ChavesOrdenadas()) {

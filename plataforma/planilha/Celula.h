@@ -1,7 +1,11 @@
 #pragma once
 
+#include "plataforma/texto/HashChaveado.h"
+
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <unordered_map>
 
 // One cell as the engine keeps it in memory: a typed value, never a text to be parsed on a read.
 enum class TipoValor : std::uint8_t {
@@ -40,3 +44,8 @@ inline constexpr std::uint64_t ChaveCelula(std::uint32_t linha, std::uint32_t co
 }
 inline constexpr std::uint32_t LinhaDaChave(std::uint64_t chave) { return static_cast<std::uint32_t>(chave >> 16); }
 inline constexpr std::uint32_t ColunaDaChave(std::uint64_t chave) { return static_cast<std::uint32_t>(chave & 0xFFFF); }
+
+// A worksheet's formulas by cell key, as the file stores them. The positions are the file's to choose, and under the
+// standard hash, which is the key itself, a file could put every formula in one bucket: hence the keyed hash. What
+// is written is never in the map's order, so the hash's key cannot change a file.
+using FormulasPorCelula = std::unordered_map<std::uint64_t, std::string, HashChaveado>;

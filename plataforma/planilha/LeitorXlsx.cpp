@@ -1113,7 +1113,8 @@ private:
     int m_coletando = 0; // depth of the child whose own text is being gathered, 0 when none
     LeitorItemTexto m_item;
 
-    std::unordered_map<std::uint32_t, std::pair<std::uint64_t, std::string>> m_mestras;
+    // By the group's number, which the file chooses: under the keyed hash, as the formulas are.
+    std::unordered_map<std::uint32_t, std::pair<std::uint64_t, std::string>, HashChaveado> m_mestras;
     std::vector<std::pair<std::uint64_t, std::uint32_t>> m_seguidoras;
 
     LinhaVarrida m_varrida; // the row the lane read last
@@ -1220,7 +1221,7 @@ ConteudoPasta LerXlsx(ArquivoZip& arquivo)
     }
     conteudo.strings = strings;
 
-    std::unordered_set<std::u32string> nomes;
+    std::unordered_set<std::u32string, HashChaveado> nomes;
     std::vector<FolhaPequena> pequenas;
     for (pugi::xml_node folha = Filho(workbook, "sheets").first_child(); folha; folha = folha.next_sibling()) {
         if (folha.type() != pugi::node_element || !E(folha, "sheet")) continue;

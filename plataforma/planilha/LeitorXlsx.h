@@ -41,7 +41,7 @@ struct PlanilhaLida {
     std::string nome;
     TabelaCelulas celulas;
     std::vector<std::string> textos; // inline texts of this sheet (cells of type Texto point here)
-    std::unordered_map<std::uint64_t, std::string> formulas; // by cell key, as the file stores them
+    FormulasPorCelula formulas;
     ExtrasPlanilha extras;
 };
 

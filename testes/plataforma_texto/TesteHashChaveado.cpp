@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -37,6 +38,20 @@ TEST(HashChaveado, ValoresPublicados)
         const std::string mensagem = Sequencia(c.bytes);
         EXPECT_EQ(HashChaveado::Calcular(mensagem.data(), mensagem.size(), kK0, kK1), c.esperado);
     }
+}
+
+// Numbers a file chooses, such as cell positions: the standard hash of an integer is the integer, so multiples of a
+// map's bucket count all share one bucket. Under the keyed hash they spread.
+TEST(HashChaveado, NumerosMultiplosDoNumeroDeBaldesSeEspalham)
+{
+    constexpr std::size_t baldes = 1031, quantos = 1000;
+    std::vector<std::size_t> porBalde(baldes), padrao(baldes);
+    for (std::uint64_t i = 1; i <= quantos; ++i) {
+        ++padrao[std::hash<std::uint64_t>{}(i * baldes) % baldes];
+        ++porBalde[HashChaveado{}(i * baldes) % baldes];
+    }
+    ASSERT_EQ(*std::max_element(padrao.begin(), padrao.end()), quantos) << "they should share one standard bucket";
+    EXPECT_LE(*std::max_element(porBalde.begin(), porBalde.end()), 16u);
 }
 
 // Two 8-byte blocks a and b whose images under the standard hash's block step differ in the top bit only: "aa"
