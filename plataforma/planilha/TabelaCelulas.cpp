@@ -39,8 +39,11 @@ TabelaCelulas::Linha& TabelaCelulas::LinhaPara(std::uint32_t linha)
 {
     const std::size_t p = linha / LinhasPorPagina;
     if (p >= m_paginas.size()) m_paginas.resize(p + 1);
-    if (!m_paginas[p]) m_paginas[p] = std::make_unique<Linha[]>(LinhasPorPagina);
-    return m_paginas[p][linha % LinhasPorPagina];
+    if (!m_paginas[p]) m_paginas[p] = std::make_unique<Pagina>();
+    Pagina& pagina = *m_paginas[p];
+    const std::uint32_t i = linha % LinhasPorPagina;
+    pagina.ocupadas[i / 64] |= std::uint64_t{1} << (i % 64);
+    return pagina.linhas[i];
 }
 
 void TabelaCelulas::Crescer(Linha& l)

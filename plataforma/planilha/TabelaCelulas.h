@@ -2,6 +2,7 @@
 
 #include "plataforma/planilha/Celula.h"
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -66,13 +67,16 @@ public:
     void Percorrer(F&& f) const
     {
         for (std::size_t p = 0; p < m_paginas.size(); ++p) {
-            const Linha* pagina = m_paginas[p].get();
+            const Pagina* pagina = m_paginas[p].get();
             if (!pagina) continue;
-            for (std::uint32_t i = 0; i < LinhasPorPagina; ++i) {
-                const Linha& l = pagina[i];
-                const auto numero = static_cast<std::uint32_t>(p * LinhasPorPagina + i);
-                for (std::uint32_t k = 0; k < l.quantidade; ++k)
-                    f(numero, l.colunas ? std::uint32_t{l.colunas[k]} : l.coluna0 + k, l.celulas[k]);
+            for (std::uint32_t w = 0; w < PalavrasOcupadas; ++w) {
+                for (std::uint64_t bits = pagina->ocupadas[w]; bits != 0; bits &= bits - 1) {
+                    const auto i = static_cast<std::uint32_t>(w * 64 + std::countr_zero(bits));
+                    const Linha& l = pagina->linhas[i];
+                    const auto numero = static_cast<std::uint32_t>(p * LinhasPorPagina + i);
+                    for (std::uint32_t k = 0; k < l.quantidade; ++k)
+                        f(numero, l.colunas ? std::uint32_t{l.colunas[k]} : l.coluna0 + k, l.celulas[k]);
+                }
             }
         }
     }
@@ -86,6 +90,13 @@ private:
         std::uint16_t capacidade = 0;
     };
     static constexpr std::uint32_t LinhasPorPagina = 256;
+    static constexpr std::uint32_t PalavrasOcupadas = LinhasPorPagina / 64;
+    struct Pagina {
+        Linha linhas[LinhasPorPagina];
+        // A bit for each row that was given a cell: a walk over a sheet whose cells lie far apart (one a page, as a
+        // file may place them) reads these, not every row of every page.
+        std::uint64_t ocupadas[PalavrasOcupadas] = {};
+    };
 
     // Bump allocation from blocks that live as long as the table. Room a row leaves behind when it grows is not
     // reused; growth doubles, so that waste stays below what the rows hold.
@@ -109,9 +120,9 @@ private:
     {
         const std::size_t p = linha / LinhasPorPagina;
         if (p >= m_paginas.size() || !m_paginas[p]) return nullptr;
-        return &m_paginas[p][linha % LinhasPorPagina];
+        return &m_paginas[p]->linhas[linha % LinhasPorPagina];
     }
-    Linha& LinhaPara(std::uint32_t linha);
+    Linha& LinhaPara(std::uint32_t linha); // a row about to be given a cell
     static std::uint32_t PosicaoEsparsa(const Linha& l, std::uint32_t coluna)
     {
         std::uint32_t inicio = 0, fim = l.quantidade;
@@ -127,7 +138,7 @@ private:
     void Crescer(Linha& l);
     void TornarEsparsa(Linha& l);
 
-    std::vector<std::unique_ptr<Linha[]>> m_paginas;
+    std::vector<std::unique_ptr<Pagina>> m_paginas;
     Blocos<Celula> m_celulas;
     Blocos<std::uint16_t> m_colunas;
     std::size_t m_quantidade = 0;
