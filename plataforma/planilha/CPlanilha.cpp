@@ -114,7 +114,7 @@ void CPlanilha::LiberarTexto(std::uint32_t indice)
 {
     auto repetido = m_textosLongos.end();
     if (m_textos[indice].size() >= kTextoLongo) {
-        repetido = m_textosLongos.find(m_textos[indice]);
+        repetido = m_textosLongos.find(TextoComHash{m_textos[indice], HashChaveado{}(m_textos[indice])});
         if (repetido != m_textosLongos.end() && repetido->second.indice != indice) repetido = m_textosLongos.end();
         if (repetido != m_textosLongos.end() && repetido->second.celulas > 1) {
             --repetido->second.celulas;
@@ -135,8 +135,9 @@ std::uint32_t CPlanilha::NovoTexto(std::string_view texto)
 {
     if (m_reversao.aberta) ReservarReversao(1);
     const bool longo = texto.size() >= kTextoLongo;
+    const std::size_t hash = longo ? HashChaveado{}(texto) : 0;
     if (longo) {
-        const auto repetido = m_textosLongos.find(texto);
+        const auto repetido = m_textosLongos.find(TextoComHash{texto, hash});
         if (repetido != m_textosLongos.end()) {
             ++repetido->second.celulas;
             if (m_reversao.aberta) m_reversao.tomados.push_back(repetido->second.indice);
@@ -155,7 +156,7 @@ std::uint32_t CPlanilha::NovoTexto(std::string_view texto)
         indice = static_cast<std::uint32_t>(m_textos.size() - 1);
     }
     m_identidades[indice] = NovasIdentidades(1);
-    if (longo) m_textosLongos.emplace(m_textos[indice], TextoRepetido{indice, 1});
+    if (longo) m_textosLongos.emplace(TextoComHash{m_textos[indice], hash}, TextoRepetido{indice, 1});
     if (m_reversao.aberta) m_reversao.tomados.push_back(indice);
     return indice;
 }

@@ -121,8 +121,17 @@ private:
         std::uint32_t indice;
         std::uint32_t celulas;
     };
-    // Under the keyed hash: a file can hold long texts built to share one standard hash value.
-    std::unordered_map<std::string_view, TextoRepetido, HashChaveado> m_textosLongos;
+    // Under the keyed hash: a file can hold long texts built to share one standard hash value. A key carries its
+    // text's hash, so that a new text is hashed once for both the lookup and the insert.
+    struct TextoComHash {
+        std::string_view texto;
+        std::size_t hash;
+        bool operator==(const TextoComHash& outro) const { return hash == outro.hash && texto == outro.texto; }
+    };
+    struct HashGuardado {
+        std::size_t operator()(const TextoComHash& chave) const noexcept { return chave.hash; }
+    };
+    std::unordered_map<TextoComHash, TextoRepetido, HashGuardado> m_textosLongos;
     TextosCompartilhados m_compartilhados;
     FormulasPorCelula m_formulas;
     ExtrasPlanilha m_extras;

@@ -1,5 +1,6 @@
 #include "plataforma/texto/HashChaveado.h"
 
+#include <bit>
 #include <cstring>
 #include <random>
 
@@ -26,10 +27,12 @@ struct Estado {
     }
 };
 
+// One load a word: a long text is hashed whole, and reading it a byte at a time was most of its cost.
 std::uint64_t Palavra(const unsigned char* p)
 {
-    std::uint64_t m = 0;
-    for (int i = 7; i >= 0; --i) m = (m << 8) | p[i]; // little-endian whatever the machine
+    std::uint64_t m;
+    std::memcpy(&m, p, sizeof m);
+    if constexpr (std::endian::native == std::endian::big) m = __builtin_bswap64(m); // little-endian, as published
     return m;
 }
 

@@ -28,15 +28,22 @@ std::string Sequencia(std::size_t n)
 
 TEST(HashChaveado, ValoresPublicados)
 {
-    // From the SipHash paper (its appendix example, 15 bytes) and the reference test vectors (the empty message).
+    // From the SipHash paper (its appendix example, 15 bytes) and the reference test vectors: messages shorter than
+    // a word, of whole words, and a word and more, each also read from a place that is not a word's boundary.
     const struct {
         std::size_t bytes;
         std::uint64_t esperado;
-    } casos[] = {{0, 0x726fdb47dd0e0e31ULL}, {15, 0xa129ca6149be45e5ULL}};
+    } casos[] = {{0, 0x726fdb47dd0e0e31ULL},  {1, 0x74f839c593dc67fdULL}, {7, 0xab0200f58b01d137ULL},
+                 {8, 0x93f5f5799a932462ULL},  {9, 0x9e0082df0ba9e4b0ULL}, {15, 0xa129ca6149be45e5ULL},
+                 {16, 0x3f2acc7f57c29bdbULL}, {63, 0x958a324ceb064572ULL}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.bytes);
         const std::string mensagem = Sequencia(c.bytes);
         EXPECT_EQ(HashChaveado::Calcular(mensagem.data(), mensagem.size(), kK0, kK1), c.esperado);
+        for (std::size_t desvio = 1; desvio < 8; ++desvio) {
+            const std::string deslocada = std::string(desvio, '\xff') + mensagem;
+            EXPECT_EQ(HashChaveado::Calcular(deslocada.data() + desvio, c.bytes, kK0, kK1), c.esperado) << desvio;
+        }
     }
 }
 
