@@ -16,8 +16,9 @@ CCampoInteiro::CCampoInteiro(const QString& nome, const QString& rotulo, int min
     m_edit->setObjectName(nome);
     m_edit->setIntegerDigits(inteiros);
     m_edit->setDecimals(0);
+    // A figure given back as stored (the one a refusal restores) is the stored one again, not the user's.
     connect(m_edit, &kit::NumericEdit::valueEdited, this, [this] {
-        m_editado = true;
+        m_editado = m_forcado || m_edit->value() != m_valor;
         emit editado();
     });
     if (m_mensagens && m_minimo >= 0)
@@ -34,7 +35,7 @@ void CCampoInteiro::RecusarNegativoOuFracao()
     }
     // The number comes back first, so whatever the page worked out of the refused one (a remaining term) is worked
     // out again from it before the user reads why.
-    m_edit->setValue(m_aceito);
+    MostrarInteiroArmazenado(m_edit, m_aceito);
     emit m_edit->valueEdited(m_aceito);
     m_mensagens->show(Recusa(v, m_rotulo, m_minimo, m_maximo), quadro::IMessageService::Icon::Warning);
     m_edit->setFocus();
@@ -43,18 +44,23 @@ void CCampoInteiro::RecusarNegativoOuFracao()
 void CCampoInteiro::Carregar(int armazenado)
 {
     m_valor = armazenado;
-    m_editado = false;
+    m_editado = m_forcado = false;
     m_aceito = armazenado;
-    m_edit->setValue(armazenado);
+    MostrarInteiroArmazenado(m_edit, armazenado);
+}
+
+void MostrarInteiroArmazenado(kit::NumericEdit* edit, double valor)
+{
+    edit->setValue(valor);
     // The engine brings a number stored past the int range back to its end: shown as the bound it is.
-    m_edit->setValueNote(QString::fromUtf8(SufixoInteiroSaturado(armazenado)));
+    edit->setValueNote(QString::fromUtf8(SufixoInteiroSaturado(valor)));
 }
 
 void CCampoInteiro::Forcar(int valor)
 {
     m_edit->setValue(valor);
     m_aceito = valor;
-    m_editado = true;
+    m_editado = m_forcado = true;
 }
 
 QString CCampoInteiro::Recusa(double valor, const QString& rotulo, int minimo, int maximo)

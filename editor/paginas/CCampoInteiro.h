@@ -16,6 +16,14 @@ class IMessageService;
 }
 class QWidget;
 
+namespace kit {
+class NumericEdit;
+}
+
+// Shows a whole number the record holds (or the one a refusal gives back) in `edit`: a number the engine read as the
+// end of the int range shows as the bound it is ("2.147.483.647 ou mais").
+void MostrarInteiroArmazenado(kit::NumericEdit* edit, double valor);
+
 class CCampoInteiro : public QObject {
     Q_OBJECT
 public:
@@ -63,6 +71,7 @@ private:
     int m_maximo;
     int m_valor = 0;
     bool m_editado = false;
-    double m_aceito = 0; // the last number shown that was not refused
+    bool m_forcado = false; // the page chose the number: it is stored whatever it is
+    double m_aceito = 0;    // the last number shown that was not refused
     quadro::IMessageService* m_mensagens;
 };

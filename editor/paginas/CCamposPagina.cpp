@@ -102,10 +102,18 @@ void CCamposPagina::AoSairDoCampo(Entrada& c)
     }
     // The figure comes back first, so whatever the page worked out of the refused one (a remaining share or term)
     // is worked out again before the user reads why.
-    c.edit->setValue(c.aceito);
+    Restaurar(c);
     emit c.edit->valueEdited(c.aceito);
     m_mensagens->show(*recusa, quadro::IMessageService::Icon::Warning);
     c.edit->setFocus();
+}
+
+void CCamposPagina::Restaurar(const Entrada& c)
+{
+    if (c.inteiro)
+        MostrarInteiroArmazenado(c.edit, c.aceito);
+    else
+        c.edit->setValue(c.aceito);
 }
 
 const CCamposPagina::Entrada* CCamposPagina::Achar(const char* nome) const
@@ -249,7 +257,7 @@ bool CCamposPagina::Gravar(p_Propriedades& p, quadro::IMessageService& mensagens
                                        : !Iguais(c.edit->value(), c.carregado);
         if (editado) {
             if (const auto recusa = Recusa(c)) {
-                c.edit->setValue(c.aceito);
+                Restaurar(c);
                 emit c.edit->valueEdited(c.aceito);
                 mensagens.show(*recusa, quadro::IMessageService::Icon::Warning);
                 c.edit->setFocus();

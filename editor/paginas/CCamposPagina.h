@@ -190,6 +190,8 @@ private:
     // The refusal of what the field shows, or nothing when it takes it.
     std::optional<QString> Recusa(const Entrada& c) const;
     void AoSairDoCampo(Entrada& c);
+    // The last figure the field took, shown again after a refusal.
+    static void Restaurar(const Entrada& c);
 
     std::span<const DescritorCampo> m_descritores;
     std::vector<Entrada> m_campos;

@@ -135,8 +135,12 @@ double CWZDVendasIncorp::PercentualRestante() const { return m_campos->Percentua
 
 void CWZDVendasIncorp::CalcularPrazoRestante()
 {
-    m_prazo4->setValue(PrazoRestante());
-    m_prazo4Recalculado = true;
+    // With the term and the periods back as stored (a refused figure gives the stored one back), so is the fourth
+    // period: never one worked out of a term the file holds past its range.
+    bool editado = m_campos->Inteiro("editPrazoVendas")->Editado();
+    for (const char* nome : kPrazos) editado = editado || m_campos->Inteiro(nome)->Editado();
+    m_prazo4->setValue(editado ? PrazoRestante() : Registro().PrazoPeriodo4.at(std::size_t(ElementoMostrado())));
+    m_prazo4Recalculado = editado;
 }
 
 void CWZDVendasIncorp::CalcularPercentualRestante()

@@ -105,11 +105,19 @@ QString NumericEdit::textFromValue(double value) const
     return m_number.format(shown, m_decimals);
 }
 
+void NumericEdit::showText(const QString& text)
+{
+    const bool antes = m_showingText;
+    m_showingText = true;
+    lineEdit()->setText(text);
+    m_showingText = antes;
+}
+
 void NumericEdit::refreshText()
 {
     const QString text = textFromValue(m_value) + (m_focused ? QString() : m_note);
     const bool wider = text.size() != lineEdit()->text().size();
-    lineEdit()->setText(text);
+    showText(text);
     // A value wider than the digits (a bound with its note) widens the field rather than losing its first digits.
     if (wider) updateGeometry();
 }
@@ -134,7 +142,7 @@ void NumericEdit::focusInEvent(QFocusEvent* event)
 {
     // The number alone while the user edits it.
     m_focused = true;
-    if (!m_note.isEmpty()) lineEdit()->setText(textFromValue(m_value));
+    if (!m_note.isEmpty()) showText(textFromValue(m_value));
     QAbstractSpinBox::focusInEvent(event);
 }
 
@@ -176,6 +184,12 @@ void NumericEdit::onEditingFinished()
 
 QValidator::State NumericEdit::validate(QString& input, int&) const
 {
+    // What the field shows for the value it holds is the program's text, not the user's typing: a figure a file
+    // holds past the digits ("2.147.483.647 ou mais" in a three-digit field) is shown whole, never judged as typed,
+    // and never said to be a paste that does not fit.
+    if (m_showingText || input == textFromValue(m_value) ||
+        (!m_note.isEmpty() && input == textFromValue(m_value) + m_note))
+        return QValidator::Acceptable;
     bool complete = false;
     if (!m_number.acceptsPartial(input, m_integerDigits, typedDecimals(), minimum() < 0, &complete)) {
         // One key the field cannot take is simply not taken; several characters at once are a paste or a drop,

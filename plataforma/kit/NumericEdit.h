@@ -81,6 +81,8 @@ private:
     void onTextEdited(const QString& text);
     void onEditingFinished();
     void refreshText();
+    // Sets the text the field shows for its value (never taken for typing).
+    void showText(const QString& text);
     double clamp(double value) const;
     double digitLimit() const;
     // Decimals typing may use: a whole-number field takes a fraction's digits too, for its owner to refuse.
@@ -99,7 +101,8 @@ private:
     QString m_note;
     bool m_typed = false; // the value came from the user, not from setValue
     bool m_focused = false;
-    QString m_shownText; // the text before a change the validator looks at
+    bool m_showingText = false; // the field is putting up its own text
+    QString m_shownText;        // the text before a change the validator looks at
     qsizetype m_editStart = 0;
     qsizetype m_editRemoved = 0;
     bool m_readOnlyLook = false;

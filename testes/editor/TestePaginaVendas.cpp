@@ -7,9 +7,12 @@
 #include "plataforma/kit/NumericEdit.h"
 #include "testes/comum/RecordingMessageService.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QTest>
+#include <clocale>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -236,6 +239,83 @@ TEST(PaginaVendas, QuartoPeriodoForaDoIntervaloRecusadoAoSalvar)
         "está fora do intervalo do campo \"4. Período de Vendas\", que aceita números inteiros de 0 a 999.")))
         << j.mensagens.lastText().toStdString();
     EXPECT_EQ(j.registro.PrazoPeriodo4[0], original.PrazoPeriodo4[0]);
+}
+
+} // namespace
+
+namespace {
+
+// The page opened on a sales term the engine could only read as the end of the int range, under the Brazilian and
+// the C locale: the program's own text for it ("2.147.483.647 ou mais") is never taken for typing, at the opening,
+// nor when the user clicks into the field and leaves it; saved untouched, the stored term comes back. A sound term
+// typed is taken; an impossible one is refused as typed.
+TEST(PaginaVendas, PrazoNoLimiteNuncaELidoDeVoltaDoQueOCampoMostra)
+{
+    const QLocale antes;
+    const struct {
+        const char* nome;
+        const char* processo;
+        QLocale qt;
+    } locais[] = {{"pt_BR", "pt_BR.UTF-8", QLocale(QLocale::Portuguese, QLocale::Brazil)}, {"C", "C", QLocale::c()}};
+    for (const auto& l : locais) {
+        SCOPED_TRACE(l.nome);
+        std::setlocale(LC_ALL, l.processo);
+        QLocale::setDefault(l.qt);
+        p_Propriedades original = Preenchido();
+        original.PrazoVendas[0] = std::numeric_limits<int>::max();
+        for (int abertura = 0; abertura < 2; ++abertura) {
+            Janela j(original);
+            QApplication::setActiveWindow(j.janela.get());
+            ASSERT_TRUE(QTest::qWaitForWindowActive(j.janela.get(), 10000));
+            QCoreApplication::processEvents();
+            EXPECT_EQ(j.Texto("editPrazoVendas"), QStringLiteral("2.147.483.647 ou mais"));
+            j.janela->resize(1366, 768);
+            Fotografar(j.janela.get(),
+                       QStringLiteral("pagina_vendas_prazo_no_limite_%1").arg(QString::fromLatin1(l.nome)));
+            // Into the field and out of it, twice, as a user clicks around.
+            for (int vez = 0; vez < 2; ++vez) {
+                j.Numero("editPrazoVendas")->findChild<QLineEdit*>()->setFocus();
+                QCoreApplication::processEvents();
+                EXPECT_EQ(j.Texto("editPrazoVendas"), QStringLiteral("2.147.483.647"));
+                j.Numero("editInicioVendas")->findChild<QLineEdit*>()->setFocus();
+                QCoreApplication::processEvents();
+                EXPECT_EQ(j.Texto("editPrazoVendas"), QStringLiteral("2.147.483.647 ou mais"));
+            }
+            EXPECT_TRUE(j.mensagens.messages().isEmpty()) << j.mensagens.lastText().toStdString();
+            ASSERT_TRUE(j.janela->SalvarEFechar()) << j.mensagens.lastText().toStdString();
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(j.mensagens.messages().isEmpty()) << j.mensagens.lastText().toStdString();
+            EXPECT_EQ(j.registro.PrazoVendas[0], std::numeric_limits<int>::max());
+        }
+        {
+            Janela j(original);
+            Digitar(j.Numero("editPrazoVendas"), QStringLiteral("240"));
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(j.mensagens.messages().isEmpty()) << j.mensagens.lastText().toStdString();
+            ASSERT_TRUE(j.janela->SalvarEFechar()) << j.mensagens.lastText().toStdString();
+            EXPECT_EQ(j.registro.PrazoVendas[0], 240);
+        }
+        {
+            Janela j(original);
+            Digitar(j.Numero("editPrazoVendas"), QStringLiteral("12,5"));
+            QCoreApplication::processEvents();
+            EXPECT_EQ(j.mensagens.messages(), QStringList{QString::fromUtf8(
+                                                  "12,5 está fora do intervalo do campo \"Prazo de vendas (meses)\", "
+                                                  "que aceita números inteiros de 0 a 999. O campo manteve o valor.")});
+            // The stored term comes back, still named as the bound it is once the user is elsewhere.
+            EXPECT_TRUE(j.Texto("editPrazoVendas").startsWith(QStringLiteral("2.147.483.647")));
+            QApplication::setActiveWindow(j.janela.get());
+            ASSERT_TRUE(QTest::qWaitForWindowActive(j.janela.get(), 10000));
+            j.Numero("editInicioVendas")->findChild<QLineEdit*>()->setFocus();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(j.Texto("editPrazoVendas"), QStringLiteral("2.147.483.647 ou mais"));
+            EXPECT_EQ(j.mensagens.messages().size(), 1);
+            ASSERT_TRUE(j.janela->SalvarEFechar()) << j.mensagens.lastText().toStdString();
+            EXPECT_EQ(j.registro.PrazoVendas[0], std::numeric_limits<int>::max());
+        }
+    }
+    std::setlocale(LC_ALL, "C");
+    QLocale::setDefault(antes);
 }
 
 } // namespace

@@ -372,6 +372,63 @@ TEST(EditNumerico, NotaDoValorArmazenado)
     EXPECT_EQ(linha->text(), "7");
 }
 
+// The field's own text for a value past its digits, with the note after it, is the program's: shown and shown again
+// when the user clicks in and out, it is never taken for typing (no paste refused, no value changed), under the
+// Brazilian and the C locale. What the user types is still read, and refused as typed when it does not fit.
+TEST(EditNumerico, TextoDoProprioCampoNuncaLidoComoDigitado)
+{
+    const QLocale antes;
+    const struct {
+        const char* processo;
+        QLocale qt;
+    } locais[] = {{"pt_BR.UTF-8", QLocale(QLocale::Portuguese, QLocale::Brazil)}, {"C", QLocale::c()}};
+    for (const auto& l : locais) {
+        SCOPED_TRACE(l.processo);
+        std::setlocale(LC_ALL, l.processo);
+        QLocale::setDefault(l.qt);
+        QWidget janela;
+        auto* e = new kit::NumericEdit(&janela);
+        auto* outro = new QLineEdit(&janela);
+        outro->move(0, 40);
+        e->setIntegerDigits(3);
+        e->setDecimals(0);
+        janela.show();
+        ASSERT_TRUE(Ativar(janela));
+        QSignalSpy recusa(e, &kit::NumericEdit::pasteRefused);
+        QSignalSpy editado(e, &kit::NumericEdit::valueEdited);
+        e->setValue(2147483647.0);
+        e->setValueNote(QStringLiteral(" ou mais"));
+        auto* linha = e->findChild<QLineEdit*>();
+        for (int vez = 0; vez < 2; ++vez) {
+            e->setFocus();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(linha->text(), "2.147.483.647");
+            outro->setFocus();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(linha->text(), "2.147.483.647 ou mais");
+        }
+        EXPECT_EQ(recusa.count(), 0) << (recusa.isEmpty() ? "" : recusa.front().front().toString().toStdString());
+        EXPECT_EQ(editado.count(), 0);
+        EXPECT_EQ(e->value(), 2147483647.0);
+
+        e->setFocus();
+        linha->selectAll();
+        linha->insert(QStringLiteral("1500"));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(recusa.count(), 1);
+        EXPECT_EQ(recusa.front().front().toString(), "1500");
+        linha->selectAll();
+        QTest::keyClicks(linha, "24");
+        outro->setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(e->value(), 24.0);
+        EXPECT_EQ(linha->text(), "24");
+        EXPECT_EQ(recusa.count(), 1);
+    }
+    std::setlocale(LC_ALL, "C");
+    QLocale::setDefault(antes);
+}
+
 TEST(GradePropriedades, MostraLeEAvisaComOId)
 {
     std::setlocale(LC_ALL, "C");
