@@ -554,8 +554,11 @@ QString CTabelaLista::MotivoNumero(int linha, int coluna, double numero) const
                               valor(kPrimeiraPermutada + 1, produto->unidadesPermutadasOrcamento) +
                               valor(kPrimeiraPermutada + 2, produto->unidadesPermutadasInsumos);
     if (permutadas <= quantidade) return {};
-    return QString::fromUtf8(textos::kPermutadasAcimaDaQuantidade)
-        .arg(m_numeros.format(permutadas, 0), m_numeros.format(quantidade, 0));
+    // A quantity the engine read as the end of the int range is named as the bound it is.
+    const auto inteiro = [this](double v) {
+        return m_numeros.format(v, 0) + QString::fromUtf8(SufixoInteiroSaturado(v));
+    };
+    return QString::fromUtf8(textos::kPermutadasAcimaDaQuantidade).arg(inteiro(permutadas), inteiro(quantidade));
 }
 
 QString CTabelaLista::MotivoTexto(int coluna, const QString& texto) const
@@ -589,9 +592,11 @@ CTabelaLista::Mudanca CTabelaLista::GravarNumero(int linha, int coluna, double n
         return Mudanca::Recusada;
     const ColunaTabela& col = Coluna(coluna);
     if (col.tipo == TipoCelula::SimNao) numero = numero == 1 ? 1 : 0;
-    if (!MotivoNumero(linha, coluna, numero).isEmpty()) return Mudanca::Recusada;
     double& atual = m_linhas[static_cast<std::size_t>(linha)].celulas[static_cast<std::size_t>(coluna)].numero;
+    // The cell's own figure given back (a cell entered and left, its text pasted on it) changes nothing, whatever
+    // it is: a figure a file holds beyond the column's range stays until the user gives another.
     if (atual == numero) return Mudanca::Igual;
+    if (!MotivoNumero(linha, coluna, numero).isEmpty()) return Mudanca::Recusada;
     atual = numero;
     EnviarCelula(linha, coluna);
     return Mudanca::Alterada;

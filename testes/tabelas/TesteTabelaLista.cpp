@@ -1096,3 +1096,60 @@ TEST(TabelaLista, FracaoNumaColunaInteiraRecusadaEValorNoLimiteMostradoComoTal)
 }
 
 } // namespace
+
+#include "tabelas/CModeloGradeTabela.h"
+
+#include <QLocale>
+#include <clocale>
+
+namespace {
+
+// A quantity the engine could only read as the end of the int range is the cell's own until the user gives another,
+// under the Brazilian and the C locale: the cell entered and left (the grid hands back the text it opened the editor
+// with) keeps it, with nothing to save and nothing said; a sound quantity typed is taken, an impossible one refused
+// as typed; a message that names a capped figure says "2.147.483.647 ou mais".
+TEST(TabelaLista, ValorNoLimiteEntradoESaidoFicaComoGuardado)
+{
+    const QLocale antes;
+    const struct {
+        const char* processo;
+        QLocale qt;
+    } locais[] = {{"pt_BR.UTF-8", QLocale(QLocale::Portuguese, QLocale::Brazil)}, {"C", QLocale::c()}};
+    apoio::ModeloNovo m(1, 2);
+    CModeloEmpImob& mod = *m.modelo;
+    ASSERT_NO_FATAL_FAILURE(GravarApartamentos(mod, 2));
+    m.Dados().GravarReal(2, 20, 3.5e9); // product 2's quantity
+    m.Dados().GravarReal(1, 26, 3.5e9); // product 1's units given for the land
+    constexpr int kQuantidade = 3;
+    for (const auto& l : locais) {
+        SCOPED_TRACE(l.processo);
+        std::setlocale(LC_ALL, l.processo);
+        QLocale::setDefault(l.qt);
+        CTabelaLista t(tabelas::Produtos, 2);
+        t.Carregar(mod, 0);
+        tabelas::CModeloGradeTabela grade(t);
+        const QModelIndex celula = grade.index(1, kQuantidade);
+        EXPECT_EQ(grade.data(celula, Qt::DisplayRole).toString(), "2.147.483.647 ou mais");
+        EXPECT_TRUE(grade.setData(celula, grade.data(celula, Qt::EditRole), Qt::EditRole));
+        EXPECT_EQ(t.Celula(1, kQuantidade).numero, 2147483647.0);
+        EXPECT_FALSE(t.AlteracoesNaoSalvas());
+        EXPECT_EQ(grade.data(celula, Qt::DisplayRole).toString(), "2.147.483.647 ou mais");
+
+        EXPECT_FALSE(t.Editar(1, kQuantidade, QStringLiteral("3.000.000.000")));
+        EXPECT_TRUE(t.MotivoRecusa(1, kQuantidade, QStringLiteral("3.000.000.000"))
+                        .startsWith(QString::fromUtf8("3.000.000.000 está fora do intervalo da coluna")));
+        EXPECT_EQ(t.Celula(1, kQuantidade).numero, 2147483647.0);
+        EXPECT_TRUE(t.Editar(1, kQuantidade, QStringLiteral("12")));
+        EXPECT_EQ(t.Celula(1, kQuantidade).numero, 12.0);
+
+        // Product 1 gives the land more units than any quantity typed: the message names them as the bound they are.
+        EXPECT_FALSE(t.Editar(0, kQuantidade, QStringLiteral("9")));
+        EXPECT_EQ(t.MotivoRecusa(0, kQuantidade, QStringLiteral("9")),
+                  QString::fromUtf8("As unidades permutadas do produto (2.147.483.647 ou mais) não podem passar da sua "
+                                    "quantidade (9). A célula manteve o valor."));
+    }
+    std::setlocale(LC_ALL, "C");
+    QLocale::setDefault(antes);
+}
+
+} // namespace
