@@ -31,6 +31,11 @@ inline constexpr const char* kTituloMensagensJanela = "Montivel";
 inline constexpr const char* kFormatoEtapa = "Etapa  %1";
 inline constexpr const char* kFormatoEmprestimo = "Empréstimo  %1";
 
+// Loans edited under a stored count outside its range: the refusal sentence names the count, then this.
+inline constexpr const char* kTituloEmprestimos = "Empréstimos";
+inline constexpr const char* kCampoQtdEmprestimos = "Quantidade de empréstimos";
+inline constexpr const char* kMsgCorrijaQtdEmprestimos = " Corrija a quantidade de empréstimos antes de gravá-los.";
+
 inline constexpr const char* kMsgParcelasAcimaDe100 =
     "A soma dos percentuais de pagamento das parcelas 1º, 2º e 3º não pode passar de 100%.";
 inline constexpr const char* kMsgTornaAcimaDoTerreno = "A torna não pode ser maior que o valor do terreno (R$ %1).";

@@ -200,6 +200,10 @@ public:
     int QtdEmprestimos();                 // (1,12) limited to 0..10, also kept in m_Propriedades.NumeroEmprestimos
     void GravarQtdEmprestimos(int qtd);   // outside 1..10 stores 1
     int QtdEmprestimosArmazenada() const; // (1,12) as the file holds it, for the checks before a calculation
+    // The loans block of `p` as the loans page edits it: the stored count in QtdEmprestimosArmazenada, the loans the
+    // page shows for it (QtdEmprestimosEditaveis) in NumeroEmprestimos, each read from its band as stored. The
+    // model's own record is left as it is.
+    void LerEmprestimosParaEdicao(p_Propriedades& p) const;
 
     // Per-stage lists: item i (1..999) of stage s (0..9) in row 1000 s + i. Carregar... caches a stage's count
     // (0 when the stage is invalid; a stored count outside 0..999 is cached as 0 and answered with 0). Readers
@@ -357,6 +361,8 @@ private:
 
     void GravarPaginaPropriedades(PaginaPropriedades pagina);
     void LerPaginaPropriedades(PaginaPropriedades pagina);
+    // The page's fields into `p`, its tables for `qtd` stages (loans).
+    void LerCamposPagina(p_Propriedades& p, PaginaPropriedades pagina, int qtd) const;
     bool TabelasCobrem(PaginaPropriedades pagina) const;
     void GravarTextos();
     void ZerarEstadoCalculo();

@@ -49,8 +49,20 @@ void CModeloEmpImob::LerPaginaPropriedades(PaginaPropriedades pagina)
         p.NumeroEmprestimos = dados.LerInteiro(1, 12);
         if (p.NumeroEmprestimos < 0 || p.NumeroEmprestimos > kMaxEmprestimos) p.NumeroEmprestimos = 0;
     }
+    LerCamposPagina(p, pagina, pagina == PaginaPropriedades::Emprestimos ? p.NumeroEmprestimos : QtdEtapas());
+}
+
+void CModeloEmpImob::LerEmprestimosParaEdicao(p_Propriedades& p) const
+{
+    p.QtdEmprestimosArmazenada = QtdEmprestimosArmazenada();
+    p.NumeroEmprestimos = QtdEmprestimosEditaveis(p.QtdEmprestimosArmazenada);
+    LerCamposPagina(p, PaginaPropriedades::Emprestimos, p.NumeroEmprestimos);
+}
+
+void CModeloEmpImob::LerCamposPagina(p_Propriedades& p, PaginaPropriedades pagina, int qtd) const
+{
+    const IPlanilha& dados = Dados();
     const int passo = PassoBandaPagina(pagina);
-    const int qtd = pagina == PaginaPropriedades::Emprestimos ? p.NumeroEmprestimos : QtdEtapas();
     for (const CampoPropriedades& c : CamposPropriedades()) {
         if (c.pagina != pagina) continue;
         if (auto* ai = std::get_if<CampoPropriedades::AcessoInteiro>(&c.acesso)) {
@@ -135,6 +147,12 @@ int CModeloEmpImob::GravarPropriedades()
     for (int i = 0; i < kQtdPaginasPropriedades; ++i) {
         const auto pagina = static_cast<PaginaPropriedades>(i);
         if (p.FlagAlterada(pagina) == 1 && Paginada(pagina) && !TabelasCobrem(pagina)) return 0;
+    }
+    // Loans stored under a count the file holds outside 0..10 would replace that count, and with it the loans past
+    // the ones stored: the count is mended first, by itself.
+    if (p.EmprestimosAlterados == 1) {
+        const int armazenada = QtdEmprestimosArmazenada();
+        if (armazenada < 0 || armazenada > kMaxEmprestimos) return 0;
     }
 
     int ativo = p.TipoEstudo == 1 ? m_Resultados.Involutivo.Presente : m_Resultados.Viabilidade.Presente;

@@ -7,6 +7,7 @@
 #include "aplicacao/fita/IdsComando.h"
 #include "calculo/CConstrutorSeries.h"
 #include "calculo/dialogos/CDlgQtdEmprestimos.h"
+#include "modelo/registros/CamposPropriedades.h"
 #include "modelo/registros/InstantaneoModelo.h"
 #include "plataforma/quadro/Application.h"
 #include "plataforma/quadro/IMessageService.h"
@@ -98,9 +99,10 @@ void ComandosEditor::AbrirAssistente(int pagina, int aba)
     IBibliotecaEditor* editor = modelo ? Biblioteca() : nullptr;
     if (!editor) return;
 
-    // A stored loan count outside 1..10 would size the loan arrays from nonsense: it becomes 1, in the file too.
-    const int emprestimos = modelo->QtdEmprestimos();
-    if (emprestimos < 1 || emprestimos > kMaxEmprestimos) modelo->GravarQtdEmprestimos(1);
+    // A loan count never stored (0) becomes 1, in the file too, so that the page has a loan to edit. A count outside
+    // 0..10 stays as the file holds it: the page shows the loans stored in its ten bands and stores none of them
+    // until the count is mended.
+    if (modelo->QtdEmprestimosArmazenada() == 0) modelo->GravarQtdEmprestimos(1);
     const double valorTerreno = ValorTerrenoReferencia(*modelo);
 
     // The record as stored: every per-stage array holds one element per stage, every per-loan array one per loan.
@@ -108,16 +110,25 @@ void ComandosEditor::AbrirAssistente(int pagina, int aba)
     modelo->AtualizarTextosPropriedades();
     p_Propriedades p = modelo->Propriedades();
     for (TextoLargo& t : p.TextosSaida) t.Limpar();
-    p.NumeroEmprestimos = modelo->QtdEmprestimos();
+    modelo->LerEmprestimosParaEdicao(p);
     p.DimensionarTabelas();
     p.ValorTerrenoReferencia = valorTerreno;
     p.PaginaInicial = pagina;
     p.AbaDespesas = aba;
     for (int i = 0; i < kQtdPaginasPropriedades; ++i) p.FlagAlterada(static_cast<PaginaPropriedades>(i)) = 0;
 
+    const p_Propriedades entregue = p;
     const int resposta = editor->Wizard(p);
+    // A page the library flags with its block as it was handed out is not stored: an untouched page leaves the
+    // file, and the results it holds, as they were.
+    bool alterada = p.TextosAlterados == 1;
+    for (int i = static_cast<int>(PaginaPropriedades::Terreno); i < kQtdPaginasPropriedades; ++i) {
+        const auto pagina = static_cast<PaginaPropriedades>(i);
+        if (p.FlagAlterada(pagina) == 1 && BlocosIguais(entregue, p, pagina)) p.FlagAlterada(pagina) = 0;
+        alterada = alterada || p.FlagAlterada(pagina) == 1;
+    }
     modelo->DefinirPropriedades(std::move(p));
-    if (resposta != 1) {
+    if (resposta != 1 || !alterada) {
         RestaurarPropriedades(*modelo);
         return;
     }

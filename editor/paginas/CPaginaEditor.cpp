@@ -1,10 +1,17 @@
 #include "editor/paginas/CPaginaEditor.h"
 
+#include "modelo/registros/CamposPropriedades.h"
+
 #include <QComboBox>
 
 CPaginaEditor::CPaginaEditor(p_Propriedades& registro, quadro::IMessageService& mensagens, QWidget* pai)
-    : QWidget(pai), m_registro(registro), m_mensagens(mensagens)
+    : QWidget(pai), m_registro(registro), m_original(registro), m_mensagens(mensagens)
 {
+}
+
+bool CPaginaEditor::BlocoAlterado(PaginaPropriedades pagina) const
+{
+    return !BlocosIguais(m_original, m_registro, pagina);
 }
 
 void CPaginaEditor::LigarSeletor(QComboBox* seletor, int quantidade, const QString& formato)

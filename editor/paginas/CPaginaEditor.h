@@ -37,6 +37,9 @@ public:
 
     // The stage (loan) shown, from 0.
     int ElementoMostrado() const { return m_elemento; }
+    // Whether the record's block of that page differs from what the page was handed: a page saved as it was
+    // opened changes nothing, and the window then stores nothing of it.
+    bool BlocoAlterado(PaginaPropriedades pagina) const;
 
 protected:
     p_Propriedades& Registro() const { return m_registro; }
@@ -61,6 +64,7 @@ private:
     void TrocarElemento(int novo);
 
     p_Propriedades& m_registro;
+    const p_Propriedades m_original; // the record as the page was handed it
     quadro::IMessageService& m_mensagens;
     QComboBox* m_seletor = nullptr;
     int m_elemento = 0;

@@ -1,7 +1,11 @@
 #include "editor/paginas/CWZDEmprestimos.h"
 
+#include "editor/RecusaDominio.h"
 #include "editor/TextosEditor.h"
 #include "editor/TextosOpcoes.h"
+#include "modelo/registros/LimitesCampos.h"
+#include "modelo/registros/Saturacao.h"
+#include "plataforma/quadro/IMessageService.h"
 #include "plataforma/quadro/TextoUtf8.h"
 
 namespace {
@@ -79,4 +83,18 @@ CWZDEmprestimos::CWZDEmprestimos(p_Propriedades& registro, quadro::IMessageServi
                             kDespesas,
                             true})
 {
+}
+
+bool CWZDEmprestimos::GravarDados()
+{
+    if (!CPaginaCredito::GravarDados()) return false;
+    const int armazenada = Registro().QtdEmprestimosArmazenada;
+    if (kDominioQtdEmprestimos.Contem(armazenada) || !BlocoAlterado(PaginaPropriedades::Emprestimos)) return true;
+    const std::string valor = EscritaEditor()(armazenada, 0) + SufixoInteiroSaturado(armazenada);
+    const std::string frase = FraseForaDoIntervalo(valor, AlvoRecusa::Campo, kCampoQtdEmprestimos,
+                                                   TextoFaixa(kDominioQtdEmprestimos, EscritaEditor()));
+    Mensagens().show(Texto(kTituloEmprestimos) + QStringLiteral(": ") + QString::fromStdString(frase) +
+                         Texto(kMsgCorrijaQtdEmprestimos),
+                     quadro::IMessageService::Icon::Warning);
+    return false;
 }

@@ -9,4 +9,8 @@ class CWZDEmprestimos : public CPaginaCredito {
     Q_OBJECT
 public:
     CWZDEmprestimos(p_Propriedades& registro, quadro::IMessageService& mensagens, QWidget* pai = nullptr);
+
+    // The loans shown are those the file holds, however many its count says; loans edited under a count outside
+    // 0..10 are refused, naming the count: stored, they would replace it and drop the loans past the ones shown.
+    bool GravarDados() override;
 };

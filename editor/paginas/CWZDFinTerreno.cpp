@@ -125,8 +125,9 @@ void CWZDFinTerreno::CarregarDados()
 
 bool CWZDFinTerreno::GravarDados()
 {
-    // "Demais" would go negative: the instalments would pay more than the loan.
-    if (DemaisMostrado() < 0) {
+    // "Demais" would go negative: the instalments would pay more than the loan. Shares the user left as the file
+    // holds them are kept as they are, like every figure not edited.
+    if (m_demaisRecalculado && DemaisMostrado() < 0) {
         Mensagens().show(Texto(kMsgParcelasAcimaDe100), quadro::IMessageService::Icon::Warning);
         m_campos->Edit("editParcela1")->setFocus();
         return false;

@@ -210,7 +210,6 @@ bool CWZDObras::GravarElemento(int etapa)
     // "Curva S" chosen without ever opening its dialog: the curve the dialog would have started from, not the
     // never-set zeros the calculation refuses.
     if (p.DistribuicoesObra[s] == kCurvaS) CurvaInicial(p, s);
-    m_modificada = true;
     return true;
 }
 

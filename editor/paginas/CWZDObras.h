@@ -33,7 +33,6 @@ public:
 protected:
     bool GravarElemento(int etapa) override;
     void MostrarElemento(int etapa) override;
-    void ElementoTrocado() override { m_modificada = true; }
 
 private:
     void AplicarDistribuicao(int tipo);

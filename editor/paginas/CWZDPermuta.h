@@ -29,7 +29,6 @@ public:
 protected:
     bool GravarElemento(int etapa) override;
     void MostrarElemento(int etapa) override;
-    void ElementoTrocado() override { m_alterada = true; }
 
 private:
     void MarcarAlterada();

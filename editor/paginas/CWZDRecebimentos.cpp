@@ -501,15 +501,22 @@ void CWZDRecebimentos::AoMudarPropriedade(int id)
 bool CWZDRecebimentos::GravarElemento(int etapa)
 {
     if (!HaElementos()) return true;
+    // Shares as the file holds them, none edited, are kept as they are (the check before a calculation names them):
+    // only shares the user typed must close at 100 % and lie in their range.
     double soma = 0;
-    for (int r = 0; r < kCondicoes; ++r) soma += m_grade->number(r, ColPercentual);
-    if (!SomaFechaEm100(soma)) {
+    bool percentuaisEditados = false;
+    for (int r = 0; r < kCondicoes; ++r) {
+        soma += m_grade->number(r, ColPercentual);
+        percentuaisEditados = percentuaisEditados || m_editadas[std::size_t(r)][ColPercentual];
+    }
+    if (percentuaisEditados && !SomaFechaEm100(soma)) {
         Mensagens().show(Texto(kMsgSomaPercentuais100), quadro::IMessageService::Icon::Warning);
         return false;
     }
     const auto s = static_cast<std::size_t>(etapa);
     for (int r = 0; r < kCondicoes; ++r) {
-        if (!FaixaDaCelula(r, ColPercentual, s).Contem(m_grade->number(r, ColPercentual))) {
+        if (m_editadas[std::size_t(r)][ColPercentual] &&
+            !FaixaDaCelula(r, ColPercentual, s).Contem(m_grade->number(r, ColPercentual))) {
             Mensagens().show(MensagemRecusa(r, ColPercentual, m_grade->number(r, ColPercentual), s),
                              quadro::IMessageService::Icon::Warning);
             m_grade->setCurrentCell(r, ColPercentual);

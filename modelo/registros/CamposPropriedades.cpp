@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 
 namespace {
@@ -474,4 +475,36 @@ std::vector<FiguraForaDoDominio> FigurasForaDoDominio(const p_Propriedades& regi
             olharTabela(*std::get<CampoPropriedades::AcessoTabelaReais>(c.acesso)(p));
     }
     return fora;
+}
+
+namespace {
+
+bool MesmoNumero(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+
+} // namespace
+
+bool BlocosIguais(const p_Propriedades& a, const p_Propriedades& b, PaginaPropriedades pagina)
+{
+    if (PorEmprestimo(pagina) && a.NumeroEmprestimos != b.NumeroEmprestimos) return false;
+    // The accessors take the record by reference; nothing is changed here.
+    auto& pa = const_cast<p_Propriedades&>(a);
+    auto& pb = const_cast<p_Propriedades&>(b);
+    for (const CampoPropriedades& c : kCampos) {
+        if (c.pagina != pagina) continue;
+        bool iguais = true;
+        if (const auto* ai = std::get_if<CampoPropriedades::AcessoInteiro>(&c.acesso)) {
+            iguais = *(*ai)(pa) == *(*ai)(pb);
+        } else if (const auto* ar = std::get_if<CampoPropriedades::AcessoReal>(&c.acesso)) {
+            iguais = MesmoNumero(*(*ar)(pa), *(*ar)(pb));
+        } else if (const auto* ti = std::get_if<CampoPropriedades::AcessoTabelaInteiros>(&c.acesso)) {
+            iguais = *(*ti)(pa) == *(*ti)(pb);
+        } else {
+            const auto acesso = std::get<CampoPropriedades::AcessoTabelaReais>(c.acesso);
+            const std::vector<double>& va = *acesso(pa);
+            const std::vector<double>& vb = *acesso(pb);
+            iguais = std::equal(va.begin(), va.end(), vb.begin(), vb.end(), MesmoNumero);
+        }
+        if (!iguais) return false;
+    }
+    return true;
 }

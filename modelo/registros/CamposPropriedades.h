@@ -57,3 +57,7 @@ struct FiguraForaDoDominio {
 // Every stored figure outside its field's domain, in the map's order; elements past the stage count (loan count)
 // are not looked at, and a count outside its range counts as none.
 std::vector<FiguraForaDoDominio> FigurasForaDoDominio(const p_Propriedades& registro);
+
+// Whether the page's block holds the same in both records (for the loans page, the loan count too): a figure that is
+// no number matches itself.
+bool BlocosIguais(const p_Propriedades& a, const p_Propriedades& b, PaginaPropriedades pagina);

@@ -46,6 +46,13 @@ enum class PaginaPropriedades {
 };
 inline constexpr int kQtdPaginasPropriedades = 12;
 
+// How many loans the loans page shows for a count the file holds: that count where it lies in 1..10, else the
+// nearest of the two (the page always has a loan to show, and the file holds no more than ten).
+inline int QtdEmprestimosEditaveis(int armazenada)
+{
+    return armazenada < 1 ? 1 : armazenada > kMaxEmprestimos ? kMaxEmprestimos : armazenada;
+}
+
 struct p_Propriedades {
     // Texts: the model's current texts on entry; the editor fills an output slot only when it is null and the new
     // text is not empty.
@@ -287,6 +294,9 @@ struct p_Propriedades {
 
     // Loans: the count at (1,12), then column 12 (30 rows per loan, from row 2).
     int NumeroEmprestimos = 0;
+    // (1,12) as the file holds it, set where the loans are handed to the editor: a count outside 0..10 there is shown
+    // as the loans the file holds (NumeroEmprestimos of them) and keeps the page from storing any. Not stored.
+    int QtdEmprestimosArmazenada = 0;
     std::array<std::vector<double>, 4> PercentualParcelaEmprestimo; // [2-5]
     std::vector<double> JurosCarenciaEmprestimo;                    // [6] monthly
     std::vector<double> JurosAmortizacaoEmprestimo;                 // [7] monthly

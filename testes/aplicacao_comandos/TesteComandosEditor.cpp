@@ -186,6 +186,64 @@ TEST_F(ComandosEditorTeste, LoanCountOutsideItsRangeBecomesOneEvenOnCancel)
     EXPECT_EQ(Releitura()->QtdEmprestimos(), 1);
 }
 
+// A loan count past ten in the file, over a real loan: the library gets the ten loans of the file's bands as stored,
+// and a loans page it hands back flagged but unchanged stores nothing (the count, the loans and the results stay as
+// the file holds them). Loans a library would store under that count are refused by the store, the file unchanged.
+TEST_F(ComandosEditorTeste, LoansUnderACountPastTenReachTheLibraryAsStoredAndAreNeverStoredUnderIt)
+{
+    {
+        exemplo::InteracaoSilenciosa ui;
+        CModeloEmpImob m(Motor(), ui, caminho, kVersaoProduto);
+        ASSERT_EQ(m.AbrirModelo(), 1);
+        ASSERT_EQ(m.LerPropriedades(), 1);
+        p_Propriedades p = m.Propriedades();
+        p.NumeroEmprestimos = 1;
+        p.DimensionarTabelas();
+        p.MontanteEmprestimo[0] = 2000000.0;
+        p.MesLiberacaoEmprestimo[0] = 2;
+        p.ParcelasEmprestimo[0] = 4;
+        p.EmprestimosAlterados = 1;
+        m.DefinirPropriedades(std::move(p));
+        ASSERT_EQ(m.GravarPropriedades(), 1);
+        ComResultados(m);
+        ASSERT_EQ(m.FecharPlanilha(), 1);
+    }
+    GravarInteiroDados(caminho, 1, 12, 11);
+    AbrirComandos();
+    const auto guardado = [this] {
+        auto lido = Releitura();
+        EXPECT_EQ(lido->QtdEmprestimosArmazenada(), 11);
+        p_Emprestimo e{};
+        lido->LerEmprestimos(&e, 0);
+        EXPECT_EQ(e.Montante, 2000000.0);
+        EXPECT_EQ(e.MesLiberacao, 2);
+        EXPECT_EQ(e.Parcelas, 4);
+        EXPECT_EQ(lido->Viabilidade().Presente, 1);
+    };
+
+    editor.wizard = [](p_Propriedades& p) {
+        EXPECT_EQ(p.NumeroEmprestimos, kMaxEmprestimos);
+        EXPECT_EQ(p.MontanteEmprestimo.size(), std::size_t{kMaxEmprestimos});
+        EXPECT_EQ(p.MontanteEmprestimo.at(0), 2000000.0);
+        EXPECT_EQ(p.MesLiberacaoEmprestimo.at(0), 2);
+        EXPECT_EQ(p.ParcelasEmprestimo.at(0), 4);
+        p.EmprestimosAlterados = 1; // as the page flags it on every save
+        return 1;
+    };
+    comandos->AbrirAssistente(9, 0);
+    EXPECT_TRUE(mensagens.entries().empty()) << mensagens.lastText().toStdString();
+    guardado();
+
+    editor.wizard = [](p_Propriedades& p) {
+        p.MontanteEmprestimo.at(0) = 1.0;
+        p.EmprestimosAlterados = 1;
+        return 1;
+    };
+    comandos->AbrirAssistente(9, 0);
+    EXPECT_EQ(mensagens.lastText(), QString::fromUtf8(kMsgFalhaGravarDados));
+    guardado();
+}
+
 // A stage count outside 1..10 is never stored: the properties dialog that sets one gets a message, and the model
 // keeps its stored header. (A file that holds one is refused when it is opened.)
 TEST_F(ComandosEditorTeste, AStageCountOutsideItsRangeIsNotStored)

@@ -5,6 +5,7 @@
 
 #include "editor/janela/CFrmEmpreendimentos.h"
 #include "editor/paginas/CPaginaEditor.h"
+#include "modelo/registros/CamposPropriedades.h"
 #include "plataforma/kit/NumericEdit.h"
 #include "testes/comum/RecordingMessageService.h"
 
@@ -13,6 +14,7 @@
 #include <QTabWidget>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -180,6 +182,62 @@ TEST(PaginasCredito, MesesEPrazosDeQuatroDigitos)
     for (const auto& c : casos) {
         Janela j(Preenchido(c.tipo), c.seletor);
         for (const char* nome : c.campos) EXPECT_EQ(j.Numero(nome)->integerDigits(), 4) << nome;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Loans the file holds under a count outside 0..10 (11, or one past the int range the engine reads as its end):
+// the page shows the loans of the file's bands as they are, saving it untouched hands them back unchanged and says
+// nothing, and an edited loan is refused, naming the count as the file holds it; a count in range takes the edit.
+TEST(PaginasCredito, EmprestimosSobContagemForaDoIntervaloMostradosComoGuardadosERecusadosAoEditar)
+{
+    const QString frase = QString::fromUtf8(
+        "Empréstimos: %1 está fora do intervalo do campo \"Quantidade de empréstimos\", que aceita números inteiros "
+        "de 0 a 10. Corrija a quantidade de empréstimos antes de gravá-los.");
+    const struct {
+        int armazenada;
+        const char* nomeada; // empty: a count in range, the edit is stored
+    } casos[] = {
+        {11, "11"}, {std::numeric_limits<int>::max(), "2.147.483.647 ou mais"},
+        {-1, "-1"}, {std::numeric_limits<int>::min(), "-2.147.483.648 ou menos"},
+        {3, ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.armazenada);
+        p_Propriedades original = RegistroCom(2, QtdEmprestimosEditaveis(c.armazenada));
+        PreencherPagina(original, PaginaPropriedades::Emprestimos);
+        original.QtdEmprestimosArmazenada = c.armazenada;
+        original.MontanteEmprestimo[0] = 2000000.0;
+        original.MesLiberacaoEmprestimo[0] = 2;
+        original.ParcelasEmprestimo[0] = 4;
+        {
+            Janela j(original, 9);
+            EXPECT_EQ(j.Combo("comboSeletor")->count(), QtdEmprestimosEditaveis(c.armazenada));
+            EXPECT_EQ(j.Texto("editMontante"), QStringLiteral("2.000.000,00"));
+            EXPECT_EQ(j.Texto("editMesLiberacao"), QStringLiteral("2"));
+            EXPECT_EQ(j.Texto("editParcelas"), QStringLiteral("4"));
+            j.janela->resize(1366, 768);
+            Fotografar(j.janela.get(), QStringLiteral("pagina_emprestimos_contagem_%1").arg(c.armazenada));
+            for (int e = j.Combo("comboSeletor")->count() - 1; e >= 0; --e) j.Combo("comboSeletor")->setCurrentIndex(e);
+            ASSERT_TRUE(j.janela->SalvarEFechar()) << j.mensagens.lastText().toStdString();
+            EXPECT_TRUE(j.mensagens.entries().empty());
+            EXPECT_TRUE(BlocosIguais(j.registro, original, PaginaPropriedades::Emprestimos));
+        }
+        Janela j(original, 9);
+        j.Combo("comboSeletor")->setCurrentIndex(0);
+        Digitar(j.Numero("editMontante"), QStringLiteral("1500000"));
+        const bool gravou = j.janela->SalvarEFechar();
+        if (*c.nomeada == '\0') {
+            EXPECT_TRUE(gravou) << j.mensagens.lastText().toStdString();
+            EXPECT_EQ(j.registro.MontanteEmprestimo[0], 1500000.0);
+            EXPECT_EQ(j.registro.EmprestimosAlterados, 1);
+        } else {
+            EXPECT_FALSE(gravou);
+            EXPECT_EQ(j.mensagens.messages(), QStringList{frase.arg(QString::fromUtf8(c.nomeada))});
+        }
     }
 }
 
