@@ -20,8 +20,10 @@ int main(int argc, char** argv)
     QLocale::setDefault(DadosLocaleNumero::LocaleDoUsuario());
     CMontivelApp::InstalarTraducoesQt(qapp);
 
-    const QStringList argumentos = QApplication::arguments().mid(1);
-    const QString arquivo = CMontivelApp::ArquivoDaLinhaDeComando(argumentos);
+    // The bytes, not QApplication::arguments(): those read a name that is not UTF-8 as another one. QApplication
+    // has taken its own options out of argv.
+    const LinhaDeComando argumentos(QList<QByteArray>(argv + 1, argv + argc));
+    const QByteArray arquivo = CMontivelApp::ArquivoDaLinhaDeComando(argumentos);
     const QString nomeInstancia = CInstanciaUnica::NomePadrao();
     QTextStream erro(stderr);
     if (!arquivo.isEmpty()) {

@@ -1,6 +1,7 @@
 #include "aplicacao/programa/CInstanciaUnica.h"
 
 #include "aplicacao/documento/TextosPrograma.h"
+#include "plataforma/quadro/FileNames.h"
 #include "plataforma/quadro/Paths.h"
 
 #include <QDir>
@@ -61,11 +62,11 @@ QString CInstanciaUnica::NomePara(const QString& tela)
 
 QString CInstanciaUnica::NomePadrao() { return NomePara(TelaAtual()); }
 
-CInstanciaUnica::Entrega CInstanciaUnica::EntregarArquivo(const QString& caminho, QTextStream& aviso,
+CInstanciaUnica::Entrega CInstanciaUnica::EntregarArquivo(const QByteArray& nome, QTextStream& aviso,
                                                           int esperaConexaoMs, int esperaConfirmacaoMs) const
 {
-    const Entrega entrega = EncaminharParaPrimeira(caminho, esperaConexaoMs, esperaConfirmacaoMs);
-    const QString nativo = QDir::toNativeSeparators(caminho);
+    const Entrega entrega = EncaminharParaPrimeira(nome, esperaConexaoMs, esperaConfirmacaoMs);
+    const QString nativo = QDir::toNativeSeparators(QString::fromUtf8(nome));
     if (entrega == Entrega::Aberto)
         aviso << QString::fromUtf8(kMsgArquivoEntregue).arg(nativo) << Qt::endl;
     else if (entrega == Entrega::NaoAberto)
@@ -73,15 +74,21 @@ CInstanciaUnica::Entrega CInstanciaUnica::EntregarArquivo(const QString& caminho
     return entrega;
 }
 
-CInstanciaUnica::Entrega CInstanciaUnica::EncaminharParaPrimeira(const QString& caminho, int esperaConexaoMs,
+CInstanciaUnica::Entrega CInstanciaUnica::EncaminharParaPrimeira(const QByteArray& nome, int esperaConexaoMs,
                                                                  int esperaConfirmacaoMs) const
 {
     if (m_nome.isEmpty()) return Entrega::SemPrograma;
     QLocalSocket socket;
     socket.connectToServer(m_nome);
     if (!socket.waitForConnected(esperaConexaoMs)) return Entrega::SemPrograma;
-    // The first program runs in another folder: the path goes absolute.
-    const QByteArray dados = quadro::absolutePath(caminho).toUtf8() + '\n';
+    // The first program runs in another folder: the path goes absolute. A name that is not UTF-8 goes as its bytes
+    // (after this folder's), for the first program to refuse where the user looks.
+    QByteArray dados;
+    if (const std::optional<QString> caminho = quadro::pathFromBytes(nome))
+        dados = quadro::absolutePath(*caminho).toUtf8();
+    else
+        dados = nome.startsWith('/') ? nome : QFile::encodeName(QDir::currentPath()) + '/' + nome;
+    dados += '\n';
     socket.write(dados);
     if (!socket.waitForBytesWritten(esperaConexaoMs)) return Entrega::NaoAberto;
     // Only the answer counts: a program that took the path and closed, or never answered, opened nothing we know of.
@@ -94,7 +101,7 @@ CInstanciaUnica::Entrega CInstanciaUnica::EncaminharParaPrimeira(const QString& 
     return respondeu && resposta == kAberto ? Entrega::Aberto : Entrega::NaoAberto;
 }
 
-bool CInstanciaUnica::Escutar(std::function<bool(const QString&)> abrir)
+bool CInstanciaUnica::Escutar(std::function<bool(const QByteArray&)> abrir)
 {
     if (m_servidor) return m_servidor->isListening();
     if (m_nome.isEmpty()) return false;
@@ -131,11 +138,12 @@ void CInstanciaUnica::NovaConexao()
             const qsizetype fim = buffer->indexOf('\n');
             if (fim < 0) return;
             *atendido = true;
-            const QString caminho = QString::fromUtf8(buffer->left(fim));
+            // The bytes as they came: the name is judged by the rule for names where it is opened.
+            const QByteArray nome = buffer->left(fim);
             buffer->clear();
             // Opening may show a message and wait for the user: the peer may be gone by the time it returns.
             const QPointer<QLocalSocket> guarda(socket);
-            const bool aberto = !caminho.isEmpty() && !QDir::isRelativePath(caminho) && m_abrir && m_abrir(caminho);
+            const bool aberto = nome.startsWith('/') && m_abrir && m_abrir(nome);
             if (!guarda) return;
             socket->write(aberto ? &kAberto : &kNaoAberto, 1);
             socket->flush();

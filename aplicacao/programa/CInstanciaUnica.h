@@ -9,6 +9,7 @@
 // shared folder another user could take the name first, receive the paths of later starts and answer for files
 // it never opened. Without such a folder each start runs alone.
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QTextStream>
@@ -45,21 +46,22 @@ public:
     // this user, with permissions 0700; empty otherwise.
     static QString PastaPrivada();
 
-    // Second start: sends the (absolute) path to a running program and waits for its answer.
-    Entrega EncaminharParaPrimeira(const QString& caminho, int esperaConexaoMs = 2000,
+    // Second start: sends the name (its bytes as the command line gave them, made absolute) to a running program
+    // and waits for its answer. The first program judges the name, by the same rule as its own command line.
+    Entrega EncaminharParaPrimeira(const QByteArray& nome, int esperaConexaoMs = 2000,
                                    int esperaConfirmacaoMs = kEsperaConfirmacaoMs) const;
     // Second start of the program: hands the file over and says on `aviso` (the program's stderr) what became of
     // it, since this start then ends without a window.
-    Entrega EntregarArquivo(const QString& caminho, QTextStream& aviso, int esperaConexaoMs = 1000,
+    Entrega EntregarArquivo(const QByteArray& nome, QTextStream& aviso, int esperaConexaoMs = 1000,
                             int esperaConfirmacaoMs = kEsperaConfirmacaoMs) const;
-    // First start: listens for paths from later starts; `abrir` opens one and says whether it did. False when the
-    // name cannot be taken.
-    bool Escutar(std::function<bool(const QString&)> abrir);
+    // First start: listens for names from later starts; `abrir` gets an absolute name's bytes as they came, opens
+    // it and says whether it did. False when the server's name cannot be taken.
+    bool Escutar(std::function<bool(const QByteArray&)> abrir);
     bool Escutando() const;
 
 private:
     void NovaConexao();
     QString m_nome;
     QLocalServer* m_servidor = nullptr;
-    std::function<bool(const QString&)> m_abrir;
+    std::function<bool(const QByteArray&)> m_abrir;
 };

@@ -13,7 +13,9 @@
 #include "aplicacao/programa/CSplashWnd.h"
 #include "plataforma/planilha/IMotorPlanilha.h"
 #include "plataforma/quadro/CBibliotecaDinamica.h"
+#include "plataforma/quadro/Document.h"
 #include "plataforma/quadro/DocumentTemplate.h"
+#include "plataforma/quadro/FileNames.h"
 #include "plataforma/quadro/IMessageService.h"
 #include "plataforma/quadro/ISettings.h"
 #include "plataforma/quadro/TextoUtf8.h"
@@ -35,13 +37,13 @@
 namespace {
 
 // Options of the command line start with "-" ("-nologo" hides the splash); anything else names the file to open.
-bool EhOpcao(const QString& argumento) { return argumento.startsWith(QLatin1Char('-')); }
+bool EhOpcao(const QByteArray& argumento) { return argumento.startsWith('-'); }
 
-bool SemSplash(const QStringList& argumentos)
+bool SemSplash(const LinhaDeComando& linha)
 {
-    for (const QString& a : argumentos) {
-        const QString nome = a.mid(a.startsWith(QLatin1String("--")) ? 2 : 1).toLower();
-        if (EhOpcao(a) && (nome == QLatin1String("nologo") || nome == QLatin1String("sem-splash"))) return true;
+    for (const QByteArray& a : linha.argumentos) {
+        const QByteArray nome = a.mid(a.startsWith("--") ? 2 : 1).toLower();
+        if (EhOpcao(a) && (nome == "nologo" || nome == "sem-splash")) return true;
     }
     return false;
 }
@@ -102,9 +104,14 @@ bool CMontivelApp::eventFilter(QObject* alvo, QEvent* evento)
     return quadro::Application::eventFilter(alvo, evento);
 }
 
-QString CMontivelApp::ArquivoDaLinhaDeComando(const QStringList& argumentos)
+LinhaDeComando::LinhaDeComando(const QStringList& textos)
 {
-    for (const QString& a : argumentos)
+    for (const QString& t : textos) argumentos.append(t.toUtf8());
+}
+
+QByteArray CMontivelApp::ArquivoDaLinhaDeComando(const LinhaDeComando& linha)
+{
+    for (const QByteArray& a : linha.argumentos)
         if (!a.isEmpty() && !EhOpcao(a)) return a;
     return {};
 }
@@ -196,7 +203,7 @@ bool CMontivelApp::InitInstance()
 
     if (!m_opcoes.nomeInstancia.isEmpty()) {
         m_instancia = new CInstanciaUnica(m_opcoes.nomeInstancia, this);
-        m_instancia->Escutar([this](const QString& caminho) { return AbrirArquivoRecebido(caminho); });
+        m_instancia->Escutar([this](const QByteArray& nome) { return AbrirArquivoRecebido(nome); });
     }
 
     m_janela = new CMainFrame(*this);
@@ -205,7 +212,7 @@ bool CMontivelApp::InitInstance()
     m_janela->showMaximized();
     m_janela->repaint();
 
-    const QString arquivo = ArquivoDaLinhaDeComando(m_opcoes.argumentos);
+    const QByteArray arquivo = ArquivoDaLinhaDeComando(m_opcoes.argumentos);
     if (!arquivo.isEmpty())
         AbrirArquivoInicial(arquivo);
     else
@@ -213,23 +220,33 @@ bool CMontivelApp::InitInstance()
     return true;
 }
 
-bool CMontivelApp::AbrirArquivoInicial(const QString& caminho)
+bool CMontivelApp::AbrirNome(const QByteArray& nome)
 {
-    // The open has said why it failed (the file, the workbook, the study, each with its reason; only a refused
-    // upgrade says nothing, and the user has just answered it): one box, with the reason.
-    if (openDocumentFile(caminho)) return true;
+    const std::optional<QString> caminho = quadro::pathFromBytes(nome);
+    if (!caminho) {
+        services().messages->show(quadro::cannotOpenMessage(QString::fromUtf8(nome), quadro::unreadableNameReason()));
+        return false;
+    }
+    return openDocumentFile(*caminho) != nullptr;
+}
+
+bool CMontivelApp::AbrirArquivoInicial(const QByteArray& nome)
+{
+    // The open has said why it failed (the name, the file, the workbook, the study, each with its reason; only a
+    // refused upgrade says nothing, and the user has just answered it): one box, with the reason.
+    if (AbrirNome(nome)) return true;
     MostrarDialogoInicial();
     return false;
 }
 
-bool CMontivelApp::AbrirArquivoRecebido(const QString& caminho)
+bool CMontivelApp::AbrirArquivoRecebido(const QByteArray& nome)
 {
     if (m_janela) {
         m_janela->showMaximized();
         m_janela->raise();
         m_janela->activateWindow();
     }
-    if (openDocumentFile(caminho)) return true;
+    if (AbrirNome(nome)) return true;
     // The open has said why; the later start hears the answer before the start dialog comes, as for the command
     // line's file.
     QTimer::singleShot(0, this, [this] { MostrarDialogoInicial(); });

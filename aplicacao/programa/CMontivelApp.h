@@ -12,9 +12,12 @@
 #include "aplicacao/ligacoes/CJanelaResultados.h"
 #include "plataforma/quadro/Application.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QPointer>
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 class CBibliotecaDinamica;
@@ -25,9 +28,21 @@ class QTranslator;
 class IBibliotecaEditor;
 class IMotorPlanilha;
 
+// The command line without the program name, as the system hands it over: bytes. A file named there becomes text
+// only through the rule for names (quadro::pathFromBytes), so that a name that is not UTF-8 never opens another file.
+struct LinhaDeComando {
+    QList<QByteArray> argumentos;
+
+    LinhaDeComando() = default;
+    LinhaDeComando(QList<QByteArray> bytes) : argumentos(std::move(bytes)) {}
+    // Arguments the caller already holds as text (their UTF-8).
+    LinhaDeComando(const QStringList& textos);
+    LinhaDeComando(std::initializer_list<QString> textos) : LinhaDeComando(QStringList(textos)) {}
+};
+
 struct OpcoesInicio {
     QString diretorioPrograma; // empty: the folder of the running program file
-    QStringList argumentos;    // the command line without the program name
+    LinhaDeComando argumentos;
     bool splash = true;
     // Name of the local server later starts hand their file to; empty: none.
     QString nomeInstancia;
@@ -57,15 +72,16 @@ public:
     // The start dialog (by default CDlgTransparent, modal); tests put a recorder in its place.
     using DialogoInicial = std::function<void(CMontivelApp&)>;
     void DefinirDialogoInicial(DialogoInicial dialogo) { m_dialogoInicial = std::move(dialogo); }
-    // The file of the command line, or one a later start handed over: opened, or the message and the start dialog.
-    bool AbrirArquivoInicial(const QString& caminho);
-    // A file handed over by a later start: true once it is open (the later start then ends saying so).
-    bool AbrirArquivoRecebido(const QString& caminho);
+    // The file of the command line: opened, or the message and the start dialog.
+    bool AbrirArquivoInicial(const QByteArray& nome);
+    // A file handed over by a later start (its name's bytes): true once it is open (the later start then ends
+    // saying so); otherwise the message, and the start dialog after the later start has its answer.
+    bool AbrirArquivoRecebido(const QByteArray& nome);
 
     // The model, table-editor and results templates over `contexto` (which must outlive them), in that order.
     static void RegistrarModelos(quadro::Application& app, ContextoDocumento& contexto);
-    // The file named on a command line (the first argument that is not an option), or empty.
-    static QString ArquivoDaLinhaDeComando(const QStringList& argumentos);
+    // The file named on a command line (the first argument that is not an option), as its bytes; empty if none.
+    static QByteArray ArquivoDaLinhaDeComando(const LinhaDeComando& linha);
     // Qt's own Brazilian Portuguese texts (file and print dialogs, message-box buttons), whatever the user's locale:
     // the program speaks Portuguese throughout. The translator belongs to `app`; null when Debian's translations
     // are not installed.
@@ -78,6 +94,8 @@ private:
     bool CarregarMotor();
     bool CarregarEditor();
     void MostrarDialogoInicial();
+    // Opens the file of that name, or says why not (a name that is not UTF-8 is refused before any lookup).
+    bool AbrirNome(const QByteArray& nome);
     void FecharDocumentos();
 
     OpcoesInicio m_opcoes;

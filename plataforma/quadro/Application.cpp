@@ -3,6 +3,7 @@
 #include "plataforma/quadro/ChildFrame.h"
 #include "plataforma/quadro/Document.h"
 #include "plataforma/quadro/DocumentTemplate.h"
+#include "plataforma/quadro/FileNames.h"
 #include "plataforma/quadro/IFileDialogService.h"
 #include "plataforma/quadro/IMessageService.h"
 #include "plataforma/quadro/IPrintService.h"
@@ -131,6 +132,11 @@ void Application::openRecent(CommandId id)
     const int index = id - ids::FileMruFirst;
     const QString path = m_recent.path(index);
     if (path.isEmpty()) return;
+    if (m_recent.isUnreadable(index)) {
+        m_services.messages->show(cannotOpenMessage(path, unreadableNameReason()));
+        m_recent.remove(index);
+        return;
+    }
     if (!openDocumentFile(path))
         // An entry that no longer opens leaves the list, as users expect of it.
         m_recent.remove(index);
@@ -154,7 +160,12 @@ void Application::addToRecentFiles(const QString& path)
     m_updatePass.requestUpdate();
 }
 
-void Application::loadProfile() { m_recent.read(*m_services.settings); }
+void Application::loadProfile()
+{
+    m_recent.read(*m_services.settings);
+    // The store would write such an entry back as the text it showed, which names another file: it leaves now.
+    if (m_recent.hasUnreadable()) m_recent.write(*m_services.settings);
+}
 
 void Application::saveProfile() { m_recent.write(*m_services.settings); }
 

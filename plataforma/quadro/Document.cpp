@@ -27,13 +27,8 @@ QString whyNotReadable(const QString& path)
     struct stat info;
     if (::stat(nome.constData(), &info) != 0) {
         switch (errno) {
-        case ENOENT:
-            // Bytes of a name that are not UTF-8 reach here replaced: the file is there, under a name no text
-            // of the program can spell.
-            if (path.contains(QChar::ReplacementCharacter))
-                return QStringLiteral("O nome do arquivo (ou de uma pasta do caminho) não pôde ser lido: não está "
-                                      "codificado em UTF-8.");
-            return QStringLiteral("O arquivo não existe.");
+        // A name that holds U+FFFD is missing like any other: one that was not UTF-8 never got this far.
+        case ENOENT: return QStringLiteral("O arquivo não existe.");
         case EACCES: return QStringLiteral("Acesso negado: o usuário não pode entrar na pasta do arquivo.");
         case ENOTDIR: return QStringLiteral("O caminho passa por algo que não é uma pasta.");
         case ELOOP: return QStringLiteral("O caminho tem links demais (ou um link que aponta para si mesmo).");
@@ -55,6 +50,11 @@ QString whyNotReadable(const QString& path)
     }
     ::close(arquivo);
     return {};
+}
+
+QString cannotOpenMessage(const QString& path, const QString& reason)
+{
+    return QStringLiteral("Não foi possível abrir o arquivo:\n%1\n%2").arg(QDir::toNativeSeparators(path), reason);
 }
 
 Document::Document(Application& app, QObject* parent) : QObject(parent), m_app(app)
@@ -119,8 +119,7 @@ bool Document::onNewDocument()
 bool Document::onOpenDocument(const QString& path)
 {
     if (const QString motivo = whyNotReadable(path); !motivo.isEmpty()) {
-        m_app.services().messages->show(
-            QStringLiteral("Não foi possível abrir o arquivo:\n%1\n%2").arg(QDir::toNativeSeparators(path), motivo));
+        m_app.services().messages->show(cannotOpenMessage(path, motivo));
         return false;
     }
     setModified(false);

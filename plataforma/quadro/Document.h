@@ -16,6 +16,8 @@ class View;
 // Why the file at `path` cannot be opened for reading, as a sentence for the user ("O arquivo não existe."); empty
 // when it can. Looks without waiting: a FIFO is named as such, never opened.
 QString whyNotReadable(const QString& path);
+// The message of an open that failed: the path, and the reason below it.
+QString cannotOpenMessage(const QString& path, const QString& reason);
 
 // One open document. It is created by its template (open or new) and lives until onCloseDocument, which closes its
 // frames and deletes it. Its views register themselves. On the command route it comes after the active view and

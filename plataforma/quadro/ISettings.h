@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <optional>
+
 namespace quadro {
 
 // The program's stored preferences (what the registry profile held): values by section and key.
@@ -15,6 +17,13 @@ public:
     virtual void remove(const QString& section, const QString& key) = 0;
     // Writes pending changes to storage.
     virtual void sync() = 0;
+
+    // A stored text that names a file, read by the rule for names (FileNames.h): nothing when the stored bytes are
+    // not UTF-8, since value() reads them as another name. A store that keeps texts, not bytes, has only the text.
+    virtual std::optional<QString> pathValue(const QString& section, const QString& key) const
+    {
+        return value(section, key).toString();
+    }
 
     int integer(const QString& section, const QString& key, int fallback) const
     {

@@ -20,6 +20,9 @@ public:
     QVariant value(const QString& section, const QString& key, const QVariant& fallback = {}) const override;
     void setValue(const QString& section, const QString& key, const QVariant& value) override;
     void remove(const QString& section, const QString& key) override;
+    // QSettings reads a stored value's bytes that are not UTF-8 as U+FFFD; where the text holds one, the file's own
+    // bytes for the value tell whether they were that character or bytes that are not UTF-8.
+    std::optional<QString> pathValue(const QString& section, const QString& key) const override;
     void sync() override;
 
     // Where the values are kept (a file name or a native store's description).

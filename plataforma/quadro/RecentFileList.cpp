@@ -19,16 +19,23 @@ void RecentFileList::add(const QString& path)
     if (path.trimmed().isEmpty()) return;
     const QString p = normalised(path);
     m_paths.removeAll(p);
+    // Opened under this name: the entry now names that file.
+    m_unreadable.removeAll(p);
     m_paths.prepend(p);
-    while (m_paths.size() > m_capacity) m_paths.removeLast();
+    while (m_paths.size() > m_capacity) m_unreadable.removeAll(m_paths.takeLast());
 }
 
 void RecentFileList::remove(int index)
 {
-    if (index >= 0 && index < count()) m_paths.removeAt(index);
+    if (index >= 0 && index < count()) m_unreadable.removeAll(m_paths.takeAt(index));
 }
 
-void RecentFileList::removePath(const QString& path) { m_paths.removeAll(normalised(path)); }
+void RecentFileList::removePath(const QString& path)
+{
+    const QString p = m_unreadable.contains(path) ? path : normalised(path);
+    m_paths.removeAll(p);
+    m_unreadable.removeAll(p);
+}
 
 QString RecentFileList::shortened(const QString& path, int maxChars)
 {
@@ -52,23 +59,30 @@ QString RecentFileList::displayName(int index, int maxChars) const
 
 void RecentFileList::read(const ISettings& settings)
 {
-    m_paths.clear();
+    clear();
     const QString section = QString::fromLatin1(kSection);
     for (int i = 0; i < m_capacity; ++i) {
-        const QString p = settings.value(section, slotKey(i)).toString();
-        if (!p.isEmpty() && !m_paths.contains(normalised(p))) m_paths.append(normalised(p));
+        const std::optional<QString> stored = settings.pathValue(section, slotKey(i));
+        if (!stored) {
+            // Shown as Qt reads it, and never looked up: not even made absolute.
+            const QString shown = settings.value(section, slotKey(i)).toString();
+            if (!m_paths.contains(shown)) {
+                m_paths.append(shown);
+                m_unreadable.append(shown);
+            }
+            continue;
+        }
+        if (!stored->isEmpty() && !m_paths.contains(normalised(*stored))) m_paths.append(normalised(*stored));
     }
 }
 
 void RecentFileList::write(ISettings& settings) const
 {
     const QString section = QString::fromLatin1(kSection);
-    for (int i = 0; i < m_capacity; ++i) {
-        if (i < count())
-            settings.setValue(section, slotKey(i), m_paths[i]);
-        else
-            settings.remove(section, slotKey(i));
-    }
+    int slot = 0;
+    for (const QString& p : m_paths)
+        if (!m_unreadable.contains(p)) settings.setValue(section, slotKey(slot++), p);
+    for (; slot < m_capacity; ++slot) settings.remove(section, slotKey(slot));
     settings.sync();
 }
 

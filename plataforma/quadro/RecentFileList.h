@@ -22,12 +22,20 @@ public:
     void add(const QString& path);
     void remove(int index);
     void removePath(const QString& path);
-    void clear() { m_paths.clear(); }
+    void clear()
+    {
+        m_paths.clear();
+        m_unreadable.clear();
+    }
 
     int count() const { return int(m_paths.size()); }
     int capacity() const { return m_capacity; }
     QString path(int index) const { return index >= 0 && index < count() ? m_paths[index] : QString(); }
     const QStringList& paths() const { return m_paths; }
+    // An entry stored under a name that is not UTF-8: listed as Qt reads it (U+FFFD in place of those bytes), but
+    // it names no file the program can reach, so it is never opened nor stored again under the name it shows.
+    bool isUnreadable(int index) const { return m_unreadable.contains(path(index)); }
+    bool hasUnreadable() const { return !m_unreadable.isEmpty(); }
 
     // The entry as a menu shows it: the file name, or the path shortened in the middle to at most `maxChars`
     // characters, with the entry number as access key ("&1 modelo.mvlx").
@@ -35,13 +43,14 @@ public:
     static QString shortened(const QString& path, int maxChars);
 
     void read(const ISettings& settings);
-    // Writes every entry and removes the keys of the slots left empty.
+    // Writes every entry but the unreadable ones and removes the keys of the slots left empty.
     void write(ISettings& settings) const;
 
 private:
     static QString normalised(const QString& path);
     int m_capacity;
     QStringList m_paths;
+    QStringList m_unreadable;
 };
 
 } // namespace quadro

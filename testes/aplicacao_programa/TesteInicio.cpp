@@ -12,11 +12,20 @@
 #include "aplicacao/programa/CMontivelApp.h"
 #include "aplicacao/programa/CSplashWnd.h"
 #include "plataforma/quadro/CBibliotecaDinamica.h"
+#include "plataforma/quadro/CommandId.h"
+#include "plataforma/quadro/CommandRouter.h"
+#include "plataforma/quadro/Document.h"
+#include "plataforma/quadro/FileNames.h"
+#include "plataforma/quadro/QtFileDialogService.h"
+#include "plataforma/quadro/QtSettings.h"
 #include "tabelas/CMontivelView.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -24,7 +33,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextStream>
+#include <QTimer>
 #include <QTranslator>
+#include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -58,7 +69,7 @@ using Entrega = CInstanciaUnica::Entrega;
 
 // A later start is a process of its own; here it runs on a thread of its own while this one runs the first
 // program's events, until the later start has its answer.
-Entrega EntregarDeOutraExecucao(const QString& nome, const QString& caminho, QString* aviso = nullptr,
+Entrega EntregarDeOutraExecucao(const QString& nome, const QByteArray& caminho, QString* aviso = nullptr,
                                 int esperaConexaoMs = 2000)
 {
     std::atomic<bool> pronto{false};
@@ -88,8 +99,28 @@ bool EsperarQue(Condicao condicao)
 QString MotorReal() { return QDir(kBin).filePath(QStringLiteral("libplanilha.so")); }
 QString EditorReal() { return QDir(kBin).filePath(QStringLiteral("libcorvimed.so")); }
 
+// Files under names Qt cannot spell, made and removed by their bytes: QTemporaryDir does not see them to remove them.
+struct ArquivosPorBytes {
+    ~ArquivosPorBytes()
+    {
+        for (const QByteArray& nome : nomes) ::unlink(nome.constData());
+    }
+    bool Criar(const QByteArray& nome)
+    {
+        ::mkdir(nome.left(nome.lastIndexOf('/')).constData(), 0700);
+        const int criado = ::open(nome.constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
+        if (criado < 0) return false;
+        ::close(criado);
+        nomes.append(nome);
+        return true;
+    }
+    QList<QByteArray> nomes;
+};
+
 struct Inicio {
-    explicit Inicio(OpcoesInicio opcoes) : app(s.servicos(), withoutSplash(std::move(opcoes)))
+    // `ajustes`: a settings store in place of the recorder's.
+    explicit Inicio(OpcoesInicio opcoes, quadro::ISettings* ajustes = nullptr)
+        : app(Servicos(s, ajustes), withoutSplash(std::move(opcoes)))
     {
         app.DefinirDialogoInicial([this](CMontivelApp&) {
             ++dialogos;
@@ -97,6 +128,12 @@ struct Inicio {
         });
     }
     ~Inicio() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    static quadro::Services Servicos(ServicosGravados& s, quadro::ISettings* ajustes)
+    {
+        quadro::Services servicos = s.servicos();
+        if (ajustes) servicos.settings = ajustes;
+        return servicos;
+    }
     static OpcoesInicio withoutSplash(OpcoesInicio o)
     {
         o.splash = false;
@@ -254,7 +291,7 @@ TEST(Inicio, SegundaExecucaoEntregaSeuArquivoAPrimeira)
     // back only once the file is open.
     const QString antes = QDir::currentPath();
     QDir::setCurrent(tmp.path());
-    const Entrega entregue = EntregarDeOutraExecucao(nome, QStringLiteral("m.mvlx"));
+    const Entrega entregue = EntregarDeOutraExecucao(nome, "m.mvlx");
     QDir::setCurrent(antes);
     ASSERT_EQ(entregue, Entrega::Aberto);
     ASSERT_EQ(primeira.app.documents().size(), 1u);
@@ -265,15 +302,175 @@ TEST(Inicio, SegundaExecucaoEntregaSeuArquivoAPrimeira)
     // says it was not opened (and ends with an error).
     QString aviso;
     const QString falta = tmp.filePath(QStringLiteral("falta.mvlx"));
-    EXPECT_EQ(EntregarDeOutraExecucao(nome, falta, &aviso), Entrega::NaoAberto);
+    EXPECT_EQ(EntregarDeOutraExecucao(nome, falta.toUtf8(), &aviso), Entrega::NaoAberto);
     EXPECT_EQ(aviso, Utf8(kMsgArquivoNaoConfirmado).arg(falta) + QLatin1Char('\n'));
     ASSERT_TRUE(EsperarQue([&] { return primeira.dialogos == 2; }));
     EXPECT_EQ(PrimeirasLinhas(primeira.mensagensAntesDoDialogo),
               PrimeirasLinhas(QStringList{QStringLiteral("Não foi possível abrir o arquivo:\n%1").arg(falta)}));
 
     // Nobody listening: the start goes on by itself.
-    EXPECT_EQ(CInstanciaUnica(nome + QStringLiteral("-ninguem")).EncaminharParaPrimeira(arquivo, 200),
+    EXPECT_EQ(CInstanciaUnica(nome + QStringLiteral("-ninguem")).EncaminharParaPrimeira(arquivo.toUtf8(), 200),
               Entrega::SemPrograma);
+}
+
+// Qt reads a name's bytes that are not UTF-8 as U+FFFD, which spells another file's name: one really holding that
+// character. Every way a name comes in (the command line, a later start, the stored recent files) judges the bytes:
+// such a name is refused with its reason and nothing is opened, even with that other file beside it; a name that
+// really holds U+FFFD opens when it is there and is said missing when it is not.
+TEST(Inicio, NomeForaDoUtf8NuncaAbreOutroArquivo)
+{
+    QTemporaryDir tmp;
+    const QByteArray pasta = QFile::encodeName(QDir::cleanPath(tmp.path()));
+    const QByteArray foraDoUtf8 = pasta + "/ambos/x\xFF.mvlx";
+    const QByteArray comFffd = pasta + "/ambos/x\xEF\xBF\xBD.mvlx";
+    const QByteArray ausente = pasta + "/so-ff/x\xEF\xBF\xBD.mvlx";
+    ArquivosPorBytes arquivos;
+    for (const QByteArray& estudo : {foraDoUtf8, comFffd, pasta + "/so-ff/x\xFF.mvlx"}) {
+        // Qt cannot name the first and the third: the example goes in by bytes.
+        ASSERT_TRUE(CopiarExemplo(tmp.filePath(QStringLiteral("exemplo.mvlx"))));
+        ASSERT_TRUE(arquivos.Criar(estudo));
+        ASSERT_EQ(
+            ::rename(QFile::encodeName(tmp.filePath(QStringLiteral("exemplo.mvlx"))).constData(), estudo.constData()),
+            0);
+    }
+    enum class Fim {
+        Abre,
+        Recusa,
+        Falta
+    };
+    const struct {
+        const char* nome;
+        QByteArray bytes;
+        Fim fim;
+    } casos[] = {
+        {"fora do UTF-8, ao lado do nome com U+FFFD", foraDoUtf8, Fim::Recusa},
+        {"com U+FFFD, ao lado do nome fora do UTF-8", comFffd, Fim::Abre},
+        {"com U+FFFD, ausente, ao lado do nome fora do UTF-8", ausente, Fim::Falta},
+    };
+    enum class Entrada {
+        LinhaDeComando,
+        SegundaExecucao,
+        ArquivosRecentes
+    };
+    const struct {
+        const char* nome;
+        Entrada entrada;
+    } entradas[] = {
+        {"linha de comando", Entrada::LinhaDeComando},
+        {"segunda execução", Entrada::SegundaExecucao},
+        {"arquivos recentes", Entrada::ArquivosRecentes},
+    };
+    int servidor = 0;
+    for (const auto& e : entradas) {
+        for (const auto& c : casos) {
+            SCOPED_TRACE(std::string(e.nome) + ": " + c.nome);
+            const QString ini = tmp.filePath(QStringLiteral("ajustes-%1.ini").arg(++servidor));
+            ASSERT_TRUE(Escrever(ini, "[Recent%20File%20List]\nFile1=" + c.bytes + "\n"));
+            quadro::QtSettings ajustes(ini);
+            const QString nomeServidor = QStringLiteral("montivel-teste-utf8-%1-%2").arg(getpid()).arg(servidor);
+            OpcoesInicio opcoes{kBin, {}, true, {}};
+            if (e.entrada == Entrada::LinhaDeComando) opcoes.argumentos = LinhaDeComando(QList<QByteArray>{c.bytes});
+            if (e.entrada == Entrada::SegundaExecucao) opcoes.nomeInstancia = nomeServidor;
+            Inicio i(opcoes, e.entrada == Entrada::ArquivosRecentes ? &ajustes : nullptr);
+            ASSERT_TRUE(i.app.InitInstance());
+            if (e.entrada == Entrada::SegundaExecucao) {
+                const Entrega esperada = c.fim == Fim::Abre ? Entrega::Aberto : Entrega::NaoAberto;
+                EXPECT_EQ(EntregarDeOutraExecucao(nomeServidor, c.bytes), esperada);
+                if (c.fim != Fim::Abre) {
+                    EXPECT_TRUE(EsperarQue([&] { return i.dialogos == 2; }));
+                }
+            }
+            if (e.entrada == Entrada::ArquivosRecentes) {
+                ASSERT_EQ(i.app.recentFiles().count(), 1);
+                // Never stored again as the text it shows, which would name the other file from then on.
+                if (c.fim == Fim::Recusa) {
+                    EXPECT_FALSE(quadro::QtSettings(ini)
+                                     .value(QStringLiteral("Recent File List"), QStringLiteral("File1"))
+                                     .isValid());
+                }
+                i.app.router().execute(quadro::ids::FileMruFirst);
+            }
+
+            const QString caminho = QString::fromUtf8(c.bytes);
+            const QStringList mensagens = i.s.mensagens.messages();
+            if (c.fim == Fim::Abre) {
+                EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join(QLatin1Char('|')).toStdString();
+                ASSERT_EQ(i.app.documents().size(), 1u);
+                EXPECT_EQ(QFile::encodeName(i.app.documents().front()->pathName()), c.bytes);
+                continue;
+            }
+            EXPECT_TRUE(i.app.documents().empty());
+            const QString motivo =
+                c.fim == Fim::Recusa ? quadro::unreadableNameReason() : QStringLiteral("O arquivo não existe.");
+            EXPECT_EQ(mensagens, QStringList{quadro::cannotOpenMessage(caminho, motivo)});
+            if (e.entrada == Entrada::ArquivosRecentes) {
+                EXPECT_EQ(i.app.recentFiles().count(), 0);
+            }
+        }
+    }
+}
+
+// Qt's file dialogs (open, save as, export, the new-study wizard) never list a name that is not UTF-8: what they
+// show and hand over is the file that really has the name shown.
+TEST(Inicio, DialogoDeArquivosNaoListaNomeForaDoUtf8)
+{
+    QTemporaryDir tmp;
+    const QByteArray pasta = QFile::encodeName(QDir::cleanPath(tmp.path()));
+    ArquivosPorBytes arquivos;
+    for (const QByteArray& nome :
+         {pasta + "/ambos/x\xFF.mvlx", pasta + "/ambos/x\xEF\xBF\xBD.mvlx", pasta + "/so-ff/x\xFF.mvlx"})
+        ASSERT_TRUE(arquivos.Criar(nome));
+    const QString comFffd = QString::fromUtf8(pasta + "/ambos/x\xEF\xBF\xBD.mvlx");
+    const struct {
+        const char* nome;
+        QString pasta;
+        QStringList listados;
+    } casos[] = {
+        {"ao lado do nome com U+FFFD", QFile::decodeName(pasta + "/ambos"), {QFileInfo(comFffd).fileName()}},
+        {"sozinho", QFile::decodeName(pasta + "/so-ff"), {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ServicosGravados s;
+        quadro::QtFileDialogService dialogos(s.mensagens);
+        QStringList listados;
+        bool visto = false;
+        QTimer vigia;
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            QFileDialog* dialogo = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible()) dialogo = d;
+            if (!dialogo) return;
+            vigia.stop();
+            auto* modelo = dialogo->findChild<QFileSystemModel*>();
+            visto = modelo && QTest::qWaitFor(
+                                  [&] {
+                                      const QModelIndex raiz = modelo->index(c.pasta);
+                                      return raiz.isValid() && modelo->rowCount(raiz) >= c.listados.size();
+                                  },
+                                  10000);
+            if (!visto) {
+                dialogo->reject();
+                return;
+            }
+            QTest::qWait(300); // what the gatherer still adds
+            const QModelIndex raiz = modelo->index(c.pasta);
+            for (int r = 0; r < modelo->rowCount(raiz); ++r) listados << modelo->index(r, 0, raiz).data().toString();
+            if (listados.isEmpty()) {
+                dialogo->reject();
+                return;
+            }
+            // As the user types or clicks the name shown.
+            dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(listados.front());
+            static_cast<QDialog*>(dialogo)->accept(); // the dialog's own checks run
+        });
+        vigia.start(20);
+        const std::optional<QString> escolhido =
+            dialogos.openFile(QStringLiteral("Abrir"), QStringLiteral("Todos os arquivos (*)"), c.pasta);
+        EXPECT_TRUE(visto);
+        EXPECT_EQ(listados, c.listados);
+        EXPECT_EQ(escolhido, c.listados.isEmpty() ? std::nullopt : std::optional<QString>(comFffd));
+    }
 }
 
 // Whoever takes the path without answering, or answers anything but the word for "opened", opened nothing: the
@@ -295,7 +492,7 @@ TEST(Inicio, SemConfirmacaoAEntregaNaoContaComoAberta)
         }
     });
     QString aviso;
-    EXPECT_EQ(EntregarDeOutraExecucao(nome, QStringLiteral("/x/m.mvlx"), &aviso), Entrega::NaoAberto);
+    EXPECT_EQ(EntregarDeOutraExecucao(nome, "/x/m.mvlx", &aviso), Entrega::NaoAberto);
     EXPECT_EQ(aviso, Utf8(kMsgArquivoNaoConfirmado).arg(QStringLiteral("/x/m.mvlx")) + QLatin1Char('\n'));
     EXPECT_EQ(recebidos.size(), 1);
 }
@@ -335,8 +532,8 @@ TEST(Inicio, CadaTelaTemSeuProgramaEAbreSeusArquivos)
 
     // A later start on each display hands over its file and says so, since it ends without a window.
     QString aviso;
-    ASSERT_EQ(EntregarDeOutraExecucao(tela2, b, &aviso), Entrega::Aberto);
-    ASSERT_EQ(EntregarDeOutraExecucao(tela1, a, &aviso), Entrega::Aberto);
+    ASSERT_EQ(EntregarDeOutraExecucao(tela2, b.toUtf8(), &aviso), Entrega::Aberto);
+    ASSERT_EQ(EntregarDeOutraExecucao(tela1, a.toUtf8(), &aviso), Entrega::Aberto);
     EXPECT_EQ(aviso, Utf8(kMsgArquivoEntregue).arg(b) + QLatin1Char('\n') + Utf8(kMsgArquivoEntregue).arg(a) +
                          QLatin1Char('\n'));
     ASSERT_EQ(primeira.app.documents().size(), 1u);
@@ -348,7 +545,7 @@ TEST(Inicio, CadaTelaTemSeuProgramaEAbreSeusArquivos)
     aviso.clear();
     QTextStream saida(&aviso);
     EXPECT_EQ(CInstanciaUnica(CInstanciaUnica::NomePara(QStringLiteral(":%1.9").arg(getpid())))
-                  .EntregarArquivo(a, saida, 200),
+                  .EntregarArquivo(a.toUtf8(), saida, 200),
               Entrega::SemPrograma);
     EXPECT_TRUE(aviso.isEmpty());
 }
@@ -370,7 +567,7 @@ TEST(Inicio, OSoqueteDaPrimeiraExecucaoFicaNumaPastaSoDoUsuario)
     EXPECT_TRUE(QDir::isAbsolutePath(nome)) << nome.toStdString();
     EXPECT_EQ(QFileInfo(nome).absolutePath(), QDir(execucao.path()).canonicalPath());
     CInstanciaUnica primeira(nome);
-    ASSERT_TRUE(primeira.Escutar([](const QString&) { return true; }));
+    ASSERT_TRUE(primeira.Escutar([](const QByteArray&) { return true; }));
     EXPECT_TRUE(QFileInfo::exists(nome));
 }
 
@@ -468,9 +665,9 @@ TEST(Inicio, SemPastaPrivadaCadaExecucaoRodaSozinha)
 
     const QString nome = CInstanciaUnica::NomePara(tela);
     QString aviso;
-    const Entrega entrega = EntregarDeOutraExecucao(nome, QStringLiteral("/estudos/segredo.mvlx"), &aviso, 500);
+    const Entrega entrega = EntregarDeOutraExecucao(nome, "/estudos/segredo.mvlx", &aviso, 500);
     CInstanciaUnica primeira(nome);
-    const bool escutou = primeira.Escutar([](const QString&) { return true; });
+    const bool escutou = primeira.Escutar([](const QByteArray&) { return true; });
 
     ::close(fim[1]);
     QByteArray roubado;

@@ -420,9 +420,9 @@ TEST(Documentos, AbrirDizPorQueOArquivoNaoAbre)
         {"pasta", pasta, QStringLiteral("Não é um arquivo comum: é uma pasta.")},
         {"dispositivo", QStringLiteral("/dev/null"), QStringLiteral("Não é um arquivo comum: é um dispositivo.")},
         {"sem permissão", fechado, QStringLiteral("Acesso negado: o usuário não tem permissão de leitura do arquivo.")},
-        {"nome fora do UTF-8", QFile::decodeName(latin1),
-         QStringLiteral("O nome do arquivo (ou de uma pasta do caminho) não pôde ser lido: não está codificado em "
-                        "UTF-8.")},
+        // A text holding U+FFFD names a file of that name, not the one whose bytes Qt read so: that name is
+        // refused where its bytes come in, and this one is missing.
+        {"U+FFFD ao lado de um nome fora do UTF-8", QFile::decodeName(latin1), QStringLiteral("O arquivo não existe.")},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
