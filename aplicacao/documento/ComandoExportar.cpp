@@ -3,6 +3,7 @@
 #include "plataforma/quadro/Guarded.h"
 
 #include "aplicacao/documento/CMontivelDoc.h"
+#include "aplicacao/documento/EsperaConversao.h"
 #include "aplicacao/documento/IExportacaoRelatorio.h"
 #include "aplicacao/documento/TextosComandos.h"
 #include "aplicacao/documento/TextosPrograma.h"
@@ -11,6 +12,7 @@
 #include "plataforma/quadro/Application.h"
 #include "plataforma/quadro/IFileDialogService.h"
 #include "plataforma/quadro/IMessageService.h"
+#include "plataforma/quadro/MainFrame.h"
 #include "plataforma/quadro/Paths.h"
 #include "plataforma/quadro/TextoUtf8.h"
 
@@ -18,6 +20,7 @@
 #include <QFileInfo>
 
 #include <exception>
+#include <memory>
 
 namespace {
 
@@ -147,6 +150,11 @@ void ComandoExportar::Exportar(Formato formato)
     const int modo = Modo(m_doc.TipoEstudo(), formato);
     QString erro;
     try {
+        // ".xls" goes through LibreOffice, for tens of seconds.
+        const std::unique_ptr<EsperaConversao> espera =
+            EhXls(destino)
+                ? std::make_unique<EsperaConversao>(m_doc.application().mainFrame(), m_doc.Contexto().motor, destino)
+                : nullptr;
         exportacao->Exportar(m_doc, destino, modo);
         return;
     } catch (const std::exception& e) {

@@ -23,6 +23,8 @@ inline constexpr const char* kMsgArquivoAcessoNegado = "Não foi possível criar
 inline constexpr const char* kMsgArquivoPastaInexistente = "Não foi possível criar o arquivo. A pasta não existe!";
 inline constexpr const char* kMsgFalhaExportar =
     "Não foi possível exportar o relatório para\n%1\n%2\nO arquivo existente e o modelo não foram alterados.";
+inline constexpr const char* kProgressoXls = "Convertendo o relatório para .xls pelo LibreOffice...";
+inline constexpr const char* kProgressoXlsArquivo = "Arquivo: %1";
 
 // Calculation.
 inline constexpr const char* kMsgFalhaLerDadosCalculo =

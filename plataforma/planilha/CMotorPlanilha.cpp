@@ -33,13 +33,17 @@ std::shared_ptr<IPastaTrabalho> CMotorPlanilha::Abrir(ArquivoZip& arquivo, const
 {
     arquivo.DefinirLimites(m_limiteMembro, m_limiteTotal);
     const int formato = m_opcoes.FormatoSaida(saida, Interface);
-    return std::make_shared<CPastaTrabalho>(saida, m_sistema, formato, LerXlsx(arquivo));
+    auto pasta = std::make_shared<CPastaTrabalho>(saida, m_sistema, formato, LerXlsx(arquivo));
+    pasta->DefinirEspera(m_opcoes.Espera());
+    return pasta;
 }
 
 std::shared_ptr<IPastaTrabalho> CMotorPlanilha::NovaPasta(const std::string& caminho)
 {
     ExigirCaminho(caminho);
-    return std::make_shared<CPastaTrabalho>(caminho, m_sistema, m_opcoes.FormatoSaida(caminho, Interface));
+    auto pasta = std::make_shared<CPastaTrabalho>(caminho, m_sistema, m_opcoes.FormatoSaida(caminho, Interface));
+    pasta->DefinirEspera(m_opcoes.Espera());
+    return pasta;
 }
 
 std::shared_ptr<IPastaTrabalho> CMotorPlanilha::AbrirPasta(const std::string& entrada, const std::string& saida)

@@ -2,7 +2,9 @@
 
 #include "plataforma/planilha/IMotorPlanilha.h"
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -20,6 +22,10 @@ public:
 
     bool PodeGravar(std::string_view extensao) const override;
 
+    void DefinirEspera(std::function<void()> aoEsperar) override { *m_espera = std::move(aoEsperar); }
+    // What DefinirEspera set, shared with the workbooks: one set later reaches a workbook opened before.
+    std::shared_ptr<const std::function<void()>> Espera() const { return m_espera; }
+
     // The format of a path by its extension (case ignored); raises NaoSuportado for an unknown extension.
     int FormatoDe(const std::string& caminho, const char* interface) const;
     // The format a workbook is written in to that path: the readable ones, ".pdf", and ".xls" where LibreOffice
@@ -28,4 +34,5 @@ public:
 
 private:
     std::map<std::string, int> m_formatos;
+    std::shared_ptr<std::function<void()>> m_espera = std::make_shared<std::function<void()>>();
 };

@@ -110,7 +110,9 @@ std::string CPastaTrabalho::GerarSaida() const
         if (m_planilhas.empty())
             throw ErroPlanilha(StatusPlanilha::NaoEncontrado, Interface, "a pasta não tem planilha para o PDF");
         return RenderizarPdf(*m_planilhas.front(), pacote, m_contexto->nomes);
-    case COpcoesMotor::FormatoXls: return ConverterParaXls(GerarXlsx(m_planilhas, *m_contexto, pacote));
+    case COpcoesMotor::FormatoXls:
+        return ConverterParaXls(GerarXlsx(m_planilhas, *m_contexto, pacote),
+                                m_espera ? *m_espera : std::function<void()>());
     default: return GerarXlsx(m_planilhas, *m_contexto, pacote);
     }
 }
@@ -148,5 +150,7 @@ std::shared_ptr<IPastaTrabalho> CPastaTrabalho::ReabrirGravada()
         ~Soltar() { pasta.SoltarGravado(); }
     } soltar{*this};
     ArquivoZip arquivo = ArquivoZip::DeDescritor(m_gravado, m_saida);
-    return std::make_shared<CPastaTrabalho>(m_saida, m_sistema, m_formato, LerXlsx(arquivo));
+    auto pasta = std::make_shared<CPastaTrabalho>(m_saida, m_sistema, m_formato, LerXlsx(arquivo));
+    pasta->DefinirEspera(m_espera);
+    return pasta;
 }

@@ -4,6 +4,7 @@
 #include "plataforma/planilha/IMotorPlanilha.h"
 #include "plataforma/planilha/PacoteModelo.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,6 +46,8 @@ public:
     std::string AvisoGravacao() const override { return m_aviso; }
 
     int Configuracao() const { return m_configuracao; }
+    // Called while an external converter writes the output (COpcoesMotor::Espera).
+    void DefinirEspera(std::shared_ptr<const std::function<void()>> aoEsperar) { m_espera = std::move(aoEsperar); }
 
 private:
     void Verificar() const;
@@ -62,4 +65,5 @@ private:
     bool m_fechada = false;
     std::string m_aviso;
     int m_gravado = -1; // the file the last GravarComo wrote, open for ReabrirGravada
+    std::shared_ptr<const std::function<void()>> m_espera;
 };

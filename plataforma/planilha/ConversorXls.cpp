@@ -238,7 +238,7 @@ struct Lancamento {
 
 bool ConversorXlsDisponivel() { return !Soffice().empty(); }
 
-std::string ConverterParaXls(const std::string& xlsx)
+std::string ConverterParaXls(const std::string& xlsx, const std::function<void()>& aoEsperar)
 {
     const std::string soffice = Soffice();
     if (soffice.empty())
@@ -320,7 +320,15 @@ std::string ConverterParaXls(const std::string& xlsx)
             Falhar("o LibreOffice não terminou a tempo");
         }
         pollfd espera{resposta[0], POLLIN, 0};
-        const int r = ::poll(&espera, 1, static_cast<int>(std::min<long long>(restante, 1000)));
+        const int r = ::poll(&espera, 1, static_cast<int>(std::min<long long>(restante, aoEsperar ? 50 : 1000)));
+        if (aoEsperar) {
+            try {
+                aoEsperar();
+            } catch (...) {
+                encerrar();
+                throw;
+            }
+        }
         if (r < 0 && errno == EINTR) continue;
         if (r <= 0) continue;
         const ssize_t n = ::read(resposta[0], reinterpret_cast<char*>(&estado) + lidos, sizeof estado - lidos);

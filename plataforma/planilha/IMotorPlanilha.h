@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -118,6 +119,10 @@ public:
     // True when a workbook can be written to a file of this extension (without the dot): "xlsx" and "pdf"
     // always, "xls" only where LibreOffice is installed to convert to it.
     virtual bool PodeGravar(std::string_view extensao) const = 0;
+
+    // While LibreOffice converts a workbook being written to ".xls", called about every 50 ms on the thread that
+    // writes it (a workbook opened earlier included); empty: nothing is called.
+    virtual void DefinirEspera(std::function<void()> aoEsperar) = 0;
 };
 
 class IPastaTrabalho {
