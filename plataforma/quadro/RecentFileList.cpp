@@ -72,7 +72,10 @@ void RecentFileList::read(const ISettings& settings)
             }
             continue;
         }
-        if (!stored->isEmpty() && !m_paths.contains(normalised(*stored))) m_paths.append(normalised(*stored));
+        if (stored->isEmpty()) continue;
+        const QString p = normalised(*stored);
+        // A name stored as text wins over unreadable bytes that read the same: the entry opens the file so named.
+        if (m_unreadable.removeAll(p) == 0 && !m_paths.contains(p)) m_paths.append(p);
     }
 }
 

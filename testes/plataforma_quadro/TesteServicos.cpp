@@ -91,6 +91,53 @@ TEST(ArquivosRecentes, IdaEVoltaPorArquivoDeConfiguracao)
     EXPECT_EQ(relida.count(), 1);
 }
 
+// A stored entry whose bytes are not UTF-8 is listed as Qt reads it, with U+FFFD, but marked: it names no file the
+// program can reach, and is not written back as that text, which would name another file (one really holding
+// U+FFFD). An entry stored as that text is an ordinary one, and wins over the unreadable bytes that read the same.
+TEST(ArquivosRecentes, EntradaForaDoUtf8FicaMarcadaENaoVoltaComoTexto)
+{
+    QTemporaryDir dir;
+    const QByteArray fora = QFile::encodeName(dir.path()) + "/x\xFF.mvlx";
+    const QByteArray comFffd = QFile::encodeName(dir.path()) + "/x\xEF\xBF\xBD.mvlx";
+    const QByteArray outro = QFile::encodeName(dir.path()) + "/y.mvlx";
+    const struct {
+        const char* nome;
+        QList<QByteArray> guardados;
+        QList<bool> ilegiveis;      // per entry read
+        QList<QByteArray> gravados; // what write() stores back, in order
+    } casos[] = {
+        {"só fora do UTF-8", {fora, outro}, {true, false}, {outro}},
+        {"fora do UTF-8 e depois o texto igual", {fora, comFffd}, {false}, {comFffd}},
+        {"o texto igual e depois fora do UTF-8", {comFffd, fora}, {false}, {comFffd}},
+        {"só o texto com U+FFFD", {comFffd}, {false}, {comFffd}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString ini = dir.filePath(QStringLiteral("%1.ini").arg(QString::fromUtf8(c.nome)));
+        QByteArray conteudo = "[Recent%20File%20List]\n";
+        for (int i = 0; i < c.guardados.size(); ++i)
+            conteudo += "File" + QByteArray::number(i + 1) + '=' + c.guardados[i] + '\n';
+        {
+            QFile arquivo(ini);
+            ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+            arquivo.write(conteudo);
+        }
+        RecentFileList lista;
+        {
+            QtSettings s(ini);
+            lista.read(s);
+            ASSERT_EQ(lista.count(), c.ilegiveis.size());
+            for (int i = 0; i < lista.count(); ++i) EXPECT_EQ(lista.isUnreadable(i), c.ilegiveis[i]) << i;
+            lista.write(s);
+        }
+        QSettings bruto(ini, QSettings::IniFormat);
+        QList<QByteArray> gravados;
+        for (int i = 1; bruto.contains(QStringLiteral("Recent File List/File%1").arg(i)); ++i)
+            gravados << bruto.value(QStringLiteral("Recent File List/File%1").arg(i)).toString().toUtf8();
+        EXPECT_EQ(gravados, c.gravados);
+    }
+}
+
 TEST(ArquivosRecentes, NomeExibidoCurto)
 {
     RecentFileList lista;
