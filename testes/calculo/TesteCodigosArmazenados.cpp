@@ -5,8 +5,8 @@
 // the results window, the reports and the editor's land value build their series from the snapshot without asking
 // the checks first. Under the sanitized build an overflow anywhere on the way ends the test.
 #include "calculo/execucao/CExecucaoModelo.h"
-#include "exemplos/ExemploResidencial.h"
 #include "modelo/registros/CamposPropriedades.h"
+#include "testes/comum/ExemploAberto.h"
 
 #include <gtest/gtest.h>
 
@@ -16,18 +16,6 @@
 #include <unistd.h>
 
 namespace {
-
-IMotorPlanilha& Motor()
-{
-    static std::unique_ptr<IMotorPlanilha> motor(Start());
-    return *motor;
-}
-
-class ModeloComCelulas : public CModeloEmpImob {
-public:
-    using CModeloEmpImob::CModeloEmpImob;
-    using CModeloEmpImob::Dados;
-};
 
 struct CelulaInteira {
     int linha;
@@ -58,24 +46,8 @@ std::vector<CelulaInteira> CelulasInteiras()
     return celulas;
 }
 
-class InteirosArmazenados : public ::testing::Test {
+class InteirosArmazenados : public testes::ExemploAberto {
 protected:
-    void SetUp() override
-    {
-        std::string modelo = (std::filesystem::temp_directory_path() / "montivel_inteiros_XXXXXX").string();
-        m_pasta = mkdtemp(modelo.data());
-        const std::string caminho = (m_pasta / "Exemplo.mvlx").string();
-        ASSERT_TRUE(exemplo::GerarExemploResidencial(Motor(), caminho));
-        m_modelo = std::make_unique<ModeloComCelulas>(Motor(), m_interacao, caminho, "2.0.0");
-        ASSERT_EQ(m_modelo->AbrirModelo(), 1);
-    }
-    void TearDown() override
-    {
-        if (m_modelo && m_modelo->PlanilhaAberta()) m_modelo->FecharPlanilha();
-        m_modelo.reset();
-        std::filesystem::remove_all(m_pasta);
-    }
-
     // The checks, then the involutive cash flow and the feasibility run on whatever the snapshot holds.
     void CalcularTudo()
     {
@@ -106,10 +78,6 @@ protected:
         for (std::size_t i = celulas.size(); i-- > 0;)
             dados.GravarReal(celulas[i].linha, celulas[i].coluna, originais[i]);
     }
-
-    std::filesystem::path m_pasta;
-    exemplo::InteracaoSilenciosa m_interacao;
-    std::unique_ptr<ModeloComCelulas> m_modelo;
 };
 
 } // namespace

@@ -8,9 +8,9 @@
 #include "calculo/execucao/CExecucaoModelo.h"
 #include "editor/dialogos/CDlgTaxaDesconto.h"
 #include "editor/paginas/CWZDRecebimentos.h"
-#include "exemplos/ExemploResidencial.h"
 #include "plataforma/kit/NumericGrid.h"
 #include "plataforma/kit/PropertyGrid.h"
+#include "testes/comum/ExemploAberto.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,18 +24,6 @@
 #include <unistd.h>
 
 namespace {
-
-IMotorPlanilha& Motor()
-{
-    static std::unique_ptr<IMotorPlanilha> motor(Start());
-    return *motor;
-}
-
-class ModeloComCelulas : public CModeloEmpImob {
-public:
-    using CModeloEmpImob::CModeloEmpImob;
-    using CModeloEmpImob::Dados;
-};
 
 struct Celula {
     int linha, coluna;
@@ -103,24 +91,8 @@ bool Iguais(const std::vector<double>& a, const std::vector<double>& b)
     return true;
 }
 
-class LeituraCodigos : public ::testing::Test {
+class LeituraCodigos : public testes::ExemploAberto {
 protected:
-    void SetUp() override
-    {
-        std::string modelo = (std::filesystem::temp_directory_path() / "montivel_codigos_XXXXXX").string();
-        m_pasta = mkdtemp(modelo.data());
-        const std::string caminho = (m_pasta / "Exemplo.mvlx").string();
-        ASSERT_TRUE(exemplo::GerarExemploResidencial(Motor(), caminho));
-        m_modelo = std::make_unique<ModeloComCelulas>(Motor(), m_interacao, caminho, "2.0.0");
-        ASSERT_EQ(m_modelo->AbrirModelo(), 1);
-    }
-    void TearDown() override
-    {
-        if (m_modelo && m_modelo->PlanilhaAberta()) m_modelo->FecharPlanilha();
-        m_modelo.reset();
-        std::filesystem::remove_all(m_pasta);
-    }
-
     // The check before "Calcular", then a feasibility run at an index and a cash flow at a land value, at the
     // stored discount rate.
     Calculo Calcular()
@@ -153,10 +125,6 @@ protected:
     {
         for (const Celula& k : celulas) m_modelo->Dados().GravarReal(k.linha, k.coluna, k.valor);
     }
-
-    std::filesystem::path m_pasta;
-    exemplo::InteracaoSilenciosa m_interacao;
-    std::unique_ptr<ModeloComCelulas> m_modelo;
 };
 
 // The receivables' property ids and grid rows.
