@@ -102,6 +102,14 @@ void ColetarCUB(Coleta& coleta, const EtapaInstantaneo& e, int etapa)
     coleta.Figura(lugar, campo, false, e.ValorCUB, kDominioCUB);
 }
 
+// Only what the record's method reads: the figures another method's solver stored are kept as stored.
+void ColetarTaxaDesconto(Coleta& coleta, const p_TaxaDesconto& taxa)
+{
+    for (const CampoRegistro<p_TaxaDesconto>& c : CamposRegistro<p_TaxaDesconto>())
+        if (TaxaDescontoLida(taxa, c))
+            coleta.Figura(std::string("Taxa de Desconto"), c.rotulo, false, c.Valor(taxa), *c.dominio);
+}
+
 } // namespace
 
 std::vector<FiguraRecusada> FigurasRecusadasProduto(const CProdutoRecord& produto, int etapa, std::size_t linha)
@@ -138,9 +146,15 @@ std::vector<FiguraRecusada> FigurasRecusadasInstantaneo(const InstantaneoModelo&
         coleta.Figura(LinhaLista{"Cronograma Existente", 0, i}, valor.rotulo, true, m.CronogramaExistente[i],
                       *valor.dominio);
     coleta.Registro("Taxas e Impostos", false, m.Impostos, true);
-    for (const CampoRegistro<p_TaxaDesconto>& c : CamposRegistro<p_TaxaDesconto>())
-        if (TaxaDescontoLida(m.TaxaDesconto, c))
-            coleta.Figura(std::string("Taxa de Desconto"), c.rotulo, false, c.Valor(m.TaxaDesconto), *c.dominio);
+    ColetarTaxaDesconto(coleta, m.TaxaDesconto);
+    return figuras;
+}
+
+std::vector<FiguraRecusada> FigurasRecusadasTaxaDesconto(const p_TaxaDesconto& taxa)
+{
+    std::vector<FiguraRecusada> figuras;
+    Coleta coleta(figuras);
+    ColetarTaxaDesconto(coleta, taxa);
     return figuras;
 }
 

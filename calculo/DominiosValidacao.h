@@ -12,6 +12,7 @@
 #include <vector>
 
 struct InstantaneoModelo;
+struct p_TaxaDesconto;
 struct p_Propriedades;
 
 struct FiguraRecusada {
@@ -27,6 +28,9 @@ struct FiguraRecusada {
 // schedule lists, taxes, discount-rate inputs), in stage and row order; stages beyond the snapshot's count are not
 // looked at.
 std::vector<FiguraRecusada> FigurasRecusadasInstantaneo(const InstantaneoModelo& modelo);
+// The discount-rate inputs outside their kinds that a calculation at the record's method reads, as the snapshot's
+// check names them: a method chosen after that check is held to the same rule where the rate is read.
+std::vector<FiguraRecusada> FigurasRecusadasTaxaDesconto(const p_TaxaDesconto& taxa);
 // A product's figures outside their columns' domains (etapa from 1, linha from 0).
 std::vector<FiguraRecusada> FigurasRecusadasProduto(const CProdutoRecord& produto, int etapa, std::size_t linha);
 

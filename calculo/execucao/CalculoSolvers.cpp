@@ -9,12 +9,37 @@
 #include <cmath>
 #include <thread>
 
+namespace {
+
+// The calculation dialogs let the user pick another discount method after the check before "Calcular" ran: the
+// figures the method now stored reads are held to their kinds where the rate is read, by the check's own rule and
+// sentence. Nothing when they fit.
+std::optional<std::string> TaxaDescontoRecusada(const CModeloEmpImob& modelo)
+{
+    const std::vector<FiguraRecusada> figuras = FigurasRecusadasTaxaDesconto(modelo.TaxaDesconto());
+    if (figuras.empty()) return std::nullopt;
+    return MensagemFigurasRecusadas(figuras);
+}
+
+template <typename Solucao>
+Solucao Recusada(std::string mensagem)
+{
+    Solucao solucao;
+    solucao.estado = EstadoSolver::Recusado;
+    solucao.mensagem = std::move(mensagem);
+    return solucao;
+}
+
+} // namespace
+
 SolucaoInvolutivo CalcularInvolutivo(CModeloEmpImob& modelo, IExecucaoSolvers& execucao,
                                      const ParametrosInvolutivo& parametros, const BombaEventos& bomba,
                                      const ProgressoInvolutivo& progresso)
 {
     const CopiaResultadosModelo copia(modelo);
     const double taxaAnual = modelo.TaxaDescontoAnual(1);
+    if (std::optional<std::string> recusa = TaxaDescontoRecusada(modelo))
+        return Recusada<SolucaoInvolutivo>(std::move(*recusa));
     return ResolverInvolutivo(
         parametros, [&](double x) { return execucao.FluxoCaixa(x, -1, taxaAnual); }, bomba, progresso);
 }
@@ -50,6 +75,8 @@ SolucaoMonteCarloInvolutivo CalcularCenariosInvolutivo(CModeloEmpImob& modelo, I
 {
     const CopiaResultadosModelo copia(modelo);
     const double taxaAnual = modelo.TaxaDescontoAnual(1);
+    if (std::optional<std::string> recusa = TaxaDescontoRecusada(modelo))
+        return Recusada<SolucaoMonteCarloInvolutivo>(std::move(*recusa));
     const int pedidos =
         trabalhadores > 0 ? trabalhadores : std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 64);
     // One run object per worker: the first is the caller's, the others its copies (made here, on this thread).
@@ -177,6 +204,8 @@ SolucaoViabilidade CalcularViabilidadeModelo(CModeloEmpImob& modelo, IExecucaoSo
 {
     const CopiaResultadosModelo copia(modelo);
     const double taxaAnual = modelo.TaxaDescontoAnual(1);
+    if (std::optional<std::string> recusa = TaxaDescontoRecusada(modelo))
+        return Recusada<SolucaoViabilidade>(std::move(*recusa));
     return ResolverViabilidade([&](double indice) {
         viab.Indice = indice;
         return execucao.Viabilidade(viab, taxaAnual);

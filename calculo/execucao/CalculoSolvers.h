@@ -42,7 +42,10 @@ public:
 
 // ---- Involutive study ----
 
-// The involutive iteration at the model's discount rate. Leaves the model as it was.
+// The involutive iteration at the model's discount rate. Leaves the model as it was. These solves read the method
+// stored at the time of the solve, which a dialog may have changed since the check before "Calcular": a
+// discount-rate figure that method reads outside its kind comes back Recusado, the message naming it as that check
+// does, with no run made.
 SolucaoInvolutivo CalcularInvolutivo(CModeloEmpImob& modelo, IExecucaoSolvers& execucao,
                                      const ParametrosInvolutivo& parametros, const BombaEventos& bomba = {},
                                      const ProgressoInvolutivo& progresso = {});
@@ -56,7 +59,7 @@ ResultadoCalculo GravarInvolutivo(CModeloEmpImob& modelo, IExecucaoSolvers& exec
 
 // Every Monte Carlo scenario from land value 0, on `trabalhadores` workers (0: one per core), each with its own
 // copy of the runs; the same values whatever their number. The model's deterministic results are the same
-// afterwards, whole.
+// afterwards, whole. Refused as CalcularInvolutivo is.
 SolucaoMonteCarloInvolutivo CalcularCenariosInvolutivo(CModeloEmpImob& modelo, IExecucaoSolvers& execucao, int cenarios,
                                                        int iteracoes, double tolerancia, const BombaEventos& bomba = {},
                                                        const ProgressoCenarios& progresso = {}, int trabalhadores = 0);
@@ -88,7 +91,7 @@ int GravarTaxaRisco(CModeloEmpImob& modelo, VarianteTaxaRisco variante, const Pa
 // ---- Feasibility ----
 
 // The index of the record, at the model's discount rate; `viab` comes back as the final run left it. Leaves the
-// model's results as they were.
+// model's results as they were. Refused as CalcularInvolutivo is.
 SolucaoViabilidade CalcularViabilidadeModelo(CModeloEmpImob& modelo, IExecucaoSolvers& execucao, p_Viabilidade& viab);
 
 // The results of a solve to keep: the final run's matrices and figures, the calculated state, the feasibility result

@@ -4,7 +4,10 @@
 
 #include "aplicacao/documento/ComandosCalculo.h"
 #include "aplicacao/documento/TextosComandos.h"
+#include "modelo/registros/TaxasEquivalentes.h"
 #include "testes/aplicacao_comandos/ApoioComandos.h"
+
+#include <QComboBox>
 
 #include <charconv>
 #include <cmath>
@@ -350,6 +353,76 @@ TEST_F(ComandosCalculoTeste, StoredCountsAndWholeNumbersAreNamedAsStored)
         comandos = std::make_unique<ComandosCalculo>(*doc);
         comandos->DefinirExecucaoDialogo([this](QDialog&) { return ++dialogos, int(QDialog::Rejected); });
         CalcularRecusa(c.mensagem);
+    }
+}
+
+// The method the calculation dialog offers may be changed after the check before "Calcular" ran: the figures the
+// method picked there reads are held to their kinds as that check holds them, and the rest stays unread.
+TEST_F(ComandosCalculoTeste, AMethodPickedInTheDialogIsHeldToTheCheckBeforeCalculating)
+{
+    using T = p_TaxaDesconto;
+    struct Caso {
+        const char* nome;
+        int tipoEstudo;
+        int metodo; // picked in the dialog; the study stores "Justificada"
+        double T::*campo;
+        double valor;
+        const char* recusa; // how the refusal starts; empty: calculates at that rate
+    };
+    const Caso casos[] = {
+        {"viabilidade, TDAR a 5.000 %", 2, 5, &T::TdarTaxa, 50.0,
+         "Taxa de Desconto: 5.000 % está fora do intervalo do campo \"Taxa calculada pelo TDAR\", que aceita valores "
+         "acima de -100 % e até 999,9999 %. \nCorrija o valor antes de calcular."},
+        {"viabilidade, TDAR a 12 %", 2, 5, &T::TdarTaxa, 0.12, ""},
+        {"viabilidade, valor econômico do TDAR fora do campo", 2, 5, &T::TdarValorEconomico, -2e10,
+         "Taxa de Desconto: -20.000.000.000 está fora do intervalo do campo \"Valor Econômico (TDAR)\""},
+        {"viabilidade, TDAR/CAPM a -100 %", 2, 6, &T::CapmTdarTaxa, -1.0,
+         "Taxa de Desconto: -100 % está fora do intervalo do campo \"Taxa calculada pelo TDAR (CAPM / TDAR)\""},
+        {"involutivo, TDAR a 5.000 %", 1, 5, &T::TdarTaxa, 50.0,
+         "Taxa de Desconto: 5.000 % está fora do intervalo do campo \"Taxa calculada pelo TDAR\""},
+        {"involutivo, TDAR a 12 %", 1, 5, &T::TdarTaxa, 0.12, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TearDown();
+        SetUp();
+        dialogos = 0;
+        AbrirComo(c.tipoEstudo, [&](CModeloEmpImob& m) {
+            ASSERT_EQ(m.LerTaxaDesconto(), 1);
+            p_TaxaDesconto t = m.TaxaDesconto();
+            t.Metodo = 0;
+            t.TaxaJustificada = 0.1;
+            t.TdarTaxa = t.CapmTdarTaxa = 0.12;
+            t.*c.campo = c.valor;
+            m.DefinirTaxaDesconto(std::move(t));
+            ASSERT_EQ(m.GravarTaxaDesconto(), 1);
+        });
+        comandos->DefinirExecucaoDialogo([&](QDialog& d) {
+            ++dialogos;
+            d.findChild<QComboBox*>("comboTaxa")->setCurrentIndex(c.metodo);
+            return ClicarCalcular(d);
+        });
+        comandos->Calcular();
+        // The check before "Calcular" let the study through: "Justificada" does not read the figure.
+        EXPECT_EQ(dialogos, 1);
+        auto lido = Releitura();
+        const bool viabilidade = c.tipoEstudo == 2;
+        const int presente = viabilidade ? lido->Viabilidade().Presente : lido->Involutivo().Presente;
+        // The method stays as the user picked it, and the figure as it was stored.
+        EXPECT_EQ(lido->TaxaDesconto().Metodo, c.metodo);
+        EXPECT_EQ(lido->TaxaDesconto().*c.campo, c.valor);
+        if (*c.recusa) {
+            EXPECT_EQ(mensagens.messages().size(), 1);
+            EXPECT_TRUE(mensagens.lastText().startsWith(QString::fromUtf8(c.recusa)))
+                << mensagens.lastText().toStdString();
+            EXPECT_EQ(presente, 0);
+            EXPECT_EQ(lido->Calculado(), 0);
+        } else {
+            EXPECT_EQ(presente, 1) << mensagens.lastText().toStdString();
+            EXPECT_EQ(lido->Calculado(), 1);
+            const double taxa = viabilidade ? lido->Viabilidade().TaxaMensal : lido->Involutivo().TaxaMensal;
+            EXPECT_NEAR(taxa, TaxaMensalDeAnual(0.12), 1e-12);
+        }
     }
 }
 
