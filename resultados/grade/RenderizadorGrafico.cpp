@@ -5,13 +5,17 @@
 
 #include <QBarCategoryAxis>
 #include <QChart>
+#include <QCoreApplication>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QLegendMarker>
 #include <QPainter>
 #include <QPieSeries>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <iterator>
+#include <new>
 
 namespace {
 
@@ -38,6 +42,60 @@ void Categorias(kit::ChartWidget& c, const DescricaoGrafico& g, int n)
     QStringList categorias;
     for (int i = 0; i < n; ++i) categorias << (i < g.rotulosX.size() ? g.rotulosX[i] : QString::number(i + g.origemX));
     c.setCategories(categorias);
+}
+
+// Qt Charts and the Qt code under it are not written to survive an exception: one that passes through them leaves
+// their state half changed, and not only the chart's own (every chart measures its texts with one text item Qt Charts
+// keeps for the whole program, and Qt's queue of posted events is shared too). So memory that runs out while a chart
+// is built or drawn must never become an exception there. A reserve is taken before the chart is begun and, while the
+// chart is made, the allocator's new-handler gives it back the first time memory runs out, so that the allocation is
+// tried again and the chart is finished; the next chart takes a new reserve or, when it cannot, says so before any
+// of Qt Charts runs.
+class ReservaGrafico {
+public:
+    // Far more than a chart of a sheet's cell asks for while it is built and drawn (its picture is taken before).
+    static constexpr std::size_t kTamanho = 8u << 20;
+
+    ReservaGrafico() : m_anterior(nullptr)
+    {
+        s_reserva.store(::operator new(kTamanho)); // out of memory here: nothing of the chart exists yet
+        m_anterior = std::set_new_handler(&Devolver);
+    }
+    ~ReservaGrafico()
+    {
+        std::set_new_handler(m_anterior);
+        ::operator delete(s_reserva.exchange(nullptr));
+    }
+    ReservaGrafico(const ReservaGrafico&) = delete;
+    ReservaGrafico& operator=(const ReservaGrafico&) = delete;
+
+private:
+    // Called by operator new when memory ran out, on whatever thread: the reserve goes back, and the allocation is
+    // tried again. A second time there is nothing left to give.
+    static void Devolver()
+    {
+        void* reserva = s_reserva.exchange(nullptr);
+        if (!reserva) throw std::bad_alloc();
+        ::operator delete(reserva);
+    }
+
+    static inline std::atomic<void*> s_reserva{nullptr};
+    std::new_handler m_anterior;
+};
+
+// What is left when memory ran out a second time while Qt Charts built or drew `c`: destroying a chart that Qt Charts
+// left half made ends the program, so it is kept, and never destroyed.
+void Abandonar(kit::ChartWidget* c) noexcept
+{
+    static kit::ChartWidget* abandonados[64] = {}; // reachable; any beyond these are simply never freed
+    static std::size_t quantos = 0;
+    if (quantos < std::size(abandonados)) abandonados[quantos++] = c;
+    c->blockSignals(true);
+    QCoreApplication::removePostedEvents(c);
+    if (QGraphicsScene* cena = c->scene()) {
+        cena->blockSignals(true);
+        QCoreApplication::removePostedEvents(cena);
+    }
 }
 
 } // namespace
@@ -112,14 +170,23 @@ QImage RenderizarGrafico(const DescricaoGrafico& grafico, QSize tamanho, double 
 {
     tamanho = tamanho.expandedTo(QSize(1, 1));
     escala = std::clamp(escala, 0.1, 16.0);
-    kit::ChartWidget c;
-    MontarGraficoKit(c, grafico, tamanho);
-    const QRectF area(QPointF(0, 0), QSizeF(tamanho));
     QImage imagem(tamanho * escala, QImage::Format_ARGB32_Premultiplied);
+    if (imagem.isNull()) throw std::bad_alloc();
     imagem.setDevicePixelRatio(escala);
     imagem.fill(Qt::white);
-    QPainter pintor(&imagem);
-    pintor.setRenderHint(QPainter::Antialiasing);
-    c.scene()->render(&pintor, area, area);
+    const ReservaGrafico reserva;
+    kit::ChartWidget* c = nullptr;
+    try {
+        c = new kit::ChartWidget;
+        MontarGraficoKit(*c, grafico, tamanho);
+        const QRectF area(QPointF(0, 0), QSizeF(tamanho));
+        QPainter pintor(&imagem);
+        pintor.setRenderHint(QPainter::Antialiasing);
+        c->scene()->render(&pintor, area, area);
+    } catch (...) {
+        if (c) Abandonar(c);
+        throw;
+    }
+    delete c;
     return imagem;
 }

@@ -100,12 +100,21 @@ bool DoQt(const void* endereco)
 
 void* Alocar(std::size_t tamanho, const void* chamador)
 {
+    bool recusada = false;
     if (!g_soDoPrograma.load(std::memory_order_relaxed) || !DoQt(chamador)) {
         g_feitas.fetch_add(1, std::memory_order_relaxed);
-        if (Recusar(tamanho)) throw std::bad_alloc();
+        recusada = Recusar(tamanho);
     }
-    if (void* p = std::malloc(tamanho ? tamanho : 1)) return p;
-    throw std::bad_alloc();
+    // A refused allocation is memory that ran out, and is met as the standard operator new meets it: the new-handler,
+    // when one is set, is asked to free some and the allocation is tried again (refused again only while every
+    // allocation is).
+    for (;; recusada = g_todas.load(std::memory_order_relaxed)) {
+        if (!recusada)
+            if (void* p = std::malloc(tamanho ? tamanho : 1)) return p;
+        const std::new_handler liberar = std::get_new_handler();
+        if (!liberar) throw std::bad_alloc();
+        liberar();
+    }
 }
 
 } // namespace

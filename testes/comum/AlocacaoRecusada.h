@@ -1,8 +1,9 @@
 #pragma once
 
 // Running out of memory at one chosen allocation, which no limit on the process could pick out: the executables
-// that link this replace the global operator new, and a test arms it to throw std::bad_alloc once, as if memory had
-// run out right there.
+// that link this replace the global operator new, and a test arms it to fail once, as if memory had run out right
+// there: as with the standard operator new, the new-handler is called when one is set (and the allocation tried
+// again), else std::bad_alloc is thrown.
 
 #include <cstddef>
 

@@ -33,11 +33,16 @@
 #include <QStyleOptionViewItem>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 #include <QUrl>
 #include <climits>
+#include <functional>
 #include <gtest/gtest.h>
+#include <map>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -504,8 +509,8 @@ TEST(HistogramaResultados, EixoComecaNaPrimeiraClasseComOsCentros)
 
 // Memory runs out while a chart is drawn inside the grid's paint, at the first allocation of its drawing: nothing
 // leaves the paint, the chart's cell says in its middle that the chart could not be drawn and why (no chart in it), a
-// repaint does not try again, and the sheet goes on: at another size the chart is drawn. (Later allocations of the
-// drawing fail inside Qt's own layout code, which is not exception-safe: what it leaves behind is the platform's.)
+// repaint does not try again, and the sheet goes on: at another size the chart is drawn. (Every later allocation of the
+// drawing is tried by the test below.)
 TEST(VistaResultados, GraficoSemMemoriaDizNaCelulaEAFolhaSegue)
 {
     Janela j([] { return Fonte(3); });
@@ -575,6 +580,39 @@ TEST(VistaResultados, CapturaGraficosSemMemoria)
     }
 }
 
+// The charts sheet of an involutive and of a feasibility study at 1366 x 768, drawn, then with every chart out of
+// memory, for a human look (ctest leaves Captura... out): MONTIVEL_CAPTURAS=<folder>.
+TEST(VistaResultados, CapturaFolhaGraficosSemMemoria)
+{
+    if (qEnvironmentVariableIsEmpty("MONTIVEL_CAPTURAS")) GTEST_SKIP() << "MONTIVEL_CAPTURAS não definida";
+    for (const int tipoEstudo : {1, 2})
+        for (const bool semMemoria : {false, true}) {
+            Janela j(
+                [tipoEstudo] {
+                    auto f = std::make_unique<FonteFixa>();
+                    f->tipoEstudo = tipoEstudo;
+                    f->fluxo = FonteFixa::FluxoExemplo(36);
+                    f->vpl = Eigen::VectorXd::LinSpaced(27, 1, 27);
+                    return std::unique_ptr<IFonteResultados>(std::move(f));
+                },
+                16);
+            j.vista->resize(1366, 768);
+            CMergeGridCtrl& g = j.vista->Grade();
+            for (int i = 0; semMemoria && i < int(j.Folha().Graficos().size()); ++i) {
+                const IntervaloFolha& faixa = j.Folha().Graficos()[std::size_t(i)].faixa;
+                const QRect celula = g.visualRect(g.model()->index(faixa.linhaTopo, faixa.colunaEsquerda));
+                RecusarAlocacaoNumero(1);
+                g.ImagemGrafico(i, AreaGrafico(celula).size());
+                RecusarAlocacaoNumero(0);
+            }
+            Capturar(*j.vista, QStringLiteral("folha_graficos_%1%2.png")
+                                   .arg(tipoEstudo == 1 ? QStringLiteral("involutivo") : QStringLiteral("viabilidade"),
+                                        semMemoria ? QStringLiteral("_sem_memoria") : QString())
+                                   .toUtf8()
+                                   .constData());
+        }
+}
+
 // The Monte Carlo sheet with its histograms, for a human look (ctest leaves Captura... out):
 // MONTIVEL_CAPTURAS=<folder>.
 TEST(VistaResultados, CapturaHistogramasMonteCarlo)
@@ -608,4 +646,150 @@ TEST(VistaResultados, CapturaHistogramasMonteCarlo)
     const IntervaloFolha& g = f.Graficos().front().faixa;
     j.vista->Grade().scrollTo(j.vista->Grade().model()->index(g.linhaTopo, g.colunaDireita));
     Capturar(*j.vista, "folha17_histogramas.png");
+}
+
+namespace {
+
+// How a child process that ran out of memory while a chart was painted ended (an exit status).
+enum Desfecho : int {
+    kDesenhado = 10,      // the chart is in its cell
+    kDisseQueFaltou = 11, // the cell says the chart could not be drawn for want of memory
+    kExcecao = 20,        // an exception left the paint
+    kCelulaErrada = 21,   // neither the chart nor the message
+    kNaoVoltou = 22,      // with memory back the chart was not drawn
+};
+
+// Runs acao(n) for each n in a child process of its own, at most three at a time, and answers how each ended: its
+// exit status, or minus the signal that ended it. Qt's painting threads are stopped before each fork, so that no child
+// waits on a thread it does not have.
+std::map<int, std::vector<std::size_t>> EmFilhos(const std::vector<std::size_t>& ns,
+                                                 const std::function<int(std::size_t)>& acao)
+{
+    std::map<int, std::vector<std::size_t>> desfechos;
+    std::vector<std::pair<pid_t, std::size_t>> filhos;
+    const auto colher = [&] {
+        int estado = 0;
+        const pid_t pid = ::wait(&estado);
+        for (auto f = filhos.begin(); f != filhos.end(); ++f)
+            if (f->first == pid) {
+                desfechos[WIFEXITED(estado) ? WEXITSTATUS(estado) : -WTERMSIG(estado)].push_back(f->second);
+                filhos.erase(f);
+                return;
+            }
+        if (pid < 0) filhos.clear();
+    };
+    for (const std::size_t n : ns) {
+        while (filhos.size() >= 3) colher();
+        for (QThreadPool* p : qApp->findChildren<QThreadPool*>()) p->waitForDone();
+        QThreadPool::globalInstance()->waitForDone();
+        std::fflush(nullptr);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::alarm(60); // a child that hangs ends with SIGALRM
+            ::_exit(acao(n));
+        }
+        if (pid > 0) filhos.push_back({pid, n});
+    }
+    while (!filhos.empty()) colher();
+    return desfechos;
+}
+
+} // namespace
+
+// Memory runs out at one allocation after another while the charts sheet paints a chart (each of its charts, for an
+// involutive and a feasibility study), each time in a child process of its own. No run ends the program: the chart's
+// cell shows the chart or says that memory was short; with memory back the chart is drawn at its next size, the whole
+// sheet paints and the window closes. (Qt Charts does not survive an exception passing through it: a chart it left
+// half made crashed when destroyed, and its text measurer, shared by every chart, crashed the next chart drawn.)
+TEST(VistaResultados, GraficoSemMemoriaEmQualquerAlocacaoNaoEncerraOPrograma)
+{
+    const QString semMemoria = QStringLiteral("Não foi possível desenhar o gráfico: memória insuficiente.");
+    for (const int tipoEstudo : {1, 2}) {
+        Janela j(
+            [tipoEstudo] {
+                auto f = std::make_unique<FonteFixa>();
+                f->tipoEstudo = tipoEstudo;
+                f->fluxo = FonteFixa::FluxoExemplo(36);
+                f->vpl = Eigen::VectorXd::LinSpaced(27, 1, 27);
+                return std::unique_ptr<IFonteResultados>(std::move(f));
+            },
+            16);
+        j.vista->resize(1366, 768);
+        j.vista->grab();
+        CMergeGridCtrl& g = j.vista->Grade();
+        ASSERT_EQ(j.Folha().Graficos().size(), 4u);
+        for (int grafico = 0; grafico < 4; ++grafico) {
+            SCOPED_TRACE(QStringLiteral("estudo %1, gráfico %2").arg(tipoEstudo).arg(grafico).toStdString());
+            const IntervaloFolha& faixa = j.Folha().Graficos()[std::size_t(grafico)].faixa;
+            const QModelIndex celula = g.model()->index(faixa.linhaTopo, faixa.colunaEsquerda);
+            g.scrollTo(celula, QAbstractItemView::PositionAtTop);
+            QStyleOptionViewItem opcao;
+            opcao.font = g.font();
+            // The cell painted by the grid's own delegate at a size not drawn yet, out of memory at the
+            // `recusada`-th allocation from the paint on.
+            const auto pintar = [&](int encolher, std::size_t recusada) {
+                opcao.rect = QRect(QPoint(0, 0), g.visualRect(celula).size() - QSize(encolher, encolher));
+                QImage imagem(opcao.rect.size(), QImage::Format_RGB32);
+                imagem.fill(Qt::white);
+                QPainter pintor(&imagem);
+                RecusarAlocacaoNumero(recusada);
+                g.itemDelegate()->paint(&pintor, opcao, celula);
+                RecusarAlocacaoNumero(0);
+                return imagem;
+            };
+            const auto desenhado = [&](const QImage& imagem) {
+                const QRect area = AreaGrafico(opcao.rect);
+                const Tinta tinta = TintaEm(imagem, area.adjusted(1, 1, -1, -1));
+                return g.FalhaGrafico(grafico).isEmpty() && !tinta.Vazia() &&
+                       tinta.topo < area.top() + area.height() / 4 && tinta.base > area.bottom() - area.height() / 4;
+            };
+            const std::size_t antes = AlocacoesFeitas();
+            ASSERT_TRUE(desenhado(pintar(1, 0)));
+            const std::size_t alocacoes = AlocacoesFeitas() - antes;
+            // Every allocation of the first few, then about 80 across the drawing, each chart at other ones.
+            std::vector<std::size_t> ns;
+            for (std::size_t n = 1; n <= 8; ++n) ns.push_back(n);
+            const std::size_t passo = std::max<std::size_t>(1, alocacoes / 80);
+            for (std::size_t n = 9 + std::size_t(grafico) * passo / 4; n <= alocacoes + 20; n += passo) ns.push_back(n);
+
+            const auto desfechos = EmFilhos(ns, [&](std::size_t n) {
+                QImage imagem;
+                try {
+                    imagem = pintar(2, n);
+                } catch (...) {
+                    return int(kExcecao);
+                }
+                const QRect area = AreaGrafico(opcao.rect);
+                int desfecho = kDesenhado;
+                if (g.FalhaGrafico(grafico) == semMemoria) {
+                    const Tinta texto = TintaEm(imagem, area.adjusted(1, 1, -1, -1));
+                    if (texto.Vazia() || texto.topo < area.top() + area.height() / 3) return int(kCelulaErrada);
+                    desfecho = kDisseQueFaltou;
+                } else if (!desenhado(imagem)) {
+                    return int(kCelulaErrada);
+                }
+                QCoreApplication::processEvents();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                if (!desenhado(pintar(3, 0))) return int(kNaoVoltou);
+                if (j.vista->grab().isNull()) return int(kNaoVoltou);
+                j.vista.reset();
+                QCoreApplication::processEvents();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                return desfecho;
+            });
+            std::size_t vistos = 0;
+            for (const auto& [desfecho, quais] : desfechos) {
+                vistos += quais.size();
+                if (desfecho == kDesenhado || desfecho == kDisseQueFaltou) continue;
+                QStringList primeiros;
+                for (std::size_t k = 0; k < quais.size() && k < 10; ++k) primeiros << QString::number(quais[k]);
+                ADD_FAILURE() << "ended with " << desfecho << " (a negative number is the signal that ended it) "
+                              << quais.size() << " times, memory refused at allocations "
+                              << primeiros.join(QLatin1Char(' ')).toStdString() << " of " << alocacoes;
+            }
+            EXPECT_EQ(vistos, ns.size());
+            // Memory short before anything of the chart was begun: the cell says so.
+            EXPECT_TRUE(desfechos.count(kDisseQueFaltou)) << "memory never ran out where the chart could say so";
+        }
+    }
 }
