@@ -703,6 +703,22 @@ std::map<int, std::vector<std::size_t>> EmFilhos(const std::vector<std::size_t>&
 // half made crashed when destroyed, and its text measurer, shared by every chart, crashed the next chart drawn.)
 TEST(VistaResultados, GraficoSemMemoriaEmQualquerAlocacaoNaoEncerraOPrograma)
 {
+    // The children are forked from a process of this test alone: a thread an earlier test left (a pdftotext run's,
+    // say) may hold a lock at the fork, and a child would wait on it for ever.
+    if (qEnvironmentVariableIsEmpty("MONTIVEL_VARREDURA_SOZINHA")) {
+        QProcess sozinha;
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(QStringLiteral("MONTIVEL_VARREDURA_SOZINHA"), QStringLiteral("1"));
+        sozinha.setProcessEnvironment(ambiente);
+        sozinha.setProcessChannelMode(QProcess::MergedChannels);
+        sozinha.start(
+            QCoreApplication::applicationFilePath(),
+            {QStringLiteral("--gtest_filter=VistaResultados.GraficoSemMemoriaEmQualquerAlocacaoNaoEncerraOPrograma")});
+        ASSERT_TRUE(sozinha.waitForFinished(-1));
+        EXPECT_TRUE(sozinha.exitStatus() == QProcess::NormalExit && sozinha.exitCode() == 0)
+            << sozinha.readAll().toStdString();
+        return;
+    }
     const QString semMemoria = QStringLiteral("Não foi possível desenhar o gráfico: memória insuficiente.");
     for (const int tipoEstudo : {1, 2}) {
         Janela j(
