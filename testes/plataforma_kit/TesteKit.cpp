@@ -247,6 +247,21 @@ bool Ativar(QWidget& janela)
     return QTest::qWaitForWindowActive(&janela, 10000);
 }
 
+// A number field and a neighbour to take the focus from it, in a shown window (made active by the test).
+struct CampoComVizinho {
+    QWidget janela;
+    kit::NumericEdit* e = new kit::NumericEdit(&janela);
+    QLineEdit* outro = new QLineEdit(&janela);
+
+    CampoComVizinho(int digitos, int decimais)
+    {
+        e->setIntegerDigits(digitos);
+        e->setDecimals(decimais);
+        outro->move(0, 40);
+        janela.show();
+    }
+};
+
 // A whole-number field never makes a typed or pasted fraction into another number: it shows and keeps it as typed
 // until its owner refuses it. Decimal fields still keep the decimals they show.
 TEST(EditNumerico, FracaoNumCampoInteiroFicaComoDigitada)
@@ -265,14 +280,10 @@ TEST(EditNumerico, FracaoNumCampoInteiroFicaComoDigitada)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.digitado) + (c.colar ? " colado" : " digitado"));
-        QWidget janela;
-        auto* e = new kit::NumericEdit(&janela);
-        e->setIntegerDigits(5);
-        e->setDecimals(c.decimais);
-        auto* outro = new QLineEdit(&janela);
-        outro->move(0, 40);
-        janela.show();
-        ASSERT_TRUE(Ativar(janela));
+        CampoComVizinho f(5, c.decimais);
+        auto* e = f.e;
+        auto* outro = f.outro;
+        ASSERT_TRUE(Ativar(f.janela));
         e->setFocus();
         auto* linha = e->findChild<QLineEdit*>();
         linha->selectAll();
@@ -347,14 +358,10 @@ TEST(EditNumerico, SomenteLeituraPareceSomenteLeitura)
 // edits, gone once they change it; the field is wide enough for the whole text.
 TEST(EditNumerico, NotaDoValorArmazenado)
 {
-    QWidget janela;
-    auto* e = new kit::NumericEdit(&janela);
-    auto* outro = new QLineEdit(&janela);
-    outro->move(0, 40);
-    e->setIntegerDigits(3);
-    e->setDecimals(0);
-    janela.show();
-    ASSERT_TRUE(Ativar(janela));
+    CampoComVizinho f(3, 0);
+    auto* e = f.e;
+    auto* outro = f.outro;
+    ASSERT_TRUE(Ativar(f.janela));
     outro->setFocus();
     e->setValue(2147483647.0);
     e->setValueNote(QStringLiteral(" ou mais"));
@@ -386,14 +393,10 @@ TEST(EditNumerico, TextoDoProprioCampoNuncaLidoComoDigitado)
         SCOPED_TRACE(l.processo);
         std::setlocale(LC_ALL, l.processo);
         QLocale::setDefault(l.qt);
-        QWidget janela;
-        auto* e = new kit::NumericEdit(&janela);
-        auto* outro = new QLineEdit(&janela);
-        outro->move(0, 40);
-        e->setIntegerDigits(3);
-        e->setDecimals(0);
-        janela.show();
-        ASSERT_TRUE(Ativar(janela));
+        CampoComVizinho f(3, 0);
+        auto* e = f.e;
+        auto* outro = f.outro;
+        ASSERT_TRUE(Ativar(f.janela));
         QSignalSpy recusa(e, &kit::NumericEdit::pasteRefused);
         QSignalSpy editado(e, &kit::NumericEdit::valueEdited);
         e->setValue(2147483647.0);

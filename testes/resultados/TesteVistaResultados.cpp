@@ -88,9 +88,10 @@ struct Janela {
     const FolhaResultado& Folha() const { return *vista->Grade().Folha(); }
 };
 
-std::unique_ptr<IFonteResultados> Fonte(int meses)
+std::unique_ptr<IFonteResultados> Fonte(int meses, int tipoEstudo = 1)
 {
     auto f = std::make_unique<FonteFixa>();
+    f->tipoEstudo = tipoEstudo;
     f->fluxo = FonteFixa::FluxoExemplo(meses);
     f->vpl = Eigen::VectorXd::LinSpaced(27, 1, 27);
     return f;
@@ -587,15 +588,7 @@ TEST(VistaResultados, CapturaFolhaGraficosSemMemoria)
     if (qEnvironmentVariableIsEmpty("MONTIVEL_CAPTURAS")) GTEST_SKIP() << "MONTIVEL_CAPTURAS não definida";
     for (const int tipoEstudo : {1, 2})
         for (const bool semMemoria : {false, true}) {
-            Janela j(
-                [tipoEstudo] {
-                    auto f = std::make_unique<FonteFixa>();
-                    f->tipoEstudo = tipoEstudo;
-                    f->fluxo = FonteFixa::FluxoExemplo(36);
-                    f->vpl = Eigen::VectorXd::LinSpaced(27, 1, 27);
-                    return std::unique_ptr<IFonteResultados>(std::move(f));
-                },
-                16);
+            Janela j([tipoEstudo] { return Fonte(36, tipoEstudo); }, 16);
             j.vista->resize(1366, 768);
             CMergeGridCtrl& g = j.vista->Grade();
             for (int i = 0; semMemoria && i < int(j.Folha().Graficos().size()); ++i) {
@@ -721,15 +714,7 @@ TEST(VistaResultados, GraficoSemMemoriaEmQualquerAlocacaoNaoEncerraOPrograma)
     }
     const QString semMemoria = QStringLiteral("Não foi possível desenhar o gráfico: memória insuficiente.");
     for (const int tipoEstudo : {1, 2}) {
-        Janela j(
-            [tipoEstudo] {
-                auto f = std::make_unique<FonteFixa>();
-                f->tipoEstudo = tipoEstudo;
-                f->fluxo = FonteFixa::FluxoExemplo(36);
-                f->vpl = Eigen::VectorXd::LinSpaced(27, 1, 27);
-                return std::unique_ptr<IFonteResultados>(std::move(f));
-            },
-            16);
+        Janela j([tipoEstudo] { return Fonte(36, tipoEstudo); }, 16);
         j.vista->resize(1366, 768);
         j.vista->grab();
         CMergeGridCtrl& g = j.vista->Grade();
