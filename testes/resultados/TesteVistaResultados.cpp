@@ -560,6 +560,22 @@ TEST(VistaResultados, GraficoSemMemoriaDizNaCelulaEAFolhaSegue)
     EXPECT_FALSE(j.vista->grab().isNull());
 }
 
+// The sheet at 1366 x 768 with its charts drawn or, with `semMemoria`, each drawn before the first paint at the size
+// the paint asks for and out of memory, so that the paint shows the failure.
+void CapturarGraficos(Janela& j, bool semMemoria, const char* nome)
+{
+    j.vista->resize(1366, 768);
+    CMergeGridCtrl& g = j.vista->Grade();
+    for (int i = 0; semMemoria && i < int(j.Folha().Graficos().size()); ++i) {
+        const IntervaloFolha& faixa = j.Folha().Graficos()[std::size_t(i)].faixa;
+        const QRect celula = g.visualRect(g.model()->index(faixa.linhaTopo, faixa.colunaEsquerda));
+        RecusarAlocacaoNumero(1);
+        g.ImagemGrafico(i, AreaGrafico(celula).size());
+        RecusarAlocacaoNumero(0);
+    }
+    Capturar(*j.vista, nome);
+}
+
 // A sheet's two charts drawn, then both out of memory, at 1366 x 768, for a human look (ctest leaves Captura... out):
 // MONTIVEL_CAPTURAS=<folder>.
 TEST(VistaResultados, CapturaGraficosSemMemoria)
@@ -567,17 +583,7 @@ TEST(VistaResultados, CapturaGraficosSemMemoria)
     if (qEnvironmentVariableIsEmpty("MONTIVEL_CAPTURAS")) GTEST_SKIP() << "MONTIVEL_CAPTURAS não definida";
     for (const bool semMemoria : {false, true}) {
         Janela j([] { return Fonte(3); });
-        j.vista->resize(1366, 768);
-        CMergeGridCtrl& g = j.vista->Grade();
-        // Drawn before the first paint, at the size the paint asks for, out of memory: the paint shows the failure.
-        for (int i = 0; semMemoria && i < int(j.Folha().Graficos().size()); ++i) {
-            const IntervaloFolha& faixa = j.Folha().Graficos()[std::size_t(i)].faixa;
-            const QRect celula = g.visualRect(g.model()->index(faixa.linhaTopo, faixa.colunaEsquerda));
-            RecusarAlocacaoNumero(1);
-            g.ImagemGrafico(i, AreaGrafico(celula).size());
-            RecusarAlocacaoNumero(0);
-        }
-        Capturar(*j.vista, semMemoria ? "graficos_sem_memoria.png" : "graficos_desenhados.png");
+        CapturarGraficos(j, semMemoria, semMemoria ? "graficos_sem_memoria.png" : "graficos_desenhados.png");
     }
 }
 
@@ -589,20 +595,12 @@ TEST(VistaResultados, CapturaFolhaGraficosSemMemoria)
     for (const int tipoEstudo : {1, 2})
         for (const bool semMemoria : {false, true}) {
             Janela j([tipoEstudo] { return Fonte(36, tipoEstudo); }, 16);
-            j.vista->resize(1366, 768);
-            CMergeGridCtrl& g = j.vista->Grade();
-            for (int i = 0; semMemoria && i < int(j.Folha().Graficos().size()); ++i) {
-                const IntervaloFolha& faixa = j.Folha().Graficos()[std::size_t(i)].faixa;
-                const QRect celula = g.visualRect(g.model()->index(faixa.linhaTopo, faixa.colunaEsquerda));
-                RecusarAlocacaoNumero(1);
-                g.ImagemGrafico(i, AreaGrafico(celula).size());
-                RecusarAlocacaoNumero(0);
-            }
-            Capturar(*j.vista, QStringLiteral("folha_graficos_%1%2.png")
-                                   .arg(tipoEstudo == 1 ? QStringLiteral("involutivo") : QStringLiteral("viabilidade"),
-                                        semMemoria ? QStringLiteral("_sem_memoria") : QString())
-                                   .toUtf8()
-                                   .constData());
+            CapturarGraficos(j, semMemoria,
+                             QStringLiteral("folha_graficos_%1%2.png")
+                                 .arg(tipoEstudo == 1 ? QStringLiteral("involutivo") : QStringLiteral("viabilidade"),
+                                      semMemoria ? QStringLiteral("_sem_memoria") : QString())
+                                 .toUtf8()
+                                 .constData());
         }
 }
 
