@@ -11,7 +11,9 @@ std::unique_ptr<CBibliotecaDinamica> CBibliotecaDinamica::Carregar(const QString
         return nullptr;
     }
     const QByteArray nativo = QFile::encodeName(QDir::cleanPath(caminhoAbsoluto));
-    void* handle = dlopen(nativo.constData(), RTLD_NOW | RTLD_LOCAL);
+    // Never unmapped once loaded: Qt keeps what a library hands it for the life of the process (the texts of the icon
+    // names it caches, its meta-objects and types), and reads them again at the next load, wherever that lands.
+    void* handle = dlopen(nativo.constData(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     if (!handle) {
         if (erro) *erro = QString::fromLocal8Bit(dlerror());
         return nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
-// One shared library loaded with dlopen for the life of the object. Only absolute paths are accepted: the program
+// One shared library loaded with dlopen, its symbols reachable for the life of the object (its code stays mapped
+// until the process ends). Only absolute paths are accepted: the program
 // loads its libraries from its own folder, never through the working directory or the search path.
 
 #include <QString>
