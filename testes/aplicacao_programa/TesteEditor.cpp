@@ -1,6 +1,7 @@
 // "Novo" in the running program: the real editor library's wizard and save dialog, played through their object
 // names; the chosen path holds a model that reopens with the texts entered, and a creation the program refuses
 // leaves the file at the chosen path as it was, byte for byte.
+#include "ProgramaReal.h"
 #include "testes/comum/AmbientePrograma.h"
 
 #include "aplicacao/documento/CMontivelDoc.h"
@@ -23,17 +24,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-struct ProgramaNovo {
-    explicit ProgramaNovo(const QString& arquivo)
-        : app(s.servicos(), OpcoesInicio{QStringLiteral(MONTIVEL_BIN), {arquivo}, false, {}})
-    {
-        app.DefinirDialogoInicial([](CMontivelApp&) {});
-    }
-    ~ProgramaNovo() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-    ServicosGravados s;
-    CMontivelApp app;
-};
 
 QByteArray Conteudo(const QString& caminho)
 {
@@ -101,7 +91,7 @@ TEST(NovoNoPrograma, AssistenteCriaOModeloQueReabreComOsTextosEFalhaNaoTocaOArqu
     ASSERT_TRUE(CopiarExemplo(aberto));
     const QString novo = QDir::cleanPath(tmp.filePath(QStringLiteral("Novo Estudo.mvlx")));
     {
-        ProgramaNovo p(aberto);
+        ProgramaReal p(aberto);
         ASSERT_TRUE(p.app.InitInstance());
         ASSERT_EQ(p.app.documents().size(), 1u);
         {
@@ -134,7 +124,7 @@ TEST(NovoNoPrograma, AssistenteCriaOModeloQueReabreComOsTextosEFalhaNaoTocaOArqu
                                       " '|', d.cell(5, 1).value)\n"
                                       "print(d.cell(10, 1).value, d.cell(12, 1).value)")),
         QStringLiteral("Ana Souza | Estudo Aurora | Residencial Aurora | São José\n2 3"));
-    ProgramaNovo reaberto(novo);
+    ProgramaReal reaberto(novo);
     ASSERT_TRUE(reaberto.app.InitInstance());
     ASSERT_EQ(reaberto.app.documents().size(), 1u);
     CModeloEmpImob& modelo = *static_cast<CMontivelDoc*>(reaberto.app.documents().front())->Modelo();
@@ -154,7 +144,7 @@ TEST(NovoNoPrograma, PropriedadesGravamOTextoEsvaziadoEOAlterado)
     ASSERT_EQ(Openpyxl(arquivo, QStringLiteral("print(wb['MVL_DATA'].cell(4, 1).value)")),
               QStringLiteral("Jardim Botânico"));
     {
-        ProgramaNovo p(arquivo);
+        ProgramaReal p(arquivo);
         ASSERT_TRUE(p.app.InitInstance());
         ASSERT_EQ(p.app.documents().size(), 1u);
         bool viu = false;

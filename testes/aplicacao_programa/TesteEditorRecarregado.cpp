@@ -2,6 +2,7 @@
 // program let it go, and lands elsewhere when something took its old place meanwhile (a thread's stack, a workbook's
 // memory). Qt keeps what the library handed it the first time (the icon names its windows asked the theme for);
 // the development-data window opened by the second program must find them still there.
+#include "ProgramaReal.h"
 #include "testes/comum/AmbientePrograma.h"
 
 #include "aplicacao/fita/IdsComando.h"
@@ -19,17 +20,6 @@
 #include <sys/mman.h>
 
 namespace {
-
-struct ProgramaEditor {
-    explicit ProgramaEditor(const QString& arquivo)
-        : app(s.servicos(), OpcoesInicio{QStringLiteral(MONTIVEL_BIN), {arquivo}, false, {}})
-    {
-        app.DefinirDialogoInicial([](CMontivelApp&) {});
-    }
-    ~ProgramaEditor() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-    ServicosGravados s;
-    CMontivelApp app;
-};
 
 // Where the editor library lies in memory now: its first and past-the-last byte (0, 0 when it is not loaded).
 struct Faixa {
@@ -56,7 +46,7 @@ Faixa FaixaDoEditor()
 }
 
 // Opens the development-data window and saves it; whether it was seen.
-bool AbrirDadosEmpreendimento(ProgramaEditor& p)
+bool AbrirDadosEmpreendimento(ProgramaReal& p)
 {
     bool viu = false;
     QTimer relogio;
@@ -79,7 +69,7 @@ TEST(EditorRecarregado, SegundoProgramaAbreDadosDoEmpreendimentoComOEditorEmOutr
 
     Faixa antiga;
     {
-        ProgramaEditor p(arquivo);
+        ProgramaReal p(arquivo);
         ASSERT_TRUE(p.app.InitInstance());
         antiga = FaixaDoEditor();
         ASSERT_NE(antiga.inicio, 0u);
@@ -94,7 +84,7 @@ TEST(EditorRecarregado, SegundoProgramaAbreDadosDoEmpreendimentoComOEditorEmOutr
     void* ocupada = mmap(reinterpret_cast<void*>(antiga.inicio), tamanho, PROT_NONE,
                          MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED_NOREPLACE, -1, 0);
     {
-        ProgramaEditor p(arquivo);
+        ProgramaReal p(arquivo);
         ASSERT_TRUE(p.app.InitInstance());
         EXPECT_TRUE(AbrirDadosEmpreendimento(p));
         EXPECT_TRUE(p.s.mensagens.entries().empty()) << p.s.mensagens.lastText().toStdString();

@@ -2,6 +2,7 @@
 // page would take (counts, codes and terms out of range, whole numbers past the int range, negatives, fractions in
 // whole-number cells): the page is opened, each of its tabs and each stage or loan looked at, and saved untouched.
 // Nothing is said, and every cell of the data sheet is as the file held it.
+#include "ProgramaReal.h"
 #include "testes/comum/AmbientePrograma.h"
 
 #include "aplicacao/documento/CMontivelDoc.h"
@@ -28,17 +29,6 @@
 #include <vector>
 
 namespace {
-
-struct ProgramaAberto {
-    explicit ProgramaAberto(const QString& arquivo)
-        : app(s.servicos(), OpcoesInicio{QStringLiteral(MONTIVEL_BIN), {arquivo}, false, {}})
-    {
-        app.DefinirDialogoInicial([](CMontivelApp&) {});
-    }
-    ~ProgramaAberto() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-    ServicosGravados s;
-    CMontivelApp app;
-};
 
 // The cells of the data sheet the pages and their neighbours use: every page's column and band, the header, the
 // results and the first stage's lists.
@@ -213,7 +203,7 @@ TEST(PaginasIntactas, PaginaSalvaSemMudancaDeixaCadaCelulaComoOArquivoGuardava)
     }
 
     // One program, as a user opens one study after the other.
-    ProgramaAberto p(estudos.front().arquivo);
+    ProgramaReal p(estudos.front().arquivo);
     ASSERT_TRUE(p.app.InitInstance());
     for (std::size_t k = 0; k < estudos.size(); ++k) {
         SCOPED_TRACE(plantios[k].nome);
