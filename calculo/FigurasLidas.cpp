@@ -99,7 +99,7 @@ AlcancePermutas AlcanceDasPermutas(int tipoEstudo, int formaPagamentoTerreno, in
     return a;
 }
 
-bool EmprestimosLidos(int tipoEstudo) { return tipoEstudo != 1; }
+bool CreditosLidos(int tipoEstudo) { return tipoEstudo != 1; }
 
 bool FiguraLida(const p_Propriedades& p, const CampoPropriedades& campo, int e)
 {
@@ -118,7 +118,7 @@ bool FiguraLida(const p_Propriedades& p, const CampoPropriedades& campo, int e)
         if (nome == "PercentualSinalTerreno") return p.TipoEstudo != 1 && p.PrazoPagamentoTerreno > 1;
         if (nome == "TaxaJurosTerreno") return p.TipoEstudo != 1 && Sim(p.JurosParcelasTerreno);
         return true;
-    case Pg::FinTerreno: return NaoZero(p.FinanciaTerreno);
+    case Pg::FinTerreno: return CreditosLidos(p.TipoEstudo) && NaoZero(p.FinanciaTerreno);
     case Pg::Permuta: {
         const AlcancePermutas a =
             AlcanceDasPermutas(p.TipoEstudo, p.FormaPagamentoTerreno, p.PermutaAreaComercializavel,
@@ -147,9 +147,9 @@ bool FiguraLida(const p_Propriedades& p, const CampoPropriedades& campo, int e)
     case Pg::Recebimentos:
         // A stage received as the works go ("Conforme Cronograma") receives its sales month by month.
         return NaoZero(Em(p.ModoRecebimento, e)) && RecebivelLido(p, nome, e);
-    case Pg::Financiamento: return Sim(Em(p.EtapaFinanciada, e));
+    case Pg::Financiamento: return CreditosLidos(p.TipoEstudo) && Sim(Em(p.EtapaFinanciada, e));
     case Pg::Despesas: return DespesaLida(p, nome);
-    case Pg::Emprestimos: return EmprestimosLidos(p.TipoEstudo) && NaoZero(Em(p.ConsiderarEmprestimo, e));
+    case Pg::Emprestimos: return CreditosLidos(p.TipoEstudo) && NaoZero(Em(p.ConsiderarEmprestimo, e));
     default: return true;
     }
 }

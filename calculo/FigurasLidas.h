@@ -1,8 +1,8 @@
 #pragma once
 // Which stored figures a calculation reads, for the study's kind, modes and options. A figure the run does not read
-// (the land instalments of an involutive study, the receivables of a stage received as the works go, the swap split
-// of land paid in money, a loan not taken) is kept as stored and never blocks a calculation: the checks before one
-// hold to its domain only what the study uses, and an option that makes a figure used makes it checked.
+// (the land instalments and the credits of an involutive study, the receivables of a stage received as the works go,
+// the swap split of land paid in money, a loan not taken) is kept as stored and never blocks a calculation: the checks
+// before one hold to its domain only what the study uses, and an option that makes a figure used makes it checked.
 
 #include "modelo/registros/BlocosTerreno.h" // FormaPagamentoTerreno
 #include "modelo/registros/p_TaxaDesconto.h"
@@ -20,9 +20,11 @@ struct AlcancePermutas {
 AlcancePermutas AlcanceDasPermutas(int tipoEstudo, int formaPagamentoTerreno, int permutaAreaComercializavel,
                                    int permutaItensOrcamento, int permutaItensInsumos);
 
-// Whether the runs of a study of this kind read its loans (their count, and each loan taken): only a feasibility run
-// builds the financing they enter; an involutive study is calculated without them, and the program offers it none.
-bool EmprestimosLidos(int tipoEstudo);
+// Whether the runs of a study of this kind read its credits: the land financing, each stage's production financing and
+// the loans (their count, and each loan taken). Only a feasibility run builds the financing they enter; an involutive
+// study is calculated without them, and the program disables their pages and commands for it, so a figure left there
+// could not even be mended. Whether one credit is taken is its own switch, read only where this holds.
+bool CreditosLidos(int tipoEstudo);
 
 // Whether a run reads the development-data field `campo` of `propriedades` (at `elemento`, the stage or loan from 0,
 // or -1 for a field of the whole study).

@@ -48,6 +48,7 @@ ProblemaSeries ProblemaCredito(const ParametrosCredito& p, const Eigen::MatrixXd
 DiagnosticoSeries VerificarCreditos(const InstantaneoModelo& m)
 {
     DiagnosticoSeries d;
+    if (!CreditosLidos(m.TipoEstudo)) return d;
     const ParametrosCredito terreno = ParametrosFinanciamentoTerreno(m.FinanciamentoTerreno);
     d.Problema = ProblemaCredito(terreno, CalcTabelaAmortizacao(terreno, 0),
                                  terreno.qtdLiberacoes > 0 ? terreno.fimLiberacao : -1);
@@ -73,10 +74,7 @@ DiagnosticoSeries VerificarCreditos(const InstantaneoModelo& m)
             return d;
         }
     }
-    // only a feasibility run takes the loans
-    const int emprestimos = EmprestimosLidos(m.TipoEstudo)
-                                ? std::min({m.QtdEmprestimos, MaxEmprestimos, static_cast<int>(m.Emprestimos.size())})
-                                : 0;
+    const int emprestimos = std::min({m.QtdEmprestimos, MaxEmprestimos, static_cast<int>(m.Emprestimos.size())});
     for (int j = 0; j < emprestimos; ++j) {
         const ParametrosCredito p = ParametrosEmprestimo(m.Emprestimos[static_cast<size_t>(j)]);
         d.Problema = ProblemaCredito(p, CalcTabelaEmprestimo(p), p.qtdLiberacoes > 0 ? p.fimLiberacao : -1);

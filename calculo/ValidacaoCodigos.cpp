@@ -46,7 +46,8 @@ ResultadoValidacao Verificar(const std::string& lugar, std::initializer_list<Int
     return {};
 }
 
-ResultadoValidacao VerificarEtapa(const EtapaInstantaneo& e, int etapa, const AlcancePermutas& alcance)
+ResultadoValidacao VerificarEtapa(const EtapaInstantaneo& e, int etapa, const AlcancePermutas& alcance,
+                                  bool creditosLidos)
 {
     const std::string n = " da etapa " + std::to_string(etapa);
     // A count out of range was read as an empty list: the stage would be calculated without its items.
@@ -100,6 +101,8 @@ ResultadoValidacao VerificarEtapa(const EtapaInstantaneo& e, int etapa, const Al
                              kDominioTipoCronograma}});
         !r.Valido())
         return r;
+    // An involutive run builds no financing: the switch and the codes behind it are kept as stored.
+    if (!creditosLidos) return {};
     const p_FinanciamentoProducao& f = e.FinanciamentoProducao;
     if (auto r = Verificar("Financiamento à produção" + n,
                            {{"Etapa com financiamento?", f.EtapaFinanciada, kDominioSimNao}});
@@ -150,9 +153,10 @@ ResultadoValidacao ValidarCodigos(const InstantaneoModelo& m)
     const AlcancePermutas alcance =
         AlcanceDasPermutas(m.TipoEstudo, m.AquisicaoTerreno.FormaPagamentoTerreno, m.Permuta.PermutaAreaComercializavel,
                            m.Permuta.PermutaItensOrcamento, m.Permuta.PermutaItensInsumos);
+    const bool creditos = CreditosLidos(m.TipoEstudo);
     const std::size_t etapas = std::min(m.Etapas.size(), static_cast<std::size_t>(std::max(m.QtdEtapas, 0)));
     for (std::size_t s = 0; s < etapas; ++s)
-        if (auto r = VerificarEtapa(m.Etapas[s], static_cast<int>(s) + 1, alcance); !r.Valido()) return r;
+        if (auto r = VerificarEtapa(m.Etapas[s], static_cast<int>(s) + 1, alcance, creditos); !r.Valido()) return r;
 
     // The adopted plot ratio is the land page's own (no run reads it): any code of it reads as one of the three.
     const p_Terreno& t = m.Terreno;
@@ -171,15 +175,15 @@ ResultadoValidacao ValidarCodigos(const InstantaneoModelo& m)
                                                          m.AquisicaoTerreno.JurosParcelasTerreno, kDominioSimNao}});
             !r.Valido())
             return r;
-    if (m.FinanciamentoTerreno.FinanciaTerreno)
-        if (auto r = Verificar(
-                "Financiamento do terreno",
-                {{"Sistema de amortização", m.FinanciamentoTerreno.SistemaAmortizacao, kDominioSistemaCredito}});
-            !r.Valido())
-            return r;
-    // A count out of range was read as the nearest one: more or fewer loans than the file says. A study whose
-    // runs take no loan keeps them as stored.
-    if (EmprestimosLidos(m.TipoEstudo)) {
+    // A study whose runs take no credit keeps them as stored. A loan count out of range was read as the nearest one:
+    // more or fewer loans than the file says.
+    if (creditos) {
+        if (m.FinanciamentoTerreno.FinanciaTerreno)
+            if (auto r = Verificar(
+                    "Financiamento do terreno",
+                    {{"Sistema de amortização", m.FinanciamentoTerreno.SistemaAmortizacao, kDominioSistemaCredito}});
+                !r.Valido())
+                return r;
         if (auto r = Verificar("Empréstimos",
                                {{"Quantidade de empréstimos", m.QtdEmprestimosArmazenada, kDominioQtdEmprestimos}});
             !r.Valido())
