@@ -1,5 +1,6 @@
 #include "plataforma/kit/FormulaGrid.h"
 
+#include "plataforma/kit/ComboBox.h"
 #include "plataforma/quadro/IMessageService.h"
 #include "plataforma/texto/Colunas.h"
 
@@ -58,7 +59,7 @@ public:
         emit m_grid->editStarted();
         const QStringList choices = index.data(FormulaGrid::ChoicesRole).toStringList();
         if (!choices.isEmpty()) {
-            auto* combo = new QComboBox(parent);
+            auto* combo = new ComboBox(parent);
             combo->addItems(choices);
             return combo;
         }

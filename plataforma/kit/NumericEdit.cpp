@@ -1,5 +1,7 @@
 #include "plataforma/kit/NumericEdit.h"
 
+#include "plataforma/kit/WheelGuard.h"
+
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -36,6 +38,7 @@ NumericEdit::NumericEdit(QWidget* parent) : QAbstractSpinBox(parent)
     connect(lineEdit(), &QLineEdit::selectionChanged, this, lembrarEdicao);
     connect(lineEdit(), &QLineEdit::cursorPositionChanged, this, lembrarEdicao);
     connect(this, &QAbstractSpinBox::editingFinished, this, &NumericEdit::onEditingFinished);
+    WheelGuard::install(this);
     refreshText();
 }
 
@@ -229,7 +232,8 @@ void NumericEdit::stepBy(int steps)
 
 QAbstractSpinBox::StepEnabled NumericEdit::stepEnabled() const
 {
-    if (isReadOnly()) return StepNone;
+    // Without up-down buttons the field is an edit box: the arrow keys do not step it either.
+    if (isReadOnly() || buttonSymbols() == NoButtons) return StepNone;
     StepEnabled s = StepNone;
     if (m_value < maximum()) s |= StepUpEnabled;
     if (m_value > minimum()) s |= StepDownEnabled;

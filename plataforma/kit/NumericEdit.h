@@ -42,7 +42,8 @@ public:
     void setRange(double minimum, double maximum);
     double minimum() const;
     double maximum() const;
-    // Up-down buttons; the step is in shown units (1 by default).
+    // Up-down buttons; the step is in shown units (1 by default). Without them (the default) the field never steps,
+    // by the wheel or by the arrow keys; with them, the wheel steps it only while it has the focus.
     void setSpinButtons(bool on);
     void setSingleStep(double shownStep) { m_step = shownStep; }
     void setNumberLocale(const QLocale& locale);
@@ -106,7 +107,7 @@ private:
     qsizetype m_editStart = 0;
     qsizetype m_editRemoved = 0;
     bool m_readOnlyLook = false;
-    Qt::FocusPolicy m_editableFocus = Qt::WheelFocus;
+    Qt::FocusPolicy m_editableFocus = Qt::StrongFocus;
 };
 
 } // namespace kit

@@ -1,5 +1,6 @@
 #include "plataforma/kit/NumericGrid.h"
 
+#include "plataforma/kit/ComboBox.h"
 #include "plataforma/kit/GridHeader.h"
 
 #include <QComboBox>
@@ -33,7 +34,7 @@ public:
         if (!m_grid->isCellEditable(r, c)) return nullptr;
         const NumericGrid::Column& col = m_grid->columns()[std::size_t(c)];
         if (col.kind == NumericGrid::ColumnKind::Choice) {
-            auto* e = new QComboBox(parent);
+            auto* e = new ComboBox(parent);
             e->setObjectName(QStringLiteral("editorOpcoes"));
             e->addItems(col.options);
             auto* self = const_cast<NumericGridDelegate*>(this);

@@ -1,5 +1,6 @@
 #include "plataforma/kit/PropertyGrid.h"
 
+#include "plataforma/kit/ComboBox.h"
 #include "plataforma/kit/NumericEdit.h"
 
 #include <QComboBox>
@@ -61,7 +62,7 @@ public:
             return e;
         }
         case PropertyGrid::Kind::Combo: {
-            auto* e = new QComboBox(parent);
+            auto* e = new ComboBox(parent);
             e->setObjectName(QStringLiteral("editorOpcoes"));
             e->addItems(it->data(kColumnValue, RoleOptions).toStringList());
             auto* self = const_cast<PropertyGridDelegate*>(this);

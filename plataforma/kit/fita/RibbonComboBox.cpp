@@ -46,7 +46,7 @@ public:
 
 } // namespace
 
-RibbonComboBox::RibbonComboBox(QWidget* parent) : QComboBox(parent)
+RibbonComboBox::RibbonComboBox(QWidget* parent) : ComboBox(parent)
 {
     RibbonStyle::followFont(this);
     setFocusPolicy(Qt::ClickFocus);

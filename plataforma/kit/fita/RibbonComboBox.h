@@ -5,7 +5,10 @@
 //
 // Its drop-down may be a gallery instead (the font faces, the font sizes): choosing an item of the gallery puts the
 // item's caption in the combo and runs the same command.
+//
+// Like every list of the program, the wheel turns it only once the user has clicked into it.
 
+#include "plataforma/kit/ComboBox.h"
 #include "plataforma/kit/fita/RibbonGaleriaPainel.h"
 
 #include <QComboBox>
@@ -16,7 +19,7 @@ class QAction;
 
 namespace kit {
 
-class RibbonComboBox : public QComboBox {
+class RibbonComboBox : public ComboBox {
     Q_OBJECT
 public:
     explicit RibbonComboBox(QWidget* parent = nullptr);
