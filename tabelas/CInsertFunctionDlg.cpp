@@ -1,6 +1,7 @@
 #include "tabelas/CInsertFunctionDlg.h"
 
 #include "plataforma/formulas/CatalogoFuncoes.h"
+#include "plataforma/kit/ComboBox.h"
 #include "plataforma/quadro/ISettings.h"
 
 #include <QComboBox>
@@ -32,7 +33,7 @@ CInsertFunctionDlg::CInsertFunctionDlg(quadro::ISettings* configuracoes, QWidget
     setWindowTitle(QStringLiteral("Insert Function"));
     m_pesquisa = new QLineEdit;
     m_pesquisa->setObjectName(QStringLiteral("pesquisaFuncao"));
-    m_categorias = new QComboBox;
+    m_categorias = new kit::ComboBox;
     m_categorias->setObjectName(QStringLiteral("categoriaFuncao"));
     m_categorias->addItem(QStringLiteral("All"), -1);
     for (int c = 0; c <= static_cast<int>(CategoriaFuncao::Informacao); ++c)

@@ -1,6 +1,7 @@
 #include "aplicacao/fita/CBackstagePagePrint.h"
 
 #include "aplicacao/fita/EstiloBackstage.h"
+#include "plataforma/kit/WheelGuard.h"
 #include "plataforma/quadro/IPrintService.h"
 #include "plataforma/quadro/IPrintableView.h"
 
@@ -50,6 +51,7 @@ CBackstagePagePrint::CBackstagePagePrint(quadro::IPrintService& impressao, std::
     m_copias = new QSpinBox(coluna);
     m_copias->setObjectName(QStringLiteral("copiasImpressao"));
     m_copias->setRange(1, 999);
+    kit::WheelGuard::install(m_copias);
     copias->addWidget(m_copias);
     acoes->addLayout(copias);
     acoes->addStretch();

@@ -1,5 +1,6 @@
 #include "aplicacao/fita/CSeletorComandos.h"
 
+#include "plataforma/kit/ComboBox.h"
 #include "plataforma/kit/fita/RibbonActionRegistry.h"
 #include "plataforma/quadro/StringTable.h"
 
@@ -16,7 +17,7 @@ CSeletorComandos::CSeletorComandos(std::vector<CategoriaComandos> categorias, ki
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
     l->addWidget(new QLabel(QStringLiteral("Escolher comandos em:"), this));
-    m_combo = new QComboBox(this);
+    m_combo = new kit::ComboBox(this);
     m_combo->setObjectName(QStringLiteral("comboCategorias"));
     for (const CategoriaComandos& c : m_categorias) m_combo->addItem(c.nome);
     l->addWidget(m_combo);

@@ -1,5 +1,7 @@
 #include "aplicacao/fita/CThemeDlg.h"
 
+#include "plataforma/kit/ComboBox.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -47,7 +49,7 @@ int CThemeDlg::Create(int idDialogo, QWidget* dono, Receptor receptor)
     m_temas = lista("listaTema");
     m_cores = lista("listaCor");
     m_destaques = lista("listaDestaque");
-    m_fundo = new QComboBox(this);
+    m_fundo = new kit::ComboBox(this);
     m_fundo->setObjectName(QStringLiteral("comboFundo"));
     auto* rotuloTema = new QLabel(QStringLiteral("Tema:"), this);
     m_rotuloCor = new QLabel(QStringLiteral("Cor Primaária:"), this);

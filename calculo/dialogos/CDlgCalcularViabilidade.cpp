@@ -3,6 +3,7 @@
 #include "calculo/dialogos/CSeletorTaxaRegime.h"
 #include "calculo/dialogos/EdicaoNumerica.h"
 #include "modelo/CModeloEmpImob.h"
+#include "plataforma/kit/ComboBox.h"
 #include "plataforma/kit/NumericEdit.h"
 #include "plataforma/quadro/IMessageService.h"
 
@@ -23,7 +24,7 @@ CDlgCalcularViabilidade::CDlgCalcularViabilidade(CModeloEmpImob& modelo, IExecuc
     m_seletor = new CSeletorTaxaRegime(
         modelo, {"Menor Imposto: IRPJ, CSLL, PIS e COFINS", "RET", "Lucro Presumido", "Lucro Real"}, this);
 
-    m_comboAquisicao = new QComboBox(this);
+    m_comboAquisicao = new kit::ComboBox(this);
     m_comboAquisicao->setObjectName("comboAquisicao");
     m_comboAquisicao->addItems({"Avaliação - Valor Unitário", "Em % do VGV", "Avaliação - Involutivo"});
     p_Terreno terreno{};
@@ -45,7 +46,7 @@ CDlgCalcularViabilidade::CDlgCalcularViabilidade(CModeloEmpImob& modelo, IExecuc
     m_editValorInvolutivo = NovaEdicaoNumerica(this, "editValorInvolutivo", 13, 2, valorInvolutivo);
     m_editValorInvolutivo->setEnabled(m_aquisicao == kAquisicaoInvolutivo);
 
-    m_comboPagamento = new QComboBox(this);
+    m_comboPagamento = new kit::ComboBox(this);
     m_comboPagamento->setObjectName("comboPagamento");
     m_comboPagamento->addItems({"Pagamento 100% em $", "Permuta 100%", "Parte em $ e parte em Permuta"});
     if (viab.FormaPagamento >= 0 && viab.FormaPagamento <= 2) m_pagamento = viab.FormaPagamento;

@@ -1,5 +1,6 @@
 #include "calculo/dialogos/CDlgQtdEmprestimos.h"
 
+#include "plataforma/kit/WheelGuard.h"
 #include "plataforma/quadro/IMessageService.h"
 
 #include <QDialogButtonBox>
@@ -23,6 +24,7 @@ public:
     CaixaQuantidade(int minimo, int maximo, QWidget* pai) : QSpinBox(pai), m_minimo(minimo), m_maximo(maximo)
     {
         setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+        kit::WheelGuard::install(this);
     }
 
     void stepBy(int passos) override

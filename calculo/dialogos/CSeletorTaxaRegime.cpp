@@ -2,6 +2,7 @@
 
 #include "modelo/CModeloEmpImob.h"
 #include "modelo/registros/TaxasEquivalentes.h"
+#include "plataforma/kit/ComboBox.h"
 #include "plataforma/kit/LocaleNumber.h"
 
 #include <QComboBox>
@@ -11,10 +12,10 @@
 CSeletorTaxaRegime::CSeletorTaxaRegime(CModeloEmpImob& modelo, const QStringList& regimes, QWidget* pai)
     : QObject(pai), m_Modelo(modelo)
 {
-    m_comboTaxa = new QComboBox(pai);
+    m_comboTaxa = new kit::ComboBox(pai);
     m_comboTaxa->setObjectName("comboTaxa");
     m_comboTaxa->addItems(Metodos());
-    m_comboRegime = new QComboBox(pai);
+    m_comboRegime = new kit::ComboBox(pai);
     m_comboRegime->setObjectName("comboRegime");
     m_comboRegime->addItems(regimes);
     m_rotuloAnual = new QLabel(pai);

@@ -3,6 +3,8 @@
 #include "editor/ExportacoesCorvimed.h"
 #include "editor/TextosEditor.h"
 #include "editor/paginas/CCampoInteiro.h"
+#include "plataforma/kit/ComboBox.h"
+#include "plataforma/kit/WheelGuard.h"
 #include "plataforma/quadro/IMessageService.h"
 #include "plataforma/quadro/TextoUtf8.h"
 
@@ -41,10 +43,11 @@ constexpr const char* kRotuloEtapas = "Total de etapas";
 
 CNovoEstudoEmpImob::CNovoEstudoEmpImob(int modo, const p_Propriedades& p, quadro::IMessageService& mensagens,
                                        QWidget* pai)
-    : QWizardPage(pai), m_modo(modo), m_mensagens(mensagens), m_tipologia(new QComboBox(this)),
+    : QWizardPage(pai), m_modo(modo), m_mensagens(mensagens), m_tipologia(new kit::ComboBox(this)),
       m_etapas(new QSpinBox(this))
 {
     setObjectName(QStringLiteral("CNovoEstudoEmpImob"));
+    kit::WheelGuard::install(m_etapas);
     setTitle(Texto("Kembar"));
     setSubTitle(Texto("Dados do Empreendimento: identificação, endereço, tipologia e número de etapas."));
     const bool propriedades = modo == kModoPropriedades;

@@ -2,6 +2,7 @@
 
 #include "editor/ExportacoesCorvimed.h"
 #include "editor/assistente/DatasAssistente.h"
+#include "plataforma/kit/WheelGuard.h"
 #include "plataforma/quadro/TextoUtf8.h"
 
 #include <QDateEdit>
@@ -32,6 +33,7 @@ QDateEdit* Data(const char* nome, const QDate& data, QWidget* pai)
     e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     e->setDateRange(QDate(1900, 1, 1), QDate(9999, 12, 31));
     e->setDate(data);
+    kit::WheelGuard::install(e);
     return e;
 }
 

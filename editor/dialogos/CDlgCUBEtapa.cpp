@@ -4,6 +4,7 @@
 #include "editor/TextosEditor.h"
 #include "editor/dialogos/TextosCUBSobre.h"
 #include "modelo/registros/LimitesCampos.h"
+#include "plataforma/kit/ComboBox.h"
 #include "plataforma/kit/NumericEdit.h"
 #include "plataforma/quadro/TextoUtf8.h"
 
@@ -28,7 +29,7 @@ CDlgCUBEtapa::CDlgCUBEtapa(int etapas, CUBETAPA& cub, quadro::IMessageService& m
     }
     m_descricoesEntrada = m_descricoes;
 
-    m_comboEtapa = new QComboBox(this);
+    m_comboEtapa = new kit::ComboBox(this);
     m_comboEtapa->setObjectName(QStringLiteral("comboEtapa"));
     for (int s = 1; s <= m_etapas; ++s) m_comboEtapa->addItem(Texto(kFormatoEtapa).arg(s));
     m_valor = new kit::NumericEdit(this);

@@ -8,6 +8,7 @@
 #include "editor/dialogos/CGradeRegistro.h"
 #include "modelo/registros/LeituraCodigos.h"
 #include "modelo/registros/TaxasEquivalentes.h"
+#include "plataforma/kit/ComboBox.h"
 #include "plataforma/kit/LocaleNumber.h"
 #include "plataforma/kit/NumericEdit.h"
 #include "plataforma/kit/PropertyGrid.h"
@@ -119,8 +120,8 @@ kit::NumericEdit* CampoMtir(const char* nome, double valor, QWidget* pai)
 
 CDlgTaxaDesconto::CDlgTaxaDesconto(p_TaxaDesconto& registro, quadro::IMessageService& mensagens, QWidget* pai)
     : kit::ResizableDialog(pai), m_registro(registro), m_entrada(registro), m_mensagens(mensagens),
-      m_grade(new kit::PropertyGrid(this)), m_metodo(new QComboBox(this)), m_todas(new QCheckBox(Texto("Todas"), this)),
-      m_anual(new QLabel(this)), m_mensal(new QLabel(this))
+      m_grade(new kit::PropertyGrid(this)), m_metodo(new kit::ComboBox(this)),
+      m_todas(new QCheckBox(Texto("Todas"), this)), m_anual(new QLabel(this)), m_mensal(new QLabel(this))
 {
     setObjectName(QStringLiteral("dlgTaxaDesconto"));
     setWindowTitle(Texto("Taxas de Desconto"));

@@ -3,6 +3,7 @@
 #include "editor/dialogos/BotoesAplicarFechar.h"
 
 #include "editor/dialogos/CGradeRegistro.h"
+#include "plataforma/kit/ComboBox.h"
 #include "plataforma/kit/PropertyGrid.h"
 #include "plataforma/quadro/TextoUtf8.h"
 
@@ -111,7 +112,7 @@ const Item kItens[] = {
 
 CDlgTributos::CDlgTributos(p_Impostos& registro, quadro::IMessageService& mensagens, QWidget* pai)
     : kit::ResizableDialog(pai), m_registro(registro), m_entrada(registro), m_mensagens(mensagens),
-      m_grade(new kit::PropertyGrid(this)), m_regime(new QComboBox(this))
+      m_grade(new kit::PropertyGrid(this)), m_regime(new kit::ComboBox(this))
 {
     setObjectName(QStringLiteral("dlgTributos"));
     setWindowTitle(Texto("Tributos - Aliquotas"));

@@ -7,6 +7,7 @@
 #include "editor/paginas/CCampoInteiro.h"
 #include "editor/paginas/CEditGiro.h"
 #include "plataforma/kit/ChartWidget.h"
+#include "plataforma/kit/ComboBox.h"
 #include "plataforma/kit/NumericEdit.h"
 #include "plataforma/quadro/IMessageService.h"
 #include "plataforma/quadro/TextoUtf8.h"
@@ -97,7 +98,7 @@ CMCOpcoes::CMCOpcoes(CVariaveisMC& variaveis, const funcMC& funcoes, quadro::IMe
     m_descricao = new QLabel(this);
     m_descricao->setObjectName(QStringLiteral("rotuloDescricaoVariavel"));
     m_descricao->setWordWrap(true);
-    m_distribuicao = new QComboBox(this);
+    m_distribuicao = new kit::ComboBox(this);
     m_distribuicao->setObjectName(QStringLiteral("comboDistribuicao"));
     for (const char* d : kDistribuicoes) m_distribuicao->addItem(Texto(d));
     m_media = Parametro(this, "editMedia");

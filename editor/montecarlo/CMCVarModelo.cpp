@@ -3,6 +3,7 @@
 #include "editor/TextosEditor.h"
 #include "editor/montecarlo/TextosMonteCarlo.h"
 #include "modelo/registros/LeituraCodigos.h"
+#include "plataforma/kit/ComboBox.h"
 #include "plataforma/quadro/IMessageService.h"
 #include "plataforma/quadro/TextoUtf8.h"
 
@@ -17,7 +18,7 @@ namespace {
 
 QComboBox* Combo(QWidget* pai, const char* nome)
 {
-    auto* c = new QComboBox(pai);
+    auto* c = new kit::ComboBox(pai);
     c->setObjectName(QString::fromUtf8(nome));
     c->setMinimumContentsLength(40);
     c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);

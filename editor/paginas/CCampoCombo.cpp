@@ -1,9 +1,11 @@
 #include "editor/paginas/CCampoCombo.h"
 
+#include "plataforma/kit/ComboBox.h"
+
 #include <QComboBox>
 
 CCampoCombo::CCampoCombo(const QString& nome, const QStringList& itens, QWidget* pai)
-    : QObject(pai), m_combo(new QComboBox(pai))
+    : QObject(pai), m_combo(new kit::ComboBox(pai))
 {
     setObjectName(nome + QStringLiteral("_campo"));
     m_combo->setObjectName(nome);

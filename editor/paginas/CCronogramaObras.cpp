@@ -8,6 +8,7 @@
 #include "modelo/registros/BlocosObras.h"
 #include "modelo/registros/Datas.h"
 #include "plataforma/kit/ChartWidget.h"
+#include "plataforma/kit/ComboBox.h"
 #include "plataforma/kit/NumericEdit.h"
 #include "plataforma/quadro/TextoUtf8.h"
 
@@ -62,10 +63,10 @@ CCronogramaObras::CCronogramaObras(quadro::IMessageService& mensagens, QWidget* 
     m_linear->setObjectName(QStringLiteral("radioLinear"));
     m_curvaS = new QRadioButton(Texto("Curva S"), this);
     m_curvaS->setObjectName(QStringLiteral("radioCurvaS"));
-    m_inflexao = new QComboBox(this);
+    m_inflexao = new kit::ComboBox(this);
     m_inflexao->setObjectName(QStringLiteral("comboInflexao"));
     for (int i = 30; i <= 70; i += 5) m_inflexao->addItem(QString::number(i), i);
-    m_forma = new QComboBox(this);
+    m_forma = new kit::ComboBox(this);
     m_forma->setObjectName(QStringLiteral("comboForma"));
     for (int d = 15; d <= 35; d += 5) m_forma->addItem(QStringLiteral("%1,%2").arg(d / 10).arg(d % 10), d);
     m_rotulosPeriodo = new QCheckBox(Texto("Exibir rótulos dos dados período"), this);

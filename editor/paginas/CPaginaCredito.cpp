@@ -2,6 +2,7 @@
 
 #include "editor/TextosEditor.h"
 #include "editor/paginas/CCampoCombo.h"
+#include "plataforma/kit/ComboBox.h"
 #include "plataforma/kit/NumericEdit.h"
 #include "plataforma/quadro/IMessageService.h"
 #include "plataforma/quadro/TextoUtf8.h"
@@ -19,7 +20,7 @@ CPaginaCredito::CPaginaCredito(p_Propriedades& registro, quadro::IMessageService
     : CPaginaEditor(registro, mensagens, pai), m_config(std::move(config))
 {
     m_campos = new CCamposPagina(m_config.campos, this, &Mensagens());
-    m_seletor = new QComboBox(this);
+    m_seletor = new kit::ComboBox(this);
     m_seletor->setObjectName(QStringLiteral("comboSeletor"));
     for (const Combo& c : m_config.combos) m_combos.push_back(new CCampoCombo(Texto(c.nome), c.itens, this));
     m_demais = CCamposPagina::NovoEditDemais(this);

@@ -7,7 +7,9 @@
 #include "editor/paginas/CCamposPagina.h"
 #include "editor/paginas/CCronogramaObras.h"
 #include "modelo/registros/Datas.h"
+#include "plataforma/kit/ComboBox.h"
 #include "plataforma/kit/NumericEdit.h"
+#include "plataforma/kit/WheelGuard.h"
 #include "plataforma/quadro/IMessageService.h"
 #include "plataforma/quadro/TextoUtf8.h"
 
@@ -63,7 +65,7 @@ CWZDObras::CWZDObras(p_Propriedades& registro, quadro::IMessageService& mensagen
 {
     m_campos = new CCamposPagina(kCampos, this, &Mensagens());
     m_camposEtapa = new CCamposPagina(kCamposEtapa, this, &Mensagens());
-    m_etapa = new QComboBox(this);
+    m_etapa = new kit::ComboBox(this);
     m_etapa->setObjectName(QStringLiteral("comboEtapa"));
     m_distribuicao = new CCampoCombo(
         QStringLiteral("comboDistribuicaoObras"),
@@ -84,6 +86,7 @@ CWZDObras::CWZDObras(p_Propriedades& registro, quadro::IMessageService& mensagen
     // The model's dates count from 1900: the picker can show any date the file can hold.
     m_dataOrcamento->setMinimumDate(QDate(1900, 1, 1));
     m_dataOrcamento->setMaximumDate(QDate(9999, 12, 31));
+    kit::WheelGuard::install(m_dataOrcamento);
 
     auto* layout = new QVBoxLayout(this);
     auto* prazos = new QGroupBox(Texto("Prazos"), this);

@@ -5,6 +5,7 @@
 #include "editor/paginas/CCampoCombo.h"
 #include "editor/paginas/CCamposPagina.h"
 #include "modelo/registros/LeituraCodigos.h"
+#include "plataforma/kit/ComboBox.h"
 #include "plataforma/kit/LocaleNumber.h"
 #include "plataforma/kit/NumericEdit.h"
 #include "plataforma/quadro/IMessageService.h"
@@ -64,7 +65,7 @@ CWZDPermuta::CWZDPermuta(p_Propriedades& registro, quadro::IMessageService& mens
     m_areaComercializavel = new CCampoCombo(QStringLiteral("comboAreaComercializavel"), {TextoNao(), TextoSim()}, this);
     m_itensOrcamento = new CCampoCombo(QStringLiteral("comboItensOrcamento"), {TextoNao(), TextoSim()}, this);
     m_itensInsumos = new CCampoCombo(QStringLiteral("comboItensInsumos"), {TextoNao(), TextoSim()}, this);
-    m_etapa = new QComboBox(this);
+    m_etapa = new kit::ComboBox(this);
     m_etapa->setObjectName(QStringLiteral("comboEtapa"));
     m_tipoTerreno = new CCampoCombo(QStringLiteral("comboTipoPermutaTerreno"),
                                     Tipos("% de Área Comerc. - Preço de Venda", "% de Área Comerc. - Custo"), this);

@@ -7,6 +7,7 @@
 #include "editor/paginas/CCampoTaxa.h"
 #include "editor/paginas/FaixaCampo.h"
 #include "modelo/registros/LeituraCodigos.h"
+#include "plataforma/kit/ComboBox.h"
 #include "plataforma/kit/NumericGrid.h"
 #include "plataforma/kit/PropertyGrid.h"
 #include "plataforma/quadro/IMessageService.h"
@@ -135,7 +136,7 @@ bool CWZDRecebimentos::SomaFechaEm100(double soma) { return std::abs(soma - 100.
 CWZDRecebimentos::CWZDRecebimentos(p_Propriedades& registro, quadro::IMessageService& mensagens, QWidget* pai)
     : CPaginaEditor(registro, mensagens, pai)
 {
-    m_etapa = new QComboBox(this);
+    m_etapa = new kit::ComboBox(this);
     m_etapa->setObjectName(QStringLiteral("comboEtapa"));
     m_conformeCronograma = new QRadioButton(Texto("Conforme Cronograma"), this);
     m_conformeCronograma->setObjectName(QStringLiteral("radioConformeCronograma"));

@@ -4,6 +4,7 @@
 #include "editor/paginas/CCampoCombo.h"
 #include "editor/paginas/CCamposPagina.h"
 #include "editor/paginas/FaixaCampo.h"
+#include "plataforma/kit/ComboBox.h"
 #include "plataforma/kit/NumericEdit.h"
 #include "plataforma/quadro/IMessageService.h"
 #include "plataforma/quadro/TextoUtf8.h"
@@ -52,7 +53,7 @@ CWZDVendasIncorp::CWZDVendasIncorp(p_Propriedades& registro, quadro::IMessageSer
     : CPaginaEditor(registro, mensagens, pai)
 {
     m_campos = new CCamposPagina(kCampos, this, &Mensagens());
-    m_etapa = new QComboBox(this);
+    m_etapa = new kit::ComboBox(this);
     m_etapa->setObjectName(QStringLiteral("comboEtapa"));
     m_distribuicao =
         new CCampoCombo(QStringLiteral("comboDistribuicaoVendas"), {Texto("Linear"), Texto("2 a 4 períodos")}, this);

@@ -8,10 +8,15 @@
 #include "modelo/registros/CamposPropriedades.h"
 #include "plataforma/kit/NumericEdit.h"
 #include "testes/comum/RecordingMessageService.h"
+#include "testes/comum/RodaDoMouse.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
+#include <QTest>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -239,6 +244,47 @@ TEST(PaginasCredito, EmprestimosSobContagemForaDoIntervaloMostradosComoGuardados
             EXPECT_EQ(j.mensagens.messages(), QStringList{frase.arg(QString::fromUtf8(c.nomeada))});
         }
     }
+}
+
+// The wheel turned over the loans page scrolls it, whatever field the pointer passes on the way: the figures and
+// choices the user only passes over stay as loaded, and are saved as they were.
+TEST(PaginasCredito, RodaSobreOsCamposRolaAPaginaSemMudarNada)
+{
+    const p_Propriedades original = Preenchido(PaginaPropriedades::Emprestimos);
+    Janela j(original, 9);
+    j.janela->resize(1366, 768);
+    Fotografar(j.janela.get(), QStringLiteral("pagina_emprestimos_1366x768"));
+    // Short enough that the page scrolls.
+    auto* rolagem = Achar<QScrollArea>(j.janela.get(), "aba_paginaEmprestimos");
+    ASSERT_NE(rolagem, nullptr);
+    rolagem->setMinimumSize(0, 0);
+    j.janela->resize(900, 480);
+    QApplication::setActiveWindow(j.janela.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(j.janela.get(), 10000));
+    Achar<QLineEdit>(j.janela.get(), "editModeloEmUso")->setFocus();
+    QScrollBar* barra = rolagem->verticalScrollBar();
+    ASSERT_GT(barra->maximum(), 0);
+
+    for (const char* nome : {"editParcelas", "editTac", "editPercTac", "editMesLiberacao", "comboSistemaAmortizacao",
+                             "comboConsiderar", "comboSeletor"}) {
+        SCOPED_TRACE(nome);
+        auto* campo = Achar<QWidget>(j.janela.get(), nome);
+        ASSERT_NE(campo, nullptr);
+        rolagem->ensureWidgetVisible(campo);
+        const int antes = barra->value();
+        Rodar(campo, antes < barra->maximum() ? -1 : 1);
+        EXPECT_NE(barra->value(), antes);
+        EXPECT_FALSE(campo->hasFocus());
+    }
+    EXPECT_EQ(j.Texto("editParcelas"), QStringLiteral("%1").arg(original.ParcelasEmprestimo[0]));
+    EXPECT_EQ(j.Combo("comboSeletor")->currentIndex(), 0);
+    ASSERT_TRUE(j.janela->SalvarEFechar()) << j.mensagens.lastText().toStdString();
+    EXPECT_TRUE(j.mensagens.entries().empty());
+    // Written back unchanged (a write marks the block as written).
+    p_Propriedades esperado = original;
+    esperado.PaginaInicial = 9;
+    esperado.EmprestimosAlterados = 1;
+    EXPECT_EQ(j.registro, esperado);
 }
 
 } // namespace
