@@ -206,10 +206,12 @@ MatrixXd CalcTabelaFinanciamento(const ParametrosFinanciamentoProducao& f,
 
 MatrixXd CalcTabelaAmortizacao(const ParametrosCredito& p, Index linhasCustoTerreno)
 {
-    const Index linhas = std::max<Index>({static_cast<Index>(p.inicioAmortizacao) + p.qtdAmortizacoes,
-                                          static_cast<Index>(p.qtdLiberacoes), linhasCustoTerreno,
-                                          static_cast<Index>(p.fimLiberacao), 0}) +
-                         1;
+    // A credit not taken keeps its months as stored, unread: they must not lengthen the run.
+    const Index linhas = p.emUso ? std::max<Index>({static_cast<Index>(p.inicioAmortizacao) + p.qtdAmortizacoes,
+                                                    static_cast<Index>(p.qtdLiberacoes), linhasCustoTerreno,
+                                                    static_cast<Index>(p.fimLiberacao), 0}) +
+                                       1
+                                 : std::max<Index>(linhasCustoTerreno, 0) + 1;
     if (linhas > MaxMesesTabelaCredito) return MatrixXd::Zero(1, QtdColunasTabelaCredito);
     MatrixXd t = MatrixXd::Zero(linhas, QtdColunasTabelaCredito);
     if (!p.emUso) return t;

@@ -83,7 +83,7 @@ Eigen::MatrixXd CalcTabelaEmprestimo(const ParametrosCredito& p);
 Eigen::MatrixXd CalcTabelaFinanciamento(const ParametrosFinanciamentoProducao& p,
                                         const Eigen::Ref<const Eigen::MatrixXd>& parcelasObra);
 
-// Land financing: max(t0 + k, m, linhasCustoTerreno) + 1 rows; all zero when not in use.
+// Land financing: max(t0 + k, m, linhasCustoTerreno) + 1 rows; when not in use, linhasCustoTerreno + 1 rows, all zero.
 Eigen::MatrixXd CalcTabelaAmortizacao(const ParametrosCredito& p, Eigen::Index linhasCustoTerreno);
 
 // Whether a table repays what it released: its balance never falls below zero and is zero in its last row (both

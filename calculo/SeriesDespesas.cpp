@@ -115,7 +115,15 @@ int ParcelasCorretagem(const p_ParametrosDespesas& p)
 
 int LinhasCorretagem(const p_ParametrosDespesas& p, int linhasVendas)
 {
+    // Brokerage deducted from the price is paid by no one here: its months must not lengthen the run.
+    if (!Sim(p.CorretagemInclusa)) return 0;
     return p.DeslocamentoCorretagem + linhasVendas + ParcelasCorretagem(p) - 1;
+}
+
+int LinhasProjetos(const p_ParametrosDespesas& p)
+{
+    // Projects inside the works budget are paid with the works: their months outside it are not read.
+    return Sim(p.ProjetosEmUso) ? p.InicioProjetos + p.ParcelasProjetos : 0;
 }
 
 int LinhasEstande(const p_ParametrosDespesas& p)
@@ -145,8 +153,8 @@ void Somar(Eigen::MatrixXd& c, int mes, double valor)
 
 int LinhasDespesas(const p_ParametrosDespesas& p, int linhasVendas)
 {
-    return std::max({LinhasEstande(p), p.InicioProjetos + p.ParcelasProjetos, p.FimAdministracao + 1,
-                     LinhasCorretagem(p, linhasVendas), p.FimSeguro + 1, LinhasMarketing(p), linhasVendas + 1});
+    return std::max({LinhasEstande(p), LinhasProjetos(p), p.FimAdministracao + 1, LinhasCorretagem(p, linhasVendas),
+                     p.FimSeguro + 1, LinhasMarketing(p), linhasVendas + 1});
 }
 
 Eigen::MatrixXd CalcDistribuicaoPorTipo(int tipo, p_ParametrosDespesas p,
@@ -161,7 +169,7 @@ Eigen::MatrixXd CalcDistribuicaoPorTipo(int tipo, p_ParametrosDespesas p,
         return c;
     }
     case 2: {
-        Eigen::MatrixXd c = Coluna(p.InicioProjetos + p.ParcelasProjetos);
+        Eigen::MatrixXd c = Coluna(LinhasProjetos(p));
         const int n = p.ParcelasProjetos;
         if (!Sim(p.ProjetosEmUso) || n < 1) return c;
         const int m0 = p.InicioProjetos;

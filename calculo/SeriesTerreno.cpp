@@ -46,7 +46,8 @@ Eigen::MatrixXd CalcTabelaTerreno(p_TabelaTerreno b, const Eigen::Ref<const Eige
     const double ultimaObraLida = obras.col(1).maxCoeff();
     if (!std::isfinite(ultimaObraLida)) return Eigen::MatrixXd::Zero(1, ColunaTerreno::Quantidade);
     const int ultimaObra = static_cast<int>(std::clamp(ultimaObraLida, -1.0 * kLimiteMeses, 1.0 * kLimiteMeses));
-    const int linhas = std::max({s0 + n, ultimaObra + 2, 1});
+    // An involutive study pays its land at once: the instalment months it does not read must not lengthen its run.
+    const int linhas = involutivo ? std::max(ultimaObra + 2, 1) : std::max({s0 + n, ultimaObra + 2, 1});
 
     const p_TaxasTerreno& x = b.Taxas;
     const int parcelasIptu = ParcelasNoAno(x.ParcelasIptu);

@@ -14,7 +14,10 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
+#include <string>
 #include <unistd.h>
 
 namespace {
@@ -40,21 +43,13 @@ struct Resultado {
     bool executou = false;
 };
 
-// Two matrices alike cell by cell, a NaN alike to a NaN. The months with nothing in them at the end do not count: a
-// month figure of an option not taken still stretches the cash flow to it (the series are as long as the longest
-// window the pages hold), with empty months that change no sum, no present value and no rate of return.
+// Two matrices alike whole: the same shape, then cell by cell, a NaN alike to a NaN. A month figure the run does not
+// read must not lengthen its series either, not even with empty months.
 bool MesmasCelulas(const Eigen::MatrixXd& a, const Eigen::MatrixXd& b)
 {
-    if (a.cols() != b.cols()) return false;
-    const auto meses = [](const Eigen::MatrixXd& m) {
-        Eigen::Index n = m.rows();
-        while (n > 0 && (m.row(n - 1).array() == 0.0).all()) --n;
-        return n;
-    };
-    const Eigen::Index n = meses(a);
-    if (n != meses(b)) return false;
+    if (a.rows() != b.rows() || a.cols() != b.cols()) return false;
     for (Eigen::Index j = 0; j < a.cols(); ++j)
-        for (Eigen::Index i = 0; i < n; ++i)
+        for (Eigen::Index i = 0; i < a.rows(); ++i)
             if (!(a(i, j) == b(i, j) || (std::isnan(a(i, j)) && std::isnan(b(i, j))))) return false;
     return true;
 }
@@ -310,16 +305,92 @@ TEST_F(FigurasLidas, FiguraQueOEstudoNaoLeNaoBloqueiaEORecusaVemComAOpcaoQueALe)
         Abrir(c.involutivo, {&c.base, &c.guardado});
         const ResultadoValidacao r = Validar();
         EXPECT_TRUE(r.Valido()) << r.mensagem;
-        const Resultado resultado = Calcular(c.involutivo);
-        EXPECT_EQ(resultado.fluxo, gemeo.fluxo);
-        EXPECT_EQ(resultado.financiamento, gemeo.financiamento);
-        EXPECT_EQ(resultado.vpl, gemeo.vpl);
+        EXPECT_TRUE(MesmoResultado(Calcular(c.involutivo), gemeo));
 
         if (!c.usar) continue;
         Abrir(c.involutivo, {&c.base, &c.guardado, &c.usar});
         const ResultadoValidacao usado = Validar();
         EXPECT_FALSE(usado.Valido());
         EXPECT_NE(usado.mensagem.find(c.recusa), std::string::npos) << usado.mensagem;
+    }
+}
+
+TEST_F(FigurasLidas, CreditosEPrazoDoTerrenoNaoBloqueiamNemAlongamUmEstudoInvolutivo)
+{
+    // An involutive run pays its land at once and builds no financing, and the program disables the financing pages
+    // of such a study: a credit switched on with figures no credit can hold, or a land term of 5.000 months, is kept
+    // as stored, and the study calculates exactly as its twin, to the last month. The feasibility example, whose run
+    // reads the same figures, refuses each of them under its own field.
+    struct Caso {
+        const char* nome;
+        Edicao guardado;
+        const char* recusa; // where the feasibility study names the figure, and its field
+    };
+    const Caso casos[] = {
+        {"sistema de amortização do financiamento do terreno",
+         [](p_Propriedades& p) {
+             p.FinanciaTerreno = 1;
+             p.SistemaAmortizacaoTerreno = 9;
+         },
+         "Financiamento do terreno: 9 está fora do intervalo do campo \"Sistema de amortização\""},
+        {"prazo de amortização do financiamento do terreno",
+         [](p_Propriedades& p) {
+             p.FinanciaTerreno = 1;
+             p.PrazoAmortizacaoTerreno = -5;
+         },
+         "Financiamento Terreno: -5 está fora do intervalo do campo \"Prazo (meses) de Amortização\""},
+        {"financiamento do terreno todo fora",
+         [](p_Propriedades& p) {
+             p.FinanciaTerreno = 1;
+             p.SistemaAmortizacaoTerreno = 9;
+             p.PrazoAmortizacaoTerreno = -5;
+         },
+         "\"Sistema de amortização\""},
+        {"etapa com financiamento", [](p_Propriedades& p) { p.EtapaFinanciada[0] = 7; },
+         "Financiamento à produção da etapa 1: 7 está fora do intervalo do campo \"Etapa com financiamento?\""},
+        {"liberação dos recursos do financiamento à produção",
+         [](p_Propriedades& p) {
+             p.EtapaFinanciada[0] = 1;
+             p.LiberacaoRecursos[0] = 7;
+         },
+         "Financiamento à produção da etapa 1: 7 está fora do intervalo do campo \"Liberação dos recursos\""},
+        {"sistema de amortização do financiamento à produção",
+         [](p_Propriedades& p) {
+             p.EtapaFinanciada[0] = 1;
+             p.SistemaAmortizacaoFinanciamento[0] = 9;
+         },
+         "Financiamento à produção da etapa 1: 9 está fora do intervalo do campo \"Sistema de amortização\""},
+        {"prazo de amortização do financiamento à produção",
+         [](p_Propriedades& p) {
+             p.EtapaFinanciada[0] = 1;
+             p.PrazoAmortizacaoFinanciamento[0] = -5;
+         },
+         "Financiamento da Produção, etapa 1: -5 está fora do intervalo do campo \"Prazo de amortização\""},
+        {"financiamento à produção todo fora",
+         [](p_Propriedades& p) {
+             p.EtapaFinanciada[0] = 1;
+             p.LiberacaoRecursos[0] = 7;
+             p.SistemaAmortizacaoFinanciamento[0] = 9;
+             p.PrazoAmortizacaoFinanciamento[0] = -5;
+         },
+         "\"Liberação dos recursos\""},
+        {"prazo de pagamento do terreno", [](p_Propriedades& p) { p.PrazoPagamentoTerreno = 5000; },
+         "Aquisição do terreno: 5.000 está fora do intervalo do campo \"Prazo de Pagamento (meses)\""},
+    };
+    Abrir(true, {});
+    ASSERT_TRUE(Validar().Valido()) << Validar().mensagem;
+    const Resultado gemeo = Calcular(true);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Abrir(true, {&c.guardado});
+        const ResultadoValidacao r = Validar();
+        EXPECT_TRUE(r.Valido()) << r.mensagem;
+        EXPECT_TRUE(MesmoResultado(Calcular(true), gemeo));
+
+        Abrir(false, {&c.guardado});
+        const ResultadoValidacao lido = Validar();
+        EXPECT_FALSE(lido.Valido());
+        EXPECT_NE(lido.mensagem.find(c.recusa), std::string::npos) << lido.mensagem;
     }
 }
 
@@ -463,9 +534,27 @@ TEST_F(FigurasLidas, TodaFiguraQueMoveUmResultadoEhLida)
              p.ModoCorretagem = 1;
              p.CorretagemParcelada = 0;
              p.ParcelasCorretagem = 6;
+             p.PrazoPagamentoMaterial = 6;
+             p.PercMaterialEstande = p.PercEventos = p.PercMaquetes = p.PercFolders = p.PercBrindes =
+                 p.PercOutrosMaterial = 0.001;
+             p.ValorMaterialEstande = p.ValorEventos = p.ValorMaquetes = p.ValorFolders = p.ValorBrindes =
+                 p.ValorOutrosMaterial = 1.0e4;
+         }},
+        // The receivables bear interest and correction after a grace, and take yearly instalments: every figure of
+        // the receivables page a run can read moves a result here.
+        {"viabilidade com juros e carência nos recebimentos e parcelas anuais", false,
+         [](p_Propriedades& p) {
+             p.JurosCondicao[4][0] = p.JurosCondicao[6][0] = p.JurosCondicao[8][0] = 1;
+             p.TaxaMensalAteChaves[0] = 0.008;
+             p.TaxaMensalAposChaves[0] = 0.01;
+             p.CarenciaJuros[0] = 4;
+             p.PercentualCondicao[6][0] = 0.05;
+             p.PercentualCondicao[8][0] -= 0.05;
+             p.ParcelasAnuais[0] = 2;
          }},
     };
     int lidasMovidas = 0;
+    std::map<std::string, bool> movidas; // each figure some setting reads: whether moving it moved a result there
     for (const Cenario& cenario : cenarios) {
         SCOPED_TRACE(cenario.nome);
         Abrir(cenario.involutivo, {&cenario.ajuste});
@@ -484,13 +573,20 @@ TEST_F(FigurasLidas, TodaFiguraQueMoveUmResultadoEhLida)
             if (!c.dominio) continue;
             p_Propriedades p = base;
             for (const int e : Elementos(p, c)) {
-                if (FiguraLida(base, c, e)) continue;
+                const bool lida = FiguraLida(base, c, e);
+                if (lida && movidas[c.nome]) continue; // seen moving a result already
                 const double guardado = Ler(p, c, e);
                 for (const double v : Movimentos(*c.dominio, guardado)) {
                     Escrever(p, c, e, v);
                     GravarPagina(p, c.pagina);
-                    EXPECT_TRUE(MesmoResultado(Calcular(cenario.involutivo, false), antes))
-                        << c.nome << "[" << e << "] = " << v << " moves the result, yet FiguraLida says unread";
+                    const bool mesmo = MesmoResultado(Calcular(cenario.involutivo, false), antes);
+                    if (!lida) {
+                        EXPECT_TRUE(mesmo)
+                            << c.nome << "[" << e << "] = " << v << " moves the result, yet FiguraLida says unread";
+                    } else if (!mesmo) {
+                        movidas[c.nome] = true;
+                        break;
+                    }
                 }
                 Escrever(p, c, e, guardado);
                 GravarPagina(p, c.pagina);
@@ -498,6 +594,20 @@ TEST_F(FigurasLidas, TodaFiguraQueMoveUmResultadoEhLida)
         }
     }
     EXPECT_EQ(lidasMovidas, static_cast<int>(std::size(cenarios)));
+    // A figure no setting moves would pass the sweep however FiguraLida took it: each one read somewhere must be
+    // seen moving a result where it is read. Those below the settings here do not reach.
+    const std::set<std::string> semCenario = {
+        // the unit prices not adopted, and the VGV share of a land valued by price
+        "PrecoMinimo", "PrecoMedio", "PrecoMaximo", "PercentualVGVTerreno",
+        // the shares the run works out from the first three instalments
+        "PercParcelaProjetos[3]", "PercentualParcelaEmprestimo[3]", "PercentualParcelaFinanciamento[3]",
+        // instalment shares under the Price systems the examples' credits use
+        "PercentualParcelaFinanciamento[0]", "PercentualParcelaFinanciamento[1]", "PercentualParcelaFinanciamento[2]",
+        // the condominium of units unsold at the keys, the budget's date without its correction, and the transfer
+        "CondominioUnidade", "PercCondominioNaoVendidas", "DataReferenciaObra", "PercentualCondicao[7]"};
+    for (const auto& [nome, movida] : movidas)
+        EXPECT_TRUE(movida || semCenario.count(nome))
+            << nome << " is read, yet no setting of the sweep moves a result with it";
 }
 
 TEST_F(FigurasLidas, CUBQueNaoOrcaNadaPodeSerZero)

@@ -172,3 +172,28 @@ TEST(SeriesTerreno, ValorDoTerrenoEValoresDasTaxas)
     EXPECT_DOUBLE_EQ(x.ValorForoExecucao, 10000.0);
     EXPECT_DOUBLE_EQ(x.ValorLaudemioExecucao, 0.0);
 }
+
+TEST(SeriesTerreno, PrazoDePagamentoSoAlongaQuemPagaEmParcelas)
+{
+    // An involutive study pays its land at once, whatever term the acquisition page still holds: the table ends
+    // with the month after the works, as with a term of 1. A feasibility study pays over the term, to its last month.
+    const struct {
+        const char* nome;
+        int tipo;
+        int linhas;
+    } casos[] = {{"involutivo", 1, 8}, {"viabilidade", 2, 5003}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        p_TabelaTerreno b = Bloco(c.tipo, 1);
+        b.Condicoes.InicioPagamento = 3;
+        b.Condicoes.PrazoPagamento = 5000;
+        const Eigen::MatrixXd m = CalcTabelaTerreno(b, Obras({{1.0, 6}}));
+        EXPECT_EQ(m.rows(), c.linhas);
+        b.Condicoes.PrazoPagamento = 1;
+        const Eigen::MatrixXd umMes = CalcTabelaTerreno(b, Obras({{1.0, 6}}));
+        if (c.tipo == 1) {
+            ASSERT_EQ(m.rows(), umMes.rows());
+            EXPECT_EQ(m, umMes);
+        }
+    }
+}
