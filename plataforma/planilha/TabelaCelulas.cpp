@@ -16,7 +16,9 @@ T* TabelaCelulas::Blocos<T>::Alocar(std::size_t n)
 {
     if (n > m_restantes) {
         const std::size_t tamanho = std::max(n, m_proximo);
-        m_blocos.emplace_back(static_cast<T*>(::operator new(tamanho * sizeof(T))));
+        // Owned before the list grows: when the growth runs out of memory, the block goes back with the failure.
+        std::unique_ptr<T, Liberar> bloco(static_cast<T*>(::operator new(tamanho * sizeof(T))));
+        m_blocos.push_back(std::move(bloco));
         m_livre = m_blocos.back().get();
         m_restantes = tamanho;
         m_proximo = std::min(m_proximo * 2, MaxBloco);
