@@ -126,15 +126,19 @@ inline bool Terreno(CModeloEmpImob& m)
     t.PrecoMaximo = 3000.0;
     t.PrecoArbitrado = 2600.0;
     t.PrecoAdotado = 1; // "Médio": what the market asks, set against what the study says the land is worth
-    t.ReferenciaValorMercado = 0;
+    // "Avaliação - Involutivo", the only reference the land page keeps for this kind of study: any other would be
+    // replaced the moment the page is looked at, and the store would then clear the results.
+    t.ReferenciaValorMercado = 2;
     t.ValorVenal = 1500000.0;
     if (!m.GravarTerreno(t)) return false;
 
     p_AquisicaoTerreno a{};
     a.FormaPagamentoTerreno = FormaPagamentoTerreno::Dinheiro;
+    // Paid at once in money at month 0, with no down-payment share: what the acquisition page holds for this kind
+    // of study.
     a.InicioPagamentoTerreno = 0;
     a.PrazoPagamentoTerreno = 1;
-    a.PercentualSinalTerreno = 1.0;
+    a.PercentualSinalTerreno = 0.0;
     a.DespesasCartoriais = 12000.0;
     a.PercDespesasJuridicas = 0.005;
     a.PercComissao = 0.03;
@@ -222,6 +226,8 @@ inline bool GerarExemploInvolutivo(IMotorPlanilha& motor, const std::string& cam
     const bool ok = involutivo::Listas(m) && involutivo::Vendas(m) && involutivo::Obras(m) && involutivo::Terreno(m) &&
                     involutivo::Despesas(m) && involutivo::TributosETaxa(m);
     if (!ok) return false;
+    // No loan is taken, yet the loans block keeps one band (not considered), as the file holds it once closed.
+    m.GravarQtdEmprestimos(1);
     return m.FecharPlanilha() == 1;
 }
 
