@@ -422,6 +422,11 @@ TEST_F(ExportarRelatorioTeste, LinkDeOutroUsuarioSeguidoDePontoPontoNaoLevaAPast
         for (const auto& arquivo : daVitima) igual = igual && Conteudo(vitima + "/" + arquivo.nome) == arquivo.conteudo;
         return igual;
     };
+    // The victim reads the report templates, and the build may lie where only root may go (root's home folder):
+    // a copy it can reach, so that only the links decide what the export says.
+    const std::string modelos = pasta.Arquivo("modelos");
+    std::filesystem::copy(MONTIVEL_FORM_DIR, modelos, std::filesystem::copy_options::recursive);
+    exportacaoReal.DefinirPastaModelos(Q(modelos));
     // What the victim was asked and told, a question as "?" and a message as "!" before its text, one a line.
     const auto comoVitima = [&](const QString& escolhido, bool salvarComo) {
         return QString::fromStdString(usuario_comum::Executar([&] {
