@@ -17,6 +17,7 @@
 #include "plataforma/quadro/Application.h"
 #include "plataforma/quadro/ChildFrame.h"
 #include "plataforma/quadro/MainFrame.h"
+#include "testes/comum/EsperaMaxima.h"
 #include "testes/comum/FixedClock.h"
 #include "testes/comum/MemoryClipboard.h"
 #include "testes/comum/MemorySettings.h"
@@ -384,7 +385,7 @@ TEST(PaginaImprimir, VistaSemImpressaoPropriaNaoSaiCortadaADireita)
     pdftoppm.start(QStringLiteral("pdftoppm"),
                    {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
                     pdf, pasta.filePath(QStringLiteral("p"))});
-    ASSERT_TRUE(pdftoppm.waitForFinished(60000) && pdftoppm.exitCode() == 0) << "pdftoppm (poppler-utils)";
+    ASSERT_TRUE(pdftoppm.waitForFinished(kEsperaMaximaMs) && pdftoppm.exitCode() == 0) << "pdftoppm (poppler-utils)";
     const QImage papel(pasta.filePath(QStringLiteral("p.png")));
     ASSERT_FALSE(papel.isNull());
     int escurosADireita = 0;

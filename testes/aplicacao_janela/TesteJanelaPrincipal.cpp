@@ -34,6 +34,7 @@
 #include "plataforma/quadro/ChildFrame.h"
 #include "resultados/grade/CMergeGridCtrl.h"
 #include "tabelas/CMontivelView.h"
+#include "testes/comum/EsperaMaxima.h"
 
 #include <gtest/gtest.h>
 
@@ -642,7 +643,8 @@ TEST_F(JanelaPrincipal, TitulosDoBackstageLegiveisEImpressaoClaraNosTemasEscuros
         pdftoppm.start(QStringLiteral("pdftoppm"),
                        {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-png"),
                         QStringLiteral("-singlefile"), pdf, tmp.filePath(QStringLiteral("p"))});
-        ASSERT_TRUE(pdftoppm.waitForFinished(60000) && pdftoppm.exitCode() == 0) << "pdftoppm (poppler-utils)";
+        ASSERT_TRUE(pdftoppm.waitForFinished(kEsperaMaximaMs) && pdftoppm.exitCode() == 0)
+            << "pdftoppm (poppler-utils)";
         const QImage papel(tmp.filePath(QStringLiteral("p.png")));
         ASSERT_FALSE(papel.isNull());
         papel.save(QStringLiteral(JANELA_SAIDA "/impressao_%1.png").arg(t.tema));
@@ -695,7 +697,7 @@ TEST_F(JanelaPrincipal, ImprimirDoBackstageSaiComoAImpressaoDaVista)
     ASSERT_TRUE(pagina->Imprimir());
     QProcess pdftotext;
     pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(pdftotext.waitForFinished(60000) && pdftotext.exitCode() == 0) << "pdftotext (poppler-utils)";
+    ASSERT_TRUE(pdftotext.waitForFinished(kEsperaMaximaMs) && pdftotext.exitCode() == 0) << "pdftotext (poppler-utils)";
     const QString texto = QString::fromUtf8(pdftotext.readAllStandardOutput());
     const QString vpl = vista->Grade().model()->index(10, 3).data().toString();
     for (const QString& esperado :

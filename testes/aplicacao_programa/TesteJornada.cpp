@@ -17,6 +17,7 @@
 #include "resultados/grade/ModeloFolha.h"
 #include "tabelas/CGridView.h"
 #include "tabelas/CMontivelView.h"
+#include "testes/comum/EsperaMaxima.h"
 
 #include <QAction>
 #include <QTabWidget>
@@ -197,7 +198,7 @@ QString Executar(const QString& programa, const QStringList& argumentos)
 {
     QProcess processo;
     processo.start(programa, argumentos);
-    EXPECT_TRUE(processo.waitForFinished(120000)) << programa.toStdString();
+    EXPECT_TRUE(processo.waitForFinished(kEsperaMaximaMs)) << programa.toStdString();
     EXPECT_EQ(processo.exitCode(), 0) << programa.toStdString() << ": "
                                       << processo.readAllStandardError().toStdString();
     return QString::fromUtf8(processo.readAllStandardOutput());

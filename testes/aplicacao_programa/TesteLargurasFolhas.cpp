@@ -6,6 +6,7 @@
 #include "plataforma/quadro/ChildFrame.h"
 #include "resultados/CResultadosView.h"
 #include "tabelas/CMontivelView.h"
+#include "testes/comum/EsperaMaxima.h"
 #include "testes/resultados/TextosCortados.h"
 
 #include <QDir>
@@ -36,7 +37,7 @@ QString TextoImpresso(ProgramaCalculado& p, const QString& pdf, const std::funct
     if (!imprimir()) return {};
     QProcess leitor;
     leitor.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!leitor.waitForFinished(60000)) return {};
+    if (!leitor.waitForFinished(kEsperaMaximaMs)) return {};
     return QString::fromUtf8(leitor.readAllStandardOutput());
 }
 

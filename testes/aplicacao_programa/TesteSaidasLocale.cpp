@@ -9,6 +9,7 @@
 #include "aplicacao/programa/CMontivelApp.h"
 #include "plataforma/quadro/ChildFrame.h"
 #include "resultados/CResultadosView.h"
+#include "testes/comum/EsperaMaxima.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,7 +35,7 @@ QString TextoPdf(const QString& pdf)
 {
     QProcess leitor;
     leitor.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!leitor.waitForFinished(60000) || leitor.exitCode() != 0) return {};
+    if (!leitor.waitForFinished(kEsperaMaximaMs) || leitor.exitCode() != 0) return {};
     return QString::fromUtf8(leitor.readAllStandardOutput());
 }
 

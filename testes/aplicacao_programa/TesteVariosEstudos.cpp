@@ -16,6 +16,7 @@
 #include "plataforma/quadro/CommandId.h"
 #include "tabelas/CGridView.h"
 #include "tabelas/TextosTabelas.h"
+#include "testes/comum/EsperaMaxima.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -42,7 +43,7 @@ struct Programa {
     {
         if (!app.InitInstance()) return false;
         app.mainFrame()->activateWindow();
-        return QTest::qWaitForWindowActive(app.mainFrame());
+        return QTest::qWaitForWindowActive(app.mainFrame(), kEsperaMaximaMs);
     }
     CMontivelDoc* Ativo() const { return static_cast<CMontivelDoc*>(app.activeDocument()); }
     CMontivelDoc* Estudo(const QString& arquivo) const

@@ -1,4 +1,5 @@
 #include "testes/comum/AmbientePrograma.h"
+#include "testes/comum/EsperaMaxima.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,7 +19,7 @@ QString Openpyxl(const QString& caminho, const QString& codigo)
     const QString script =
         QStringLiteral("import sys, openpyxl\nwb = openpyxl.load_workbook(open(sys.argv[1], 'rb'))\n") + codigo;
     python.start(QStringLiteral(MONTIVEL_PYTHON), {QStringLiteral("-c"), script, caminho});
-    if (!python.waitForFinished(60000)) return QStringLiteral("ERRO: python não terminou");
+    if (!python.waitForFinished(kEsperaMaximaMs)) return QStringLiteral("ERRO: python não terminou");
     if (python.exitCode() != 0) return QStringLiteral("ERRO: ") + QString::fromUtf8(python.readAllStandardError());
     return QString::fromUtf8(python.readAllStandardOutput()).trimmed();
 }

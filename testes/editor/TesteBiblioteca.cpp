@@ -8,6 +8,7 @@
 #include "editor/TextosOpcoes.h"
 #include "editor/janela/CFrmEmpreendimentos.h"
 #include "plataforma/quadro/StringTable.h"
+#include "testes/comum/EsperaMaxima.h"
 
 #include <QApplication>
 #include <QDir>
@@ -36,7 +37,7 @@ int Carregar(const QString& biblioteca, QString* erro)
 {
     QProcess p;
     p.start(QStringLiteral(MONTIVEL_CARREGAR), {biblioteca});
-    p.waitForFinished(60000);
+    p.waitForFinished(kEsperaMaximaMs);
     *erro = QString::fromLocal8Bit(p.readAllStandardError());
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }

@@ -5,6 +5,7 @@
 #include "editor/TextosEditor.h"
 #include "editor/janela/CFrmEmpreendimentos.h"
 #include "plataforma/kit/NumericEdit.h"
+#include "testes/comum/EsperaMaxima.h"
 #include "testes/comum/RecordingMessageService.h"
 
 #include <QApplication>
@@ -266,7 +267,7 @@ TEST(PaginaVendas, PrazoNoLimiteNuncaELidoDeVoltaDoQueOCampoMostra)
         for (int abertura = 0; abertura < 2; ++abertura) {
             Janela j(original);
             QApplication::setActiveWindow(j.janela.get());
-            ASSERT_TRUE(QTest::qWaitForWindowActive(j.janela.get(), 10000));
+            ASSERT_TRUE(QTest::qWaitForWindowActive(j.janela.get(), kEsperaMaximaMs));
             QCoreApplication::processEvents();
             EXPECT_EQ(j.Texto("editPrazoVendas"), QStringLiteral("2.147.483.647 ou mais"));
             j.janela->resize(1366, 768);
@@ -305,7 +306,7 @@ TEST(PaginaVendas, PrazoNoLimiteNuncaELidoDeVoltaDoQueOCampoMostra)
             // The stored term comes back, still named as the bound it is once the user is elsewhere.
             EXPECT_TRUE(j.Texto("editPrazoVendas").startsWith(QStringLiteral("2.147.483.647")));
             QApplication::setActiveWindow(j.janela.get());
-            ASSERT_TRUE(QTest::qWaitForWindowActive(j.janela.get(), 10000));
+            ASSERT_TRUE(QTest::qWaitForWindowActive(j.janela.get(), kEsperaMaximaMs));
             j.Numero("editInicioVendas")->findChild<QLineEdit*>()->setFocus();
             QCoreApplication::processEvents();
             EXPECT_EQ(j.Texto("editPrazoVendas"), QStringLiteral("2.147.483.647 ou mais"));

@@ -11,6 +11,7 @@
 #include "plataforma/kit/PropertyGrid.h"
 #include "plataforma/kit/ReadOnlyGrid.h"
 #include "plataforma/quadro/EventPump.h"
+#include "testes/comum/EsperaMaxima.h"
 #include "testes/comum/RecordingMessageService.h"
 
 #include <QAbstractAxis>
@@ -244,7 +245,7 @@ TEST(EditNumerico, LimitesDeDigitosEIntervalo)
 bool Ativar(QWidget& janela)
 {
     QApplication::setActiveWindow(&janela);
-    return QTest::qWaitForWindowActive(&janela, 10000);
+    return QTest::qWaitForWindowActive(&janela, kEsperaMaximaMs);
 }
 
 // A number field and a neighbour to take the focus from it, in a shown window (made active by the test).

@@ -24,6 +24,7 @@
 #include "plataforma/kit/fita/RibbonTooltip.h"
 #include "plataforma/quadro/CommandRouter.h"
 #include "plataforma/quadro/UpdatePass.h"
+#include "testes/comum/EsperaMaxima.h"
 #include "testes/comum/JanelasAbertas.h"
 #include "testes/comum/RecordingMessageService.h"
 
@@ -243,7 +244,7 @@ TEST_F(Fita, DicaApareceAoPassarOMouse)
     auto* abrir = achar(QStringLiteral("ribbonControl_10000_10100_57601"));
     QTest::mouseMove(abrir, QPoint(10, 10));
     // Waits for the tip itself: a loaded machine may take far longer than the delay to run the timer.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return fita->tooltips().visibleTip() != nullptr; }, 120000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fita->tooltips().visibleTip() != nullptr; }, kEsperaMaximaMs));
     EXPECT_EQ(fita->tooltips().tipOwner(), abrir);
     EXPECT_EQ(fita->tooltips().visibleTip()->title().toStdString(), "Abrir");
     // Leaving hides it (sent directly: the offscreen platform does not always report leaving once a tip window
@@ -523,7 +524,7 @@ TEST_F(Fita, AtalhosEmOrdemDaTabela)
     // Through the window's real shortcut (one per key, so a repeated key is not ambiguous).
     alvo.tratados = {57603};
     QApplication::setActiveWindow(janela.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get(), 120000));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get(), kEsperaMaximaMs));
     QTest::keyClick(janela.get(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(alvo.executados.back(), 57603);
 }

@@ -5,6 +5,7 @@
 
 #include "plataforma/planilha/ArquivoZip.h"
 #include "plataforma/planilha/CMotorPlanilha.h"
+#include "testes/comum/EsperaMaxima.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +54,7 @@ TEST(AberturaArquivo, ArquivoEspecialERecusadoSemEsperar)
                 return std::string(NomeStatusPlanilha(erro.Status())) + ": " + erro.Detalhe();
             }
         });
-        if (resposta.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
+        if (resposta.wait_for(kEsperaMaxima) != std::future_status::ready) {
             const int escritor = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
             if (escritor >= 0) ::close(escritor);
             ADD_FAILURE() << "a abertura ficou esperando pelo arquivo especial";

@@ -2,6 +2,7 @@
 // nothing it runs or writes outlives the conversion, not even when the program is killed in the middle of it.
 #include "plataforma/planilha/CMotorPlanilha.h"
 #include "plataforma/planilha/ConversorXls.h"
+#include "testes/comum/EsperaMaxima.h"
 #include "testes/plataforma_planilha/AuxiliarTeste.h"
 
 #include <gtest/gtest.h>
@@ -45,14 +46,14 @@ bool Terminado(pid_t pid)
     return fim == std::string::npos || fim + 2 >= linha.size() || linha[fim + 2] == 'Z';
 }
 
-// Waits for a condition another process brings about. The bound only turns a fault into a failure instead of a
-// hang; a working conversion meets the condition in milliseconds.
-template <class Condicao>
-bool EsperarQue(Condicao condicao)
+// Waits for a condition another process brings about (a working conversion meets it in milliseconds), as long as
+// `possivel` says it can still come.
+template <class Condicao, class Possivel>
+bool EsperarQue(Condicao condicao, Possivel possivel)
 {
-    const auto limite = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    const auto limite = std::chrono::steady_clock::now() + kEsperaMaxima;
     while (!condicao()) {
-        if (std::chrono::steady_clock::now() > limite) return false;
+        if (!possivel() || std::chrono::steady_clock::now() > limite) return condicao();
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return true;
@@ -185,15 +186,18 @@ TEST(ConversorXls, ProgramaMortoNaoDeixaOfficeNemPasta)
         }
         ::_exit(0);
     }
-    const bool iniciou = EsperarQue([&] { return office.Existe("office") && office.Existe("neto"); });
+    // Only the program can start the office: once it has ended, nothing more is waited for.
+    const bool iniciou = EsperarQue([&] { return office.Existe("office") && office.Existe("neto"); },
+                                    [&] { return !Terminado(programa); });
     ::kill(programa, SIGKILL);
     int estado = 0;
     ::waitpid(programa, &estado, 0);
     ASSERT_TRUE(iniciou);
     const pid_t soffice = std::stoi(office.Marca("office"));
     const pid_t neto = std::stoi(office.Marca("neto"));
-    EXPECT_TRUE(EsperarQue([&] { return Terminado(soffice) && Terminado(neto); })) << "o LibreOffice continuou";
-    EXPECT_TRUE(EsperarQue([&] { return std::filesystem::is_empty(tmpdir); })) << "a pasta privada ficou";
+    const auto sempre = [] { return true; };
+    EXPECT_TRUE(EsperarQue([&] { return Terminado(soffice) && Terminado(neto); }, sempre)) << "o LibreOffice continuou";
+    EXPECT_TRUE(EsperarQue([&] { return std::filesystem::is_empty(tmpdir); }, sempre)) << "a pasta privada ficou";
     // Nothing survives the test either way.
     ::kill(soffice, SIGKILL);
     ::kill(neto, SIGKILL);

@@ -7,6 +7,7 @@
 #include "aplicacao/documento/TextosPrograma.h"
 #include "aplicacao/fita/IdsComando.h"
 #include "aplicacao/programa/CMontivelApp.h"
+#include "testes/comum/EsperaMaxima.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -43,7 +44,7 @@ TEST(ProgramaExportar, PdfAndExcelFromTheRibbonWriteTheirFilesAndOpenThem)
                            QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--convert-to"),
                            QStringLiteral("ods"), QStringLiteral("--outdir"), tmp.filePath(QStringLiteral("ods")),
                            xlsx});
-            ASSERT_TRUE(soffice.waitForFinished(120000));
+            ASSERT_TRUE(soffice.waitForFinished(kEsperaMaximaMs));
             EXPECT_EQ(soffice.exitCode(), 0);
             EXPECT_GT(QFileInfo(tmp.filePath(QStringLiteral("ods/relatorio.ods"))).size(), 0)
                 << soffice.readAll().toStdString();

@@ -7,6 +7,7 @@
 #include "resultados/grade/ImpressaoFolha.h"
 #include "resultados/grade/LargurasFolha.h"
 #include "testes/comum/AmbientePrograma.h"
+#include "testes/comum/EsperaMaxima.h"
 
 #include <QPdfWriter>
 #include <QProcess>
@@ -120,7 +121,7 @@ TEST(LargurasFolha, ImpressaoSemReticenciasNosNumeros)
     }
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(p.waitForFinished(60000));
+    ASSERT_TRUE(p.waitForFinished(kEsperaMaximaMs));
     const QString texto = QString::fromUtf8(p.readAllStandardOutput());
     ASSERT_TRUE(texto.contains(QStringLiteral("Inadimplência"))) << texto.toStdString();
     // Only the long texts end in an ellipsis: the one-column text at its cap and the merge at its two columns.

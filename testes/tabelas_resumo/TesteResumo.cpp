@@ -8,6 +8,7 @@
 #include "tabelas/CMontivelView.h"
 #include "tabelas/ResumoModelo.h"
 #include "testes/aplicacao_comandos/ApoioComandos.h"
+#include "testes/comum/EsperaMaxima.h"
 
 #include <QAbstractItemModelTester>
 #include <QDir>
@@ -205,7 +206,7 @@ TEST_F(Resumo, ImpressaoComCabecalhoERodapeECopia)
     ASSERT_TRUE(vista->runCommand(quadro::ids::FilePrint));
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(p.waitForFinished(60000));
+    ASSERT_TRUE(p.waitForFinished(kEsperaMaximaMs));
     const QString texto = QString::fromUtf8(p.readAllStandardOutput());
     for (const char* esperado : {"Kembar", "Estudo de Viabilidade", "Montivel", "Descriçao", "Receita de Vendas($)"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << texto.left(300).toStdString();
