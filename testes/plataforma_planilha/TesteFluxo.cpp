@@ -9,6 +9,7 @@
 #include "plataforma/planilha/CopiaXml.h"
 #include "plataforma/planilha/EscritorZip.h"
 #include "plataforma/planilha/TabelaCelulas.h"
+#include "testes/comum/ProcessosFilhos.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -20,8 +21,6 @@
 #include <cstring>
 #include <limits>
 #include <random>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -98,21 +97,20 @@ TEST(EscritorZipTeste, ProcessoCriadoDepoisDosTrabalhadoresGravaSozinho)
     for (int vez = 0; vez < 20; ++vez) {
         SCOPED_TRACE(vez);
         ASSERT_TRUE(gravar());
-        std::fflush(nullptr);
-        const pid_t filho = ::fork();
-        ASSERT_GE(filho, 0);
-        if (filho == 0) {
-            ::alarm(120); // a save that hangs ends the child, and the test fails instead of waiting forever
+        // A save that waits for workers the child does not have hangs: the child is ended and the test fails.
+        const auto fim = processos_filhos::ExecutarVigiados(1, 1, [&](std::size_t, const std::function<void()>& passo) {
             bool certo = false;
             try {
-                certo = gravar() && gravar();
+                certo = gravar();
+                passo();
+                certo = certo && gravar();
             } catch (...) {
+                certo = false;
             }
-            ::_exit(certo ? 0 : 1);
-        }
-        int estado = 0;
-        ASSERT_EQ(::waitpid(filho, &estado, 0), filho);
-        ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << estado;
+            return certo ? 0 : 1;
+        });
+        ASSERT_FALSE(fim[0].travado) << "the save hung after " << fim[0].passos << " of 2";
+        ASSERT_EQ(fim[0].estado, 0);
     }
     EXPECT_TRUE(gravar());
 }

@@ -12,9 +12,11 @@
 #include "resultados/grade/PinturaFolha.h"
 #include "resultados/grade/RenderizadorGrafico.h"
 #include "testes/comum/AlocacaoRecusada.h"
+#include "testes/comum/EsperaMaxima.h"
 #include "testes/comum/FixedClock.h"
 #include "testes/comum/MemoryClipboard.h"
 #include "testes/comum/MemorySettings.h"
+#include "testes/comum/ProcessosFilhos.h"
 #include "testes/comum/RecordingFileDialogService.h"
 #include "testes/comum/RecordingMessageService.h"
 #include "testes/comum/RecordingPrintService.h"
@@ -229,7 +231,7 @@ TEST(VistaResultados, ImpressaoEmPdf)
     EXPECT_EQ(j.impressao.prints(), 1);
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(p.waitForFinished(60000));
+    ASSERT_TRUE(p.waitForFinished(kEsperaMaximaMs));
     const QString texto = QString::fromUtf8(p.readAllStandardOutput());
     EXPECT_TRUE(texto.contains(QStringLiteral("SOBRE O TERRENO - VALORES EM R$"))) << texto.left(400).toStdString();
     EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("A\\s+B\\s+C\\s+D"))));
@@ -648,40 +650,25 @@ enum Desfecho : int {
     kExcecao = 20,        // an exception left the paint
     kCelulaErrada = 21,   // neither the chart nor the message
     kNaoVoltou = 22,      // with memory back the chart was not drawn
+    kTravou = 100,        // plus the steps it finished: it stopped making progress and was ended
 };
 
-// Runs acao(n) for each n in a child process of its own, at most three at a time, and answers how each ended: its
-// exit status, or minus the signal that ended it. Qt's painting threads are stopped before each fork, so that no child
-// waits on a thread it does not have.
-std::map<int, std::vector<std::size_t>> EmFilhos(const std::vector<std::size_t>& ns,
-                                                 const std::function<int(std::size_t)>& acao)
+// Runs acao(n, passo) for each n in a child process of its own, at most three at a time, and answers how each ended:
+// its exit status, minus the signal that ended it, or kTravou plus the steps it reported through passo() before it
+// stopped making progress. A child is never ended for being slow (a sanitized build on a busy machine takes minutes).
+// Qt's painting threads are stopped before each fork, so that no child waits on a thread it does not have.
+std::map<int, std::vector<std::size_t>>
+EmFilhos(const std::vector<std::size_t>& ns, const std::function<int(std::size_t, const std::function<void()>&)>& acao)
 {
+    const auto fins = processos_filhos::ExecutarVigiados(
+        ns.size(), 3, [&](std::size_t i, const std::function<void()>& passo) { return acao(ns[i], passo); },
+        [] {
+            for (QThreadPool* p : qApp->findChildren<QThreadPool*>()) p->waitForDone();
+            QThreadPool::globalInstance()->waitForDone();
+        });
     std::map<int, std::vector<std::size_t>> desfechos;
-    std::vector<std::pair<pid_t, std::size_t>> filhos;
-    const auto colher = [&] {
-        int estado = 0;
-        const pid_t pid = ::wait(&estado);
-        for (auto f = filhos.begin(); f != filhos.end(); ++f)
-            if (f->first == pid) {
-                desfechos[WIFEXITED(estado) ? WEXITSTATUS(estado) : -WTERMSIG(estado)].push_back(f->second);
-                filhos.erase(f);
-                return;
-            }
-        if (pid < 0) filhos.clear();
-    };
-    for (const std::size_t n : ns) {
-        while (filhos.size() >= 3) colher();
-        for (QThreadPool* p : qApp->findChildren<QThreadPool*>()) p->waitForDone();
-        QThreadPool::globalInstance()->waitForDone();
-        std::fflush(nullptr);
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            ::alarm(60); // a child that hangs ends with SIGALRM
-            ::_exit(acao(n));
-        }
-        if (pid > 0) filhos.push_back({pid, n});
-    }
-    while (!filhos.empty()) colher();
+    for (std::size_t i = 0; i < ns.size(); ++i)
+        desfechos[fins[i].travado ? kTravou + fins[i].passos : fins[i].estado].push_back(ns[i]);
     return desfechos;
 }
 
@@ -751,13 +738,16 @@ TEST(VistaResultados, GraficoSemMemoriaEmQualquerAlocacaoNaoEncerraOPrograma)
             const std::size_t passo = std::max<std::size_t>(1, alocacoes / 80);
             for (std::size_t n = 9 + std::size_t(grafico) * passo / 4; n <= alocacoes + 20; n += passo) ns.push_back(n);
 
-            const auto desfechos = EmFilhos(ns, [&](std::size_t n) {
+            // Each step the child finishes is reported: the painting out of memory, the cell looked at, the chart
+            // painted again, the whole sheet, the window closed.
+            const auto desfechos = EmFilhos(ns, [&](std::size_t n, const std::function<void()>& passo) {
                 QImage imagem;
                 try {
                     imagem = pintar(2, n);
                 } catch (...) {
                     return int(kExcecao);
                 }
+                passo();
                 const QRect area = AreaGrafico(opcao.rect);
                 int desfecho = kDesenhado;
                 if (g.FalhaGrafico(grafico) == semMemoria) {
@@ -769,8 +759,11 @@ TEST(VistaResultados, GraficoSemMemoriaEmQualquerAlocacaoNaoEncerraOPrograma)
                 }
                 QCoreApplication::processEvents();
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                passo();
                 if (!desenhado(pintar(3, 0))) return int(kNaoVoltou);
+                passo();
                 if (j.vista->grab().isNull()) return int(kNaoVoltou);
+                passo();
                 j.vista.reset();
                 QCoreApplication::processEvents();
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -782,7 +775,9 @@ TEST(VistaResultados, GraficoSemMemoriaEmQualquerAlocacaoNaoEncerraOPrograma)
                 if (desfecho == kDesenhado || desfecho == kDisseQueFaltou) continue;
                 QStringList primeiros;
                 for (std::size_t k = 0; k < quais.size() && k < 10; ++k) primeiros << QString::number(quais[k]);
-                ADD_FAILURE() << "ended with " << desfecho << " (a negative number is the signal that ended it) "
+                ADD_FAILURE() << "ended with " << desfecho
+                              << " (a negative number is the signal that ended it; 100 + k, a child that stopped making"
+                                 " progress after k steps) "
                               << quais.size() << " times, memory refused at allocations "
                               << primeiros.join(QLatin1Char(' ')).toStdString() << " of " << alocacoes;
             }
