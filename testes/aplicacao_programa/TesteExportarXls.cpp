@@ -1,7 +1,7 @@
 // The ".xls" export: LibreOffice converts the report for tens of seconds, and all that time the progress window
 // stands over the study, modal, with the windows kept painted; it goes when the export ends, the file written or
-// the conversion failed. A stand-in for LibreOffice's soffice, first on PATH, takes its time and then writes its
-// output or fails.
+// the conversion failed. A stand-in for LibreOffice's soffice, first on PATH, waits until the test has seen the
+// window and then writes its output or fails.
 
 #include "testes/comum/AmbientePrograma.h"
 
@@ -21,6 +21,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -56,18 +59,23 @@ TEST(ExportarXls, AJanelaDeProgressoFicaSobreOEstudoDuranteAConversaoESai)
     ASSERT_TRUE(CopiarExemplo(estudo));
     const struct {
         const char* nome;
-        const char* roteiro; // run in the conversion's own folder, as LibreOffice is
+        const char* fim; // run in the conversion's own folder, as LibreOffice is
         bool grava;
     } casos[] = {
-        {"conversão que grava",
-         "#!/bin/sh\nsleep 1\nmkdir -p saida && head -c 4096 /dev/zero | tr '\\0' x > saida/relatorio.xls\n", true},
-        {"conversão que falha", "#!/bin/sh\nsleep 1\nexit 1\n", false},
+        {"conversão que grava", "mkdir -p saida && head -c 4096 /dev/zero | tr '\\0' x > saida/relatorio.xls\n", true},
+        {"conversão que falha", "exit 1\n", false},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
-        const QString pasta = tmp.filePath(QString::fromUtf8(c.nome));
+        const QString pasta = QDir::cleanPath(tmp.filePath(QString::fromUtf8(c.nome)));
         ASSERT_TRUE(QDir().mkpath(pasta));
-        ASSERT_TRUE(Executavel(QDir(pasta).filePath(QStringLiteral("soffice")), c.roteiro));
+        // The conversion says it has begun, then waits until the test has seen the window over the study: however
+        // slow the machine, the window is looked at while the conversion runs.
+        const QByteArray iniciada = QFile::encodeName(QDir(pasta).filePath(QStringLiteral("iniciada")));
+        const QByteArray vista = QFile::encodeName(QDir(pasta).filePath(QStringLiteral("vista")));
+        ASSERT_EQ(::mkfifo(vista.constData(), 0600), 0);
+        ASSERT_TRUE(Executavel(QDir(pasta).filePath(QStringLiteral("soffice")),
+                               "#!/bin/sh\n: > '" + iniciada + "'\nread resposta < '" + vista + "'\n" + c.fim));
         const CaminhoComPasta caminho(pasta);
 
         ServicosGravados s;
@@ -78,27 +86,36 @@ TEST(ExportarXls, AJanelaDeProgressoFicaSobreOEstudoDuranteAConversaoESai)
         const QString destino = QDir(pasta).filePath(QStringLiteral("relatorio.xls"));
         s.arquivos.scriptAnswers({destino});
 
-        // What the user sees while the export runs, looked at whenever the program lets events through.
-        int vezes = 0;
-        int comAJanela = 0;
+        // What the user sees while the export runs, looked at whenever the program lets events through; once the
+        // window stands over the study with the conversion begun, the conversion is let go on.
+        bool semAJanela = false;
+        bool liberada = false;
         QString linha;
         QTimer olhar;
         QObject::connect(&olhar, &QTimer::timeout, [&] {
-            ++vezes;
             auto* janela = qobject_cast<kit::ProgressWindow*>(QApplication::activeModalWidget());
-            if (!janela || janela->objectName() != QLatin1String(EsperaConversao::kNomeJanela) || !janela->isVisible())
+            if (!janela || janela->objectName() != QLatin1String(EsperaConversao::kNomeJanela) ||
+                !janela->isVisible()) {
+                semAJanela = true;
                 return;
-            ++comAJanela;
+            }
+            if (liberada || !QFileInfo::exists(QFile::decodeName(iniciada))) return;
             linha = janela->line(0);
+            // Opens only once the conversion waits at the other end; else the next look tries again.
+            const int fifo = ::open(vista.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fifo < 0) return;
+            liberada = ::write(fifo, "\n", 1) == 1;
+            ::close(fifo);
         });
         olhar.start(20);
         EXPECT_TRUE(app.router().execute(ID_EXPORTAR_EXCEL));
         olhar.stop();
 
-        // The events went on during the conversion, each time under the window.
-        EXPECT_GT(vezes, 5);
-        EXPECT_EQ(comAJanela, vezes);
+        // The window stood over the study while the conversion ran, and whenever events went through.
+        EXPECT_TRUE(liberada);
+        EXPECT_FALSE(semAJanela);
         EXPECT_EQ(linha, Utf8(kProgressoXls));
+        // And went with it.
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
         for (QWidget* w : QApplication::topLevelWidgets())
             EXPECT_FALSE(w->objectName() == QLatin1String(EsperaConversao::kNomeJanela) && w->isVisible());
