@@ -19,6 +19,7 @@
 #include "plataforma/quadro/QtFileDialogService.h"
 #include "plataforma/quadro/QtSettings.h"
 #include "tabelas/CMontivelView.h"
+#include "testes/comum/EsperaMaxima.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -88,12 +89,11 @@ Entrega EntregarDeOutraExecucao(const QString& nome, const QByteArray& caminho, 
     return entrega;
 }
 
-// Waits for what another part of the program does in reply to an event. The bound only turns a fault into a
-// failure instead of a hang: it is far beyond what even a loaded machine needs.
+// Waits for what another part of the program does in reply to an event.
 template <class Condicao>
 bool EsperarQue(Condicao condicao)
 {
-    return QTest::qWaitFor(condicao, 120000);
+    return QTest::qWaitFor(condicao, kEsperaMaximaMs);
 }
 
 QString MotorReal() { return QDir(kBin).filePath(QStringLiteral("libplanilha.so")); }
@@ -410,6 +410,29 @@ TEST(Inicio, NomeForaDoUtf8NuncaAbreOutroArquivo)
     }
 }
 
+// Calls back with a file dialog's model when the dialog shows.
+class AoMostrarDialogoDeArquivos : public QObject {
+public:
+    explicit AoMostrarDialogoDeArquivos(std::function<void(QFileSystemModel&)> aoMostrar)
+        : m_aoMostrar(std::move(aoMostrar))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~AoMostrarDialogoDeArquivos() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Show)
+            if (auto* dialogo = qobject_cast<QFileDialog*>(objeto))
+                if (auto* modelo = dialogo->findChild<QFileSystemModel*>()) m_aoMostrar(*modelo);
+        return false;
+    }
+
+private:
+    std::function<void(QFileSystemModel&)> m_aoMostrar;
+};
+
 // Qt's file dialogs (open, save as, export, the new-study wizard) never list a name that is not UTF-8: what they
 // show and hand over is the file that really has the name shown.
 TEST(Inicio, DialogoDeArquivosNaoListaNomeForaDoUtf8)
@@ -435,6 +458,15 @@ TEST(Inicio, DialogoDeArquivosNaoListaNomeForaDoUtf8)
         quadro::QtFileDialogService dialogos(s.mensagens);
         QStringList listados;
         bool visto = false;
+        // The folder's listing is read once the dialog's gatherer has said it is done with the folder, never after a
+        // pause: its answers come through the event loop, which the dialog enters only after it is shown, so the
+        // signal is taken as the dialog shows.
+        bool carregada = false;
+        AoMostrarDialogoDeArquivos aoMostrar([&](QFileSystemModel& modelo) {
+            QObject::connect(&modelo, &QFileSystemModel::directoryLoaded, &modelo, [&](const QString& pastaLida) {
+                if (QDir::cleanPath(pastaLida) == QDir::cleanPath(c.pasta)) carregada = true;
+            });
+        });
         QTimer vigia;
         QObject::connect(&vigia, &QTimer::timeout, [&] {
             QFileDialog* dialogo = nullptr;
@@ -443,17 +475,11 @@ TEST(Inicio, DialogoDeArquivosNaoListaNomeForaDoUtf8)
             if (!dialogo) return;
             vigia.stop();
             auto* modelo = dialogo->findChild<QFileSystemModel*>();
-            visto = modelo && QTest::qWaitFor(
-                                  [&] {
-                                      const QModelIndex raiz = modelo->index(c.pasta);
-                                      return raiz.isValid() && modelo->rowCount(raiz) >= c.listados.size();
-                                  },
-                                  10000);
+            visto = modelo && EsperarQue([&] { return carregada; });
             if (!visto) {
                 dialogo->reject();
                 return;
             }
-            QTest::qWait(300); // what the gatherer still adds
             const QModelIndex raiz = modelo->index(c.pasta);
             for (int r = 0; r < modelo->rowCount(raiz); ++r) listados << modelo->index(r, 0, raiz).data().toString();
             if (listados.isEmpty()) {
