@@ -25,7 +25,8 @@
     filho.setProcessEnvironment(ambiente);
     filho.setProcessChannelMode(QProcess::MergedChannels);
     filho.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + teste});
-    if (!filho.waitForFinished(600000)) return ::testing::AssertionFailure() << "o processo não terminou";
+    // A whole test in the child takes as long as the machine makes it: the runner's own bound catches a hang.
+    if (!filho.waitForFinished(-1)) return ::testing::AssertionFailure() << "o processo não terminou";
     const QString saida = QString::fromUtf8(filho.readAll());
     if (filho.exitCode() != 0 || !saida.contains(QStringLiteral("[  PASSED  ] 1 test")))
         return ::testing::AssertionFailure() << saida.toStdString();

@@ -7,6 +7,7 @@
 #include "editor/paginas/CPaginaEditor.h"
 #include "modelo/registros/CamposPropriedades.h"
 #include "plataforma/kit/NumericEdit.h"
+#include "testes/comum/EsperaMaxima.h"
 #include "testes/comum/RecordingMessageService.h"
 #include "testes/comum/RodaDoMouse.h"
 
@@ -260,7 +261,7 @@ TEST(PaginasCredito, RodaSobreOsCamposRolaAPaginaSemMudarNada)
     rolagem->setMinimumSize(0, 0);
     j.janela->resize(900, 480);
     QApplication::setActiveWindow(j.janela.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(j.janela.get(), 10000));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(j.janela.get(), kEsperaMaximaMs));
     Achar<QLineEdit>(j.janela.get(), "editModeloEmUso")->setFocus();
     QScrollBar* barra = rolagem->verticalScrollBar();
     ASSERT_GT(barra->maximum(), 0);

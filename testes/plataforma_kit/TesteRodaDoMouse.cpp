@@ -3,6 +3,7 @@
 #include "plataforma/kit/ComboBox.h"
 #include "plataforma/kit/NumericEdit.h"
 #include "plataforma/kit/WheelGuard.h"
+#include "testes/comum/EsperaMaxima.h"
 #include "testes/comum/RodaDoMouse.h"
 
 #include <QApplication>
@@ -38,7 +39,7 @@ struct PaginaLonga {
     {
         janela.show();
         QApplication::setActiveWindow(&janela);
-        return QTest::qWaitForWindowActive(&janela, 10000);
+        return QTest::qWaitForWindowActive(&janela, kEsperaMaximaMs);
     }
 
     int Rolado() const { return rolagem->verticalScrollBar()->value(); }

@@ -10,6 +10,7 @@
 #include "modelo/registros/Datas.h"
 #include "plataforma/quadro/IFileDialogService.h"
 #include "testes/aplicacao_comandos/ApoioComandos.h"
+#include "testes/comum/EsperaMaxima.h"
 #include "testes/plataforma_planilha/UsuarioComum.h"
 #include "testes/relatorio/ApoioRelatorio.h"
 
@@ -41,7 +42,7 @@ QString Executar(const QString& programa, const QStringList& argumentos)
 {
     QProcess p;
     p.start(programa, argumentos);
-    EXPECT_TRUE(p.waitForFinished(120000)) << programa.toStdString();
+    EXPECT_TRUE(p.waitForFinished(kEsperaMaximaMs)) << programa.toStdString();
     EXPECT_EQ(p.exitCode(), 0) << programa.toStdString() << ": " << p.readAllStandardError().toStdString();
     return QString::fromUtf8(p.readAllStandardOutput());
 }
