@@ -36,6 +36,31 @@ int DecimaisNecessarios(double valor, int decimais)
     return necessarios;
 }
 
+// "o valor do campo "<nome>" não é válido (<motivo>); o campo aceita <faixa>.", the range left out when empty.
+std::string FraseValorInvalido(const std::string& motivo, AlvoRecusa alvo, const std::string& nome,
+                               const std::string& faixa)
+{
+    std::string frase = "o valor " + Alvo(alvo, nome) + " não é válido (" + motivo + ")";
+    if (!faixa.empty()) {
+        const char* sujeito = alvo == AlvoRecusa::Campo ? "o campo" : alvo == AlvoRecusa::Coluna ? "a coluna" : nullptr;
+        frase += "; " + (sujeito ? std::string(sujeito) : "\"" + nome + "\"") + " aceita " + faixa;
+    }
+    return frase + ".";
+}
+
+// A text as a message quotes it: a long one cut (at a character, not inside one) after kMaxCaracteres characters.
+std::string TextoCitado(const std::string& texto)
+{
+    constexpr std::size_t kMaxCaracteres = 40;
+    std::size_t caracteres = 0;
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        // a UTF-8 character starts at every byte but a continuation byte
+        if ((static_cast<unsigned char>(texto[i]) & 0xC0) != 0x80 && caracteres++ == kMaxCaracteres)
+            return "\"" + texto.substr(0, i) + "…\"";
+    }
+    return "\"" + texto + "\"";
+}
+
 } // namespace
 
 std::string TextoNumeroRecusa(double valor, int decimais, const EscritaNumero& escrita)
@@ -76,7 +101,12 @@ std::string FraseRecusa(double armazenado, AlvoRecusa alvo, const std::string& n
     const std::string faixa = TextoFaixa(dominio, escrita);
     if (std::isfinite(armazenado))
         return FraseForaDoIntervalo(TextoValorRecusado(armazenado, dominio, escrita), alvo, nome, faixa);
-    const char* sujeito = alvo == AlvoRecusa::Campo ? "o campo" : alvo == AlvoRecusa::Coluna ? "a coluna" : nullptr;
-    return "o valor " + Alvo(alvo, nome) + " não é válido (" + TextoNumeroRecusa(armazenado, 0, escrita) + "); " +
-           (sujeito ? std::string(sujeito) : "\"" + nome + "\"") + " aceita " + faixa + ".";
+    return FraseValorInvalido(TextoNumeroRecusa(armazenado, 0, escrita), alvo, nome, faixa);
+}
+
+std::string FraseTextoRecusado(const std::string& texto, AlvoRecusa alvo, const std::string& nome,
+                               const DominioCampo* dominio, const EscritaNumero& escrita)
+{
+    return FraseValorInvalido("o texto " + TextoCitado(texto) + " não é um número", alvo, nome,
+                              dominio ? TextoFaixa(*dominio, escrita) : std::string());
 }

@@ -46,3 +46,7 @@ std::string FraseForaDoIntervalo(const std::string& valor, AlvoRecusa alvo, cons
 // campo "<nome>" não é válido (não é um número); o campo aceita <faixa>."
 std::string FraseRecusa(double armazenado, AlvoRecusa alvo, const std::string& nome, const DominioCampo& dominio,
                         const EscritaNumero& escrita);
+// The sentence for a text stored where the field's number belongs: "o valor do campo "<nome>" não é válido (o texto
+// "<texto>" não é um número); o campo aceita <faixa>." A long text is cut; without a domain the range is left out.
+std::string FraseTextoRecusado(const std::string& texto, AlvoRecusa alvo, const std::string& nome,
+                               const DominioCampo* dominio, const EscritaNumero& escrita);
