@@ -12,6 +12,7 @@
 #include "modelo/registros/ColunasFluxoCaixa.h"
 #include "modelo/registros/Datas.h"
 #include "modelo/registros/ResultadosModelo.h"
+#include "modelo/registros/TextoEmNumero.h"
 #include "modelo/registros/p_Impostos.h"
 #include "modelo/registros/p_Propriedades.h"
 #include "modelo/registros/p_TaxaDesconto.h"
@@ -26,6 +27,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 // A model file whose contents cannot be used as they stand (a count or a dimension outside its range). Open
 // reports it like an engine failure.
@@ -166,7 +169,8 @@ public:
     int InicioObraEtapa(int etapa);
     int DuracaoObraEtapa(int etapa);
     int PrazoPreObras();
-    double ValorCUBEtapa(int etapa);
+    // A CUB cell that holds a text (read as 0) is noted in `textosEmNumeros` when given.
+    double ValorCUBEtapa(int etapa, std::vector<TextoEmNumero>* textosEmNumeros = nullptr);
     int LerCUBEtapas(); // CUBEtapa() := one value and description per stage of the loaded header
     // The same values and descriptions by value, the model's own record left as it is.
     CUBETAPA CUBEtapasGravadas() const;
@@ -197,9 +201,11 @@ public:
     int GravarFinanciamentoProducao(const p_FinanciamentoProducao& financiamento, int etapa);
     int LerEmprestimos(p_Emprestimo* saida, int emprestimo);
     int GravarEmprestimo(const p_Emprestimo& emprestimo, int indice);
-    int QtdEmprestimos();                 // (1,12) limited to 0..10, also kept in m_Propriedades.NumeroEmprestimos
-    void GravarQtdEmprestimos(int qtd);   // outside 1..10 stores 1
-    int QtdEmprestimosArmazenada() const; // (1,12) as the file holds it, for the checks before a calculation
+    int QtdEmprestimos();               // (1,12) limited to 0..10, also kept in m_Propriedades.NumeroEmprestimos
+    void GravarQtdEmprestimos(int qtd); // outside 1..10 stores 1
+    // (1,12) as the file holds it, for the checks before a calculation; a text there (read as 0) is noted in
+    // `textosEmNumeros` when given.
+    int QtdEmprestimosArmazenada(std::vector<TextoEmNumero>* textosEmNumeros = nullptr) const;
     // The loans block of `p` as the loans page edits it: the stored count in QtdEmprestimosArmazenada, the loans the
     // page shows for it (QtdEmprestimosEditaveis) in NumeroEmprestimos, each read from its band as stored. The
     // model's own record is left as it is.
@@ -216,7 +222,8 @@ public:
     // A stage's four counts (products, CUB items, items outside the CUB, inputs) as the file holds them, before the
     // loaders answer a count out of range with an empty list: the checks before a calculation name such a count
     // rather than calculate the stage without its items. Zeros for a stage outside 0..9.
-    std::array<int, 4> QtdListasArmazenadas(int etapa) const;
+    // A count cell that holds a text (read as 0) is noted in `textosEmNumeros` when given.
+    std::array<int, 4> QtdListasArmazenadas(int etapa, std::vector<TextoEmNumero>* textosEmNumeros = nullptr) const;
     // The count writers cache `qtd` as the stage's count (the item writers' bound) and store it.
     int GravarQtdProdutos(int etapa, int qtd);
     int GravarQtdItensCUB(int etapa, int qtd);
@@ -242,11 +249,16 @@ public:
     int GravarItemCUB(int item, int etapa, const CItemCUBRecord& itemCUB);
     int GravarItemForaCUB(int item, int etapa, const CItemForaCUBRecord& itemForaCUB);
     int GravarInsumo(int item, int etapa, const CInsumoRecord& insumo);
-    // A whole stage list in one call (loads the count first); texts are skipped when comTextos is false.
-    std::vector<CProdutoRecord> LerProdutosEtapa(int etapa, bool comTextos = true);
-    std::vector<CItemCUBRecord> LerItensCUBEtapa(int etapa, bool comTextos = true);
-    std::vector<CItemForaCUBRecord> LerItensForaCUBEtapa(int etapa, bool comTextos = true);
-    std::vector<CInsumoRecord> LerInsumosEtapa(int etapa, bool comTextos = true);
+    // A whole stage list in one call (loads the count first); texts are skipped when comTextos is false. A number
+    // column's cell that holds a text (read as 0) is noted in `textosEmNumeros` when given.
+    std::vector<CProdutoRecord> LerProdutosEtapa(int etapa, bool comTextos = true,
+                                                 std::vector<TextoEmNumero>* textosEmNumeros = nullptr);
+    std::vector<CItemCUBRecord> LerItensCUBEtapa(int etapa, bool comTextos = true,
+                                                 std::vector<TextoEmNumero>* textosEmNumeros = nullptr);
+    std::vector<CItemForaCUBRecord> LerItensForaCUBEtapa(int etapa, bool comTextos = true,
+                                                         std::vector<TextoEmNumero>* textosEmNumeros = nullptr);
+    std::vector<CInsumoRecord> LerInsumosEtapa(int etapa, bool comTextos = true,
+                                               std::vector<TextoEmNumero>* textosEmNumeros = nullptr);
     // A whole stage list in one call: the count, then every item (products: the columns GravarProduto writes for
     // tipoEstudo and tipoTabela). Stored whole or not at all: more than 999 items or a stage outside 0..9 is refused
     // (0) with nothing written, and a write that fails half-way (memory running out) puts every cell written back as
@@ -263,8 +275,11 @@ public:
     // The writers store a list whole or not at all, as the stage lists' writers do.
     int QtdItensObraSimilar();
     int QtdItensCronogramaExistente();
-    int LerObraSimilar(bool somenteValores, std::vector<double>& valores, std::vector<std::wstring>& itens);
-    int LerCronogramaExistente(bool somenteValores, std::vector<double>& valores, std::vector<std::wstring>& itens);
+    // A count or value cell that holds a text (read as 0) is noted in `textosEmNumeros` when given.
+    int LerObraSimilar(bool somenteValores, std::vector<double>& valores, std::vector<std::wstring>& itens,
+                       std::vector<TextoEmNumero>* textosEmNumeros = nullptr);
+    int LerCronogramaExistente(bool somenteValores, std::vector<double>& valores, std::vector<std::wstring>& itens,
+                               std::vector<TextoEmNumero>* textosEmNumeros = nullptr);
     int GravarObraSimilar(bool somenteValores, const std::vector<double>& valores,
                           const std::vector<std::wstring>& itens);
     int GravarCronogramaExistente(bool somenteValores, const std::vector<double>& valores,
@@ -366,4 +381,10 @@ private:
     bool TabelasCobrem(PaginaPropriedades pagina) const;
     void GravarTextos();
     void ZerarEstadoCalculo();
+    // The cell of a development-data field at element `s` (stage or loan from 0; any for a field of the whole study).
+    std::pair<int, int> CelulaCampo(const CampoPropriedades& campo, int s) const;
+    // The development-data fields (pages of the stored study, for its stages and loans) and the tax and
+    // discount-rate fields whose cells hold a text where a number belongs.
+    void LerTextosEmNumerosPropriedades(std::vector<TextoEmNumero>& saida) const;
+    void LerTextosEmNumerosTaxas(std::vector<TextoEmNumero>& saida) const;
 };

@@ -249,9 +249,15 @@ int CModeloEmpImob::QtdEmprestimos()
     return qtd;
 }
 
-int CModeloEmpImob::QtdEmprestimosArmazenada() const
+int CModeloEmpImob::QtdEmprestimosArmazenada(std::vector<TextoEmNumero>* textosEmNumeros) const
 {
-    return Dados().LerInteiro(kLinhaQtdEmprestimos, kColunaEmprestimos);
+    const IPlanilha& dados = Dados();
+    const int qtd = dados.LerInteiro(kLinhaQtdEmprestimos, kColunaEmprestimos);
+    if (textosEmNumeros && qtd == 0)
+        if (std::string texto = TextoEmCelulaNumerica(dados, kLinhaQtdEmprestimos, kColunaEmprestimos); !texto.empty())
+            textosEmNumeros->push_back(
+                {BlocoTexto::QtdEmprestimos, nullptr, -1, -1, nullptr, &kDominioQtdEmprestimos, std::move(texto)});
+    return qtd;
 }
 
 void CModeloEmpImob::GravarQtdEmprestimos(int qtd)

@@ -18,6 +18,7 @@ int CModeloEmpImob::LerInstantaneo(InstantaneoModelo& saida, bool comTextos)
     novo.DataReferenciaObra = m_Propriedades.DataReferenciaObra;
 
     novo.Etapas.resize(static_cast<std::size_t>(etapas));
+    std::vector<TextoEmNumero>& textos = novo.TextosEmNumeros;
     for (int s = 0; s < etapas; ++s) {
         EtapaInstantaneo& etapa = novo.Etapas[static_cast<std::size_t>(s)];
         LerVendasEtapa(s, &etapa.Vendas);
@@ -26,16 +27,16 @@ int CModeloEmpImob::LerInstantaneo(InstantaneoModelo& saida, bool comTextos)
         LerRecebimentosEtapa(s, &etapa.Recebimentos);
         LerListaPermuta(s, &etapa.Permuta);
         LerCronogramaEtapa(s, &etapa.Cronograma);
-        etapa.ValorCUB = ValorCUBEtapa(s);
+        etapa.ValorCUB = ValorCUBEtapa(s, &textos);
         LerFinanciamentoProducao(&etapa.FinanciamentoProducao, s);
-        etapa.Produtos = LerProdutosEtapa(s, comTextos);
-        etapa.ItensCUB = LerItensCUBEtapa(s, comTextos);
-        etapa.ItensForaCUB = LerItensForaCUBEtapa(s, comTextos);
-        etapa.Insumos = LerInsumosEtapa(s, comTextos);
+        etapa.Produtos = LerProdutosEtapa(s, comTextos, &textos);
+        etapa.ItensCUB = LerItensCUBEtapa(s, comTextos, &textos);
+        etapa.ItensForaCUB = LerItensForaCUBEtapa(s, comTextos, &textos);
+        etapa.Insumos = LerInsumosEtapa(s, comTextos, &textos);
         etapa.TotaisProdutos = CalcularTotaisProdutos(etapa.Produtos, etapa.PrecoVendas);
         etapa.TotaisOrcamento = CalcularTotaisOrcamento(etapa.ItensCUB, etapa.ItensForaCUB, etapa.ValorCUB);
         etapa.TotaisInsumos = CalcularTotaisInsumos(etapa.Insumos);
-        etapa.QtdListasArmazenadas = QtdListasArmazenadas(s);
+        etapa.QtdListasArmazenadas = QtdListasArmazenadas(s, &textos);
     }
 
     LerPermuta(&novo.Permuta);
@@ -52,13 +53,15 @@ int CModeloEmpImob::LerInstantaneo(InstantaneoModelo& saida, bool comTextos)
     novo.CorretagemInclusa = CorretagemInclusa();
     novo.TaxaCorretagemIncorporador = TaxaCorretagemIncorporador();
     novo.QtdEmprestimos = QtdEmprestimos();
-    novo.QtdEmprestimosArmazenada = QtdEmprestimosArmazenada();
+    novo.QtdEmprestimosArmazenada = QtdEmprestimosArmazenada(&textos);
     novo.Emprestimos.resize(static_cast<std::size_t>(novo.QtdEmprestimos));
     for (int a = 0; a < novo.QtdEmprestimos; ++a) LerEmprestimos(&novo.Emprestimos[static_cast<std::size_t>(a)], a);
     std::vector<std::wstring> semItens;
-    LerObraSimilar(true, novo.ObraSimilar, semItens);
-    LerCronogramaExistente(true, novo.CronogramaExistente, semItens);
+    LerObraSimilar(true, novo.ObraSimilar, semItens, &textos);
+    LerCronogramaExistente(true, novo.CronogramaExistente, semItens, &textos);
     if (!LerImpostos(0) || !LerTaxaDesconto()) return 0;
+    LerTextosEmNumerosTaxas(textos);
+    LerTextosEmNumerosPropriedades(textos);
     novo.Impostos = m_Impostos;
     novo.TaxaDesconto = m_TaxaDesconto;
 

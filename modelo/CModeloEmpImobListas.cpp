@@ -6,6 +6,7 @@
 #include "modelo/CelulasBlocos.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -69,18 +70,43 @@ const CampoLista<CInsumoRecord> kCamposInsumo[] = {
 };
 #undef L
 
+// Where a list's reader notes a number cell that holds a text (read as 0): the list and its stage.
+struct NotasTextos {
+    std::vector<TextoEmNumero>& saida;
+    BlocoTexto bloco;
+    int etapa;
+};
+
+// A text is looked for only where the cell read as 0, which is all a text reads as: a list of thousands of rows is
+// read with one engine call per cell. Only the columns of the list's table (CamposRegistro) are noted: the yes/no
+// column no calculation reads has none.
+template <class R>
+void NotarTexto(const IPlanilha& dados, int linha, int coluna, const R& registro, const void* membro,
+                const NotasTextos& notas)
+{
+    std::string texto = TextoEmCelulaNumerica(dados, linha, coluna);
+    if (texto.empty()) return;
+    if (const CampoRegistro<R>* campo = CampoNoEndereco(registro, membro))
+        notas.saida.push_back({notas.bloco, nullptr, notas.etapa, linha - LinhaItem(1, notas.etapa), campo->rotulo,
+                               campo->dominio, std::move(texto)});
+}
+
 template <class R, std::size_t N>
 R LerRegistro(const IPlanilha& dados, int linha, const CampoLista<R> (&campos)[N], bool comTextos,
-              TextosDasListas& textos)
+              TextosDasListas& textos, const NotasTextos* notas = nullptr)
 {
     R registro;
     for (const CampoLista<R>& c : campos) {
         if (auto* texto = std::get_if<0>(&c.acesso)) {
             if (comTextos) *(*texto)(registro) = textos.Ler(dados, linha, c.coluna);
         } else if (auto* inteiro = std::get_if<1>(&c.acesso)) {
-            *(*inteiro)(registro) = dados.LerInteiro(linha, c.coluna);
+            int* valor = (*inteiro)(registro);
+            *valor = dados.LerInteiro(linha, c.coluna);
+            if (notas && *valor == 0) NotarTexto(dados, linha, c.coluna, registro, valor, *notas);
         } else {
-            *std::get<2>(c.acesso)(registro) = dados.LerReal(linha, c.coluna);
+            double* valor = std::get<2>(c.acesso)(registro);
+            *valor = dados.LerReal(linha, c.coluna);
+            if (notas && *valor == 0.0) NotarTexto(dados, linha, c.coluna, registro, valor, *notas);
         }
     }
     return registro;
@@ -154,11 +180,14 @@ int GravarQtd(IPlanilha& dados, int etapa, int linhaBase, int qtd, int& cache)
 
 template <class R, std::size_t N>
 std::vector<R> LerLista(const IPlanilha& dados, int etapa, int qtd, const CampoLista<R> (&campos)[N], bool comTextos,
-                        TextosDasListas& textos)
+                        TextosDasListas& textos, BlocoTexto bloco, std::vector<TextoEmNumero>* textosEmNumeros)
 {
     std::vector<R> lista;
     lista.reserve(static_cast<std::size_t>(qtd));
-    for (int i = 1; i <= qtd; ++i) lista.push_back(LerRegistro(dados, LinhaItem(i, etapa), campos, comTextos, textos));
+    std::optional<NotasTextos> notas;
+    if (textosEmNumeros) notas.emplace(NotasTextos{*textosEmNumeros, bloco, etapa});
+    for (int i = 1; i <= qtd; ++i)
+        lista.push_back(LerRegistro(dados, LinhaItem(i, etapa), campos, comTextos, textos, notas ? &*notas : nullptr));
     return lista;
 }
 
@@ -169,14 +198,22 @@ int QtdListaValores(const IPlanilha& dados, int linhaQtd)
 }
 
 int LerListaValores(const IPlanilha& dados, int linhaQtd, int colunaValores, int colunaItens, bool somenteValores,
-                    std::vector<double>& valores, std::vector<std::wstring>& itens)
+                    std::vector<double>& valores, std::vector<std::wstring>& itens,
+                    std::vector<TextoEmNumero>* textosEmNumeros = nullptr)
 {
+    const BlocoTexto bloco = linhaQtd == 1 ? BlocoTexto::ObraSimilar : BlocoTexto::CronogramaExistente;
+    const auto notar = [&](int linha, int coluna, int item) {
+        if (std::string texto = TextoEmCelulaNumerica(dados, linha, coluna); !texto.empty())
+            textosEmNumeros->push_back({bloco, nullptr, -1, item, nullptr, nullptr, std::move(texto)});
+    };
     const int qtd = dados.LerInteiro(linhaQtd, kColunaQtdListaValores);
+    if (textosEmNumeros && qtd == 0) notar(linhaQtd, kColunaQtdListaValores, -1);
     if (qtd < 0 || qtd > kMaxItensListaValores) return 0;
     valores.resize(static_cast<std::size_t>(qtd));
     if (!somenteValores) itens.resize(static_cast<std::size_t>(qtd));
     for (int i = 1; i <= qtd; ++i) {
         valores[i - 1] = dados.LerReal(i, colunaValores);
+        if (textosEmNumeros && valores[i - 1] == 0.0) notar(i, colunaValores, i - 1);
         if (!somenteValores) itens[i - 1] = Utf8ParaLargo(dados.LerTexto(i, colunaItens));
     }
     return 1;
@@ -223,13 +260,19 @@ int CModeloEmpImob::CarregarProdutosEtapa(int etapa)
     return ok;
 }
 
-std::array<int, 4> CModeloEmpImob::QtdListasArmazenadas(int etapa) const
+std::array<int, 4> CModeloEmpImob::QtdListasArmazenadas(int etapa, std::vector<TextoEmNumero>* textosEmNumeros) const
 {
     std::array<int, 4> qtds{};
     if (!EtapaValida(etapa)) return qtds;
     const IPlanilha& dados = Dados();
     const int linhas[] = {kLinhaQtdProdutos, kLinhaQtdItensCUB, kLinhaQtdItensForaCUB, kLinhaQtdInsumos};
-    for (std::size_t k = 0; k < qtds.size(); ++k) qtds[k] = dados.LerInteiro(linhas[k] + etapa, kColunaQtdListas);
+    for (std::size_t k = 0; k < qtds.size(); ++k) {
+        qtds[k] = dados.LerInteiro(linhas[k] + etapa, kColunaQtdListas);
+        if (!textosEmNumeros || qtds[k] != 0) continue;
+        if (std::string texto = TextoEmCelulaNumerica(dados, linhas[k] + etapa, kColunaQtdListas); !texto.empty())
+            textosEmNumeros->push_back({BlocoTexto::QtdLista, nullptr, etapa, static_cast<int>(k), nullptr,
+                                        &kDominioQtdItensLista, std::move(texto)});
+    }
     return qtds;
 }
 
@@ -357,28 +400,36 @@ int CModeloEmpImob::GravarInsumo(int item, int etapa, const CInsumoRecord& insum
     return 1;
 }
 
-std::vector<CProdutoRecord> CModeloEmpImob::LerProdutosEtapa(int etapa, bool comTextos)
+std::vector<CProdutoRecord> CModeloEmpImob::LerProdutosEtapa(int etapa, bool comTextos,
+                                                             std::vector<TextoEmNumero>* textosEmNumeros)
 {
     CarregarProdutosEtapa(etapa);
-    return LerLista(Dados(), etapa, m_nQtdProdutos, kCamposProduto, comTextos, m_textosListas);
+    return LerLista(Dados(), etapa, m_nQtdProdutos, kCamposProduto, comTextos, m_textosListas, BlocoTexto::Produtos,
+                    textosEmNumeros);
 }
 
-std::vector<CItemCUBRecord> CModeloEmpImob::LerItensCUBEtapa(int etapa, bool comTextos)
+std::vector<CItemCUBRecord> CModeloEmpImob::LerItensCUBEtapa(int etapa, bool comTextos,
+                                                             std::vector<TextoEmNumero>* textosEmNumeros)
 {
     CarregarItensCUBEtapa(etapa);
-    return LerLista(Dados(), etapa, m_nQtdItensCUB, kCamposItemCUB, comTextos, m_textosListas);
+    return LerLista(Dados(), etapa, m_nQtdItensCUB, kCamposItemCUB, comTextos, m_textosListas, BlocoTexto::ItensCUB,
+                    textosEmNumeros);
 }
 
-std::vector<CItemForaCUBRecord> CModeloEmpImob::LerItensForaCUBEtapa(int etapa, bool comTextos)
+std::vector<CItemForaCUBRecord> CModeloEmpImob::LerItensForaCUBEtapa(int etapa, bool comTextos,
+                                                                     std::vector<TextoEmNumero>* textosEmNumeros)
 {
     CarregarItensForaCUBEtapa(etapa);
-    return LerLista(Dados(), etapa, m_nQtdItensForaCUB, kCamposItemForaCUB, comTextos, m_textosListas);
+    return LerLista(Dados(), etapa, m_nQtdItensForaCUB, kCamposItemForaCUB, comTextos, m_textosListas,
+                    BlocoTexto::ItensForaCUB, textosEmNumeros);
 }
 
-std::vector<CInsumoRecord> CModeloEmpImob::LerInsumosEtapa(int etapa, bool comTextos)
+std::vector<CInsumoRecord> CModeloEmpImob::LerInsumosEtapa(int etapa, bool comTextos,
+                                                           std::vector<TextoEmNumero>* textosEmNumeros)
 {
     CarregarInsumosEtapa(etapa);
-    return LerLista(Dados(), etapa, m_nQtdInsumos, kCamposInsumo, comTextos, m_textosListas);
+    return LerLista(Dados(), etapa, m_nQtdInsumos, kCamposInsumo, comTextos, m_textosListas, BlocoTexto::Insumos,
+                    textosEmNumeros);
 }
 
 int CModeloEmpImob::GravarProdutosEtapa(int etapa, const std::vector<CProdutoRecord>& produtos, int tipoEstudo,
@@ -430,15 +481,17 @@ TotaisProdutosEtapa CModeloEmpImob::TotalProdutosEtapa(int etapa)
 int CModeloEmpImob::QtdItensObraSimilar() { return QtdListaValores(Dados(), 1); }
 int CModeloEmpImob::QtdItensCronogramaExistente() { return QtdListaValores(Dados(), 2); }
 
-int CModeloEmpImob::LerObraSimilar(bool somenteValores, std::vector<double>& valores, std::vector<std::wstring>& itens)
+int CModeloEmpImob::LerObraSimilar(bool somenteValores, std::vector<double>& valores, std::vector<std::wstring>& itens,
+                                   std::vector<TextoEmNumero>* textosEmNumeros)
 {
-    return LerListaValores(Dados(), 1, 45, 47, somenteValores, valores, itens);
+    return LerListaValores(Dados(), 1, 45, 47, somenteValores, valores, itens, textosEmNumeros);
 }
 
 int CModeloEmpImob::LerCronogramaExistente(bool somenteValores, std::vector<double>& valores,
-                                           std::vector<std::wstring>& itens)
+                                           std::vector<std::wstring>& itens,
+                                           std::vector<TextoEmNumero>* textosEmNumeros)
 {
-    return LerListaValores(Dados(), 2, 46, 48, somenteValores, valores, itens);
+    return LerListaValores(Dados(), 2, 46, 48, somenteValores, valores, itens, textosEmNumeros);
 }
 
 int CModeloEmpImob::GravarObraSimilar(bool somenteValores, const std::vector<double>& valores,

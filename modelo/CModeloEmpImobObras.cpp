@@ -120,10 +120,15 @@ int CModeloEmpImob::PrazoPreObras()
     return SaturarInteiro(soma);
 }
 
-double CModeloEmpImob::ValorCUBEtapa(int etapa)
+double CModeloEmpImob::ValorCUBEtapa(int etapa, std::vector<TextoEmNumero>* textosEmNumeros)
 {
     const IPlanilha& dados = Dados();
-    return EtapaValida(etapa) ? dados.LerReal(LinhaValorCUB(etapa), kColunaObras) : 0.0;
+    if (!EtapaValida(etapa)) return 0.0;
+    const double valor = dados.LerReal(LinhaValorCUB(etapa), kColunaObras);
+    if (textosEmNumeros && valor == 0.0)
+        if (std::string texto = TextoEmCelulaNumerica(dados, LinhaValorCUB(etapa), kColunaObras); !texto.empty())
+            textosEmNumeros->push_back({BlocoTexto::CUB, nullptr, etapa, -1, nullptr, nullptr, std::move(texto)});
+    return valor;
 }
 
 int CModeloEmpImob::LerCUBEtapas()

@@ -5,11 +5,23 @@
 
 #include "modelo/registros/CamposPropriedades.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 constexpr int kColunaObras = 7;
 constexpr int kLinhaFormaObraEtapa0 = 16;
 constexpr int kPassoObras = 5;
+
+// The last stage's shape is read where it was moved, once something is there.
+std::pair<int, int> CelulaFormaObra(const IPlanilha& dados, int etapa)
+{
+    if (etapa == kMaxEtapas - 1 &&
+        dados.Tipo(CModeloEmpImob::kLinhaFormaObraUltimaEtapa, kColunaObras) != TipoCelula::Vazia)
+        return {CModeloEmpImob::kLinhaFormaObraUltimaEtapa, kColunaObras};
+    return {kLinhaFormaObraEtapa0 + kPassoObras * etapa, kColunaObras};
+}
 
 bool Paginada(PaginaPropriedades pagina)
 {
@@ -24,12 +36,38 @@ int CModeloEmpImob::QtdEtapas() const
     return n >= 1 && n <= kMaxEtapas ? n : 0;
 }
 
+std::pair<int, int> CModeloEmpImob::CelulaCampo(const CampoPropriedades& campo, int s) const
+{
+    if (campo.gravacao == GravacaoCampo::FormaObra) return CelulaFormaObra(Dados(), s);
+    return {campo.linha + PassoBandaPagina(campo.pagina) * std::max(s, 0), campo.coluna};
+}
+
 double CModeloEmpImob::LerFormaObraEtapa(int etapa) const
 {
     const IPlanilha& dados = Dados();
-    if (etapa == kMaxEtapas - 1 && dados.Tipo(kLinhaFormaObraUltimaEtapa, kColunaObras) != TipoCelula::Vazia)
-        return dados.LerReal(kLinhaFormaObraUltimaEtapa, kColunaObras);
-    return dados.LerReal(kLinhaFormaObraEtapa0 + kPassoObras * etapa, kColunaObras);
+    const auto [linha, coluna] = CelulaFormaObra(dados, etapa);
+    return dados.LerReal(linha, coluna);
+}
+
+void CModeloEmpImob::LerTextosEmNumerosPropriedades(std::vector<TextoEmNumero>& saida) const
+{
+    const IPlanilha& dados = Dados();
+    // The bands the pages read: the stages of the header, the loans of a count in 0..10.
+    const int etapas = QtdEtapas();
+    const int armazenada = QtdEmprestimosArmazenada();
+    const int emprestimos = armazenada >= 0 && armazenada <= kMaxEmprestimos ? armazenada : 0;
+    for (const CampoPropriedades& c : CamposPropriedades()) {
+        if (!Paginada(c.pagina)) continue;
+        const bool tabela = std::holds_alternative<CampoPropriedades::AcessoTabelaInteiros>(c.acesso) ||
+                            std::holds_alternative<CampoPropriedades::AcessoTabelaReais>(c.acesso);
+        const int qtd = !tabela ? 1 : PorEmprestimo(c.pagina) ? emprestimos : etapas;
+        for (int s = 0; s < qtd; ++s) {
+            const int elemento = tabela ? s : -1;
+            const auto [linha, coluna] = CelulaCampo(c, elemento);
+            if (std::string texto = TextoEmCelulaNumerica(dados, linha, coluna); !texto.empty())
+                saida.push_back({BlocoTexto::Propriedades, &c, elemento, -1, c.rotulo, c.dominio, std::move(texto)});
+        }
+    }
 }
 
 void CModeloEmpImob::GravarFormaObraEtapa(int etapa, double forma)
@@ -62,23 +100,28 @@ void CModeloEmpImob::LerEmprestimosParaEdicao(p_Propriedades& p) const
 void CModeloEmpImob::LerCamposPagina(p_Propriedades& p, PaginaPropriedades pagina, int qtd) const
 {
     const IPlanilha& dados = Dados();
-    const int passo = PassoBandaPagina(pagina);
+    const auto inteiro = [&](const CampoPropriedades& c, int s) {
+        const auto [linha, coluna] = CelulaCampo(c, s);
+        return dados.LerInteiro(linha, coluna);
+    };
+    const auto real = [&](const CampoPropriedades& c, int s) {
+        const auto [linha, coluna] = CelulaCampo(c, s);
+        return dados.LerReal(linha, coluna);
+    };
     for (const CampoPropriedades& c : CamposPropriedades()) {
         if (c.pagina != pagina) continue;
         if (auto* ai = std::get_if<CampoPropriedades::AcessoInteiro>(&c.acesso)) {
-            *(*ai)(p) = dados.LerInteiro(c.linha, c.coluna);
+            *(*ai)(p) = inteiro(c, -1);
         } else if (auto* ar = std::get_if<CampoPropriedades::AcessoReal>(&c.acesso)) {
-            *(*ar)(p) = dados.LerReal(c.linha, c.coluna);
+            *(*ar)(p) = real(c, -1);
         } else if (auto* ti = std::get_if<CampoPropriedades::AcessoTabelaInteiros>(&c.acesso)) {
             std::vector<int>& v = *(*ti)(p);
             v.assign(qtd, 0);
-            for (int s = 0; s < qtd; ++s) v[s] = dados.LerInteiro(c.linha + passo * s, c.coluna);
+            for (int s = 0; s < qtd; ++s) v[s] = inteiro(c, s);
         } else {
             std::vector<double>& v = *std::get<CampoPropriedades::AcessoTabelaReais>(c.acesso)(p);
             v.assign(qtd, 0.0);
-            for (int s = 0; s < qtd; ++s)
-                v[s] = c.gravacao == GravacaoCampo::FormaObra ? LerFormaObraEtapa(s)
-                                                              : dados.LerReal(c.linha + passo * s, c.coluna);
+            for (int s = 0; s < qtd; ++s) v[s] = real(c, s);
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "modelo/CModeloEmpImob.h"
 
 #include "modelo/CampoCelula.h"
+#include "modelo/registros/LimitesCampos.h"
 
 #include <array>
 
@@ -129,7 +130,35 @@ const std::array kCamposIssqn = std::to_array<CampoIssqn>({
     {41, 13, MONTIVEL_CAMPO(p_ISSQN, PercMaoObra)},
 });
 
+// The record's fields whose cells hold a text, named by the record's table (CamposRegistro) or, for the two choices
+// it leaves out, by their dialogs' captions. The figures the dialogs work out (the land fees' calculated values, the
+// CAPM premium's mode) are not noted.
+template <class R, std::size_t N>
+void NotarTextos(const IPlanilha& dados, const std::array<CampoCelula<R>, N>& campos, BlocoTexto bloco, int R::*escolha,
+                 const char* rotuloEscolha, const DominioCampo& dominioEscolha, std::vector<TextoEmNumero>& saida)
+{
+    R registro{};
+    for (const CampoCelula<R>& c : campos) {
+        std::string texto = TextoEmCelulaNumerica(dados, c.linha, c.coluna);
+        if (texto.empty()) continue;
+        const void* membro = std::visit([&](auto acesso) -> const void* { return acesso(registro); }, c.acesso);
+        if (membro == &(registro.*escolha))
+            saida.push_back({bloco, nullptr, -1, -1, rotuloEscolha, &dominioEscolha, std::move(texto)});
+        else if (const CampoRegistro<R>* campo = CampoNoEndereco(registro, membro))
+            saida.push_back({bloco, nullptr, -1, -1, campo->rotulo, campo->dominio, std::move(texto)});
+    }
+}
+
 } // namespace
+
+void CModeloEmpImob::LerTextosEmNumerosTaxas(std::vector<TextoEmNumero>& saida) const
+{
+    const IPlanilha& dados = Dados();
+    NotarTextos(dados, kConfiguracaoImpostos, BlocoTexto::Impostos, &p_Impostos::Regime, "Regime de tributação",
+                kDominioRegimeTributacao, saida);
+    NotarTextos(dados, kCamposTaxa, BlocoTexto::TaxaDesconto, &p_TaxaDesconto::Metodo,
+                "Taxa de Desconto a ser utilizada", kDominioMetodoTaxa, saida);
+}
 
 int CModeloEmpImob::LerTaxaDesconto()
 {

@@ -7,6 +7,7 @@
 #include "plataforma/planilha/IMotorPlanilha.h"
 
 #include <span>
+#include <string>
 #include <variant>
 
 enum class FormaCelula {
@@ -38,6 +39,13 @@ void LerCampos(const IPlanilha& planilha, std::span<const CampoCelula<R>> campos
         else
             *std::get<typename CampoCelula<R>::AcessoReal>(c.acesso)(registro) = planilha.LerReal(linha, c.coluna);
     }
+}
+
+// The text a cell holds where a number belongs, which the numeric getters read as 0; empty for a number, a formula, an
+// empty cell or an empty text, all of which read as what they hold.
+inline std::string TextoEmCelulaNumerica(const IPlanilha& planilha, int linha, int coluna)
+{
+    return planilha.Tipo(linha, coluna) == TipoCelula::Texto ? planilha.LerTexto(linha, coluna) : std::string();
 }
 
 // Writes a record's whole number. The engine reads a cell it cannot hold as an int (past its range, or with a

@@ -258,7 +258,7 @@ ResultadoCarga CTabelaLista::Carregar(CModeloEmpImob& modelo, int etapa)
     auto carregarLista = [&](auto ler) {
         std::vector<double> valores;
         std::vector<std::wstring> itens;
-        if (!(modelo.*ler)(false, valores, itens)) {
+        if (!(modelo.*ler)(false, valores, itens, nullptr)) {
             resultado.qtdInvalida = true;
             return;
         }

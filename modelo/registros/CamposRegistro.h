@@ -52,3 +52,11 @@ const CampoRegistro<R>* CampoDoMembro(int R::*membro)
         if (c.inteiro == membro) return &c;
     return nullptr;
 }
+// The row of the record's table whose member lies at `endereco` inside `registro`; null when none does.
+template <typename R>
+const CampoRegistro<R>* CampoNoEndereco(const R& registro, const void* endereco)
+{
+    for (const CampoRegistro<R>& c : CamposRegistro<R>())
+        if ((c.real ? static_cast<const void*>(&(registro.*c.real)) : &(registro.*c.inteiro)) == endereco) return &c;
+    return nullptr;
+}

@@ -6,6 +6,7 @@
 // AplicarMCCronograma in modelo/AmostrasMC.h; prices, CUB and outside-CUB items by the series builders).
 
 #include "modelo/registros/BlocosCalculo.h"
+#include "modelo/registros/TextoEmNumero.h"
 #include "modelo/registros/p_Impostos.h"
 #include "modelo/registros/p_TaxaDesconto.h"
 
@@ -63,4 +64,7 @@ struct InstantaneoModelo {
     std::vector<double> CronogramaExistente; // values of the "Cronograma Existente" list
     p_Impostos Impostos;
     p_TaxaDesconto TaxaDesconto;
+    // Every cell read above (and every development-data field) where a number belongs that holds a text, read as 0
+    // above: the checks before a calculation refuse those the run reads.
+    std::vector<TextoEmNumero> TextosEmNumeros;
 };
