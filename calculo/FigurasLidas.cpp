@@ -6,6 +6,7 @@
 #include "modelo/registros/LeituraCodigos.h"
 
 #include <algorithm>
+#include <charconv>
 #include <string_view>
 
 namespace {
@@ -33,8 +34,15 @@ bool RecebivelLido(const p_Propriedades& p, std::string_view nome, int e)
     if (Um(nome, {"CorrecaoMensalAteChaves", "CorrecaoAnualAteChaves", "CorrecaoMensalAposChaves",
                   "CorrecaoAnualAposChaves", "JurosMensalAteChaves", "JurosAnualAteChaves", "JurosMensalAposChaves",
                   "JurosAnualAposChaves", "TaxaValorizacaoAnual", "PercentualSecuritizado", "TaxaDescontoSecuritizacao",
-                  "InicioSecuritizacao", "PrazoSecuritizacao"}))
+                  "InicioSecuritizacao", "PrazoSecuritizacao", "Securitizacao", "FonteIndiceAteChaves",
+                  "FonteIndiceAposChaves", "IndiceAnualAteChaves", "IndiceAnualAposChaves"}))
         return false;
+    // Whether a condition bears interest and correction, for the conditions that take a share of the price.
+    if (constexpr std::string_view juros = "JurosCondicao["; nome.starts_with(juros)) {
+        std::size_t k = 0;
+        std::from_chars(nome.data() + juros.size(), nome.data() + nome.size(), k);
+        return k < p.PercentualCondicao.size() && Em(p.PercentualCondicao[k], e) != 0.0;
+    }
     struct Condicao {
         int indice;
         std::initializer_list<std::string_view> campos;
@@ -74,6 +82,7 @@ bool DespesaLida(const p_Propriedades& p, std::string_view nome)
     if (nome == "PercComissaoVendas") return Sim(p.OnusComissao);
     if (nome == "PercGerencia") return Sim(p.OnusGerencia);
     if (nome == "PrazoPagamentoCorretor") return Sim(p.ModoCorretagem);
+    if (nome == "CorretagemParcelada") return Sim(p.ModoCorretagem);
     if (nome == "ParcelasCorretagem") return Sim(p.ModoCorretagem) && Sim(p.CorretagemParcelada);
     if (Um(nome, {"PercVerbaSinteticaPPM", "ValorVerbaSinteticaPPM"})) return Sim(p.ModoPPM);
     if (Um(nome, {"PercVerbaTotalPPM",    "ValorVerbaTotalPPM", "PercLancamento",      "PercDemaisMeses",
@@ -104,17 +113,21 @@ bool CreditosLidos(int tipoEstudo) { return tipoEstudo != 1; }
 bool FiguraLida(const p_Propriedades& p, const CampoPropriedades& campo, int e)
 {
     const std::string_view nome = campo.nome;
+    // the cells kept for the pages, which no page shows
+    if (nome.starts_with("Reservado")) return false;
     switch (campo.pagina) {
     case Pg::Terreno:
         // The plot ratios are the page's own; the land's value is the result of an involutive study.
-        if (Um(nome, {"CoefAproveitamentoBasico", "CoefAproveitamentoMaximo", "CoefOutorgaOnerosa"})) return false;
+        if (Um(nome, {"CoefAproveitamentoBasico", "CoefAproveitamentoMaximo", "CoefOutorgaOnerosa", "CoefAdotado"}))
+            return false;
         if (Um(nome,
                {"AreaTerreno", "PrecoMinimo", "PrecoMedio", "PrecoMaximo", "PrecoArbitrado", "PercentualVGVTerreno"}))
             return p.TipoEstudo != 1;
         return true;
     case Pg::Aquisicao:
         // An involutive study's land value is its result, paid at once: no instalments.
-        if (Um(nome, {"InicioPagamentoTerreno", "PrazoPagamentoTerreno"})) return p.TipoEstudo != 1;
+        if (Um(nome, {"InicioPagamentoTerreno", "PrazoPagamentoTerreno", "JurosParcelasTerreno"}))
+            return p.TipoEstudo != 1;
         if (nome == "PercentualSinalTerreno") return p.TipoEstudo != 1 && p.PrazoPagamentoTerreno > 1;
         if (nome == "TaxaJurosTerreno") return p.TipoEstudo != 1 && Sim(p.JurosParcelasTerreno);
         return true;
@@ -131,6 +144,13 @@ bool FiguraLida(const p_Propriedades& p, const CampoPropriedades& campo, int e)
             return a.terreno && (tipo == TipoPermuta::AreaPrecoVenda || tipo == TipoPermuta::AreaCusto);
         }
         if (nome == "PercPermutaTerreno") return a.terreno;
+        // The options of a study of kind 2 (kind 3 swaps land whatever they say), and each swap's kind where the
+        // study makes that swap.
+        if (Um(nome, {"PermutaAreaComercializavel", "PermutaItensOrcamento", "PermutaItensInsumos"}))
+            return p.TipoEstudo == 2;
+        if (nome == "TiposPermutaTerreno") return a.terreno;
+        if (nome == "TiposPermutaOrcamento") return a.orcamento;
+        if (nome == "TiposPermutaInsumos") return a.insumos;
         return true;
     }
     case Pg::Obras:
@@ -138,7 +158,9 @@ bool FiguraLida(const p_Propriedades& p, const CampoPropriedades& campo, int e)
         // The projects' months are not: with "Pré-Obras" they add up to the months before the works, which move
         // every stage's works, and its sales and receipts with them.
         if (Um(nome, {"InflexoesObra", "FormasObra"})) return Em(p.DistribuicoesObra, e) == TipoCronograma::CurvaS - 1;
-        return nome != "CarenciaCorrecao";
+        // So are the options of the budget's correction: the run prices the works at the CUB as stored.
+        return !Um(nome, {"CarenciaCorrecao", "OrcamentoDataDiferente", "AtualizarAteDataProjeto", "CorrigirCustoObras",
+                          "IndiceCorrecaoOrcamento"});
     case Pg::Vendas:
         // The periods of "2 a 4 períodos" only.
         if (nome.starts_with("PrazoPeriodo") || nome.starts_with("PercentualPeriodo"))
