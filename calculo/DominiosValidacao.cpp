@@ -12,14 +12,22 @@
 #include <span>
 #include <string_view>
 
-namespace {
-
 std::string LugarLista(const char* lista, int etapa, std::size_t linha)
 {
     std::string lugar = lista;
     if (etapa > 0) lugar += " da etapa " + std::to_string(etapa);
     return lugar + ", linha " + std::to_string(linha + 1);
 }
+
+std::string LugarPropriedades(const CampoPropriedades& campo, int elemento)
+{
+    std::string lugar = TituloPagina(campo.pagina);
+    if (elemento >= 0)
+        lugar += (PorEmprestimo(campo.pagina) ? ", empréstimo " : ", etapa ") + std::to_string(elemento + 1);
+    return lugar;
+}
+
+namespace {
 
 // A row of a list, named ("Produtos da etapa 2, linha 3") only when one of its figures is refused: a study holds
 // tens of thousands of rows, nearly always sound.
@@ -164,10 +172,8 @@ std::vector<FiguraRecusada> FigurasRecusadasPropriedades(const p_Propriedades& p
     for (const FiguraForaDoDominio& f : FigurasForaDoDominio(propriedades)) {
         // kept as stored while the study's options leave it unread
         if (!FiguraLida(propriedades, *f.campo, f.elemento)) continue;
-        std::string lugar = TituloPagina(f.campo->pagina);
-        if (f.elemento >= 0)
-            lugar += (PorEmprestimo(f.campo->pagina) ? ", empréstimo " : ", etapa ") + std::to_string(f.elemento + 1);
-        figuras.push_back({lugar, f.campo->rotulo, false, f.valor, *f.campo->dominio, {}});
+        figuras.push_back(
+            {LugarPropriedades(*f.campo, f.elemento), f.campo->rotulo, false, f.valor, *f.campo->dominio, {}});
     }
     return figuras;
 }

@@ -11,9 +11,17 @@
 #include <string>
 #include <vector>
 
+struct CampoPropriedades;
 struct InstantaneoModelo;
 struct p_TaxaDesconto;
 struct p_Propriedades;
+
+// Where the user finds a row of a list: "Produtos da etapa 2, linha 3" (etapa from 1, 0 for a list of the whole
+// study; linha from 0).
+std::string LugarLista(const char* lista, int etapa, std::size_t linha);
+// Where the user finds a development-data field: the page's title, with the stage or the loan of a per-stage or
+// per-loan field (elemento from 0; -1 for a field of the whole study).
+std::string LugarPropriedades(const CampoPropriedades& campo, int elemento);
 
 struct FiguraRecusada {
     std::string lugar;    // where the user finds it: "Itens no CUB da etapa 2, linha 3", "Taxas e Impostos"

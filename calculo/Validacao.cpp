@@ -1,6 +1,7 @@
 #include "calculo/Validacao.h"
 
 #include "calculo/FigurasLidas.h"
+#include "calculo/TextosEmNumeros.h"
 #include "calculo/ValidacaoCodigos.h"
 #include "modelo/registros/DominioVariavelMC.h"
 #include "modelo/registros/InstantaneoModelo.h"
@@ -68,6 +69,7 @@ const char* TextoRegra(RegraValidacao regra)
     case RegraMcOrigemDesconhecida: return "Origem da variável desconhecida para %s.";
     case RegraMcForaDoDominio: return "";     // composed by ProblemaLimitesMC, with the limit and the range
     case RegraCodigoForaDoDominio: return ""; // composed by ValidarCodigos, with the field and the value
+    case RegraTextoEmNumero: return "";       // composed by ValidarTextosEmNumeros, with the field and the text
     }
     return "";
 }
@@ -275,6 +277,8 @@ ResultadoValidacao ValidarFigurasForaDosProdutos(const DadosValidacao& d)
 
 ResultadoValidacao ValidarFiguras(const DadosValidacao& d)
 {
+    // A text reads as 0: every later rule would judge, or take, a 0 the file does not hold.
+    if (!d.textos.Valido()) return d.textos;
     // what every later rule and the calculation take as a choice or a count must be one
     if (!d.codigos.Valido()) return d.codigos;
     const AlcancePermutas alcance = Alcance(d);
@@ -300,6 +304,8 @@ ResultadoValidacao ValidarDados(const DadosValidacao& d)
 {
     // a kind outside 1..3 would run as none of the three studies
     if (d.tipoEstudo < 1 || d.tipoEstudo > 3) return Falha(RegraTipoEstudo);
+    // A text reads as 0: every later rule would judge, or take, a 0 the file does not hold.
+    if (!d.textos.Valido()) return d.textos;
     // a list's count out of range reads as an empty list: said before the stage's rules blame the empty list
     if (!d.codigos.Valido()) return d.codigos;
     const AlcancePermutas alcance = Alcance(d);
@@ -420,6 +426,7 @@ DadosValidacao ColetarDadosValidacao(const InstantaneoModelo& m, const p_Proprie
     if (propriedades) d.figuras = FigurasRecusadasPropriedades(*propriedades);
     const std::vector<FiguraRecusada> instantaneo = FigurasRecusadasInstantaneo(m);
     d.figuras.insert(d.figuras.end(), instantaneo.begin(), instantaneo.end());
+    d.textos = ValidarTextosEmNumeros(m, propriedades);
     d.codigos = ValidarCodigos(m);
     d.etapas.reserve(m.Etapas.size());
     for (const EtapaInstantaneo& e : m.Etapas) {

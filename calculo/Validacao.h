@@ -63,6 +63,8 @@ enum RegraValidacao : int {
     RegraMcForaDoDominio,
     // a stored code outside its list or a stored count outside its range (ValidarCodigos names the field and value)
     RegraCodigoForaDoDominio,
+    // a text stored where the run reads a number (ValidarTextosEmNumeros names the field and the text)
+    RegraTextoEmNumero,
 };
 
 struct ResultadoValidacao {
@@ -113,17 +115,20 @@ struct DadosValidacao {
     // every stored figure, but the products' (checked stage by stage), outside its kind's domain: the development
     // data's first, then the snapshot's
     std::vector<FiguraRecusada> figuras;
+    // the first text stored where the run reads a number (ValidarTextosEmNumeros)
+    ResultadoValidacao textos;
     // the first stored code or count outside its kind (ValidarCodigos)
     ResultadoValidacao codigos;
     // the first input under which a series would silently lose money (VerificarSeries)
     DiagnosticoSeries series;
 };
 
-// Stage by stage: the stage's rules, its products (and that they hold a unit to sell) right after the check that it
-// has some; then every stored figure against its domain, the swaps, the tax regime and the series.
+// The study's kind, then a text stored where the run reads a number; then stage by stage: the stage's rules, its
+// products (and that they hold a unit to sell) right after the check that it has some; then every stored figure
+// against its domain, the swaps, the tax regime and the series.
 ResultadoValidacao ValidarDados(const DadosValidacao& dados);
-// What no run may take, whatever the study: the products of the stages, in stage and row order, their units, every
-// stored figure against its domain and the swaps.
+// What no run may take, whatever the study: a text where the run reads a number, the products of the stages, in stage
+// and row order, their units, every stored figure against its domain and the swaps.
 ResultadoValidacao ValidarFiguras(const DadosValidacao& dados);
 // The first product of the stages, in stage and row order, with a figure no study can hold.
 ResultadoValidacao ValidarProdutos(const std::vector<EtapaValidacao>& etapas);
