@@ -3,6 +3,9 @@
 // does not read it, it blocks nothing and the study calculates as its sound twin; an empty cell stays 0. Each case is
 // planted in a cell of the bundled examples as a foreign program writes it.
 #include "calculo/TextosEmNumeros.h"
+#include "modelo/registros/BlocosObras.h"
+#include "modelo/registros/BlocosTerreno.h"
+#include "modelo/registros/BlocosVendas.h"
 #include "modelo/registros/CamposPropriedades.h"
 #include "testes/calculo/ExecucaoExemplo.h"
 #include "testes/comum/ExemploAberto.h"
@@ -249,17 +252,41 @@ TEST_F(TextosEmNumeros, CadaCelulaLidaComUmTextoERecusadaOuNaoMudaNada)
 
 TEST_F(TextosEmNumeros, CampoQueAExecucaoLeTemNome)
 {
-    // A text is named by the field's caption: every field of the development data a run of either example reads,
-    // whole numbers (choices and switches) included, has one.
+    // A text is named by the field's caption: every field of the development data a run reads, whole numbers
+    // (choices and switches) included, has one, in the examples as stored and with every option taken.
+    const auto tudoLigado = [](p_Propriedades& p, int tipoEstudo) {
+        p.TipoEstudo = tipoEstudo;
+        p.FormaPagamentoTerreno = FormaPagamentoTerreno::ParteDinheiro;
+        p.PermutaAreaComercializavel = p.PermutaItensOrcamento = p.PermutaItensInsumos = 1;
+        p.JurosParcelasTerreno = 1;
+        p.PrazoPagamentoTerreno = 6;
+        p.FinanciaTerreno = 1;
+        p.ProjetosForaOrcamento = p.OnusComissao = p.OnusGerencia = 1;
+        p.ModoCorretagem = p.CorretagemParcelada = 1;
+        for (std::size_t e = 0; e < p.ModoRecebimento.size(); ++e) {
+            p.ModoRecebimento[e] = p.UsarValorizacao[e] = p.EtapaFinanciada[e] = 1;
+            p.DistribuicaoVendas[e] = 1;
+            p.DistribuicoesObra[e] = TipoCronograma::CurvaS - 1;
+            p.TiposPermutaTerreno[e] = p.TiposPermutaOrcamento[e] = p.TiposPermutaInsumos[e] =
+                TipoPermuta::AreaPrecoVenda;
+            for (std::vector<double>& percentual : p.PercentualCondicao) percentual[e] = 0.1;
+        }
+        for (int& considerar : p.ConsiderarEmprestimo) considerar = 1;
+    };
     for (const bool involutivo : {true, false}) {
-        SCOPED_TRACE(involutivo ? "involutivo" : "viabilidade");
         AbrirExemplo(involutivo);
         ASSERT_EQ(m_modelo->LerPropriedades(), 1);
-        const p_Propriedades& p = m_modelo->Propriedades();
-        for (const CampoPropriedades& c : CamposPropriedades()) {
-            if (c.pagina == PaginaPropriedades::Cabecalho || c.pagina == PaginaPropriedades::Textos) continue;
-            if (TextoLido(p, c, 0)) {
-                EXPECT_NE(RotuloCampoPropriedades(c), nullptr) << c.nome;
+        const p_Propriedades guardado = m_modelo->Propriedades();
+        for (const int tipoEstudo : {0, 1, 2, 3}) { // 0: the example as stored
+            SCOPED_TRACE(std::string(involutivo ? "involutivo" : "viabilidade") + ", tipo " +
+                         std::to_string(tipoEstudo));
+            p_Propriedades p = guardado;
+            if (tipoEstudo > 0) tudoLigado(p, tipoEstudo);
+            for (const CampoPropriedades& c : CamposPropriedades()) {
+                if (c.pagina == PaginaPropriedades::Cabecalho || c.pagina == PaginaPropriedades::Textos) continue;
+                if (TextoLido(p, c, 0)) {
+                    EXPECT_NE(RotuloCampoPropriedades(c), nullptr) << c.nome;
+                }
             }
         }
     }
