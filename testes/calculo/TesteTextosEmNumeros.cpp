@@ -151,6 +151,8 @@ TEST_F(TextosEmNumeros, TextoQueOEstudoNaoLeNaoOBloqueiaEORecusaVemComAOpcaoQueO
     const Caso casos[] = {
         {"quantidade de empréstimos num estudo involutivo", true, 1, 12, {}, {}, nullptr},
         {"prazo de pagamento do terreno num estudo involutivo", true, 4, 4, {}, {}, nullptr},
+        {"financiamento do terreno num estudo involutivo", true, 1, 5, {}, {}, nullptr},
+        {"financiamento à produção num estudo involutivo", true, 1, 10, {}, {}, nullptr},
         {"coeficiente de aproveitamento básico", false, 2, 3, {}, {}, nullptr},
         {"correção do custo das obras", false, 7, 7, {}, {}, nullptr},
         {"securitização dos recebimentos", false, 61, 9, {}, {}, nullptr},
