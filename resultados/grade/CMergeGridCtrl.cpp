@@ -19,6 +19,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -110,9 +111,22 @@ CMergeGridCtrl::~CMergeGridCtrl()
 void CMergeGridCtrl::DefinirFolha(std::unique_ptr<FolhaResultado> folha)
 {
     clearSpans();
-    m_pModelo->DefinirFolha(folha.get());
-    m_pFolha = std::move(folha);
     m_graficos.clear();
+    // The grid owns the new sheet before the model sees it, and the old one lives until the model has let go of it:
+    // memory that runs out inside the model's reset must not leave either pointing at a sheet already freed.
+    const std::unique_ptr<FolhaResultado> anterior = std::exchange(m_pFolha, std::move(folha));
+    try {
+        m_pModelo->DefinirFolha(m_pFolha.get());
+    } catch (...) {
+        // A sheet half handed over is not shown: the grid empties (the model lets go even when its reset throws
+        // again) and the caller hears why.
+        try {
+            m_pModelo->DefinirFolha(nullptr);
+        } catch (...) {
+        }
+        m_pFolha.reset();
+        throw;
+    }
     if (m_pFolha) {
         m_graficos.resize(m_pFolha->Graficos().size());
         for (const IntervaloFolha& m : m_pFolha->Mesclas())

@@ -10,7 +10,14 @@ ModeloFolha::ModeloFolha(QObject* parent) : QAbstractTableModel(parent) {}
 
 void ModeloFolha::DefinirFolha(const FolhaResultado* folha)
 {
-    beginResetModel();
+    // The pointer moves even when a view runs out of memory while it hears of the reset: the old sheet may be
+    // freed by the caller as soon as this returns or throws.
+    try {
+        beginResetModel();
+    } catch (...) {
+        m_pFolha = folha;
+        throw;
+    }
     m_pFolha = folha;
     endResetModel();
 }

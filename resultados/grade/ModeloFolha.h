@@ -15,7 +15,8 @@ public:
 
     explicit ModeloFolha(QObject* parent = nullptr);
 
-    // Shows another sheet (or none); the model does not own it, and the sheet must outlive it or be replaced.
+    // Shows another sheet (or none); the model does not own it, and the sheet must outlive it or be replaced. The
+    // model holds `folha` afterwards even when a view's reset throws.
     void DefinirFolha(const FolhaResultado* folha);
     const FolhaResultado* Folha() const { return m_pFolha; }
 
