@@ -397,23 +397,20 @@ void CPlanilha::Limpar(int linha, int coluna)
 void CPlanilha::GravarFormula(int linha, int coluna, std::string_view formula)
 {
     VerificarCelula(linha, coluna);
+    // A reversible store keeps values only: taking it back would leave the new formula and lose the old one.
+    if (m_reversao.aberta) Invalido("fórmula gravada dentro de uma escrita reversível");
     std::string arquivo = DialetoFormula::ParaArquivo(formula);
     const std::uint64_t chave = ChaveCelula(static_cast<std::uint32_t>(linha), static_cast<std::uint32_t>(coluna));
     // The formula's place before the cell changes: memory running out on the way leaves the cell as it was, never a
-    // formula cell without its formula. In a reversible store the cell's old formula is kept aside to be put back,
-    // so the place is taken after it; a failure there is taken back with the whole store.
-    const bool reversivel = m_reversao.aberta;
-    FormulasPorCelula::iterator lugar;
-    bool novo = false;
-    if (!reversivel) std::tie(lugar, novo) = m_formulas.try_emplace(chave);
+    // formula cell without its formula.
+    const auto [lugar, novo] = m_formulas.try_emplace(chave);
     ::Celula* celula = nullptr;
     try {
-        celula = &Preparar(linha, coluna, !reversivel);
+        celula = &Preparar(linha, coluna, true);
     } catch (...) {
         if (novo) m_formulas.erase(lugar);
         throw;
     }
-    if (reversivel) lugar = m_formulas.try_emplace(chave).first;
     celula->tipo = TipoValor::Formula;
     celula->numero = 0.0;
     lugar->second = std::move(arquivo);

@@ -83,7 +83,8 @@ public:
     // every GravarTexto, GravarInteiro and GravarReal keeps what its cell held: room for `celulas` of them is taken
     // there (more take theirs as they come, before their cell changes), so that DesfazerReversivel puts every cell
     // back as it was, the last first, allocating nothing: memory running out cannot stop it halfway.
-    // ConcluirReversivel keeps the writes. No other change to the worksheet may come in between.
+    // ConcluirReversivel keeps the writes. No other change to the worksheet may come in between: GravarFormula is
+    // refused there (ArgumentoInvalido), the cell left as it was.
     virtual void IniciarReversivel(std::size_t celulas) = 0;
     virtual void DesfazerReversivel() noexcept = 0;
     virtual void ConcluirReversivel() noexcept = 0;

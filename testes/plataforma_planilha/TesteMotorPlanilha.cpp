@@ -507,3 +507,47 @@ TEST_F(MotorPlanilhaTeste, PastaSabeSeFoiAlterada)
 }
 
 } // namespace
+
+namespace {
+
+// A reversible store keeps values only: a formula written inside one is refused and leaves its cell as it was, so
+// that taking the store back puts every cell back, formulas included. Before and after the store the same formula
+// is taken.
+TEST_F(MotorPlanilhaTeste, FormulaDentroDeEscritaReversivelEhRecusadaECelulaFicaComoEstava)
+{
+    const struct {
+        const char* nome;
+        bool concluir; // the store is kept rather than taken back
+    } casos[] = {{"escrita desfeita", false}, {"escrita concluída", true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        auto nova = motor.NovaPasta(pasta.Arquivo("reversivel.xlsx"));
+        auto p = nova->AdicionarPlanilha("Dados");
+        p->GravarFormula(1, 1, "=SOMA(B1:B3)");
+        p->GravarReal(2, 1, 4.5);
+        p->GravarInteiro(3, 1, 7);
+
+        p->IniciarReversivel(3);
+        p->GravarInteiro(3, 1, 8);
+        EXPECT_EQ(StatusDe([&] { p->GravarFormula(1, 1, "=MÁXIMO(B1:B3)"); }), StatusPlanilha::ArgumentoInvalido);
+        EXPECT_EQ(StatusDe([&] { p->GravarFormula(2, 1, "=1+1"); }), StatusPlanilha::ArgumentoInvalido);
+        EXPECT_EQ(p->LerFormula(1, 1), "=SUM(B1:B3)");
+        EXPECT_EQ(p->LerFormula(2, 1), "");
+        EXPECT_EQ(p->LerReal(2, 1), 4.5);
+        if (c.concluir)
+            p->ConcluirReversivel();
+        else
+            p->DesfazerReversivel();
+        EXPECT_EQ(p->LerFormula(1, 1), "=SUM(B1:B3)");
+        EXPECT_EQ(p->Tipo(1, 1), TipoCelula::Formula);
+        EXPECT_EQ(p->LerFormula(2, 1), "");
+        EXPECT_EQ(p->LerReal(2, 1), 4.5);
+        EXPECT_EQ(p->LerInteiro(3, 1), c.concluir ? 8 : 7);
+
+        // With no store open the formula goes in.
+        p->GravarFormula(2, 1, "=1+1");
+        EXPECT_EQ(p->LerFormula(2, 1), "=1+1");
+    }
+}
+
+} // namespace
