@@ -16,6 +16,7 @@
 #include "plataforma/quadro/Document.h"
 #include "plataforma/quadro/DocumentTemplate.h"
 #include "plataforma/quadro/FileNames.h"
+#include "plataforma/quadro/Guarded.h"
 #include "plataforma/quadro/IMessageService.h"
 #include "plataforma/quadro/ISettings.h"
 #include "plataforma/quadro/TextoUtf8.h"
@@ -222,12 +223,19 @@ bool CMontivelApp::InitInstance()
 
 bool CMontivelApp::AbrirNome(const QByteArray& nome)
 {
-    const std::optional<QString> caminho = quadro::pathFromBytes(nome);
-    if (!caminho) {
-        services().messages->show(quadro::cannotOpenMessage(QString::fromUtf8(nome), quadro::unreadableNameReason()));
-        return false;
-    }
-    return openDocumentFile(*caminho) != nullptr;
+    // Under the guard a command's open runs under: at start-up or inside a later start's hand-over, memory running
+    // out (or any failure the open does not say itself) is said in its box and the program goes on with its window.
+    bool aberto = false;
+    quadro::guarded(*services().messages, [&] {
+        const std::optional<QString> caminho = quadro::pathFromBytes(nome);
+        if (!caminho) {
+            services().messages->show(
+                quadro::cannotOpenMessage(QString::fromUtf8(nome), quadro::unreadableNameReason()));
+            return;
+        }
+        aberto = openDocumentFile(*caminho) != nullptr;
+    });
+    return aberto;
 }
 
 bool CMontivelApp::AbrirArquivoInicial(const QByteArray& nome)
@@ -241,16 +249,20 @@ bool CMontivelApp::AbrirArquivoInicial(const QByteArray& nome)
 
 bool CMontivelApp::AbrirArquivoRecebido(const QByteArray& nome)
 {
-    if (m_janela) {
-        m_janela->showMaximized();
-        m_janela->raise();
-        m_janela->activateWindow();
-    }
-    if (AbrirNome(nome)) return true;
-    // The open has said why; the later start hears the answer before the start dialog comes, as for the command
-    // line's file.
-    QTimer::singleShot(0, this, [this] { MostrarDialogoInicial(); });
-    return false;
+    // Called from the socket's signal: nothing may leave it for Qt's event loop.
+    bool aberto = false;
+    quadro::guarded(*services().messages, [&] {
+        if (m_janela) {
+            m_janela->showMaximized();
+            m_janela->raise();
+            m_janela->activateWindow();
+        }
+        aberto = AbrirNome(nome);
+        // The open has said why; the later start hears the answer before the start dialog comes, as for the
+        // command line's file.
+        if (!aberto) QTimer::singleShot(0, this, [this] { MostrarDialogoInicial(); });
+    });
+    return aberto;
 }
 
 void CMontivelApp::MostrarDialogoInicial()

@@ -115,7 +115,14 @@ Document* DocumentTemplate::openDocumentFile(const QString& path, bool makeVisib
         descartar();
         throw;
     }
-    initialUpdateFrame(frame, makeVisible);
+    try {
+        initialUpdateFrame(frame, makeVisible);
+    } catch (...) {
+        // A study read but never shown would stay open where the user cannot see it: memory running out while its
+        // window is first filled fails the open too.
+        descartar();
+        throw;
+    }
     return doc;
 }
 
