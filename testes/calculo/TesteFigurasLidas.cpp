@@ -7,6 +7,7 @@
 #include "exemplos/ExemploResidencial.h"
 #include "modelo/registros/CamposPropriedades.h"
 #include "modelo/registros/ResultadosModelo.h"
+#include "testes/calculo/ExecucaoExemplo.h"
 
 #include <gtest/gtest.h>
 
@@ -30,36 +31,9 @@ IMotorPlanilha& Motor()
 
 using Edicao = std::function<void(p_Propriedades&)>;
 
-// What a run gives: the feasibility cash flow and financing at the stored parameters, or for an involutive study
-// the cash flow's present value at a fixed land value.
-struct Resultado {
-    Eigen::MatrixXd fluxo;
-    Eigen::MatrixXd financiamento;
-    double vpl = 0.0;
-    // everything else the run leaves: the result records and the land fees it works out
-    ResultadoInvolutivo involutivo;
-    ResultadoViabilidade viabilidade;
-    p_Impostos impostos;
-    bool executou = false;
-};
-
-// Two matrices alike whole: the same shape, then cell by cell, a NaN alike to a NaN. A month figure the run does not
-// read must not lengthen its series either, not even with empty months.
-bool MesmasCelulas(const Eigen::MatrixXd& a, const Eigen::MatrixXd& b)
-{
-    if (a.rows() != b.rows() || a.cols() != b.cols()) return false;
-    for (Eigen::Index j = 0; j < a.cols(); ++j)
-        for (Eigen::Index i = 0; i < a.rows(); ++i)
-            if (!(a(i, j) == b(i, j) || (std::isnan(a(i, j)) && std::isnan(b(i, j))))) return false;
-    return true;
-}
-
-bool MesmoResultado(const Resultado& a, const Resultado& b)
-{
-    return a.executou == b.executou && MesmasCelulas(a.fluxo, b.fluxo) &&
-           MesmasCelulas(a.financiamento, b.financiamento) && a.vpl == b.vpl && a.involutivo == b.involutivo &&
-           a.viabilidade == b.viabilidade && a.impostos == b.impostos;
-}
+using testes::MesmasCelulas;
+using testes::MesmoResultado;
+using Resultado = testes::ResultadoExecucao;
 
 class FigurasLidas : public ::testing::Test {
 protected:
@@ -105,27 +79,10 @@ protected:
 
     Resultado Calcular(bool involutivo, bool deveExecutar = true)
     {
-        CExecucaoModelo execucao(*m_modelo);
-        Resultado r;
-        if (involutivo) {
-            const std::optional<double> vpl = execucao.FluxoCaixa(5.0e6, -1, 0.12);
-            r.vpl = vpl.value_or(-1.0);
-            r.executou = vpl.has_value();
-        } else {
-            p_Viabilidade viab;
-            execucao.ObterParametrosViabilidade(&viab);
-            r.executou = execucao.CalcularViabilidade(&viab, -1, 1) == 1;
-        }
+        Resultado r = testes::Executar(*m_modelo, involutivo);
         if (deveExecutar) {
             EXPECT_TRUE(r.executou);
         }
-        if (!r.executou) return r;
-        ResultadosModelo resultados;
-        execucao.GravarUltimaExecucao(resultados, r.impostos);
-        r.fluxo = resultados.FluxoCaixa;
-        r.financiamento = resultados.Financiamento;
-        r.involutivo = resultados.Involutivo;
-        r.viabilidade = resultados.Viabilidade;
         return r;
     }
 
