@@ -5,6 +5,7 @@
 // a child is waited for however slowly the machine runs it.
 
 #include "testes/comum/AlocacaoRecusada.h"
+#include "testes/comum/ProcessosFilhos.h"
 
 #include <QString>
 #include <QStringList>
@@ -46,6 +47,7 @@ EmFilhosLadoALado(const std::vector<std::size_t>& recusas, int simultaneos,
         if (::pipe(tubo) != 0) return false;
         const std::size_t n = recusas[proxima++];
         std::fflush(nullptr);
+        processos_filhos::EsperarOutrasThreadsParadas();
         const pid_t pid = ::fork();
         if (pid == 0) {
             ::close(tubo[0]);

@@ -16,13 +16,40 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <new>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace processos_filhos {
+
+// Waits until every other thread of this process sleeps (or is gone), for a fork. A thread at work may hold one of
+// the allocator's locks (under the sanitizers, whose allocator takes none of them around a fork; or a pool's thread
+// that QThread::wait has let go, handing its memory back as it ends): a child forked then inherits a lock no thread
+// of its own will ever release, and waits on it at its first allocation. A thread asleep holds none.
+inline void EsperarOutrasThreadsParadas()
+{
+    const std::string propria = std::to_string(::gettid());
+    const auto trabalhando = [&] {
+        std::error_code erro;
+        for (std::filesystem::directory_iterator t("/proc/self/task", erro), fim; !erro && t != fim;
+             t.increment(erro)) {
+            const std::string id = t->path().filename().string();
+            if (id == propria) continue;
+            std::ifstream arquivo(t->path() / "stat");
+            std::string linha;
+            std::getline(arquivo, linha);
+            const auto nome = linha.rfind(')');
+            // The state follows the name: R runs or waits for a processor; S, D, T, t, Z, X do not run.
+            if (nome != std::string::npos && nome + 2 < linha.size() && linha[nome + 2] == 'R') return true;
+        }
+        return false;
+    };
+    while (trabalhando()) std::this_thread::yield();
+}
 
 // Runs acao(0) to acao(quantos - 1) in as many children at once and returns what each returned, in that order
 // (-1 for a child that could not start or did not end normally). The action's result is its exit status (0-255).
@@ -31,6 +58,7 @@ inline std::vector<int> Executar(int quantos, const std::function<int(int)>& aca
     std::vector<pid_t> filhos;
     std::fflush(nullptr);
     for (int i = 0; i < quantos; ++i) {
+        EsperarOutrasThreadsParadas();
         const pid_t filho = ::fork();
         if (filho == 0) ::_exit(acao(i));
         filhos.push_back(filho);
@@ -64,6 +92,7 @@ public:
         if (memoria == MAP_FAILED) return;
         m_parar = new (memoria) std::atomic<int>(0);
         std::fflush(nullptr);
+        EsperarOutrasThreadsParadas();
         m_filho = ::fork();
         if (m_filho != 0) return;
         if (!TornarSe(usuario)) ::_exit(2);
@@ -176,6 +205,7 @@ inline std::vector<Desfecho> ExecutarVigiados(std::size_t quantos, std::size_t s
             int canal[2];
             if (::pipe2(canal, O_CLOEXEC) != 0) continue; // answered as not started
             std::fflush(nullptr);
+            EsperarOutrasThreadsParadas();
             const pid_t pid = ::fork();
             if (pid == 0) {
                 ::close(canal[0]);

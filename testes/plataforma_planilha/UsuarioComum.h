@@ -4,6 +4,8 @@
 // machines). The part of a test that depends on permission bits runs in a child process that, when the test runs
 // as root, first becomes an ordinary user; otherwise the child keeps the user the test runs as.
 
+#include "testes/comum/ProcessosFilhos.h"
+
 #include <grp.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -43,6 +45,7 @@ inline std::string Executar(const std::function<std::string()>& acao, const std:
     int canal[2];
     if (::pipe(canal) != 0) return "<sem canal para o processo filho>";
     std::fflush(nullptr);
+    processos_filhos::EsperarOutrasThreadsParadas();
     const pid_t filho = ::fork();
     if (filho < 0) {
         ::close(canal[0]);

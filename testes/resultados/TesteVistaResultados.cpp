@@ -656,7 +656,8 @@ enum Desfecho : int {
 // Runs acao(n, passo) for each n in a child process of its own, at most three at a time, and answers how each ended:
 // its exit status, minus the signal that ended it, or kTravou plus the steps it reported through passo() before it
 // stopped making progress. A child is never ended for being slow (a sanitized build on a busy machine takes minutes).
-// Qt's painting threads are stopped before each fork, so that no child waits on a thread it does not have.
+// Qt's painting threads are stopped, and gone, before each fork, so that no child waits on a thread it does not
+// have or on a lock one of them held.
 std::map<int, std::vector<std::size_t>>
 EmFilhos(const std::vector<std::size_t>& ns, const std::function<int(std::size_t, const std::function<void()>&)>& acao)
 {
