@@ -43,8 +43,10 @@ inline void EsperarOutrasThreadsParadas()
             std::string linha;
             std::getline(arquivo, linha);
             const auto nome = linha.rfind(')');
-            // The state follows the name: R runs or waits for a processor; S, D, T, t, Z, X do not run.
-            if (nome != std::string::npos && nome + 2 < linha.size() && linha[nome + 2] == 'R') return true;
+            // The state follows the name: R runs or waits for a processor, D waits inside the kernel (a page, a map)
+            // and may hold a lock meanwhile; S sleeps, T and t are stopped, Z and X are gone.
+            const char estado = nome != std::string::npos && nome + 2 < linha.size() ? linha[nome + 2] : 'S';
+            if (estado == 'R' || estado == 'D') return true;
         }
         return false;
     };
